@@ -1,0 +1,56 @@
+# Two precompiled-header sets: the widget-free libraries (data, tariffs, print
+# writers, report engine) never see Qt Widgets; screens and tests do.
+function(tamsell_pch_targets)
+  add_library(tamsell_pch_core STATIC ${PROJECT_SOURCE_DIR}/src/pch.cpp)
+  target_link_libraries(tamsell_pch_core PUBLIC Qt6::Core Qt6::Gui Qt6::Sql)
+  target_precompile_headers(tamsell_pch_core PRIVATE
+    <QtCore/QtCore> <QtSql/QtSql> <QtGui/QtGui> <vector> <string> <optional> <memory> <functional>)
+  add_library(tamsell_pch_gui STATIC ${PROJECT_SOURCE_DIR}/src/pch.cpp)
+  target_link_libraries(tamsell_pch_gui PUBLIC Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets
+                        Qt6::PrintSupport Qt6::SerialPort)
+  target_precompile_headers(tamsell_pch_gui PRIVATE
+    <QtCore/QtCore> <QtSql/QtSql> <QtGui/QtGui> <QtWidgets/QtWidgets>
+    <QtPrintSupport/QtPrintSupport> <vector> <string> <optional> <memory> <functional>)
+endfunction()
+
+# One library per source folder: every .cpp below the folder is part of it, so
+# adding a file needs no change here. KIND core = widget-free, gui = screens.
+function(tamsell_library name)
+  cmake_parse_arguments(ARG "" "KIND" "LINK;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(_ex ${ARG_EXCLUDE})
+    list(FILTER _srcs EXCLUDE REGEX "${_ex}")
+  endforeach()
+  if(NOT ARG_KIND)
+    set(ARG_KIND gui)
+  endif()
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC tamsell_pch_${ARG_KIND} ${ARG_LINK})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_precompile_headers(${name} REUSE_FROM tamsell_pch_${ARG_KIND})
+endfunction()
+
+# One test executable per test folder; each tst_*.cpp in it is one ctest entry
+# (the executable runs the test class of the file whose stem it is given).
+function(tamsell_test_folder folder)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tst_*.cpp)
+  file(GLOB _extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/support_*.cpp)
+  if(NOT _tests)
+    return()
+  endif()
+  set(_exe test_${folder})
+  add_executable(${_exe} ${_tests} ${_extra})
+  target_link_libraries(${_exe} PRIVATE tamsell_testsupport ${ARG_LINK})
+  target_precompile_headers(${_exe} REUSE_FROM tamsell_pch_test)
+  foreach(_t ${_tests})
+    get_filename_component(_stem ${_t} NAME_WE)
+    add_test(NAME ${folder}.${_stem} COMMAND ${_exe} ${_stem})
+    set_tests_properties(${folder}.${_stem} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAMSELL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      TIMEOUT 900)
+  endforeach()
+endfunction()

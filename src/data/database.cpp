@@ -1,0 +1,374 @@
+#include "data/database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSysInfo>
+
+namespace db {
+
+namespace {
+
+struct ConnInfo {
+    ServerSpec spec;
+    QString database;
+    QSet<QString> reachable;  // lower-case names of databases reachable by qualified names
+};
+
+QHash<QString, ConnInfo> &registry()
+{
+    static QHash<QString, ConnInfo> r;
+    return r;
+}
+
+ConnInfo &infoOf(const QSqlDatabase &db)
+{
+    auto it = registry().find(db.connectionName());
+    if (it == registry().end())
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("Connection %1 was not opened through the database layer.")
+                          .arg(db.connectionName()));
+    return *it;
+}
+
+QString sqliteFile(const ServerSpec &spec, const QString &database)
+{
+    return QDir(spec.folder).filePath(database + QStringLiteral(".sqlite"));
+}
+
+const QStringList &fixedDatabases()
+{
+    static const QStringList l = {kConfigDb, kMobAppsDb, kInventoryDb};
+    return l;
+}
+
+void sqliteAttach(QSqlDatabase &db, ConnInfo &info, const QString &database)
+{
+    const QString file = sqliteFile(info.spec, database);
+    if (!QFileInfo::exists(file))
+        throw DbError(ErrorKind::DatabaseNotFound,
+                      QStringLiteral("Database %1 not found.").arg(database));
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + database);
+    q.addBindValue(file);
+    if (!q.exec())
+        throw DbError::fromSqlError(q.lastError(), QStringLiteral("attach ") + database);
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA ") + database + QStringLiteral(".journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA ") + database + QStringLiteral(".synchronous=FULL"));
+    info.reachable.insert(database.toLower());
+}
+
+DbError classifyOpenError(const QSqlError &e, const QString &database)
+{
+    const QString text = e.text();
+    if (text.contains(QLatin1String("does not exist"), Qt::CaseInsensitive))
+        return DbError(ErrorKind::DatabaseNotFound,
+                       QStringLiteral("Database %1 not found: %2").arg(database, text));
+    if (text.contains(QLatin1String("authentication"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("password"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("permission"), Qt::CaseInsensitive))
+        return DbError(ErrorKind::Other, text);
+    return DbError(ErrorKind::ServerUnreachable, QStringLiteral("Server not reachable: %1").arg(text));
+}
+
+QSqlDatabase openPostgres(const QString &name, const ServerSpec &spec, const QString &database)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    const auto &p = spec.pgParams;
+    if (p.contains(QStringLiteral("host"))) db.setHostName(p.value(QStringLiteral("host")));
+    if (p.contains(QStringLiteral("port"))) db.setPort(p.value(QStringLiteral("port")).toInt());
+    if (p.contains(QStringLiteral("dbname"))) db.setDatabaseName(p.value(QStringLiteral("dbname")));
+    if (p.contains(QStringLiteral("user"))) db.setUserName(p.value(QStringLiteral("user")));
+    QStringList options;
+    for (const char *key : {"service", "sslmode", "application_name"})
+        if (p.contains(QLatin1String(key)))
+            options << QLatin1String(key) + QLatin1Char('=') + p.value(QLatin1String(key));
+    options << QStringLiteral("connect_timeout=") + p.value(QStringLiteral("connect_timeout"), QStringLiteral("5"));
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!db.open()) {
+        const DbError err = classifyOpenError(db.lastError(), database);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw err;
+    }
+    db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"));
+    q.addBindValue(database.toLower());
+    if (!q.exec() || !q.next()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
+    }
+    QStringList path = {database.toLower()};
+    for (const QString &other : fixedDatabases())
+        if (other.compare(database, Qt::CaseInsensitive) != 0)
+            path << other.toLower();
+    path << QStringLiteral("public");
+    QSqlQuery set(db);
+    if (!set.exec(QStringLiteral("SET search_path TO ") + path.join(QLatin1Char(','))))
+        throw DbError::fromSqlError(set.lastError(), QStringLiteral("search_path"));
+    return db;
+}
+
+QSqlDatabase openSqlite(const QString &name, const ServerSpec &spec, const QString &database, ConnInfo &info)
+{
+    if (!QFileInfo(spec.folder).isDir())
+        throw DbError(ErrorKind::ServerUnreachable,
+                      QStringLiteral("Data folder %1 not found.").arg(spec.folder));
+    if (!QFileInfo::exists(sqliteFile(spec, database)))
+        throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    // The main database is private to the connection; every real database is
+    // attached under its own name, the connection's own first, so unqualified
+    // names resolve to it and "DB.Table" reaches the others.
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
+    if (!db.open()) {
+        const QString text = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw DbError(ErrorKind::Other, text);
+    }
+    db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    sqliteAttach(db, info, database);
+    for (const QString &other : fixedDatabases()) {
+        if (other.compare(database, Qt::CaseInsensitive) == 0) continue;
+        if (QFileInfo::exists(sqliteFile(spec, other)))
+            sqliteAttach(db, info, other);
+    }
+    return db;
+}
+
+}  // namespace
+
+bool isValidName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    return re.match(name).hasMatch();
+}
+
+bool isMonthDatabaseName(const QString &name)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Z]{3}(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[0-9]{2}$"));
+    return re.match(name).hasMatch();
+}
+
+QString monthDatabaseName(const QDate &date, const QString &region)
+{
+    static const char *const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    return region + QLatin1String(months[date.month() - 1])
+        + QStringLiteral("%1").arg(date.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+Engine engineOf(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? Engine::Postgres : Engine::SQLite;
+}
+
+QSqlDatabase open(const QString &connectionName, const ServerSpec &spec, const QString &database)
+{
+    if (!isValidName(database))
+        throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
+    close(connectionName);
+    ConnInfo info{spec, database, {}};
+    QSqlDatabase db = spec.engine == Engine::SQLite
+        ? openSqlite(connectionName, spec, database, info)
+        : openPostgres(connectionName, spec, database);
+    if (spec.engine == Engine::Postgres) {
+        info.reachable.insert(database.toLower());
+        for (const QString &other : fixedDatabases()) info.reachable.insert(other.toLower());
+    }
+    registry().insert(connectionName, info);
+    return db;
+}
+
+void close(const QString &connectionName)
+{
+    registry().remove(connectionName);
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QSqlDatabase connection(const QString &connectionName)
+{
+    return QSqlDatabase::database(connectionName, false);
+}
+
+ServerSpec serverOf(const QSqlDatabase &db)
+{
+    return infoOf(db).spec;
+}
+
+QString databaseOf(const QSqlDatabase &db)
+{
+    return infoOf(db).database;
+}
+
+bool databaseExists(const ServerSpec &spec, const QString &database)
+{
+    if (!isValidName(database)) return false;
+    if (spec.engine == Engine::SQLite)
+        return QFileInfo::exists(sqliteFile(spec, database));
+    const QString probe = QStringLiteral("tamsell_probe_%1").arg(quintptr(&spec));
+    bool found = false;
+    try {
+        open(probe, spec, database);
+        found = true;
+    } catch (const DbError &) {
+    }
+    close(probe);
+    return found;
+}
+
+QString qualified(QSqlDatabase db, const QString &database, const QString &table)
+{
+    if (!isValidName(database) || !isValidName(table))
+        throw DbError(ErrorKind::Other, QStringLiteral("Invalid name: %1.%2").arg(database, table));
+    ConnInfo &info = infoOf(db);
+    if (!info.reachable.contains(database.toLower())) {
+        if (info.spec.engine == Engine::SQLite) {
+            sqliteAttach(db, info, database);
+        } else {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"));
+            q.addBindValue(database.toLower());
+            if (!q.exec() || !q.next())
+                throw DbError(ErrorKind::DatabaseNotFound,
+                              QStringLiteral("Database %1 not found.").arg(database));
+            info.reachable.insert(database.toLower());
+        }
+    }
+    return database + QLatin1Char('.') + table;
+}
+
+QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v)
+{
+    if (v.isNull()) return v;
+    const int type = v.metaType().id();
+    if (engineOf(db) == Engine::SQLite) {
+        if (type == QMetaType::QDateTime)
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        if (type == QMetaType::QDate)
+            return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        if (type == QMetaType::Bool)
+            return v.toBool() ? 1 : 0;
+    } else {
+        if (type == QMetaType::QDateTime)
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        if (type == QMetaType::Bool)
+            return v.toBool() ? 1 : 0;
+    }
+    return v;
+}
+
+QDateTime toDateTime(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    QString s = v.toString().trimmed();
+    s.replace(QLatin1Char('T'), QLatin1Char(' '));
+    for (const char *fmt : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
+        const QDateTime dt = QDateTime::fromString(s.left(QString::fromLatin1(fmt).size()), QLatin1String(fmt));
+        if (dt.isValid()) return dt;
+    }
+    return {};
+}
+
+QDate toDate(const QVariant &v)
+{
+    return toDateTime(v).date();
+}
+
+QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (values.isEmpty()) {
+        // Run as it stands: PostgreSQL cannot prepare statements such as DDL.
+        if (!q.exec(sql))
+            throw DbError::fromSqlError(q.lastError(), sql);
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw DbError::fromSqlError(q.lastError(), sql);
+    for (const QVariant &v : values)
+        q.addBindValue(toSqlValue(db, v));
+    if (!q.exec())
+        throw DbError::fromSqlError(q.lastError(), sql);
+    return q;
+}
+
+int execCount(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = exec(db, sql, values);
+    const int n = q.numRowsAffected();
+    q.finish();
+    return n;
+}
+
+QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = exec(db, sql, values);
+    QVariant v;
+    if (q.next()) v = q.value(0);
+    q.finish();
+    return v;
+}
+
+std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = exec(db, sql, values);
+    std::optional<QSqlRecord> r;
+    if (q.next()) r = q.record();
+    q.finish();
+    return r;
+}
+
+QDateTime serverNow(QSqlDatabase db)
+{
+    const QString sql = isSqlite(db)
+        ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
+        : QStringLiteral("SELECT to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
+    const QString text = scalar(db, sql).toString();
+    QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!dt.isValid())
+        throw DbError(ErrorKind::Other, QStringLiteral("The server clock gave %1").arg(text));
+    return dt;
+}
+
+QString clientHostName(QSqlDatabase)
+{
+    return QSysInfo::machineHostName();
+}
+
+DbError DbError::fromSqlError(const QSqlError &e, const QString &context)
+{
+    const QString code = e.nativeErrorCode();
+    const QString text = e.text();
+    const bool duplicate = code == QLatin1String("23505")                                   // PostgreSQL
+        || code == QLatin1String("2067") || code == QLatin1String("1555")                   // SQLite extended
+        || (code == QLatin1String("19") && (text.contains(QLatin1String("UNIQUE constraint"))
+                                           || text.contains(QLatin1String("PRIMARY KEY"))));
+    QString message = text;
+    if (!context.isEmpty())
+        message += QStringLiteral(" [") + context.left(200) + QLatin1Char(']');
+    return DbError(duplicate ? ErrorKind::Duplicate : ErrorKind::Other, message, code);
+}
+
+}  // namespace db

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "data/dberror.h"
+#include "data/serverspec.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The database layer: named connections on either engine, statements with bound
+// values only, names of other databases' tables, and the server clock.
+namespace db {
+
+// The firm's fixed databases; monthly databases are "RWK" + MMM + YY.
+inline const QString kConfigDb = QStringLiteral("RWKAdminConfig");
+inline const QString kMobAppsDb = QStringLiteral("RWKMOB_APPS");
+inline const QString kInventoryDb = QStringLiteral("COURIER_INVENTORY");
+
+// A database or table name the program builds must match this before it is used.
+bool isValidName(const QString &name);
+// "RWK" + JAN..DEC + two digits.
+bool isMonthDatabaseName(const QString &name);
+// The monthly database name of a date: region + upper-case month abbreviation + yy.
+QString monthDatabaseName(const QDate &date, const QString &region = QStringLiteral("RWK"));
+
+Engine engineOf(const QSqlDatabase &db);
+inline bool isSqlite(const QSqlDatabase &db) { return engineOf(db) == Engine::SQLite; }
+
+// Opens (or reopens) the named connection with `database` as its own database.
+// The other fixed databases are reachable by qualified names. Throws DbError:
+// ServerUnreachable, DatabaseNotFound (never creates the database) or Other.
+QSqlDatabase open(const QString &connectionName, const ServerSpec &spec, const QString &database);
+void close(const QString &connectionName);
+QSqlDatabase connection(const QString &connectionName);
+
+// The server and database a connection was opened on.
+ServerSpec serverOf(const QSqlDatabase &db);
+QString databaseOf(const QSqlDatabase &db);
+
+// True when the database exists on the server (a file in the folder, a schema on PostgreSQL).
+bool databaseExists(const ServerSpec &spec, const QString &database);
+
+// "DB.Table": the same text on both engines (an attached file or a schema).
+// Makes the database reachable on this connection first; throws DatabaseNotFound.
+QString qualified(QSqlDatabase db, const QString &database, const QString &table);
+
+// Runs one statement; every value goes in as a bound parameter ("?" placeholders).
+// Throws DbError on failure. Dates and times are bound in the engine's form.
+QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+// Number of rows changed by an INSERT, UPDATE or DELETE.
+int execCount(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+// First column of the first row; an invalid QVariant when there is no row.
+QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+// First row, or nothing.
+std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+
+// Values as both engines store and return them.
+QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v);
+QDateTime toDateTime(const QVariant &v);
+QDate toDate(const QVariant &v);
+
+// The server's current local date and time, to the millisecond ("Select Getdate()").
+QDateTime serverNow(QSqlDatabase db);
+// The name the server knows this client by (host of the machine).
+QString clientHostName(QSqlDatabase db);
+
+}  // namespace db

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+// What went wrong, as the start-up and the save checks need to tell it apart.
+enum class ErrorKind {
+    ServerUnreachable,  // no server (or data folder) answers
+    DatabaseNotFound,   // the server answers but the named database is missing
+    Duplicate,          // a unique or primary key refused the row
+    Other
+};
+
+class DbError : public std::runtime_error {
+public:
+    DbError(ErrorKind kind, const QString &message, const QString &nativeCode = {})
+        : std::runtime_error(message.toStdString()), m_kind(kind), m_message(message),
+          m_native(nativeCode) {}
+
+    ErrorKind kind() const { return m_kind; }
+    bool isDuplicate() const { return m_kind == ErrorKind::Duplicate; }
+    QString message() const { return m_message; }
+    QString nativeCode() const { return m_native; }
+
+    // Classifies an error of a statement (not of an open).
+    static DbError fromSqlError(const QSqlError &e, const QString &context = {});
+
+private:
+    ErrorKind m_kind;
+    QString m_message;
+    QString m_native;
+};
+
+}  // namespace db

@@ -1,0 +1,38 @@
+#include "data/password.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace db {
+
+namespace {
+void ensureSodium()
+{
+    static const bool ok = sodium_init() >= 0;
+    if (!ok) throw std::runtime_error("libsodium could not be initialised");
+}
+}  // namespace
+
+QString hashPassword(const QString &password)
+{
+    ensureSodium();
+    const QByteArray pw = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("out of memory while hashing a password");
+    return QString::fromLatin1(out);
+}
+
+bool verifyPassword(const QString &storedHash, const QString &password)
+{
+    ensureSodium();
+    const QByteArray hash = storedHash.toLatin1();
+    if (hash.isEmpty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
+    const QByteArray pw = password.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), pw.constData(),
+                                    static_cast<unsigned long long>(pw.size())) == 0;
+}
+
+}  // namespace db

@@ -1,0 +1,181 @@
+#include "data/schema.h"
+
+#include "data/database.h"
+#include "data/transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace db::schema {
+
+namespace {
+
+// A connection whose own (unqualified) namespace is the database itself: the
+// SQLite file as main, or the PostgreSQL schema first on the search path.
+class AdminConnection {
+public:
+    AdminConnection(const ServerSpec &spec, const QString &database, bool create)
+        : m_name(QStringLiteral("tamsell_admin_") + QUuid::createUuid().toString(QUuid::Id128))
+    {
+        if (!isValidName(database))
+            throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
+        if (spec.engine == Engine::SQLite) {
+            if (!QDir().mkpath(spec.folder))
+                throw DbError(ErrorKind::ServerUnreachable,
+                              QStringLiteral("Cannot create data folder %1").arg(spec.folder));
+            const QString file = QDir(spec.folder).filePath(database + QStringLiteral(".sqlite"));
+            if (!create && !QFile::exists(file))
+                throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
+            m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+            m_db.setDatabaseName(file);
+            m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
+            if (!m_db.open())
+                throw DbError(ErrorKind::Other, m_db.lastError().text());
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        } else {
+            m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+            const auto &p = spec.pgParams;
+            if (p.contains(QStringLiteral("host"))) m_db.setHostName(p.value(QStringLiteral("host")));
+            if (p.contains(QStringLiteral("port"))) m_db.setPort(p.value(QStringLiteral("port")).toInt());
+            if (p.contains(QStringLiteral("dbname"))) m_db.setDatabaseName(p.value(QStringLiteral("dbname")));
+            if (p.contains(QStringLiteral("user"))) m_db.setUserName(p.value(QStringLiteral("user")));
+            if (p.contains(QStringLiteral("service")))
+                m_db.setConnectOptions(QStringLiteral("service=") + p.value(QStringLiteral("service")));
+            if (!m_db.open())
+                throw DbError(ErrorKind::ServerUnreachable, m_db.lastError().text());
+            const QString schemaName = database.toLower();
+            if (create) {
+                exec(m_db, QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
+                exec(m_db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schemaName);
+            } else if (!scalar(m_db, QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"),
+                               {schemaName}).isValid()) {
+                throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
+            }
+            exec(m_db, QStringLiteral("SET search_path TO ") + schemaName + QStringLiteral(",public"));
+        }
+        m_db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        m_engine = spec.engine;
+    }
+    ~AdminConnection()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase &db() { return m_db; }
+    Engine engine() const { return m_engine; }
+
+    void runStatements(const QStringList &list)
+    {
+        for (const QString &s : list) {
+            QSqlQuery q(m_db);
+            if (!q.exec(s))
+                throw DbError::fromSqlError(q.lastError(), s);
+        }
+    }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+    Engine m_engine = Engine::SQLite;
+};
+
+QStringList schemaFiles(const QString &group)
+{
+    QDir dir(QStringLiteral(":/schema/") + group);
+    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    return files;
+}
+
+QString readResource(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(ErrorKind::Other, QStringLiteral("Schema file %1 missing.").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace
+
+QString groupOf(const QString &database)
+{
+    if (database.compare(kConfigDb, Qt::CaseInsensitive) == 0) return QStringLiteral("config");
+    if (database.compare(kMobAppsDb, Qt::CaseInsensitive) == 0) return QStringLiteral("mobapps");
+    if (database.compare(kInventoryDb, Qt::CaseInsensitive) == 0) return QStringLiteral("inventory");
+    if (isMonthDatabaseName(database)) return QStringLiteral("month");
+    return {};
+}
+
+QStringList statements(Engine engine, const QString &sqlText)
+{
+    const bool lite = engine == Engine::SQLite;
+    QString text = sqlText;
+    text.replace(QLatin1String("@ID@"), lite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
+                                             : QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"));
+    text.replace(QLatin1String("@CI@"), lite ? QStringLiteral("TEXT COLLATE NOCASE") : QStringLiteral("citext"));
+    text.replace(QLatin1String("@BLOB@"), lite ? QStringLiteral("BLOB") : QStringLiteral("BYTEA"));
+    text.replace(QLatin1String("@NOW@"), lite ? QStringLiteral("(datetime('now','localtime'))")
+                                              : QStringLiteral("LOCALTIMESTAMP"));
+    QStringList out;
+    QString current;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("--")))
+            continue;
+        current += raw + QLatin1Char('\n');
+        if (line.endsWith(QLatin1Char(';'))) {
+            QString stmt = current.trimmed();
+            stmt.chop(1);
+            out << stmt;
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        out << current.trimmed();
+    return out;
+}
+
+void createOrUpgrade(const ServerSpec &spec, const QString &database)
+{
+    const QString group = groupOf(database);
+    if (group.isEmpty())
+        throw DbError(ErrorKind::Other, QStringLiteral("Not a database of this system: %1").arg(database));
+    AdminConnection admin(spec, database, true);
+    QSqlDatabase &db = admin.db();
+    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
+                            "file VARCHAR(100) NOT NULL PRIMARY KEY, applied_at VARCHAR(30) NOT NULL)"));
+    const QStringList done = appliedFiles(db);
+    for (const QString &file : schemaFiles(group)) {
+        if (done.contains(file)) continue;
+        Transaction tx(db);
+        admin.runStatements(statements(spec.engine, readResource(QStringLiteral(":/schema/%1/%2").arg(group, file))));
+        exec(db, QStringLiteral("INSERT INTO schema_version (file, applied_at) VALUES (?, ?)"),
+             {file, QDateTime::currentDateTime().toString(Qt::ISODate)});
+        tx.commit();
+    }
+}
+
+void runScript(const ServerSpec &spec, const QString &database, const QString &sqlText)
+{
+    AdminConnection admin(spec, database, false);
+    Transaction tx(admin.db());
+    admin.runStatements(statements(spec.engine, sqlText));
+    tx.commit();
+}
+
+QStringList appliedFiles(QSqlDatabase db)
+{
+    QStringList files;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT file FROM schema_version ORDER BY file")))
+        while (q.next()) files << q.value(0).toString();
+    return files;
+}
+
+}  // namespace db::schema

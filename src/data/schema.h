@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/serverspec.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The schema of each database, kept as portable SQL files under
+// data/schema/<group>/NNN_name.sql (groups: config, month, mobapps, inventory)
+// and applied in file order. Each file applied is recorded in the database's
+// schema_version table, so a later program applies only what is new.
+//
+// Placeholders the files may use, replaced per engine:
+//   @ID@    identity primary key          @CI@   text compared without regard to case
+//   @BLOB@  binary data                   @NOW@  current local time (for defaults)
+namespace db::schema {
+
+// The schema group of a database name (config, month, mobapps, inventory); empty when unknown.
+QString groupOf(const QString &database);
+
+// The statements of one schema text for an engine, placeholders replaced.
+QStringList statements(Engine engine, const QString &sqlText);
+
+// Creates the database when it does not exist yet and applies the schema files it
+// lacks. This is an explicit administrative action, never done by the program's
+// own connections. Throws DbError.
+void createOrUpgrade(const ServerSpec &spec, const QString &database);
+
+// Runs a SQL script (demo data, fixtures) on the database, placeholders replaced,
+// in one transaction. Throws DbError.
+void runScript(const ServerSpec &spec, const QString &database, const QString &sqlText);
+
+// Schema files applied to a database, in order.
+QStringList appliedFiles(QSqlDatabase db);
+
+}  // namespace db::schema

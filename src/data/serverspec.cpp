@@ -1,0 +1,77 @@
+#include "data/serverspec.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace db {
+
+namespace {
+const QStringList kPgKeys = {"host", "port", "dbname", "user", "service", "sslmode",
+                             "connect_timeout", "application_name"};
+}
+
+std::optional<ServerSpec> ServerSpec::parse(const QString &textIn, QString *error)
+{
+    const QString text = textIn.trimmed();
+    auto fail = [&](const QString &why) -> std::optional<ServerSpec> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (text.isEmpty())
+        return fail(QStringLiteral("No server is named."));
+
+    ServerSpec spec;
+    if (text.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
+        spec.engine = Engine::SQLite;
+        spec.folder = text.mid(7).trimmed();
+        if (spec.folder.isEmpty())
+            return fail(QStringLiteral("The sqlite: server names no folder."));
+        return spec;
+    }
+
+    spec.engine = Engine::Postgres;
+    if (text.startsWith(QLatin1String("pg:"), Qt::CaseInsensitive)) {
+        const QStringList parts = text.mid(3).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                    Qt::SkipEmptyParts);
+        for (const QString &part : parts) {
+            const int eq = part.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return fail(QStringLiteral("Malformed server setting: %1").arg(part));
+            const QString key = part.left(eq).toLower();
+            if (key == QLatin1String("password"))
+                return fail(QStringLiteral("A password does not belong in the server setting; "
+                                           "use the PostgreSQL password file."));
+            if (!kPgKeys.contains(key))
+                return fail(QStringLiteral("Unknown server setting: %1").arg(key));
+            spec.pgParams.insert(key, part.mid(eq + 1));
+        }
+    } else {
+        static const QRegularExpression hostPort(QStringLiteral("^([A-Za-z0-9_.\\-]+)(?::(\\d+))?$"));
+        const auto m = hostPort.match(text);
+        if (!m.hasMatch())
+            return fail(QStringLiteral("Unrecognised server name: %1").arg(text));
+        spec.pgParams.insert(QStringLiteral("host"), m.captured(1));
+        if (!m.captured(2).isEmpty())
+            spec.pgParams.insert(QStringLiteral("port"), m.captured(2));
+    }
+    if (!spec.pgParams.contains(QStringLiteral("dbname")) && !spec.pgParams.contains(QStringLiteral("service")))
+        spec.pgParams.insert(QStringLiteral("dbname"), QStringLiteral("tamsell"));
+    return spec;
+}
+
+QString ServerSpec::toString() const
+{
+    if (engine == Engine::SQLite)
+        return QStringLiteral("sqlite:") + folder;
+    QStringList parts;
+    for (auto it = pgParams.cbegin(); it != pgParams.cend(); ++it)
+        parts << it.key() + QLatin1Char('=') + it.value();
+    return QStringLiteral("pg:") + parts.join(QLatin1Char(' '));
+}
+
+QString ServerSpec::describe() const
+{
+    return toString();
+}
+
+}  // namespace db

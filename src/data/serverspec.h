@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace db {
+
+enum class Engine { SQLite, Postgres };
+
+// Where the databases live, from the server name of the settings file:
+//   "sqlite:/path/to/folder"                       one file per database in that folder
+//   "pg:host=... port=... dbname=... user=..."     one PostgreSQL database, a schema per database
+//   "host" or "host:port"                          PostgreSQL, database "tamsell"
+// A password is never accepted here: libpq reads it from ~/.pgpass or a service file.
+struct ServerSpec {
+    Engine engine = Engine::SQLite;
+    QString folder;                    // SQLite
+    QMap<QString, QString> pgParams;   // PostgreSQL: host, port, dbname, user, service, sslmode, connect_timeout
+
+    static std::optional<ServerSpec> parse(const QString &text, QString *error = nullptr);
+    QString toString() const;          // the text form parse() reads back (no secret in it)
+    QString describe() const;          // for messages
+};
+
+}  // namespace db

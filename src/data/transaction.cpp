@@ -1,0 +1,75 @@
+#include "data/transaction.h"
+
+#include "data/database.h"
+
+#include <QHash>
+
+namespace db {
+
+namespace {
+QHash<QString, int> &depths()
+{
+    static QHash<QString, int> d;
+    return d;
+}
+
+void run(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw DbError::fromSqlError(q.lastError(), sql);
+}
+}  // namespace
+
+int Transaction::depth(const QSqlDatabase &db)
+{
+    return depths().value(db.connectionName(), 0);
+}
+
+Transaction::Transaction(QSqlDatabase db) : m_db(db)
+{
+    int &d = depths()[m_db.connectionName()];
+    m_level = d + 1;
+    if (m_level == 1)
+        run(m_db, isSqlite(m_db) ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    else
+        run(m_db, QStringLiteral("SAVEPOINT tsp_%1").arg(m_level));
+    d = m_level;
+    m_open = true;
+}
+
+Transaction::~Transaction()
+{
+    if (m_open) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (!m_open) return;
+    if (m_level == 1)
+        run(m_db, QStringLiteral("COMMIT"));
+    else
+        run(m_db, QStringLiteral("RELEASE SAVEPOINT tsp_%1").arg(m_level));
+    m_open = false;
+    depths()[m_db.connectionName()] = m_level - 1;
+}
+
+void Transaction::rollback()
+{
+    if (!m_open) return;
+    m_open = false;
+    depths()[m_db.connectionName()] = m_level - 1;
+    if (m_level == 1) {
+        run(m_db, QStringLiteral("ROLLBACK"));
+    } else {
+        run(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT tsp_%1").arg(m_level));
+        run(m_db, QStringLiteral("RELEASE SAVEPOINT tsp_%1").arg(m_level));
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,115 @@
+#include "setup/setup.h"
+
+#include "data/database.h"
+#include "data/password.h"
+#include "data/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+namespace setup {
+
+namespace {
+
+QString readResource(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("Missing resource %1").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+void runSeeds(const db::ServerSpec &spec, const QString &group, const QString &database,
+              const QMap<QString, QString> &vars = {})
+{
+    QDir dir(QStringLiteral(":/demo/seed/") + group);
+    for (const QString &file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QString text = readResource(dir.filePath(file));
+        for (auto it = vars.cbegin(); it != vars.cend(); ++it)
+            text.replace(it.key(), it.value());
+        db::schema::runScript(spec, database, text);
+    }
+}
+
+// Runs `fn` on a short-lived connection of the layer to `database`.
+template <typename Fn>
+void withConnection(const db::ServerSpec &spec, const QString &database, Fn fn)
+{
+    const QString name = QStringLiteral("tamsell_setup_") + QUuid::createUuid().toString(QUuid::Id128);
+    try {
+        QSqlDatabase cn = db::open(name, spec, database);
+        fn(cn);
+    } catch (...) {
+        db::close(name);
+        throw;
+    }
+    db::close(name);
+}
+
+}  // namespace
+
+void createFixedDatabases(const db::ServerSpec &spec)
+{
+    db::schema::createOrUpgrade(spec, db::kConfigDb);
+    db::schema::createOrUpgrade(spec, db::kMobAppsDb);
+    db::schema::createOrUpgrade(spec, db::kInventoryDb);
+}
+
+void createMonthDatabase(const db::ServerSpec &spec, const QString &monthDb)
+{
+    if (!db::isMonthDatabaseName(monthDb))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("Not a monthly database name: %1").arg(monthDb));
+    db::schema::createOrUpgrade(spec, monthDb);
+}
+
+QList<DemoUser> demoUsers()
+{
+    return {{QStringLiteral("ADMIN"), QStringLiteral("admin123"), QStringLiteral("every right")},
+            {QStringLiteral("CLERK"), QStringLiteral("clerk123"), QStringLiteral("counter booking and daily reports")}};
+}
+
+void loadDemo(const db::ServerSpec &spec, const QDate &today)
+{
+    createFixedDatabases(spec);
+    runSeeds(spec, QStringLiteral("config"), db::kConfigDb);
+    for (int back = 2; back >= 0; --back) {
+        const QDate month = today.addMonths(-back);
+        const QString name = db::monthDatabaseName(month);
+        createMonthDatabase(spec, name);
+        runSeeds(spec, QStringLiteral("month"), name,
+                 {{QStringLiteral("@MONTH_START@"), QDate(month.year(), month.month(), 1).toString(Qt::ISODate)}});
+    }
+    for (const DemoUser &u : demoUsers())
+        setPassword(spec, u.name, u.password);
+}
+
+void setPassword(const db::ServerSpec &spec, const QString &user, const QString &password)
+{
+    withConnection(spec, db::kConfigDb, [&](QSqlDatabase cn) {
+        const int n = db::execCount(cn, QStringLiteral("UPDATE LoginMaster SET Password = ? WHERE UserName = ?"),
+                                    {db::hashPassword(password), user.trimmed()});
+        if (n != 1)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("No user %1.").arg(user));
+    });
+}
+
+void writeDemoSettings(const QString &dir, const db::ServerSpec &spec, const QString &printFolder,
+                       const QString &reportFolder, bool headOffice)
+{
+    QDir().mkpath(dir);
+    QDir().mkpath(printFolder);
+    QDir().mkpath(reportFolder);
+    for (const char *name : {"QMSERVER.ini", "ZVN_RWK_CONFIG.ini"}) {
+        QString text = readResource(QStringLiteral(":/demo/settings/branch/") + QLatin1String(name));
+        text.replace(QLatin1String("@SERVER@"), spec.toString());
+        text.replace(QLatin1String("@PRINTS@"), printFolder);
+        text.replace(QLatin1String("@REPORTS@"), reportFolder);
+        text.replace(QLatin1String("@HEADOFFICE@"), headOffice ? QStringLiteral("1") : QStringLiteral("0"));
+        QFile out(QDir(dir).filePath(QLatin1String(name)));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot write %1").arg(out.fileName()));
+    }
+}
+
+}  // namespace setup

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds Tamsell and runs every test on SQLite and on a throw-away PostgreSQL
+# server (a private socket folder, stopped on every exit path).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup-deps.sh
+scripts/build.sh
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+[ -x "$pgbin/initdb" ] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
+pgdir=$(mktemp -d /tmp/tamsell-pg.XXXXXX)
+as_pg=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown postgres: "$pgdir"
+  as_pg=(runuser -u postgres --)
+fi
+stop_pg() {
+  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+}
+trap stop_pg EXIT INT TERM
+port=54329
+"${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres --no-sync -E UTF8 >"$pgdir/initdb.log" 2>&1 \
+  || { cat "$pgdir/initdb.log"; exit 1; }
+"${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w start \
+  -o "-k $pgdir -p $port -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+  >/dev/null || { cat "$pgdir/server.log"; exit 1; }
+
+export TAMSELL_TEST_PG="pg:host=$pgdir port=$port user=postgres dbname=postgres"
+export TAMSELL_REQUIRE_PG=1
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/tamsell-xdg.XXXXXX)}"
+ctest --test-dir build -j"$(nproc)" --output-on-failure "$@"

@@ -1,0 +1,316 @@
+#include "data/database.h"
+#include "data/numbers.h"
+#include "data/password.h"
+#include "data/procedures/gststatus.h"
+#include "data/schema.h"
+#include "data/transaction.h"
+#include "setup/setup.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Takes 500 numbers from the test counter and writes them to DIR/w<i>.txt.
+int numberWorker(const QStringList &args)
+{
+    const QString index = args.value(0);
+    const auto spec = db::ServerSpec::parse(args.value(1));
+    const QString dir = args.value(2);
+    if (!spec) return 3;
+    QFile out(dir + QStringLiteral("/w") + index + QStringLiteral(".txt"));
+    if (!out.open(QIODevice::WriteOnly)) return 4;
+    try {
+        QSqlDatabase cn = db::open(QStringLiteral("worker"), *spec, db::kConfigDb);
+        for (int i = 0; i < 500; ++i) {
+            const qint64 n = db::takeNextNumber(cn, QStringLiteral("TBL_NUMBER_COUNTER"), QStringLiteral("LAST_NO"),
+                                                QStringLiteral("COUNTER_NAME = ?"), {QStringLiteral("TEST")});
+            out.write(QByteArray::number(n) + '\n');
+        }
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 5;
+    }
+    return 0;
+}
+TAMSELL_WORKER("numbers", numberWorker)
+
+}  // namespace
+
+class TstDatabase : public QObject {
+    Q_OBJECT
+private slots:
+    void serverSpecParse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("roundTrip");
+        QTest::newRow("sqlite") << "sqlite:/var/lib/tamsell" << true << "sqlite:/var/lib/tamsell";
+        QTest::newRow("sqlite empty") << "sqlite:" << false << "";
+        QTest::newRow("pg keys") << "pg:host=db1 port=5433 dbname=rwk user=counter" << true
+                                 << "pg:dbname=rwk host=db1 port=5433 user=counter";
+        QTest::newRow("bare host") << "REGION-SRV" << true << "pg:dbname=tamsell host=REGION-SRV";
+        QTest::newRow("host:port") << "10.0.0.5:5433" << true << "pg:dbname=tamsell host=10.0.0.5 port=5433";
+        QTest::newRow("password refused") << "pg:host=db1 password=secret" << false << "";
+        QTest::newRow("unknown key") << "pg:host=db1 options=-c" << false << "";
+        QTest::newRow("blank") << "  " << false << "";
+        QTest::newRow("windows instance") << "SRV\\SQLEXPRESS" << false << "";
+    }
+    void serverSpecParse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(QString, roundTrip);
+        const auto spec = db::ServerSpec::parse(text);
+        QCOMPARE(spec.has_value(), ok);
+        if (ok) QCOMPARE(spec->toString(), roundTrip);
+    }
+
+    void monthNames_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("december") << QDate(2026, 12, 5) << "RWKDEC26";
+        QTest::newRow("january") << QDate(2027, 1, 1) << "RWKJAN27";
+        QTest::newRow("2009") << QDate(2009, 3, 31) << "RWKMAR09";
+    }
+    void monthNames()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, name);
+        QCOMPARE(db::monthDatabaseName(date), name);
+        QVERIFY(db::isMonthDatabaseName(name));
+        QVERIFY(!db::isMonthDatabaseName(name.toLower()));
+        QVERIFY(!db::isMonthDatabaseName(name + QStringLiteral(";DROP")));
+    }
+
+    void qualifiedNames_data() { testsupport::addEngineColumn(); }
+    void qualifiedNames()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const QString month = db::monthDatabaseName(QDate::currentDate());
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), month);
+        // A configuration table through the monthly connection, by qualified name.
+        const QVariant name = db::scalar(cn, QStringLiteral("SELECT BranchName FROM ")
+                                                 + db::qualified(cn, db::kConfigDb, QStringLiteral("BranchMaster"))
+                                                 + QStringLiteral(" WHERE BranchCode = ?"),
+                                         {QStringLiteral("MO")});
+        QCOMPARE(name.toString(), QStringLiteral("Main Office Kochi"));
+        // Another month, reached on demand; its own table name is unqualified on its connection.
+        const QString earlier = db::monthDatabaseName(QDate::currentDate().addMonths(-1));
+        db::exec(cn, QStringLiteral("INSERT INTO ") + db::qualified(cn, earlier, QStringLiteral("tab_Deleted"))
+                         + QStringLiteral(" (TransNo, Origin) VALUES (?, ?)"),
+                 {7, QStringLiteral("RWK")});
+        QSqlDatabase other = db::open(QStringLiteral("other"), server.spec(), earlier);
+        QCOMPARE(db::scalar(other, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 1);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 0);
+        // A database that does not exist is reported by kind.
+        try {
+            db::qualified(cn, QStringLiteral("RWKJAN01"), QStringLiteral("tab_Deleted"));
+            QFAIL("no error for a missing database");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::DatabaseNotFound);
+        }
+    }
+
+    void missingDatabaseNotCreated_data() { testsupport::addEngineColumn(); }
+    void missingDatabaseNotCreated()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKNOV26")});
+        try {
+            db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKDEC26"));
+            QFAIL("opened a database that does not exist");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::DatabaseNotFound);
+            QVERIFY(e.message().contains(QLatin1String("RWKDEC26")));
+        }
+        QVERIFY(!db::databaseExists(server.spec(), QStringLiteral("RWKDEC26")));
+        QVERIFY(db::databaseExists(server.spec(), QStringLiteral("RWKNOV26")));
+        db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKNOV26"));
+    }
+
+    void unreachableServer()
+    {
+        db::ServerSpec lite;
+        lite.folder = QStringLiteral("/nonexistent/tamsell-data");
+        try {
+            db::open(QStringLiteral("x"), lite, db::kConfigDb);
+            QFAIL("opened a missing data folder");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::ServerUnreachable);
+        }
+        const auto pg = db::ServerSpec::parse(QStringLiteral("pg:host=127.0.0.1 port=1 connect_timeout=2"));
+        try {
+            db::open(QStringLiteral("y"), *pg, db::kConfigDb);
+            QFAIL("opened a server on port 1");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::ServerUnreachable);
+        }
+    }
+
+    void duplicateRollsBack_data() { testsupport::addEngineColumn(); }
+    void duplicateRollsBack()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)"), {1, QStringLiteral("A")});
+        bool duplicate = false;
+        try {
+            db::Transaction tx(cn);
+            db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)"), {2, QStringLiteral("B")});
+            db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)"), {1, QStringLiteral("C")});
+            tx.commit();
+        } catch (const db::DbError &e) {
+            duplicate = e.isDuplicate();
+        }
+        QVERIFY(duplicate);
+        QCOMPARE(db::Transaction::depth(cn), 0);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 1);
+        // Any other failure is not a duplicate.
+        try {
+            db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (Origin) VALUES (?)"), {QStringLiteral("no key")});
+            QFAIL("a row without its key was stored");
+        } catch (const db::DbError &e) {
+            QVERIFY(!e.isDuplicate());
+        }
+        // The connection is usable after the rollback.
+        db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)"), {3, QStringLiteral("D")});
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
+    }
+
+    void nestedTransactions_data() { testsupport::addEngineColumn(); }
+    void nestedTransactions()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKDEC26"));
+        {
+            db::Transaction outer(cn);
+            db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo) VALUES (1)"));
+            {
+                db::Transaction inner(cn);
+                db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo) VALUES (2)"));
+            }  // inner rolls back alone
+            outer.commit();
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT SUM(TransNo) FROM tab_Deleted")).toInt(), 1);
+    }
+
+    void serverClock_data() { testsupport::addEngineColumn(); }
+    void serverClock()
+    {
+        TEST_SERVER(server);
+        server.createEmpty();
+        QSqlDatabase cn = db::open(QStringLiteral("gcnStartup"), server.spec(), db::kConfigDb);
+        const QDateTime before = QDateTime::currentDateTime();
+        const QDateTime now = db::serverNow(cn);
+        QVERIFY(now.isValid());
+        QVERIFY(qAbs(now.secsTo(before)) < 120);  // same machine: same local clock
+        const QString text = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QCOMPARE(text.size(), 19);
+        // A date bound as a value is read back as the same instant.
+        db::exec(cn, QStringLiteral("INSERT INTO VERSION_MASTER (SOFT_NAME, VER_NO, Exp_Date) VALUES (?, ?, ?)"),
+                 {QStringLiteral("INVOICE"), QStringLiteral("1.0.38"), QDateTime(QDate(2026, 12, 31), QTime(0, 0))});
+        QCOMPARE(db::toDate(db::scalar(cn, QStringLiteral("SELECT Exp_Date FROM VERSION_MASTER"))), QDate(2026, 12, 31));
+        QVERIFY(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM VERSION_MASTER WHERE Exp_Date >= ?"),
+                           {QDateTime(QDate(2026, 12, 30), QTime(23, 0))}).toInt() == 1);
+    }
+
+    void textComparison_data() { testsupport::addEngineColumn(); }
+    void textComparison()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+        // Logins and codes compare without regard to letter case, as the firm's server did.
+        for (const QString &typed : {QStringLiteral("admin"), QStringLiteral("Admin"), QStringLiteral("ADMIN")})
+            QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM LoginMaster WHERE UserName = ?"), {typed}).toInt(), 1);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM BranchMaster WHERE BranchCode = ?"), {QStringLiteral("mo")}).toInt(), 1);
+        // Case-insensitive keys also refuse a second row that differs only in case.
+        try {
+            db::exec(cn, QStringLiteral("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)"),
+                     {QStringLiteral("mo"), QStringLiteral("copy")});
+            QFAIL("a branch code differing only in case was stored twice");
+        } catch (const db::DbError &e) {
+            QVERIFY(e.isDuplicate());
+        }
+        // Ordinary text columns keep exact comparison.
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Settings WHERE Description = ?"),
+                            {QStringLiteral("counter booking status")}).toInt(), 0);
+        // Passwords are stored hashed and verified.
+        const QString hash = db::scalar(cn, QStringLiteral("SELECT Password FROM LoginMaster WHERE UserName = ?"),
+                                        {QStringLiteral("ADMIN")}).toString();
+        QVERIFY(hash.startsWith(QLatin1String("$argon2id$")));
+        QVERIFY(db::verifyPassword(hash, QStringLiteral("admin123")));
+        QVERIFY(!db::verifyPassword(hash, QStringLiteral("ADMIN123")));
+    }
+
+    void schemaUpgradeIsIdempotent_data() { testsupport::addEngineColumn(); }
+    void schemaUpgradeIsIdempotent()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        setup::createFixedDatabases(server.spec());
+        setup::createMonthDatabase(server.spec(), QStringLiteral("RWKDEC26"));
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKDEC26"));
+        const QStringList files = db::schema::appliedFiles(cn);
+        QVERIFY(files.contains(QStringLiteral("001_core.sql")));
+        QCOMPARE(files.size(), QSet<QString>(files.begin(), files.end()).size());
+    }
+
+    void gstStatus_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void gstStatus()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+        QCOMPARE(db::proc::UDF_GST_STATUS(cn, QStringLiteral("RWKJUL17")), QStringLiteral("GST"));
+        QCOMPARE(db::proc::UDF_GST_STATUS(cn, QStringLiteral("RWKJUN17")), QString());
+        QCOMPARE(db::proc::UDF_GST_STATUS(cn, QStringLiteral("RWKDEC26")), QStringLiteral("GST"));
+        QCOMPARE(db::proc::UDF_GST_STATUS(cn, QStringLiteral("nonsense")), QString());
+    }
+
+    void numbersAcrossProcesses_data() { testsupport::addEngineColumn(); }
+    void numbersAcrossProcesses()
+    {
+        TEST_SERVER(server);
+        server.createEmpty();
+        {
+            QSqlDatabase cn = db::open(QStringLiteral("setup"), server.spec(), db::kConfigDb);
+            db::exec(cn, QStringLiteral("INSERT INTO TBL_NUMBER_COUNTER (COUNTER_NAME, LAST_NO) VALUES (?, ?)"),
+                     {QStringLiteral("TEST"), 1000});
+        }
+        QTemporaryDir out;
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("numbers"),
+                                                         {server.spec().toString(), out.path()}, 8);
+        QCOMPARE(codes, QList<int>(8, 0));
+        QSet<qint64> seen;
+        int total = 0;
+        for (int i = 0; i < 8; ++i) {
+            QFile f(out.path() + QStringLiteral("/w%1.txt").arg(i));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QByteArray &line : f.readAll().split('\n')) {
+                if (line.isEmpty()) continue;
+                seen.insert(line.toLongLong());
+                ++total;
+            }
+        }
+        QCOMPARE(total, 4000);
+        QCOMPARE(seen.size(), 4000);  // no duplicate
+        for (qint64 n = 1001; n <= 5000; ++n)
+            QVERIFY2(seen.contains(n), qPrintable(QString::number(n)));  // no gap
+    }
+};
+
+TAMSELL_TEST(TstDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/serverspec.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// Throw-away database servers for tests. SQLite is always there; PostgreSQL
+// when TAMSELL_TEST_PG names a server (pg:host=... user=... dbname=<admin db>).
+// With TAMSELL_REQUIRE_PG=1 a missing PostgreSQL fails the test instead of
+// skipping it, so CI cannot pass without running the PostgreSQL cases.
+namespace testsupport {
+
+// Adds a QString column "engine" with the rows "sqlite" and "postgres".
+void addEngineColumn();
+
+class TestServer {
+public:
+    explicit TestServer(const QString &engine);
+    ~TestServer();
+    TestServer(const TestServer &) = delete;
+    TestServer &operator=(const TestServer &) = delete;
+
+    bool available() const { return m_available; }
+    bool pgRequired() const;
+    QString reason() const { return m_reason; }
+    const db::ServerSpec &spec() const { return m_spec; }
+
+    // Creates every fixed database and the monthly databases of the demo
+    // (the current month and the two before) with the demo masters.
+    void loadDemo();
+    // Creates the fixed databases and the given monthly databases, empty.
+    void createEmpty(const QStringList &monthDbs = {});
+
+private:
+    bool m_available = false;
+    QString m_reason;
+    db::ServerSpec m_spec;
+    QString m_pgAdminName;
+    QString m_pgDatabase;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+}  // namespace testsupport
+
+// Use at the top of a test that takes the "engine" column.
+#define TEST_SERVER(var)                                                        \
+    QFETCH(QString, engine);                                                    \
+    testsupport::TestServer var(engine);                                        \
+    if (!var.available()) {                                                     \
+        if (var.pgRequired()) QFAIL(qPrintable(var.reason()));                  \
+        QSKIP(qPrintable(var.reason()));                                        \
+    }
