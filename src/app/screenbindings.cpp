@@ -1,0 +1,1 @@
+// Binds menu items to the screens they open.

@@ -1,0 +1,1 @@
+// Counter booking: tariffs, number series, save and screens.

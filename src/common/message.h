@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message box and input box of the program goes through here, so that
+// tests can capture the exact text and title and answer for the operator.
+namespace ui {
+
+inline const QString kProgramTitle = QStringLiteral("ZVN-TESSALY");
+
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+// A modal message; an empty title shows the program title.
+Answer showMessage(const QString &text, const QString &title = {}, Icon icon = Icon::Information,
+                   Buttons buttons = Buttons::Ok, QWidget *parent = nullptr);
+// Yes/No question (default button Yes unless defaultNo).
+bool askYesNo(const QString &text, const QString &title = {}, bool defaultNo = false, QWidget *parent = nullptr);
+// Input box: returns the text typed, or an empty text on Cancel.
+QString inputBox(const QString &prompt, const QString &title = {}, const QString &initial = {},
+                 QWidget *parent = nullptr);
+
+struct CapturedMessage {
+    QString text;
+    QString title;  // as shown (the program title when none was given)
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    bool isInput = false;
+};
+
+// While one exists, messages are recorded instead of shown. Each one is answered
+// with the next queued answer (or Ok / Yes when none is queued); input boxes take
+// the next queued input (empty when none).
+class MessageCapture {
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
+    void queueAnswer(Answer a) { answers << a; }
+    void queueInput(const QString &text) { inputs << text; }
+    QStringList texts() const;
+    CapturedMessage last() const { return messages.isEmpty() ? CapturedMessage{} : messages.last(); }
+    void clear() { messages.clear(); }
+
+    QList<CapturedMessage> messages;
+    QList<Answer> answers;
+    QStringList inputs;
+};
+
+}  // namespace ui

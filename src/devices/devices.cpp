@@ -1,0 +1,1 @@
+// Weighing-scale reader and QR images.

@@ -1,0 +1,1 @@
+// Page printer, line printer, print targets and preview.

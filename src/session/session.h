@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The process-wide session values: set by start-up, the login and the menu
+// handlers, read by every screen. One struct so tests can set them up and reset
+// them (resetSession()). Names are the system's own: g + type prefix.
+struct Session {
+    // Fixed at start.
+    QString gstrRegionCode = QStringLiteral("RWK");
+    QString gstrVersion = QStringLiteral("1.0.38");
+    QString gstrConfigDb = QStringLiteral("RWKAdminConfig");
+    QString gstrServerIni;
+    QString gstrConfigIni;
+    QString gstrProvider = QStringLiteral("SQLOLEDB");
+    bool gblnHeadOffice = false;
+    QString gstrExportFolder;
+    QString gstrXmlFolder;
+    bool gblnPartyCorrectionAllowed = false;
+    double gdblDocWeight = 0;
+    double gdblGtaWeight = 0.501;
+    bool gblnNumberBookExhausted = false;
+
+    // Settings files.
+    QString gstrPrimaryServer;
+    QString gstrAlternateServer;
+    QString gstrIniBranchCode;
+    QString gstrIniSubBranchCode;
+    QString gstrManifestPrinter;
+    QString gstrReportPath;
+    QString gstrPrtPath;
+    int gintScalePort = 1;
+    bool gblnScaleWeight = false;
+    QString gstrScaleSettings;
+    int gintMfBookingStatus = 0;
+    QString gstrBookingPrinterType;
+    QString gstrBookingPrinter;
+    QString gstrPodPrint;
+    QString gstrReportPrinterType;
+    int gintCashPrintPercentage = 0;
+    int gintGtaStatus = 1;
+    QString gstrCashPrinter;
+    QString gstrScaleType = QStringLiteral("1");
+    QString gstrHotcStickerPrinter;
+
+    // Print style.
+    QString gstrFontWide, gstrFontNormal, gstrFontCondensed;
+    QString gstrFontWide2, gstrFontNormal2, gstrFontCondensed2;
+    int gintLineWidth = 0;
+    QString gstrLeftMargin;
+    int gintLaserFontSize = 0;
+    QString gstrNoteMargin;
+
+    // Connection and host.
+    QString gstrServerName;
+    QString gstrDbUser;
+    QString gstrHostName;
+    QString gstrComPortKey;
+    QString gstrOrvPrintKey;
+    QString gstrServerDateText;
+
+    // Company, main branch, settings rows, month.
+    QString gstrCompanyName, gstrCompanyCity, gstrCompanyPhone, gstrCompanyGstId;
+    QString gstrBranchName, gstrWorkBranchName, gstrBranchCode, gstrWorkBranchCode;
+    QString gstrBranchPhone, gstrBranchMobile1, gstrBranchMobile;
+    int gblnFixedRate = 0;
+    bool gblnCashConditionsPrint = false;
+    bool gblnCashMinRateCheck = false;
+    bool gblnBulkBookingPrint = false;
+    bool gblnCounterBookingStatus = false;
+    bool gblnCashBulkBooking = false;
+    bool gblnConcessionBooking = false;
+    bool gblnOrvBooking = false;
+    bool gblnOrvPrint = false;
+    bool gblnCounterBookingWithManifest = false;
+    QString gstrVolumetricWeight;
+    QString gstrMonthDb;
+    QString gstrGstStatus;
+
+    // Login.
+    QString gstrLoginUser;
+    QString gstrUserBranchCode;
+    QString gstrCentreCode;
+    QString gstrCentreName;
+    QString gstrOfficeType;
+    QString gstrCentreBranchCode;
+    QString gstrServiceTaxNo;
+    QString gstrHubCode;
+    QString gstrPaymentLink;
+    QString gstrPaymentLink2;
+
+    // Rights.
+    QString gstrUserCategory;
+    bool gblnRightPaid = false;
+    bool gblnRightAccountParty = false;
+    bool gblnRightNotPaid = false;
+    bool gblnRightToPay = false;
+    bool gblnRightIoc = false;
+    bool gblnRightBom = false;
+    bool gblnRightOffice = false;
+    bool gblnRightCollection = false;
+    bool gblnRightCounterBooking = false;
+    bool gblnRightBookingCancel = false;
+    bool gblnRightManifestCancel = false;
+    bool gblnRightManifestEdit = false;
+    bool gblnRightDailyReport = false;
+    bool gblnRightMismatchReport = false;
+    bool gblnRightInvQuery = false;
+    bool gblnRightInvManifest = false;
+    bool gblnRightManifestReport = false;
+    bool gblnRightInvBackUp = false;
+    bool gblnRightAcPodPrint = false;
+
+    // Set by menu handlers for the screens they open.
+    QString gstrOperatorName;
+    bool gblnCashBulkMenu = false;
+    bool gblnBranchShare = false;
+
+    // Lookup dialog result and printing.
+    QString gstrHelpValue1, gstrHelpValue2, gstrHelpValue3;
+    bool gblnPrintCancelled = false;
+};
+
+// The one session of the process.
+Session &session();
+// Back to the start values (tests).
+void resetSession();
+
+// Space strings used to align printed columns: n spaces (n = 0..10, 20, 30 ... 120).
+QString gstrSpace(int n);
+
+// The three shared connections (see the database layer).
+QSqlDatabase gcnStartup();
+QSqlDatabase gcnConfig();
+QSqlDatabase gcnMain();
