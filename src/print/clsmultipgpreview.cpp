@@ -88,10 +88,12 @@ void clsMultiPgPreview::pStartDoc()
     req.copies = m_copies;
     req.colorMode = m_colorMode;
     req.duplex = m_duplex;
+    req.quality = m_quality;
     req.documentName = m_title.trimmed().isEmpty() ? QStringLiteral("Document") : m_title.trimmed();
     if (m_injected) {
         m_target = std::move(m_injected);
-    } else if (m_sendToPrinter) {
+    } else if (m_sendToPrinter || jobsCaptured(true)) {
+        req.preview = !m_sendToPrinter;
         m_target = openJob(req);
     } else {
         m_preview = std::make_shared<PreviewTarget>(formPageSize(m_paperForm, m_orientation), req, false);

@@ -38,6 +38,7 @@ public:
     void setPaperForm(const QString &form) { m_paperForm = form; }
     QString paperForm() const { return m_paperForm; }
     void setDuplex(int duplex) { m_duplex = duplex; }
+    void setQuality(int quality) { m_quality = quality; }  // -1 draft, -3 normal, -4 best
     // Draw the next document on this target instead of opening a job (tests,
     // or a caller that opened the job itself).
     void setTarget(std::unique_ptr<print::PrintTarget> target);
@@ -145,6 +146,7 @@ private:
     QString m_printerName;
     QString m_paperForm;
     int m_duplex = 1;
+    int m_quality = 0;
     int m_copies = 1;
     int m_orientation = 1;
     int m_colorMode = 2;

@@ -6,6 +6,7 @@
 #include "session/session.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,6 +162,12 @@ std::unique_ptr<PrintTarget> openQueue(const QString &queue, const JobRequest &r
                    : req.duplex == 3 ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
     if (!req.paperForm.isEmpty()) raw->setPageSize(formSize(req.paperForm));
     raw->setPageOrientation(qtOrientation(req.orientation));
+    if (req.quality < 0) {
+        QList<int> res = raw->supportedResolutions();
+        std::sort(res.begin(), res.end());
+        if (res.size() > 1)
+            raw->setResolution(req.quality == -1 ? res.first() : req.quality == -4 ? res.last() : res.at(res.size() / 2));
+    }
     const QRectF paint = raw->pageLayout().paintRect(QPageLayout::Inch);
     auto t = std::make_unique<DeviceTarget>(std::move(printer), raw, raw->resolution(), paint.size(),
                                             req.documentName, QString(), QString());
@@ -254,12 +261,13 @@ std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
     JobRequest req = request;
     if (req.documentName.trimmed().isEmpty()) req.documentName = QStringLiteral("Document");
     req.copies = qBound(1, req.copies, 999);
+    if (jobsCaptured(req.preview))
+        return std::make_unique<CapturedTarget>(formPageSize(req.paperForm, req.orientation), req);
     if (req.preview) {
         JobRequest printTo = req;
         printTo.preview = false;
         return std::make_unique<PreviewTarget>(formPageSize(req.paperForm, req.orientation), printTo, true);
     }
-    if (g_capture) return std::make_unique<CapturedTarget>(formPageSize(req.paperForm, req.orientation), req);
     const ResolvedPrinter r = resolvePrinter(req.printerName);
     switch (r.kind) {
     case ResolvedPrinter::PdfFolder: return openPdf(r.target, req);
@@ -278,6 +286,11 @@ QString JobCapture::Job::toText() const
         for (const PrintItem &item : pages.at(i).items) out += describeItem(item) + QLatin1Char('\n');
     }
     return out;
+}
+
+bool jobsCaptured(bool preview)
+{
+    return g_capture && (!preview || g_capture->capturePreviews);
 }
 
 JobCapture::JobCapture()

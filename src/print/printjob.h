@@ -33,6 +33,7 @@ struct JobRequest {
     int copies = 1;
     int colorMode = 2;       // 1 grey, 2 colour
     int duplex = 1;          // 1 single sided, 2 long edge, 3 short edge
+    int quality = 0;         // 0 the printer's own; -1 draft, -3 normal, -4 best (its resolutions)
     QString documentName;    // job title and PDF file name
     bool preview = false;    // show the pages in the preview window; it prints to printerName
 };
@@ -60,8 +61,8 @@ QString pdfFileName(const QString &folder, const QString &documentName, const QD
 // The page size (inches, printable) a job of that request would have on a PDF file.
 QSizeF formPageSize(const QString &paperForm, int orientation);
 
-// While one exists, every job that is not a preview is recorded here instead of
-// printed (tests of screens that print).
+// While one exists, every job is recorded here instead of printed or shown
+// (tests of screens that print); previews too unless capturePreviews is false.
 class JobCapture {
 public:
     struct Job {
@@ -78,6 +79,9 @@ public:
     JobCapture &operator=(const JobCapture &) = delete;
 
     QList<Job> jobs;
+    bool capturePreviews = true;
 };
+// True while a JobCapture takes jobs of that kind.
+bool jobsCaptured(bool preview);
 
 }  // namespace print

@@ -1,5 +1,6 @@
 // The character-cell line printer, the print targets and opening a job.
 #include "common/message.h"
+#include "print/clsmultipgpreview.h"
 #include "print/linedocument.h"
 #include "print/printjob.h"
 #include "session/session.h"
@@ -196,6 +197,17 @@ private slots:
         QVERIFY(cap.jobs.first().finished);
         QCOMPARE(cap.jobs.first().request.documentName, QStringLiteral("Receipt"));
         QCOMPARE(cap.jobs.first().pages.size(), 2);
+        // A preview is recorded too, without a window to wait for.
+        clsMultiPgPreview p;
+        p.setSendToPrinter(false);
+        p.setReportTitle(QStringLiteral("Pickup Sheet"));
+        p.pStartDoc();
+        p.pPrint(QStringLiteral("row"), 1);
+        p.pEndDoc(1);
+        QCOMPARE(cap.jobs.size(), 2);
+        QVERIFY(cap.jobs.last().request.preview);
+        QCOMPARE(cap.jobs.last().request.documentName, QStringLiteral("Pickup Sheet"));
+        QVERIFY(cap.jobs.last().toText().contains(u"|row"));
     }
 };
 

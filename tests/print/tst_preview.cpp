@@ -123,6 +123,7 @@ private slots:
     void printAllFromThePagePrinter()
     {
         JobCapture cap;
+        cap.capturePreviews = false;
         clsMultiPgPreview &p = newGobjPreview();
         p.setSendToPrinter(false);
         p.setReportTitle(QStringLiteral("Ledger"));
