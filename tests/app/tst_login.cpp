@@ -208,14 +208,17 @@ private slots:
         prepare(server);
         Session &s = session();
         bindPc(s, QStringLiteral("EKM"), QStringLiteral("EKM"));
-        app::LoginWindow w;
+        ui::MessageCapture cap;
+        app::LoginWindow w;  // no picture next to the test program
+        QCOMPARE(cap.texts(), QStringList{QStringLiteral("Background Image (BackScreen.jpg) Not Found")});
+        QCOMPARE(cap.last().title, QStringLiteral("Image File Not Found"));
+        cap.clear();
         w.show();
         QTest::keyClicks(w.userName(), QStringLiteral("ekm-user 1_"));
         QCOMPARE(w.userName()->text(), QStringLiteral("EKMUSER1_"));
         w.userName()->setText(QStringLiteral("EKMUSER"));
         QVERIFY(!w.okButton()->isEnabled());
         QTest::keyClicks(w.password(), QStringLiteral("pw2"));
-        ui::MessageCapture cap;
         QTest::keyClick(w.password(), Qt::Key_Return);
         QVERIFY(cap.messages.isEmpty());
         QVERIFY(w.okButton()->isEnabled());
