@@ -136,6 +136,10 @@ struct Session {
     // Lookup dialog result and printing.
     QString gstrHelpValue1, gstrHelpValue2, gstrHelpValue3;
     bool gblnPrintCancelled = false;
+
+    // Shared utilities: the read-only party search file of the party lookup
+    // (an installation setting; the lookup lists nothing when it is not set).
+    QString gstrPartySearchFile;
 };
 
 // The one session of the process.
