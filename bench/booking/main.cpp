@@ -1,0 +1,213 @@
+// Booking save and tariff timings on SQLite and PostgreSQL.
+//
+//   booking [N] [pg:host=... user=... dbname=<admin db>]
+//
+// Saves N bookings through the same save the counter screen uses (checks, tariff,
+// insert, series upkeep, series close), in an empty month and again with 200,000
+// bookings already in it, and times the paid-tariff look-up alone. PostgreSQL is used
+// when a pg: argument or TAMSELL_TEST_PG names an administrative connection (a
+// throw-away database is created and dropped). Prints median and p99 per booking.
+#include "booking/save.h"
+#include "booking/tariffs.h"
+#include "data/database.h"
+#include "data/serverspec.h"
+#include "setup/setup.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int kBulk = 200000;
+
+struct Stats {
+    double median = 0, p99 = 0;
+};
+
+Stats stats(std::vector<qint64> ns)
+{
+    std::sort(ns.begin(), ns.end());
+    if (ns.empty()) return {};
+    auto at = [&](double q) { return ns[std::min(ns.size() - 1, static_cast<size_t>(q * (ns.size() - 1) + 0.5))] / 1e6; };
+    return {at(0.5), at(0.99)};
+}
+
+booking::BookingEntry entry(qint64 n, int i)
+{
+    static const char *const cities[][3] = {{"COK", "KOCHI", "KERALA"}, {"MAA", "CHENNAI", "SOUTH"},
+                                            {"BOM", "MUMBAI", "WEST"}, {"DEL", "NEW DELHI", "NORTH"}};
+    const auto &c = cities[i % 4];
+    booking::BookingEntry e;
+    e.consignNo = QString::number(n);
+    e.cityCode = QLatin1String(c[0]);
+    e.destination = QLatin1String(c[1]);
+    e.region = QLatin1String(c[2]);
+    e.destRegion = QLatin1String(c[2]);
+    e.regionEntries = {QStringLiteral("ANDAMAN"), QStringLiteral("EAST"), QStringLiteral("KERALA"),
+                       QStringLiteral("NORTH"), QStringLiteral("SOUTH"), QStringLiteral("WEST")};
+    e.hubCode = QLatin1String(c[0]);
+    e.bookingMode = QStringLiteral("Paid");
+    e.fromAddr[0] = QStringLiteral("BENCH SENDER %1").arg(i);
+    e.toAddr[0] = QStringLiteral("BENCH RECEIVER %1").arg(i);
+    e.weight = QString::number(0.25 + (i % 40) * 0.35, 'f', 3);
+    e.documentType = i % 2 ? QStringLiteral("Non") : QStringLiteral("Doc");
+    e.pieces = QStringLiteral("1");
+    e.amountText = QStringLiteral("0.00");
+    e.clock = QTime::currentTime();
+    return e;
+}
+
+void bulkInsert(QSqlDatabase cn, qint64 base, int count)
+{
+    const QString cols = QStringLiteral(
+        "ConsignmentNo, BookingDate, Destination, CityCode, Region, FromAddress1, ToAddress1, Weight, Amount, HubCode,"
+        " TransactionMode, Pieces, DocumentType, BranchCode, BookingTime, EntryDate, BookingMode, CreateUser, MachineID,"
+        " Booked_Branch, Pincode");
+    const QString select = QStringLiteral(
+        " SELECT ? + x, ?, 'KOCHI', 'COK', 'KERALA', 'BULK SENDER', 'BULK RECEIVER', 1.5, 80, 'COK', 'Paid', '1', 'Doc',"
+        " 'MO', '09:30:00', ?, 'Computer', 'CLERK', 'BULK-PC', 'MO', 0");
+    const QDateTime day(QDate::currentDate(), QTime(0, 0));
+    if (db::isSqlite(cn))
+        db::exec(cn, QStringLiteral("INSERT INTO Invoice (") + cols + QStringLiteral(")")
+                         + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)")
+                         + select + QStringLiteral(" FROM seq"),
+                 {count, base, day, QDateTime::currentDateTime()});
+    else
+        db::exec(cn, QStringLiteral("INSERT INTO Invoice (") + cols + QStringLiteral(")") + select
+                         + QStringLiteral(" FROM generate_series(1, ?) AS seq(x)"),
+                 {base, day, QDateTime::currentDateTime(), count});
+}
+
+void run(const QString &label, const db::ServerSpec &spec, int n)
+{
+    setup::loadDemo(spec, QDate::currentDate());
+    QSqlDatabase main = db::open(QStringLiteral("gcnMain"), spec, db::monthDatabaseName(QDate::currentDate()));
+    QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), spec, db::kConfigDb);
+    const qint64 first = 99000000000000LL;
+    db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
+                                    " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
+             {first, first + 4LL * n - 1});
+
+    booking::SaveContext ctx;
+    ctx.main = main;
+    ctx.config = config;
+    ctx.monthDb = db::monthDatabaseName(QDate::currentDate());
+    ctx.workBranch = ctx.branch = ctx.userBranch = QStringLiteral("MO");
+    ctx.loginUser = QStringLiteral("CLERK");
+    ctx.hostName = QStringLiteral("BENCH-PC");
+    ctx.operatorName = QStringLiteral("BENCH");
+
+    qint64 next = first;
+    auto saves = [&](const char *phase) {
+        std::vector<qint64> ns;
+        ns.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            ctx.pcNow = QDateTime::currentDateTime();
+            const booking::BookingEntry e = entry(next++, i);
+            QElapsedTimer t;
+            t.start();
+            const booking::SaveResult r = booking::saveBooking(e, ctx);
+            ns.push_back(t.nsecsElapsed());
+            if (r.kind != booking::SaveResult::Kind::Stored) {
+                std::fprintf(stderr, "save %s refused: %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message));
+                std::exit(2);
+            }
+        }
+        const Stats s = stats(ns);
+        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), phase, n, s.median, s.p99);
+    };
+    auto tariffs = [&](const char *phase) {
+        std::vector<qint64> ns;
+        ns.reserve(n);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < n; ++i) {
+            const booking::BookingEntry e = entry(0, i);
+            QElapsedTimer t;
+            t.start();
+            booking::GetPaidPartyAmount(main, now, QStringLiteral("MO"), e.region, e.weight.toDouble(), QString(),
+                                        QString(), QString(), 0);
+            ns.push_back(t.nsecsElapsed());
+        }
+        const Stats s = stats(ns);
+        std::printf("%-10s tariff, %-24s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), phase, n, s.median, s.p99);
+    };
+
+    tariffs("empty month");
+    saves("empty month");
+    QElapsedTimer bulk;
+    bulk.start();
+    bulkInsert(main, 60000000000000LL, kBulk);
+    std::printf("%-10s bulk insert of %d bookings: %.1f s\n", qPrintable(label), kBulk, bulk.elapsed() / 1000.0);
+    if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Invoice"));
+    tariffs("200,000 in the month");
+    saves("200,000 in the month");
+    std::fflush(stdout);
+    db::close(QStringLiteral("gcnMain"));
+    db::close(QStringLiteral("gcnConfig"));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int n = 2000;
+    QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
+    for (const QString &a : app.arguments().mid(1)) {
+        if (a.startsWith(QLatin1String("pg:"))) pg = a;
+        else if (a.toInt() > 0) n = a.toInt();
+    }
+    try {
+        QTemporaryDir dir;
+        db::ServerSpec lite;
+        lite.engine = db::Engine::SQLite;
+        lite.folder = dir.path();
+        run(QStringLiteral("SQLite"), lite, n);
+
+        if (pg.isEmpty()) {
+            std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
+            return 0;
+        }
+        QString err;
+        auto admin = db::ServerSpec::parse(pg, &err);
+        if (!admin) {
+            std::fprintf(stderr, "%s\n", qPrintable(err));
+            return 1;
+        }
+        const QString dbName = QStringLiteral("tamsell_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        {
+            QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
+            const auto &p = admin->pgParams;
+            a.setHostName(p.value(QStringLiteral("host")));
+            if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
+            a.setDatabaseName(p.value(QStringLiteral("dbname"), QStringLiteral("postgres")));
+            if (p.contains(QStringLiteral("user"))) a.setUserName(p.value(QStringLiteral("user")));
+            if (!a.open() || !QSqlQuery(a).exec(QStringLiteral("CREATE DATABASE ") + dbName)) {
+                std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(a.lastError().text()));
+                return 1;
+            }
+            db::ServerSpec spec = *admin;
+            spec.pgParams.insert(QStringLiteral("dbname"), dbName);
+            try {
+                run(QStringLiteral("PostgreSQL"), spec, n);
+            } catch (...) {
+                QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
+                throw;
+            }
+            QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
+            a.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}

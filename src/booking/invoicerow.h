@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// The booking row (table Invoice of the monthly database): the one definition every
+// booking screen writes through. Columns not named here keep their table defaults
+// (CancelStatus 0, PrintStatus 0, MainStatus 1, InvBillUpdate 0, DeliveryStatus 'N').
+namespace booking {
+
+struct InvoiceRow {
+    QDateTime BookingDate;  // day only (time 0)
+    qint64 ConsignmentNo = 0;
+    QString Destination;
+    QString CityCode;
+    QString Region;
+    QString FromAddress[5];
+    QString ToAddress[5];
+    double Weight = 0;
+    double Amount = 0;
+    QString HubCode;
+    QString TransactionMode;
+    QString PartyCode;
+    QString Pieces;
+    QString DocumentType;
+    QString Contain[3];
+    double ContainValue = 0;
+    QString BranchCode;
+    QString BookingTime;  // "HH:MM:SS"
+    QDateTime EntryDate;  // the server's moment of the insert
+    QString BookingMode = QStringLiteral("Computer");
+    QString DeliveryStatus = QStringLiteral("N");
+    QString CreateUser;
+    QDateTime CreateDate;
+    QString MachineID;
+    QString Booked_Branch;
+    double Pincode = 0;  // POST_ID of the chosen post office (base screen), else 0
+    QString Booked_By;
+
+    // Read back after the insert (defaults of the table).
+    int CancelStatus = 0;
+    int PrintStatus = 0;
+    int MainStatus = 1;
+};
+
+// The 37 columns of the base booking row, in the order of the base screen's insert.
+const QStringList &invoiceBaseColumns();
+// Their values for a row, in the same order (EntryDate is taken by the server in the statement).
+QVariantList invoiceBaseValues(const InvoiceRow &row);
+
+// Inserts the row with the 37 columns; EntryDate is the server's clock at the insert.
+// Throws db::DbError (isDuplicate() when the number is already in the table).
+void insertInvoice(QSqlDatabase main, const InvoiceRow &row);
+// The stored row of a number, or a row with ConsignmentNo 0 when there is none.
+InvoiceRow readInvoice(QSqlDatabase main, qint64 consignmentNo);
+InvoiceRow invoiceFromRecord(const QSqlRecord &r);
+
+}  // namespace booking

@@ -1,0 +1,59 @@
+#pragma once
+
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Consignment-number series (InvoiceNoMaster of the configuration database) and the
+// machine's own sequence. Numbers are 64-bit everywhere. The checks raise db::DbError.
+namespace booking {
+
+inline const QString kComputer = QStringLiteral("Computer");
+
+// The value of a typed number: leading zeros do not matter; anything but digits gives 0.
+qint64 consignNoValue(const QString &text);
+
+// True when n lies in an open "Computer" series of the branch (the login branch).
+bool IsComputerConsignNo(QSqlDatabase config, const QString &branchCode, qint64 n);
+// The same, restricted to the series of a booking mode.
+bool IsComputerConsignNoForMode(QSqlDatabase config, const QString &branchCode, qint64 n, const QString &bookingMode);
+// True when n lies in an open series of that type and branch, or its digits less the last
+// lie in an active app or local stock range of the branch. A one-digit number has nothing
+// left after its last digit and is not in any stock range.
+bool IsConsignNoInStock(QSqlDatabase config, qint64 n, const QString &bookingType, const QString &branchCode);
+// When n is the end number of an open series of the user's branch, closes that series row
+// (only that row) and returns true: the caller sets gblnNumberBookExhausted. A series that
+// another counter closed in the meantime is not closed twice (false).
+bool CloseExhaustedRange(QSqlDatabase config, const QString &userBranchCode, qint64 n);
+
+// The machine's next number: its last counted "Computer" booking of the open month + 1,
+// 0 when it has none.
+qint64 NextMachineConsignNo(QSqlDatabase main, const QString &hostName);
+// True when the number is already in Invoice.
+bool ConsignNoExists(QSqlDatabase main, qint64 n);
+// True when n is the first number of an open series of any branch and type (read through
+// the monthly connection).
+bool IsOpenSeriesStart(QSqlDatabase main, qint64 n);
+
+// Series upkeep after a "Computer" insert, in the caller's transaction on the monthly
+// connection: the open series of the branch holding n records n as LAST_BOOKING_NO (never
+// moving it back) and the machine as BOOKING_MACHINE.
+void RecordSeriesBooking(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName);
+// The next number to propose from the series: after LAST_BOOKING_NO of the open series the
+// machine booked from last (else the branch's oldest open series), its start when nothing
+// was booked from it yet; 0 when the branch has no open series with a number left.
+qint64 NextSeriesConsignNo(QSqlDatabase main, const QString &branchCode, const QString &hostName);
+
+// Enter in the consignment-number box of a booking screen.
+struct ConsignNoCheck {
+    enum class Action { Nothing, Refuse, Accept } action = Action::Nothing;
+    QString message, title;  // Refuse: the message (information icon), the box is emptied
+    qint64 nextMachineNo = 0;  // the machine's next number as read again by the check
+};
+ConsignNoCheck checkConsignNoEntry(QSqlDatabase main, QSqlDatabase config, const QString &text,
+                                   const QString &branchCode, const QString &hostName);
+
+// "Consignment No : <n>  Already Exists." (title "Reprinting").
+QString alreadyExistsMessage(qint64 n);
+
+}  // namespace booking

@@ -1,0 +1,381 @@
+#include "booking/invoicerow.h"
+#include "booking/save.h"
+#include "booking/series.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <chrono>
+#include <future>
+#include <thread>
+
+using namespace booking;
+
+namespace {
+
+const QString kMo = QStringLiteral("MO");
+
+QStringList regions()
+{
+    return {QStringLiteral("ANDAMAN"), QStringLiteral("EAST"), QStringLiteral("KERALA"), QStringLiteral("NORTH"),
+            QStringLiteral("SOUTH"), QStringLiteral("WEST")};
+}
+
+// A complete "Paid" entry to Kochi, 1.2 kg, post office Ernakulam South.
+BookingEntry paidEntry(const QString &number = QStringLiteral("50101000"))
+{
+    BookingEntry e;
+    e.consignNo = number;
+    e.cityCode = QStringLiteral("COK");
+    e.destination = QStringLiteral("KOCHI");
+    e.region = QStringLiteral("ANDAMAN");
+    e.regionEntries = regions();
+    e.destRegion = QStringLiteral("KERALA");
+    e.hubCode = QStringLiteral("COK");
+    e.bookingMode = QStringLiteral("Paid");
+    e.partyCode = QStringLiteral("MO001");
+    e.fromAddr[0] = QStringLiteral(" ANIL KUMAR ");
+    e.fromAddr[1] = QStringLiteral("MARINE DRIVE");
+    e.toAddr[0] = QStringLiteral("SREEJA MENON");
+    e.toAddr[1] = QStringLiteral("MG ROAD");
+    e.weight = QStringLiteral("1.200");
+    e.documentType = QStringLiteral("Non");
+    e.contain[0] = QStringLiteral("BOOKS");
+    e.containValue = QStringLiteral("450.00");
+    e.pieces = QStringLiteral("1+2");
+    e.amountText = QStringLiteral("0.00");
+    e.postalCode = 682016;
+    e.pinCode = QStringLiteral("682016");
+    e.postId = 10012;
+    e.clock = QTime(14, 5, 9);
+    return e;
+}
+
+SaveContext context(QSqlDatabase main, QSqlDatabase config, const QString &host = QStringLiteral("COUNTER-7"))
+{
+    SaveContext c;
+    c.main = main;
+    c.config = config;
+    c.pcNow = QDateTime::currentDateTime();
+    c.monthDb = db::monthDatabaseName(QDate::currentDate());
+    c.workBranch = kMo;
+    c.branch = kMo;
+    c.userBranch = kMo;
+    c.loginUser = QStringLiteral("CLERK");
+    c.hostName = host;
+    c.operatorName = QStringLiteral("RAJESH");
+    return c;
+}
+
+struct Connections {
+    QSqlDatabase main, config;
+};
+Connections openBoth(const db::ServerSpec &spec, const QString &suffix = {})
+{
+    return {db::open(QStringLiteral("gcnMain") + suffix, spec, db::monthDatabaseName(QDate::currentDate())),
+            db::open(QStringLiteral("gcnConfig") + suffix, spec, db::kConfigDb)};
+}
+
+// Books from the test series until it is used up: proposes the series' next number and
+// saves it; a number another counter took first is simply proposed again.
+int bookingWorker(const QStringList &args)
+{
+    const QString index = args.value(0);
+    const auto spec = db::ServerSpec::parse(args.value(1));
+    if (!spec) return 3;
+    QFile out(args.value(2) + QStringLiteral("/w") + index + QStringLiteral(".txt"));
+    if (!out.open(QIODevice::WriteOnly)) return 4;
+    try {
+        const Connections cn = openBoth(*spec);
+        const SaveContext ctx = context(cn.main, cn.config, QStringLiteral("W") + index);
+        for (int attempts = 0; attempts < 2000; ++attempts) {
+            const qint64 n = NextSeriesConsignNo(cn.main, kMo, ctx.hostName);
+            if (n == 0) return 0;
+            const SaveResult r = saveBooking(paidEntry(QString::number(n)), ctx);
+            if (r.kind == SaveResult::Kind::Stored) {
+                out.write(QByteArray::number(n) + (r.seriesClosed ? " C\n" : "\n"));
+                out.flush();
+            } else if (r.kind == SaveResult::Kind::Failed) {
+                qWarning("%s", qPrintable(r.msg.message));
+                return 5;
+            }
+            // Refused (already booked, or the series just closed) and Duplicate: propose again.
+        }
+        return 6;
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 7;
+    }
+}
+TAMSELL_WORKER("booking", bookingWorker)
+
+}  // namespace
+
+class TstSave : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetSession(); }
+
+    // The save's checks in their fixed order, each with its exact message and field.
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("breaks");  // what is wrong with the entry
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        struct Row { const char *name, *breaks, *message, *title, *focus; };
+        const Row rows[] = {
+            {"month", "month,city", "You are Logon on JAN-2001. You Can't make Counter Booking", "Month Mismatch", "cmdNew"},
+            {"city", "city,destination,region,pieces,weight", "Enter City Code", "", "txtDestinationCode"},
+            {"destination", "destination,region,pieces,weight", "Enter Destination", "", "txtDestination"},
+            {"region", "region,pieces,weight", "Select Region", "", "cboRegion"},
+            {"pieces", "pieces,weight,series", "Enter No. Of Pieces", "", "txtPieces"},
+            {"weight", "weight,series", "Enter Correct Weight", "", "txtWeight"},
+            {"series", "series,booked", "Enter Correct Booking Consignment No. Series", "", "txtConsignNo"},
+            {"booked", "booked,minrate,nopin", "Consignment No : 50101000  Already Exists.", "Reprinting", "txtConsignNo"},
+            {"minimum rate", "minrate,nopin", "This Consignment Minimum Rate is :80", "", "txtAmount"},
+            {"customer id", "customer,nopin", "Customer Id is Empty. Please Enter Customer Id in Party Master", "", "txtPartyCode"},
+            {"no pincode", "nopin", "Enter Pincode", "", "txtPinCode"},
+            {"other pincode", "otherpin", "Enter Postal Code", "", "txtPostalCode"},
+            {"pincode not typed", "untyped", "Enter Postal Code", "", "txtPostalCode"},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const Row &r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(engine), QLatin1String(r.name))))
+                    << engine << r.breaks << r.message << r.title << r.focus;
+    }
+    void checksInOrder()
+    {
+        TEST_SERVER(server);
+        QFETCH(QString, breaks);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        server.loadDemo();
+        const Connections cn = openBoth(server.spec());
+        BookingEntry e = paidEntry();
+        SaveContext ctx = context(cn.main, cn.config);
+        for (const QString &b : breaks.split(QLatin1Char(','))) {
+            if (b == QLatin1String("month")) { ctx.headOffice = true; ctx.monthDb = QStringLiteral("RWKJAN01"); }
+            if (b == QLatin1String("city")) e.cityCode = QStringLiteral("  ");
+            if (b == QLatin1String("destination")) e.destination.clear();
+            if (b == QLatin1String("region")) e.region = QStringLiteral(" ");
+            if (b == QLatin1String("pieces")) e.pieces.clear();
+            if (b == QLatin1String("weight")) e.weight = QStringLiteral("0.000");
+            if (b == QLatin1String("series")) e.consignNo = QStringLiteral("50100500");
+            if (b == QLatin1String("booked"))
+                db::exec(cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (50101000)"));
+            if (b == QLatin1String("minrate")) { ctx.cashMinRateCheck = true; e.amountText = QStringLiteral("50.00"); }
+            if (b == QLatin1String("customer")) { e.bookingMode = QStringLiteral("Acct. Party"); e.partyCode = QStringLiteral("MO003"); }
+            if (b == QLatin1String("nopin")) e.pinCode.clear();
+            if (b == QLatin1String("otherpin")) e.pinCode = QStringLiteral("682011");
+            if (b == QLatin1String("untyped")) e.postalCode = 0;
+        }
+        const int before = db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice")).toInt();
+        const SaveResult r = saveBooking(e, ctx);
+        QCOMPARE(r.kind, SaveResult::Kind::Refused);
+        QCOMPARE(r.msg.message, message);
+        QCOMPARE(r.msg.title, title);
+        QCOMPARE(r.msg.icon, ui::Icon::Information);
+        QCOMPARE(r.msg.focus, focus);
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice")).toInt(), before);  // nothing written
+        if (breaks.startsWith(QLatin1String("series")) || breaks.startsWith(QLatin1String("booked"))) QVERIFY(r.msg.clearConsignNo);
+        if (breaks.startsWith(QLatin1String("booked"))) QVERIFY(r.msg.enableEntryFields);
+        if (breaks.startsWith(QLatin1String("minrate"))) QCOMPARE(r.msg.amountText.value_or(QString()), QStringLiteral("80"));
+        if (breaks.startsWith(QLatin1String("month"))) QVERIFY(r.msg.resetEntry);
+        if (focus == QLatin1String("txtPostalCode")) QVERIFY(r.msg.showPostalCode);
+    }
+
+    // A stored booking: the 37 columns, the table defaults, the series upkeep.
+    void storesRow_data() { testsupport::addEngineColumn(); }
+    void storesRow()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const Connections cn = openBoth(server.spec());
+        const SaveContext ctx = context(cn.main, cn.config);
+        BookingEntry e = paidEntry(QStringLiteral("0050101000"));
+        e.amountText = QStringLiteral("10.00");
+        const SaveResult r = saveBooking(e, ctx);
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);
+        QCOMPARE(r.amount, 80.0);  // minimum-rate check off: the tariff replaces the typed amount
+        QCOMPARE(r.region, QStringLiteral("KERALA"));
+        QVERIFY(!r.seriesClosed);
+        const InvoiceRow row = readInvoice(cn.main, 50101000);
+        QCOMPARE(row.ConsignmentNo, qint64(50101000));
+        QCOMPARE(row.Region, QStringLiteral("KERALA"));
+        QCOMPARE(row.Amount, 80.0);
+        QCOMPARE(row.Weight, 1.2);
+        QCOMPARE(row.FromAddress[0], QStringLiteral("ANIL KUMAR"));
+        QCOMPARE(row.PartyCode, QString());  // emptied outside "Acct. Party"
+        QCOMPARE(row.Pieces, QStringLiteral("1+2"));
+        QCOMPARE(row.ContainValue, 450.0);
+        QCOMPARE(row.BookingTime, QStringLiteral("14:05:09"));
+        QCOMPARE(row.BookingDate.date(), QDate::currentDate());
+        QCOMPARE(row.BookingDate.time(), QTime(0, 0));
+        QVERIFY(row.EntryDate.isValid());
+        QVERIFY(row.CreateDate.isValid());
+        QCOMPARE(row.BookingMode, QStringLiteral("Computer"));
+        QCOMPARE(row.MachineID, QStringLiteral("COUNTER-7"));
+        QCOMPARE(row.Booked_By, QStringLiteral("RAJESH"));
+        QCOMPARE(row.Pincode, 10012.0);
+        QCOMPARE(row.CancelStatus, 0);
+        QCOMPARE(row.PrintStatus, 0);
+        QCOMPARE(row.MainStatus, 1);
+        QCOMPARE(row.DeliveryStatus, QStringLiteral("N"));
+        const auto series = db::firstRow(cn.config, QStringLiteral("SELECT LAST_BOOKING_NO, BOOKING_MACHINE, ActiveStatus"
+                                                                   " FROM InvoiceNoMaster WHERE InvoiceStartNo = 50101000"));
+        QCOMPARE(series->value(0).toLongLong(), qint64(50101000));
+        QCOMPARE(series->value(1).toString(), QStringLiteral("COUNTER-7"));
+        QCOMPARE(NextMachineConsignNo(cn.main, ctx.hostName), qint64(50101001));
+
+        // An account-party booking keeps its party and takes the party's amount and POD mark.
+        BookingEntry acct = paidEntry(QStringLiteral("50101001"));
+        acct.bookingMode = QStringLiteral("Acct. Party");
+        acct.destRegion = QStringLiteral("SOUTH");
+        const SaveResult a = saveBooking(acct, ctx);
+        QCOMPARE(a.kind, SaveResult::Kind::Stored);
+        QCOMPARE(a.row.Amount, 95.0);  // 45 + 2 steps of 25
+        QCOMPARE(a.podParty, 1);
+        QCOMPARE(a.customerId, qint64(310001));
+        QCOMPARE(readInvoice(cn.main, 50101001).PartyCode, QStringLiteral("MO001"));
+        // A destination region that no entry matches leaves the last entry selected.
+        BookingEntry other = paidEntry(QStringLiteral("50101002"));
+        other.destRegion = QStringLiteral("NOWHERE");
+        const SaveResult o = saveBooking(other, ctx);
+        QCOMPARE(o.kind, SaveResult::Kind::Stored);
+        QCOMPARE(readInvoice(cn.main, 50101002).Region, QStringLiteral("WEST"));
+        QCOMPARE(o.row.Amount, 165.0);
+    }
+
+    // Another counter stores the same number between the check and the insert: the save
+    // reports the duplicate and stores nothing of its own.
+    void duplicateNumber_data() { testsupport::addEngineColumn(); }
+    void duplicateNumber()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const Connections cn = openBoth(server.spec());
+        std::promise<void> inserted;
+        std::thread other([&server, &inserted] {
+            {
+                QSqlDatabase c = db::open(QStringLiteral("other counter"), server.spec(),
+                                          db::monthDatabaseName(QDate::currentDate()));
+                db::Transaction tx(c);
+                db::exec(c, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, MachineID) VALUES (50101000, 'OTHER')"));
+                inserted.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                tx.commit();
+            }
+            db::close(QStringLiteral("other counter"));
+        });
+        inserted.get_future().wait();
+        const SaveResult r = saveBooking(paidEntry(), context(cn.main, cn.config));
+        other.join();
+        QCOMPARE(r.kind, SaveResult::Kind::Duplicate);
+        QCOMPARE(r.msg.message, QStringLiteral("Duplicate Consignment Number Occurs. Please Contact Your Administrator"));
+        QCOMPARE(r.msg.title, QStringLiteral("Duplication Error"));
+        QCOMPARE(r.msg.icon, ui::Icon::Critical);
+        QCOMPARE(readInvoice(cn.main, 50101000).MachineID, QStringLiteral("OTHER"));
+        QVERIFY(db::scalar(cn.config, QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 50101000")).isNull());
+        QCOMPARE(db::Transaction::depth(cn.main), 0);
+    }
+
+    // Any other failure in the transaction rolls the insert back and keeps the entry.
+    void failureRollsBack_data() { testsupport::addEngineColumn(); }
+    void failureRollsBack()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const Connections cn = openBoth(server.spec());
+        // The series upkeep fails after the insert.
+        db::exec(cn.config, QStringLiteral("ALTER TABLE InvoiceNoMaster RENAME COLUMN BOOKING_MACHINE TO BOOKING_MACHINE_OLD"));
+        const SaveResult r = saveBooking(paidEntry(), context(cn.main, cn.config));
+        QCOMPARE(r.kind, SaveResult::Kind::Failed);
+        QVERIFY(r.msg.message.startsWith(QLatin1String("The booking was not saved.")));
+        QCOMPARE(r.msg.icon, ui::Icon::Critical);
+        QVERIFY(!r.msg.closeScreen);
+        QVERIFY(r.msg.enableSave);
+        QVERIFY(r.msg.enableEntryFields);
+        QCOMPARE(readInvoice(cn.main, 50101000).ConsignmentNo, qint64(0));
+        QCOMPARE(db::Transaction::depth(cn.main), 0);
+        // Mended, the same entry saves.
+        db::exec(cn.config, QStringLiteral("ALTER TABLE InvoiceNoMaster RENAME COLUMN BOOKING_MACHINE_OLD TO BOOKING_MACHINE"));
+        QCOMPARE(saveBooking(paidEntry(), context(cn.main, cn.config)).kind, SaveResult::Kind::Stored);
+    }
+
+    // Eight counters book from one series at once: every number once, none lost, the
+    // series closed exactly once at its end.
+    void eightCounters_data() { testsupport::addEngineColumn(); }
+    void eightCounters()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const qint64 start = 88000000000001LL, end = 88000000000200LL;  // beyond 32 bits
+        {
+            const Connections cn = openBoth(server.spec(), QStringLiteral("setup"));
+            db::exec(cn.config, QStringLiteral("UPDATE InvoiceNoMaster SET ActiveStatus = 1 WHERE BranchCode = 'MO'"));
+            db::exec(cn.config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo,"
+                                               " BookingType, BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
+                     {start, end});
+        }
+        QTemporaryDir out;
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("booking"), {server.spec().toString(), out.path()}, 8);
+        QCOMPARE(codes, QList<int>(8, 0));
+        QSet<qint64> seen;
+        int total = 0, closes = 0;
+        qint64 closedAt = 0;
+        for (int i = 0; i < 8; ++i) {
+            QFile f(out.path() + QStringLiteral("/w%1.txt").arg(i));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QByteArray &line : f.readAll().split('\n')) {
+                if (line.isEmpty()) continue;
+                const QList<QByteArray> parts = line.split(' ');
+                seen.insert(parts.at(0).toLongLong());
+                ++total;
+                if (parts.size() > 1) { ++closes; closedAt = parts.at(0).toLongLong(); }
+            }
+        }
+        QCOMPARE(total, 200);
+        QCOMPARE(seen.size(), 200);
+        for (qint64 n = start; n <= end; ++n) QVERIFY(seen.contains(n));
+        QCOMPARE(closes, 1);
+        QCOMPARE(closedAt, end);
+        const Connections cn = openBoth(server.spec(), QStringLiteral("check"));
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"), {start, end}).toInt(), 200);
+        const auto series = db::firstRow(cn.config, QStringLiteral("SELECT ActiveStatus, LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = ?"), {start});
+        QCOMPARE(series->value(0).toInt(), 1);
+        QCOMPARE(series->value(1).toLongLong(), end);
+    }
+
+    // Booking a series' end number closes that series, once.
+    void endNumberClosesSeries_data() { testsupport::addEngineColumn(); }
+    void endNumberClosesSeries()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const Connections cn = openBoth(server.spec());
+        const SaveContext ctx = context(cn.main, cn.config);
+        SaveResult r = saveBooking(paidEntry(QStringLiteral("50104998")), ctx);
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);
+        QVERIFY(!r.seriesClosed);
+        r = saveBooking(paidEntry(QStringLiteral("50104999")), ctx);
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);
+        QVERIFY(r.seriesClosed);
+        QCOMPARE(db::scalar(cn.config, QStringLiteral("SELECT ActiveStatus FROM InvoiceNoMaster WHERE InvoiceStartNo = 50101000")).toInt(), 1);
+        QCOMPARE(db::scalar(cn.config, QStringLiteral("SELECT ActiveStatus FROM InvoiceNoMaster WHERE InvoiceStartNo = 50105000")).toInt(), 0);
+        // The next number after the end lies in no open series.
+        r = saveBooking(paidEntry(QStringLiteral("50105000")), ctx);
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);  // the start of the other open book is accepted
+    }
+};
+
+TAMSELL_TEST(TstSave)
+#include "tst_save.moc"

@@ -1,0 +1,277 @@
+#include "booking/lookups.h"
+#include "booking/tariffs.h"
+#include "data/database.h"
+#include "data/procedures/gst.h"
+#include "data/procedures/tariffrules.h"
+#include "data/procedures/tariffs.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QtTest>
+
+using namespace booking;
+
+namespace {
+
+QSqlDatabase openMonth(const testsupport::TestServer &server)
+{
+    return db::open(QStringLiteral("gcnMain"), server.spec(), db::monthDatabaseName(QDate::currentDate()));
+}
+
+// The rate row of the slab examples: DocWeight 0.5 / 50, steps of 0.5 at 30, bands at
+// 5 (40/kg), 10 (35/kg) and 25 (30/kg), weights rounded up to 0.5.
+tariff::SlabRate exampleRate()
+{
+    tariff::SlabRate r;
+    r.docWeight = 0.5; r.docAmount = 50;
+    r.docAddlWeight = 0.5; r.docAddlAmount = 30;
+    r.docAboveWeight = 5; r.docAboveAmount = 40;
+    r.docAboveWeight1 = 10; r.docAboveAmount1 = 35;
+    r.docAboveWeight2 = 25; r.docAboveAmount2 = 30;
+    r.weightRound = 0.5;
+    return r;
+}
+
+const QString kTariffCols = QStringLiteral(
+    "(BranchCode, Region, DocumentType, RATE_TYPE, EffectDate, RateCalcMethod, DocWeight, DocAmount, DocAddlWeight,"
+    " DocAddlAmount, DocAboveWeight, DocAboveAmount, DocAboveWeight1, DocAboveAmount1, DocAboveWeight2,"
+    " DocAboveAmount2, WeightRound, FOV_LIMIT, FOV_PERCENT)");
+
+void addTariff(QSqlDatabase cn, const QString &branch, const QString &docType, const QString &rateType,
+               const QDateTime &from, double docAmount, double fovPercent)
+{
+    db::exec(cn, QStringLiteral("INSERT INTO TBL_PAID_TARIFF ") + kTariffCols
+                     + QStringLiteral(" VALUES (?, 'TESTREG', ?, ?, ?, 1, 0.5, ?, 0.5, 10, 0, 0, 0, 0, 0, 0, 0.5, 0, ?)"),
+             {branch, docType, rateType, from, docAmount, fovPercent});
+}
+
+}  // namespace
+
+class TstTariffs : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetSession(); }
+
+    // The six slab methods below, on and above every band limit.
+    void slabMethods_data()
+    {
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<QList<double>>("amounts");  // methods 1..6
+        QTest::newRow("0 (doc amount)") << 0.0 << QList<double>{50, 50, 50, 50, 50, 50};
+        QTest::newRow("0.3 -> 0.5") << 0.3 << QList<double>{50, 50, 50, 50, 50, 50};
+        QTest::newRow("0.5 on doc weight") << 0.5 << QList<double>{50, 50, 50, 50, 50, 50};
+        QTest::newRow("1.2 -> 1.5") << 1.2 << QList<double>{110, 110, 110, 60, 45, 45};
+        QTest::newRow("5 on first band") << 5.0 << QList<double>{320, 320, 320, 200, 150, 150};
+        QTest::newRow("7.3 -> 7.5") << 7.3 << QList<double>{470, 420, 300, 300, 225, 300};
+        QTest::newRow("10 on second band") << 10.0 << QList<double>{620, 520, 400, 400, 300, 400};
+        QTest::newRow("12") << 12.0 << QList<double>{740, 600, 420, 470, 370, 470};
+        QTest::newRow("25 on third band") << 25.0 << QList<double>{1520, 1120, 875, 925, 825, 925};
+        QTest::newRow("25.001 -> 25.5") << 25.001 << QList<double>{1550, 1140, 765, 942.5, 840, 940};
+        QTest::newRow("30") << 30.0 << QList<double>{1820, 1320, 900, 1100, 975, 1075};
+    }
+    void slabMethods()
+    {
+        QFETCH(double, weight);
+        QFETCH(QList<double>, amounts);
+        for (int m = 1; m <= 6; ++m)
+            QVERIFY2(qFuzzyCompare(tariff::slabAmount(exampleRate(), m, weight), amounts.at(m - 1)),
+                     qPrintable(QStringLiteral("method %1: %2").arg(m).arg(tariff::slabAmount(exampleRate(), m, weight))));
+        QCOMPARE(tariff::slabAmount(exampleRate(), 0, weight), 0.0);
+        QCOMPARE(tariff::slabAmount(exampleRate(), 7, weight), 0.0);
+    }
+
+    void numericHelpers()
+    {
+        QCOMPARE(RoundUpToStep(0, 0.5), 0.0);
+        QCOMPARE(RoundUpToStep(1.2, 0.5), 1.5);
+        QCOMPARE(RoundUpToStep(1.5, 0.5), 1.5);
+        QVERIFY(qAbs(RoundUpToStep(1.2004, 0.5) - 1.5004) < 1e-9);
+        QCOMPARE(RoundUpToStep(1.2, 0), 1.2);  // no step: unchanged
+        QCOMPARE(tariff::roundMoney(0.125), 0.12);
+        QCOMPARE(tariff::roundMoney(0.375), 0.38);
+        QCOMPARE(tariff::roundMoney(2.675), 2.68);
+        QCOMPARE(tariff::roundMoney(-0.125), -0.12);
+        QCOMPARE(TruncateDecimals(2.987, 2), 2.98);
+        QCOMPARE(TruncateDecimals(-1.5, 0), -2.0);
+    }
+
+    // Flat city rate, with and without a weight step.
+    void cityRate_data() { testsupport::addEngineColumn(); }
+    void cityRate()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        db::exec(cn, QStringLiteral("INSERT INTO tbl_City_Rate_Master (CityCode, Rate, Wgt_Round, Active_Status) VALUES"
+                                    " ('TST', 20, 0.5, 1), ('TSZ', 20, 0, 1), ('TSX', 99, 0.5, 0)"));
+        QCOMPARE(GetCityRateAmount(cn, QStringLiteral(" TST "), 1.2), 60.0);
+        QCOMPARE(GetCityRateAmount(cn, QStringLiteral("TST"), 1.5), 60.0);
+        QCOMPARE(GetCityRateAmount(cn, QStringLiteral("TST"), 1.501), 80.0);
+        QCOMPARE(GetCityRateAmount(cn, QStringLiteral("TST"), 0), 0.0);
+        QCOMPARE(GetCityRateAmount(cn, QStringLiteral("TSZ"), 1.234), 24.68);
+        QCOMPARE(GetCityRateAmount(cn, QStringLiteral("TSX"), 1.0), 0.0);  // not in force
+        QCOMPARE(GetCityRateAmount(cn, QStringLiteral("NONE"), 1.0), 0.0);
+    }
+
+    // The paid tariff: up to 1 Sep 2024 00:00 the six-value function (no declared-value
+    // charge), after it the rate-typed one; empty rate type and value 0 mean NORMAL and 100.
+    void paidTariffCutOver_data() { testsupport::addEngineColumn(); }
+    void paidTariffCutOver()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        const QDateTime jan(QDate(2024, 1, 1), QTime(0, 0));
+        addTariff(cn, QStringLiteral("ALL"), QStringLiteral("ALL"), QStringLiteral("NORMAL"), jan, 50, 2);
+        addTariff(cn, QStringLiteral("ALL"), QStringLiteral("ALL"), QStringLiteral("SPECIAL"), jan, 70, 2);
+        addTariff(cn, QStringLiteral("EKM"), QStringLiteral("ALL"), QStringLiteral("NORMAL"), jan, 45, 2);
+        addTariff(cn, QStringLiteral("ALL"), QStringLiteral("Non"), QStringLiteral("NORMAL"), jan, 65, 2);
+        const QDateTime cut(QDate(2024, 9, 1), QTime(0, 0));
+        auto paid = [&](const QDateTime &when, const QString &branch, const QString &doc, const QString &type, double value) {
+            return GetPaidPartyAmount(cn, when, branch, QStringLiteral("TESTREG"), 0.4, QString(), doc, type, value);
+        };
+        QCOMPARE(paid(cut, QStringLiteral("MO"), QString(), QString(), 0), 50.0);
+        QCOMPARE(paid(cut.addSecs(36000), QStringLiteral("MO"), QString(), QString(), 0), 52.0);  // 2% of 100
+        QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QString(), 250), 55.0);
+        QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QStringLiteral("SPECIAL"), 0), 72.0);
+        QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QStringLiteral("NOSUCH"), 0), 52.0);
+        QCOMPARE(paid(cut, QStringLiteral("EKM"), QString(), QString(), 0), 45.0);          // the branch's own row
+        QCOMPARE(paid(cut, QStringLiteral("MO"), QStringLiteral(" Non "), QString(), 0), 65.0);
+        QCOMPARE(paid(QDateTime(QDate(2023, 12, 31), QTime(0, 0)), QStringLiteral("MO"), QString(), QString(), 0), 0.0);
+        // Rounding of the server's amount to the even cent.
+        db::exec(cn, QStringLiteral("UPDATE TBL_PAID_TARIFF SET FOV_PERCENT = 0.125 WHERE Region = 'TESTREG'"));
+        QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QString(), 100), 50.12);
+        QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QString(), 300), 50.38);
+        QCOMPARE(tariffModule().gdblExtraCharge, 0.0);
+    }
+
+    // GTA weight: defaults without rows, the latest row otherwise, left in the session.
+    void gtaWeight_data() { testsupport::addEngineColumn(); }
+    void gtaWeight()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        db::exec(cn, QStringLiteral("DELETE FROM TBL_GTA_WEIGHT"));
+        QCOMPARE(GetGtaWeight(cn, QStringLiteral("Paid")), 0.051);
+        QCOMPARE(session().gdblGtaWeight, 0.051);
+        QCOMPARE(GetGtaWeight(cn, QStringLiteral("Acct. Party")), 0.501);
+        QCOMPARE(GetGtaWeight(cn, QStringLiteral("paid")), 0.501);  // exact text only
+        db::exec(cn, QStringLiteral("INSERT INTO TBL_GTA_WEIGHT (TRANMODE, GTA_DATE, WEIGHT) VALUES (?, ?, ?), (?, ?, ?)"),
+                 {QStringLiteral("Paid"), QDateTime(QDate(2023, 1, 1), QTime(0, 0)), 0.1,
+                  QStringLiteral("Paid"), QDateTime(QDate(2099, 1, 1), QTime(0, 0)), 0.2});
+        QCOMPARE(GetGtaWeight(cn, QStringLiteral("Paid")), 0.2);
+        QCOMPARE(session().gdblGtaWeight, 0.2);
+    }
+
+    // Party amounts, party slabs, ODA, tax rates and the lookups on the demo masters.
+    void partyAndOda_data() { testsupport::addEngineColumn(); }
+    void partyAndOda()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        const QDateTime now = QDateTime::currentDateTime();
+        // MO001 KERALA, method 2: 30 + 3 steps of 15 for 2 kg.
+        QCOMPARE(GetPartyAmount(cn, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.0, now, {}, {}), 75.0);
+        QCOMPARE(session().gdblDocWeight, 0.5);
+        QCOMPARE(GetPartyAmount(cn, QStringLiteral("MO004"), QStringLiteral("KERALA"), 2.0, now, {}, {}), 0.0);  // not in force
+        QCOMPARE(GetPartyAmount(cn, QStringLiteral("MO001"), QStringLiteral("WEST"), 2.0, now, {}, {}), 0.0);
+        QCOMPARE(session().gdblDocWeight, 0.0);
+        // PC001 method 3: 12 kg -> 12 x 20.
+        QCOMPARE(GetPaidPartySlabAmount(cn, QStringLiteral("PC001"), QStringLiteral("KERALA"), 12, now), 240.0);
+        QCOMPARE(GetBulkPartySlabAmount(cn, QStringLiteral("BK001"), QStringLiteral("KERALA"), 2, now), 36.0);
+        QCOMPARE(GetBulkPartySlabAmount(cn, QStringLiteral("BK001"), QStringLiteral("SOUTH"), 2, now), 0.0);
+        // ODA: only "Paid" and "Acct. Party" ask the server; max(50, 10 per started kg).
+        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 2.3, QStringLiteral("Paid"), {}, QStringLiteral(" 685612 "), QStringLiteral("Doc")), 50.0);
+        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 7.2, QStringLiteral("Acct. Party"), QStringLiteral("MO001"), QStringLiteral("685612"), QStringLiteral("Non")), 80.0);
+        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 7.2, QStringLiteral("To Pay"), {}, QStringLiteral("685612"), {}), 0.0);
+        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 7.2, QStringLiteral("paid"), {}, QStringLiteral("685612"), {}), 0.0);
+        QCOMPARE(GetOdaChargeAmount(cn, {}, QStringLiteral("KERALA"), 7.2, now, QStringLiteral("To Pay"), QStringLiteral("685612"), {}), 80.0);
+        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 7.2, QStringLiteral("Paid"), {}, QStringLiteral("682016"), {}), 0.0);
+        // Premium service, rate type, packing.
+        QCOMPARE(GetOrvAmount(cn, QStringLiteral("KERALA"), 1.2, 3000), 190.0);  // 90 + 2 x 45 + 1% of 1000
+        QCOMPARE(GetOrvAmount(cn, QStringLiteral("WEST"), 1.2, 0), 0.0);
+        QCOMPARE(db::proc::UDF_GET_RATE_TYPE(cn, QStringLiteral("Non"), 15000), QStringLiteral("SPECIAL"));
+        QCOMPARE(db::proc::UDF_GET_RATE_TYPE(cn, QStringLiteral("Doc"), 15000), QStringLiteral("NORMAL"));
+        QCOMPARE(db::proc::UDF_GET_PACKING_RATE(cn, QDate::currentDate(), QStringLiteral("NORMAL")).toDouble(), 35.0);
+        QVERIFY(db::proc::UDF_GET_PACKING_RATE(cn, QDate::currentDate(), QStringLiteral("NONE")).isNull());
+        // Tax rates: under GST the IGST; before it the service tax and its other rate.
+        tariffModule().gdblOtherTaxRate = 7;
+        QCOMPARE(GetTaxRates(cn, now.addDays(-3), now, QStringLiteral("GST")), 18.0);
+        QCOMPARE(tariffModule().gdblOtherTaxRate, 7.0);
+        QCOMPARE(GetTaxRates(cn, QDateTime(QDate(2016, 7, 1), QTime()), QDateTime(QDate(2016, 7, 31), QTime()), {}), 14.0);
+        QCOMPARE(tariffModule().gdblOtherTaxRate, 1.0);
+        QCOMPARE(GetTaxRates(cn, QDateTime(QDate(2010, 1, 1), QTime()), QDateTime(QDate(2010, 1, 31), QTime()), {}), 0.0);
+        QVERIFY(PartyHasDiscount(cn, QStringLiteral(" MO001")));
+        QVERIFY(!PartyHasDiscount(cn, QStringLiteral("MO002")));
+        // Lookups: trimmed keys for names and POD tests, exact codes for customer numbers.
+        QCOMPARE(GetPartyCodeByName(cn, QStringLiteral(" MALABAR SPICES EXPORTS ")), QStringLiteral("MO001"));
+        QCOMPARE(GetPartyCodeByName(cn, QStringLiteral("KAIRALI HANDLOOMS")), QString());
+        QCOMPARE(IsPodParty(cn, QStringLiteral(" MO001")), 1);
+        QCOMPARE(IsPodParty(cn, QStringLiteral("MO004")), 0);  // POD but not in force
+        QCOMPARE(GetCustomerId(cn, QStringLiteral("MO004")), qint64(310004));
+        QCOMPARE(GetCustomerId(cn, QStringLiteral(" MO001")), qint64(0));
+        QCOMPARE(GetCustomerId(cn, QStringLiteral("MO003")), qint64(0));  // no number yet
+        QCOMPARE(GetPincodeSortCode(cn, 10012), QStringLiteral("COK02"));
+        QCOMPARE(GetPincodeSortCode(cn, 1), QString());
+        QCOMPARE(GetSectorShortName(cn, GetSectorCode(cn, QStringLiteral("COK01"))), QStringLiteral("KLC"));
+        QCOMPARE(GetCashPartyGstNo(cn, QStringLiteral("PC001")), QStringLiteral("32AAKCS4521M1Z8"));
+    }
+
+    // GST numbers checked offline: format, state code and check character.
+    void gstNumbers_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("valid") << "27AAPFU0939F1ZV" << "VALID GST";
+        QTest::newRow("valid, lower case") << " 29aadcb2230m1zp " << "VALID GST";
+        QTest::newRow("check character") << "27AAPFU0939F1ZA" << "Invalid GST Number Check Character";
+        QTest::newRow("short") << "27AAPFU0939F1Z" << "GST Number Should be 15 Characters";
+        QTest::newRow("format") << "27AAPF10939F1ZV" << "Invalid GST Number Format";
+        QTest::newRow("no Z") << "27AAPFU0939F1YV" << "Invalid GST Number Format";
+        QTest::newRow("state") << "40AAPFU0939F1ZV" << "Invalid State Code in GST Number";
+        QTest::newRow("empty") << "" << "Enter GST Number";
+    }
+    void gstNumbers()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, verdict);
+        QCOMPARE(db::proc::SP_GST_ID_Validation(QSqlDatabase(), number), verdict);
+        const auto api = db::proc::GST_ID_VALIDATION_API(QSqlDatabase(), number, QStringLiteral("CLERK"));
+        QVERIFY(api.has_value());
+        QCOMPARE(api->GST_FLAG, verdict == QLatin1String("VALID GST") ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+        QCOMPARE(api->Message, verdict);
+    }
+
+    // The GST split: IGST for a customer of another state, CGST + SGST otherwise; GTA rates.
+    void gstSplit_data() { testsupport::addEngineColumn(); }
+    void gstSplit()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        const QDate today = QDate::currentDate();
+        auto s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 100.5, QString());
+        QCOMPARE(s.IGST_STATUS, 0);
+        QCOMPARE(s.CGST_AMT, 9.04);  // 9.045 to the even cent
+        QCOMPARE(s.SGST_AMT, 9.04);
+        s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 200, QStringLiteral("29AADCB2230M1ZP"));
+        QCOMPARE(s.IGST_STATUS, 1);
+        QCOMPARE(s.IGST_AMT, 36.0);
+        QCOMPARE(s.CGST_AMT, 0.0);
+        s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 200, QStringLiteral("32AAKCS4521M1Z8"));  // same state
+        QCOMPARE(s.IGST_STATUS, 0);
+        s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 200, QStringLiteral("29AADCB2230M1ZA"));  // bad number
+        QCOMPARE(s.IGST_STATUS, 0);
+        s = db::proc::fn_GET_PAID_GTA_RATE(cn, today, 200, QString());
+        QCOMPARE(s.CGST_RATE, 2.5);
+        QCOMPARE(s.CGST_AMT, 5.0);
+        s = db::proc::fn_GET_PAID_GST_RATE(cn, QDate(2017, 6, 30), 200, QString());
+        QCOMPARE(s.CGST_AMT + s.SGST_AMT + s.IGST_AMT, 0.0);  // before GST
+    }
+};
+
+TAMSELL_TEST(TstTariffs)
+#include "tst_tariffs.moc"
