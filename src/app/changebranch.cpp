@@ -1,0 +1,232 @@
+#include "app/changebranch.h"
+
+#include "app/mainwindow.h"
+#include "app/menutree.h"
+#include "app/screenregistry.h"
+#include "app/shell.h"
+#include "app/startup.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace app {
+
+QStringList monthAbbreviations()
+{
+    return {QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+            QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
+            QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
+}
+
+MonthChange changeMonthDatabase(Session &s, const QString &branchName, const QString &branchCode,
+                                const QString &monthIn, const QString &yearIn)
+{
+    MonthChange r;
+    for (const QString &item : ScreenRegistry::instance().openItems()) {
+        if (isBookingOrManifestItem(item)) {
+            r.message = QStringLiteral("Close the open booking and manifest screens before you change the database.");
+            return r;
+        }
+    }
+    const QString month = monthIn.trimmed(), year = yearIn.trimmed();
+    const QString oldDb = s.gstrMonthDb, oldGst = s.gstrGstStatus;
+    const QString newDb = s.gstrRegionCode + month + year.mid(2);
+    const QString failure = QStringLiteral("Your Selected Month and Year : ") + monthIn + QLatin1Char('\'') + yearIn
+        + QStringLiteral(" Database Not Available. Please Choose Correct Month and Year");
+    try {
+        if (!db::isMonthDatabaseName(newDb)) throw db::DbError(db::ErrorKind::DatabaseNotFound, newDb);
+        s.gstrMonthDb = newDb;
+        LoadGstStatus(s);
+        db::close(QStringLiteral("gcnMain"));
+        db::open(QStringLiteral("gcnMain"), serverSpec(), newDb);
+        // Bookings go only into the current month's database of the current year.
+        const QDate today = GetServerDate().date();
+        r.monthItemsEnabled = newDb == db::monthDatabaseName(today, s.gstrRegionCode);
+    } catch (const std::exception &) {
+        r.message = failure;
+        s.gstrMonthDb = oldDb;
+        s.gstrGstStatus = oldGst;
+        try {
+            db::close(QStringLiteral("gcnMain"));
+            db::open(QStringLiteral("gcnMain"), serverSpec(), oldDb);
+        } catch (const db::DbError &e) {
+            r.message += QStringLiteral("\n\nThe previous database %1 could not be opened again: %2").arg(oldDb, e.message());
+        }
+        return r;
+    }
+    s.gstrWorkBranchName = branchName.trimmed();
+    if (!branchCode.isEmpty()) s.gstrWorkBranchCode = branchCode;
+    r.ok = true;
+    r.caption = QStringLiteral("TESSALY") + QString(55, QLatin1Char(' ')) + s.gstrWorkBranchName
+        + QStringLiteral(" CENTER - ") + (month + QLatin1Char('-') + year).toUpper();
+    return r;
+}
+
+ChangeBranchWindow::ChangeBranchWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmChangeBranch"));
+    setWindowTitle(QStringLiteral("Zavonex - Change Branch,Month & Year "));
+    auto *title = new QLabel(QStringLiteral("Change Branch"), this);
+    QFont tf = title->font();
+    tf.setPointSize(tf.pointSize() + 6);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    m_branch = new QComboBox(this);
+    m_branch->setObjectName(QStringLiteral("cboBranchName"));
+    m_month = new QComboBox(this);
+    m_month->setObjectName(QStringLiteral("cboMonth"));
+    m_year = new QLineEdit(this);
+    m_year->setObjectName(QStringLiteral("txtYear"));
+    m_year->setMaxLength(4);
+    m_year->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_year));
+    m_change = new QPushButton(QStringLiteral("&Change"), this);
+    m_change->setObjectName(QStringLiteral("cmdChange"));
+    m_exit = new QPushButton(QStringLiteral("E&xit"), this);
+    m_exit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton *b : {m_change, m_exit}) b->setAutoDefault(false);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Branch  :"), this), 0, 0);
+    grid->addWidget(m_branch, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Month   :"), this), 1, 0);
+    grid->addWidget(m_month, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Year      :"), this), 2, 0);
+    grid->addWidget(m_year, 2, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_change);
+    buttons->addWidget(m_exit);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(title);
+    outer->addLayout(grid);
+    outer->addLayout(buttons);
+    const QString picture = programFolder() + QStringLiteral("/BackScreen.jpg");
+    if (QFile::exists(picture))
+        setStyleSheet(QStringLiteral("QDialog#frmChangeBranch { border-image: url(%1); }").arg(picture));
+
+    const Session &s = session();
+    try {
+        QSqlQuery q = s.gblnHeadOffice
+            ? db::exec(gcnConfig(), QStringLiteral("SELECT BranchName FROM BranchMaster ORDER BY BranchName"))
+            : db::exec(gcnConfig(),
+                       QStringLiteral("SELECT BranchName FROM BranchMaster WHERE BranchCode = ? ORDER BY BranchName"),
+                       {s.gstrUserBranchCode});
+        int selected = 0;
+        while (q.next()) {
+            m_branch->addItem(q.value(0).toString());
+            if (q.value(0).toString() == s.gstrBranchName) selected = m_branch->count() - 1;
+        }
+        m_branch->setCurrentIndex(m_branch->count() ? selected : -1);
+    } catch (const db::DbError &e) {
+        if (e.kind() == db::ErrorKind::ServerUnreachable) {
+            ui::showMessage(QStringLiteral("There is No Connection to Server. Please Contact Your Administrator"),
+                            QStringLiteral("Database Not Found"), ui::Icon::Critical);
+            endProgram({QStringLiteral("gcnConfig"), QStringLiteral("gcnMain")});
+        } else {
+            ui::showMessage(QStringLiteral("Error ") + e.nativeCode() + QLatin1Char(' ') + e.message(), {},
+                            ui::Icon::Warning);
+        }
+    }
+    m_month->addItems(monthAbbreviations());
+    m_month->setCurrentIndex(QDate::currentDate().month() - 1);
+    m_change->setEnabled(false);
+    setTabOrder(m_branch, m_month);
+    setTabOrder(m_month, m_year);
+    setTabOrder(m_year, m_change);
+    setTabOrder(m_change, m_exit);
+    m_branch->setFocus();
+
+    for (QWidget *w : {static_cast<QWidget *>(m_branch), static_cast<QWidget *>(m_month),
+                       static_cast<QWidget *>(m_year)})
+        w->installEventFilter(this);
+    connect(m_branch, &QComboBox::currentIndexChanged, this, [this] { m_chosenBranchCode.clear(); });
+    connect(m_change, &QPushButton::clicked, this, &ChangeBranchWindow::change);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool ChangeBranchWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == m_branch) {
+        if (enter) { branchEnter(); return true; }
+        if (key == Qt::Key_Escape) { m_exit->setFocus(); return true; }
+    } else if (watched == m_month) {
+        if (enter) { monthEnter(); return true; }
+        if (key == Qt::Key_Escape) return true;
+    } else if (watched == m_year) {
+        if (enter) { yearEnter(); return true; }
+        if (key == Qt::Key_Up) { m_month->setFocus(); return true; }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ChangeBranchWindow::branchEnter()
+{
+    try {
+        const QVariant code = db::scalar(gcnConfig(), QStringLiteral("SELECT BranchCode FROM BranchMaster WHERE BranchName = ?"),
+                                         {m_branch->currentText().trimmed()});
+        m_chosenBranchCode = code.isValid() ? code.toString() : QString();
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Warning, ui::Buttons::Ok, this);
+    }
+    m_month->setFocus();
+}
+
+void ChangeBranchWindow::monthEnter()
+{
+    m_year->setText(QString::number(QDate::currentDate().year()));
+    m_year->setFocus();
+    m_year->selectAll();
+}
+
+void ChangeBranchWindow::yearEnter()
+{
+    if (m_year->text().trimmed().isEmpty()) return;
+    m_change->setEnabled(true);
+    m_change->setFocus();
+}
+
+void ChangeBranchWindow::change()
+{
+    // The code of the branch shown, applied only together with the change.
+    if (m_chosenBranchCode.isEmpty()) {
+        try {
+            m_chosenBranchCode = db::scalar(gcnConfig(),
+                                            QStringLiteral("SELECT BranchCode FROM BranchMaster WHERE BranchName = ?"),
+                                            {m_branch->currentText().trimmed()})
+                                     .toString();
+        } catch (const db::DbError &) {
+        }
+    }
+    const MonthChange r = changeMonthDatabase(session(), m_branch->currentText(), m_chosenBranchCode,
+                                              m_month->currentText(), m_year->text());
+    if (!r.ok) {
+        ui::showMessage(r.message, QStringLiteral("Database Change"), ui::Icon::Information, ui::Buttons::Ok, this);
+        if (r.message.startsWith(QLatin1String("Your Selected"))) m_year->clear();
+        m_month->setFocus();
+        return;
+    }
+    m_change->setEnabled(false);
+    if (MainWindow *mw = MainWindow::instance()) {
+        mw->setMonthItemsEnabled(r.monthItemsEnabled);
+        mw->setWindowTitle(r.caption);
+    }
+    accept();
+}
+
+}  // namespace app

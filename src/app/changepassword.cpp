@@ -1,0 +1,239 @@
+#include "app/changepassword.h"
+
+#include "app/shell.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "data/transaction.h"
+#include "session/session.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+QString loginTable(const Session &s)
+{
+    return db::qualified(gcnMain(), s.gstrConfigDb, QStringLiteral("LoginMaster"));
+}
+
+const QString kAdminTitle = QStringLiteral("Login Administration");
+}  // namespace
+
+bool passwordUserExists(const Session &s, const QString &user)
+{
+    return db::scalar(gcnMain(), QStringLiteral("SELECT UserName FROM %1 WHERE UserName = ?").arg(loginTable(s)),
+                      {user.trimmed()})
+        .isValid();
+}
+
+bool passwordMatches(const Session &s, const QString &user, const QString &password)
+{
+    const QVariant hash = db::scalar(gcnMain(), QStringLiteral("SELECT Password FROM %1 WHERE UserName = ?").arg(loginTable(s)),
+                                     {user.trimmed()});
+    return hash.isValid() && db::verifyPassword(hash.toString(), password.trimmed());
+}
+
+PasswordChange changePassword(const Session &s, const QString &userIn, const QString &oldIn, const QString &newIn,
+                              const QString &confirmIn)
+{
+    PasswordChange r;
+    const QString user = userIn.trimmed(), oldPw = oldIn.trimmed(), newPw = newIn.trimmed(),
+                  confirm = confirmIn.trimmed();
+    auto refuse = [&](const char *text, PasswordField f) {
+        r.message = QString::fromLatin1(text);
+        r.focus = f;
+        return r;
+    };
+    if (user.isEmpty()) return refuse("Enter User Name", PasswordField::UserName);
+    if (oldPw.isEmpty()) return refuse("Enter Old Password", PasswordField::OldPassword);
+    if (newPw.isEmpty()) return refuse("Enter New Password", PasswordField::NewPassword);
+    if (confirm.isEmpty()) return refuse("Enter Confirm Password", PasswordField::Confirm);
+    if (newPw != confirm) return refuse("Enter Correct Password", PasswordField::Confirm);
+    if (!passwordMatches(s, user, oldPw)) {
+        refuse("Password is Not Correct", PasswordField::OldPassword);
+        r.title = kAdminTitle;
+        r.clearField = true;
+        return r;
+    }
+    try {
+        db::Transaction tx(gcnMain());
+        db::exec(gcnMain(), QStringLiteral("UPDATE %1 SET Password = ? WHERE UserName = ?").arg(loginTable(s)),
+                 {db::hashPassword(newPw), user});
+        tx.commit();
+    } catch (const db::DbError &e) {
+        r.message = QStringLiteral("The password could not be changed; the old password stays in force.\n") + e.message();
+        r.focus = PasswordField::NewPassword;
+        return r;
+    }
+    r.ok = true;
+    r.message = QStringLiteral("Password Changed...");
+    r.focus = PasswordField::Exit;
+    return r;
+}
+
+ChangePasswordWindow::ChangePasswordWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmChangePasswd"));
+    setWindowTitle(QStringLiteral("Loging Password Change."));
+    auto *title = new QLabel(QStringLiteral("Login User password Change"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont tf = title->font();
+    tf.setPointSize(tf.pointSize() + 4);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    auto field = [this](const char *name, bool secret) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setMaxLength(20);
+        if (secret) e->setEchoMode(QLineEdit::Password);
+        e->installEventFilter(this);
+        return e;
+    };
+    m_user = field("txtPassUserName", false);
+    m_user->setReadOnly(true);
+    m_user->setText(session().gstrLoginUser);
+    m_old = field("txtOldPassword", true);
+    m_new = field("txtNewPassword", true);
+    m_confirm = field("txtNewConPassword", true);
+    m_change = new QPushButton(QStringLiteral("&Change"), this);
+    m_change->setObjectName(QStringLiteral("cmdChange"));
+    m_exit = new QPushButton(QStringLiteral("E&xit"), this);
+    m_exit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton *b : {m_change, m_exit}) b->setAutoDefault(false);
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Enter User Name"), this), 0, 0);
+    grid->addWidget(m_user, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Old Password"), this), 1, 0);
+    grid->addWidget(m_old, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("New Password"), this), 2, 0);
+    grid->addWidget(m_new, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Confirm Password"), this), 3, 0);
+    grid->addWidget(m_confirm, 3, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_change);
+    buttons->addWidget(m_exit);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(title);
+    outer->addLayout(grid);
+    outer->addLayout(buttons);
+    setTabOrder(m_user, m_old);
+    setTabOrder(m_old, m_new);
+    setTabOrder(m_new, m_confirm);
+    setTabOrder(m_confirm, m_change);
+    setTabOrder(m_change, m_exit);
+    connect(m_change, &QPushButton::clicked, this, &ChangePasswordWindow::change);
+    connect(m_exit, &QPushButton::clicked, this,
+            [] { endProgram({QStringLiteral("gcnConfig"), QStringLiteral("gcnMain")}); });
+}
+
+QLineEdit *ChangePasswordWindow::fieldOf(PasswordField f) const
+{
+    switch (f) {
+    case PasswordField::UserName: return m_user;
+    case PasswordField::OldPassword: return m_old;
+    case PasswordField::NewPassword: return m_new;
+    case PasswordField::Confirm: return m_confirm;
+    default: return nullptr;
+    }
+}
+
+void ChangePasswordWindow::reject()
+{
+    m_exit->setFocus();
+}
+
+bool ChangePasswordWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!field) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Up) {
+        if (field == m_old) m_user->setFocus();
+        else if (field == m_new) m_old->setFocus();
+        else if (field == m_confirm) m_new->setFocus();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterIn(field);
+            return true;
+        }
+        if (key == Qt::Key_Escape && field == m_user) {
+            m_exit->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ChangePasswordWindow::enterIn(QLineEdit *field)
+{
+    const Session &s = session();
+    auto say = [this](const QString &text, const QString &title = {}) {
+        ui::showMessage(text, title, ui::Icon::Information, ui::Buttons::Ok, this);
+    };
+    try {
+        if (field == m_user) {
+            if (m_user->text().trimmed().isEmpty()) return say(QStringLiteral("Type User Name"));
+            if (!passwordUserExists(s, m_user->text())) {
+                say(QStringLiteral("UserName Not Found"), kAdminTitle);
+                m_user->clear();
+                return;
+            }
+            m_old->setFocus();
+        } else if (field == m_old) {
+            if (m_old->text().trimmed().isEmpty()) return say(QStringLiteral("Type Password"));
+            if (!passwordMatches(s, m_user->text(), m_old->text())) {
+                say(QStringLiteral("Password is Not Correct"), kAdminTitle);
+                m_old->clear();
+                return;
+            }
+            m_new->setFocus();
+        } else if (field == m_new) {
+            if (m_new->text().trimmed().isEmpty()) return say(QStringLiteral("Type New Password"));
+            m_confirm->setFocus();
+        } else if (field == m_confirm) {
+            if (m_confirm->text().trimmed().isEmpty()) return say(QStringLiteral("Type Confirm Password"));
+            if (m_confirm->text().trimmed() != m_new->text().trimmed()) {
+                say(QStringLiteral("Confirm Password is not Correct"));
+                m_confirm->clear();
+                return;
+            }
+            m_change->setEnabled(true);
+            m_change->setFocus();
+        }
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+    }
+}
+
+void ChangePasswordWindow::change()
+{
+    PasswordChange r;
+    try {
+        r = changePassword(session(), m_user->text(), m_old->text(), m_new->text(), m_confirm->text());
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return;
+    }
+    ui::showMessage(r.message, r.title, ui::Icon::Information, ui::Buttons::Ok, this);
+    if (r.ok) {
+        m_change->setEnabled(false);
+        m_exit->setFocus();
+        return;
+    }
+    if (QLineEdit *f = fieldOf(r.focus)) {
+        if (r.clearField) f->clear();
+        f->setFocus();
+    }
+}
+
+}  // namespace app

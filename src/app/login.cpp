@@ -1,0 +1,436 @@
+#include "app/login.h"
+
+#include "app/shell.h"
+#include "common/message.h"
+#include "common/paperforms.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+QString fit(const QString &text, int width)
+{
+    return text.left(width).leftJustified(width, QLatin1Char(' '));
+}
+
+// The active row of a user whose stored hash matches the typed password.
+std::optional<QSqlRecord> activeUser(QSqlDatabase cn, const QString &user, const QString &password)
+{
+    auto row = db::firstRow(cn,
+                            QStringLiteral("SELECT l.UserName, l.Password, l.BranchCode, b.BranchName FROM LoginMaster l "
+                                           "LEFT OUTER JOIN BranchMaster b ON b.BranchCode = l.BranchCode "
+                                           "WHERE l.UserName = ? AND l.ActiveStatus = 1"),
+                            {user});
+    if (!row || !db::verifyPassword(row->value(1).toString(), password)) return std::nullopt;
+    return row;
+}
+}  // namespace
+
+QString centreListEntry(const QString &name, const QString &code)
+{
+    return fit(name, 30) + QLatin1Char('|') + fit(code, 15);
+}
+
+QString centreCodeOf(const QString &entry) { return entry.right(15).trimmed(); }
+QString centreNameOf(const QString &entry) { return entry.left(30).trimmed(); }
+
+PasswordStepResult passwordStep(Session &s, QSqlDatabase cn, const QString &userIn, const QString &passwordIn)
+{
+    PasswordStepResult r;
+    const QString user = userIn.trimmed(), password = passwordIn.trimmed();
+    if (user.isEmpty()) {
+        r.message = QStringLiteral("Enter Your Login UserName");
+        r.focus = LoginFocus::UserName;
+        return r;
+    }
+    if (password.isEmpty()) {
+        r.message = QStringLiteral("Enter Login Password");
+        r.focus = LoginFocus::Password;
+        return r;
+    }
+    const auto row = activeUser(cn, user, password);
+    if (!row) {
+        r.message = QStringLiteral("Invalid UserName or Password. Enter Correct UserName/Password");
+        r.focus = LoginFocus::Password;
+        return r;
+    }
+    const QString branchCode = row->value(2).toString();
+    const QString branchName = row->value(3).toString();
+    r.ok = true;
+    r.branchText = branchCode + QLatin1Char('|') + branchName;
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT SUB_BRANCH_CODE, SUB_BRANCH_NAME FROM TBL_SUB_BRANCH_MASTER "
+                                          "WHERE BRANCH_CODE = ? AND ACTIVE_STATUS = 1 ORDER BY SUB_BRANCH_CODE"),
+                           {branchCode});
+    while (q.next()) r.centres << centreListEntry(q.value(1).toString(), q.value(0).toString());
+    if (r.centres.isEmpty()) {
+        s.gstrCentreCode = branchCode;
+        s.gstrCentreName = branchName;
+        s.gstrOfficeType = QStringLiteral("BRANCH");
+        r.centreFlag = false;
+        r.focus = LoginFocus::Ok;
+    } else {
+        r.centreFlag = true;
+        r.focus = LoginFocus::CentreList;
+    }
+    return r;
+}
+
+OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QString &passwordIn, bool centreFlag,
+                    const QString &chosenCentre)
+{
+    OkStepResult r;
+    const QString user = userIn.trimmed(), password = passwordIn.trimmed();
+    if (user.isEmpty()) {
+        r.message = QStringLiteral("Enter User Name");
+        r.focus = LoginFocus::UserName;
+        return r;
+    }
+    if (password.isEmpty()) {
+        r.message = QStringLiteral("Enter Login Password");
+        r.focus = LoginFocus::Password;
+        return r;
+    }
+    const auto row = activeUser(cn, user, password);
+    if (!row) {
+        r.message = QStringLiteral("Invalid UserName/Password. Please Enter Valid UserName and Password.");
+        r.title = QStringLiteral("Login");
+        r.focus = LoginFocus::UserName;
+        r.clearFields = true;
+        return r;
+    }
+    s.gstrLoginUser = user;
+    s.gstrUserBranchCode = row->value(2).toString();
+    if (centreFlag) {
+        if (chosenCentre.isEmpty()) {
+            r.message = QStringLiteral("Select Your Colllection Centre Name");
+            r.focus = LoginFocus::CentreList;
+            return r;
+        }
+        const QString code = centreCodeOf(chosenCentre);
+        // The user's own branch first when a centre code stands in several branches.
+        const auto centre = db::firstRow(cn,
+                                         QStringLiteral("SELECT BRANCH_TYPE, BRANCH_CODE FROM TBL_SUB_BRANCH_MASTER "
+                                                        "WHERE SUB_BRANCH_CODE = ? AND ACTIVE_STATUS = 1 "
+                                                        "ORDER BY CASE WHEN BRANCH_CODE = ? THEN 0 ELSE 1 END, BRANCH_CODE"),
+                                         {code, s.gstrUserBranchCode});
+        if (!centre) {
+            r.message = QStringLiteral("Select Your Centre Name");
+            r.focus = LoginFocus::CentreList;
+            return r;
+        }
+        s.gstrCentreCode = code;
+        s.gstrCentreName = centreNameOf(chosenCentre);
+        s.gstrOfficeType = centre->value(0).toString();
+        s.gstrCentreBranchCode = centre->value(1).toString();
+    } else {
+        s.gstrCentreCode = s.gstrUserBranchCode;
+    }
+    if (!s.gblnHeadOffice
+        && (s.gstrCentreCode != s.gstrIniSubBranchCode || s.gstrUserBranchCode != s.gstrIniBranchCode)) {
+        r.message = QStringLiteral("Check Your Login Branch Or Select Correct Collection Centre.");
+        r.focus = centreFlag ? LoginFocus::CentreList : LoginFocus::UserName;
+        return r;
+    }
+    if (const auto b = db::firstRow(cn,
+                                    QStringLiteral("SELECT BranchCode, BranchName, Phoneno, ServiceTaxNo, SD, MobileNo1, "
+                                                   "MobileNo, HUB_Code FROM BranchMaster WHERE BranchCode = ?"),
+                                    {s.gstrUserBranchCode})) {
+        s.gstrBranchName = b->value(1).toString().trimmed();
+        s.gstrCentreName = s.gstrBranchName;
+        s.gstrBranchCode = b->value(0).toString().trimmed();
+        s.gstrWorkBranchCode = s.gstrBranchCode;
+        s.gstrWorkBranchName = s.gstrBranchName;
+        s.gstrBranchPhone = b->value(2).toString().trimmed();
+        s.gstrServiceTaxNo = b->value(3).toString();
+        s.gblnPartyCorrectionAllowed = b->value(4).toInt() != 0;
+        s.gstrBranchMobile1 = b->value(5).toString();
+        s.gstrBranchMobile = b->value(6).toString();
+        s.gstrHubCode = b->value(7).isNull() ? s.gstrRegionCode : b->value(7).toString();
+    }
+    const QVariant link = db::scalar(cn,
+                                     QStringLiteral("SELECT PAYMENT_LINK FROM TBL_BRANCH_GATEWAY_DET "
+                                                    "WHERE BRANCHCODE = ? AND SUB_BRANCH = ? AND ACTIVE_STATUS = 1"),
+                                     {s.gstrCentreBranchCode.trimmed(), s.gstrCentreCode.trimmed()});
+    s.gstrPaymentLink = s.gstrPaymentLink2 = link.toString();
+    LoadUserRights(s, cn);
+    registerPaperForms();
+    r.ok = true;
+    return r;
+}
+
+void LoadUserRights(Session &s, QSqlDatabase cn)
+{
+    const auto row = db::firstRow(cn,
+                                  QStringLiteral("SELECT Category, Paid, AccountParty, NotPaid, ToPay, IOC, BOM, Office, "
+                                                 "CollectionStatus, CounterBooking, BookingCancel, ManifestCancel, "
+                                                 "ManifestEdit, DailyReport, InvMismatch, InvQuery, InvManifest, "
+                                                 "ManifestReport, InvBackUp, AC_POD_Print FROM LoginMaster WHERE UserName = ?"),
+                                  {s.gstrLoginUser});
+    if (!row) return;
+    auto flag = [&](int i) { return row->value(i).toInt() != 0; };  // Null denies the right
+    s.gstrUserCategory = row->value(0).toString();
+    s.gblnRightPaid = flag(1);
+    s.gblnRightAccountParty = flag(2);
+    s.gblnRightNotPaid = flag(3);
+    s.gblnRightToPay = flag(4);
+    s.gblnRightIoc = flag(5);
+    s.gblnRightBom = flag(6);
+    s.gblnRightOffice = flag(7);
+    s.gblnRightCollection = flag(8);
+    s.gblnRightCounterBooking = flag(9);
+    s.gblnRightBookingCancel = flag(10);
+    s.gblnRightManifestCancel = flag(11);
+    s.gblnRightManifestEdit = flag(12);
+    s.gblnRightDailyReport = flag(13);
+    s.gblnRightMismatchReport = flag(14);
+    s.gblnRightInvQuery = flag(15);
+    s.gblnRightInvManifest = flag(16);
+    s.gblnRightManifestReport = flag(17);
+    s.gblnRightInvBackUp = flag(18);
+    s.gblnRightAcPodPrint = flag(19);
+}
+
+QStringList loginPaperForms()
+{
+    return {QStringLiteral("ZVN1"), QStringLiteral("ZVN3"), QStringLiteral("ZVN2"), QStringLiteral("ZVN4"),
+            QStringLiteral("OrvP"), QStringLiteral("ZVNL"), QStringLiteral("ZVNN"), QStringLiteral("ZVN6"),
+            QStringLiteral("ZVN7"), QStringLiteral("ZVNL2"), QStringLiteral("ZVNTP")};
+}
+
+QStringList registerPaperForms()
+{
+    // The forms are named page sizes of the program's form table; there is no
+    // printer-side registry to add them to, so the login checks they are known.
+    QStringList missing;
+    for (const QString &name : loginPaperForms())
+        if (!common::findPaperForm(name)) missing << name;
+    if (!missing.isEmpty()) qWarning("Paper forms missing from the form table: %s", qPrintable(missing.join(u',')));
+    return missing;
+}
+
+// ---------------------------------------------------------------------------
+
+LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Login Information"));
+    auto *title = new QLabel(QStringLiteral("Login Form"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    QFont tf = title->font();
+    tf.setPointSize(tf.pointSize() + 6);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+
+    m_user = new QLineEdit(this);
+    m_user->setObjectName(QStringLiteral("txtUserName"));
+    m_user->setMaxLength(25);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("txtPassword"));
+    m_password->setMaxLength(20);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_branch = new QLineEdit(this);
+    m_branch->setObjectName(QStringLiteral("txtBranchCode"));
+    m_branch->setReadOnly(true);
+    m_branch->setFocusPolicy(Qt::NoFocus);
+    m_centres = new QComboBox(this);
+    m_centres->setObjectName(QStringLiteral("cboCollectionCentre"));
+    m_centres->setEditable(false);
+    m_centres->setEnabled(false);
+    m_centres->setFont(QFont(QStringLiteral("Courier New")));
+    m_centres->setMinimumContentsLength(46);
+    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok->setObjectName(QStringLiteral("cmdOk"));
+    m_ok->setEnabled(false);
+    m_exit = new QPushButton(QStringLiteral("E&xit"), this);
+    m_exit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton *b : {m_ok, m_exit}) b->setAutoDefault(false);
+
+    auto *grid = new QGridLayout;
+    auto label = [this](const char *text, const char *name) {
+        auto *l = new QLabel(QString::fromLatin1(text), this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    grid->addWidget(label("User Name", "lblUname"), 0, 0);
+    grid->addWidget(m_user, 0, 1);
+    grid->addWidget(label("Password", "lblPass"), 1, 0);
+    grid->addWidget(m_password, 1, 1);
+    grid->addWidget(label("Branch", "Label1"), 2, 0);
+    grid->addWidget(m_branch, 2, 1);
+    grid->addWidget(label("Collection Centre", "Label2"), 3, 0);
+    grid->addWidget(m_centres, 3, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_exit);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(title);
+    outer->addLayout(grid);
+    outer->addLayout(buttons);
+    setTabOrder(m_user, m_password);
+    setTabOrder(m_password, m_ok);
+    setTabOrder(m_ok, m_exit);
+
+    // The picture behind the window, when the installation has one.
+    const QString picture = programFolder() + QStringLiteral("/BackScreen.jpg");
+    if (QFile::exists(picture)) {
+        setStyleSheet(QStringLiteral("QDialog#frmLogin { border-image: url(%1); }").arg(picture));
+    }
+
+    for (QWidget *w : {static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
+                       static_cast<QWidget *>(m_centres)})
+        w->installEventFilter(this);
+    connect(m_user, &QLineEdit::textEdited, this, [this](const QString &t) {
+        QString clean;
+        for (QChar c : t.toUpper())
+            if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_') clean += c;
+        if (clean != t) {
+            const int pos = m_user->cursorPosition() - (t.size() - clean.size());
+            m_user->setText(clean);
+            m_user->setCursorPosition(qMax(0, pos));
+        }
+    });
+    connect(m_ok, &QPushButton::clicked, this, &LoginWindow::onOk);
+    connect(m_exit, &QPushButton::clicked, this, [] { endProgram({QStringLiteral("gcnConfig")}); });
+}
+
+void LoginWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, m_user, qOverload<>(&QWidget::setFocus));
+}
+
+void LoginWindow::reject()
+{
+    m_exit->setFocus();  // Esc goes to Exit; the window closes only by Exit or a login
+}
+
+bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == m_user && enter) {
+        if (!m_user->text().trimmed().isEmpty()) m_password->setFocus();
+        return true;
+    }
+    if (watched == m_password) {
+        if (key == Qt::Key_Up) {
+            m_user->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            m_exit->setFocus();
+            return true;
+        }
+        if (enter) {
+            onPasswordEnter();
+            return true;
+        }
+    }
+    if (watched == m_centres) {
+        if (key == Qt::Key_Escape) {
+            m_exit->setFocus();
+            return true;
+        }
+        if (enter) {
+            onCentreEnter();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void LoginWindow::focusTo(LoginFocus f)
+{
+    switch (f) {
+    case LoginFocus::UserName: m_user->setFocus(); break;
+    case LoginFocus::Password: m_password->setFocus(); break;
+    case LoginFocus::CentreList:
+        if (m_centres->isEnabled()) m_centres->setFocus();
+        else m_user->setFocus();
+        break;
+    case LoginFocus::Ok: m_ok->setFocus(); break;
+    case LoginFocus::None: break;
+    }
+}
+
+void LoginWindow::onPasswordEnter()
+{
+    PasswordStepResult r;
+    try {
+        r = passwordStep(session(), gcnConfig(), m_user->text(), m_password->text());
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return;
+    }
+    if (!r.ok) {
+        ui::showMessage(r.message, {}, ui::Icon::Information, ui::Buttons::Ok, this);
+        if (r.message.startsWith(QLatin1String("Invalid"))) m_password->clear();
+        focusTo(r.focus);
+        return;
+    }
+    m_branch->setText(r.branchText);
+    m_centres->clear();
+    m_centreFlag = r.centreFlag;
+    if (r.centreFlag) {
+        m_centres->addItems(r.centres);
+        m_centres->setCurrentIndex(-1);
+        m_centres->setEnabled(true);
+    } else {
+        m_ok->setEnabled(true);
+    }
+    focusTo(r.focus);
+}
+
+void LoginWindow::onCentreEnter()
+{
+    if (m_centreFlag && m_centres->currentIndex() < 0) {
+        ui::showMessage(QStringLiteral("Select Your Colllection Centre Name"), {}, ui::Icon::Information,
+                        ui::Buttons::Ok, this);
+        m_centres->setFocus();
+        return;
+    }
+    m_ok->setEnabled(true);
+    m_ok->setFocus();
+}
+
+void LoginWindow::onOk()
+{
+    OkStepResult r;
+    try {
+        r = okStep(session(), gcnConfig(), m_user->text(), m_password->text(), m_centreFlag,
+                   m_centres->currentIndex() >= 0 ? m_centres->currentText() : QString());
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return;
+    }
+    if (!r.ok) {
+        ui::showMessage(r.message, r.title, ui::Icon::Information, ui::Buttons::Ok, this);
+        if (r.clearFields) {
+            m_user->clear();
+            m_password->clear();
+        }
+        focusTo(r.focus);
+        return;
+    }
+    emit loggedIn();
+    hide();
+}
+
+}  // namespace app

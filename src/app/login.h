@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDialog>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+struct Session;
+
+// Login of the operator and binding of the PC to its branch and centre.
+namespace app {
+
+// "name (30) | code (15)" as the centre list shows it, and back.
+QString centreListEntry(const QString &name, const QString &code);
+QString centreCodeOf(const QString &entry);
+QString centreNameOf(const QString &entry);
+
+enum class LoginFocus { None, UserName, Password, CentreList, Ok };
+
+struct PasswordStepResult {
+    bool ok = false;
+    QString message;
+    LoginFocus focus = LoginFocus::None;
+    QString branchText;    // "code|name"
+    QStringList centres;   // list entries, ordered by code
+    bool centreFlag = false;
+};
+// Enter in the password field: checks the user and prepares branch and centres.
+PasswordStepResult passwordStep(Session &s, QSqlDatabase cn, const QString &user, const QString &password);
+
+struct OkStepResult {
+    bool ok = false;
+    QString message;
+    QString title;
+    LoginFocus focus = LoginFocus::None;
+    bool clearFields = false;
+};
+// OK: the full check, the binding to this PC and the login's session values,
+// the rights and the paper forms. The main window is the caller's.
+OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &user, const QString &password, bool centreFlag,
+                    const QString &chosenCentre);
+
+// Rights of gstrLoginUser from LoginMaster.
+void LoadUserRights(Session &s, QSqlDatabase cn);
+
+// The named paper forms every login makes sure of, in order. Returns those that
+// the form table lacks (nothing is reported to the operator).
+QStringList registerPaperForms();
+QStringList loginPaperForms();
+
+// The login window.
+class LoginWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit LoginWindow(QWidget *parent = nullptr);
+
+    QLineEdit *userName() const { return m_user; }
+    QLineEdit *password() const { return m_password; }
+    QComboBox *centreList() const { return m_centres; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *exitButton() const { return m_exit; }
+
+signals:
+    void loggedIn();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void reject() override;
+
+private:
+    void onPasswordEnter();
+    void onCentreEnter();
+    void onOk();
+    void focusTo(LoginFocus f);
+
+    QLineEdit *m_user = nullptr;
+    QLineEdit *m_password = nullptr;
+    QLineEdit *m_branch = nullptr;
+    QComboBox *m_centres = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_exit = nullptr;
+    bool m_centreFlag = false;
+};
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+// The one place where a menu item meets the screen it opens. Screens are bound
+// in src/app/screenbindings.cpp, either by screen name (every item that opens
+// that screen) or by the item's control name (that item alone):
+//
+//     app::ScreenRegistry::instance().bindScreen("frmInvBooking",
+//         [](QWidget *parent) { return new booking::InvBookingWindow(parent); });
+//
+// The menu command has already asked the operator's name and set the session
+// values its screen reads; the registry then loads the screen once per process
+// (a screen is a single instance, created on first use and reused), sets the
+// properties the command names (headings, dates, captions) and shows it, modal
+// or modeless. An item without a bound screen says so and opens nothing.
+namespace app {
+
+using ScreenFactory = std::function<QWidget *(QWidget *parent)>;
+
+inline const QString kScreenNotAvailable = QStringLiteral("This screen is not available in this version.");
+
+class ScreenRegistry {
+public:
+    static ScreenRegistry &instance();
+
+    void bindScreen(const QString &screen, ScreenFactory factory);
+    void bindItem(const QString &item, ScreenFactory factory);
+    bool isBound(const QString &item, const QString &screen) const;
+
+    // Loads (once) and shows the screen of a menu item. Properties are
+    // "object.property" (text, visible, left in twips, date as "dd/MMM/yy") or
+    // "windowTitle". Returns the screen, or nullptr when none is bound.
+    QWidget *open(const QString &item, const QString &screen, bool modal, const QMap<QString, QString> &properties,
+                  QWidget *parent);
+
+    // The loaded instance of a screen, if any.
+    QWidget *loaded(const QString &screen) const;
+    // Items whose screens are open now (shown and not closed).
+    QStringList openItems() const;
+
+    // Tests: replaces how a screen is shown (default: exec/show).
+    using ShowHook = std::function<void(QWidget *screen, bool modal)>;
+    void setShowHook(ShowHook hook) { m_showHook = std::move(hook); }
+    // Tests: forgets every binding and instance.
+    void reset();
+
+private:
+    QHash<QString, ScreenFactory> m_byScreen;
+    QHash<QString, ScreenFactory> m_byItem;
+    QHash<QString, QPointer<QWidget>> m_instances;  // by screen name (or item when bound by item)
+    QHash<QString, QString> m_lastItem;              // screen name -> item that opened it last
+    ShowHook m_showHook;
+};
+
+// Sets one property named "object.property" (or "windowTitle") on a screen.
+void applyScreenProperty(QWidget *screen, const QString &key, const QString &value);
+
+}  // namespace app

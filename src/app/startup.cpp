@@ -1,0 +1,371 @@
+#include "app/startup.h"
+
+#include "common/message.h"
+#include "data/database.h"
+#include "data/procedures/gststatus.h"
+#include "session/session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace app {
+
+namespace {
+db::ServerSpec g_spec;
+
+int toInt(const QString &text, int fallback)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : fallback;
+}
+
+bool toFlag(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && v != 0;
+}
+
+// The number at the start of a text (blanks before it skipped), 0 when none.
+double leadingNumber(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+QString trimmedText(const QSqlRecord &r, const char *column)
+{
+    return r.value(QLatin1String(column)).toString().trimmed();
+}
+}  // namespace
+
+QString settingsFolder(const QStringList &arguments)
+{
+    const int i = arguments.indexOf(QStringLiteral("--settings"));
+    if (i >= 0 && i + 1 < arguments.size()) return arguments.at(i + 1);
+    const QString home = qEnvironmentVariable("ZVN_HOME");
+    return home.isEmpty() ? QStringLiteral("/etc/zvn") : home;
+}
+
+QString GetIniValue(const QString &path, const QString &section, const QString &key)
+{
+    const QString header = QLatin1Char('[') + section.toLower() + QLatin1Char(']');
+    const QString prefix = key.toLower() + QLatin1Char('=');
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QTextStream in(&f);
+    bool inSection = false;
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QString lower = line.toLower();
+        const bool bracket = lower.contains(QLatin1Char('['));
+        if (bracket) inSection = false;
+        if (lower == header) inSection = true;
+        if (bracket) continue;
+        if (inSection && lower.startsWith(prefix)) return line.mid(prefix.size());
+    }
+    return {};
+}
+
+void InitPaddingStrings(Session &s)
+{
+    QString *small[] = {&s.gstrSpace0, &s.gstrSpace1, &s.gstrSpace2, &s.gstrSpace3, &s.gstrSpace4, &s.gstrSpace5,
+                        &s.gstrSpace6, &s.gstrSpace7, &s.gstrSpace8, &s.gstrSpace9, &s.gstrSpace10};
+    for (int i = 0; i <= 10; ++i) *small[i] = QString(i, QLatin1Char(' '));
+    QString *tens[] = {&s.gstrSpace20, &s.gstrSpace30, &s.gstrSpace40, &s.gstrSpace50, &s.gstrSpace60, &s.gstrSpace70,
+                       &s.gstrSpace80, &s.gstrSpace90, &s.gstrSpace100, &s.gstrSpace110, &s.gstrSpace120};
+    for (int i = 0; i < 11; ++i) *tens[i] = QString(20 + 10 * i, QLatin1Char(' '));
+}
+
+void ApplyPrintStyle(Session &s)
+{
+    if (s.gstrReportPrinterType == QLatin1String("LASER")) {
+        const QString courier = QStringLiteral("Courier New");
+        s.gstrFontWide = s.gstrFontNormal = s.gstrFontCondensed = courier;
+        s.gstrFontWide2 = s.gstrFontNormal2 = s.gstrFontCondensed2 = courier;
+        s.gintLaserFontSize = 10;
+        s.gintLineWidth = 90;
+        s.gstrLeftMargin = s.gstrSpace2;
+    } else {
+        s.gstrFontWide = s.gstrFontWide2 = QStringLiteral("Sans Serif 5Cpi");
+        s.gstrFontNormal = s.gstrFontNormal2 = QStringLiteral("Draft 10Cpi");
+        s.gstrFontCondensed = s.gstrFontCondensed2 = QStringLiteral("Draft 12Cpi");
+        s.gintLineWidth = 40;
+        s.gstrLeftMargin = s.gstrSpace0;
+    }
+    s.gstrNoteMargin = s.gstrSpace0;
+}
+
+QString ReadServerSettings(Session &s, const QString &folder)
+{
+    s.gstrRegionCode = QStringLiteral("RWK");
+    s.gstrVersion = QStringLiteral("1.0.38");
+    s.gstrConfigDb = s.gstrRegionCode + QStringLiteral("AdminConfig");
+    s.gstrServerIni = QDir(folder).filePath(kServerIniName);
+    s.gstrConfigIni = QDir(folder).filePath(kConfigIniName);
+    s.gstrProvider = QStringLiteral("SQLOLEDB");
+    s.gintScalePort = 1;
+    s.gstrScaleType = QStringLiteral("1");
+    for (const QString &file : {s.gstrServerIni, s.gstrConfigIni})
+        if (!QFileInfo(file).isFile()) return file;
+    const QString server = QStringLiteral("SERVER");
+    s.gstrPrimaryServer = GetIniValue(s.gstrServerIni, server, QStringLiteral("PRIMARY_SERVER"));
+    s.gstrAlternateServer = GetIniValue(s.gstrServerIni, server, QStringLiteral("ALTER_SERVER"));
+    s.gstrIniBranchCode = GetIniValue(s.gstrConfigIni, server, QStringLiteral("BRANCH_CODE"));
+    s.gstrIniSubBranchCode = GetIniValue(s.gstrConfigIni, server, QStringLiteral("SUB_BRANCH_CODE"));
+    // Head-office installations say so in the branch file; branches leave it out.
+    s.gblnHeadOffice = GetIniValue(s.gstrConfigIni, server, QStringLiteral("HEAD_OFFICE")).trimmed() == QLatin1String("1");
+    return {};
+}
+
+QString ReadInvoiceSettings(Session &s)
+{
+    InitPaddingStrings(s);
+    s.gblnPartyCorrectionAllowed = false;
+    s.gstrExportFolder = QDir::homePath() + QStringLiteral("/ConvertedExcelFile/");
+    s.gstrXmlFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/XML/");
+    const QString &ini = s.gstrConfigIni;
+    if (!QFileInfo(ini).isFile()) return ini;
+    const QString sec = QStringLiteral("INVOICE");
+    auto v = [&](const char *key) { return GetIniValue(ini, sec, QLatin1String(key)); };
+    s.gstrManifestPrinter = v("MF_PRINTER_NAME");
+    s.gstrReportPath = v("MF_REPORT_PATH");
+    s.gstrPrtPath = v("MF_PRT_PATH");
+    s.gintScalePort = toInt(v("OMF_COMPORT"), 1);
+    s.gblnScaleWeight = toFlag(v("ORV_WEIGHT"));
+    s.gstrScaleSettings = v("WGT_SETTINGS");
+    s.gintMfBookingStatus = toInt(v("MF_BOOKING_STATUS"), 0);
+    s.gstrBookingPrinterType = v("BK_PRINTER_TYPE");
+    s.gstrBookingPrinter = v("BK_PRINTER_NAME");
+    s.gstrPodPrint = v("BK_POD_PRINT");
+    s.gstrReportPrinterType = v("BK_OTHER_RPT_PRINT");
+    s.gstrCashPrinter = v("CASH_PRINTER_NAME");
+    s.gstrScaleType = v("SCALE_TYPE");
+    s.gstrHotcStickerPrinter = v("HOTC_STICKER_PRINTER");
+    // CASH_PRINT_PERCENTAGE and GTA_STATUS may stand in the file; they are fixed.
+    s.gintCashPrintPercentage = 0;
+    s.gintGtaStatus = 1;
+    s.gblnNumberBookExhausted = false;
+    ApplyPrintStyle(s);
+    s.gdblDocWeight = 0;
+    s.gblnCashConditionsPrint = false;
+    s.gblnCashMinRateCheck = false;
+    s.gblnBulkBookingPrint = false;
+    s.gblnCashBulkBooking = false;
+    s.gblnCounterBookingWithManifest = false;
+    s.gdblGtaWeight = 0.501;
+    return {};
+}
+
+const db::ServerSpec &serverSpec() { return g_spec; }
+void setServerSpec(const db::ServerSpec &spec) { g_spec = spec; }
+
+void OpenConfigConnection(Session &s)
+{
+    auto tryOpen = [&](const QString &server) {
+        s.gstrServerName = server;
+        QString err;
+        const auto spec = db::ServerSpec::parse(server, &err);
+        if (!spec)
+            throw db::DbError(db::ErrorKind::ServerUnreachable,
+                              QStringLiteral("The server name \"%1\" is not valid: %2").arg(server, err));
+        db::open(QStringLiteral("gcnStartup"), *spec, s.gstrConfigDb);
+        g_spec = *spec;
+        s.gstrDbUser = spec->pgParams.value(QStringLiteral("user"));
+    };
+    try {
+        tryOpen(s.gstrPrimaryServer);
+    } catch (const db::DbError &) {
+        tryOpen(s.gstrAlternateServer);
+    }
+}
+
+void LoadHostName(Session &s)
+{
+    s.gstrHostName = db::clientHostName(gcnStartup());
+    s.gstrComPortKey = QStringLiteral("COM PORT-") + s.gstrHostName;
+    s.gstrOrvPrintKey = QStringLiteral("Orvane Print-") + s.gstrHostName;
+}
+
+QDateTime GetServerDate() { return db::serverNow(gcnStartup()); }
+
+QString GetServerDateTimeText() { return GetServerDate().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+QString GetServerTimeText() { return GetServerDate().toString(QStringLiteral("HH:mm:ss.zzz")) + QStringLiteral("0000"); }
+
+void LoadServerDateText(Session &s)
+{
+    s.gstrServerDateText = GetServerDate().toString(QStringLiteral("MM/dd/yyyy h:mm:ss AP"));
+}
+
+QString LoadGstStatus(Session &s)
+{
+    s.gstrGstStatus = db::proc::UDF_GST_STATUS(gcnConfig(), s.gstrMonthDb);
+    return s.gstrGstStatus;
+}
+
+VersionVerdict versionVerdict(const QString &programVersion, const std::optional<QString> &publishedVersion,
+                              const QVariant &expiryDate, const QDate &today)
+{
+    if (!publishedVersion || *publishedVersion == programVersion) return VersionVerdict::NoCheck;
+    const QDate last = db::toDate(expiryDate);
+    // A row without a last date gives no grace.
+    if (!last.isValid() || today > last) return VersionVerdict::Refuse;
+    return VersionVerdict::Advise;
+}
+
+void ApplySettingsRow(Session &s, const QString &d, bool status, const QVariant &remarks)
+{
+    const QString upper = d.toUpper();
+    const QString rem = remarks.isNull() ? QString() : remarks.toString();
+    if (d == QLatin1String("Cash Booking Conditions Print")) s.gblnCashConditionsPrint = true;
+    if (d == QLatin1String("Cash Minimum Rate Check") && status) s.gblnCashMinRateCheck = true;
+    if (d == QLatin1String("Bulk Booking Print") && status) s.gblnBulkBookingPrint = true;
+    // Host names compare without regard to letter case (Linux names are lower case).
+    if (upper == s.gstrComPortKey.toUpper() && status) s.gintScalePort = qRound(leadingNumber(rem));
+    if (d == QLatin1String("Counter Booking Status") && status) s.gblnCounterBookingStatus = true;
+    if (d == QLatin1String("Cash Bulk Booking") && status && rem == s.gstrBranchCode) s.gblnCashBulkBooking = true;
+    if (d == QLatin1String("Concession Booking") && status) s.gblnConcessionBooking = true;
+    if (d == QLatin1String("Orvane Booking") && status) s.gblnOrvBooking = true;
+    if (upper == s.gstrOrvPrintKey.toUpper() && status) s.gblnOrvPrint = true;
+    if (upper == QLatin1String("COUNTER BOOKING WITH MANIFEST") && status) s.gblnCounterBookingWithManifest = true;
+    if (upper == QLatin1String("WEIGHT SCALE") && !status && rem.toUpper() == s.gstrHostName.toUpper())
+        s.gblnScaleWeight = false;
+    if (upper == QLatin1String("VOLUME METRIC WEIGHT"))
+        s.gstrVolumetricWeight = remarks.isNull() ? QStringLiteral("CUSTOM") : rem;
+}
+
+namespace {
+bool reportDbFailure(const db::DbError &e, const QString &stepName)
+{
+    switch (e.kind()) {
+    case db::ErrorKind::ServerUnreachable:
+        ui::showMessage(QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server."),
+                        QStringLiteral("Server Error"));
+        break;
+    case db::ErrorKind::DatabaseNotFound:
+        ui::showMessage(QStringLiteral("Database Not Found. Please Contact Your Administrator."),
+                        QStringLiteral("Database Not Found"));
+        break;
+    default:
+        ui::showMessage(QStringLiteral("The program could not start: %1 failed.\n%2").arg(stepName, e.message()),
+                        {}, ui::Icon::Critical);
+        break;
+    }
+    return false;
+}
+}  // namespace
+
+bool StartUp(Session &s)
+{
+    QString current;
+    try {
+        current = QStringLiteral("Opening the configuration database");
+        db::open(QStringLiteral("gcnConfig"), g_spec, s.gstrConfigDb);
+
+        current = QStringLiteral("Reading the company");
+        if (const auto r = db::firstRow(gcnConfig(), QStringLiteral("SELECT CompanyName, city, Phoneno, GST_ID "
+                                                                    "FROM CompanyMaster WHERE CompanyCode = 'ZVN'"))) {
+            s.gstrCompanyName = trimmedText(*r, "CompanyName");
+            s.gstrCompanyCity = trimmedText(*r, "city");
+            s.gstrCompanyPhone = trimmedText(*r, "Phoneno");
+            s.gstrCompanyGstId = trimmedText(*r, "GST_ID");
+        } else {
+            s.gstrCompanyName = QStringLiteral("Quimbly");
+            s.gstrCompanyCity = QStringLiteral("Kochi");
+        }
+
+        current = QStringLiteral("Reading the main branch");
+        if (const auto r = db::firstRow(gcnConfig(), QStringLiteral("SELECT BranchCode, BranchName, Phoneno, ServiceTaxNo, "
+                                                                    "Fixed_Rate, MobileNo1, MobileNo FROM BranchMaster "
+                                                                    "WHERE MainBranch = 1 ORDER BY BranchCode"))) {
+            s.gstrBranchName = s.gstrWorkBranchName = trimmedText(*r, "BranchName");
+            s.gstrBranchCode = s.gstrWorkBranchCode = trimmedText(*r, "BranchCode");
+            s.gstrBranchPhone = trimmedText(*r, "Phoneno");
+            s.gstrBranchMobile1 = r->value(QStringLiteral("MobileNo1")).toString();
+            s.gstrBranchMobile = r->value(QStringLiteral("MobileNo")).toString();
+            s.gblnFixedRate = r->value(QStringLiteral("Fixed_Rate")).toInt() != 0 ? 1 : 0;
+        } else {
+            ui::showMessage(QStringLiteral("There is No Main Center Information. Please Contact your Administrator"),
+                            QStringLiteral("Main Branch -Error"), ui::Icon::Critical);
+        }
+
+        current = QStringLiteral("Checking the program version");
+        if (const auto r = db::firstRow(gcnConfig(), QStringLiteral("SELECT VER_NO, Exp_Date FROM VERSION_MASTER "
+                                                                    "WHERE SOFT_NAME = 'INVOICE'"))) {
+            const auto verdict = versionVerdict(s.gstrVersion, r->value(0).toString(), r->value(1), GetServerDate().date());
+            if (verdict == VersionVerdict::Refuse) {
+                ui::showMessage(QStringLiteral("Update Your COUNTER BOOKING Exe. Please Contact Your Administrator"));
+                return false;
+            }
+            if (verdict == VersionVerdict::Advise)
+                ui::showMessage(
+                    QStringLiteral("UPDATED COUNTER BOOKING Exe is Available. Please Contact Main Office Administrator"));
+        }
+
+        current = QStringLiteral("Reading the settings rows");
+        QSqlQuery q = db::exec(gcnConfig(), QStringLiteral("SELECT Description, Status, Remarks FROM tab_Settings "
+                                                           "WHERE Software = 'Invoice' ORDER BY SettingId"));
+        while (q.next()) ApplySettingsRow(s, q.value(0).toString(), q.value(1).toInt() != 0, q.value(2));
+
+        current = QStringLiteral("Forming the monthly database name");
+        s.gstrMonthDb = db::monthDatabaseName(GetServerDate().date(), s.gstrRegionCode);
+
+        current = QStringLiteral("Reading the GST status");
+        LoadGstStatus(s);
+
+        current = QStringLiteral("Opening the monthly database ") + s.gstrMonthDb;
+        db::open(QStringLiteral("gcnMain"), g_spec, s.gstrMonthDb);
+    } catch (const db::DbError &e) {
+        return reportDbFailure(e, current);
+    } catch (const std::exception &e) {
+        ui::showMessage(QStringLiteral("The program could not start: %1 failed.\n%2")
+                            .arg(current, QString::fromLocal8Bit(e.what())),
+                        {}, ui::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool RunStart(Session &s, const QString &settingsDir)
+{
+    const QString missing = ReadServerSettings(s, settingsDir);
+    if (!missing.isEmpty()) {
+        ui::showMessage(QStringLiteral("The settings file %1 was not found. Please Contact Your Administrator.").arg(missing),
+                        QStringLiteral("Settings File Missing"), ui::Icon::Critical);
+        return false;
+    }
+    try {
+        OpenConfigConnection(s);
+    } catch (const db::DbError &e) {
+        return reportDbFailure(e, QStringLiteral("Opening the configuration database"));
+    }
+    try {
+        LoadHostName(s);
+    } catch (const db::DbError &e) {
+        return reportDbFailure(e, QStringLiteral("Reading the host name"));
+    }
+    const QString missing2 = ReadInvoiceSettings(s);
+    if (!missing2.isEmpty()) {
+        ui::showMessage(QStringLiteral("The settings file %1 was not found. Please Contact Your Administrator.").arg(missing2),
+                        QStringLiteral("Settings File Missing"), ui::Icon::Critical);
+        return false;
+    }
+    return StartUp(s);
+}
+
+void closeConnection(const QString &name)
+{
+    db::close(name);
+}
+
+}  // namespace app

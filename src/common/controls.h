@@ -1,0 +1,27 @@
+#pragma once
+
+class QWidget;
+
+// Groups of controls switched on and off together, and the proportional
+// resize of the booking screens. "Controls" are the named child widgets of the
+// screen (the parts inside a combo box or date picker are not controls).
+namespace common {
+
+// Every push button of the screen enabled or not.
+void EnableButtons(QWidget *screen, bool enabled);
+// Text fields empty, drop-down lists without a choice, list boxes empty,
+// option buttons and check boxes off; date pickers keep their date.
+void ClearInputs(QWidget *screen);
+// Option buttons, text fields, check boxes, list boxes, drop-down lists and
+// date pickers enabled or not; buttons, labels and grids keep their state.
+void EnableInputs(QWidget *screen, bool enabled);
+
+// From the screen's load: remembers where each control stands, its size and
+// font size, and the screen's inner size. Each screen keeps its own layout.
+void SaveControlLayout(QWidget *screen);
+// From the screen's resize: places and sizes every control, and scales its
+// font, in proportion to the screen's new inner size (fonts by the height
+// only); a drop-down list keeps its own height. Nothing while minimised.
+void ResizeControls(QWidget *screen);
+
+}  // namespace common

@@ -1,0 +1,279 @@
+#include "common/fields.h"
+
+#include "common/message.h"
+#include "data/database.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace common {
+
+QString gstrSplitHead;
+QString gstrSplitTail;
+
+namespace {
+
+void setBase(QLineEdit *field, const QColor &c)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, c);
+    field->setPalette(p);
+}
+
+// VB's InStr-based count: characters after the first point, or -1 without one.
+int charsAfterPoint(const QString &text)
+{
+    const int i = text.indexOf(QLatin1Char('.'));
+    return i < 0 ? -1 : int(text.size()) - i - 1;
+}
+
+}  // namespace
+
+void HighlightOnFocus(QLineEdit *field)
+{
+    field->setSelection(0, int(field->text().trimmed().size()));
+    setBase(field, focusColour());
+}
+
+void ResetFocusColour(QLineEdit *field)
+{
+    setBase(field, QApplication::palette(field).color(QPalette::Base));
+}
+
+void SelectDecimalText(QLineEdit *field, int decimals)
+{
+    field->selectAll();
+    if (!field->hasSelectedText()) {
+        if (decimals == 2) field->setText(QStringLiteral("0.00"));
+        else if (decimals == 3) field->setText(QStringLiteral("0.000"));
+    }
+    field->selectAll();
+}
+
+QString formatDecimalText(const QString &textIn, int decimals)
+{
+    QString text = textIn;
+    if (text.trimmed().isEmpty()) {
+        if (decimals == 2) return QStringLiteral("0.00");
+        if (decimals == 3) return QStringLiteral("0.000");
+        return text;
+    }
+    if (!text.contains(QLatin1Char('.')))
+        return text + (decimals == 2 ? QStringLiteral(".00") : QStringLiteral(".000"));
+    if (text.startsWith(QLatin1Char('.'))) text.prepend(QLatin1Char('0'));
+    const int after = charsAfterPoint(text);
+    const int want = decimals == 2 ? 2 : 3;
+    if (after < want) text += QString(want - after, QLatin1Char('0'));
+    return text;
+}
+
+void FormatDecimalText(QLineEdit *field, int decimals)
+{
+    const QString t = formatDecimalText(field->text(), decimals);
+    if (t != field->text()) field->setText(t);
+}
+
+int filterDecimalKey(int key, const QString &text, bool hasSelection, int decimals)
+{
+    const bool digit = key >= '0' && key <= '9';
+    if (!digit && key != '.' && key != kKeyBack) return 0;
+    if (key == kKeyBack) return key;
+    if (hasSelection) return key;
+    const int after = charsAfterPoint(text);
+    if (after >= 0 && after >= decimals) return 0;
+    if (key == '.' && after >= 0) return 0;
+    return key;
+}
+
+void FilterDecimalKey(int &key, QLineEdit *field, int decimals)
+{
+    key = filterDecimalKey(key, field->text(), field->hasSelectedText(), decimals);
+}
+
+int filterApostropheKey(int key, const QString &text, bool hasSelection)
+{
+    if (key == '\'' && !hasSelection && text.contains(QLatin1Char('\''))) return 0;
+    return key;
+}
+
+void FilterApostropheKey(int &key, QLineEdit *field)
+{
+    key = filterApostropheKey(key, field->text(), field->hasSelectedText());
+}
+
+int FilterSearchKey(int key)
+{
+    if (key == kKeyBack) return key;
+    if (key == ';' || key == '\'' || key == '"') return 0;
+    if (key >= 'a' && key <= 'z') return key - 32;
+    return key;
+}
+
+int filterCodeKeyChar(int key)
+{
+    if (key > 0 && key < 0x10000) key = int(QChar(char16_t(key)).toUpper().unicode());
+    const bool ok = (key >= 65 && key <= 122) || (key >= 46 && key <= 57) || key == ' ' || key == kKeyBack
+        || key == kKeyReturn || key == kKeyEscape;
+    return ok ? key : 0;
+}
+
+bool FilterCodeKey(int &key, QLineEdit *field, QWidget *nextControl, int /*length: not used*/)
+{
+    key = filterCodeKeyChar(key);
+    if (key != kKeyReturn) return false;
+    if (!field->text().trimmed().isEmpty()) {
+        if (nextControl) {
+            nextControl->setEnabled(true);
+            nextControl->setFocus();
+        }
+        return true;
+    }
+    ui::showMessage(QStringLiteral("TextBox should not be blank"), QStringLiteral("Quimbly"), ui::Icon::Information);
+    field->clear();
+    field->setFocus();
+    return false;
+}
+
+bool IsDigitKey(int key)
+{
+    return (key >= '0' && key <= '9') || key == kKeyBack || key == kKeyReturn || key == kKeyEscape;
+}
+
+int FilterDigitKey(QLineEdit *field, int key, int maxLength)
+{
+    field->setMaxLength(maxLength);
+    return IsDigitKey(key) ? key : 0;
+}
+
+QString DigitsOnly(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) out += c;
+    return out;
+}
+
+bool splitAtApostrophe(const QString &textIn)
+{
+    const QString text = textIn.trimmed();
+    const int i = text.indexOf(QLatin1Char('\''));
+    if (i < 0) return false;
+    gstrSplitHead = text.left(i).trimmed();
+    gstrSplitTail = text.mid(i + 1).trimmed();
+    return true;
+}
+
+bool SplitAtApostrophe(QLineEdit *field)
+{
+    return splitAtApostrophe(field->text());
+}
+
+QString serverDateTimeText(const QDateTime &at)
+{
+    return QLocale::c().toString(at, QStringLiteral("MM/dd/yyyy hh:mm:ss AP")).replace(QLatin1String(" AM"), QLatin1String(" am")).replace(QLatin1String(" PM"), QLatin1String(" pm"));
+}
+
+QString ServerDateTimeText()
+{
+    // One question to the server for both parts, so the date and the time can
+    // never straddle midnight.
+    return serverDateTimeText(db::serverNow(gcnStartup()));
+}
+
+QDate pickerDateForMonth(const QDate &shown, const QString &monthDb)
+{
+    static const QStringList months = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    const int month = int(months.indexOf(monthDb.mid(3, 3).toUpper())) + 1;
+    bool ok = false;
+    const int year = 2000 + monthDb.mid(6, 2).toInt(&ok);
+    if (month < 1 || !ok) return shown;
+    const QDate first(year, month, 1);
+    return QDate(year, month, qMin(shown.day(), first.daysInMonth()));
+}
+
+void SetPickerToServerDate(QDateEdit *picker)
+{
+    const Session &s = session();
+    if (!s.gblnHeadOffice) picker->setDate(db::serverNow(gcnStartup()).date());
+    else picker->setDate(pickerDateForMonth(picker->date(), s.gstrMonthDb));
+}
+
+int keyCodeOf(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace: return kKeyBack;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Escape: return kKeyEscape;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty()) return 0;
+    return int(t.at(0).unicode());
+}
+
+FieldFilter::FieldFilter(QLineEdit *field, Kind kind) : QObject(field), m_field(field), m_kind(kind) {}
+
+FieldFilter *FieldFilter::install(QLineEdit *field, Kind kind)
+{
+    auto *f = new FieldFilter(field, kind);
+    field->installEventFilter(f);
+    return f;
+}
+
+int FieldFilter::filterKey(int key)
+{
+    switch (m_kind) {
+    case Kind::Plain: return key;
+    case Kind::Amount:
+    case Kind::Weight: FilterDecimalKey(key, m_field, decimals()); return key;
+    case Kind::Apostrophe: FilterApostropheKey(key, m_field); return key;
+    case Kind::Search: return FilterSearchKey(key);
+    case Kind::Code:
+        if (FilterCodeKey(key, m_field, nextControl)) emit codeEntered();
+        return key;
+    case Kind::Digits: return FilterDigitKey(m_field, key, maxLength);
+    }
+    return key;
+}
+
+bool FieldFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field) return false;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        // Let the field take the focus first (it sets its own selection), then
+        // select and colour as the screens expect.
+        m_field->event(event);
+        HighlightOnFocus(m_field);
+        if (decimals()) SelectDecimalText(m_field, decimals());
+        return true;
+    }
+    case QEvent::FocusOut:
+        ResetFocusColour(m_field);
+        if (decimals()) FormatDecimalText(m_field, decimals());
+        return false;
+    case QEvent::KeyPress: {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (onKeyDown && onKeyDown(ke)) return true;
+        const int code = keyCodeOf(ke);
+        if (code == 0) return false;  // navigation keys: no character
+        // Shortcuts such as Ctrl+C carry control characters; leave them to the field
+        // unless the filter is one that refuses them (decimal and digit fields).
+        const int out = filterKey(code);
+        if (out == 0) return true;
+        if (out == code) return false;
+        m_field->insert(QString(QChar(char16_t(out))));
+        return true;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace common

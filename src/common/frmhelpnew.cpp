@@ -1,0 +1,301 @@
+#include "common/frmhelpnew.h"
+
+#include "common/fields.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+int twipsToPixels(int twips)
+{
+    return qMax(0, twips / 15);
+}
+
+// A column name the program gave: plain or alias-qualified.
+bool validField(const QString &name)
+{
+    const QStringList parts = name.trimmed().split(QLatin1Char('.'));
+    if (parts.size() > 2) return false;
+    for (const QString &p : parts)
+        if (!db::isValidName(p)) return false;
+    return true;
+}
+
+QString unqualified(const QString &name)
+{
+    return name.trimmed().section(QLatin1Char('.'), -1);
+}
+
+}  // namespace
+
+frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQueryModel(this))
+{
+    setWindowTitle(QStringLiteral("Help"));
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setToolTip(QStringLiteral("Type the Code or Text  to Search"));
+    Label1 = new QLabel(QStringLiteral("Type in your search"), this);
+    Label2 = new QLabel(QStringLiteral("Search on"), this);
+    const char *optionTexts[3] = {"Option", "Option1", "Option1"};
+    for (int i = 0; i < 3; ++i) {
+        OptSearch[i] = new QRadioButton(QString::fromLatin1(optionTexts[i]), this);
+        OptSearch[i]->setObjectName(QStringLiteral("OptSearch%1").arg(i));
+    }
+    OptSearch[0]->setChecked(true);
+    Grid = new QTableView(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setModel(m_model);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->verticalHeader()->setDefaultSectionSize(280 / 15);
+    Grid->verticalHeader()->hide();
+    cmd_ok = new QPushButton(QStringLiteral("&Ok"), this);
+    cmd_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmd_ok->setDefault(true);
+
+    auto *top = new QGridLayout;
+    top->addWidget(Label1, 0, 0);
+    top->addWidget(txtSearch, 0, 1, 1, 3);
+    top->addWidget(Label2, 1, 0);
+    for (int i = 0; i < 3; ++i) top->addWidget(OptSearch[i], 1, 1 + i);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmd_ok);
+    buttons->addWidget(cmd_cancel);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addWidget(Grid, 1);
+    main->addLayout(buttons);
+    resize(560, 420);
+
+    auto *filter = common::FieldFilter::install(txtSearch, common::FieldFilter::Kind::Search);
+    filter->onKeyDown = [this](QKeyEvent *e) {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: cmd_ok_Click(); return true;
+        case Qt::Key_Escape: cmd_cancel_Click(); return true;
+        case Qt::Key_F2:
+        case Qt::Key_F8: return true;
+        case Qt::Key_Control:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (Grid->isEnabled() && Grid->isVisible()) Grid->setFocus();
+            return true;
+        default: return false;
+        }
+    };
+    auto search = [this] {
+        try {
+            txtSearch_Change();
+        } catch (const db::DbError &e) {
+            ui::showMessage(e.message(), {}, ui::Icon::Critical);
+        }
+    };
+    connect(txtSearch, &QLineEdit::textChanged, this, search);
+    for (auto *opt : OptSearch)
+        connect(opt, &QRadioButton::toggled, this, [this, search](bool on) {
+            if (on && !txtSearch->text().isEmpty()) search();
+        });
+    Grid->installEventFilter(this);
+    connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (!index.data().toString().trimmed().isEmpty()) cmd_ok_Click();
+    });
+    connect(cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
+    connect(cmd_cancel, &QPushButton::clicked, this, [this] { cmd_cancel_Click(); });
+}
+
+void frmHelpNew::runQuery(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(m_cn);
+    q.setForwardOnly(false);
+    if (!q.prepare(sql)) throw db::DbError::fromSqlError(q.lastError(), sql);
+    for (const QVariant &v : values) q.addBindValue(db::toSqlValue(m_cn, v));
+    if (!q.exec()) throw db::DbError::fromSqlError(q.lastError(), sql);
+    m_model->setQuery(std::move(q));
+    while (m_model->canFetchMore()) m_model->fetchMore();
+    placeColumns();
+    selectFirstRow();
+}
+
+void frmHelpNew::placeColumns()
+{
+    const QSqlRecord rec = m_model->record();
+    m_columnOf.clear();
+    for (int i = 0; i < 3; ++i) m_columnOf << int(rec.indexOf(unqualified(m_fields.value(i))));
+    for (int c = 0; c < rec.count(); ++c) Grid->setColumnHidden(c, !m_columnOf.contains(c));
+    QHeaderView *h = Grid->horizontalHeader();
+    for (int i = 0; i < 3; ++i) {
+        const int col = m_columnOf[i];
+        if (col < 0) continue;
+        h->moveSection(h->visualIndex(col), i);
+        m_model->setHeaderData(col, Qt::Horizontal, m_headings.value(i));
+        Grid->setColumnWidth(col, twipsToPixels(m_widths.value(i)));
+    }
+}
+
+void frmHelpNew::selectFirstRow()
+{
+    if (m_model->rowCount() > 0 && !m_columnOf.isEmpty() && m_columnOf[0] >= 0)
+        Grid->setCurrentIndex(m_model->index(0, m_columnOf[0]));
+}
+
+bool frmHelpNew::load(QSqlDatabase cn, const QString &Query, const QVariantList &values, const QStringList &fields,
+                      const QString &caption, const QStringList &headings, const QList<int> &widthsTwips)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    m_cn = cn;
+    m_query = Query;
+    m_values = values;
+    m_fields = fields;
+    m_widths = widthsTwips;
+    for (int i = 0; i < 3; ++i) OptSearch[i]->setText(headings.value(i));
+    m_headings.clear();
+    for (int i = 0; i < 3; ++i) {
+        const QString h = headings.value(i);
+        m_headings << (h.isEmpty() ? h : h.trimmed() + QLatin1Char(' '));
+    }
+    runQuery(m_query, m_values);
+    if (m_model->rowCount() == 0) return false;
+
+    // The statement's parts: the search condition goes between its own
+    // condition and its order.
+    const int w = int(Query.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive));
+    const int o = int(Query.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive));
+    if (w < 0 && o < 0) {
+        m_head = Query;
+        m_condition.clear();
+        m_order.clear();
+    } else if (w < 0 || (o >= 0 && o < w)) {
+        m_head = Query.left(o);
+        m_condition.clear();
+        m_order = Query.mid(o).trimmed();
+    } else {
+        m_head = Query.left(w);
+        m_condition = QLatin1Char(' ') + (o >= 0 ? Query.mid(w, o - w) : Query.mid(w)) + QLatin1Char(' ');
+        m_order = o >= 0 ? QLatin1Char(' ') + Query.mid(o) + QLatin1Char(' ') : QString();
+    }
+    setWindowTitle(caption + QStringLiteral(" - Help "));
+    return true;
+}
+
+int frmHelpNew::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void frmHelpNew::txtSearch_Change()
+{
+    const QString text = txtSearch->text();
+    if (text.isEmpty()) {
+        runQuery(m_query, m_values);
+        return;
+    }
+    int option = -1;
+    for (int i = 0; i < 3; ++i)
+        if (OptSearch[i]->isChecked()) option = i;
+    if (option < 0) return;
+    const QString field = m_fields.value(option).trimmed();
+    if (!validField(field)) return;
+    // The leading characters of the column, compared without regard to case as
+    // the firm's server compared codes; the text is a bound value.
+    const QString cond = QStringLiteral("UPPER(SUBSTR(CAST(%1 AS VARCHAR(255)), 1, %2)) = ?")
+                             .arg(field)
+                             .arg(text.size());
+    QString sql = m_head;
+    if (m_condition.isEmpty()) sql += QStringLiteral(" WHERE ") + cond + QLatin1Char(' ');
+    else sql += m_condition + QStringLiteral(" AND ") + cond + QLatin1Char(' ');
+    sql += m_order;
+    QVariantList values = m_values;
+    values << text.toUpper();
+    runQuery(sql, values);
+}
+
+void frmHelpNew::cmd_ok_Click()
+{
+    Session &s = session();
+    const QModelIndex current = Grid->currentIndex();
+    if (!current.isValid() || m_model->rowCount() == 0) {
+        s.gstrHelpValue1.clear();
+        s.gstrHelpValue2.clear();
+        ui::showMessage(QStringLiteral("Invalid Search Code"), {}, ui::Icon::Critical);
+        reject();
+        return;
+    }
+    QString *out[3] = {&s.gstrHelpValue1, &s.gstrHelpValue2, &s.gstrHelpValue3};
+    for (int i = 0; i < 3; ++i) {
+        const int col = m_columnOf.value(i, -1);
+        *out[i] = col < 0 ? QString() : m_model->index(current.row(), col).data().toString();
+    }
+    accept();
+}
+
+void frmHelpNew::cmd_cancel_Click()
+{
+    Session &s = session();
+    s.gstrHelpValue1.clear();
+    s.gstrHelpValue2.clear();
+    s.gstrHelpValue3.clear();
+    reject();
+}
+
+bool frmHelpNew::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Grid && event->type() == QEvent::KeyPress) {
+        auto *e = static_cast<QKeyEvent *>(event);
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: return false;
+        case Qt::Key_Escape: cmd_cancel_Click(); return true;
+        default: break;
+        }
+        if (txtSearch->isEnabled() && txtSearch->isVisible()) {
+            // Typing goes on in the search field (Enter there chooses the row).
+            txtSearch->setFocus();
+            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+            QApplication::sendEvent(txtSearch, &copy);
+            return true;
+        }
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            cmd_ok_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmHelpNew::GridExecute(const QString &Query, const QString &margfld1, const QString &margfld2,
+                             const QString &margfld3, const QString &mArgCaption, const QString &mArgHead1,
+                             const QString &mArgHead2, const QString &mArgHead3, int mCWidth1, int mCWidth2,
+                             int mCWidth3, const QString & /*mArgTable: kept by the callers, not used*/,
+                             const QVariantList &values, QWidget *parent)
+{
+    frmHelpNew dialog(parent ? parent : QApplication::activeWindow());
+    if (!dialog.load(gcnMain(), Query, values, {margfld1, margfld2, margfld3}, mArgCaption,
+                     {mArgHead1, mArgHead2, mArgHead3}, {mCWidth1, mCWidth2, mCWidth3}))
+        return;
+    dialog.exec();
+}

@@ -1,0 +1,545 @@
+#include "print/frmmultipgpreview.h"
+
+#include "common/message.h"
+#include "print/cgdiplus.h"
+#include "print/clsmultipgpreview.h"
+#include "print/previewtarget.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame *panel(QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setAutoFillBackground(true);
+    f->hide();
+    return f;
+}
+
+int valueOf(const QLineEdit *e) { return qRound(e->text().toDouble()); }
+
+}  // namespace
+
+frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> document, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_doc(std::move(document))
+{
+    setWindowTitle(tr("Print Preview"));
+    PageNumber = qMax(0, m_doc->pageCount() - 1);
+
+    // The page, at full size in a scrolled area, or fitted.
+    pageArea = new QScrollArea(this);
+    pageArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pageArea->setBackgroundRole(QPalette::Dark);
+    Picture1 = new QLabel;
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    pageArea->setWidget(Picture1);
+    VScroll1 = pageArea->verticalScrollBar();
+    HScroll1 = pageArea->horizontalScrollBar();
+    picFullPage = new QLabel(this);
+    picFullPage->setAlignment(Qt::AlignCenter);
+    picFullPage->setFocusPolicy(Qt::StrongFocus);
+    picFullPage->setBackgroundRole(QPalette::Dark);
+    picFullPage->setAutoFillBackground(true);
+    picFullPage->hide();
+
+    // The button strip.
+    Picture2 = new QFrame(this);
+    auto *strip = new QVBoxLayout(Picture2);
+    cmd_quit = new QPushButton(tr("Exit"));
+    cmd_quit->setToolTip(tr("Close"));
+    cmd_print = new QPushButton(tr("Print"));
+    cmd_print->setToolTip(tr("Print Options"));
+    cmdFullPage = new QPushButton(tr("Fit"));
+    cmdFullPage->setToolTip(tr("Fit Page"));
+    cmdFullPage->setCheckable(true);
+    Label1 = new QLabel(tr("P 1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Command1[0] = new QPushButton(QStringLiteral("<"));
+    Command1[0]->setToolTip(tr("Prev. Page"));
+    Command1[1] = new QPushButton(QStringLiteral(">"));
+    Command1[1]->setToolTip(tr("Next Page"));
+    cmdGoTo = new QPushButton(tr("&Goto"));
+    cmdGoTo->setToolTip(tr("Goto Page"));
+    auto *prevNext = new QHBoxLayout;
+    prevNext->addWidget(Command1[0]);
+    prevNext->addWidget(Command1[1]);
+    strip->addWidget(cmd_quit);
+    strip->addWidget(cmd_print);
+    strip->addWidget(cmdFullPage);
+    strip->addWidget(Label1);
+    strip->addLayout(prevNext);
+    strip->addWidget(cmdGoTo);
+    strip->addStretch();
+    for (QPushButton *b : {cmd_quit, cmd_print, cmdFullPage, Command1[0], Command1[1], cmdGoTo})
+        b->setFocusPolicy(Qt::NoFocus);
+
+    auto *main = new QHBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(pageArea, 1);
+    main->addWidget(picFullPage, 1);
+    main->addWidget(Picture2);
+
+    // Go to page.
+    picGoto = panel(this);
+    auto *gl = new QVBoxLayout(picGoto);
+    Label5 = new QLabel;
+    txtGoto = new QLineEdit(QStringLiteral("1"));
+    txtGoto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtGoto));
+    cmdGotoOK = new QPushButton(tr("Ok"));
+    auto *gr = new QHBoxLayout;
+    gr->addWidget(txtGoto);
+    gr->addWidget(cmdGotoOK);
+    gl->addWidget(Label5);
+    gl->addLayout(gr);
+
+    // Print options.
+    picPrintOptions = panel(this);
+    auto *pl = new QVBoxLayout(picPrintOptions);
+    pl->addWidget(new QLabel(tr("Print Options")));
+    const QStringList captions{tr("Copy page to clipboard"), tr("Print Current Page"), tr("Print Pages"),
+                               tr("Print All"), tr("Copy all pages to a Folder")};
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        optPrint[i] = new QRadioButton(captions.at(i));
+        group->addButton(optPrint[i], i);
+        pl->addWidget(optPrint[i]);
+        if (i == 2) {
+            auto *range = new QHBoxLayout;
+            txtFrom = new QLineEdit(QStringLiteral("1"));
+            txtTo = new QLineEdit(QStringLiteral("1"));
+            for (QLineEdit *e : {txtFrom, txtTo}) {
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+                e->installEventFilter(this);
+            }
+            range->addWidget(txtFrom);
+            range->addWidget(new QLabel(tr("To")));
+            range->addWidget(txtTo);
+            pl->addLayout(range);
+        }
+    }
+    lblPrintingPg = new QLabel;
+    lblPrintingPg->hide();
+    cmdPrint = new QPushButton(tr("Ok"));
+    pl->addWidget(lblPrintingPg);
+    pl->addWidget(cmdPrint);
+    connect(group, &QButtonGroup::idClicked, this, &frmMultiPgPreview::setPrintOption);
+
+    // Folder for copies of the pages.
+    picGetFolder = panel(this);
+    auto *fl = new QVBoxLayout(picGetFolder);
+    fl->addWidget(new QLabel(tr(" Select a Directory: ")));
+    lblFolder = new QLabel;
+    fl->addWidget(lblFolder);
+    Dir1 = new QListWidget;
+    fl->addWidget(Dir1);
+    auto *fb = new QHBoxLayout;
+    cmdNewFolder = new QPushButton(tr("New Folder"));
+    cmdNewFolder->setToolTip(tr("New Folder"));
+    cmdUpOne = new QPushButton(tr("Back Up"));
+    cmdUpOne->setToolTip(tr("Back Up"));
+    OptFileType[0] = new QRadioButton(tr("JPG"));
+    OptFileType[0]->setToolTip(tr("Save Pages as JPG"));
+    OptFileType[1] = new QRadioButton(tr("PNG"));
+    OptFileType[1]->setToolTip(tr("Save Pages as PNG"));
+    OptFileType[1]->setChecked(true);
+    cmdOpen = new QPushButton(tr("Ok"));
+    cmdQuit = new QPushButton(tr("Cancel"));
+    for (QWidget *w : {static_cast<QWidget *>(cmdNewFolder), static_cast<QWidget *>(cmdUpOne),
+                       static_cast<QWidget *>(OptFileType[0]), static_cast<QWidget *>(OptFileType[1]),
+                       static_cast<QWidget *>(cmdOpen), static_cast<QWidget *>(cmdQuit)})
+        fb->addWidget(w);
+    fl->addLayout(fb);
+
+    connect(cmd_quit, &QPushButton::clicked, this, &frmMultiPgPreview::cmd_quit_Click);
+    connect(cmd_print, &QPushButton::clicked, this, &frmMultiPgPreview::cmd_print_Click);
+    connect(cmdFullPage, &QPushButton::toggled, this, &frmMultiPgPreview::cmdFullPage_Click);
+    connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    connect(cmdGoTo, &QPushButton::clicked, this, &frmMultiPgPreview::cmdGoTo_Click);
+    connect(cmdGotoOK, &QPushButton::clicked, this, &frmMultiPgPreview::cmdGotoOK_Click);
+    connect(txtGoto, &QLineEdit::returnPressed, this, &frmMultiPgPreview::cmdGotoOK_Click);
+    connect(txtGoto, &QLineEdit::textChanged, this, [this] {
+        if (valueOf(txtGoto) > PageNumber + 1) txtGoto->setText(QString::number(PageNumber + 1));
+    });
+    connect(txtFrom, &QLineEdit::textChanged, this, &frmMultiPgPreview::txtFrom_Change);
+    connect(txtTo, &QLineEdit::textChanged, this, &frmMultiPgPreview::txtTo_Change);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmMultiPgPreview::cmdPrint_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMultiPgPreview::cmdOpen_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmMultiPgPreview::cmdQuit_Click);
+    connect(cmdNewFolder, &QPushButton::clicked, this, &frmMultiPgPreview::cmdNewFolder_Click);
+    connect(cmdUpOne, &QPushButton::clicked, this, &frmMultiPgPreview::cmdUpOne_Click);
+    connect(Dir1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        openFolder(QDir(m_folder).filePath(item->text()));
+    });
+
+    Picture1->installEventFilter(this);
+    picFullPage->installEventFilter(this);
+    pageArea->viewport()->installEventFilter(this);
+    installEventFilter(this);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    openFolder(QDir::currentPath());
+    loadPage(0);
+    Label5->setText(gotoLabelText());
+    ShowPageStatus();
+    Picture1->setFocus();
+}
+
+frmMultiPgPreview::~frmMultiPgPreview()
+{
+    if (!m_closed && m_doc) m_doc->removePages();
+}
+
+QString frmMultiPgPreview::statusText() const
+{
+    return QStringLiteral("%1\n-- of --\n%2").arg(CurrentPage + 1).arg(PageNumber + 1);
+}
+
+QString frmMultiPgPreview::gotoLabelText() const
+{
+    return QStringLiteral("Goto Page#\n(1 to %1)").arg(PageNumber + 1);
+}
+
+bool frmMultiPgPreview::fitted() const { return cmdFullPage->isChecked(); }
+
+void frmMultiPgPreview::loadPage(int page)
+{
+    QImage img(m_doc->pageFile(page));
+    if (img.isNull()) return;  // the page on show stays
+    m_image = img;
+    Picture1->setPixmap(QPixmap::fromImage(m_image));
+    Picture1->resize(m_image.size());
+}
+
+void frmMultiPgPreview::ShowPageStatus()
+{
+    Label1->setText(statusText());
+    if (fitted()) drawFitted();
+}
+
+void frmMultiPgPreview::showPage(int page, bool hideFolder)
+{
+    CurrentPage = qBound(0, page, PageNumber);
+    loadPage(CurrentPage);
+    picPrintOptions->hide();
+    picGoto->hide();
+    if (hideFolder) picGetFolder->hide();
+    VScroll1->setValue(0);
+    HScroll1->setValue(0);
+    ShowPageStatus();
+}
+
+void frmMultiPgPreview::Command1_Click(int index)
+{
+    showPage(index == 0 ? CurrentPage - 1 : CurrentPage + 1, false);
+}
+
+void frmMultiPgPreview::firstPage() { showPage(0, true); }
+void frmMultiPgPreview::lastPage() { showPage(PageNumber, true); }
+
+void frmMultiPgPreview::placePanel(QFrame *p, QWidget *anchor)
+{
+    p->adjustSize();
+    const QPoint top = anchor->mapTo(this, QPoint(0, 0));
+    p->move(qMax(0, width() - (p->width() + Picture2->width() + 4)), top.y());
+    p->raise();
+}
+
+void frmMultiPgPreview::cmdGoTo_Click()
+{
+    Label5->setText(gotoLabelText());
+    placePanel(picGoto, cmdGoTo);
+    picGoto->show();
+    txtGoto->setText(QString::number(CurrentPage + 1));
+    txtGoto->selectAll();
+    txtGoto->setFocus();
+}
+
+void frmMultiPgPreview::cmdGotoOK_Click()
+{
+    const int n = valueOf(txtGoto);
+    if (n <= 0) return;
+    Picture1->setFocus();
+    showPage(qMin(n - 1, PageNumber), true);
+}
+
+void frmMultiPgPreview::drawFitted()
+{
+    if (m_image.isNull()) return;
+    picGoto->hide();
+    picFullPage->setPixmap(QPixmap::fromImage(
+        m_image.scaled(picFullPage->size().expandedTo(QSize(10, 10)), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void frmMultiPgPreview::cmdFullPage_Click(bool down)
+{
+    if (cmdFullPage->isChecked() != down) {
+        cmdFullPage->setChecked(down);  // runs this handler again through the toggle
+        return;
+    }
+    if (!down) {
+        picFullPage->hide();
+        pageArea->show();
+        Picture1->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pageArea->hide();
+    picFullPage->show();
+    drawFitted();
+    picFullPage->setFocus();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMultiPgPreview::cmd_print_Click()
+{
+    txtTo->setText(QString::number(PageNumber + 1));
+    setPrintOption(3);
+    picGoto->hide();
+    placePanel(picPrintOptions, cmd_print);
+    picPrintOptions->show();
+}
+
+void frmMultiPgPreview::setPrintOption(int option)
+{
+    PrintOption = qBound(0, option, 4);
+    optPrint[PrintOption]->setChecked(true);
+}
+
+void frmMultiPgPreview::txtFrom_Change()
+{
+    if (txtFrom->text().isEmpty()) return;  // being typed
+    if (valueOf(txtFrom) < 1) txtFrom->setText(QStringLiteral("1"));
+    if (valueOf(txtTo) < valueOf(txtFrom)) txtFrom->setText(txtTo->text());
+}
+
+void frmMultiPgPreview::txtTo_Change()
+{
+    if (txtTo->text().isEmpty()) return;
+    if (valueOf(txtTo) > PageNumber + 1) txtTo->setText(QString::number(PageNumber + 1));
+    if (valueOf(txtFrom) > valueOf(txtTo)) txtTo->setText(txtFrom->text());
+}
+
+void frmMultiPgPreview::finishPanelRun()
+{
+    picPrintOptions->setEnabled(true);
+    cmdPrint->show();
+    picPrintOptions->hide();
+    lblPrintingPg->hide();
+}
+
+void frmMultiPgPreview::cmdPrint_Click()
+{
+    picPrintOptions->setEnabled(false);
+    lblPrintingPg->show();
+    cmdPrint->hide();
+    switch (PrintOption) {
+    case 0:
+        QGuiApplication::clipboard()->setImage(m_image);
+        break;
+    case 1:
+        lblPrintingPg->setText(QStringLiteral("Printing page %1").arg(CurrentPage + 1));
+        lblPrintingPg->repaint();
+        m_doc->printPages(CurrentPage, CurrentPage);
+        break;
+    case 2: {
+        const int first = qMax(1, valueOf(txtFrom)) - 1;
+        const int last = qMin(valueOf(txtTo), PageNumber + 1) - 1;
+        lblPrintingPg->setText(QStringLiteral("Printing page %1 of %2").arg(first + 1).arg(txtTo->text()));
+        lblPrintingPg->repaint();
+        m_doc->printPages(first, last);
+        break;
+    }
+    case 3:
+        // Every page goes to the printer, then the window closes.
+        lblPrintingPg->setText(QStringLiteral("Printing page 1 of %1").arg(PageNumber + 1));
+        lblPrintingPg->repaint();
+        m_doc->printPages(0, PageNumber);
+        if (m_printObject) m_printObject->setSendToPrinter(true);
+        finishPanelRun();
+        accept();
+        return;
+    case 4:
+        placePanel(picGetFolder, cmd_print);
+        picGetFolder->show();
+        break;
+    }
+    finishPanelRun();
+}
+
+void frmMultiPgPreview::cmd_quit_Click()
+{
+    if (m_printObject) m_printObject->setSendToPrinter(false);
+    reject();
+}
+
+void frmMultiPgPreview::openFolder(const QString &path)
+{
+    QDir dir(path);
+    if (!dir.exists() || !dir.isReadable()) {
+        ui::showMessage(tr("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(path)), {},
+                        ui::Icon::Warning, ui::Buttons::Ok, this);
+        return;
+    }
+    m_folder = dir.absolutePath();
+    lblFolder->setText(QDir::toNativeSeparators(m_folder));
+    Dir1->clear();
+    Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+}
+
+void frmMultiPgPreview::cmdUpOne_Click()
+{
+    QDir dir(m_folder);
+    if (dir.cdUp()) openFolder(dir.absolutePath());
+}
+
+void frmMultiPgPreview::cmdNewFolder_Click()
+{
+    const QString name = ui::inputBox(tr("Enter Folder Name"), tr("New Folder"), {}, this).trimmed();
+    if (name.isEmpty()) return;
+    // One folder below the one shown, never elsewhere.
+    if (name.contains(u'/') || name.contains(u'\\') || name == u"." || name == u"..") {
+        ui::showMessage(tr("Enter a folder name without \"/\" or \"\\\"."), tr("New Folder"), ui::Icon::Warning,
+                        ui::Buttons::Ok, this);
+        return;
+    }
+    QDir dir(m_folder);
+    if (!dir.mkdir(name) && !QFileInfo(dir.filePath(name)).isDir()) {
+        ui::showMessage(tr("The folder %1 cannot be created.").arg(name), tr("New Folder"), ui::Icon::Warning,
+                        ui::Buttons::Ok, this);
+        return;
+    }
+    openFolder(dir.filePath(name));
+}
+
+void frmMultiPgPreview::cmdQuit_Click()
+{
+    picGetFolder->hide();
+    finishPanelRun();
+}
+
+void frmMultiPgPreview::cmdOpen_Click()
+{
+    picGetFolder->hide();
+    picPrintOptions->show();
+    picPrintOptions->setEnabled(false);
+    lblPrintingPg->show();
+    cmdPrint->hide();
+    QCoreApplication::processEvents();
+    QString prefix = (m_printObject ? m_printObject->ReportTitle() : m_doc->documentName()).trimmed();
+    if (prefix.isEmpty() || prefix.contains(u'\\') || prefix.contains(u'/')) prefix = QStringLiteral("PPview");
+    const QString ext = OptFileType[0]->isChecked() ? QStringLiteral(".jpg") : QStringLiteral(".png");
+    cGdiPlus saver;
+    int failed = 0;
+    for (int n = 0; n <= PageNumber; ++n) {
+        lblPrintingPg->setText(QStringLiteral("Copying page %1").arg(n + 1));
+        lblPrintingPg->repaint();
+        const QImage page(m_doc->pageFile(n));
+        if (!saver.PictureBoxToFile(page, QDir(m_folder).filePath(prefix + QString::number(n + 1) + ext), 85))
+            ++failed;
+    }
+    finishPanelRun();
+    if (failed)
+        ui::showMessage(tr("%1 of %2 pages could not be saved in %3.").arg(failed).arg(PageNumber + 1)
+                            .arg(QDir::toNativeSeparators(m_folder)),
+                        {}, ui::Icon::Warning, ui::Buttons::Ok, this);
+}
+
+void frmMultiPgPreview::hidePanels()
+{
+    picGoto->hide();
+    picPrintOptions->hide();
+    picGetFolder->hide();
+}
+
+bool frmMultiPgPreview::handlePageKey(int key)
+{
+    const bool hScrollShown = HScroll1->maximum() > 0 && !fitted();
+    switch (key) {
+    case Qt::Key_PageUp: Command1_Click(0); return true;
+    case Qt::Key_PageDown: Command1_Click(1); return true;
+    case Qt::Key_Home: firstPage(); return true;
+    case Qt::Key_End: lastPage(); return true;
+    case Qt::Key_Left:
+        if (hScrollShown) HScroll1->setValue(HScroll1->value() - HScroll1->singleStep());
+        else Command1_Click(0);
+        return true;
+    case Qt::Key_Right:
+        if (hScrollShown) HScroll1->setValue(HScroll1->value() + HScroll1->singleStep());
+        else Command1_Click(1);
+        return true;
+    case Qt::Key_Up: VScroll1->setValue(VScroll1->value() - VScroll1->singleStep()); return true;
+    case Qt::Key_Down: VScroll1->setValue(VScroll1->value() + VScroll1->singleStep()); return true;
+    default: return false;
+    }
+}
+
+bool frmMultiPgPreview::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(ev);
+        if ((obj == txtFrom || obj == txtTo) && (ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down)) {
+            auto *e = static_cast<QLineEdit *>(obj);
+            e->setText(QString::number(valueOf(e) + (ke->key() == Qt::Key_Up ? 1 : -1)));
+            return true;
+        }
+        if (ke->key() == Qt::Key_G && obj != txtGoto && (obj == this || obj == Picture1 || obj == picFullPage)) {
+            cmdGoTo_Click();
+            return true;
+        }
+        if (obj == Picture1 || obj == picFullPage) return handlePageKey(ke->key());
+    } else if (obj == Picture1 || obj == pageArea->viewport()) {
+        if (ev->type() == QEvent::MouseButtonPress) {
+            auto *me = static_cast<QMouseEvent *>(ev);
+            hidePanels();
+            if (me->button() == Qt::LeftButton && !(me->modifiers() & Qt::ShiftModifier)) {
+                m_dragging = true;
+                m_dragStart = me->globalPosition().toPoint();
+                m_dragScroll = QPoint(HScroll1->value(), VScroll1->value());
+                QApplication::setOverrideCursor(Qt::SizeAllCursor);
+            }
+        } else if (ev->type() == QEvent::MouseMove && m_dragging) {
+            const QPoint d = static_cast<QMouseEvent *>(ev)->globalPosition().toPoint() - m_dragStart;
+            HScroll1->setValue(m_dragScroll.x() - d.x());
+            VScroll1->setValue(m_dragScroll.y() - d.y());
+        } else if (ev->type() == QEvent::MouseButtonRelease && m_dragging) {
+            m_dragging = false;
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    return QDialog::eventFilter(obj, ev);
+}
+
+void frmMultiPgPreview::resizeEvent(QResizeEvent *ev)
+{
+    QDialog::resizeEvent(ev);
+    if (fitted()) drawFitted();
+}
+
+void frmMultiPgPreview::done(int r)
+{
+    // The page images go with the window.
+    if (!m_closed && m_doc) m_doc->removePages();
+    m_closed = true;
+    PageNumber = 0;
+    CurrentPage = 0;
+    QDialog::done(r);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QScrollBar;
+class QFrame;
+class clsMultiPgPreview;
+
+namespace print {
+class PreviewTarget;
+}
+
+// The preview window: shows the pages of a previewed document, one at a time,
+// from the page images of its private folder (which goes when the window
+// closes); pages, goes to a page, fits the page, scrolls and drags it, prints the
+// current page, a range or all pages (drawn again at the printer's resolution),
+// copies the page to the clipboard and saves all pages as JPG or PNG files.
+class frmMultiPgPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> document, QWidget *parent = nullptr);
+    ~frmMultiPgPreview() override;
+
+    // The page printer whose SendToPrinter Exit and Print All set (may be none).
+    void setPrintObject(clsMultiPgPreview *obj) { m_printObject = obj; }
+
+    int PageNumber = 0;   // zero-based number of the last page
+    int CurrentPage = 0;  // zero-based page on show
+    int PrintOption = 3;
+
+    // Handlers (public so tests drive them as the buttons do).
+    void Command1_Click(int index);  // 0 previous, 1 next
+    void firstPage();
+    void lastPage();
+    void cmdGoTo_Click();
+    void cmdGotoOK_Click();
+    void cmdFullPage_Click(bool down);
+    void cmd_print_Click();
+    void setPrintOption(int option);
+    void cmdPrint_Click();
+    void cmd_quit_Click();
+    void cmdOpen_Click();
+    void cmdQuit_Click();
+    void cmdNewFolder_Click();
+    void cmdUpOne_Click();
+    void openFolder(const QString &path);
+
+    QString statusText() const;
+    QString gotoLabelText() const;
+    QImage currentImage() const { return m_image; }
+    bool fitted() const;
+
+    // Controls with the names the screens' handlers use.
+    QLabel *Label1, *Label5, *lblPrintingPg, *Picture1, *picFullPage, *lblFolder;
+    QPushButton *cmd_quit, *cmd_print, *cmdFullPage, *cmdGoTo, *cmdGotoOK, *cmdPrint, *cmdOpen, *cmdQuit,
+        *cmdNewFolder, *cmdUpOne;
+    QPushButton *Command1[2];
+    QRadioButton *optPrint[5];
+    QRadioButton *OptFileType[2];
+    QLineEdit *txtGoto, *txtFrom, *txtTo;
+    QFrame *picGoto, *picPrintOptions, *picGetFolder, *Picture2;
+    QListWidget *Dir1;
+    QScrollArea *pageArea;
+    QScrollBar *VScroll1, *HScroll1;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    void done(int r) override;
+    void resizeEvent(QResizeEvent *ev) override;
+
+private:
+    void showPage(int page, bool hideFolder);
+    void loadPage(int page);
+    void ShowPageStatus();
+    void drawFitted();
+    void hidePanels();
+    void placePanel(QFrame *panel, QWidget *anchor);
+    void finishPanelRun();
+    void txtFrom_Change();
+    void txtTo_Change();
+    bool handlePageKey(int key);
+
+    std::shared_ptr<print::PreviewTarget> m_doc;
+    clsMultiPgPreview *m_printObject = nullptr;
+    QImage m_image;
+    QString m_folder;
+    QPoint m_dragStart;
+    QPoint m_dragScroll;
+    bool m_dragging = false;
+    bool m_closed = false;
+};

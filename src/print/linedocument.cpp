@@ -1,0 +1,159 @@
+#include "print/linedocument.h"
+
+#include "print/printtarget.h"
+
+namespace print {
+
+LineDocument::LineDocument(const PrintFont &font) : m_font(font)
+{
+    m_pages.append(Page{});
+}
+
+LineDocument &LineDocument::font(const PrintFont &f)
+{
+    m_font = f;
+    return *this;
+}
+
+LineDocument &LineDocument::text(const QString &s)
+{
+    if (s.isEmpty()) return *this;
+    if (!m_open.isEmpty() && m_open.last().font == m_font) m_open.last().text += s;
+    else m_open.append(Run{m_font, s});
+    return *this;
+}
+
+LineDocument &LineDocument::text(const PrintFont &f, const QString &s)
+{
+    m_font = f;
+    return text(s);
+}
+
+void LineDocument::closeLine()
+{
+    Line l;
+    l.runs = m_open;
+    l.endFont = m_font;
+    l.twipsAfter = m_pendingFeed;
+    current().lines.append(l);
+    m_open.clear();
+    m_pendingFeed = 0;
+}
+
+LineDocument &LineDocument::newLine(int twipsAfter)
+{
+    closeLine();
+    current().lines.last().twipsAfter += twipsAfter;
+    return *this;
+}
+
+LineDocument &LineDocument::line(const QString &s, int twipsAfter)
+{
+    return text(s).newLine(twipsAfter);
+}
+
+LineDocument &LineDocument::line(const PrintFont &f, const QString &s, int twipsAfter)
+{
+    return text(f, s).newLine(twipsAfter);
+}
+
+LineDocument &LineDocument::blankLines(int count)
+{
+    for (int i = 0; i < count; ++i) newLine();
+    return *this;
+}
+
+LineDocument &LineDocument::feed(int twips)
+{
+    if (!m_open.isEmpty()) m_pendingFeed += twips;
+    else if (current().lines.isEmpty()) current().twipsBefore += twips;
+    else current().lines.last().twipsAfter += twips;
+    return *this;
+}
+
+LineDocument &LineDocument::newPage()
+{
+    if (!m_open.isEmpty()) closeLine();
+    m_pages.append(Page{});
+    return *this;
+}
+
+int LineDocument::linesOnPage() const
+{
+    return int(m_pages.last().lines.size());
+}
+
+int LineDocument::column() const
+{
+    int n = 0;
+    for (const Run &r : m_open) n += int(r.text.size());
+    return n;
+}
+
+bool LineDocument::isEmpty() const
+{
+    return pages().isEmpty();
+}
+
+QList<LineDocument::Page> LineDocument::pages() const
+{
+    QList<Page> out = m_pages;
+    if (!m_open.isEmpty()) {
+        Line l;
+        l.runs = m_open;
+        l.endFont = m_font;
+        l.twipsAfter = m_pendingFeed;
+        l.ended = false;
+        out.last().lines.append(l);
+    }
+    while (!out.isEmpty() && out.last().lines.isEmpty()) out.removeLast();
+    return out;
+}
+
+QString LineDocument::toText() const
+{
+    QString out;
+    const QList<Page> ps = pages();
+    for (int p = 0; p < ps.size(); ++p) {
+        out += QStringLiteral("--- page %1\n").arg(p + 1);
+        if (ps.at(p).twipsBefore) out += QStringLiteral("+%1\n").arg(ps.at(p).twipsBefore);
+        for (const Line &l : ps.at(p).lines) {
+            QString s;
+            const PrintFont *prev = nullptr;
+            for (const Run &r : l.runs) {
+                if (!prev || !(*prev == r.font)) s += QStringLiteral("«%1»").arg(r.font.describe());
+                s += r.text;
+                prev = &r.font;
+            }
+            if (!prev || !(*prev == l.endFont)) s += QStringLiteral("«→%1»").arg(l.endFont.describe());
+            if (l.twipsAfter) s += QStringLiteral(" +%1").arg(l.twipsAfter);
+            if (!l.ended) s += QStringLiteral(" ;");
+            out += s + QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options)
+{
+    const QList<LineDocument::Page> pages = doc.pages();
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0) target.newPage();
+        const LineDocument::Page &page = pages.at(p);
+        double y = options.top + page.twipsBefore / 1440.0;
+        for (const LineDocument::Line &l : page.lines) {
+            double x = options.left;
+            for (const LineDocument::Run &r : l.runs) {
+                TextItem t;
+                t.pos = QPointF(x, y);
+                t.font = r.font;
+                t.text = r.text;
+                target.draw(t);
+                x += textWidth(r.font, r.text);
+            }
+            y += textHeight(l.endFont) + l.twipsAfter / 1440.0;
+        }
+    }
+}
+
+}  // namespace print

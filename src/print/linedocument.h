@@ -1,0 +1,106 @@
+#pragma once
+
+#include "print/printfont.h"
+
+#include <QList>
+#include <QString>
+
+namespace print {
+
+class PrintTarget;
+
+// The character-cell page model of the booking, manifest and report printouts.
+//
+// A layout is a pure function that fills a LineDocument; one painter
+// (paintLineDocument) draws it on any target, and tests compare toText() with a
+// golden text. A document is pages of lines; a line is runs of text, each in a
+// font (the dot-matrix "Draft 10Cpi", "Draft 12Cpi", "Sans Serif 5Cpi", or any
+// face and size), then the extra vertical space after it in twips (1/1440 inch).
+//
+//     LineDocument doc("Draft 10Cpi");
+//     doc.text("CONSIGNMENT NO : ").text("Sans Serif 5Cpi", number).newLine();
+//     doc.font("Draft 12Cpi").line("FROM " + origin + gstrSpace(10) + "TO " + dest);
+//     doc.feed(120);                  // a vertical step of 120 twips
+//     if (doc.linesOnPage() >= 60) doc.newPage();
+//
+// Rules (as a dot-matrix printer behaves):
+// - text() continues the current line, whatever font the run has; newLine()
+//   ends it. A line's height is that of the font in force when it ends (the
+//   line feed of a character-cell font is 1/6 inch), plus its twips after.
+// - newLine() on an empty line makes a blank line in the font in force.
+// - feed() adds vertical space after the last ended line (before the first line
+//   when the page has none yet); on a line still open it is added when it ends.
+// - newPage() ends the open line, if any, and starts a page. A page left empty
+//   at the end is no page: no blank trailing page is ever printed.
+// Page flow (when to break, repeating headings) belongs to the layout.
+class LineDocument {
+public:
+    struct Run {
+        PrintFont font;
+        QString text;
+        bool operator==(const Run &) const = default;
+    };
+    struct Line {
+        QList<Run> runs;
+        PrintFont endFont;    // the font in force at the line's end: its height
+        int twipsAfter = 0;
+        bool ended = true;    // false: text was left on the line when the document ended
+    };
+    struct Page {
+        int twipsBefore = 0;  // feed() before the first line
+        QList<Line> lines;
+    };
+
+    explicit LineDocument(const PrintFont &font = PrintFont(QStringLiteral("Draft 10Cpi")));
+
+    // The font for the following text.
+    LineDocument &font(const PrintFont &f);
+    PrintFont currentFont() const { return m_font; }
+    // Text on the current line in the font in force / in that font (which then stays in force).
+    LineDocument &text(const QString &s);
+    LineDocument &text(const PrintFont &f, const QString &s);
+    // Ends the current line, then twipsAfter of extra space.
+    LineDocument &newLine(int twipsAfter = 0);
+    // text(s) then newLine(twipsAfter); line(f, s) sets the font first.
+    LineDocument &line(const QString &s, int twipsAfter = 0);
+    LineDocument &line(const PrintFont &f, const QString &s, int twipsAfter = 0);
+    // `count` blank lines in the font in force.
+    LineDocument &blankLines(int count);
+    LineDocument &feed(int twips);
+    LineDocument &newPage();
+
+    // Lines ended on the current page (the open line not counted).
+    int linesOnPage() const;
+    // Characters already on the open line.
+    int column() const;
+    bool isEmpty() const;
+
+    // The finished pages (the open line included as not ended, a trailing empty page left out).
+    QList<Page> pages() const;
+
+    // Golden text: "--- page n" lines; each line "«font»text«font»text", where a
+    // font mark stands before a run whose font differs from the run before (the
+    // first run always), "«→font»" when the line ends in another font than its
+    // last run, " +N" for twips after and " ;" for a line left open. "+N" alone
+    // on a line: space before the page's first line.
+    QString toText() const;
+
+private:
+    Page &current() { return m_pages.last(); }
+    void closeLine();
+
+    QList<Page> m_pages;
+    QList<Run> m_open;
+    int m_pendingFeed = 0;
+    PrintFont m_font;
+};
+
+struct LinePaintOptions {
+    double left = 0;  // inches from the printable page's left edge
+    double top = 0;   // inches from its top edge
+};
+
+// Draws the document on a target: one newPage() between pages, no finish().
+void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options = {});
+
+}  // namespace print

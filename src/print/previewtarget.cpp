@@ -1,0 +1,65 @@
+#include "print/previewtarget.h"
+
+#include "print/frmmultipgpreview.h"
+
+#include <QDir>
+
+namespace print {
+
+PreviewTarget::PreviewTarget(QSizeF pageSize, JobRequest printTo, bool showOnFinish)
+    : RecordingTarget(pageSize, printTo.documentName), m_printTo(std::move(printTo)), m_showOnFinish(showOnFinish),
+      m_dir(QDir(QDir::tempPath()).filePath(QStringLiteral("tamsell-preview-XXXXXX")))
+{
+}
+
+QString PreviewTarget::pageFile(int n) const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("PPview%1.png").arg(n));
+}
+
+void PreviewTarget::writePage(int n)
+{
+    if (!m_dir.isValid() || n < 0 || n >= m_pages.size()) return;
+    renderPage(m_pages.at(n), m_pageSize, kPreviewDpi).save(pageFile(n), "PNG");
+}
+
+void PreviewTarget::newPage()
+{
+    writePage(int(m_pages.size()) - 1);
+    RecordingTarget::newPage();
+}
+
+bool PreviewTarget::finish()
+{
+    if (m_finished) return true;
+    writePage(int(m_pages.size()) - 1);
+    RecordingTarget::finish();
+    if (m_showOnFinish) {
+        // Borrowed for the modal window only.
+        std::shared_ptr<PreviewTarget> self(this, [](PreviewTarget *) {});
+        frmMultiPgPreview w(self);
+        w.exec();
+    }
+    return true;
+}
+
+void PreviewTarget::removePages()
+{
+    m_dir.remove();
+}
+
+bool PreviewTarget::printPages(int first, int last) const
+{
+    first = qMax(0, first);
+    last = qMin(last, int(m_pages.size()) - 1);
+    if (first > last) return true;
+    auto job = openJob(m_printTo);
+    if (!job) return false;
+    for (int n = first; n <= last; ++n) {
+        if (n > first) job->newPage();
+        for (const PrintItem &item : m_pages.at(n).items) job->draw(item);
+    }
+    return job->finish();
+}
+
+}  // namespace print

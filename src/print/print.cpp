@@ -1,1 +1,0 @@
-// Page printer, line printer, print targets and preview.

@@ -1,0 +1,306 @@
+#include "print/printjob.h"
+
+#include "common/message.h"
+#include "common/paperforms.h"
+#include "print/previewtarget.h"
+#include "session/session.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextStream>
+
+namespace print {
+
+namespace {
+
+JobCapture *g_capture = nullptr;
+
+void printerError()
+{
+    ui::showMessage(kPrinterErrorText, kPrinterErrorTitle, ui::Icon::Critical);
+}
+
+QPageLayout::Orientation qtOrientation(int o)
+{
+    return o == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QPageSize formSize(const QString &paperForm)
+{
+    if (!paperForm.isEmpty())
+        if (auto s = common::paperFormPageSize(paperForm)) return *s;
+    return QPageSize(QPageSize::A4);
+}
+
+// Paints on a printer queue or a PDF file.
+class DeviceTarget : public PrintTarget {
+public:
+    DeviceTarget(std::unique_ptr<QPagedPaintDevice> device, QPrinter *printer, double dpi, QSizeF page,
+                 QString doc, QString partFile, QString finalFile)
+        : PrintTarget(page, std::move(doc)), m_device(std::move(device)), m_printer(printer), m_dpi(dpi),
+          m_partFile(std::move(partFile)), m_finalFile(std::move(finalFile))
+    {
+    }
+    ~DeviceTarget() override
+    {
+        if (!m_done) cancel();
+    }
+    bool begin()
+    {
+        if (!m_painter.begin(m_device.get())) return false;
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.setRenderHint(QPainter::TextAntialiasing);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        return true;
+    }
+    void draw(const PrintItem &item) override
+    {
+        if (!m_done) paintItem(m_painter, m_dpi, item);
+    }
+    void newPage() override
+    {
+        if (m_done) return;
+        m_device->newPage();
+        ++m_pageIndex;
+    }
+    bool finish() override
+    {
+        if (m_done) return false;
+        m_done = true;
+        const bool ok = m_painter.end();
+        m_device.reset();  // a PDF file is complete when its writer goes
+        if (!m_partFile.isEmpty()) {
+            if (!ok || !QFile::rename(m_partFile, m_finalFile)) {
+                QFile::remove(m_partFile);
+                printerError();
+                return false;
+            }
+        }
+        if (!ok) printerError();
+        return ok;
+    }
+    void cancel() override
+    {
+        if (m_done) return;
+        m_done = true;
+        if (m_printer) m_printer->abort();
+        if (m_painter.isActive()) m_painter.end();
+        m_device.reset();
+        if (!m_partFile.isEmpty()) QFile::remove(m_partFile);
+    }
+    QString fileName() const { return m_finalFile; }
+
+private:
+    std::unique_ptr<QPagedPaintDevice> m_device;
+    QPrinter *m_printer;  // owned by m_device when printing to a queue
+    double m_dpi;
+    QString m_partFile, m_finalFile;
+    QPainter m_painter;
+    bool m_done = false;
+};
+
+// Records the job into the active capture when it ends.
+class CapturedTarget : public RecordingTarget {
+public:
+    CapturedTarget(QSizeF page, JobRequest req) : RecordingTarget(page, req.documentName), m_req(std::move(req)) {}
+    ~CapturedTarget() override
+    {
+        if (!m_finished && !m_cancelled) m_cancelled = true;
+        if (g_capture)
+            g_capture->jobs.append({m_req, m_pages, m_pageSize, m_finished, m_cancelled});
+    }
+
+private:
+    JobRequest m_req;
+};
+
+std::unique_ptr<PrintTarget> openPdf(const QString &folder, const JobRequest &req)
+{
+    if (folder.trimmed().isEmpty() || !QDir().mkpath(folder)) {
+        printerError();
+        return nullptr;
+    }
+    const QString finalFile = pdfFileName(folder, req.documentName, QDateTime::currentDateTime());
+    const QString partFile = finalFile + QStringLiteral(".part");
+    auto writer = std::make_unique<QPdfWriter>(partFile);
+    writer->setResolution(1200);
+    writer->setTitle(req.documentName);
+    writer->setCreator(ui::kProgramTitle);
+    writer->setPageLayout(QPageLayout(formSize(req.paperForm), qtOrientation(req.orientation), QMarginsF()));
+    const QSizeF page = formPageSize(req.paperForm, req.orientation);
+    auto t = std::make_unique<DeviceTarget>(std::move(writer), nullptr, 1200, page, req.documentName, partFile,
+                                            finalFile);
+    if (!t->begin()) {
+        t->cancel();
+        printerError();
+        return nullptr;
+    }
+    return t;
+}
+
+std::unique_ptr<PrintTarget> openQueue(const QString &queue, const JobRequest &req)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
+    if (info.isNull()) {
+        printerError();
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    QPrinter *raw = printer.get();
+    raw->setDocName(req.documentName);
+    raw->setCopyCount(qBound(1, req.copies, 999));
+    raw->setColorMode(req.colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+    raw->setDuplex(req.duplex == 2 ? QPrinter::DuplexLongSide
+                   : req.duplex == 3 ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
+    if (!req.paperForm.isEmpty()) raw->setPageSize(formSize(req.paperForm));
+    raw->setPageOrientation(qtOrientation(req.orientation));
+    if (req.quality < 0) {
+        QList<int> res = raw->supportedResolutions();
+        std::sort(res.begin(), res.end());
+        if (res.size() > 1)
+            raw->setResolution(req.quality == -1 ? res.first() : req.quality == -4 ? res.last() : res.at(res.size() / 2));
+    }
+    const QRectF paint = raw->pageLayout().paintRect(QPageLayout::Inch);
+    auto t = std::make_unique<DeviceTarget>(std::move(printer), raw, raw->resolution(), paint.size(),
+                                            req.documentName, QString(), QString());
+    if (!t->begin()) {
+        t->cancel();
+        printerError();
+        return nullptr;
+    }
+    return t;
+}
+
+}  // namespace
+
+QMap<QString, QString> readIniSection(const QString &path, const QString &section)
+{
+    QMap<QString, QString> out;
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
+    QTextStream in(&f);
+    bool inSection = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            inSection = line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inSection) continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0) continue;
+        out.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+    }
+    return out;
+}
+
+ResolvedPrinter resolvePrinter(const QString &printerName)
+{
+    const QString name = printerName.trimmed();
+    auto direct = [](const QString &n) -> ResolvedPrinter {
+        if (n.startsWith(QStringLiteral("pdf:"), Qt::CaseInsensitive))
+            return {ResolvedPrinter::PdfFolder, n.mid(4).trimmed()};
+        if (n.isEmpty()) {
+            const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+            if (!def.isNull()) return {ResolvedPrinter::Queue, def.printerName()};
+            return {};
+        }
+        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+        for (const QPrinterInfo &p : all)
+            if (p.printerName() == n) return {ResolvedPrinter::Queue, p.printerName()};
+        for (const QPrinterInfo &p : all)
+            if (p.description().compare(n, Qt::CaseInsensitive) == 0 ||
+                p.printerName().compare(n, Qt::CaseInsensitive) == 0)
+                return {ResolvedPrinter::Queue, p.printerName()};
+        return {};
+    };
+    ResolvedPrinter r = direct(name);
+    if (r.kind != ResolvedPrinter::None || name.isEmpty()) return r;
+    const auto aliases = readIniSection(session().gstrConfigIni, QStringLiteral("PRINTERS"));
+    const QString alias = aliases.value(name.toLower());
+    if (alias.isEmpty()) return {};
+    return direct(alias);  // one step only: an alias never names another alias
+}
+
+QString pdfFileName(const QString &folder, const QString &documentName, const QDateTime &when)
+{
+    // Only letters, digits, '-', '_' and '.' from the document's name: it can
+    // never leave the folder or form a hidden file.
+    QString base;
+    for (const QChar c : documentName.trimmed()) {
+        if (c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.') base += c;
+        else if (c.isSpace()) base += u'_';
+    }
+    while (base.startsWith(u'.')) base.remove(0, 1);
+    base = base.left(60);
+    if (base.isEmpty()) base = QStringLiteral("Document");
+    const QString stem = QDir(folder).filePath(base + u'_' + when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString file = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(file) || QFileInfo::exists(file + QStringLiteral(".part")); ++n)
+        file = stem + QStringLiteral("-%1.pdf").arg(n);
+    return file;
+}
+
+QSizeF formPageSize(const QString &paperForm, int orientation)
+{
+    const QSizeF s = formSize(paperForm).size(QPageSize::Inch);
+    return orientation == 2 ? s.transposed() : s;
+}
+
+std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
+{
+    JobRequest req = request;
+    if (req.documentName.trimmed().isEmpty()) req.documentName = QStringLiteral("Document");
+    req.copies = qBound(1, req.copies, 999);
+    if (jobsCaptured(req.preview))
+        return std::make_unique<CapturedTarget>(formPageSize(req.paperForm, req.orientation), req);
+    if (req.preview) {
+        JobRequest printTo = req;
+        printTo.preview = false;
+        return std::make_unique<PreviewTarget>(formPageSize(req.paperForm, req.orientation), printTo, true);
+    }
+    const ResolvedPrinter r = resolvePrinter(req.printerName);
+    switch (r.kind) {
+    case ResolvedPrinter::PdfFolder: return openPdf(r.target, req);
+    case ResolvedPrinter::Queue: return openQueue(r.target, req);
+    case ResolvedPrinter::None: break;
+    }
+    printerError();
+    return nullptr;
+}
+
+QString JobCapture::Job::toText() const
+{
+    QString out;
+    for (int i = 0; i < pages.size(); ++i) {
+        out += QStringLiteral("--- page %1\n").arg(i + 1);
+        for (const PrintItem &item : pages.at(i).items) out += describeItem(item) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+bool jobsCaptured(bool preview)
+{
+    return g_capture && (!preview || g_capture->capturePreviews);
+}
+
+JobCapture::JobCapture()
+{
+    g_capture = this;
+}
+
+JobCapture::~JobCapture()
+{
+    if (g_capture == this) g_capture = nullptr;
+}
+
+}  // namespace print

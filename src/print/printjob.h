@@ -1,0 +1,87 @@
+#pragma once
+
+#include "print/printtarget.h"
+
+#include <QMap>
+#include <QString>
+#include <memory>
+
+// Opening a print job: the one way every screen reaches a printer.
+//
+//     auto job = print::openJob({.printerName = session().gstrBookingPrinter,
+//                                .paperForm = "ZVN1", .documentName = "Consignment Note"});
+//     if (!job) return;                 // the operator has been told; nothing printed
+//     print::paintLineDocument(doc, *job);   // or draw through clsMultiPgPreview
+//     job->finish();
+//
+// A printer name is looked up, in this order, as
+//   1. "pdf:FOLDER": each job becomes a PDF file in FOLDER, named by document and time;
+//   2. a printer queue of that name;
+//   3. a printer queue whose description is that name (the counters' device names
+//      hold blanks, queue names cannot);
+//   4. the section [PRINTERS] of the branch settings file (session().gstrConfigIni),
+//      "device name=queue, description or pdf:FOLDER".
+// An empty name is the system's default printer. A name that resolves to nothing,
+// or a printer that refuses the job, shows "Printer Not Connected. Please Contact
+// Your Administrator." titled "Printer Error" and gives no job.
+namespace print {
+
+struct JobRequest {
+    QString printerName;
+    QString paperForm;       // named paper form; empty: the printer's own paper (A4 for PDF files)
+    int orientation = 1;     // 1 portrait, 2 landscape
+    int copies = 1;
+    int colorMode = 2;       // 1 grey, 2 colour
+    int duplex = 1;          // 1 single sided, 2 long edge, 3 short edge
+    int quality = 0;         // 0 the printer's own; -1 draft, -3 normal, -4 best (its resolutions)
+    QString documentName;    // job title and PDF file name
+    bool preview = false;    // show the pages in the preview window; it prints to printerName
+};
+
+inline const QString kPrinterErrorText =
+    QStringLiteral("Printer Not Connected. Please Contact Your Administrator.");
+inline const QString kPrinterErrorTitle = QStringLiteral("Printer Error");
+
+// A new job, or nothing (after the printer message).
+std::unique_ptr<PrintTarget> openJob(const JobRequest &request);
+
+// Where a printer name leads.
+struct ResolvedPrinter {
+    enum Kind { None, Queue, PdfFolder } kind = None;
+    QString target;  // queue name or folder
+};
+ResolvedPrinter resolvePrinter(const QString &printerName);
+
+// "key=value" lines of one section of an INI file; keys in lower case.
+QMap<QString, QString> readIniSection(const QString &path, const QString &section);
+
+// The file name a PDF job of that document gets in a folder at that time.
+QString pdfFileName(const QString &folder, const QString &documentName, const QDateTime &when);
+
+// The page size (inches, printable) a job of that request would have on a PDF file.
+QSizeF formPageSize(const QString &paperForm, int orientation);
+
+// While one exists, every job is recorded here instead of printed or shown
+// (tests of screens that print); previews too unless capturePreviews is false.
+class JobCapture {
+public:
+    struct Job {
+        JobRequest request;
+        QList<RecordedPage> pages;
+        QSizeF pageSize;
+        bool finished = false;
+        bool cancelled = false;
+        QString toText() const;
+    };
+    JobCapture();
+    ~JobCapture();
+    JobCapture(const JobCapture &) = delete;
+    JobCapture &operator=(const JobCapture &) = delete;
+
+    QList<Job> jobs;
+    bool capturePreviews = true;
+};
+// True while a JobCapture takes jobs of that kind.
+bool jobsCaptured(bool preview);
+
+}  // namespace print

@@ -1,0 +1,253 @@
+#include "common/fields.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using common::FieldFilter;
+
+namespace {
+void focusIn(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+void focusOut(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+class TstFields : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetSession(); }
+
+    void formatDecimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty amount") << "" << 2 << "0.00";
+        QTest::newRow("blank weight") << "   " << 3 << "0.000";
+        QTest::newRow("empty other") << "" << 4 << "";
+        QTest::newRow("whole amount") << "5" << 2 << "5.00";
+        QTest::newRow("whole weight") << "5" << 3 << "5.000";
+        QTest::newRow("leading point") << ".5" << 2 << "0.50";
+        QTest::newRow("trailing point") << "7." << 2 << "7.00";
+        QTest::newRow("weight one decimal") << "12.3" << 3 << "12.300";
+        QTest::newRow("amount long kept") << "12.3456" << 2 << "12.3456";
+        QTest::newRow("weight long kept") << "12.3456" << 3 << "12.3456";
+        QTest::newRow("amount three kept") << "12.345" << 2 << "12.345";
+        QTest::newRow("letters") << "abc" << 2 << "abc.00";
+        QTest::newRow("blank in front") << " 5" << 2 << " 5.00";
+    }
+    void formatDecimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        QCOMPARE(common::formatDecimalText(text, decimals), expected);
+    }
+
+    void decimalKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("full amount refuses digit") << "12.34" << false << 2 << int('5') << 0;
+        QTest::newRow("full amount refuses point") << "12.34" << false << 2 << int('.') << 0;
+        QTest::newRow("selection replaces") << "12.34" << true << 2 << int('5') << int('5');
+        QTest::newRow("backspace passes") << "12.34" << false << 2 << 8 << 8;
+        QTest::newRow("letter dropped") << "" << false << 2 << int('a') << 0;
+        QTest::newRow("enter dropped") << "1" << false << 2 << 13 << 0;
+        QTest::newRow("esc dropped") << "1" << false << 3 << 27 << 0;
+        QTest::newRow("one decimal more") << "12.3" << false << 2 << int('4') << int('4');
+        QTest::newRow("second point") << "12.3" << false << 3 << int('.') << 0;
+        QTest::newRow("second point selected") << "12.3" << true << 3 << int('.') << int('.');
+        QTest::newRow("first point") << "12" << false << 2 << int('.') << int('.');
+        QTest::newRow("weight third decimal") << "12.34" << false << 3 << int('5') << int('5');
+        QTest::newRow("weight full") << "12.345" << false << 3 << int('1') << 0;
+    }
+    void decimalKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, selected);
+        QFETCH(int, decimals);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        QCOMPARE(common::filterDecimalKey(key, text, selected, decimals), expected);
+    }
+
+    void otherKeyFilters()
+    {
+        QCOMPARE(common::FilterSearchKey('a'), int('A'));
+        QCOMPARE(common::FilterSearchKey(';'), 0);
+        QCOMPARE(common::FilterSearchKey('\''), 0);
+        QCOMPARE(common::FilterSearchKey('"'), 0);
+        QCOMPARE(common::FilterSearchKey(8), 8);
+        QCOMPARE(common::FilterSearchKey('5'), int('5'));
+        QCOMPARE(common::filterApostropheKey('\'', "O'BRIEN", false), 0);
+        QCOMPARE(common::filterApostropheKey('\'', "O'BRIEN", true), int('\''));
+        QCOMPARE(common::filterApostropheKey('\'', "OBRIEN", false), int('\''));
+        QCOMPARE(common::filterCodeKeyChar('a'), int('A'));
+        QCOMPARE(common::filterCodeKeyChar('-'), 0);
+        QCOMPARE(common::filterCodeKeyChar('/'), int('/'));
+        QCOMPARE(common::filterCodeKeyChar('_'), int('_'));
+        QCOMPARE(common::filterCodeKeyChar(' '), int(' '));
+        QCOMPARE(common::filterCodeKeyChar(13), 13);
+        QVERIFY(common::IsDigitKey('0') && common::IsDigitKey(27) && !common::IsDigitKey('a'));
+        QLineEdit e;
+        QCOMPARE(common::FilterDigitKey(&e, 'x', 12), 0);
+        QCOMPARE(common::FilterDigitKey(&e, '7', 12), int('7'));
+        QCOMPARE(e.maxLength(), 12);
+        QCOMPARE(common::DigitsOnly("AB-12 34"), QStringLiteral("1234"));
+        QCOMPARE(common::DigitsOnly(""), QString());
+    }
+
+    void splitAtApostrophe()
+    {
+        common::gstrSplitHead = "old";
+        common::gstrSplitTail = "old";
+        QVERIFY(!common::splitAtApostrophe("ABCD"));
+        QCOMPARE(common::gstrSplitHead, QStringLiteral("old"));
+        QVERIFY(common::splitAtApostrophe("AB'CD"));
+        QCOMPARE(common::gstrSplitHead, QStringLiteral("AB"));
+        QCOMPARE(common::gstrSplitTail, QStringLiteral("CD"));
+        QVERIFY(common::splitAtApostrophe("  XY' Z "));
+        QCOMPARE(common::gstrSplitHead, QStringLiteral("XY"));
+        QCOMPARE(common::gstrSplitTail, QStringLiteral("Z"));
+    }
+
+    void focusBehaviour()
+    {
+        QLineEdit plain;
+        plain.setText("  12");
+        FieldFilter::install(&plain);
+        focusIn(&plain);
+        QCOMPARE(plain.selectedText(), QStringLiteral("  "));  // trimmed length from the first character
+        QCOMPARE(plain.palette().color(QPalette::Base), QColor(106, 251, 248));
+        focusOut(&plain);
+        QCOMPARE(plain.palette().color(QPalette::Base), QApplication::palette(&plain).color(QPalette::Base));
+
+        QLineEdit weight;
+        FieldFilter::install(&weight, FieldFilter::Kind::Weight);
+        focusIn(&weight);
+        QCOMPARE(weight.text(), QStringLiteral("0.000"));
+        QCOMPARE(weight.selectedText(), QStringLiteral("0.000"));
+
+        QLineEdit amount;
+        amount.setText("5");
+        FieldFilter::install(&amount, FieldFilter::Kind::Amount);
+        focusIn(&amount);
+        QCOMPARE(amount.text(), QStringLiteral("5"));
+        focusOut(&amount);
+        QCOMPARE(amount.text(), QStringLiteral("5.00"));
+    }
+
+    void typingThroughTheFilter()
+    {
+        QLineEdit amount;
+        auto *f = FieldFilter::install(&amount, FieldFilter::Kind::Amount);
+        QList<int> keyDowns;
+        f->onKeyDown = [&](QKeyEvent *e) {
+            keyDowns << e->key();
+            return false;
+        };
+        QTest::keyClicks(&amount, "1a2.3.45");
+        QCOMPARE(amount.text(), QStringLiteral("12.34"));
+        amount.setCursorPosition(0);
+        QTest::keyClick(&amount, '9');
+        QCOMPARE(amount.text(), QStringLiteral("12.34"));  // full decimals stop digits in front too
+        amount.setSelection(3, 2);
+        QTest::keyClick(&amount, '5');
+        QCOMPARE(amount.text(), QStringLiteral("12.5"));
+        // Key down sees Enter and Esc although the character filter drops them.
+        keyDowns.clear();
+        QTest::keyClick(&amount, Qt::Key_Return);
+        QTest::keyClick(&amount, Qt::Key_Escape);
+        QCOMPARE(keyDowns, (QList<int>{Qt::Key_Return, Qt::Key_Escape}));
+        // A handled key goes no further.
+        f->onKeyDown = [](QKeyEvent *e) { return e->key() == Qt::Key_7; };
+        QTest::keyClick(&amount, '7');
+        QCOMPARE(amount.text(), QStringLiteral("12.5"));
+
+        QLineEdit search;
+        FieldFilter::install(&search, FieldFilter::Kind::Search);
+        QTest::keyClicks(&search, "ab'c;d\"");
+        QCOMPARE(search.text(), QStringLiteral("ABCD"));
+
+        QLineEdit name;
+        FieldFilter::install(&name, FieldFilter::Kind::Apostrophe);
+        QTest::keyClicks(&name, "O'BR'IEN");
+        QCOMPARE(name.text(), QStringLiteral("O'BRIEN"));
+    }
+
+    void codeField()
+    {
+        QWidget screen;
+        auto *ref = new QLineEdit(&screen);
+        auto *next = new QPushButton(&screen);
+        next->setEnabled(false);
+        auto *f = FieldFilter::install(ref, FieldFilter::Kind::Code);
+        f->nextControl = next;
+        int entered = 0;
+        connect(f, &FieldFilter::codeEntered, this, [&] { ++entered; });
+        ui::MessageCapture capture;
+        QTest::keyClicks(ref, "ab-1");
+        QCOMPARE(ref->text(), QStringLiteral("AB1"));
+        QTest::keyClick(ref, Qt::Key_Return);
+        QCOMPARE(entered, 1);
+        QVERIFY(next->isEnabled());
+        QVERIFY(capture.messages.isEmpty());
+        ref->setText("   ");
+        QTest::keyClick(ref, Qt::Key_Return);
+        QCOMPARE(entered, 1);
+        QCOMPARE(capture.last().text, QStringLiteral("TextBox should not be blank"));
+        QCOMPARE(capture.last().title, QStringLiteral("Quimbly"));
+        QCOMPARE(ref->text(), QString());
+    }
+
+    void serverDateTimeText()
+    {
+        QCOMPARE(common::serverDateTimeText(QDateTime(QDate(2026, 12, 16), QTime(15, 5, 9))),
+                 QStringLiteral("12/16/2026 03:05:09 pm"));
+        QCOMPARE(common::serverDateTimeText(QDateTime(QDate(2027, 1, 2), QTime(0, 5, 9))),
+                 QStringLiteral("01/02/2027 12:05:09 am"));
+        QCOMPARE(common::pickerDateForMonth(QDate(2026, 12, 31), "RWKFEB27"), QDate(2027, 2, 28));
+        QCOMPARE(common::pickerDateForMonth(QDate(2026, 12, 15), "RWKNOV26"), QDate(2026, 11, 15));
+    }
+
+    void serverClock_data() { testsupport::addEngineColumn(); }
+    void serverClock()
+    {
+        TEST_SERVER(server);
+        server.createEmpty();
+        db::open(QStringLiteral("gcnStartup"), server.spec(), db::kConfigDb);
+        const QString text = common::ServerDateTimeText();
+        QVERIFY2(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d (am|pm)$").match(text).hasMatch(),
+                 qPrintable(text));
+        QDateEdit picker;
+        picker.setDate(QDate(2000, 1, 1));
+        common::SetPickerToServerDate(&picker);
+        QCOMPARE(picker.date(), QDate::currentDate());
+        session().gblnHeadOffice = true;
+        session().gstrMonthDb = "RWKSEP26";
+        picker.setDate(QDate(2026, 12, 31));
+        common::SetPickerToServerDate(&picker);
+        QCOMPARE(picker.date(), QDate(2026, 9, 30));
+        db::close(QStringLiteral("gcnStartup"));
+    }
+};
+
+TAMSELL_TEST(TstFields)
+#include "tst_fields.moc"

@@ -1,0 +1,215 @@
+// The character-cell line printer, the print targets and opening a job.
+#include "common/message.h"
+#include "print/clsmultipgpreview.h"
+#include "print/linedocument.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace print;
+
+namespace {
+
+// A small layout written as the booking and manifest layouts are.
+LineDocument sampleLayout()
+{
+    LineDocument d(PrintFont("Draft 10Cpi"));
+    d.line("ZVN COURIERS");
+    d.text("CN NO: ").text("Sans Serif 5Cpi", "12345").font("Draft 10Cpi").newLine(60);
+    d.font("Draft 12Cpi").line("FROM MO" + gstrSpace(5) + "TO DL");
+    d.feed(120);
+    d.newPage();
+    d.line("Draft 10Cpi", "PAGE 2");
+    d.newPage();  // a page left empty at the end is no page
+    return d;
+}
+
+const char *const kSampleGolden =
+    "--- page 1\n"
+    "«Draft 10Cpi»ZVN COURIERS\n"
+    "«Draft 10Cpi»CN NO: «Sans Serif 5Cpi»12345«→Draft 10Cpi» +60\n"
+    "«Draft 12Cpi»FROM MO     TO DL +120\n"
+    "--- page 2\n"
+    "«Draft 10Cpi»PAGE 2\n";
+
+QString writeIni(const QTemporaryDir &dir, const QString &body)
+{
+    const QString path = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(body.toUtf8());
+    return path;
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestLinePrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetSession(); }
+
+    void cellFonts_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("cpi");
+        QTest::newRow("draft 10") << "Draft 10Cpi" << 10.0;
+        QTest::newRow("draft 12") << "Draft 12Cpi" << 12.0;
+        QTest::newRow("sans serif 5") << "Sans Serif 5Cpi" << 5.0;
+        QTest::newRow("not a cell font") << "Courier New" << 0.0;
+    }
+    void cellFonts()
+    {
+        QFETCH(QString, font);
+        QFETCH(double, cpi);
+        QCOMPARE(cellsPerInch(font), cpi);
+        if (cpi > 0) {
+            QCOMPARE(textWidth(PrintFont(font), QString(60, u'W')), 60 / cpi);
+            QCOMPARE(textHeight(PrintFont(font)), 1.0 / 6);
+        } else {
+            // Courier New is the metric-compatible monospace: 0.6 em a character.
+            QVERIFY(qAbs(textWidth(PrintFont(font, 10), QString(10, u'W')) - 10 * 6.0 / 72) < 0.002);
+        }
+    }
+
+    void goldenLayout()
+    {
+        QCOMPARE(sampleLayout().toText(), QString::fromUtf8(kSampleGolden));
+        LineDocument empty;
+        empty.newPage();
+        QVERIFY(empty.isEmpty());
+        QCOMPARE(empty.toText(), QString());
+    }
+
+    void columnsExactOnThePage()
+    {
+        RecordingTarget rec(QSizeF(10, 4));
+        paintLineDocument(sampleLayout(), rec, {0.5, 0.25});
+        const double l = 1.0 / 6;
+        const QStringList want{
+            QStringLiteral("0.500,0.250 Draft 10Cpi|ZVN COURIERS"),
+            QStringLiteral("0.500,%1 Draft 10Cpi|CN NO: ").arg(0.25 + l, 0, 'f', 3),
+            QStringLiteral("1.200,%1 Sans Serif 5Cpi|12345").arg(0.25 + l, 0, 'f', 3),
+            QStringLiteral("0.500,%1 Draft 12Cpi|FROM MO     TO DL").arg(0.25 + 2 * l + 60 / 1440.0, 0, 'f', 3),
+        };
+        QCOMPARE(rec.texts(0), want);
+        QCOMPARE(rec.texts(1), QStringList{QStringLiteral("0.500,0.250 Draft 10Cpi|PAGE 2")});
+        QCOMPARE(rec.pages().size(), 2);
+    }
+
+    void pdfThroughAlias()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("prints"));
+        session().gstrConfigIni =
+            writeIni(dir, QStringLiteral("[INVOICE]\nBK_PRINTER_NAME=x\n\n[PRINTERS]\nTVS PRINTER=pdf:%1\n").arg(out));
+        QCOMPARE(resolvePrinter(QStringLiteral("tvs printer")).kind, ResolvedPrinter::PdfFolder);
+        auto job = openJob({.printerName = QStringLiteral("TVS PRINTER"), .paperForm = QStringLiteral("ZVN1"),
+                            .documentName = QStringLiteral("Consignment Note")});
+        QVERIFY(job);
+        QCOMPARE(job->pageSize(), QSizeF(10, 4));  // ZVN1: 254 x 101.6 mm
+        paintLineDocument(sampleLayout(), *job, {0.5, 0.25});
+        QVERIFY(job->finish());
+        const QStringList files = QDir(out).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files.first().startsWith(u"Consignment_Note_") && files.first().endsWith(u".pdf"),
+                 qPrintable(files.first()));
+        const QString pdf = QDir(out).filePath(files.first());
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(u"ZVN COURIERS") && text.contains(u"PAGE 2") && text.contains(u"12345"),
+                 qPrintable(text));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+        // "TO" of the 12 cpi line stands 12 cells (1 inch) right of the 0.5 inch margin.
+        const QString bbox = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const auto m = QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>TO<")).match(bbox);
+        QVERIFY2(m.hasMatch(), qPrintable(bbox));
+        QVERIFY2(qAbs(m.captured(1).toDouble() - 108.0) < 1.0, qPrintable(m.captured(1)));
+    }
+
+    void cancelledPdfLeavesNothing()
+    {
+        QTemporaryDir dir;
+        auto job = openJob({.printerName = QStringLiteral("pdf:") + dir.path(), .documentName = QStringLiteral("X")});
+        QVERIFY(job);
+        paintLineDocument(sampleLayout(), *job);
+        job->cancel();
+        job.reset();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+    }
+
+    void missingPrinter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unknown name") << "WeP LQ DSI 5235 CASH";
+        QTest::newRow("folder that cannot be made") << "pdf:/proc/no/such/folder";
+    }
+    void missingPrinter()
+    {
+        QFETCH(QString, name);
+        ui::MessageCapture cap;
+        auto job = openJob({.printerName = name});
+        QVERIFY(!job);
+        QCOMPARE(cap.messages.size(), 1);
+        QCOMPARE(cap.last().text, QStringLiteral("Printer Not Connected. Please Contact Your Administrator."));
+        QCOMPARE(cap.last().title, QStringLiteral("Printer Error"));
+    }
+
+    void pdfNames_data()
+    {
+        QTest::addColumn<QString>("doc");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Manifest 12" << "Manifest_12_20261216-101112.pdf";
+        QTest::newRow("no way out of the folder") << "../../etc/passwd" << "etcpasswd_20261216-101112.pdf";
+        QTest::newRow("empty") << "" << "Document_20261216-101112.pdf";
+    }
+    void pdfNames()
+    {
+        QFETCH(QString, doc);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QDateTime when(QDate(2026, 12, 16), QTime(10, 11, 12));
+        QCOMPARE(pdfFileName(dir.path(), doc, when), dir.filePath(file));
+        QFile(dir.filePath(file)).open(QIODevice::WriteOnly);
+        QCOMPARE(pdfFileName(dir.path(), doc, when), dir.filePath(QString(file).replace(".pdf", "-2.pdf")));
+    }
+
+    void captureRecordsJobs()
+    {
+        JobCapture cap;
+        {
+            auto job = openJob({.printerName = QStringLiteral("ANY"), .documentName = QStringLiteral("Receipt")});
+            paintLineDocument(sampleLayout(), *job);
+            job->finish();
+        }
+        QCOMPARE(cap.jobs.size(), 1);
+        QVERIFY(cap.jobs.first().finished);
+        QCOMPARE(cap.jobs.first().request.documentName, QStringLiteral("Receipt"));
+        QCOMPARE(cap.jobs.first().pages.size(), 2);
+        // A preview is recorded too, without a window to wait for.
+        clsMultiPgPreview p;
+        p.setSendToPrinter(false);
+        p.setReportTitle(QStringLiteral("Pickup Sheet"));
+        p.pStartDoc();
+        p.pPrint(QStringLiteral("row"), 1);
+        p.pEndDoc(1);
+        QCOMPARE(cap.jobs.size(), 2);
+        QVERIFY(cap.jobs.last().request.preview);
+        QCOMPARE(cap.jobs.last().request.documentName, QStringLiteral("Pickup Sheet"));
+        QVERIFY(cap.jobs.last().toText().contains(u"|row"));
+    }
+};
+
+TAMSELL_TEST(TestLinePrinter)
+#include "tst_lineprinter.moc"
