@@ -115,6 +115,9 @@ private slots:
             QTest::keyClick(d.txtSearch, Qt::Key_Escape);
             QCOMPARE(d.result(), int(QDialog::Rejected));
             QCOMPARE(session().gstrHelpValue1, QString());
+            session().gstrHelpValue3 = "y";
+            QTest::keyClick(&d, Qt::Key_Escape);  // from anywhere in the window
+            QCOMPARE(session().gstrHelpValue3, QString());
         }
     }
 
