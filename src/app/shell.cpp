@@ -3,6 +3,7 @@
 #include "app/login.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "common/enterkey.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "session/session.h"
@@ -67,6 +68,7 @@ int runProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tamsell"));
+    common::installEnterPressesButtons(app);
     // Dates are always formatted explicitly; the user's settings stay untouched.
     if (!acquireSingleInstance()) {
         ui::showMessage(QStringLiteral("Tamsell Already Opened. Please Check Task Manager."));
