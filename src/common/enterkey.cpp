@@ -17,7 +17,7 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             auto *button = qobject_cast<QPushButton *>(watched);
             const auto *ke = static_cast<QKeyEvent *>(event);
-            if (button && button->isEnabled() && button->hasFocus() && !ke->isAutoRepeat()
+            if (button && button->isEnabled() && !ke->isAutoRepeat()
                 && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
                 && (ke->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 button->click();
