@@ -43,7 +43,15 @@ void runMenuCommand(const QString &name, QWidget *parent)
         QProcess::startDetached(about, {});
         return;
     }
-    case Special::PartyCorrection:
+    default: break;
+    }
+    if (e->headOfficeOnly && !s.gblnHeadOffice) return;
+    // A screen not in this version: said, and nothing else happens.
+    if (!ScreenRegistry::instance().isBound(e->name, e->screen)) {
+        ui::showMessage(kScreenNotAvailable, {}, ui::Icon::Information, ui::Buttons::Ok, parent);
+        return;
+    }
+    if (e->special == Special::PartyCorrection) {
         if (s.gblnHeadOffice) {
             ui::showMessage(QStringLiteral("This option for Branch only"), {}, ui::Icon::Information, ui::Buttons::Ok,
                             parent);
@@ -54,10 +62,7 @@ void runMenuCommand(const QString &name, QWidget *parent)
                             ui::Icon::Information, ui::Buttons::Ok, parent);
             return;
         }
-        break;
-    default: break;
     }
-    if (e->headOfficeOnly && !s.gblnHeadOffice) return;
     if (e->prompt != NamePrompt::None) {
         const QString answer = ui::inputBox(QStringLiteral("Enter Your Name"), QStringLiteral("Enter Your Name"), {}, parent);
         if (!acceptOperatorName(s, e->prompt, answer)) {
