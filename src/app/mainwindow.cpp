@@ -81,6 +81,23 @@ void runMenuCommand(const QString &name, QWidget *parent)
     ScreenRegistry::instance().open(e->name, e->screen, e->modal, props, parent);
 }
 
+void showPodFormReprint(QWidget *parent)
+{
+    ScreenRegistry::instance().open({}, QStringLiteral("frmPODFormReprint"), true, {}, parent);
+}
+
+void showComputerManifest(QWidget *parent)
+{
+    auto &reg = ScreenRegistry::instance();
+    if (!reg.isBound({}, QStringLiteral("frmMCManifest"))) {
+        ui::showMessage(kScreenNotAvailable, {}, ui::Icon::Information, ui::Buttons::Ok, parent);
+        return;
+    }
+    session().gstrManifestMode = QStringLiteral("Computer");
+    reg.open({}, QStringLiteral("frmMCManifest"), true, {{QStringLiteral("lblTitle.text"), QStringLiteral("Computer Manifest")}},
+             parent);
+}
+
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     g_main = this;
