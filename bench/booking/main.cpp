@@ -71,7 +71,7 @@ void bulkInsert(QSqlDatabase cn, qint64 base, int count)
         " TransactionMode, Pieces, DocumentType, BranchCode, BookingTime, EntryDate, BookingMode, CreateUser, MachineID,"
         " Booked_Branch, Pincode");
     const QString select = QStringLiteral(
-        " SELECT ? + x, ?, 'KOCHI', 'COK', 'KERALA', 'BULK SENDER', 'BULK RECEIVER', 1.5, 80, 'COK', 'Paid', '1', 'Doc',"
+        " SELECT CAST(? AS BIGINT) + x, ?, 'KOCHI', 'COK', 'KERALA', 'BULK SENDER', 'BULK RECEIVER', 1.5, 80, 'COK', 'Paid', '1', 'Doc',"
         " 'MO', '09:30:00', ?, 'Computer', 'CLERK', 'BULK-PC', 'MO', 0");
     const QDateTime day(QDate::currentDate(), QTime(0, 0));
     if (db::isSqlite(cn))
@@ -85,9 +85,18 @@ void bulkInsert(QSqlDatabase cn, qint64 base, int count)
                  {base, day, QDateTime::currentDateTime(), count});
 }
 
+void runWith(const QString &label, const db::ServerSpec &spec, int n);
+
 void run(const QString &label, const db::ServerSpec &spec, int n)
 {
     setup::loadDemo(spec, QDate::currentDate());
+    runWith(label, spec, n);
+    db::close(QStringLiteral("gcnMain"));
+    db::close(QStringLiteral("gcnConfig"));
+}
+
+void runWith(const QString &label, const db::ServerSpec &spec, int n)
+{
     QSqlDatabase main = db::open(QStringLiteral("gcnMain"), spec, db::monthDatabaseName(QDate::currentDate()));
     QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), spec, db::kConfigDb);
     const qint64 first = 99000000000000LL;
@@ -139,6 +148,10 @@ void run(const QString &label, const db::ServerSpec &spec, int n)
         std::printf("%-10s tariff, %-24s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), phase, n, s.median, s.p99);
     };
 
+    for (int i = 0; i < 200; ++i) {  // warm-up: caches, prepared statements
+        ctx.pcNow = QDateTime::currentDateTime();
+        booking::saveBooking(entry(next++, i), ctx);
+    }
     tariffs("empty month");
     saves("empty month");
     QElapsedTimer bulk;
@@ -149,8 +162,6 @@ void run(const QString &label, const db::ServerSpec &spec, int n)
     tariffs("200,000 in the month");
     saves("200,000 in the month");
     std::fflush(stdout);
-    db::close(QStringLiteral("gcnMain"));
-    db::close(QStringLiteral("gcnConfig"));
 }
 
 }  // namespace

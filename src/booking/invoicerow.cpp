@@ -1,6 +1,7 @@
 #include "booking/invoicerow.h"
 
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 
 namespace booking {
 
@@ -44,7 +45,7 @@ void insertInvoice(QSqlDatabase main, const InvoiceRow &row)
         else
             marks << QStringLiteral("?");
     }
-    db::exec(main,
+    db::proc::cachedExecCount(main,
              QStringLiteral("INSERT INTO Invoice (") + invoiceBaseColumns().join(QStringLiteral(", "))
                  + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
              values);

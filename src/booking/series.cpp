@@ -1,6 +1,10 @@
 #include "booking/series.h"
 
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
+
+using db::proc::cachedScalar;
+using db::proc::cachedExecCount;
 
 namespace booking {
 
@@ -15,7 +19,7 @@ qint64 consignNoValue(const QString &text)
 
 bool IsComputerConsignNo(QSqlDatabase config, const QString &branchCode, qint64 n)
 {
-    return db::scalar(config,
+    return cachedScalar(config,
                       QStringLiteral("SELECT 1 FROM InvoiceNoMaster WHERE BranchCode = ? AND BookingType = 'Computer'"
                                      " AND ActiveStatus = 0 AND InvoiceStartNo <= ? AND InvoiceEndNo >= ? LIMIT 1"),
                       {branchCode.trimmed(), n, n})
@@ -52,13 +56,13 @@ bool IsConsignNoInStock(QSqlDatabase config, qint64 n, const QString &bookingTyp
 
 bool CloseExhaustedRange(QSqlDatabase config, const QString &userBranchCode, qint64 n)
 {
-    const QVariant id = db::scalar(config,
+    const QVariant id = cachedScalar(config,
                                    QStringLiteral("SELECT ISSUEID FROM InvoiceNoMaster WHERE BranchCode = ?"
                                                   " AND ActiveStatus = 0 AND InvoiceEndNo = ? ORDER BY ISSUEID LIMIT 1"),
                                    {userBranchCode.trimmed(), n});
     if (!id.isValid()) return false;
     // Only the row found, and only while it is still open.
-    return db::execCount(config,
+    return cachedExecCount(config,
                          QStringLiteral("UPDATE InvoiceNoMaster SET ActiveStatus = 1 WHERE ISSUEID = ? AND ActiveStatus = 0"),
                          {id})
         == 1;
@@ -77,7 +81,7 @@ qint64 NextMachineConsignNo(QSqlDatabase main, const QString &hostName)
 
 bool ConsignNoExists(QSqlDatabase main, qint64 n)
 {
-    return db::scalar(main, QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = ?"), {n}).isValid();
+    return cachedScalar(main, QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = ?"), {n}).isValid();
 }
 
 bool IsOpenSeriesStart(QSqlDatabase main, qint64 n)
@@ -91,7 +95,7 @@ bool IsOpenSeriesStart(QSqlDatabase main, qint64 n)
 
 void RecordSeriesBooking(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName)
 {
-    db::exec(main,
+    db::proc::cachedExec(main,
              QStringLiteral("UPDATE ") + db::qualified(main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))
                  + QStringLiteral(" SET BOOKING_MACHINE = CASE WHEN LAST_BOOKING_NO IS NULL OR LAST_BOOKING_NO < ?"
                                   " THEN ? ELSE BOOKING_MACHINE END,"

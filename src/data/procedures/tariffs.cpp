@@ -1,6 +1,7 @@
 #include "data/procedures/tariffs.h"
 
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 #include "data/procedures/tariffrules.h"
 
 #include <QRegularExpression>
@@ -24,7 +25,7 @@ std::optional<QSqlRecord> paidTariffRow(QSqlDatabase cn, const QString &when, co
 {
     QVariantList values = whenValue;
     values << region.trimmed() << rateType << branch.trimmed() << docType.trimmed() << rateType;
-    return firstRow(cn,
+    return cachedFirstRow(cn,
                     QStringLiteral("SELECT ") + kSlabColumns + QStringLiteral(", FOV_LIMIT, FOV_PERCENT FROM TBL_PAID_TARIFF"
                     " WHERE EffectDate <= ") + when + QStringLiteral(
                     " AND Region = ? AND (RATE_TYPE = ?")
@@ -81,7 +82,7 @@ QVariant UDF_Get_Paid_Party_Amount_Manual(QSqlDatabase cn, const QDateTime &book
 QVariant UDF_Get_Party_Amount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &, const QString &, const QString &)
 {
-    const auto r = firstRow(cn,
+    const auto r = cachedFirstRow(cn,
                             QStringLiteral("SELECT r.RateCalcMethod, r.DocWeight, r.DocAmount, r.DocAddlWeight,"
                                            " r.DocAddlAmount, r.DocAboveWeight, r.DocAboveAmount, r.DocAboveWeight1,"
                                            " r.DocAboveAmount1, r.DocAboveWeight2, r.DocAboveAmount2, r.WeightRound"
@@ -106,7 +107,7 @@ QVariant UDF_GET_ODA_CHARGE(QSqlDatabase cn, const QDateTime &bookingDate, const
     const QString pin = pincode.trimmed();
     static const QRegularExpression sixDigits(QStringLiteral("^[1-9][0-9]{5}$"));
     if (!sixDigits.match(pin).hasMatch()) return 0.0;
-    const auto r = firstRow(cn,
+    const auto r = cachedFirstRow(cn,
                             QStringLiteral("SELECT MIN_CHARGE, PER_KG, ACTIVE_STATUS FROM TBL_ODA_MASTER"
                                            " WHERE PINCODE = ? AND EffectDate <= ? ORDER BY EffectDate DESC LIMIT 1"),
                             {pin, bookingDate});

@@ -1,0 +1,148 @@
+#include "booking/destinations.h"
+
+#include "data/database.h"
+
+namespace booking {
+
+namespace {
+
+QString text(const QSqlRecord &r, int i)
+{
+    const QVariant v = r.value(i);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString field(const QString &s, int width)
+{
+    return s.left(width).leftJustified(width, QLatin1Char(' '));
+}
+
+City cityOf(const QSqlRecord &r)
+{
+    return {text(r, 0), text(r, 1), text(r, 2), text(r, 3), text(r, 4)};
+}
+
+}  // namespace
+
+std::optional<City> findCityByCode(QSqlDatabase main, const QString &code)
+{
+    const auto r = db::firstRow(main, QStringLiteral("SELECT CityCode, CityName, HubCode, Region, District FROM CityMaster"
+                                                     " WHERE CityCode = ?"),
+                                {code.trimmed()});
+    if (!r) return std::nullopt;
+    return cityOf(*r);
+}
+
+std::optional<City> findCityByPlaceName(QSqlDatabase main, const QString &placeName)
+{
+    const auto r = db::firstRow(main, QStringLiteral("SELECT c.CityCode, s.SCityName, c.HubCode, c.Region, c.District"
+                                                     " FROM ServiceCityMaster s JOIN CityMaster c ON c.CityCode = s.CityCode"
+                                                     " WHERE s.SCityName = ?"),
+                                {placeName.trimmed()});
+    if (!r) return std::nullopt;
+    return cityOf(*r);
+}
+
+std::optional<QString> cityRegion(QSqlDatabase main, const QString &code)
+{
+    const auto r = db::firstRow(main, QStringLiteral("SELECT Region FROM CityMaster WHERE CityCode = ?"), {code});
+    if (!r) return std::nullopt;
+    return text(*r, 0);
+}
+
+QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode)
+{
+    QString sql = QStringLiteral("SELECT SCityName, CityCode FROM ServiceCityMaster WHERE SCityName LIKE ?");
+    QVariantList values{prefix.trimmed().toUpper() + QLatin1Char('%')};
+    if (!cityCode.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND CityCode = ?");
+        values << cityCode.trimmed();
+    }
+    QSqlQuery q = db::exec(main, sql, values);
+    QList<Place> out;
+    while (q.next()) out.append({q.value(0).toString(), q.value(1).toString()});
+    return out;
+}
+
+QString cityListRow(const Place &p)
+{
+    return field(p.name, 25) + QLatin1Char(' ') + field(p.code, 10);
+}
+
+Place parseCityListRow(const QString &row)
+{
+    return {row.mid(0, 25).trimmed(), row.mid(26, 10).trimmed()};
+}
+
+QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &in)
+{
+    const QString c = in.cityCode.trimmed().toUpper();
+    const QString d = in.district.trimmed();
+    const QString p = in.pincode.trimmed().toUpper();
+    QString where;
+    QVariantList values;
+    if (!in.fromDistrictBox) {
+        if (d.isEmpty() && p.isEmpty()) {
+            where = QStringLiteral("SORT_CODE LIKE ?");
+            values << c + QLatin1Char('%');
+        } else if (d.isEmpty()) {
+            where = QStringLiteral("PINCODE LIKE ?");
+            values << QLatin1Char('%') + p + QLatin1Char('%');
+        } else {
+            where = QStringLiteral("DISTRICT = ? AND PINCODE LIKE ?");
+            values << d << QLatin1Char('%') + p + QLatin1Char('%');
+        }
+    } else if (!d.isEmpty()) {
+        where = QStringLiteral("DISTRICT LIKE ?");
+        values << d.toUpper() + QLatin1Char('%');
+    } else if (!in.destDistrict.isEmpty()) {
+        where = QStringLiteral("DISTRICT = ? AND SORT_CODE LIKE ?");
+        values << in.destDistrict << c + QLatin1Char('%');
+    } else {
+        where = QStringLiteral("SORT_CODE LIKE ?");
+        values << c + QLatin1Char('%');
+    }
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT PINCODE, DISTRICT, POSTOFFICENAME, SORT_CODE, POST_ID FROM TBL_PINCODE_MASTER WHERE ")
+                               + where + QStringLiteral(" ORDER BY PINCODE"),
+                           values);
+    QList<PostOffice> out;
+    while (q.next()) {
+        PostOffice po;
+        po.pincode = q.value(0).isNull() ? QString() : q.value(0).toString();
+        po.first = in.fromDistrictBox ? q.value(1).toString() : q.value(2).toString();
+        po.sortCode = q.value(3).toString();
+        po.postId = q.value(4).toLongLong();
+        out.append(po);
+    }
+    return out;
+}
+
+QString postOfficeRow(const PostOffice &p)
+{
+    return field(p.first, 30) + QLatin1Char('|') + field(p.sortCode, 10) + QLatin1Char('|') + field(p.pincode, 6)
+        + QLatin1Char('|') + field(QString::number(p.postId), 6);
+}
+
+PostOffice parsePostOfficeRow(const QString &row)
+{
+    PostOffice p;
+    p.first = row.mid(0, 30).trimmed();
+    p.sortCode = row.mid(31, 10).trimmed();
+    p.pincode = row.mid(42, 6).trimmed();
+    p.postId = row.right(6).trimmed().toLongLong();
+    return p;
+}
+
+void LogMissingPincode(QSqlDatabase main, qint64 consignNo, const QString &cityCode, qint64 typedPincode,
+                       const QString &branchCode)
+{
+    db::exec(main,
+             QStringLiteral("INSERT INTO tbl_Missing_pincode (ConsignmentNo, CityCode, Pincode, BranchCode, EntryDate)"
+                            " VALUES (?, ?, ?, ?, ")
+                 + (db::isSqlite(main) ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime'))")
+                                       : QStringLiteral("clock_timestamp()::timestamp)")),
+             {consignNo, cityCode.trimmed(), typedPincode, branchCode});
+}
+
+}  // namespace booking

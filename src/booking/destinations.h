@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// Destination, city list and post-office lookups of the counter booking screens
+// (monthly connection). Typed values are statement parameters; errors reach the caller.
+namespace booking {
+
+struct City {
+    QString code, name, hubCode, region, district;  // district empty when Null
+};
+
+// CityMaster by the trimmed code.
+std::optional<City> findCityByCode(QSqlDatabase main, const QString &code);
+// ServiceCityMaster joined with CityMaster by the exact trimmed place name; `name` is the
+// place name (the first row the server returns).
+std::optional<City> findCityByPlaceName(QSqlDatabase main, const QString &placeName);
+// The region of a city code (CityRegion); nothing when the code is unknown.
+std::optional<QString> cityRegion(QSqlDatabase main, const QString &code);
+
+struct Place {
+    QString name, code;
+};
+// F1 city list: place names starting with the upper-cased trimmed prefix; from the name box
+// with a city code given, only that city's names.
+QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode = {});
+// "name (25) code (10)" with one blank between: 36 characters.
+QString cityListRow(const Place &p);
+Place parseCityListRow(const QString &row);
+
+struct PostOffice {
+    QString first;     // post office name, or the district when searched from the district box
+    QString sortCode;
+    QString pincode;   // empty when Null
+    qint64 postId = 0;
+};
+struct PostOfficeQuery {
+    bool fromDistrictBox = false;
+    QString cityCode;   // C
+    QString district;   // D, the district box
+    QString pincode;    // P, the pincode box
+    QString destDistrict;  // mstrDistrict
+};
+// The post-office search of the pincode and district boxes, ordered by pincode.
+QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &q);
+// "first (30)|sort code (10)|pincode (6)|post id (6)": 55 characters.
+QString postOfficeRow(const PostOffice &p);
+PostOffice parsePostOfficeRow(const QString &row);
+
+// A pincode accepted although the master lacks it: number, city code, the typed top
+// pincode (0 when none), login branch, the server's time.
+void LogMissingPincode(QSqlDatabase main, qint64 consignNo, const QString &cityCode, qint64 typedPincode,
+                       const QString &branchCode);
+
+}  // namespace booking

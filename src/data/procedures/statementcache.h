@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+// Prepared statements kept per connection for the hot paths of the booking save and the
+// tariff functions (one round trip per call on PostgreSQL instead of prepare, execute and
+// deallocate). Same contract as db::exec: every value bound, DbError on failure. A
+// statement is reset after its first row is read, so it holds no lock or snapshot.
+namespace db::proc {
+
+// Runs a cached statement; the caller reads the rows and must not keep the query.
+QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
+QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
+std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
+int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
+
+}  // namespace db::proc
