@@ -9,6 +9,7 @@
 #include "data/database.h"
 #include "session/session.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -96,7 +97,6 @@ ChangeBranchWindow::ChangeBranchWindow(QWidget *parent) : QDialog(parent)
     m_change->setObjectName(QStringLiteral("cmdChange"));
     m_exit = new QPushButton(QStringLiteral("E&xit"), this);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton *b : {m_change, m_exit}) b->setAutoDefault(false);
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Branch  :"), this), 0, 0);
@@ -154,7 +154,18 @@ ChangeBranchWindow::ChangeBranchWindow(QWidget *parent) : QDialog(parent)
         w->installEventFilter(this);
     connect(m_branch, &QComboBox::currentIndexChanged, this, [this] { m_chosenBranchCode.clear(); });
     connect(m_change, &QPushButton::clicked, this, &ChangeBranchWindow::change);
-    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_exit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+void ChangeBranchWindow::reject()
+{
+    m_exit->setFocus();  // Esc goes to Exit
+}
+
+void ChangeBranchWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    done(QDialog::Rejected);
 }
 
 bool ChangeBranchWindow::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 #include "data/transaction.h"
 #include "session/session.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,7 +107,6 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent) : QDialog(parent)
     m_change->setObjectName(QStringLiteral("cmdChange"));
     m_exit = new QPushButton(QStringLiteral("E&xit"), this);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton *b : {m_change, m_exit}) b->setAutoDefault(false);
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Enter User Name"), this), 0, 0);
     grid->addWidget(m_user, 0, 1);
@@ -147,7 +147,14 @@ QLineEdit *ChangePasswordWindow::fieldOf(PasswordField f) const
 
 void ChangePasswordWindow::reject()
 {
-    m_exit->setFocus();
+    m_exit->setFocus();  // Esc goes to Exit
+}
+
+void ChangePasswordWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box only closes the window; Exit ends the program.
+    event->accept();
+    done(QDialog::Rejected);
 }
 
 bool ChangePasswordWindow::eventFilter(QObject *watched, QEvent *event)

@@ -42,6 +42,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void reject() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void enterIn(QLineEdit *field);

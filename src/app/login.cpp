@@ -7,6 +7,7 @@
 #include "data/password.h"
 #include "session/session.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -258,7 +259,6 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     m_ok->setEnabled(false);
     m_exit = new QPushButton(QStringLiteral("E&xit"), this);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton *b : {m_ok, m_exit}) b->setAutoDefault(false);
 
     auto *grid = new QGridLayout;
     auto label = [this](const char *text, const char *name) {
@@ -320,6 +320,13 @@ void LoginWindow::showEvent(QShowEvent *event)
 void LoginWindow::reject()
 {
     m_exit->setFocus();  // Esc goes to Exit; the window closes only by Exit or a login
+}
+
+void LoginWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the window before a login is the same as Exit.
+    event->accept();
+    if (!m_loggedIn) endProgram({QStringLiteral("gcnConfig")});
 }
 
 bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
@@ -431,6 +438,7 @@ void LoginWindow::onOk()
         focusTo(r.focus);
         return;
     }
+    m_loggedIn = true;
     emit loggedIn();
     hide();
 }

@@ -70,6 +70,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void reject() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void onPasswordEnter();
@@ -84,6 +85,7 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_exit = nullptr;
     bool m_centreFlag = false;
+    bool m_loggedIn = false;
 };
 
 }  // namespace app

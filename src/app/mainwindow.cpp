@@ -43,7 +43,15 @@ void runMenuCommand(const QString &name, QWidget *parent)
         QProcess::startDetached(about, {});
         return;
     }
-    case Special::PartyCorrection:
+    default: break;
+    }
+    if (e->headOfficeOnly && !s.gblnHeadOffice) return;
+    // A screen not in this version: said, and nothing else happens.
+    if (!ScreenRegistry::instance().isBound(e->name, e->screen)) {
+        ui::showMessage(kScreenNotAvailable, {}, ui::Icon::Information, ui::Buttons::Ok, parent);
+        return;
+    }
+    if (e->special == Special::PartyCorrection) {
         if (s.gblnHeadOffice) {
             ui::showMessage(QStringLiteral("This option for Branch only"), {}, ui::Icon::Information, ui::Buttons::Ok,
                             parent);
@@ -54,10 +62,7 @@ void runMenuCommand(const QString &name, QWidget *parent)
                             ui::Icon::Information, ui::Buttons::Ok, parent);
             return;
         }
-        break;
-    default: break;
     }
-    if (e->headOfficeOnly && !s.gblnHeadOffice) return;
     if (e->prompt != NamePrompt::None) {
         const QString answer = ui::inputBox(QStringLiteral("Enter Your Name"), QStringLiteral("Enter Your Name"), {}, parent);
         if (!acceptOperatorName(s, e->prompt, answer)) {
@@ -74,6 +79,23 @@ void runMenuCommand(const QString &name, QWidget *parent)
         props.insert(QStringLiteral("dtpToDate.date"), date);
     }
     ScreenRegistry::instance().open(e->name, e->screen, e->modal, props, parent);
+}
+
+void showPodFormReprint(QWidget *parent)
+{
+    ScreenRegistry::instance().open({}, QStringLiteral("frmPODFormReprint"), true, {}, parent);
+}
+
+void showComputerManifest(QWidget *parent)
+{
+    auto &reg = ScreenRegistry::instance();
+    if (!reg.isBound({}, QStringLiteral("frmMCManifest"))) {
+        ui::showMessage(kScreenNotAvailable, {}, ui::Icon::Information, ui::Buttons::Ok, parent);
+        return;
+    }
+    session().gstrManifestMode = QStringLiteral("Computer");
+    reg.open({}, QStringLiteral("frmMCManifest"), true, {{QStringLiteral("lblTitle.text"), QStringLiteral("Computer Manifest")}},
+             parent);
 }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)

@@ -13,6 +13,9 @@ namespace app {
 // Runs one menu command as the main window does: head-office gate, operator-name
 // prompt, session values, then the screen through the registry.
 void runMenuCommand(const QString &item, QWidget *parent);
+// The main window's two commands that no menu item invokes.
+void showPodFormReprint(QWidget *parent);    // frmPODFormReprint, modal
+void showComputerManifest(QWidget *parent);  // frmMCManifest as "Computer Manifest", modal
 
 // The main window (mdiInvoice): menu bar, caption and background.
 class MainWindow : public QMainWindow {

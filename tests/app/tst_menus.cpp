@@ -264,9 +264,14 @@ private slots:
         reg.setShowHook([&](QWidget *w, bool modal) { shown << qMakePair(w, modal); });
         ui::MessageCapture cap;
 
-        // Nothing bound yet.
+        // Nothing bound yet: the message and nothing else (no prompt, no values).
         app::runMenuCommand(QStringLiteral("mnuInvoiceQuery"), nullptr);
-        QCOMPARE(cap.texts(), QStringList{app::kScreenNotAvailable});
+        s.gintMfBookingStatus = 1;
+        app::runMenuCommand(QStringLiteral("mnu_preprint_concession"), nullptr);
+        app::runMenuCommand(QStringLiteral("mnu_branch_mf"), nullptr);
+        QCOMPARE(cap.texts(), QStringList(3, app::kScreenNotAvailable));
+        QCOMPARE(s.gintMfBookingStatus, 1);
+        QVERIFY(s.gstrManifestMode.isEmpty());
         cap.clear();
 
         reg.bindScreen(QStringLiteral("frmBookingReport"), [](QWidget *p) { return new FakeScreen(p); });
@@ -323,6 +328,7 @@ private slots:
         QVERIFY(!s.gblnBillCancel);
 
         // Party correction.
+        reg.bindScreen(QStringLiteral("frmPartyCorrection"), [](QWidget *p) { return new FakeScreen(p); });
         s.gblnHeadOffice = true;
         app::runMenuCommand(QStringLiteral("mnu_party_Correction"), nullptr);
         s.gblnHeadOffice = false;
@@ -332,6 +338,8 @@ private slots:
 
         // Manifest and mismatch values.
         cap.clear();
+        for (const char *screen : {"frmManifest_BarCodeBulk", "frmManualManifest", "frmMissConsReport"})
+            reg.bindScreen(QLatin1String(screen), [](QWidget *p) { return new FakeScreen(p); });
         app::runMenuCommand(QStringLiteral("mnu_ScannerManifest_Barcode_Bulk"), nullptr);
         QCOMPARE(s.gstrManifestMode, QStringLiteral("Computer"));
         QCOMPARE(s.gstrManifestType, QStringLiteral("Bulk"));
@@ -340,7 +348,19 @@ private slots:
         QCOMPARE(s.gstrManifestType, QStringLiteral("Bulk"));  // unchanged by that item
         app::runMenuCommand(QStringLiteral("mnu_Manifest_ConBook_Mismatch"), nullptr);
         QCOMPARE(s.gstrMismatchKind, QStringLiteral("M"));
-        QCOMPARE(cap.messages.size(), 3);  // none of those screens exists yet
+        QVERIFY(cap.messages.isEmpty());
+
+        // Manifest summary set-up: caption, hidden option, scope.
+        reg.bindScreen(QStringLiteral("frmManifestReport"), [](QWidget *p) { return new FakeScreen(p); });
+        app::runMenuCommand(QStringLiteral("MNU_MANIFEST_OVERALL_REPORT"), nullptr);
+        QWidget *report = shown.last().first;
+        QCOMPARE(report->windowTitle(),
+                 QStringLiteral("Overall Outgoing Manifest Report") + QString(80, u' ') + QStringLiteral(" Esc - Cancel"));
+        QVERIFY(report->findChild<QLabel *>(QStringLiteral("lblOption"))->isHidden());
+        QCOMPARE(s.gstrManifestReportScope, QStringLiteral("Overall"));
+        app::runMenuCommand(QStringLiteral("MNU_MANIFEST_USERWISE"), nullptr);
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("lblOption"))->text(), QStringLiteral("User"));
+        QCOMPARE(s.gstrManifestReportScope, QStringLiteral("User"));
     }
 
     // The window carries the tree with the rules applied.
