@@ -300,11 +300,14 @@ QLineEdit *InvBookingWindow::edit(const QString &name, int maxLength)
     K kind = K::Plain;
     if (name == QLatin1String("txtWeight")) kind = K::Weight;
     else if (name == QLatin1String("txtAmount") || name == QLatin1String("txtContainValue")) kind = K::Amount;
-    else if (name == QLatin1String("txtConsignNo") || name == QLatin1String("txtPostalCode") || name == QLatin1String("txtPinCode"))
-        kind = K::Digits;
+    // Digit boxes filter their keys below: the shared digit filter resets the text (and
+    // so the selection the focus made) at every key.
+    const bool digitsOnly = name == QLatin1String("txtConsignNo") || name == QLatin1String("txtPostalCode")
+        || name == QLatin1String("txtPinCode");
     common::FieldFilter *f = common::FieldFilter::install(e, kind);
     f->maxLength = maxLength;
-    f->onKeyDown = [this, e, name](QKeyEvent *ev) -> bool {
+    e->installEventFilter(this);  // focus in and out of the boxes that show lists
+    f->onKeyDown = [this, e, name, digitsOnly](QKeyEvent *ev) -> bool {
         const bool upper = name.startsWith(QLatin1String("txtFAddr")) || name.startsWith(QLatin1String("txtTAddr"))
             || name.startsWith(QLatin1String("txtContain")) || name == QLatin1String("txtDestination")
             || name == QLatin1String("txtDestinationCode") || name == QLatin1String("txtPartyCode")
@@ -312,6 +315,10 @@ QLineEdit *InvBookingWindow::edit(const QString &name, int maxLength)
         if (ev->key() == Qt::Key_Escape && e != txtList) {
             CancelEntry();
             return true;
+        }
+        if (digitsOnly && !(ev->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QString t = ev->text();
+            if (t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit()) return true;
         }
         if (e == txtConsignNo) return onConsignNo(ev);
         if (e == txtDestinationCode) {

@@ -30,7 +30,7 @@ void press(Qt::Key key)
 
 void typeEnter(const QString &text)
 {
-    if (auto *e = qobject_cast<QLineEdit *>(focused())) e->clear();
+    if (auto *e = qobject_cast<QLineEdit *>(focused())) e->selectAll();  // typed over, as the focus leaves it
     QTest::keyClicks(focused(), text);
     press(Qt::Key_Return);
 }
