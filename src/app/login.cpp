@@ -288,9 +288,11 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
 
     // The picture behind the window, when the installation has one.
     const QString picture = programFolder() + QStringLiteral("/BackScreen.jpg");
-    if (QFile::exists(picture)) {
+    if (QFile::exists(picture))
         setStyleSheet(QStringLiteral("QDialog#frmLogin { border-image: url(%1); }").arg(picture));
-    }
+    else
+        ui::showMessage(QStringLiteral("Background Image (BackScreen.jpg) Not Found"),
+                        QStringLiteral("Image File Not Found"));
 
     for (QWidget *w : {static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
                        static_cast<QWidget *>(m_centres)})

@@ -67,7 +67,6 @@ int runProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tamsell"));
-    QApplication::setApplicationDisplayName(ui::kProgramTitle);
     // Dates are always formatted explicitly; the user's settings stay untouched.
     if (!acquireSingleInstance()) {
         ui::showMessage(QStringLiteral("Tamsell Already Opened. Please Check Task Manager."));

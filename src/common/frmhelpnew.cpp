@@ -287,6 +287,15 @@ bool frmHelpNew::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void frmHelpNew::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmd_cancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void frmHelpNew::GridExecute(const QString &Query, const QString &margfld1, const QString &margfld2,
                              const QString &margfld3, const QString &mArgCaption, const QString &mArgHead1,
                              const QString &mArgHead2, const QString &mArgHead3, int mCWidth1, int mCWidth2,

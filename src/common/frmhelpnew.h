@@ -58,6 +58,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Esc anywhere in the window presses Cancel.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void runQuery(const QString &sql, const QVariantList &values);

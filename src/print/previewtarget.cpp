@@ -20,7 +20,8 @@ QString PreviewTarget::pageFile(int n) const
 void PreviewTarget::writePage(int n)
 {
     if (!m_dir.isValid() || n < 0 || n >= m_pages.size()) return;
-    renderPage(m_pages.at(n), m_pageSize, kPreviewDpi).save(pageFile(n), "PNG");
+    // Light compression: pages are written while the layout draws, and read back once or twice.
+    renderPage(m_pages.at(n), m_pageSize, kPreviewDpi).save(pageFile(n), "PNG", 80);
 }
 
 void PreviewTarget::newPage()

@@ -14,6 +14,8 @@
 //     print::paintLineDocument(doc, *job);   // or draw through clsMultiPgPreview
 //     job->finish();
 //
+// (print::printLines(doc, request) does these steps for a character-cell document.)
+//
 // A printer name is looked up, in this order, as
 //   1. "pdf:FOLDER": each job becomes a PDF file in FOLDER, named by document and time;
 //   2. a printer queue of that name;

@@ -188,11 +188,8 @@ private slots:
     void captureRecordsJobs()
     {
         JobCapture cap;
-        {
-            auto job = openJob({.printerName = QStringLiteral("ANY"), .documentName = QStringLiteral("Receipt")});
-            paintLineDocument(sampleLayout(), *job);
-            job->finish();
-        }
+        QVERIFY(printLines(LineDocument(), {.printerName = QStringLiteral("ANY")}));  // nothing to print
+        QVERIFY(printLines(sampleLayout(), {.printerName = QStringLiteral("ANY"), .documentName = QStringLiteral("Receipt")}));
         QCOMPARE(cap.jobs.size(), 1);
         QVERIFY(cap.jobs.first().finished);
         QCOMPARE(cap.jobs.first().request.documentName, QStringLiteral("Receipt"));

@@ -115,6 +115,23 @@ private slots:
         QCOMPARE(d.texts().last(), QStringLiteral("8.00,%1|z").arg(2 * h, 0, 'f', 2));
     }
 
+    void centredWrap()
+    {
+        Doc d;
+        d.p.pCenterMultiline(QStringLiteral("aaaa bbbb cccc"), 1, 2.05f);
+        const float w9 = d.p.GetTextWidth(QStringLiteral("aaaa bbbb"));
+        const float w4 = d.p.GetTextWidth(QStringLiteral("cccc"));
+        const float h = d.p.GetTextHeight();
+        QCOMPARE(d.texts(), (QStringList{QStringLiteral("%1,0.00|aaaa bbbb").arg(1 + (1.05f - w9) / 2, 0, 'f', 2),
+                                         QStringLiteral("%1,%2|cccc").arg(1 + (1.05f - w4) / 2, 0, 'f', 2)
+                                             .arg(h, 0, 'f', 2)}));
+        // An empty text always ends the line.
+        d.p.setCurrentX(3);
+        d.p.pCenterMultiline(QString(), 0, -1, true, true);
+        QCOMPARE(d.p.CurrentX(), 0.0f);
+        QCOMPARE(d.p.CurrentY(), 3 * h);
+    }
+
     void pageBreakRepeatsHeading()
     {
         Doc d;

@@ -68,6 +68,20 @@ private slots:
         QCOMPARE(w.CurrentPage, 2);
         QTest::keyClick(w.Picture1, Qt::Key_PageUp);
         QCOMPARE(w.CurrentPage, 1);
+        // Left and Right scroll a page wider than the window, else they turn pages.
+        w.resize(2000, 600);
+        QApplication::processEvents();
+        QCOMPARE(w.HScroll1->maximum(), 0);
+        QTest::keyClick(w.Picture1, Qt::Key_Right);
+        QCOMPARE(w.CurrentPage, 2);
+        QTest::keyClick(w.Picture1, Qt::Key_Left);
+        QCOMPARE(w.CurrentPage, 1);
+        w.resize(500, 600);
+        QApplication::processEvents();
+        QVERIFY(w.HScroll1->maximum() > 0);
+        QTest::keyClick(w.Picture1, Qt::Key_Right);
+        QCOMPARE(w.CurrentPage, 1);
+        QCOMPARE(w.HScroll1->value(), w.HScroll1->singleStep());
         // G opens the go-to panel; 99 becomes the page count; empty or 0 does nothing.
         QTest::keyClick(w.Picture1, Qt::Key_G);
         QVERIFY(w.picGoto->isVisible());

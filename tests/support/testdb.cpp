@@ -6,9 +6,49 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QDir>
+#include <QFile>
 #include <QUuid>
 
 namespace testsupport {
+
+namespace {
+
+// The demo installation is built once per test process and copied for each
+// test: a folder of SQLite files, or a PostgreSQL template database.
+struct DemoTemplates {
+    std::unique_ptr<QTemporaryDir> liteDir;
+    QString pgTemplate;
+    db::ServerSpec pgSpec;
+};
+
+DemoTemplates &templates()
+{
+    static DemoTemplates t;
+    return t;
+}
+
+void dropPgTemplate()
+{
+    DemoTemplates &t = templates();
+    if (t.pgTemplate.isEmpty()) return;
+    const QString name = QStringLiteral("pgtpl_drop");
+    {
+        QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        const auto &p = t.pgSpec.pgParams;
+        a.setHostName(p.value(QStringLiteral("host")));
+        if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
+        a.setDatabaseName(QStringLiteral("postgres"));
+        if (p.contains(QStringLiteral("user"))) a.setUserName(p.value(QStringLiteral("user")));
+        if (a.open())
+            QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + t.pgTemplate + QStringLiteral(" WITH (FORCE)"));
+        a.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    t.pgTemplate.clear();
+}
+
+}  // namespace
 
 void addEngineColumn()
 {
@@ -93,7 +133,40 @@ TestServer::~TestServer()
 
 void TestServer::loadDemo()
 {
-    setup::loadDemo(m_spec, QDate::currentDate());
+    DemoTemplates &t = templates();
+    if (m_spec.engine == db::Engine::SQLite) {
+        if (!t.liteDir) {
+            t.liteDir = std::make_unique<QTemporaryDir>();
+            db::ServerSpec tpl;
+            tpl.folder = t.liteDir->path();
+            setup::loadDemo(tpl, QDate::currentDate());
+        }
+        const QDir from(t.liteDir->path());
+        for (const QString &f : from.entryList({QStringLiteral("*.sqlite")}, QDir::Files)) {
+            const QString target = QDir(m_spec.folder).filePath(f);
+            QFile::remove(target);
+            if (!QFile::copy(from.filePath(f), target))
+                throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot copy the demo database %1").arg(f));
+        }
+        return;
+    }
+    QSqlDatabase a = QSqlDatabase::database(m_pgAdminName, false);
+    auto run = [&](const QString &sql) {
+        QSqlQuery q(a);
+        if (!q.exec(sql)) throw db::DbError(db::ErrorKind::Other, q.lastError().text());
+    };
+    if (t.pgTemplate.isEmpty()) {
+        const QString tpl = QStringLiteral("tamsell_tpl_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        run(QStringLiteral("CREATE DATABASE ") + tpl);
+        db::ServerSpec spec = m_spec;
+        spec.pgParams.insert(QStringLiteral("dbname"), tpl);
+        setup::loadDemo(spec, QDate::currentDate());
+        t.pgTemplate = tpl;
+        t.pgSpec = m_spec;
+        qAddPostRoutine(dropPgTemplate);
+    }
+    run(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
+    run(QStringLiteral("CREATE DATABASE ") + m_pgDatabase + QStringLiteral(" TEMPLATE ") + t.pgTemplate);
 }
 
 void TestServer::createEmpty(const QStringList &monthDbs)

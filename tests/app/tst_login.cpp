@@ -1,0 +1,234 @@
+#include "app/login.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/password.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+// The demo plus: an inactive user, a user of a branch without centres, a user
+// with a null Office right, and a centre of another branch.
+void addLoginFixtures(QSqlDatabase cn)
+{
+    const QString cols = QStringLiteral("INSERT INTO LoginMaster (UserName, Password, BranchCode, ActiveStatus, Category, "
+                                        "Paid, ToPay, Office, CounterBooking, ManifestCancel, ManifestEdit) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db::exec(cn, cols, {QStringLiteral("SLEEPER"), db::hashPassword(QStringLiteral("pw1")), QStringLiteral("MO"), 0,
+                        QStringLiteral("Operator"), 1, 0, 1, 1, 0, 0});
+    db::exec(cn, cols, {QStringLiteral("EKMUSER"), db::hashPassword(QStringLiteral("pw2")), QStringLiteral("EKM"), 1,
+                        QStringLiteral("administrator"), 1, 0, QVariant(), 0, 0, 1});
+    db::exec(cn, QStringLiteral("INSERT INTO TBL_SUB_BRANCH_MASTER (BRANCH_CODE, SUB_BRANCH_CODE, SUB_BRANCH_NAME, "
+                                "BRANCH_TYPE, ACTIVE_STATUS) VALUES ('MO', 'MOOLD', 'Closed Centre', 'PBO', 0)"));
+    db::exec(cn, QStringLiteral("INSERT INTO TBL_SUB_BRANCH_MASTER (BRANCH_CODE, SUB_BRANCH_CODE, SUB_BRANCH_NAME, "
+                                "BRANCH_TYPE, ACTIVE_STATUS) VALUES ('MO', 'MOLONG', "
+                                "'A Collection Centre With A Very Long Name', 'COLLECTION CENTRE', 1)"));
+}
+
+void bindPc(Session &s, const QString &branch, const QString &centre, bool headOffice = false)
+{
+    s.gstrIniBranchCode = branch;
+    s.gstrIniSubBranchCode = centre;
+    s.gblnHeadOffice = headOffice;
+}
+}  // namespace
+
+class TstLogin : public QObject {
+    Q_OBJECT
+private:
+    static QSqlDatabase prepare(testsupport::TestServer &server)
+    {
+        server.loadDemo();
+        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+        addLoginFixtures(cn);
+        resetSession();
+        return cn;
+    }
+
+private slots:
+
+    void centreEntryFormat()
+    {
+        const QString e = app::centreListEntry(QStringLiteral("A Collection Centre With A Very Long Name"),
+                                               QStringLiteral("MOLONG"));
+        QCOMPARE(e.size(), 46);
+        QCOMPARE(e.indexOf(u'|'), 30);
+        QCOMPARE(app::centreNameOf(e), QStringLiteral("A Collection Centre With A Ver"));
+        QCOMPARE(app::centreCodeOf(e), QStringLiteral("MOLONG"));
+    }
+
+    void passwordStepRefusals_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void passwordStepRefusals()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase cn = prepare(server);
+        Session &s = session();
+        struct Case { QString user, pw, message; };
+        const QList<Case> cases = {
+            {QStringLiteral(" "), QStringLiteral("x"), QStringLiteral("Enter Your Login UserName")},
+            {QStringLiteral("ADMIN"), QStringLiteral("  "), QStringLiteral("Enter Login Password")},
+            {QStringLiteral("ADMIN"), QStringLiteral("wrong"),
+             QStringLiteral("Invalid UserName or Password. Enter Correct UserName/Password")},
+            {QStringLiteral("SLEEPER"), QStringLiteral("pw1"),
+             QStringLiteral("Invalid UserName or Password. Enter Correct UserName/Password")},
+            {QStringLiteral("NOBODY"), QStringLiteral("pw1"),
+             QStringLiteral("Invalid UserName or Password. Enter Correct UserName/Password")},
+        };
+        for (const Case &c : cases) {
+            const auto r = app::passwordStep(s, cn, c.user, c.pw);
+            QVERIFY(!r.ok);
+            QCOMPARE(r.message, c.message);
+        }
+        // Inactive at OK too, with that step's message and title.
+        const auto ok = app::okStep(s, cn, QStringLiteral("SLEEPER"), QStringLiteral("pw1"), false, {});
+        QVERIFY(!ok.ok);
+        QCOMPARE(ok.message, QStringLiteral("Invalid UserName/Password. Please Enter Valid UserName and Password."));
+        QCOMPARE(ok.title, QStringLiteral("Login"));
+        QVERIFY(ok.clearFields);
+        QVERIFY(s.gstrLoginUser.isEmpty());
+    }
+
+    void centresAndBinding_data() { testsupport::addEngineColumn(); }
+    void centresAndBinding()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase cn = prepare(server);
+        Session &s = session();
+        bindPc(s, QStringLiteral("MO"), QStringLiteral("MOCC1"));
+        const auto r = app::passwordStep(s, cn, QStringLiteral(" ADMIN "), QStringLiteral(" admin123 "));
+        QVERIFY(r.ok);
+        QCOMPARE(r.branchText, QStringLiteral("MO|Main Office Kochi"));
+        QVERIFY(r.centreFlag);
+        QCOMPARE(r.centres.size(), 4);  // active centres only, ordered by code
+        QStringList codes;
+        for (const QString &e : r.centres) codes << app::centreCodeOf(e);
+        QCOMPARE(codes, (QStringList{QStringLiteral("MO"), QStringLiteral("MOCC1"), QStringLiteral("MOLONG"),
+                                     QStringLiteral("MOPBO")}));
+        QCOMPARE(r.centres.at(1), app::centreListEntry(QStringLiteral("Fort Kochi Collection Centre"), QStringLiteral("MOCC1")));
+
+        // No centre chosen.
+        auto ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true, {});
+        QCOMPARE(ok.message, QStringLiteral("Select Your Colllection Centre Name"));
+        // A centre that is not this PC's.
+        ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true, r.centres.at(3));
+        QCOMPARE(ok.message, QStringLiteral("Check Your Login Branch Or Select Correct Collection Centre."));
+        QVERIFY(s.gstrLoginUser == QLatin1String("ADMIN"));  // set as the step went
+        // A centre that has gone inactive since the list was filled.
+        ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true,
+                         app::centreListEntry(QStringLiteral("Closed Centre"), QStringLiteral("MOOLD")));
+        QCOMPARE(ok.message, QStringLiteral("Select Your Centre Name"));
+        // Changed password after the first step.
+        ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("nope"), true, r.centres.at(1));
+        QCOMPARE(ok.message, QStringLiteral("Invalid UserName/Password. Please Enter Valid UserName and Password."));
+        // This PC's centre.
+        ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true, r.centres.at(1));
+        QVERIFY2(ok.ok, qPrintable(ok.message));
+        QCOMPARE(s.gstrCentreCode, QStringLiteral("MOCC1"));
+        QCOMPARE(s.gstrOfficeType, QStringLiteral("COLLECTION CENTRE"));
+        QCOMPARE(s.gstrCentreBranchCode, QStringLiteral("MO"));
+        QCOMPARE(s.gstrCentreName, QStringLiteral("Main Office Kochi"));  // replaced by the branch name
+        QCOMPARE(s.gstrWorkBranchCode, QStringLiteral("MO"));
+        QCOMPARE(s.gstrHubCode, QStringLiteral("COK"));
+        QVERIFY(s.gblnPartyCorrectionAllowed);
+        QVERIFY(s.gstrPaymentLink.isEmpty());  // no gateway row for MOCC1
+        QCOMPARE(s.gstrUserCategory, QStringLiteral("Super Administrator"));
+        QVERIFY(s.gblnRightManifestEdit);
+
+        // The main counter gets its payment link.
+        resetSession();
+        bindPc(s, QStringLiteral("MO"), QStringLiteral("MO"));
+        ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true, r.centres.at(0));
+        QVERIFY(ok.ok);
+        QCOMPARE(s.gstrOfficeType, QStringLiteral("BRANCH"));
+        QVERIFY(s.gstrPaymentLink.contains(QLatin1String("#CONNO#")));
+        QCOMPARE(s.gstrPaymentLink2, s.gstrPaymentLink);
+
+        // Settings file's branch in other letter case: refused (exact comparison).
+        resetSession();
+        bindPc(s, QStringLiteral("mo"), QStringLiteral("MO"));
+        ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true, r.centres.at(0));
+        QCOMPARE(ok.message, QStringLiteral("Check Your Login Branch Or Select Correct Collection Centre."));
+    }
+
+    void branchWithoutCentres_data() { testsupport::addEngineColumn(); }
+    void branchWithoutCentres()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase cn = prepare(server);
+        Session &s = session();
+        bindPc(s, QStringLiteral("MO"), QStringLiteral("MO"));
+        const auto r = app::passwordStep(s, cn, QStringLiteral("EKMUSER"), QStringLiteral("pw2"));
+        QVERIFY(r.ok);
+        QVERIFY(!r.centreFlag);
+        QVERIFY(r.centres.isEmpty());
+        QCOMPARE(r.focus, app::LoginFocus::Ok);
+        QCOMPARE(s.gstrCentreCode, QStringLiteral("EKM"));
+        QCOMPARE(s.gstrOfficeType, QStringLiteral("BRANCH"));
+        // Another branch than the PC's: refused outside head-office mode.
+        auto ok = app::okStep(s, cn, QStringLiteral("EKMUSER"), QStringLiteral("pw2"), false, {});
+        QCOMPARE(ok.message, QStringLiteral("Check Your Login Branch Or Select Correct Collection Centre."));
+        // Head office: the same login goes through.
+        s.gblnHeadOffice = true;
+        ok = app::okStep(s, cn, QStringLiteral("EKMUSER"), QStringLiteral("pw2"), false, {});
+        QVERIFY(ok.ok);
+        QCOMPARE(s.gstrWorkBranchCode, QStringLiteral("EKM"));
+        QCOMPARE(s.gstrWorkBranchName, QStringLiteral("Ernakulam North"));
+        QVERIFY(s.gstrCentreBranchCode.isEmpty());
+        QVERIFY(s.gstrPaymentLink.isEmpty());
+        QVERIFY(!s.gblnPartyCorrectionAllowed);
+        // Rights: Office null denies, lower-case category kept as stored.
+        QVERIFY(!s.gblnRightOffice);
+        QVERIFY(s.gblnRightPaid);
+        QVERIFY(!s.gblnRightToPay);
+        QVERIFY(!s.gblnRightCounterBooking);
+        QVERIFY(s.gblnRightManifestEdit);
+        QCOMPARE(s.gstrUserCategory, QStringLiteral("administrator"));
+    }
+
+    void paperForms()
+    {
+        QCOMPARE(app::loginPaperForms().size(), 11);
+        QVERIFY(!app::loginPaperForms().contains(QStringLiteral("ZVN5")));
+        QVERIFY(app::registerPaperForms().isEmpty());
+    }
+
+    // The window: typed user name filtered and upper-cased, OK enabled by the first step.
+    void loginWindow_data() { testsupport::addEngineColumn(); }
+    void loginWindow()
+    {
+        TEST_SERVER(server);
+        prepare(server);
+        Session &s = session();
+        bindPc(s, QStringLiteral("EKM"), QStringLiteral("EKM"));
+        ui::MessageCapture cap;
+        app::LoginWindow w;  // no picture next to the test program
+        QCOMPARE(cap.texts(), QStringList{QStringLiteral("Background Image (BackScreen.jpg) Not Found")});
+        QCOMPARE(cap.last().title, QStringLiteral("Image File Not Found"));
+        cap.clear();
+        w.show();
+        QTest::keyClicks(w.userName(), QStringLiteral("ekm-user 1_"));
+        QCOMPARE(w.userName()->text(), QStringLiteral("EKMUSER1_"));
+        w.userName()->setText(QStringLiteral("EKMUSER"));
+        QVERIFY(!w.okButton()->isEnabled());
+        QTest::keyClicks(w.password(), QStringLiteral("pw2"));
+        QTest::keyClick(w.password(), Qt::Key_Return);
+        QVERIFY(cap.messages.isEmpty());
+        QVERIFY(w.okButton()->isEnabled());
+        QSignalSpy spy(&w, &app::LoginWindow::loggedIn);
+        QTest::mouseClick(w.okButton(), Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(s.gstrLoginUser, QStringLiteral("EKMUSER"));
+        QVERIFY(w.isHidden());
+    }
+};
+
+TAMSELL_TEST(TstLogin)
+#include "tst_login.moc"
