@@ -10,6 +10,7 @@
 #include "app/changebranch.h"
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
+#include "booking/frminvbooking.h"
 
 namespace {
 template <typename W>
@@ -28,4 +29,5 @@ void bindScreens()
     auto &reg = app::ScreenRegistry::instance();
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
 }

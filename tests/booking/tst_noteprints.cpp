@@ -1,0 +1,135 @@
+#include "booking/noteprints.h"
+#include "print/printjob.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace booking;
+
+namespace {
+
+NotePrintData sampleBooking(const QString &mode)
+{
+    NotePrintData d;
+    d.consignNo = QStringLiteral("50101000");
+    d.destination = QStringLiteral("THIRUVANANTHAPURAM");  // 18: cut to 17
+    d.fromAddr[0] = QStringLiteral("ANIL KUMAR");
+    d.fromAddr[1] = QStringLiteral("MARINE DRIVE");
+    d.fromAddr[2] = QStringLiteral("KOCHI");
+    d.fromAddr[4] = QStringLiteral("PH 9847012345");
+    d.toAddr[0] = QStringLiteral("SREEJA MENON");
+    d.toAddr[1] = QStringLiteral("TC 25/1432, PATTOM PALACE ROAD, WEST");  // cut to 28
+    d.toAddr[2] = QStringLiteral("THIRUVANANTHAPURAM");
+    d.pieces = QStringLiteral("1+2");
+    d.weight = QStringLiteral("0.8");
+    d.amountText = QStringLiteral("85.00");
+    d.mode = mode;
+    d.documentType = QStringLiteral("Non");
+    d.pinCode = QStringLiteral("695004");
+    d.bookingTime = QStringLiteral("14:05:09");
+    d.date = QDate(2024, 12, 5);
+    d.customerId = 310001;
+    d.podParty = 1;
+    d.docWeight = 0.5;
+    d.workBranch = QStringLiteral("MO");
+    d.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+    d.companyGstId = QStringLiteral("32AABCZ1234F1ZT");
+    d.operatorName = QStringLiteral("RAJESH KUMAR NAIR PILLAI");  // 24: cut to 20
+    d.cashConditionsPrint = true;
+    return d;
+}
+
+// Compares with tests/booking/golden/<name>.txt (TAMSELL_WRITE_GOLDEN=1 rewrites it).
+void compareGolden(const QString &name, const QString &text)
+{
+    const QString path = qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/booking/golden/") + name + QStringLiteral(".txt");
+    QFile f(path);
+    if (qEnvironmentVariable("TAMSELL_WRITE_GOLDEN") == QLatin1String("1")) {
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        return;
+    }
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+    QCOMPARE(text, QString::fromUtf8(f.readAll()));
+}
+
+}  // namespace
+
+class TstNotePrints : public QObject {
+    Q_OBJECT
+private slots:
+    void fields()
+    {
+        QCOMPARE(piecesField(QStringLiteral("1+4")), QStringLiteral("5  "));
+        QCOMPARE(piecesField(QStringLiteral("1")), QStringLiteral("1  "));
+        QCOMPARE(piecesField(QStringLiteral("2+3")), QStringLiteral("5  "));
+        QCOMPARE(rightField(QStringLiteral("0.500"), 7), QStringLiteral("  0.500"));
+        QCOMPARE(leftField(QStringLiteral("ABCDEFGHIJ"), 4), QStringLiteral("ABCD"));
+        QCOMPARE(centreSpaces(40, 30), 5);
+        QCOMPARE(centreSpaces(40, 31), 4);  // 4.5 to the even 4
+        QCOMPARE(centreSpaces(60, 21), 20);
+        QCOMPARE(centreSpaces(60, 23), 18);
+        QCOMPARE(modeWord(QStringLiteral("Not Paid")), QStringLiteral("NOTPAID"));
+    }
+
+    void goldenPages_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("laser");
+        QTest::newRow("note paid") << "note" << "Paid" << false;
+        QTest::newRow("note acct") << "note" << "Acct. Party" << false;
+        QTest::newRow("note ioc laser") << "note" << "I.O.C." << true;
+        QTest::newRow("receipt paid") << "receipt" << "Paid" << false;
+        QTest::newRow("receipt laser") << "receipt" << "Paid" << true;
+        QTest::newRow("cashnote acct") << "cashnote" << "Acct. Party" << false;
+    }
+    void goldenPages()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, mode);
+        QFETCH(bool, laser);
+        NotePrintData d = sampleBooking(mode);
+        if (laser) {
+            d.printerType = QStringLiteral("LASER");
+            d.fontWide = d.fontNormal = d.fontCondensed = QStringLiteral("Courier New");
+            d.leftMargin = QStringLiteral("  ");
+            d.lineWidth = 90;
+        }
+        const print::LineDocument doc = layout == QLatin1String("note") ? creditNoteLayout(d)
+            : layout == QLatin1String("receipt")                        ? cashReceiptLayout(d)
+                                                                        : cashNoteLayout(d);
+        compareGolden(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), doc.toText());
+    }
+
+    // Receipt rules: the weight in kilograms, optional lines left out.
+    void receiptLines()
+    {
+        NotePrintData d = sampleBooking(QStringLiteral("Paid"));
+        d.pinCode.clear();
+        d.cashConditionsPrint = false;
+        const QString text = cashReceiptLayout(d).toText();
+        QVERIFY(text.contains(QLatin1String("Wgt:   0.800 kg")));
+        QVERIFY(!text.contains(QLatin1String(" gms")));
+        QVERIFY(!text.contains(QLatin1String("Pincode:")));
+        QVERIFY(!text.contains(QLatin1String("Liability")));
+        QVERIFY(text.contains(QLatin1String("Amount :    85.00")));
+        QVERIFY(text.contains(QLatin1String("Booked By: RAJESH KUMAR NAIR PI")));
+        QVERIFY(!text.contains(QLatin1String("NAIR PIL")));
+    }
+
+    // The note goes to its printer by device name (a PDF folder in the demo).
+    void printsToItsPrinter()
+    {
+        print::JobCapture capture;
+        QVERIFY(printNote(creditNoteLayout(sampleBooking(QStringLiteral("Paid"))), QStringLiteral("pdf:/tmp"), QStringLiteral("ZVN1"),
+                          QStringLiteral("Consignment Note")));
+        QCOMPARE(capture.jobs.size(), 1);
+        QCOMPARE(capture.jobs.first().request.paperForm, QStringLiteral("ZVN1"));
+        QVERIFY(capture.jobs.first().finished);
+    }
+};
+
+TAMSELL_TEST(TstNotePrints)
+#include "tst_noteprints.moc"
