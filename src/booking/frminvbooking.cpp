@@ -175,7 +175,9 @@ InvBookingWindow::InvBookingWindow(QWidget *parent) : QWidget(parent, Qt::Window
     grid->addWidget(label(QStringLiteral("Destination :")), r, 3);
     grid->addWidget(txtDestination, r, 4, 1, 2);
     ++r;
-    grid->addWidget(label(QStringLiteral("Pincode")), r, 0);
+    QLabel *postalCaption = label(QStringLiteral("Pincode"));
+    postalCaption->setObjectName(QStringLiteral("lblPostalCode"));
+    grid->addWidget(postalCaption, r, 0);
     grid->addWidget(txtPostalCode, r, 1);
     grid->addWidget(label(QStringLiteral("Booking Type")), r, 2);
     grid->addWidget(cboChoice, r, 3);
@@ -283,6 +285,7 @@ InvBookingWindow::InvBookingWindow(QWidget *parent) : QWidget(parent, Qt::Window
     lblF1->hide();
     txtList->hide();
     txtPostalCode->hide();
+    postalCaption->hide();
     lblAcctCode->hide();
     txtPartyCode->hide();
     cmdNew->setEnabled(false);
@@ -404,6 +407,9 @@ void InvBookingWindow::resizeEvent(QResizeEvent *event)
 
 bool InvBookingWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == txtPostalCode && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        if (auto *caption = findChild<QLabel *>(QStringLiteral("lblPostalCode")))
+            caption->setVisible(event->type() == QEvent::Show);
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtPostalName || watched == txtPinCode) lstSearch->show();
         if (watched == txtDestination) lblF1->show();
