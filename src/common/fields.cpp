@@ -146,7 +146,16 @@ bool IsDigitKey(int key)
 
 int FilterDigitKey(QLineEdit *field, int key, int maxLength)
 {
-    field->setMaxLength(maxLength);
+    // Setting the length re-sets the text and loses the selection the key is
+    // about to replace: only when it changes, and the selection is put back.
+    if (field->maxLength() != maxLength) {
+        const int start = field->selectionStart();
+        const int length = field->selectionLength();
+        const int cursor = field->cursorPosition();
+        field->setMaxLength(maxLength);
+        if (start >= 0 && length > 0) field->setSelection(start, length);
+        else field->setCursorPosition(cursor);
+    }
     return IsDigitKey(key) ? key : 0;
 }
 

@@ -190,6 +190,17 @@ private slots:
         FieldFilter::install(&name, FieldFilter::Kind::Apostrophe);
         QTest::keyClicks(&name, "O'BR'IEN");
         QCOMPARE(name.text(), QStringLiteral("O'BRIEN"));
+
+        // A digit field: typing over a selected proposal replaces it, letters are dropped.
+        QLineEdit number;
+        auto *digits = FieldFilter::install(&number, FieldFilter::Kind::Digits);
+        digits->maxLength = 6;
+        number.setText(QStringLiteral("0"));
+        number.selectAll();
+        QTest::keyClicks(&number, "50a10");
+        QCOMPARE(number.text(), QStringLiteral("5010"));
+        QTest::keyClicks(&number, "1234");
+        QCOMPARE(number.text(), QStringLiteral("501012"));
     }
 
     void codeField()
