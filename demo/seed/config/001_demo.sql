@@ -1,7 +1,7 @@
 -- Demo masters of the configuration database. Passwords are set afterwards by
 -- tamsell-admin (hashed); the placeholder here can never match a login.
 INSERT INTO CompanyMaster (CompanyCode, CompanyName, Address1, Address2, city, Phoneno, GST_ID)
-VALUES ('ZVN', 'Zevana Couriers Pvt Ltd', '14 Harbour Road', 'Marine Lines', 'Kochi', '0484-2351100', '32AABCZ1234F1Z5');
+VALUES ('ZVN', 'Zevana Couriers Pvt Ltd', '14 Harbour Road', 'Marine Lines', 'Kochi', '0484-2351100', '32AABCZ1234F1ZT');
 
 INSERT INTO BranchMaster (BranchCode, BranchName, Address1, Address2, Phoneno, ServiceTaxNo, Fixed_Rate, MobileNo1, MobileNo, MainBranch, SD, HUB_Code, RegionCode, ActiveStatus)
 VALUES ('MO', 'Main Office Kochi', '14 Harbour Road', 'Marine Lines', '0484-2351100', 'AABCZ1234FST001', 0, '9847000001', '9847000002', 1, 1, 'COK', 'RWK', 1);
