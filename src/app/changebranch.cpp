@@ -79,6 +79,7 @@ ChangeBranchWindow::ChangeBranchWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmChangeBranch"));
     setWindowTitle(QStringLiteral("Zavonex - Change Branch,Month & Year "));
+    setMinimumWidth(420);
     auto *title = new QLabel(QStringLiteral("Change Branch"), this);
     QFont tf = title->font();
     tf.setPointSize(tf.pointSize() + 6);

@@ -82,6 +82,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmChangePasswd"));
     setWindowTitle(QStringLiteral("Loging Password Change."));
+    setMinimumWidth(420);
     auto *title = new QLabel(QStringLiteral("Login User password Change"), this);
     title->setObjectName(QStringLiteral("Label1"));
     QFont tf = title->font();

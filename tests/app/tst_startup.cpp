@@ -19,7 +19,7 @@ void writeFile(const QString &path, const QByteArray &text)
     f.write(text);
 }
 
-// Settings files of a counter on `spec`, and a started session up to StartUp.
+// Settings files of a counter on that server, and a session started up to the login.
 bool startOn(const db::ServerSpec &spec, QTemporaryDir &dir, bool headOffice = false)
 {
     setup::writeDemoSettings(dir.path(), spec, dir.path() + QStringLiteral("/prints"),
