@@ -625,50 +625,22 @@ void InvBookingWindow::takeCity(const City &c, bool showPincode)
 
 bool InvBookingWindow::onCityCode(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_F1) {
-        mblnCityList = true;
-        refillCityList(false);
-        lstCity->setEnabled(true);
-        lstCity->show();
-        return true;
-    }
-    if (e->key() == Qt::Key_Up) {
-        lstCity->hide();
-        mblnCityList = false;
-        focus(txtConsignNo);
-        return true;
-    }
-    if (hotKeyCity(e, txtDestinationCode, txtDestination)) return true;
-    if (!isEnter(e)) return false;
-    if (mblnCityList && lstCity->count()) {
-        mblnCityList = false;
-        lstCity->setCurrentRow(0);
-        focus(lstCity);
-        return true;
-    }
-    if (txtDestinationCode->text().trimmed().isEmpty()) return true;
-    try {
-        const auto city = findCityByCode(gcnMain(), txtDestinationCode->text());
-        if (!city) {
-            info(QStringLiteral("There is No such City Code."), kCounterBooking);
-            txtDestinationCode->clear();
-            txtDestination->clear();
-            txtDestinationCode->setFocus();
-            return true;
-        }
-        txtDestination->setText(city->name);
-        takeCity(*city, true);
-    } catch (const db::DbError &err) {
-        ui::showMessage(dbFailure(err), kCounterBooking, ui::Icon::Critical);
-    }
-    return true;
+    return onCityField(e, false);
 }
 
 bool InvBookingWindow::onDestination(QKeyEvent *e)
 {
+    return onCityField(e, true);
+}
+
+// The city-code and place-name boxes: F1 lists the cities, Up goes back, a hot
+// key puts a fixed city, Enter looks the typed code or name up.
+bool InvBookingWindow::onCityField(QKeyEvent *e, bool byName)
+{
+    QLineEdit *field = byName ? txtDestination : txtDestinationCode;
     if (e->key() == Qt::Key_F1) {
         mblnCityList = true;
-        refillCityList(true);
+        refillCityList(byName);
         lstCity->setEnabled(true);
         lstCity->show();
         return true;
@@ -676,10 +648,10 @@ bool InvBookingWindow::onDestination(QKeyEvent *e)
     if (e->key() == Qt::Key_Up) {
         lstCity->hide();
         mblnCityList = false;
-        focus(txtDestinationCode);
+        focus(byName ? static_cast<QWidget *>(txtDestinationCode) : static_cast<QWidget *>(txtConsignNo));
         return true;
     }
-    if (hotKeyCity(e, nullptr, txtDestination)) return true;
+    if (hotKeyCity(e, byName ? nullptr : txtDestinationCode, txtDestination)) return true;
     if (!isEnter(e)) return false;
     if (mblnCityList && lstCity->count()) {
         mblnCityList = false;
@@ -687,17 +659,21 @@ bool InvBookingWindow::onDestination(QKeyEvent *e)
         focus(lstCity);
         return true;
     }
-    if (txtDestination->text().trimmed().isEmpty()) return true;
+    if (field->text().trimmed().isEmpty()) return true;
     try {
-        const auto city = findCityByPlaceName(gcnMain(), txtDestination->text());
+        const auto city = byName ? findCityByPlaceName(gcnMain(), field->text())
+                                 : findCityByCode(gcnMain(), field->text());
         if (!city) {
-            info(QStringLiteral("There is No such Destination."), kCounterBooking);
+            info(byName ? QStringLiteral("There is No such Destination.")
+                        : QStringLiteral("There is No such City Code."),
+                 kCounterBooking);
             txtDestinationCode->clear();
             txtDestination->clear();
-            txtDestination->setFocus();
+            field->setFocus();
             return true;
         }
-        txtDestinationCode->setText(city->code);
+        if (byName) txtDestinationCode->setText(city->code);
+        else txtDestination->setText(city->name);
         takeCity(*city, true);
     } catch (const db::DbError &err) {
         ui::showMessage(dbFailure(err), kCounterBooking, ui::Icon::Critical);

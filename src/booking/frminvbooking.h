@@ -49,6 +49,7 @@ private:
     bool onConsignNo(QKeyEvent *e);
     bool onCityCode(QKeyEvent *e);
     bool onDestination(QKeyEvent *e);
+    bool onCityField(QKeyEvent *e, bool byName);
     bool onPostalCode(QKeyEvent *e);
     bool onPartyCode(QKeyEvent *e);
     bool onAddress(QLineEdit *box, QKeyEvent *e);
