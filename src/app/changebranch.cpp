@@ -1,4 +1,5 @@
 #include "app/changebranch.h"
+#include "app/shellform.h"
 
 #include "app/mainwindow.h"
 #include "app/menutree.h"
@@ -80,12 +81,7 @@ ChangeBranchWindow::ChangeBranchWindow(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmChangeBranch"));
     setWindowTitle(QStringLiteral("Zavonex - Change Branch,Month & Year "));
     setMinimumWidth(420);
-    auto *title = new QLabel(QStringLiteral("Change Branch"), this);
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 6);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
+    auto *title = makeFormTitle(this, QStringLiteral("Change Branch"), 6);
     m_branch = new QComboBox(this);
     m_branch->setObjectName(QStringLiteral("cboBranchName"));
     m_month = new QComboBox(this);
@@ -94,29 +90,15 @@ ChangeBranchWindow::ChangeBranchWindow(QWidget *parent) : QDialog(parent)
     m_year->setObjectName(QStringLiteral("txtYear"));
     m_year->setMaxLength(4);
     m_year->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_year));
-    m_change = new QPushButton(QStringLiteral("&Change"), this);
-    m_change->setObjectName(QStringLiteral("cmdChange"));
-    m_exit = new QPushButton(QStringLiteral("E&xit"), this);
-    m_exit->setObjectName(QStringLiteral("cmdExit"));
+    m_change = makeFormButton(this, QStringLiteral("&Change"), QStringLiteral("cmdChange"));
+    m_exit = makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
 
-    auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Branch  :"), this), 0, 0);
-    grid->addWidget(m_branch, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Month   :"), this), 1, 0);
-    grid->addWidget(m_month, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Year      :"), this), 2, 0);
-    grid->addWidget(m_year, 2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_change);
-    buttons->addWidget(m_exit);
-    auto *outer = new QVBoxLayout(this);
-    outer->addWidget(title);
-    outer->addLayout(grid);
-    outer->addLayout(buttons);
-    const QString picture = programFolder() + QStringLiteral("/BackScreen.jpg");
-    if (QFile::exists(picture))
-        setStyleSheet(QStringLiteral("QDialog#frmChangeBranch { border-image: url(%1); }").arg(picture));
+    layoutShellForm(this, title,
+                    {{QStringLiteral("Branch  :"), m_branch, {}},
+                     {QStringLiteral("Month   :"), m_month, {}},
+                     {QStringLiteral("Year      :"), m_year, {}}},
+                    {m_change, m_exit});
+    setBackScreen(this);
 
     const Session &s = session();
     try {

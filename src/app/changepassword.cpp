@@ -1,4 +1,5 @@
 #include "app/changepassword.h"
+#include "app/shellform.h"
 
 #include "app/shell.h"
 #include "common/message.h"
@@ -83,13 +84,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmChangePasswd"));
     setWindowTitle(QStringLiteral("Loging Password Change."));
     setMinimumWidth(420);
-    auto *title = new QLabel(QStringLiteral("Login User password Change"), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
+    auto *title = makeFormTitle(this, QStringLiteral("Login User password Change"), 4, QStringLiteral("Label1"));
     auto field = [this](const char *name, bool secret) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
@@ -104,27 +99,14 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent) : QDialog(parent)
     m_old = field("txtOldPassword", true);
     m_new = field("txtNewPassword", true);
     m_confirm = field("txtNewConPassword", true);
-    m_change = new QPushButton(QStringLiteral("&Change"), this);
-    m_change->setObjectName(QStringLiteral("cmdChange"));
-    m_exit = new QPushButton(QStringLiteral("E&xit"), this);
-    m_exit->setObjectName(QStringLiteral("cmdExit"));
-    auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Enter User Name"), this), 0, 0);
-    grid->addWidget(m_user, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Old Password"), this), 1, 0);
-    grid->addWidget(m_old, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("New Password"), this), 2, 0);
-    grid->addWidget(m_new, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Confirm Password"), this), 3, 0);
-    grid->addWidget(m_confirm, 3, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_change);
-    buttons->addWidget(m_exit);
-    auto *outer = new QVBoxLayout(this);
-    outer->addWidget(title);
-    outer->addLayout(grid);
-    outer->addLayout(buttons);
+    m_change = makeFormButton(this, QStringLiteral("&Change"), QStringLiteral("cmdChange"));
+    m_exit = makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    layoutShellForm(this, title,
+                    {{QStringLiteral("Enter User Name"), m_user, {}},
+                     {QStringLiteral("Old Password"), m_old, {}},
+                     {QStringLiteral("New Password"), m_new, {}},
+                     {QStringLiteral("Confirm Password"), m_confirm, {}}},
+                    {m_change, m_exit});
     setTabOrder(m_user, m_old);
     setTabOrder(m_old, m_new);
     setTabOrder(m_new, m_confirm);

@@ -1,4 +1,5 @@
 #include "app/login.h"
+#include "app/shellform.h"
 
 #include "app/shell.h"
 #include "common/message.h"
@@ -229,13 +230,7 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login Information"));
-    auto *title = new QLabel(QStringLiteral("Login Form"), this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 6);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
+    auto *title = makeFormTitle(this, QStringLiteral("Login Form"), 6, QStringLiteral("lblTitle"));
 
     m_user = new QLineEdit(this);
     m_user->setObjectName(QStringLiteral("txtUserName"));
@@ -254,43 +249,22 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     m_centres->setEnabled(false);
     m_centres->setFont(QFont(QStringLiteral("Courier New")));
     m_centres->setMinimumContentsLength(46);
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("cmdOk"));
+    m_ok = makeFormButton(this, QStringLiteral("&OK"), QStringLiteral("cmdOk"));
     m_ok->setEnabled(false);
-    m_exit = new QPushButton(QStringLiteral("E&xit"), this);
-    m_exit->setObjectName(QStringLiteral("cmdExit"));
+    m_exit = makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
 
-    auto *grid = new QGridLayout;
-    auto label = [this](const char *text, const char *name) {
-        auto *l = new QLabel(QString::fromLatin1(text), this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    grid->addWidget(label("User Name", "lblUname"), 0, 0);
-    grid->addWidget(m_user, 0, 1);
-    grid->addWidget(label("Password", "lblPass"), 1, 0);
-    grid->addWidget(m_password, 1, 1);
-    grid->addWidget(label("Branch", "Label1"), 2, 0);
-    grid->addWidget(m_branch, 2, 1);
-    grid->addWidget(label("Collection Centre", "Label2"), 3, 0);
-    grid->addWidget(m_centres, 3, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_exit);
-    auto *outer = new QVBoxLayout(this);
-    outer->addWidget(title);
-    outer->addLayout(grid);
-    outer->addLayout(buttons);
+    layoutShellForm(this, title,
+                    {{QStringLiteral("User Name"), m_user, QStringLiteral("lblUname")},
+                     {QStringLiteral("Password"), m_password, QStringLiteral("lblPass")},
+                     {QStringLiteral("Branch"), m_branch, QStringLiteral("Label1")},
+                     {QStringLiteral("Collection Centre"), m_centres, QStringLiteral("Label2")}},
+                    {m_ok, m_exit});
     setTabOrder(m_user, m_password);
     setTabOrder(m_password, m_ok);
     setTabOrder(m_ok, m_exit);
 
     // The picture behind the window, when the installation has one.
-    const QString picture = programFolder() + QStringLiteral("/BackScreen.jpg");
-    if (QFile::exists(picture))
-        setStyleSheet(QStringLiteral("QDialog#frmLogin { border-image: url(%1); }").arg(picture));
-    else
+    if (!setBackScreen(this))
         ui::showMessage(QStringLiteral("Background Image (BackScreen.jpg) Not Found"),
                         QStringLiteral("Image File Not Found"));
 

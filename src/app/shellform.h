@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace app {
+
+// The shell's small windows (login, change of month, change of password) share
+// one shape: a bold centred title, rows of a caption and a field, and a row of
+// buttons on the right, over the installation's background picture.
+struct FormRow {
+    QString caption;
+    QWidget *field = nullptr;
+    QString labelName;  // object name of the caption, when the window names it
+};
+
+QLabel *makeFormTitle(QWidget *parent, const QString &text, int growPoints, const QString &objectName = {});
+QPushButton *makeFormButton(QWidget *parent, const QString &caption, const QString &objectName);
+void layoutShellForm(QWidget *window, QLabel *title, const QList<FormRow> &rows,
+                     const QList<QPushButton *> &buttons);
+// Puts "BackScreen.jpg" of the program folder behind the dialog (by its object
+// name); false when the installation has no such picture.
+bool setBackScreen(QDialog *window);
+
+}  // namespace app
