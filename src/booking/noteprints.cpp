@@ -375,7 +375,9 @@ bool printNote(const print::LineDocument &doc, const QString &printerName, const
     // (the system's default at first).
     static QString current;
     if (print::resolvePrinter(printerName).kind != print::ResolvedPrinter::None) current = printerName;
-    auto job = print::openJob({.printerName = current, .paperForm = paperForm, .documentName = documentName});
+    auto job = print::openJob({.printerName = current, .paperForm = paperForm, .documentName = documentName,
+                               .failureText = QStringLiteral("Printer not Connected. Please Contact Your Administrator"),
+                               .failureTitle = QStringLiteral("Print Error")});
     if (!job) return false;
     print::paintLineDocument(doc, *job);
     job->finish();

@@ -23,10 +23,28 @@ namespace {
 
 JobCapture *g_capture = nullptr;
 
+// The printer message of the job being opened (set for the length of openJob).
+QString g_failureText;
+QString g_failureTitle;
+
 void printerError()
 {
-    ui::showMessage(kPrinterErrorText, kPrinterErrorTitle, ui::Icon::Critical);
+    ui::showMessage(g_failureText.isEmpty() ? kPrinterErrorText : g_failureText,
+                    g_failureTitle.isEmpty() ? kPrinterErrorTitle : g_failureTitle, ui::Icon::Critical);
 }
+
+struct FailureWording {
+    explicit FailureWording(const JobRequest &r)
+    {
+        g_failureText = r.failureText;
+        g_failureTitle = r.failureTitle;
+    }
+    ~FailureWording()
+    {
+        g_failureText.clear();
+        g_failureTitle.clear();
+    }
+};
 
 QPageLayout::Orientation qtOrientation(int o)
 {
@@ -46,7 +64,8 @@ public:
     DeviceTarget(std::unique_ptr<QPagedPaintDevice> device, QPrinter *printer, double dpi, QSizeF page,
                  QString doc, QString partFile, QString finalFile)
         : PrintTarget(page, std::move(doc)), m_device(std::move(device)), m_printer(printer), m_dpi(dpi),
-          m_partFile(std::move(partFile)), m_finalFile(std::move(finalFile))
+          m_partFile(std::move(partFile)), m_finalFile(std::move(finalFile)),
+          m_failureText(g_failureText), m_failureTitle(g_failureTitle)
     {
     }
     ~DeviceTarget() override
@@ -77,6 +96,8 @@ public:
         m_done = true;
         const bool ok = m_painter.end();
         m_device.reset();  // a PDF file is complete when its writer goes
+        // The job's own printer message (openJob has returned by now).
+        const FailureWording wording({.failureText = m_failureText, .failureTitle = m_failureTitle});
         if (!m_partFile.isEmpty()) {
             if (!ok || !QFile::rename(m_partFile, m_finalFile)) {
                 QFile::remove(m_partFile);
@@ -103,6 +124,7 @@ private:
     QPrinter *m_printer;  // owned by m_device when printing to a queue
     double m_dpi;
     QString m_partFile, m_finalFile;
+    QString m_failureText, m_failureTitle;
     QPainter m_painter;
     bool m_done = false;
 };
@@ -258,6 +280,7 @@ QSizeF formPageSize(const QString &paperForm, int orientation)
 
 std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
 {
+    const FailureWording wording(request);
     JobRequest req = request;
     if (req.documentName.trimmed().isEmpty()) req.documentName = QStringLiteral("Document");
     req.copies = qBound(1, req.copies, 999);

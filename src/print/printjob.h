@@ -38,6 +38,10 @@ struct JobRequest {
     int quality = 0;         // 0 the printer's own; -1 draft, -3 normal, -4 best (its resolutions)
     QString documentName;    // job title and PDF file name
     bool preview = false;    // show the pages in the preview window; it prints to printerName
+    // The message of a missing or failing printer, where a print has its own wording;
+    // empty: kPrinterErrorText titled kPrinterErrorTitle.
+    QString failureText;
+    QString failureTitle;
 };
 
 inline const QString kPrinterErrorText =

@@ -164,6 +164,15 @@ private slots:
         QCOMPARE(cap.messages.size(), 1);
         QCOMPARE(cap.last().text, QStringLiteral("Printer Not Connected. Please Contact Your Administrator."));
         QCOMPARE(cap.last().title, QStringLiteral("Printer Error"));
+
+        // A print with its own wording shows that instead, and the next job the standard one.
+        cap.clear();
+        QVERIFY(!openJob({.printerName = name, .failureText = QStringLiteral("Printer not Connected."),
+                          .failureTitle = QStringLiteral("Print Error")}));
+        QCOMPARE(cap.last().text, QStringLiteral("Printer not Connected."));
+        QCOMPARE(cap.last().title, QStringLiteral("Print Error"));
+        QVERIFY(!openJob({.printerName = name}));
+        QCOMPARE(cap.last().title, QStringLiteral("Printer Error"));
     }
 
     void pdfNames_data()
