@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +83,32 @@ static bool hotKeyCity(QKeyEvent *e, QLineEdit *codeBox, QLineEdit *nameBox)
     if (codeBox) codeBox->setText(code);
     nameBox->setText(name);
     return true;
+}
+
+// The title picture and the background picture from the program's folder; a
+// missing one is reported and the window opens without it.
+void InvBookingWindow::loadPictures(QLabel *title)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString titlePicture = folder + QStringLiteral("/CounterBooking.jpg");
+    const QString background = folder + QStringLiteral("/BackScreen.jpg");
+    const auto missing = [] {
+        ui::showMessage(QStringLiteral("Background Image File Not Found"), QStringLiteral("Image File Not Found"),
+                        ui::Icon::Information);
+    };
+    QPixmap picture;
+    if (QFile::exists(titlePicture) && picture.load(titlePicture)) {
+        title->setPixmap(picture);
+        title->setScaledContents(false);
+    } else {
+        missing();
+    }
+    if (QFile::exists(background)) {
+        setAttribute(Qt::WA_StyledBackground, true);
+        setStyleSheet(QStringLiteral("QWidget#%1 { border-image: url(%2); }").arg(objectName(), background));
+    } else {
+        missing();
+    }
 }
 
 InvBookingWindow::InvBookingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -226,19 +253,24 @@ InvBookingWindow::InvBookingWindow(QWidget *parent) : QWidget(parent, Qt::Window
     buttons->addWidget(cmdExit);
     auto *outer = new QVBoxLayout(this);
     auto *title = new QLabel(QStringLiteral("Counter Booking"), this);
+    title->setObjectName(QStringLiteral("picTitle"));
     QFont tf = title->font();
     tf.setPointSize(tf.pointSize() + 8);
     tf.setBold(true);
     title->setFont(tf);
     title->setAlignment(Qt::AlignCenter);
     outer->addWidget(title);
+    loadPictures(title);
     outer->addLayout(grid);
     outer->addStretch();
     outer->addLayout(buttons);
 
     connect(cmdNew, &QPushButton::clicked, this, &InvBookingWindow::newEntry);
     connect(cmdSave, &QPushButton::clicked, this, &InvBookingWindow::save);
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdExit, &QPushButton::clicked, this, [this] {
+        selectPrinterIfInstalled(kCreditNotePrinter);  // the note printer is current again after a receipt
+        close();
+    });
 
     tmrTime = new QTimer(this);
     tmrTime->setObjectName(QStringLiteral("tmrTime"));

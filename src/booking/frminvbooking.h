@@ -50,6 +50,7 @@ private:
     bool onCityCode(QKeyEvent *e);
     bool onDestination(QKeyEvent *e);
     bool onCityField(QKeyEvent *e, bool byName);
+    void loadPictures(QLabel *title);
     bool onPostalCode(QKeyEvent *e);
     bool onPartyCode(QKeyEvent *e);
     bool onAddress(QLineEdit *box, QKeyEvent *e);

@@ -368,14 +368,26 @@ print::LineDocument cashNoteLayout(const NotePrintData &d)
     return p.take();
 }
 
+QString &currentPrinter()
+{
+    static QString current;
+    return current;
+}
+
+bool selectPrinterIfInstalled(const QString &printerName)
+{
+    if (print::resolvePrinter(printerName).kind == print::ResolvedPrinter::None) return false;
+    currentPrinter() = printerName;
+    return true;
+}
+
 bool printNote(const print::LineDocument &doc, const QString &printerName, const QString &paperForm,
                const QString &documentName)
 {
     // The printer of that device name; without one, the printer these prints used last
     // (the system's default at first).
-    static QString current;
-    if (print::resolvePrinter(printerName).kind != print::ResolvedPrinter::None) current = printerName;
-    auto job = print::openJob({.printerName = current, .paperForm = paperForm, .documentName = documentName,
+    selectPrinterIfInstalled(printerName);
+    auto job = print::openJob({.printerName = currentPrinter(), .paperForm = paperForm, .documentName = documentName,
                                .failureText = QStringLiteral("Printer not Connected. Please Contact Your Administrator"),
                                .failureTitle = QStringLiteral("Print Error")});
     if (!job) return false;

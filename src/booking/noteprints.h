@@ -70,6 +70,12 @@ int centreSpaces(int width, int textLength);
 
 // Sends a layout to a printer (device name, paper form); printer failures are told to
 // the operator by the printing layer. Returns false when nothing was printed.
+// The program's current printer for these prints (empty: the system's default).
+QString &currentPrinter();
+// Makes that device the current printer when it is installed; false (and the current
+// printer unchanged) when it is not.
+bool selectPrinterIfInstalled(const QString &printerName);
+
 bool printNote(const print::LineDocument &doc, const QString &printerName, const QString &paperForm,
                const QString &documentName);
 

@@ -70,6 +70,10 @@ private slots:
         ui::MessageCapture messages;
         print::JobCapture prints;
         InvBookingWindow w;
+        // No pictures next to the test program: each missing one is reported, the window opens.
+        QCOMPARE(messages.texts(), QStringList(2, QStringLiteral("Background Image File Not Found")));
+        QCOMPARE(messages.last().title, QStringLiteral("Image File Not Found"));
+        messages.clear();
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -147,6 +151,7 @@ private slots:
         setUpSession(server);
         ui::MessageCapture messages;
         InvBookingWindow w;
+        messages.clear();
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));

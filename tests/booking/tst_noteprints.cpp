@@ -128,6 +128,15 @@ private slots:
         QCOMPARE(capture.jobs.size(), 1);
         QCOMPARE(capture.jobs.first().request.paperForm, QStringLiteral("ZVN1"));
         QVERIFY(capture.jobs.first().finished);
+
+        // A device that is not installed leaves the current printer as it was (Exit on a
+        // counter without the note printer); the next print goes there.
+        QCOMPARE(currentPrinter(), QStringLiteral("pdf:/tmp"));
+        QVERIFY(!selectPrinterIfInstalled(QStringLiteral("No Such Printer")));
+        QCOMPARE(currentPrinter(), QStringLiteral("pdf:/tmp"));
+        QVERIFY(printNote(cashReceiptLayout(sampleBooking(QStringLiteral("Paid"))), QStringLiteral("No Such Printer"),
+                          QString(), QStringLiteral("Cash Receipt")));
+        QCOMPARE(capture.jobs.last().request.printerName, QStringLiteral("pdf:/tmp"));
     }
 };
 
