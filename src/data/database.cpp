@@ -199,6 +199,8 @@ void close(const QString &connectionName)
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        // SQLite keeps its planner statistics fresh when asked at the end of a connection.
+        if (db.isOpen() && engineOf(db) == Engine::SQLite) QSqlQuery(db).exec(QStringLiteral("PRAGMA optimize"));
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);

@@ -169,6 +169,24 @@ void runScript(const ServerSpec &spec, const QString &database, const QString &s
     tx.commit();
 }
 
+void analyze(const ServerSpec &spec, const QString &database)
+{
+    AdminConnection admin(spec, database, false);
+    if (spec.engine == Engine::SQLite) {
+        exec(admin.db(), QStringLiteral("ANALYZE"));
+        return;
+    }
+    // PostgreSQL analyses a whole database at once; this schema's tables are enough.
+    QSqlQuery q = exec(admin.db(), QStringLiteral("SELECT table_name FROM information_schema.tables "
+                                                  "WHERE table_schema = ? AND table_type = 'BASE TABLE'"),
+                       {database.toLower()});
+    QStringList tables;
+    while (q.next()) tables << q.value(0).toString();
+    q.finish();
+    for (const QString &t : tables)
+        if (isValidName(t)) exec(admin.db(), QStringLiteral("ANALYZE ") + database.toLower() + QLatin1Char('.') + t);
+}
+
 QStringList appliedFiles(QSqlDatabase db)
 {
     QStringList files;

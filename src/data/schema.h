@@ -31,6 +31,9 @@ void createOrUpgrade(const ServerSpec &spec, const QString &database);
 // in one transaction. Throws DbError.
 void runScript(const ServerSpec &spec, const QString &database, const QString &sqlText);
 
+// Refreshes the planner's statistics of a database (after loading masters).
+void analyze(const ServerSpec &spec, const QString &database);
+
 // Schema files applied to a database, in order.
 QStringList appliedFiles(QSqlDatabase db);
 

@@ -82,6 +82,11 @@ void loadDemo(const db::ServerSpec &spec, const QDate &today)
     }
     for (const DemoUser &u : demoUsers())
         setPassword(spec, u.name, u.password);
+    // Statistics for the planner, so look-ups on the loaded masters use their indexes.
+    for (const QString &name : {db::kConfigDb, db::kMobAppsDb, db::kInventoryDb})
+        db::schema::analyze(spec, name);
+    for (int back = 2; back >= 0; --back)
+        db::schema::analyze(spec, db::monthDatabaseName(today.addMonths(-back)));
 }
 
 void setPassword(const db::ServerSpec &spec, const QString &user, const QString &password)
