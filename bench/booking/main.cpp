@@ -85,20 +85,20 @@ void bulkInsert(QSqlDatabase cn, qint64 base, int count)
                  {base, day, QDateTime::currentDateTime(), count});
 }
 
-void runWith(const QString &label, const db::ServerSpec &spec, int n);
+void runWith(const QString &label, const db::ServerSpec &dbServer, int n);
 
-void run(const QString &label, const db::ServerSpec &spec, int n)
+void run(const QString &label, const db::ServerSpec &dbServer, int n)
 {
-    setup::loadDemo(spec, QDate::currentDate());
-    runWith(label, spec, n);
+    setup::loadDemo(dbServer, QDate::currentDate());
+    runWith(label, dbServer, n);
     db::close(QStringLiteral("gcnMain"));
     db::close(QStringLiteral("gcnConfig"));
 }
 
-void runWith(const QString &label, const db::ServerSpec &spec, int n)
+void runWith(const QString &label, const db::ServerSpec &dbServer, int n)
 {
-    QSqlDatabase main = db::open(QStringLiteral("gcnMain"), spec, db::monthDatabaseName(QDate::currentDate()));
-    QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), spec, db::kConfigDb);
+    QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(QDate::currentDate()));
+    QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), dbServer, db::kConfigDb);
     const qint64 first = 99000000000000LL;
     db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
                                     " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
@@ -204,10 +204,10 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(a.lastError().text()));
                 return 1;
             }
-            db::ServerSpec spec = *admin;
-            spec.pgParams.insert(QStringLiteral("dbname"), dbName);
+            db::ServerSpec dbServer = *admin;
+            dbServer.pgParams.insert(QStringLiteral("dbname"), dbName);
             try {
-                run(QStringLiteral("PostgreSQL"), spec, n);
+                run(QStringLiteral("PostgreSQL"), dbServer, n);
             } catch (...) {
                 QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
                 throw;

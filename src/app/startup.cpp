@@ -167,20 +167,20 @@ QString ReadInvoiceSettings(Session &s)
 }
 
 const db::ServerSpec &serverSpec() { return g_spec; }
-void setServerSpec(const db::ServerSpec &spec) { g_spec = spec; }
+void setServerSpec(const db::ServerSpec &dbServer) { g_spec = dbServer; }
 
 void OpenConfigConnection(Session &s)
 {
     auto tryOpen = [&](const QString &server) {
         s.gstrServerName = server;
         QString err;
-        const auto spec = db::ServerSpec::parse(server, &err);
-        if (!spec)
+        const auto dbServer = db::ServerSpec::parse(server, &err);
+        if (!dbServer)
             throw db::DbError(db::ErrorKind::ServerUnreachable,
                               QStringLiteral("The server name \"%1\" is not valid: %2").arg(server, err));
-        db::open(QStringLiteral("gcnStartup"), *spec, s.gstrConfigDb);
-        g_spec = *spec;
-        s.gstrDbUser = spec->pgParams.value(QStringLiteral("user"));
+        db::open(QStringLiteral("gcnStartup"), *dbServer, s.gstrConfigDb);
+        g_spec = *dbServer;
+        s.gstrDbUser = dbServer->pgParams.value(QStringLiteral("user"));
     };
     try {
         tryOpen(s.gstrPrimaryServer);

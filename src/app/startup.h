@@ -40,7 +40,7 @@ QString ReadInvoiceSettings(Session &s);                         // INVOICE sect
 
 // The server the shared connections use (set by OpenConfigConnection).
 const db::ServerSpec &serverSpec();
-void setServerSpec(const db::ServerSpec &spec);
+void setServerSpec(const db::ServerSpec &dbServer);
 
 // Opens gcnStartup on the primary server, else the alternate one; sets gstrServerName.
 // Throws db::DbError when neither opens.

@@ -14,7 +14,7 @@ namespace db {
 namespace {
 
 struct ConnInfo {
-    ServerSpec spec;
+    ServerSpec dbServer;
     QString database;
     QSet<QString> reachable;  // lower-case names of databases reachable by qualified names
 };
@@ -35,9 +35,9 @@ ConnInfo &infoOf(const QSqlDatabase &db)
     return *it;
 }
 
-QString sqliteFile(const ServerSpec &spec, const QString &database)
+QString sqliteFile(const ServerSpec &dbServer, const QString &database)
 {
-    return QDir(spec.folder).filePath(database + QStringLiteral(".sqlite"));
+    return QDir(dbServer.folder).filePath(database + QStringLiteral(".sqlite"));
 }
 
 const QStringList &fixedDatabases()
@@ -48,7 +48,7 @@ const QStringList &fixedDatabases()
 
 void sqliteAttach(QSqlDatabase &db, ConnInfo &info, const QString &database)
 {
-    const QString file = sqliteFile(info.spec, database);
+    const QString file = sqliteFile(info.dbServer, database);
     if (!QFileInfo::exists(file))
         throw DbError(ErrorKind::DatabaseNotFound,
                       QStringLiteral("Database %1 not found.").arg(database));
@@ -76,10 +76,10 @@ DbError classifyOpenError(const QSqlError &e, const QString &database)
     return DbError(ErrorKind::ServerUnreachable, QStringLiteral("Server not reachable: %1").arg(text));
 }
 
-QSqlDatabase openPostgres(const QString &name, const ServerSpec &spec, const QString &database)
+QSqlDatabase openPostgres(const QString &name, const ServerSpec &dbServer, const QString &database)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    const auto &p = spec.pgParams;
+    const auto &p = dbServer.pgParams;
     if (p.contains(QStringLiteral("host"))) db.setHostName(p.value(QStringLiteral("host")));
     if (p.contains(QStringLiteral("port"))) db.setPort(p.value(QStringLiteral("port")).toInt());
     if (p.contains(QStringLiteral("dbname"))) db.setDatabaseName(p.value(QStringLiteral("dbname")));
@@ -117,12 +117,12 @@ QSqlDatabase openPostgres(const QString &name, const ServerSpec &spec, const QSt
     return db;
 }
 
-QSqlDatabase openSqlite(const QString &name, const ServerSpec &spec, const QString &database, ConnInfo &info)
+QSqlDatabase openSqlite(const QString &name, const ServerSpec &dbServer, const QString &database, ConnInfo &info)
 {
-    if (!QFileInfo(spec.folder).isDir())
+    if (!QFileInfo(dbServer.folder).isDir())
         throw DbError(ErrorKind::ServerUnreachable,
-                      QStringLiteral("Data folder %1 not found.").arg(spec.folder));
-    if (!QFileInfo::exists(sqliteFile(spec, database)))
+                      QStringLiteral("Data folder %1 not found.").arg(dbServer.folder));
+    if (!QFileInfo::exists(sqliteFile(dbServer, database)))
         throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // The main database is private to the connection; every real database is
@@ -141,7 +141,7 @@ QSqlDatabase openSqlite(const QString &name, const ServerSpec &spec, const QStri
     sqliteAttach(db, info, database);
     for (const QString &other : fixedDatabases()) {
         if (other.compare(database, Qt::CaseInsensitive) == 0) continue;
-        if (QFileInfo::exists(sqliteFile(spec, other)))
+        if (QFileInfo::exists(sqliteFile(dbServer, other)))
             sqliteAttach(db, info, other);
     }
     return db;
@@ -175,16 +175,16 @@ Engine engineOf(const QSqlDatabase &db)
     return db.driverName() == QLatin1String("QPSQL") ? Engine::Postgres : Engine::SQLite;
 }
 
-QSqlDatabase open(const QString &connectionName, const ServerSpec &spec, const QString &database)
+QSqlDatabase open(const QString &connectionName, const ServerSpec &dbServer, const QString &database)
 {
     if (!isValidName(database))
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
     close(connectionName);
-    ConnInfo info{spec, database, {}};
-    QSqlDatabase db = spec.engine == Engine::SQLite
-        ? openSqlite(connectionName, spec, database, info)
-        : openPostgres(connectionName, spec, database);
-    if (spec.engine == Engine::Postgres) {
+    ConnInfo info{dbServer, database, {}};
+    QSqlDatabase db = dbServer.engine == Engine::SQLite
+        ? openSqlite(connectionName, dbServer, database, info)
+        : openPostgres(connectionName, dbServer, database);
+    if (dbServer.engine == Engine::Postgres) {
         info.reachable.insert(database.toLower());
         for (const QString &other : fixedDatabases()) info.reachable.insert(other.toLower());
     }
@@ -213,7 +213,7 @@ QSqlDatabase connection(const QString &connectionName)
 
 ServerSpec serverOf(const QSqlDatabase &db)
 {
-    return infoOf(db).spec;
+    return infoOf(db).dbServer;
 }
 
 QString databaseOf(const QSqlDatabase &db)
@@ -221,15 +221,15 @@ QString databaseOf(const QSqlDatabase &db)
     return infoOf(db).database;
 }
 
-bool databaseExists(const ServerSpec &spec, const QString &database)
+bool databaseExists(const ServerSpec &dbServer, const QString &database)
 {
     if (!isValidName(database)) return false;
-    if (spec.engine == Engine::SQLite)
-        return QFileInfo::exists(sqliteFile(spec, database));
-    const QString probe = QStringLiteral("tamsell_probe_%1").arg(quintptr(&spec));
+    if (dbServer.engine == Engine::SQLite)
+        return QFileInfo::exists(sqliteFile(dbServer, database));
+    const QString probe = QStringLiteral("tamsell_probe_%1").arg(quintptr(&dbServer));
     bool found = false;
     try {
-        open(probe, spec, database);
+        open(probe, dbServer, database);
         found = true;
     } catch (const DbError &) {
     }
@@ -243,7 +243,7 @@ QString qualified(QSqlDatabase db, const QString &database, const QString &table
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid name: %1.%2").arg(database, table));
     ConnInfo &info = infoOf(db);
     if (!info.reachable.contains(database.toLower())) {
-        if (info.spec.engine == Engine::SQLite) {
+        if (info.dbServer.engine == Engine::SQLite) {
             sqliteAttach(db, info, database);
         } else {
             QSqlQuery q(db);

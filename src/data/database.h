@@ -33,7 +33,7 @@ inline bool isSqlite(const QSqlDatabase &db) { return engineOf(db) == Engine::SQ
 // Opens (or reopens) the named connection with `database` as its own database.
 // The other fixed databases are reachable by qualified names. Throws DbError:
 // ServerUnreachable, DatabaseNotFound (never creates the database) or Other.
-QSqlDatabase open(const QString &connectionName, const ServerSpec &spec, const QString &database);
+QSqlDatabase open(const QString &connectionName, const ServerSpec &dbServer, const QString &database);
 void close(const QString &connectionName);
 QSqlDatabase connection(const QString &connectionName);
 
@@ -42,7 +42,7 @@ ServerSpec serverOf(const QSqlDatabase &db);
 QString databaseOf(const QSqlDatabase &db);
 
 // True when the database exists on the server (a file in the folder, a schema on PostgreSQL).
-bool databaseExists(const ServerSpec &spec, const QString &database);
+bool databaseExists(const ServerSpec &dbServer, const QString &database);
 
 // "DB.Table": the same text on both engines (an attached file or a schema).
 // Makes the database reachable on this connection first; throws DatabaseNotFound.

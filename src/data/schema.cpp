@@ -18,16 +18,16 @@ namespace {
 // SQLite file as main, or the PostgreSQL schema first on the search path.
 class AdminConnection {
 public:
-    AdminConnection(const ServerSpec &spec, const QString &database, bool create)
+    AdminConnection(const ServerSpec &dbServer, const QString &database, bool create)
         : m_name(QStringLiteral("tamsell_admin_") + QUuid::createUuid().toString(QUuid::Id128))
     {
         if (!isValidName(database))
             throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
-        if (spec.engine == Engine::SQLite) {
-            if (!QDir().mkpath(spec.folder))
+        if (dbServer.engine == Engine::SQLite) {
+            if (!QDir().mkpath(dbServer.folder))
                 throw DbError(ErrorKind::ServerUnreachable,
-                              QStringLiteral("Cannot create data folder %1").arg(spec.folder));
-            const QString file = QDir(spec.folder).filePath(database + QStringLiteral(".sqlite"));
+                              QStringLiteral("Cannot create data folder %1").arg(dbServer.folder));
+            const QString file = QDir(dbServer.folder).filePath(database + QStringLiteral(".sqlite"));
             if (!create && !QFile::exists(file))
                 throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
             m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -39,7 +39,7 @@ public:
             QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
         } else {
             m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-            const auto &p = spec.pgParams;
+            const auto &p = dbServer.pgParams;
             if (p.contains(QStringLiteral("host"))) m_db.setHostName(p.value(QStringLiteral("host")));
             if (p.contains(QStringLiteral("port"))) m_db.setPort(p.value(QStringLiteral("port")).toInt());
             if (p.contains(QStringLiteral("dbname"))) m_db.setDatabaseName(p.value(QStringLiteral("dbname")));
@@ -59,7 +59,7 @@ public:
             exec(m_db, QStringLiteral("SET search_path TO ") + schemaName + QStringLiteral(",public"));
         }
         m_db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        m_engine = spec.engine;
+        m_engine = dbServer.engine;
     }
     ~AdminConnection()
     {
@@ -141,12 +141,12 @@ QStringList statements(Engine engine, const QString &sqlText)
     return out;
 }
 
-void createOrUpgrade(const ServerSpec &spec, const QString &database)
+void createOrUpgrade(const ServerSpec &dbServer, const QString &database)
 {
     const QString group = groupOf(database);
     if (group.isEmpty())
         throw DbError(ErrorKind::Other, QStringLiteral("Not a database of this system: %1").arg(database));
-    AdminConnection admin(spec, database, true);
+    AdminConnection admin(dbServer, database, true);
     QSqlDatabase &db = admin.db();
     exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
                             "file VARCHAR(100) NOT NULL PRIMARY KEY, applied_at VARCHAR(30) NOT NULL)"));
@@ -154,25 +154,25 @@ void createOrUpgrade(const ServerSpec &spec, const QString &database)
     for (const QString &file : schemaFiles(group)) {
         if (done.contains(file)) continue;
         Transaction tx(db);
-        admin.runStatements(statements(spec.engine, readResource(QStringLiteral(":/schema/%1/%2").arg(group, file))));
+        admin.runStatements(statements(dbServer.engine, readResource(QStringLiteral(":/schema/%1/%2").arg(group, file))));
         exec(db, QStringLiteral("INSERT INTO schema_version (file, applied_at) VALUES (?, ?)"),
              {file, QDateTime::currentDateTime().toString(Qt::ISODate)});
         tx.commit();
     }
 }
 
-void runScript(const ServerSpec &spec, const QString &database, const QString &sqlText)
+void runScript(const ServerSpec &dbServer, const QString &database, const QString &sqlText)
 {
-    AdminConnection admin(spec, database, false);
+    AdminConnection admin(dbServer, database, false);
     Transaction tx(admin.db());
-    admin.runStatements(statements(spec.engine, sqlText));
+    admin.runStatements(statements(dbServer.engine, sqlText));
     tx.commit();
 }
 
-void analyze(const ServerSpec &spec, const QString &database)
+void analyze(const ServerSpec &dbServer, const QString &database)
 {
-    AdminConnection admin(spec, database, false);
-    if (spec.engine == Engine::SQLite) {
+    AdminConnection admin(dbServer, database, false);
+    if (dbServer.engine == Engine::SQLite) {
         exec(admin.db(), QStringLiteral("ANALYZE"));
         return;
     }

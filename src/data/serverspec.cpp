@@ -20,16 +20,16 @@ std::optional<ServerSpec> ServerSpec::parse(const QString &textIn, QString *erro
     if (text.isEmpty())
         return fail(QStringLiteral("No server is named."));
 
-    ServerSpec spec;
+    ServerSpec dbServer;
     if (text.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
-        spec.engine = Engine::SQLite;
-        spec.folder = text.mid(7).trimmed();
-        if (spec.folder.isEmpty())
+        dbServer.engine = Engine::SQLite;
+        dbServer.folder = text.mid(7).trimmed();
+        if (dbServer.folder.isEmpty())
             return fail(QStringLiteral("The sqlite: server names no folder."));
-        return spec;
+        return dbServer;
     }
 
-    spec.engine = Engine::Postgres;
+    dbServer.engine = Engine::Postgres;
     if (text.startsWith(QLatin1String("pg:"), Qt::CaseInsensitive)) {
         const QStringList parts = text.mid(3).split(QRegularExpression(QStringLiteral("\\s+")),
                                                     Qt::SkipEmptyParts);
@@ -43,20 +43,20 @@ std::optional<ServerSpec> ServerSpec::parse(const QString &textIn, QString *erro
                                            "use the PostgreSQL password file."));
             if (!kPgKeys.contains(key))
                 return fail(QStringLiteral("Unknown server setting: %1").arg(key));
-            spec.pgParams.insert(key, part.mid(eq + 1));
+            dbServer.pgParams.insert(key, part.mid(eq + 1));
         }
     } else {
         static const QRegularExpression hostPort(QStringLiteral("^([A-Za-z0-9_.\\-]+)(?::(\\d+))?$"));
         const auto m = hostPort.match(text);
         if (!m.hasMatch())
             return fail(QStringLiteral("Unrecognised server name: %1").arg(text));
-        spec.pgParams.insert(QStringLiteral("host"), m.captured(1));
+        dbServer.pgParams.insert(QStringLiteral("host"), m.captured(1));
         if (!m.captured(2).isEmpty())
-            spec.pgParams.insert(QStringLiteral("port"), m.captured(2));
+            dbServer.pgParams.insert(QStringLiteral("port"), m.captured(2));
     }
-    if (!spec.pgParams.contains(QStringLiteral("dbname")) && !spec.pgParams.contains(QStringLiteral("service")))
-        spec.pgParams.insert(QStringLiteral("dbname"), QStringLiteral("tamsell"));
-    return spec;
+    if (!dbServer.pgParams.contains(QStringLiteral("dbname")) && !dbServer.pgParams.contains(QStringLiteral("service")))
+        dbServer.pgParams.insert(QStringLiteral("dbname"), QStringLiteral("tamsell"));
+    return dbServer;
 }
 
 QString ServerSpec::toString() const

@@ -64,27 +64,27 @@ int main(int argc, char **argv)
             const QString dir = QDir(args.at(0)).absolutePath();
             if (serverText.isEmpty()) serverText = QStringLiteral("sqlite:") + dir + QStringLiteral("/data");
             QString err;
-            const auto spec = db::ServerSpec::parse(serverText, &err);
-            if (!spec) { QTextStream(stderr) << err << "\n"; return 2; }
-            setup::loadDemo(*spec, QDate::currentDate());
-            setup::writeDemoSettings(dir + QStringLiteral("/settings-branch"), *spec, dir + QStringLiteral("/prints"),
+            const auto dbServer = db::ServerSpec::parse(serverText, &err);
+            if (!dbServer) { QTextStream(stderr) << err << "\n"; return 2; }
+            setup::loadDemo(*dbServer, QDate::currentDate());
+            setup::writeDemoSettings(dir + QStringLiteral("/settings-branch"), *dbServer, dir + QStringLiteral("/prints"),
                                      dir + QStringLiteral("/reports"), false);
-            setup::writeDemoSettings(dir + QStringLiteral("/settings-headoffice"), *spec,
+            setup::writeDemoSettings(dir + QStringLiteral("/settings-headoffice"), *dbServer,
                                      dir + QStringLiteral("/prints"), dir + QStringLiteral("/reports"), true);
             QTextStream(stdout) << "Demo installation ready in " << dir << "\n";
             return 0;
         }
         QString err;
-        const auto spec = db::ServerSpec::parse(serverText, &err);
-        if (!spec) { QTextStream(stderr) << err << "\n"; return 2; }
+        const auto dbServer = db::ServerSpec::parse(serverText, &err);
+        if (!dbServer) { QTextStream(stderr) << err << "\n"; return 2; }
         if (cmd == QLatin1String("init") && args.isEmpty()) {
-            setup::createFixedDatabases(*spec);
+            setup::createFixedDatabases(*dbServer);
         } else if (cmd == QLatin1String("init-month") && args.size() == 1) {
-            setup::createMonthDatabase(*spec, args.at(0));
+            setup::createMonthDatabase(*dbServer, args.at(0));
         } else if (cmd == QLatin1String("set-password") && args.size() == 1) {
             const QString pw = readSecret();
             if (pw.isEmpty()) { QTextStream(stderr) << "Empty password refused.\n"; return 2; }
-            setup::setPassword(*spec, args.at(0), pw);
+            setup::setPassword(*dbServer, args.at(0), pw);
         } else {
             return usage();
         }

@@ -20,7 +20,7 @@ QString readResource(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
-void runSeeds(const db::ServerSpec &spec, const QString &group, const QString &database,
+void runSeeds(const db::ServerSpec &dbServer, const QString &group, const QString &database,
               const QMap<QString, QString> &vars = {})
 {
     QDir dir(QStringLiteral(":/demo/seed/") + group);
@@ -28,17 +28,17 @@ void runSeeds(const db::ServerSpec &spec, const QString &group, const QString &d
         QString text = readResource(dir.filePath(file));
         for (auto it = vars.cbegin(); it != vars.cend(); ++it)
             text.replace(it.key(), it.value());
-        db::schema::runScript(spec, database, text);
+        db::schema::runScript(dbServer, database, text);
     }
 }
 
 // Runs `fn` on a short-lived connection of the layer to `database`.
 template <typename Fn>
-void withConnection(const db::ServerSpec &spec, const QString &database, Fn fn)
+void withConnection(const db::ServerSpec &dbServer, const QString &database, Fn fn)
 {
     const QString name = QStringLiteral("tamsell_setup_") + QUuid::createUuid().toString(QUuid::Id128);
     try {
-        QSqlDatabase cn = db::open(name, spec, database);
+        QSqlDatabase cn = db::open(name, dbServer, database);
         fn(cn);
     } catch (...) {
         db::close(name);
@@ -49,18 +49,18 @@ void withConnection(const db::ServerSpec &spec, const QString &database, Fn fn)
 
 }  // namespace
 
-void createFixedDatabases(const db::ServerSpec &spec)
+void createFixedDatabases(const db::ServerSpec &dbServer)
 {
-    db::schema::createOrUpgrade(spec, db::kConfigDb);
-    db::schema::createOrUpgrade(spec, db::kMobAppsDb);
-    db::schema::createOrUpgrade(spec, db::kInventoryDb);
+    db::schema::createOrUpgrade(dbServer, db::kConfigDb);
+    db::schema::createOrUpgrade(dbServer, db::kMobAppsDb);
+    db::schema::createOrUpgrade(dbServer, db::kInventoryDb);
 }
 
-void createMonthDatabase(const db::ServerSpec &spec, const QString &monthDb)
+void createMonthDatabase(const db::ServerSpec &dbServer, const QString &monthDb)
 {
     if (!db::isMonthDatabaseName(monthDb))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("Not a monthly database name: %1").arg(monthDb));
-    db::schema::createOrUpgrade(spec, monthDb);
+    db::schema::createOrUpgrade(dbServer, monthDb);
 }
 
 QList<DemoUser> demoUsers()
@@ -69,29 +69,29 @@ QList<DemoUser> demoUsers()
             {QStringLiteral("CLERK"), QStringLiteral("clerk123"), QStringLiteral("counter booking and daily reports")}};
 }
 
-void loadDemo(const db::ServerSpec &spec, const QDate &today)
+void loadDemo(const db::ServerSpec &dbServer, const QDate &today)
 {
-    createFixedDatabases(spec);
-    runSeeds(spec, QStringLiteral("config"), db::kConfigDb);
+    createFixedDatabases(dbServer);
+    runSeeds(dbServer, QStringLiteral("config"), db::kConfigDb);
     for (int back = 2; back >= 0; --back) {
         const QDate month = today.addMonths(-back);
         const QString name = db::monthDatabaseName(month);
-        createMonthDatabase(spec, name);
-        runSeeds(spec, QStringLiteral("month"), name,
+        createMonthDatabase(dbServer, name);
+        runSeeds(dbServer, QStringLiteral("month"), name,
                  {{QStringLiteral("@MONTH_START@"), QDate(month.year(), month.month(), 1).toString(Qt::ISODate)}});
     }
     for (const DemoUser &u : demoUsers())
-        setPassword(spec, u.name, u.password);
+        setPassword(dbServer, u.name, u.password);
     // Statistics for the planner, so look-ups on the loaded masters use their indexes.
     for (const QString &name : {db::kConfigDb, db::kMobAppsDb, db::kInventoryDb})
-        db::schema::analyze(spec, name);
+        db::schema::analyze(dbServer, name);
     for (int back = 2; back >= 0; --back)
-        db::schema::analyze(spec, db::monthDatabaseName(today.addMonths(-back)));
+        db::schema::analyze(dbServer, db::monthDatabaseName(today.addMonths(-back)));
 }
 
-void setPassword(const db::ServerSpec &spec, const QString &user, const QString &password)
+void setPassword(const db::ServerSpec &dbServer, const QString &user, const QString &password)
 {
-    withConnection(spec, db::kConfigDb, [&](QSqlDatabase cn) {
+    withConnection(dbServer, db::kConfigDb, [&](QSqlDatabase cn) {
         const int n = db::execCount(cn, QStringLiteral("UPDATE LoginMaster SET Password = ? WHERE UserName = ?"),
                                     {db::hashPassword(password), user.trimmed()});
         if (n != 1)
@@ -99,7 +99,7 @@ void setPassword(const db::ServerSpec &spec, const QString &user, const QString 
     });
 }
 
-void writeDemoSettings(const QString &dir, const db::ServerSpec &spec, const QString &printFolder,
+void writeDemoSettings(const QString &dir, const db::ServerSpec &dbServer, const QString &printFolder,
                        const QString &reportFolder, bool headOffice)
 {
     QDir().mkpath(dir);
@@ -107,7 +107,7 @@ void writeDemoSettings(const QString &dir, const db::ServerSpec &spec, const QSt
     QDir().mkpath(reportFolder);
     for (const char *name : {"QMSERVER.ini", "ZVN_RWK_CONFIG.ini"}) {
         QString text = readResource(QStringLiteral(":/demo/settings/branch/") + QLatin1String(name));
-        text.replace(QLatin1String("@SERVER@"), spec.toString());
+        text.replace(QLatin1String("@SERVER@"), dbServer.toString());
         text.replace(QLatin1String("@PRINTS@"), printFolder);
         text.replace(QLatin1String("@REPORTS@"), reportFolder);
         text.replace(QLatin1String("@HEADOFFICE@"), headOffice ? QStringLiteral("1") : QStringLiteral("0"));

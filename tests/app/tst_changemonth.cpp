@@ -31,7 +31,7 @@ private:
     {
         server.loadDemo();
         resetSession();
-        setup::writeDemoSettings(dir.path(), server.spec(), dir.path() + QStringLiteral("/p"),
+        setup::writeDemoSettings(dir.path(), server.dbServer(), dir.path() + QStringLiteral("/p"),
                                  dir.path() + QStringLiteral("/r"), false);
         ui::MessageCapture cap;
         QVERIFY(app::RunStart(session(), dir.path()));
@@ -80,7 +80,7 @@ private slots:
 
         // The same month of last year: opened, but no bookings go there.
         const QString lastYear = db::monthDatabaseName(today.addYears(-1));
-        setup::createMonthDatabase(server.spec(), lastYear);
+        setup::createMonthDatabase(server.dbServer(), lastYear);
         r = app::changeMonthDatabase(s, QStringLiteral("Main Office Kochi"), QStringLiteral("MO"), monAbbr(today),
                                      QString::number(today.year() - 1));
         QVERIFY(r.ok);

@@ -44,7 +44,7 @@ private:
     static QSqlDatabase prepare(testsupport::TestServer &server)
     {
         server.loadDemo();
-        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
         addLoginFixtures(cn);
         resetSession();
         return cn;

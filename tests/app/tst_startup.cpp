@@ -20,9 +20,9 @@ void writeFile(const QString &path, const QByteArray &text)
 }
 
 // Settings files of a counter on that server, and a session started up to the login.
-bool startOn(const db::ServerSpec &spec, QTemporaryDir &dir, bool headOffice = false)
+bool startOn(const db::ServerSpec &dbServer, QTemporaryDir &dir, bool headOffice = false)
 {
-    setup::writeDemoSettings(dir.path(), spec, dir.path() + QStringLiteral("/prints"),
+    setup::writeDemoSettings(dir.path(), dbServer, dir.path() + QStringLiteral("/prints"),
                              dir.path() + QStringLiteral("/reports"), headOffice);
     return app::RunStart(session(), dir.path());
 }
@@ -264,7 +264,7 @@ private slots:
         server.loadDemo();
         QTemporaryDir dir;
         ui::MessageCapture cap;
-        QVERIFY(startOn(server.spec(), dir));
+        QVERIFY(startOn(server.dbServer(), dir));
         QVERIFY2(cap.messages.isEmpty(), qPrintable(cap.texts().join(u'|')));
         Session &s = session();
         QCOMPARE(s.gstrMonthDb, db::monthDatabaseName(db::serverNow(gcnStartup()).date()));
@@ -294,7 +294,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase cfg = db::open(QStringLiteral("setupcfg"), server.spec(), db::kConfigDb);
+        QSqlDatabase cfg = db::open(QStringLiteral("setupcfg"), server.dbServer(), db::kConfigDb);
         const QString today = QDate::currentDate().toString(Qt::ISODate);
         const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
         struct Case { QString ver; QString exp; bool starts; QString message; };
@@ -311,14 +311,14 @@ private slots:
             resetSession();
             QTemporaryDir dir;
             ui::MessageCapture cap;
-            QCOMPARE(startOn(server.spec(), dir), c.starts);
+            QCOMPARE(startOn(server.dbServer(), dir), c.starts);
             QCOMPARE(cap.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         }
         db::exec(cfg, QStringLiteral("DELETE FROM VERSION_MASTER"));
         resetSession();
         QTemporaryDir dir;
         ui::MessageCapture cap;
-        QVERIFY(startOn(server.spec(), dir));
+        QVERIFY(startOn(server.dbServer(), dir));
         QVERIFY(cap.messages.isEmpty());
         cfg = QSqlDatabase();
         db::close(QStringLiteral("setupcfg"));
@@ -332,7 +332,7 @@ private slots:
         {
             QTemporaryDir dir;
             ui::MessageCapture cap;
-            QVERIFY(!startOn(server.spec(), dir));
+            QVERIFY(!startOn(server.dbServer(), dir));
             // No main branch in an empty database: said, and the start goes on to the month.
             QCOMPARE(cap.texts(), (QStringList{QStringLiteral("There is No Main Center Information. Please Contact your Administrator"),
                                                QStringLiteral("Database Not Found. Please Contact Your Administrator.")}));
@@ -357,16 +357,16 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         QTemporaryDir dir;
-        setup::writeDemoSettings(dir.path(), server.spec(), dir.path() + QStringLiteral("/prints"),
+        setup::writeDemoSettings(dir.path(), server.dbServer(), dir.path() + QStringLiteral("/prints"),
                                  dir.path() + QStringLiteral("/reports"), false);
         writeFile(dir.filePath(QStringLiteral("QMSERVER.ini")),
                   "[SERVER]\nPRIMARY_SERVER=sqlite:" + dir.filePath(QStringLiteral("gone")).toUtf8() + "\nALTER_SERVER="
-                      + server.spec().toString().toUtf8() + "\n");
+                      + server.dbServer().toString().toUtf8() + "\n");
         ui::MessageCapture cap;
         QVERIFY(app::RunStart(session(), dir.path()));
         QVERIFY(cap.messages.isEmpty());
-        QCOMPARE(session().gstrServerName, server.spec().toString());
-        QCOMPARE(db::serverOf(gcnMain()).toString(), server.spec().toString());
+        QCOMPARE(session().gstrServerName, server.dbServer().toString());
+        QCOMPARE(db::serverOf(gcnMain()).toString(), server.dbServer().toString());
     }
 };
 

@@ -16,7 +16,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.spec(), db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
         const auto cok = findCityByCode(main, QStringLiteral(" cok "));
         QVERIFY(cok);
         QCOMPARE(cok->name, QStringLiteral("KOCHI"));

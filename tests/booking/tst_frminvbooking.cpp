@@ -38,8 +38,8 @@ void typeEnter(const QString &text)
 void setUpSession(const testsupport::TestServer &server)
 {
     resetSession();
-    db::open(QStringLiteral("gcnMain"), server.spec(), db::monthDatabaseName(QDate::currentDate()));
-    db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+    db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+    db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
     Session &s = session();
     s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
     s.gstrBranchName = QStringLiteral("Main Office Kochi");

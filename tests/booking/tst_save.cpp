@@ -76,10 +76,10 @@ SaveContext context(QSqlDatabase main, QSqlDatabase config, const QString &host 
 struct Connections {
     QSqlDatabase main, config;
 };
-Connections openBoth(const db::ServerSpec &spec, const QString &suffix = {})
+Connections openBoth(const db::ServerSpec &dbServer, const QString &suffix = {})
 {
-    return {db::open(QStringLiteral("gcnMain") + suffix, spec, db::monthDatabaseName(QDate::currentDate())),
-            db::open(QStringLiteral("gcnConfig") + suffix, spec, db::kConfigDb)};
+    return {db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(QDate::currentDate())),
+            db::open(QStringLiteral("gcnConfig") + suffix, dbServer, db::kConfigDb)};
 }
 
 // Books from the test series until it is used up: proposes the series' next number and
@@ -87,12 +87,12 @@ Connections openBoth(const db::ServerSpec &spec, const QString &suffix = {})
 int bookingWorker(const QStringList &args)
 {
     const QString index = args.value(0);
-    const auto spec = db::ServerSpec::parse(args.value(1));
-    if (!spec) return 3;
+    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    if (!dbServer) return 3;
     QFile out(args.value(2) + QStringLiteral("/w") + index + QStringLiteral(".txt"));
     if (!out.open(QIODevice::WriteOnly)) return 4;
     try {
-        const Connections cn = openBoth(*spec);
+        const Connections cn = openBoth(*dbServer);
         const SaveContext ctx = context(cn.main, cn.config, QStringLiteral("W") + index);
         for (int attempts = 0; attempts < 2000; ++attempts) {
             const qint64 n = NextSeriesConsignNo(cn.main, kMo, ctx.hostName);
@@ -159,7 +159,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, focus);
         server.loadDemo();
-        const Connections cn = openBoth(server.spec());
+        const Connections cn = openBoth(server.dbServer());
         BookingEntry e = paidEntry();
         SaveContext ctx = context(cn.main, cn.config);
         for (const QString &b : breaks.split(QLatin1Char(','))) {
@@ -199,7 +199,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        const Connections cn = openBoth(server.spec());
+        const Connections cn = openBoth(server.dbServer());
         const SaveContext ctx = context(cn.main, cn.config);
         BookingEntry e = paidEntry(QStringLiteral("0050101000"));
         e.amountText = QStringLiteral("10.00");
@@ -262,11 +262,11 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        const Connections cn = openBoth(server.spec());
+        const Connections cn = openBoth(server.dbServer());
         std::promise<void> inserted;
         std::thread other([&server, &inserted] {
             {
-                QSqlDatabase c = db::open(QStringLiteral("other counter"), server.spec(),
+                QSqlDatabase c = db::open(QStringLiteral("other counter"), server.dbServer(),
                                           db::monthDatabaseName(QDate::currentDate()));
                 db::Transaction tx(c);
                 db::exec(c, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, MachineID) VALUES (50101000, 'OTHER')"));
@@ -294,7 +294,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        const Connections cn = openBoth(server.spec());
+        const Connections cn = openBoth(server.dbServer());
         // The series upkeep fails after the insert.
         db::exec(cn.config, QStringLiteral("ALTER TABLE InvoiceNoMaster RENAME COLUMN BOOKING_MACHINE TO BOOKING_MACHINE_OLD"));
         const SaveResult r = saveBooking(paidEntry(), context(cn.main, cn.config));
@@ -320,14 +320,14 @@ private slots:
         server.loadDemo();
         const qint64 start = 88000000000001LL, end = 88000000000200LL;  // beyond 32 bits
         {
-            const Connections cn = openBoth(server.spec(), QStringLiteral("setup"));
+            const Connections cn = openBoth(server.dbServer(), QStringLiteral("setup"));
             db::exec(cn.config, QStringLiteral("UPDATE InvoiceNoMaster SET ActiveStatus = 1 WHERE BranchCode = 'MO'"));
             db::exec(cn.config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo,"
                                                " BookingType, BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
                      {start, end});
         }
         QTemporaryDir out;
-        const QList<int> codes = testsupport::runWorkers(QStringLiteral("booking"), {server.spec().toString(), out.path()}, 8);
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("booking"), {server.dbServer().toString(), out.path()}, 8);
         QCOMPARE(codes, QList<int>(8, 0));
         QSet<qint64> seen;
         int total = 0, closes = 0;
@@ -348,7 +348,7 @@ private slots:
         for (qint64 n = start; n <= end; ++n) QVERIFY(seen.contains(n));
         QCOMPARE(closes, 1);
         QCOMPARE(closedAt, end);
-        const Connections cn = openBoth(server.spec(), QStringLiteral("check"));
+        const Connections cn = openBoth(server.dbServer(), QStringLiteral("check"));
         QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"), {start, end}).toInt(), 200);
         const auto series = db::firstRow(cn.config, QStringLiteral("SELECT ActiveStatus, LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = ?"), {start});
         QCOMPARE(series->value(0).toInt(), 1);
@@ -361,7 +361,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        const Connections cn = openBoth(server.spec());
+        const Connections cn = openBoth(server.dbServer());
         const SaveContext ctx = context(cn.main, cn.config);
         SaveResult r = saveBooking(paidEntry(QStringLiteral("50104998")), ctx);
         QCOMPARE(r.kind, SaveResult::Kind::Stored);

@@ -35,7 +35,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
         const QString mo = QStringLiteral("MO");
         QVERIFY(IsComputerConsignNo(config, mo, 50101000));        // first of an open book
         QVERIFY(IsComputerConsignNo(config, mo, 50104999));        // last of it
@@ -67,7 +67,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
         // Other rows that end on the same number: another branch, another type.
         addSeries(config, QStringLiteral("EKM"), 50104000, 50104999, kComputer);
         addSeries(config, QStringLiteral("MO"), 50104990, 50104999, QStringLiteral("CPOD-Manual"));
@@ -90,8 +90,8 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.spec(), db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
         const QString pc = QStringLiteral("COUNTER-7");
         using A = ConsignNoCheck::Action;
         auto check = [&](const QString &text) { return checkConsignNoEntry(main, config, text, QStringLiteral("MO"), pc); };

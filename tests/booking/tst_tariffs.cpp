@@ -16,7 +16,7 @@ namespace {
 
 QSqlDatabase openMonth(const testsupport::TestServer &server)
 {
-    return db::open(QStringLiteral("gcnMain"), server.spec(), db::monthDatabaseName(QDate::currentDate()));
+    return db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
 }
 
 // The rate row of the slab examples: DocWeight 0.5 / 50, steps of 0.5 at 30, bands at

@@ -14,12 +14,12 @@ const QString kMonth = QStringLiteral("RWKDEC26");
 // Logs 40 removals on its own connection.
 int logWorker(const QStringList &args)
 {
-    const auto spec = db::ServerSpec::parse(args.value(1));
-    if (!spec) return 3;
+    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    if (!dbServer) return 3;
     session().gstrHostName = QStringLiteral("PC") + args.value(0);
     session().gstrLoginUser = QStringLiteral("CLERK");
     try {
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), *spec, kMonth);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), *dbServer, kMonth);
         for (int i = 0; i < 40; ++i)
             common::LogDeletedEntry(QDate(2026, 12, 16), QStringLiteral("RWK"), 1000 + i, {},
                                     QStringLiteral("HOTC Weight Entry"));
@@ -42,7 +42,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty({kMonth});
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), kMonth);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
         session().gstrHostName = QStringLiteral("COUNTER-7");
         session().gstrLoginUser = QStringLiteral("ADMIN");
         const QDateTime at(QDate(2026, 12, 16), QTime(15, 5, 9));
@@ -72,7 +72,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty({kMonth});
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), kMonth);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
         // An origin longer than its column fails on PostgreSQL; on both engines a
         // missing table fails. Either way no transaction stays open.
         db::exec(cn, "ALTER TABLE tab_Deleted RENAME TO tab_Deleted_old");
@@ -94,9 +94,9 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty({kMonth});
-        const QList<int> codes = testsupport::runWorkers(QStringLiteral("deletedlog"), {server.spec().toString()}, 4);
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("deletedlog"), {server.dbServer().toString()}, 4);
         QCOMPARE(codes, QList<int>(4, 0));
-        QSqlDatabase cn = db::open(QStringLiteral("check"), server.spec(), kMonth);
+        QSqlDatabase cn = db::open(QStringLiteral("check"), server.dbServer(), kMonth);
         QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM tab_Deleted").toInt(), 160);
         QCOMPARE(db::scalar(cn, "SELECT COUNT(DISTINCT TransNo) FROM tab_Deleted").toInt(), 160);
         QCOMPARE(db::scalar(cn, "SELECT MAX(TransNo) FROM tab_Deleted").toInt(), 159);

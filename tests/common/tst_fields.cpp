@@ -243,7 +243,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty();
-        db::open(QStringLiteral("gcnStartup"), server.spec(), db::kConfigDb);
+        db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
         const QString text = common::ServerDateTimeText();
         QVERIFY2(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d (am|pm)$").match(text).hasMatch(),
                  qPrintable(text));

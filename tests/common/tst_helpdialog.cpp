@@ -18,7 +18,7 @@ const QString kMonth = QStringLiteral("RWKDEC26");
 
 QSqlDatabase openWithParties(const testsupport::TestServer &server)
 {
-    QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), kMonth);
+    QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
     db::exec(cn, "CREATE TABLE t_party (PartyCode VARCHAR(10), PartyName VARCHAR(40), City VARCHAR(20), Active INTEGER)");
     const QList<QVariantList> rows = {{"AB100", "Abraham Stores", "Kochi", 1}, {"ab200", "Abel Traders", "Thrissur", 1},
                                       {"AC300", "Acme Parcels", "Kochi", 1},   {"BX400", "Bexley", "Aluva", 1},

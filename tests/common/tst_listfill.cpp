@@ -14,7 +14,7 @@ const QString kMonth = QStringLiteral("RWKDEC26");
 
 QSqlDatabase openWithFixture(const testsupport::TestServer &server)
 {
-    QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), kMonth);
+    QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
     db::exec(cn, QStringLiteral("CREATE TABLE t_fill (Code VARCHAR(10), Name VARCHAR(40), Amount INTEGER, "
                                 "Day TIMESTAMP, Note VARCHAR(20))"));
     const QList<QVariantList> rows = {

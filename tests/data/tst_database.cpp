@@ -19,13 +19,13 @@ namespace {
 int numberWorker(const QStringList &args)
 {
     const QString index = args.value(0);
-    const auto spec = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSpec::parse(args.value(1));
     const QString dir = args.value(2);
-    if (!spec) return 3;
+    if (!dbServer) return 3;
     QFile out(dir + QStringLiteral("/w") + index + QStringLiteral(".txt"));
     if (!out.open(QIODevice::WriteOnly)) return 4;
     try {
-        QSqlDatabase cn = db::open(QStringLiteral("worker"), *spec, db::kConfigDb);
+        QSqlDatabase cn = db::open(QStringLiteral("worker"), *dbServer, db::kConfigDb);
         for (int i = 0; i < 500; ++i) {
             const qint64 n = db::takeNextNumber(cn, QStringLiteral("TBL_NUMBER_COUNTER"), QStringLiteral("LAST_NO"),
                                                 QStringLiteral("COUNTER_NAME = ?"), {QStringLiteral("TEST")});
@@ -65,9 +65,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, ok);
         QFETCH(QString, roundTrip);
-        const auto spec = db::ServerSpec::parse(text);
-        QCOMPARE(spec.has_value(), ok);
-        if (ok) QCOMPARE(spec->toString(), roundTrip);
+        const auto dbServer = db::ServerSpec::parse(text);
+        QCOMPARE(dbServer.has_value(), ok);
+        if (ok) QCOMPARE(dbServer->toString(), roundTrip);
     }
 
     void monthNames_data()
@@ -94,7 +94,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         const QString month = db::monthDatabaseName(QDate::currentDate());
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), month);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), month);
         // A configuration table through the monthly connection, by qualified name.
         const QVariant name = db::scalar(cn, QStringLiteral("SELECT BranchName FROM ")
                                                  + db::qualified(cn, db::kConfigDb, QStringLiteral("BranchMaster"))
@@ -106,7 +106,7 @@ private slots:
         db::exec(cn, QStringLiteral("INSERT INTO ") + db::qualified(cn, earlier, QStringLiteral("tab_Deleted"))
                          + QStringLiteral(" (TransNo, Origin) VALUES (?, ?)"),
                  {7, QStringLiteral("RWK")});
-        QSqlDatabase other = db::open(QStringLiteral("other"), server.spec(), earlier);
+        QSqlDatabase other = db::open(QStringLiteral("other"), server.dbServer(), earlier);
         QCOMPARE(db::scalar(other, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 1);
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 0);
         // A database that does not exist is reported by kind.
@@ -124,15 +124,15 @@ private slots:
         TEST_SERVER(server);
         server.createEmpty({QStringLiteral("RWKNOV26")});
         try {
-            db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKDEC26"));
+            db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
             QFAIL("opened a database that does not exist");
         } catch (const db::DbError &e) {
             QCOMPARE(e.kind(), db::ErrorKind::DatabaseNotFound);
             QVERIFY(e.message().contains(QLatin1String("RWKDEC26")));
         }
-        QVERIFY(!db::databaseExists(server.spec(), QStringLiteral("RWKDEC26")));
-        QVERIFY(db::databaseExists(server.spec(), QStringLiteral("RWKNOV26")));
-        db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKNOV26"));
+        QVERIFY(!db::databaseExists(server.dbServer(), QStringLiteral("RWKDEC26")));
+        QVERIFY(db::databaseExists(server.dbServer(), QStringLiteral("RWKNOV26")));
+        db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKNOV26"));
     }
 
     void unreachableServer()
@@ -159,7 +159,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty({QStringLiteral("RWKDEC26")});
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKDEC26"));
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
         db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)"), {1, QStringLiteral("A")});
         bool duplicate = false;
         try {
@@ -190,7 +190,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty({QStringLiteral("RWKDEC26")});
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKDEC26"));
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
         {
             db::Transaction outer(cn);
             db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo) VALUES (1)"));
@@ -208,7 +208,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty();
-        QSqlDatabase cn = db::open(QStringLiteral("gcnStartup"), server.spec(), db::kConfigDb);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
         const QDateTime before = QDateTime::currentDateTime();
         const QDateTime now = db::serverNow(cn);
         QVERIFY(now.isValid());
@@ -228,7 +228,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
         // Logins and codes compare without regard to letter case, as the firm's server did.
         for (const QString &typed : {QStringLiteral("admin"), QStringLiteral("Admin"), QStringLiteral("ADMIN")})
             QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM LoginMaster WHERE UserName = ?"), {typed}).toInt(), 1);
@@ -257,9 +257,9 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty({QStringLiteral("RWKDEC26")});
-        setup::createFixedDatabases(server.spec());
-        setup::createMonthDatabase(server.spec(), QStringLiteral("RWKDEC26"));
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.spec(), QStringLiteral("RWKDEC26"));
+        setup::createFixedDatabases(server.dbServer());
+        setup::createMonthDatabase(server.dbServer(), QStringLiteral("RWKDEC26"));
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
         const QStringList files = db::schema::appliedFiles(cn);
         QVERIFY(files.contains(QStringLiteral("001_core.sql")));
         QCOMPARE(files.size(), QSet<QString>(files.begin(), files.end()).size());
@@ -273,7 +273,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.spec(), db::kConfigDb);
+        QSqlDatabase cn = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
         QCOMPARE(db::proc::UDF_GST_STATUS(cn, QStringLiteral("RWKJUL17")), QStringLiteral("GST"));
         QCOMPARE(db::proc::UDF_GST_STATUS(cn, QStringLiteral("RWKJUN17")), QString());
         QCOMPARE(db::proc::UDF_GST_STATUS(cn, QStringLiteral("RWKDEC26")), QStringLiteral("GST"));
@@ -286,13 +286,13 @@ private slots:
         TEST_SERVER(server);
         server.createEmpty();
         {
-            QSqlDatabase cn = db::open(QStringLiteral("setup"), server.spec(), db::kConfigDb);
+            QSqlDatabase cn = db::open(QStringLiteral("setup"), server.dbServer(), db::kConfigDb);
             db::exec(cn, QStringLiteral("INSERT INTO TBL_NUMBER_COUNTER (COUNTER_NAME, LAST_NO) VALUES (?, ?)"),
                      {QStringLiteral("TEST"), 1000});
         }
         QTemporaryDir out;
         const QList<int> codes = testsupport::runWorkers(QStringLiteral("numbers"),
-                                                         {server.spec().toString(), out.path()}, 8);
+                                                         {server.dbServer().toString(), out.path()}, 8);
         QCOMPARE(codes, QList<int>(8, 0));
         QSet<qint64> seen;
         int total = 0;

@@ -77,8 +77,8 @@ TestServer::TestServer(const QString &engine)
         return;
     }
     QString err;
-    auto spec = db::ServerSpec::parse(admin, &err);
-    if (!spec) {
+    auto dbServer = db::ServerSpec::parse(admin, &err);
+    if (!dbServer) {
         m_reason = err;
         return;
     }
@@ -86,7 +86,7 @@ TestServer::TestServer(const QString &engine)
     m_pgAdminName = QStringLiteral("pgadmin_") + m_pgDatabase;
     {
         QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_pgAdminName);
-        const auto &p = spec->pgParams;
+        const auto &p = dbServer->pgParams;
         a.setHostName(p.value(QStringLiteral("host")));
         if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
         a.setDatabaseName(p.value(QStringLiteral("dbname"), QStringLiteral("postgres")));
@@ -101,7 +101,7 @@ TestServer::TestServer(const QString &engine)
             return;
         }
     }
-    m_spec = *spec;
+    m_spec = *dbServer;
     m_spec.pgParams.insert(QStringLiteral("dbname"), m_pgDatabase);
     m_available = true;
 }
@@ -158,9 +158,9 @@ void TestServer::loadDemo()
     if (t.pgTemplate.isEmpty()) {
         const QString tpl = QStringLiteral("tamsell_tpl_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
         run(QStringLiteral("CREATE DATABASE ") + tpl);
-        db::ServerSpec spec = m_spec;
-        spec.pgParams.insert(QStringLiteral("dbname"), tpl);
-        setup::loadDemo(spec, QDate::currentDate());
+        db::ServerSpec dbServer = m_spec;
+        dbServer.pgParams.insert(QStringLiteral("dbname"), tpl);
+        setup::loadDemo(dbServer, QDate::currentDate());
         t.pgTemplate = tpl;
         t.pgSpec = m_spec;
         qAddPostRoutine(dropPgTemplate);

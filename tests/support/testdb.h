@@ -25,7 +25,7 @@ public:
     bool available() const { return m_available; }
     bool pgRequired() const;
     QString reason() const { return m_reason; }
-    const db::ServerSpec &spec() const { return m_spec; }
+    const db::ServerSpec &dbServer() const { return m_spec; }
 
     // Creates every fixed database and the monthly databases of the demo
     // (the current month and the two before) with the demo masters.
