@@ -33,6 +33,8 @@ public:
     void setFont(const QString &name) { m_name = name; }
     void bold(bool on) { m_bold = on; }
     void gap(int twips) { m_doc.feed(twips); }
+    // Ends the open line, if any, and starts a page.
+    void newPage() { m_doc.newPage(); }
     // One statement: the margin prefix and the text; `end` ends the line.
     void put(const QString &text, bool end = true);
     // The text centred in `width` columns (see centreSpaces), ending the line.
