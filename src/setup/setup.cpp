@@ -105,6 +105,15 @@ void writeDemoSettings(const QString &dir, const db::ServerSpec &dbServer, const
     QDir().mkpath(dir);
     QDir().mkpath(printFolder);
     QDir().mkpath(reportFolder);
+    // The installation's RTF templates go to its report folder.
+    const QDir reports(QStringLiteral(":/demo/reports"));
+    for (const QString &name : reports.entryList({QStringLiteral("*.rtf")}, QDir::Files)) {
+        const QString target = QDir(reportFolder).filePath(name);
+        QFile::remove(target);
+        if (!QFile::copy(reports.filePath(name), target))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot write %1").arg(target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
     for (const char *name : {"QMSERVER.ini", "ZVN_RWK_CONFIG.ini"}) {
         QString text = readResource(QStringLiteral(":/demo/settings/branch/") + QLatin1String(name));
         text.replace(QLatin1String("@SERVER@"), dbServer.toString());

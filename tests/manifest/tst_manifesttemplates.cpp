@@ -1,0 +1,191 @@
+#include "common/message.h"
+#include "data/database.h"
+#include "data/procedures/manifest.h"
+#include "manifest/manifesttemplates.h"
+#include "print/printjob.h"
+#include "print/rtfreport.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace manifest;
+
+namespace {
+
+QString demoReports()
+{
+    return qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/reports");
+}
+
+QList<ManifestPrintRow> rows(int n)
+{
+    QList<ManifestPrintRow> out;
+    for (int k = 0; k < n; ++k) {
+        ManifestPrintRow r;
+        r.slNo = k + 1;
+        r.originCode = QStringLiteral("RWK");
+        r.consignmentNo = 50101000 + k;
+        r.weight = k == 0 ? 0 : 1.5;
+        r.remarks = QStringLiteral("FWD ");
+        r.manifestBy = QStringLiteral("BY%1").arg(k);
+        out << r;
+    }
+    return out;
+}
+
+QStringList names(const print::RtfReport &rtf)
+{
+    QStringList out;
+    for (const auto &a : rtf.added()) out << a.name;
+    return out;
+}
+
+}  // namespace
+
+class TstManifestTemplates : public QObject {
+    Q_OBJECT
+private slots:
+    void header()
+    {
+        const TemplateHeader h = templateHeader(QStringLiteral("0484"), QDate(2026, 12, 1), QStringLiteral("RWK"),
+                                                QStringLiteral("IXZ"), 123);
+        QCOMPARE(h.numberText, QStringLiteral("MRWK000123"));
+        QCOMPARE(h.barcode, QStringLiteral("*MRWK000123*"));
+        QCOMPARE(h.date, QStringLiteral("01-Dec-2026"));
+        QCOMPARE(templateHeader({}, {}, QStringLiteral("RWK"), {}, 12345678).numberText, QStringLiteral("MRWK12345678"));
+        ManifestPrintRow r;
+        r.slNo = 4;
+        r.consignmentNo = 77;
+        r.remarks = QStringLiteral("RTN ");
+        QCOMPARE(templateEntry(r), QStringList({QStringLiteral("4"), QStringLiteral(" 77"), QString(), QStringLiteral("RTN ")}));
+        r.weight = 2;
+        QCOMPARE(templateEntry(r).at(2), QStringLiteral("2.000"));
+    }
+
+    // Sections of 1, 2 and 63 rows in both templates; page turns by the line count.
+    void sections_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList h1{"TITLE", "BODYHEADER1", "BODYHEADER2"};
+        const QStringList h2{"TITLE", "BODYHEADER2"};
+        const QStringList end{"BODY4", "SUMMARY"};
+        QTest::newRow("1 row") << 0 << 1 << (h1 + QStringList{"BODY3"} + end);
+        QTest::newRow("2 rows") << 0 << 2 << (h1 + QStringList{"BODY1"} + end);
+        QTest::newRow("template 2, 1 row") << 1 << 1 << (h2 + QStringList{"BODY3"} + end);
+        // Template 1: headings declare 10 lines, so 21 BODY1 (42 rows) fill page 1.
+        QStringList t1 = h1;
+        for (int k = 0; k < 21; ++k) t1 << "BODY1";
+        t1 << "BODY4" << "BODY5" << "\\page" << h1;
+        for (int k = 0; k < 10; ++k) t1 << "BODY1";
+        t1 << "BODY3" << end;
+        QTest::newRow("63 rows") << 0 << 63 << t1;
+        QStringList t2 = h2;
+        for (int k = 0; k < 22; ++k) t2 << "BODY1";
+        t2 << "BODY4" << "BODY5" << "\\page" << h2;
+        for (int k = 0; k < 9; ++k) t2 << "BODY1";
+        t2 << "BODY3" << end;
+        QTest::newRow("template 2, 63 rows") << 1 << 63 << t2;
+    }
+    void sections()
+    {
+        QFETCH(int, which);
+        QFETCH(int, count);
+        QFETCH(QStringList, expected);
+        print::RecordingRtfReport rtf;
+        const ManifestTemplate t = ManifestTemplate(which);
+        rtf.setup(demoReports() + (which == 0 ? QStringLiteral("/Manifest_Print1.rtf") : QStringLiteral("/Manifest_Print2.rtf")), {});
+        const TemplateHeader h = templateHeader(QStringLiteral("PH"), QDate(2026, 12, 1), QStringLiteral("RWK"), QStringLiteral("IXZ"), 123);
+        fillManifestTemplate(rtf, t, rows(count), h, 7, QStringLiteral("2026-12-16 14:05:09"));
+        QCOMPARE(names(rtf), expected);
+        const auto &added = rtf.added();
+        const auto header2 = std::find_if(added.begin(), added.end(), [](const auto &a) { return a.name == QLatin1String("BODYHEADER2"); });
+        QCOMPARE(header2->values, h.values());
+        QCOMPARE(added.last().values, QStringList({QStringLiteral("BY%1").arg((count - 1) / 2 * 2), QStringLiteral("7"),
+                                                   QStringLiteral("2026-12-16 14:05:09")}));
+    }
+
+    // Values are escaped (no control word enters the document); a missing
+    // template or section is an error; the placeholders are filled in order.
+    void templateFormat()
+    {
+        QCOMPARE(print::rtfEscape(QStringLiteral("a{\\b}é\n")), QStringLiteral("a\\{\\\\b\\}\\u233? "));
+        QCOMPARE(print::fillSection(QStringLiteral("<<2>>-<<1>>-<<3>>"), {QStringLiteral("x"), QStringLiteral("y")}),
+                 QStringLiteral("y-x-"));
+        print::RtfReport rtf;
+        QVERIFY_THROWS_EXCEPTION(print::RtfError, rtf.addSection(QStringLiteral("TITLE")));
+        QVERIFY_THROWS_EXCEPTION(print::RtfError, rtf.setup(QStringLiteral("/nonexistent/Manifest_Print1.rtf"), {}));
+        rtf.setup(demoReports() + QStringLiteral("/Manifest_Print2.rtf"), {});
+        QVERIFY_THROWS_EXCEPTION(print::RtfError, rtf.addSection(QStringLiteral("BODYHEADER1")));
+        QVERIFY_THROWS_EXCEPTION(print::RtfError, print::RtfTemplate::parse(QStringLiteral("{\\rtf1 {\\*\\tmsection TITLE}x}")));
+        rtf.addSection(QStringLiteral("BODY3"), {QStringLiteral("1"), QStringLiteral("RWK 5"), {}, QStringLiteral("}\\par")});
+        const auto paras = print::rtfParagraphs(rtf.document());
+        QCOMPARE(paras.size(), 1);
+        QString text;
+        for (const auto &r : paras.first().runs) text += r.text;
+        QCOMPARE(text, QStringLiteral("1\tRWK 5\t\t}\\par"));
+        QCOMPARE(paras.first().runs.first().font, QStringLiteral("Courier New"));
+    }
+
+    // The whole print: the .prt file, the manifest printer, the printed mark,
+    // and a failed print that marks nothing.
+    void print_data() { testsupport::addEngineColumn(); }
+    void print()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+        db::proc::ManifestEntry e;
+        e.manifestDate = QDate::currentDate();
+        e.destination = QStringLiteral("IXZ");
+        e.manifestMode = QStringLiteral("Computer");
+        e.manifestType = QStringLiteral("Normal");
+        e.originCode = QStringLiteral("RWK");
+        e.machineId = QStringLiteral("PC-1");
+        for (int k = 0; k < 3; ++k) {
+            e.consignmentNo = 50101000 + k;
+            db::proc::sp_Manifest_ManualClose(main, e);
+        }
+        const qint64 n = db::proc::NextManifestNo(main, config, QStringLiteral("MO"), e.manifestDate, e.destination,
+                                                  e.manifestMode, e.manifestType, 1);
+        QTemporaryDir prt;
+        Session &s = session();
+        s.gstrReportPath = demoReports();
+        s.gstrPrtPath = prt.path();
+        s.gstrManifestPrinter = QStringLiteral("MF PRINTER");
+        s.gstrRegionCode = QStringLiteral("RWK");
+        ui::MessageCapture messages;
+        print::RecordingRtfReport rtf;
+        rtf.printResult = false;
+        QCOMPARE(PrintManifestTemplate2(rtf, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::PrinterFailed);
+        auto printed = [&] {
+            return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE PrintStatus = 1")).toInt();
+        };
+        QCOMPARE(printed(), 0);
+        rtf.printResult = true;
+        QCOMPARE(PrintManifestTemplate1(rtf, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::Printed);
+        QCOMPARE(rtf.printedOn, QStringLiteral("MF PRINTER"));
+        QCOMPARE(printed(), 3);
+        QVERIFY(QFile::exists(prt.path() + QStringLiteral("/Manifest_Print1.prt")));
+        QCOMPARE(PrintManifestTemplate1(rtf, main, QStringLiteral("IXZ"), 1, 0), PrintOutcome::NoEntries);
+        QCOMPARE(messages.last().text, kNoEntriesText);
+        // The real report draws its pages on the printer (recorded here).
+        print::JobCapture jobs;
+        print::RtfReport real;
+        QCOMPARE(PrintManifestTemplate1(real, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::Printed);
+        QCOMPARE(jobs.jobs.size(), 1);
+        QVERIFY(jobs.jobs.first().toText().contains(QStringLiteral("MRWK%1").arg(n)));
+        // A missing template: the failure message, nothing printed.
+        s.gstrReportPath = prt.path();
+        QCOMPARE(PrintManifestTemplate1(rtf, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::Failed);
+        QVERIFY(messages.last().text.startsWith(QStringLiteral("0-->RTF template")));
+    }
+};
+
+TAMSELL_TEST(TstManifestTemplates)
+#include "tst_manifesttemplates.moc"
