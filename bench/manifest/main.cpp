@@ -1,0 +1,100 @@
+// Manifest numbering and print timings on SQLite and PostgreSQL.
+//
+//   manifest [N] [pg:host=... user=... dbname=<admin db>]
+//
+// With 100,000 manifest rows in the month: N packets numbered through
+// NextManifestNo (both procedures, one transaction), and N prints of a 100-row
+// manifest from the query to the recorded pages (print::JobCapture). Prints the
+// median and p99 of each.
+#include "benchsupport.h"
+#include "data/database.h"
+#include "data/procedures/manifest.h"
+#include "manifest/manifestprints.h"
+#include "print/printjob.h"
+#include "setup/setup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+const int kBulk = 100000;
+
+// 100,000 numbered rows of 1,000 manifests of 100 rows (numbers 900001 up).
+void bulkInsert(QSqlDatabase cn)
+{
+    const QString cols = QStringLiteral(
+        "ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,"
+        " Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus");
+    const QString select = QStringLiteral(
+        " SELECT ?, 'COK', 40000000000 + x, 'RWK', 1 + x % 100, 1000 + x / 100, 900001 + x / 100, 'Computer', 'Normal',"
+        " 1.25, 'FWD', 'BULK', 'MO', '09:30:00', 'CLERK', '2026-01-01 09:30:00', 'BULK-PC', 1");
+    if (db::isSqlite(cn))
+        db::exec(cn, QStringLiteral("INSERT INTO Manifest (") + cols + QStringLiteral(")")
+                         + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)")
+                         + select + QStringLiteral(" FROM seq"),
+                 {kBulk - 1, QDate::currentDate()});
+    else
+        db::exec(cn, QStringLiteral("INSERT INTO Manifest (") + cols + QStringLiteral(")") + select
+                         + QStringLiteral(" FROM generate_series(0, ?) AS seq(x)"),
+                 {QDate::currentDate(), kBulk - 1});
+    if (!db::isSqlite(cn)) db::exec(cn, QStringLiteral("ANALYZE Manifest"));
+}
+
+void run(const QString &label, const db::ServerSpec &dbServer, int n)
+{
+    setup::loadDemo(dbServer, QDate::currentDate());
+    {
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), dbServer, db::kConfigDb);
+        bulkInsert(main);
+        const QDate today = QDate::currentDate();
+        db::proc::ManifestEntry e;
+        e.manifestDate = today;
+        e.destination = QStringLiteral("IXZ");
+        e.manifestMode = QStringLiteral("Computer");
+        e.manifestType = QStringLiteral("Normal");
+        e.originCode = QStringLiteral("RWK");
+        e.machineId = QStringLiteral("BENCH-PC");
+        std::vector<qint64> numbering;
+        for (int i = 0; i < n + 50; ++i) {
+            e.consignmentNo = 70000000 + i;
+            const int packet = db::proc::sp_Manifest_ManualClose(main, e).packetNo;
+            QElapsedTimer t;
+            t.start();
+            db::proc::NextManifestNo(main, config, QStringLiteral("MO"), today, e.destination, e.manifestMode,
+                                     e.manifestType, packet);
+            if (i >= 50) numbering.push_back(t.nsecsElapsed());  // the first 50 warm up
+        }
+        const bench::Stats s = bench::stats(numbering);
+        std::printf("%-10s NextManifestNo, %d rows in the month  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
+                    kBulk, n, s.median, s.p99);
+
+        print::JobCapture jobs;
+        std::vector<qint64> prints;
+        for (int i = 0; i < n + 20; ++i) {
+            const qint64 number = 900001 + (i % 900);
+            QElapsedTimer t;
+            t.start();
+            manifest::printManifest(main, manifest::printManifestLongLayout(), today, QStringLiteral("COK"), 1, number);
+            if (i >= 20) prints.push_back(t.nsecsElapsed());
+            jobs.jobs.clear();
+        }
+        const bench::Stats p = bench::stats(prints);
+        std::printf("%-10s 100-row manifest, query to recorded pages  n=%d  median %.3f ms  p99 %.3f ms\n",
+                    qPrintable(label), n, p.median, p.p99);
+        std::fflush(stdout);
+    }
+    db::close(QStringLiteral("gcnMain"));
+    db::close(QStringLiteral("gcnConfig"));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    return bench::runOnEngines(app.arguments(), 500, run);
+}
