@@ -1,6 +1,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
+#include "manifest/manifestprints.h"
 #include "manifest/manifesttemplates.h"
 #include "print/printjob.h"
 #include "print/rtfreport.h"
@@ -8,6 +9,7 @@
 #include "support/testdb.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -184,6 +186,54 @@ private slots:
         s.gstrReportPath = prt.path();
         QCOMPARE(PrintManifestTemplate1(rtf, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::Failed);
         QVERIFY(messages.last().text.startsWith(QStringLiteral("0-->RTF template")));
+    }
+    // A 101-row manifest in every layout and template to a PDF printer: one file
+    // each (TAMSELL_KEEP_PDF=DIR keeps them for viewing).
+    void pdfEveryLayout()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        server.loadDemo();
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+        db::proc::ManifestEntry e;
+        e.manifestDate = QDate::currentDate();
+        e.destination = QStringLiteral("IXZ");
+        e.manifestMode = QStringLiteral("Computer");
+        e.manifestType = QStringLiteral("Normal");
+        e.originCode = QStringLiteral("RWK");
+        e.machineId = QStringLiteral("PC-1");
+        e.manifestBy = QStringLiteral("ANIL");
+        e.remarks = QStringLiteral("FWD");
+        for (int k = 0; k < 101; ++k) {
+            e.consignmentNo = 50101000 + k;
+            e.weight = k % 4 * 0.75;
+            db::proc::sp_Manifest_ManualClose(main, e);
+        }
+        const qint64 n = db::proc::NextManifestNo(main, config, QStringLiteral("MO"), e.manifestDate, e.destination,
+                                                  e.manifestMode, e.manifestType, 1);
+        QTemporaryDir tmp;
+        const QString keep = qEnvironmentVariable("TAMSELL_KEEP_PDF");
+        const QString folder = keep.isEmpty() ? tmp.path() : keep;
+        QDir().mkpath(folder);
+        Session &s = session();
+        s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+        s.gstrCompanyCity = QStringLiteral("Kochi");
+        s.gstrBranchPhone = QStringLiteral("0484-2351100");
+        s.gstrReportPath = demoReports();
+        s.gstrPrtPath = folder;
+        s.gstrManifestPrinter = QStringLiteral("pdf:") + folder;
+        ui::MessageCapture messages;
+        print::currentPrinter() = QStringLiteral("pdf:") + folder;
+        for (const ManifestLayout *l : {&printManifestLayout(), &printHotcManifestLayout(), &printManifestLongLayout(),
+                                        &printDocsManifestLayout(), &printDocsManifestLongLayout(),
+                                        &printDestinationManifestLayout()})
+            QCOMPARE(printManifest(main, *l, e.manifestDate, e.destination, 1, n), PrintOutcome::Printed);
+        print::RtfReport rtf;
+        QCOMPARE(PrintManifestTemplate1(rtf, main, e.destination, 1, n), PrintOutcome::Printed);
+        QCOMPARE(PrintManifestTemplate2(rtf, main, e.destination, 1, n), PrintOutcome::Printed);
+        print::currentPrinter().clear();
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.last().text));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.pdf")}).size(), keep.isEmpty() ? 8 : QDir(folder).entryList({QStringLiteral("*.pdf")}).size());
     }
 };
 
