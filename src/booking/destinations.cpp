@@ -1,6 +1,7 @@
 #include "booking/destinations.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
 
 namespace booking {
 
@@ -140,8 +141,7 @@ void LogMissingPincode(QSqlDatabase main, qint64 consignNo, const QString &cityC
     db::exec(main,
              QStringLiteral("INSERT INTO tbl_Missing_pincode (ConsignmentNo, CityCode, Pincode, BranchCode, EntryDate)"
                             " VALUES (?, ?, ?, ?, ")
-                 + (db::isSqlite(main) ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime'))")
-                                       : QStringLiteral("clock_timestamp()::timestamp)")),
+                 + db::dialect(main).now() + QLatin1Char(')'),
              {consignNo, cityCode.trimmed(), typedPincode, branchCode});
 }
 

@@ -1,6 +1,7 @@
 #include "booking/invoicerow.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/procedures/statementcache.h"
 
 namespace booking {
@@ -40,8 +41,7 @@ void insertInvoice(QSqlDatabase main, const InvoiceRow &row)
     QStringList marks;
     for (int i = 0; i < invoiceBaseColumns().size(); ++i) {
         if (i == entryDateIndex)
-            marks << (db::isSqlite(main) ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
-                                         : QStringLiteral("clock_timestamp()::timestamp"));
+            marks << db::dialect(main).now();
         else
             marks << QStringLiteral("?");
     }

@@ -193,6 +193,7 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx)
         row.Pincode = e.postId;
         row.Booked_By = ctx.operatorName;
 
+        if (ctx.beforeStore) ctx.beforeStore();
         {
             db::Transaction tx(ctx.main);
             insertInvoice(ctx.main, row);

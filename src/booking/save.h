@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <functional>
 #include <optional>
 
 // The save of the base counter booking screen as a function: from what the screen holds
@@ -55,6 +56,9 @@ struct SaveContext {
     QString loginUser;
     QString hostName;
     QString operatorName;
+    // Runs after the checks, just before the booking is stored (empty: nothing). Tests
+    // put another counter's booking of the same number at that moment through it.
+    std::function<void()> beforeStore;
 
     // From the process session and its two connections, the PC clock now.
     static SaveContext fromSession();

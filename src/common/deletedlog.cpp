@@ -1,6 +1,7 @@
 #include "common/deletedlog.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/transaction.h"
 #include "session/session.h"
 
@@ -17,9 +18,8 @@ void logDeletedEntry(QSqlDatabase cn, const QDate &entryDate, const QString &ori
                      const QString &remarks, const QString &entryType, const QDateTime &now)
 {
     const Session &s = session();
-    db::Transaction tx(cn);  // BEGIN IMMEDIATE on SQLite: the write lock before the number is read
-    if (!db::isSqlite(cn))  // PostgreSQL: readers go on, a second writer waits
-        db::exec(cn, QStringLiteral("LOCK TABLE tab_Deleted IN EXCLUSIVE MODE"));
+    db::Transaction tx(cn);  // the write lock before the number is read; readers go on
+    if (const QString lock = db::dialect(cn).lockTable(QStringLiteral("tab_Deleted")); !lock.isEmpty()) db::exec(cn, lock);
     const QVariant last = db::scalar(cn, QStringLiteral("SELECT MAX(TransNo) FROM tab_Deleted"));
     const qint64 transNo = last.isNull() || !last.isValid() ? 0 : last.toLongLong() + 1;
     db::exec(cn,

@@ -13,11 +13,12 @@ class QWidget;
 // Field behaviour shared by every entry screen: focus colour and selection,
 // number completion on leaving a field, and the character key filters.
 //
-// Key codes are those the counter screens were written against: Backspace 8,
+// Key codes are the counter screens' character codes: Backspace 8,
 // Enter 13, Esc 27, then the character codes; a filter drops a key by turning
 // it into 0. Screens do not call the filters themselves: they install a
 // FieldFilter on the field, which runs the key-down handler first and the
-// character filter after it, as the original form events did.
+// character filter after it: the key-down step sees every key, the filter only
+// characters.
 namespace common {
 
 inline constexpr int kKeyBack = 8;

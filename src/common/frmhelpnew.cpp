@@ -44,6 +44,35 @@ QString unqualified(const QString &name)
 
 }  // namespace
 
+namespace common {
+
+QString LookupQuery::statement(const QString &extraCondition) const
+{
+    // The own condition in brackets, so an OR in it never lets the search slip past it.
+    QStringList conditions;
+    const QString own = where.trimmed();
+    if (!own.isEmpty()) conditions << (extraCondition.isEmpty() ? own : QLatin1Char('(') + own + QLatin1Char(')'));
+    if (!extraCondition.isEmpty()) conditions << extraCondition;
+    QString sql = select.trimmed();
+    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!orderBy.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy.trimmed();
+    return sql;
+}
+
+LookupQuery LookupQuery::fromStatement(const QString &sql)
+{
+    LookupQuery q;
+    const qsizetype w = sql.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
+    const qsizetype o = sql.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
+    const qsizetype headEnd = w >= 0 && (o < 0 || w < o) ? w : o;
+    q.select = (headEnd >= 0 ? sql.left(headEnd) : sql).trimmed();
+    if (w >= 0 && (o < 0 || w < o)) q.where = sql.mid(w + 5, o >= 0 ? o - w - 5 : -1).trimmed();
+    if (o >= 0) q.orderBy = sql.mid(o + 8).trimmed();
+    return q;
+}
+
+}  // namespace common
+
 frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQueryModel(this))
 {
     setWindowTitle(QStringLiteral("Help"));
@@ -140,7 +169,7 @@ void frmHelpNew::placeColumns()
 {
     const QSqlRecord rec = m_model->record();
     m_columnOf.clear();
-    for (int i = 0; i < 3; ++i) m_columnOf << int(rec.indexOf(unqualified(m_fields.value(i))));
+    for (int i = 0; i < 3; ++i) m_columnOf << int(rec.indexOf(unqualified(m_query.fields.value(i))));
     for (int c = 0; c < rec.count(); ++c) Grid->setColumnHidden(c, !m_columnOf.contains(c));
     QHeaderView *h = Grid->horizontalHeader();
     for (int i = 0; i < 3; ++i) {
@@ -148,7 +177,7 @@ void frmHelpNew::placeColumns()
         if (col < 0) continue;
         h->moveSection(h->visualIndex(col), i);
         m_model->setHeaderData(col, Qt::Horizontal, m_headings.value(i));
-        Grid->setColumnWidth(col, twipsToPixels(m_widths.value(i)));
+        Grid->setColumnWidth(col, twipsToPixels(m_query.widthsTwips.value(i)));
     }
 }
 
@@ -158,45 +187,24 @@ void frmHelpNew::selectFirstRow()
         Grid->setCurrentIndex(m_model->index(0, m_columnOf[0]));
 }
 
-bool frmHelpNew::load(QSqlDatabase cn, const QString &Query, const QVariantList &values, const QStringList &fields,
-                      const QString &caption, const QStringList &headings, const QList<int> &widthsTwips)
+bool frmHelpNew::load(QSqlDatabase cn, const common::LookupQuery &query)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
     m_cn = cn;
-    m_query = Query;
-    m_values = values;
-    m_fields = fields;
-    m_widths = widthsTwips;
-    for (int i = 0; i < 3; ++i) OptSearch[i]->setText(headings.value(i));
+    m_query = query;
+    m_picked.reset();
+    for (int i = 0; i < 3; ++i) OptSearch[i]->setText(query.headings.value(i));
     m_headings.clear();
     for (int i = 0; i < 3; ++i) {
-        const QString h = headings.value(i);
+        const QString h = query.headings.value(i);
         m_headings << (h.isEmpty() ? h : h.trimmed() + QLatin1Char(' '));
     }
-    runQuery(m_query, m_values);
+    runQuery(m_query.statement(), m_query.values);
     if (m_model->rowCount() == 0) return false;
-
-    // The statement's parts: the search condition goes between its own
-    // condition and its order.
-    const int w = int(Query.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive));
-    const int o = int(Query.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive));
-    if (w < 0 && o < 0) {
-        m_head = Query;
-        m_condition.clear();
-        m_order.clear();
-    } else if (w < 0 || (o >= 0 && o < w)) {
-        m_head = Query.left(o);
-        m_condition.clear();
-        m_order = Query.mid(o).trimmed();
-    } else {
-        m_head = Query.left(w);
-        m_condition = QLatin1Char(' ') + (o >= 0 ? Query.mid(w, o - w) : Query.mid(w)) + QLatin1Char(' ');
-        m_order = o >= 0 ? QLatin1Char(' ') + Query.mid(o) + QLatin1Char(' ') : QString();
-    }
-    setWindowTitle(caption + QStringLiteral(" - Help "));
+    setWindowTitle(query.caption + QStringLiteral(" - Help "));
     return true;
 }
 
@@ -209,54 +217,46 @@ void frmHelpNew::txtSearch_Change()
 {
     const QString text = txtSearch->text();
     if (text.isEmpty()) {
-        runQuery(m_query, m_values);
+        runQuery(m_query.statement(), m_query.values);
         return;
     }
     int option = -1;
     for (int i = 0; i < 3; ++i)
         if (OptSearch[i]->isChecked()) option = i;
     if (option < 0) return;
-    const QString field = m_fields.value(option).trimmed();
+    const QString field = m_query.fields.value(option).trimmed();
     if (!validField(field)) return;
     // The leading characters of the column, compared without regard to case as
     // the firm's server compared codes; the text is a bound value.
     const QString cond = QStringLiteral("UPPER(SUBSTR(CAST(%1 AS VARCHAR(255)), 1, %2)) = ?")
                              .arg(field)
                              .arg(text.size());
-    QString sql = m_head;
-    if (m_condition.isEmpty()) sql += QStringLiteral(" WHERE ") + cond + QLatin1Char(' ');
-    else sql += m_condition + QStringLiteral(" AND ") + cond + QLatin1Char(' ');
-    sql += m_order;
-    QVariantList values = m_values;
+    QVariantList values = m_query.values;
     values << text.toUpper();
-    runQuery(sql, values);
+    runQuery(m_query.statement(cond), values);
 }
 
 void frmHelpNew::cmd_ok_Click()
 {
-    Session &s = session();
     const QModelIndex current = Grid->currentIndex();
     if (!current.isValid() || m_model->rowCount() == 0) {
-        s.gstrHelpValue1.clear();
-        s.gstrHelpValue2.clear();
+        m_picked.reset();
         ui::showMessage(QStringLiteral("Invalid Search Code"), {}, ui::Icon::Critical);
         reject();
         return;
     }
-    QString *out[3] = {&s.gstrHelpValue1, &s.gstrHelpValue2, &s.gstrHelpValue3};
+    QStringList values;
     for (int i = 0; i < 3; ++i) {
         const int col = m_columnOf.value(i, -1);
-        *out[i] = col < 0 ? QString() : m_model->index(current.row(), col).data().toString();
+        values << (col < 0 ? QString() : m_model->index(current.row(), col).data().toString());
     }
+    m_picked = values;
     accept();
 }
 
 void frmHelpNew::cmd_cancel_Click()
 {
-    Session &s = session();
-    s.gstrHelpValue1.clear();
-    s.gstrHelpValue2.clear();
-    s.gstrHelpValue3.clear();
+    m_picked.reset();
     reject();
 }
 
@@ -296,15 +296,32 @@ void frmHelpNew::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+std::optional<QStringList> frmHelpNew::pick(const common::LookupQuery &query, QSqlDatabase cn, QWidget *parent)
+{
+    frmHelpNew dialog(parent ? parent : QApplication::activeWindow());
+    if (!dialog.load(cn, query)) return std::nullopt;
+    dialog.exec();
+    return dialog.picked();
+}
+
 void frmHelpNew::GridExecute(const QString &Query, const QString &margfld1, const QString &margfld2,
                              const QString &margfld3, const QString &mArgCaption, const QString &mArgHead1,
                              const QString &mArgHead2, const QString &mArgHead3, int mCWidth1, int mCWidth2,
                              int mCWidth3, const QString & /*mArgTable: kept by the callers, not used*/,
                              const QVariantList &values, QWidget *parent)
 {
+    common::LookupQuery q = common::LookupQuery::fromStatement(Query);
+    q.values = values;
+    q.fields = {margfld1, margfld2, margfld3};
+    q.caption = mArgCaption;
+    q.headings = {mArgHead1, mArgHead2, mArgHead3};
+    q.widthsTwips = {mCWidth1, mCWidth2, mCWidth3};
     frmHelpNew dialog(parent ? parent : QApplication::activeWindow());
-    if (!dialog.load(gcnMain(), Query, values, {margfld1, margfld2, margfld3}, mArgCaption,
-                     {mArgHead1, mArgHead2, mArgHead3}, {mCWidth1, mCWidth2, mCWidth3}))
-        return;
+    if (!dialog.load(gcnMain(), q)) return;
     dialog.exec();
+    const QStringList row = dialog.picked().value_or(QStringList{QString(), QString(), QString()});
+    Session &s = session();
+    s.gstrHelpValue1 = row.value(0);
+    s.gstrHelpValue2 = row.value(1);
+    s.gstrHelpValue3 = row.value(2);
 }

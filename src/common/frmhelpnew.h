@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -11,36 +13,64 @@ class QRadioButton;
 class QSqlQueryModel;
 class QTableView;
 
-// The searchable pick list of the system. A screen hands it a SELECT statement
-// (its values bound), three of its column names, a caption, headings and widths;
-// the operator narrows the rows by the leading characters of one column and
-// picks one. The chosen row's three values go to gstrHelpValue1..3; a blank
-// gstrHelpValue1 means nothing was chosen.
+namespace common {
+
+// What a pick list shows: its statement in parts, so the operator's search joins the
+// statement's own condition, and its presentation.
+//
+//     LookupQuery q{.select = "SELECT PartyCode, PartyName, City FROM PartyMaster",
+//                   .where = "BranchCode = ? AND ActiveStatus = 1", .orderBy = "PartyName",
+//                   .values = {branch}, .fields = {"PartyCode", "PartyName", "City"},
+//                   .caption = "Party", .headings = {"Code", "Name", "City"}, .widthsTwips = {1200, 3000, 1500}};
+//     if (auto row = frmHelpNew::pick(q, gcnMain(), this)) partyCode = row->at(0);
+struct LookupQuery {
+    QString select;        // "SELECT … FROM …", without condition or order
+    QString where;         // the statement's own condition (no "WHERE"); empty: none
+    QString orderBy;       // no "ORDER BY"; empty: none
+    QVariantList values;   // bound to the "?" of select, then of where
+    QStringList fields;    // up to three columns: the search options and the values picked
+    QString caption;
+    QStringList headings;
+    QList<int> widthsTwips;
+
+    // The statement, with an extra condition joined to its own (empty: none).
+    QString statement(const QString &extraCondition = {}) const;
+    // A whole statement split at its first "where" and its first "order by".
+    static LookupQuery fromStatement(const QString &sql);
+};
+
+}  // namespace common
+
+// The searchable pick list of the system. A screen hands it a LookupQuery; the
+// operator narrows the rows by the leading characters of one column and picks one.
 class frmHelpNew : public QDialog {
     Q_OBJECT
 public:
     explicit frmHelpNew(QWidget *parent = nullptr);
 
-    // Empties nothing itself (the caller empties the three values first); shows
-    // the list modally unless the statement returns no row. Database errors are
+    // Shows the list modally on that connection (the screens' open monthly one) unless
+    // the statement returns no row. The picked row's values of the query's fields, or
+    // nothing (no row, cancelled, a search that matched nothing). Database errors are
     // thrown (db::DbError) to the calling screen.
+    static std::optional<QStringList> pick(const common::LookupQuery &query, QSqlDatabase cn,
+                                           QWidget *parent = nullptr);
+
+    // The older call, for screens not yet on pick(): a whole statement, the picked
+    // values left in gstrHelpValue1..3 (all three emptied when nothing was picked;
+    // untouched when the statement returned no row).
     static void GridExecute(const QString &Query, const QString &margfld1, const QString &margfld2,
                             const QString &margfld3, const QString &mArgCaption, const QString &mArgHead1,
                             const QString &mArgHead2, const QString &mArgHead3, int mCWidth1, int mCWidth2,
                             int mCWidth3, const QString &mArgTable, const QVariantList &values = {},
                             QWidget *parent = nullptr);
 
-    // The steps of GridExecute before the window is shown, on the given
-    // connection (the screens' open monthly connection). False when the
-    // statement returned no row: the window is then not to be shown.
-    bool load(QSqlDatabase cn, const QString &Query, const QVariantList &values, const QStringList &fields,
-              const QString &caption, const QStringList &headings, const QList<int> &widthsTwips);
+    // The steps of pick() before the window is shown. False when the statement
+    // returned no row: the window is then not to be shown.
+    bool load(QSqlDatabase cn, const common::LookupQuery &query);
 
     int rowCount() const;
-    // The statement parts as split (head, condition, order).
-    QString queryHead() const { return m_head; }
-    QString queryCondition() const { return m_condition; }
-    QString queryOrder() const { return m_order; }
+    // The values picked (after Ok on a row); nothing otherwise.
+    const std::optional<QStringList> &picked() const { return m_picked; }
 
     // Controls, under their own names.
     QLineEdit *txtSearch;
@@ -67,12 +97,9 @@ private:
     void selectFirstRow();
 
     QSqlDatabase m_cn;
-    QString m_query;
-    QVariantList m_values;
-    QString m_head, m_condition, m_order;
-    QStringList m_fields;
+    common::LookupQuery m_query;
     QStringList m_headings;
-    QList<int> m_widths;
+    std::optional<QStringList> m_picked;
     QList<int> m_columnOf;  // model column of each of the three fields
     QSqlQueryModel *m_model;
 };

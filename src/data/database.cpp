@@ -1,4 +1,7 @@
 #include "data/database.h"
+#include "data/dialect.h"
+
+#include <QLoggingCategory>
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +13,10 @@
 #include <QSysInfo>
 
 namespace db {
+
+// The database layer's log: a failed statement is written here with its text, never
+// shown to the operator.
+Q_LOGGING_CATEGORY(lcDb, "tamsell.db")
 
 namespace {
 
@@ -344,9 +351,7 @@ std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString &sql, const QV
 
 QDateTime serverNow(QSqlDatabase db)
 {
-    const QString sql = isSqlite(db)
-        ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
-        : QStringLiteral("SELECT to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
+    const QString sql = QStringLiteral("SELECT ") + dialect(db).nowText();
     const QString text = scalar(db, sql).toString();
     QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     if (!dt.isValid())
@@ -359,7 +364,29 @@ QString clientHostName(QSqlDatabase)
     return QSysInfo::machineHostName();
 }
 
-DbError DbError::fromSqlError(const QSqlError &e, const QString &context)
+namespace {
+// The database's own message without what would show the statement: PostgreSQL adds
+// the failing line ("LINE 1: SELECT …") and a caret under it, and the error code.
+QString operatorText(const QString &databaseText, const QString &code)
+{
+    QStringList kept;
+    const QStringList lines = databaseText.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.startsWith(QLatin1String("LINE "))) {
+            ++i;  // and its caret line
+            continue;
+        }
+        if (!line.isEmpty()) kept << line;
+    }
+    QString out = kept.join(QLatin1Char(' '));
+    if (out.startsWith(QLatin1String("ERROR:"))) out = out.mid(6).trimmed();
+    if (!code.isEmpty() && out.endsWith(QLatin1Char('(') + code + QLatin1Char(')'))) out.chop(code.size() + 2);
+    return out.trimmed();
+}
+}  // namespace
+
+DbError DbError::fromSqlError(const QSqlError &e, const QString &statement)
 {
     const QString code = e.nativeErrorCode();
     const QString text = e.text();
@@ -367,9 +394,8 @@ DbError DbError::fromSqlError(const QSqlError &e, const QString &context)
         || code == QLatin1String("2067") || code == QLatin1String("1555")                   // SQLite extended
         || (code == QLatin1String("19") && (text.contains(QLatin1String("UNIQUE constraint"))
                                            || text.contains(QLatin1String("PRIMARY KEY"))));
-    QString message = text;
-    if (!context.isEmpty())
-        message += QStringLiteral(" [") + context.left(200) + QLatin1Char(']');
+    const QString message = operatorText(e.databaseText().trimmed().isEmpty() ? text : e.databaseText(), code);
+    qCWarning(lcDb).noquote() << "statement failed:" << code << message << "|" << statement;
     return DbError(duplicate ? ErrorKind::Duplicate : ErrorKind::Other, message, code);
 }
 

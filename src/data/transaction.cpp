@@ -1,6 +1,7 @@
 #include "data/transaction.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
 
 #include <QHash>
 
@@ -31,7 +32,7 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db)
     int &d = depths()[m_db.connectionName()];
     m_level = d + 1;
     if (m_level == 1)
-        run(m_db, isSqlite(m_db) ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        run(m_db, dialect(m_db).begin());
     else
         run(m_db, QStringLiteral("SAVEPOINT tsp_%1").arg(m_level));
     d = m_level;

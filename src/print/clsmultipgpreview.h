@@ -32,7 +32,7 @@ public:
     clsMultiPgPreview(const clsMultiPgPreview &) = delete;
     clsMultiPgPreview &operator=(const clsMultiPgPreview &) = delete;
 
-    // Where the job goes (our additions; the original used the current printer).
+    // Where the job goes (empty: the system's default printer).
     void setPrinterName(const QString &name) { m_printerName = name; }
     QString printerName() const { return m_printerName; }
     void setPaperForm(const QString &form) { m_paperForm = form; }

@@ -2,6 +2,7 @@
 #include "booking/destinations.h"
 #include "data/database.h"
 #include "support/testdb.h"
+#include "support/testprocess.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -16,7 +17,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
         const auto cok = findCityByCode(main, QStringLiteral(" cok "));
         QVERIFY(cok);
         QCOMPARE(cok->name, QStringLiteral("KOCHI"));

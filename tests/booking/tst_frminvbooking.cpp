@@ -5,6 +5,7 @@
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/testdb.h"
+#include "support/testprocess.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ void typeEnter(const QString &text)
 void setUpSession(const testsupport::TestServer &server)
 {
     resetSession();
-    db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+    db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
     db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
     Session &s = session();
     s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
@@ -46,7 +47,7 @@ void setUpSession(const testsupport::TestServer &server)
     s.gstrLoginUser = QStringLiteral("CLERK");
     s.gstrOperatorName = QStringLiteral("RAJESH");
     s.gstrHostName = QStringLiteral("COUNTER-7");
-    s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
+    s.gstrMonthDb = db::monthDatabaseName(testsupport::today());
     s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
     s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = true;
     s.gstrFontWide = QStringLiteral("Sans Serif 5Cpi");

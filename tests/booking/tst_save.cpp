@@ -5,15 +5,14 @@
 #include "data/transaction.h"
 #include "session/session.h"
 #include "support/testdb.h"
+#include "support/testprocess.h"
 #include "support/testmain.h"
 
 #include <QFile>
 #include <QSet>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <chrono>
-#include <future>
-#include <thread>
 
 using namespace booking;
 
@@ -63,7 +62,7 @@ SaveContext context(QSqlDatabase main, QSqlDatabase config, const QString &host 
     c.main = main;
     c.config = config;
     c.pcNow = QDateTime::currentDateTime();
-    c.monthDb = db::monthDatabaseName(QDate::currentDate());
+    c.monthDb = db::monthDatabaseName(testsupport::today());
     c.workBranch = kMo;
     c.branch = kMo;
     c.userBranch = kMo;
@@ -78,7 +77,7 @@ struct Connections {
 };
 Connections openBoth(const db::ServerSpec &dbServer, const QString &suffix = {})
 {
-    return {db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(QDate::currentDate())),
+    return {db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(testsupport::today())),
             db::open(QStringLiteral("gcnConfig") + suffix, dbServer, db::kConfigDb)};
 }
 
@@ -114,6 +113,32 @@ int bookingWorker(const QStringList &args)
     }
 }
 TAMSELL_WORKER("booking", bookingWorker)
+
+// Another counter: stores 50101000 in a transaction it holds open, says "inserted", commits
+// when told "commit" on its input, then says "committed".
+int otherCounterWorker(const QStringList &args)
+{
+    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    if (!dbServer) return 3;
+    QFile in, out;
+    if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly)) return 4;
+    try {
+        QSqlDatabase c = db::open(QStringLiteral("other counter"), *dbServer, db::monthDatabaseName(testsupport::today()));
+        db::Transaction tx(c);
+        db::exec(c, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, MachineID) VALUES (50101000, 'OTHER')"));
+        out.write("inserted\n");
+        out.flush();
+        if (in.readLine().trimmed() != "commit") return 5;
+        tx.commit();
+        out.write("committed\n");
+        out.flush();
+        return 0;
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 7;
+    }
+}
+TAMSELL_WORKER("other counter", otherCounterWorker)
 
 }  // namespace
 
@@ -263,22 +288,26 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         const Connections cn = openBoth(server.dbServer());
-        std::promise<void> inserted;
-        std::thread other([&server, &inserted] {
-            {
-                QSqlDatabase c = db::open(QStringLiteral("other counter"), server.dbServer(),
-                                          db::monthDatabaseName(QDate::currentDate()));
-                db::Transaction tx(c);
-                db::exec(c, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, MachineID) VALUES (50101000, 'OTHER')"));
-                inserted.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(800));
-                tx.commit();
-            }
-            db::close(QStringLiteral("other counter"));
-        });
-        inserted.get_future().wait();
-        const SaveResult r = saveBooking(paidEntry(), context(cn.main, cn.config));
-        other.join();
+        // The other counter's row is there but not yet committed while this save checks
+        // the number; it commits once the checks have passed, before this save stores.
+        const auto other = testsupport::startWorker(QStringLiteral("other counter"), {server.dbServer().toString()});
+        auto lineFrom = [&other] {
+            while (!other->canReadLine())
+                if (!other->waitForReadyRead(60000)) return QByteArray();
+            return other->readLine().trimmed();
+        };
+        QCOMPARE(lineFrom(), QByteArray("inserted"));
+        SaveContext ctx = context(cn.main, cn.config);
+        QByteArray committed;
+        ctx.beforeStore = [&] {
+            other->write("commit\n");
+            other->waitForBytesWritten(60000);
+            committed = lineFrom();
+        };
+        const SaveResult r = saveBooking(paidEntry(), ctx);
+        QCOMPARE(committed, QByteArray("committed"));
+        QVERIFY(other->waitForFinished(60000));
+        QCOMPARE(other->exitCode(), 0);
         QCOMPARE(r.kind, SaveResult::Kind::Duplicate);
         QCOMPARE(r.msg.message, QStringLiteral("Duplicate Consignment Number Occurs. Please Contact Your Administrator"));
         QCOMPARE(r.msg.title, QStringLiteral("Duplication Error"));

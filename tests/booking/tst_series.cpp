@@ -1,6 +1,7 @@
 #include "booking/series.h"
 #include "data/database.h"
 #include "support/testdb.h"
+#include "support/testprocess.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -91,7 +92,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
         const QString pc = QStringLiteral("COUNTER-7");
         using A = ConsignNoCheck::Action;
         auto check = [&](const QString &text) { return checkConsignNoEntry(main, config, text, QStringLiteral("MO"), pc); };
@@ -104,7 +105,7 @@ private slots:
         // After a booking of 50101000 the machine proposes 50101001.
         db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, MachineID, BookingMode)"
                                       " VALUES (?, ?, ?, ?, 'Computer')"),
-                 {50101000, QDateTime(QDate::currentDate(), QTime(0, 0)), QStringLiteral("10:00:00"), pc});
+                 {50101000, QDateTime(testsupport::today(), QTime(0, 0)), QStringLiteral("10:00:00"), pc});
         QCOMPARE(NextMachineConsignNo(main, pc), qint64(50101001));
         QCOMPARE(check(QStringLiteral("050101001")).action, A::Accept);
         const ConsignNoCheck jump = check(QStringLiteral("50101234"));

@@ -6,6 +6,7 @@
 #include "data/procedures/tariffs.h"
 #include "session/session.h"
 #include "support/testdb.h"
+#include "support/testprocess.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -16,7 +17,7 @@ namespace {
 
 QSqlDatabase openMonth(const testsupport::TestServer &server)
 {
-    return db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+    return db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
 }
 
 // The rate row of the slab examples: DocWeight 0.5 / 50, steps of 0.5 at 30, bands at
@@ -195,8 +196,8 @@ private slots:
         QCOMPARE(GetOrvAmount(cn, QStringLiteral("WEST"), 1.2, 0), 0.0);
         QCOMPARE(db::proc::UDF_GET_RATE_TYPE(cn, QStringLiteral("Non"), 15000), QStringLiteral("SPECIAL"));
         QCOMPARE(db::proc::UDF_GET_RATE_TYPE(cn, QStringLiteral("Doc"), 15000), QStringLiteral("NORMAL"));
-        QCOMPARE(db::proc::UDF_GET_PACKING_RATE(cn, QDate::currentDate(), QStringLiteral("NORMAL")).toDouble(), 35.0);
-        QVERIFY(db::proc::UDF_GET_PACKING_RATE(cn, QDate::currentDate(), QStringLiteral("NONE")).isNull());
+        QCOMPARE(db::proc::UDF_GET_PACKING_RATE(cn, testsupport::today(), QStringLiteral("NORMAL")).toDouble(), 35.0);
+        QVERIFY(db::proc::UDF_GET_PACKING_RATE(cn, testsupport::today(), QStringLiteral("NONE")).isNull());
         // Tax rates: under GST the IGST; before it the service tax and its other rate.
         tariffModule().gdblOtherTaxRate = 7;
         QCOMPARE(GetTaxRates(cn, now.addDays(-3), now, QStringLiteral("GST")), 18.0);
@@ -252,7 +253,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         QSqlDatabase cn = openMonth(server);
-        const QDate today = QDate::currentDate();
+        const QDate today = testsupport::today();
         auto s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 100.5, QString());
         QCOMPARE(s.IGST_STATUS, 0);
         QCOMPARE(s.CGST_AMT, 9.04);  // 9.045 to the even cent

@@ -48,14 +48,14 @@ private slots:
         server.createEmpty({kMonth});
         QSqlDatabase cn = openWithParties(server);
         frmHelpNew d;
-        QVERIFY(d.load(cn, "SELECT PartyCode, PartyName, City FROM t_party Where Active = ? order by PartyCode", {1},
-                       {"PartyCode", "PartyName", "City"}, "Party", {"Code", "Name ", ""}, {1200, 3000, 1500}));
+        // The statement's own condition holds an OR: the search must not slip past it.
+        QVERIFY(d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party",
+                            .where = "Active = ? OR City = ?", .orderBy = "PartyCode", .values = {1, "Nowhere"},
+                            .fields = {"PartyCode", "PartyName", "City"}, .caption = "Party",
+                            .headings = {"Code", "Name ", ""}, .widthsTwips = {1200, 3000, 1500}}));
         QCOMPARE(d.windowTitle(), QStringLiteral("Party - Help "));
         QCOMPARE(d.OptSearch[1]->text(), QStringLiteral("Name "));
         QCOMPARE(d.Grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name "));
-        QCOMPARE(d.queryHead(), QStringLiteral("SELECT PartyCode, PartyName, City FROM t_party "));
-        QCOMPARE(d.queryCondition(), QStringLiteral(" Where Active = ?  "));
-        QCOMPARE(d.queryOrder(), QStringLiteral(" order by PartyCode "));
         QCOMPARE(d.rowCount(), 4);
         // Typed letters come out in capitals; the first column filters without regard to case,
         // the statement's own condition and order stay.
@@ -73,9 +73,38 @@ private slots:
         // Enter right after typing chooses the first listed row.
         QTest::keyClick(d.txtSearch, Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(session().gstrHelpValue1, QStringLiteral("AC300"));
-        QCOMPARE(session().gstrHelpValue2, QStringLiteral("Acme Parcels"));
-        QCOMPARE(session().gstrHelpValue3, QStringLiteral("Kochi"));
+        QCOMPARE(d.picked(), (QStringList{"AC300", "Acme Parcels", "Kochi"}));
+    }
+
+    // The older callers' whole statements, split at the first "where" and "order by".
+    void statementParts_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("orderBy");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("all parts") << "SELECT a FROM t Where x = ? order by a" << "SELECT a FROM t" << "x = ?" << "a"
+                                   << "SELECT a FROM t WHERE (x = ?) AND c = ? ORDER BY a";
+        QTest::newRow("order only") << "SELECT a FROM t ORDER BY a" << "SELECT a FROM t" << "" << "a"
+                                    << "SELECT a FROM t WHERE c = ? ORDER BY a";
+        QTest::newRow("condition only") << "SELECT a FROM t WHERE x = 1" << "SELECT a FROM t" << "x = 1" << ""
+                                        << "SELECT a FROM t WHERE (x = 1) AND c = ?";
+        QTest::newRow("neither") << "SELECT a FROM t" << "SELECT a FROM t" << "" << ""
+                                 << "SELECT a FROM t WHERE c = ?";
+    }
+    void statementParts()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, select);
+        QFETCH(QString, where);
+        QFETCH(QString, orderBy);
+        QFETCH(QString, searched);
+        const common::LookupQuery q = common::LookupQuery::fromStatement(sql);
+        QCOMPARE(q.select, select);
+        QCOMPARE(q.where, where);
+        QCOMPARE(q.orderBy, orderBy);
+        QCOMPARE(q.statement("c = ?"), searched);
     }
 
     void emptyAndCancel_data() { testsupport::addEngineColumn(); }
@@ -87,37 +116,34 @@ private slots:
         {
             // A statement without rows: nothing to show.
             frmHelpNew d;
-            QVERIFY(!d.load(cn, "SELECT PartyCode, PartyName, City FROM t_party WHERE City = ? ORDER BY PartyCode",
-                            {"Nowhere"}, {"PartyCode", "PartyName", "City"}, "Party", {"Code", "Name", "City"}, {}));
+            QVERIFY(!d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party", .where = "City = ?",
+                                 .values = {"Nowhere"}, .fields = {"PartyCode", "PartyName", "City"}}));
         }
         {
             // A search that matches nothing, then OK: "Invalid Search Code", values empty.
             ui::MessageCapture capture;
             frmHelpNew d;
-            QVERIFY(d.load(cn, "SELECT PartyCode, PartyName, City FROM t_party ORDER BY PartyCode", {},
-                           {"PartyCode", "PartyName", "City"}, "Party", {"Code", "Name", "City"}, {}));
-            QCOMPARE(d.queryCondition(), QString());
-            QCOMPARE(d.queryOrder(), QStringLiteral("ORDER BY PartyCode"));
+            QVERIFY(d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party", .orderBy = "PartyCode",
+                                .fields = {"PartyCode", "PartyName", "City"}}));
             QTest::keyClicks(d.txtSearch, "ZZ");
             QCOMPARE(d.rowCount(), 0);
-            session().gstrHelpValue1 = "stale";
             d.cmd_ok->click();
             QCOMPARE(capture.last().text, QStringLiteral("Invalid Search Code"));
             QCOMPARE(capture.last().icon, ui::Icon::Critical);
-            QCOMPARE(session().gstrHelpValue1, QString());
+            QVERIFY(!d.picked());
         }
         {
             // Esc cancels with empty values; a double click on a filled cell picks.
             frmHelpNew d;
-            QVERIFY(d.load(cn, "SELECT PartyCode, PartyName, City FROM t_party", {}, {"PartyCode", "PartyName", "City"},
-                           "Party", {"Code", "Name", "City"}, {}));
-            session().gstrHelpValue1 = "x";
+            QVERIFY(d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party",
+                                .fields = {"PartyCode", "PartyName", "City"}}));
             QTest::keyClick(d.txtSearch, Qt::Key_Escape);
             QCOMPARE(d.result(), int(QDialog::Rejected));
-            QCOMPARE(session().gstrHelpValue1, QString());
-            session().gstrHelpValue3 = "y";
+            QVERIFY(!d.picked());
+            d.setResult(QDialog::Accepted);
             QTest::keyClick(&d, Qt::Key_Escape);  // from anywhere in the window
-            QCOMPARE(session().gstrHelpValue3, QString());
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            QVERIFY(!d.picked());
         }
     }
 
@@ -134,10 +160,23 @@ private slots:
             d->Grid->setCurrentIndex(d->Grid->model()->index(1, 0));
             QTest::keyClick(d->Grid, Qt::Key_Return);  // the grid sends typing back to the search: Enter chooses
         });
+        const std::optional<QStringList> row = frmHelpNew::pick(
+            {.select = "SELECT PartyCode, PartyName, City FROM t_party", .where = "Active = ? AND City = ?",
+             .orderBy = "PartyCode", .values = {1, "Kochi"}, .fields = {"PartyCode", "PartyName", "City"},
+             .caption = "Party", .headings = {"Code", "Name", "City"}, .widthsTwips = {1000, 2000, 1000}},
+            db::connection(QStringLiteral("gcnMain")));
+        QCOMPARE(row, (QStringList{"AC300", "Acme Parcels", "Kochi"}));
+        QCOMPARE(session().gstrHelpValue1, QString());  // nothing left in the session
+
+        // The older call leaves the pick in the session values.
+        QTimer::singleShot(0, [] {
+            if (auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget())) QTest::keyClick(d->txtSearch, Qt::Key_Return);
+        });
         frmHelpNew::GridExecute("SELECT PartyCode, PartyName, City FROM t_party WHERE Active = ? AND City = ? ORDER BY PartyCode",
                                 "PartyCode", "PartyName", "City", "Party", "Code", "Name", "City", 1000, 2000, 1000,
                                 "t_party", {1, "Kochi"});
-        QCOMPARE(session().gstrHelpValue1, QStringLiteral("AC300"));
+        QCOMPARE(session().gstrHelpValue1, QStringLiteral("AB100"));
+        QCOMPARE(session().gstrHelpValue3, QStringLiteral("Kochi"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/numbers.h"
 #include "data/password.h"
 #include "data/procedures/gststatus.h"
@@ -6,8 +7,10 @@
 #include "data/transaction.h"
 #include "setup/setup.h"
 #include "support/testdb.h"
+#include "support/testprocess.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -93,7 +96,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        const QString month = db::monthDatabaseName(QDate::currentDate());
+        const QString month = db::monthDatabaseName(testsupport::today());
         QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), month);
         // A configuration table through the monthly connection, by qualified name.
         const QVariant name = db::scalar(cn, QStringLiteral("SELECT BranchName FROM ")
@@ -102,7 +105,7 @@ private slots:
                                          {QStringLiteral("MO")});
         QCOMPARE(name.toString(), QStringLiteral("Main Office Kochi"));
         // Another month, reached on demand; its own table name is unqualified on its connection.
-        const QString earlier = db::monthDatabaseName(QDate::currentDate().addMonths(-1));
+        const QString earlier = db::monthDatabaseName(testsupport::today().addMonths(-1));
         db::exec(cn, QStringLiteral("INSERT INTO ") + db::qualified(cn, earlier, QStringLiteral("tab_Deleted"))
                          + QStringLiteral(" (TransNo, Origin) VALUES (?, ?)"),
                  {7, QStringLiteral("RWK")});
@@ -185,6 +188,30 @@ private slots:
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
     }
 
+    // A failed statement tells the operator the database's own message, never the
+    // statement; the statement goes to the log.
+    void errorsShowTheDatabaseText_data() { testsupport::addEngineColumn(); }
+    void errorsShowTheDatabaseText()
+    {
+        TEST_SERVER(server);
+        server.createEmpty();
+        QSqlDatabase cn = db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
+        for (const QVariantList &values : {QVariantList{}, QVariantList{QStringLiteral("ADMIN")}}) {
+            const QString sql = values.isEmpty() ? QStringLiteral("SELECT Secret FROM NoSuchTable")
+                                                 : QStringLiteral("SELECT Secret FROM NoSuchTable WHERE UserName = ?");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:.*\\| ")
+                                                                  + QRegularExpression::escape(sql) + QLatin1Char('$')));
+            try {
+                db::exec(cn, sql, values);
+                QFAIL("a missing table answered");
+            } catch (const db::DbError &e) {
+                QVERIFY2(e.message().contains(QLatin1String("nosuchtable"), Qt::CaseInsensitive), qPrintable(e.message()));
+                QVERIFY2(!e.message().contains(QLatin1String("SELECT")), qPrintable(e.message()));
+                QVERIFY(!e.message().contains(QLatin1String("Secret")));
+            }
+        }
+    }
+
     void nestedTransactions_data() { testsupport::addEngineColumn(); }
     void nestedTransactions()
     {
@@ -221,6 +248,24 @@ private slots:
         QCOMPARE(db::toDate(db::scalar(cn, QStringLiteral("SELECT Exp_Date FROM VERSION_MASTER"))), QDate(2026, 12, 31));
         QVERIFY(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM VERSION_MASTER WHERE Exp_Date >= ?"),
                            {QDateTime(QDate(2026, 12, 30), QTime(23, 0))}).toInt() == 1);
+
+        // The "now" statements write: the moment the statement runs, to the millisecond,
+        // stored and read back like a bound date; inside a transaction it moves on.
+        const db::Dialect d = db::dialect(cn);
+        db::Transaction tx(cn);
+        db::exec(cn, QStringLiteral("INSERT INTO VERSION_MASTER (SOFT_NAME, VER_NO, Exp_Date) VALUES ('A', '1', ")
+                         + d.now() + QLatin1Char(')'));
+        QTest::qWait(30);
+        db::exec(cn, QStringLiteral("INSERT INTO VERSION_MASTER (SOFT_NAME, VER_NO, Exp_Date) VALUES ('B', '1', ")
+                         + d.now() + QLatin1Char(')'));
+        tx.commit();
+        const QDateTime a = db::toDateTime(db::scalar(cn, QStringLiteral("SELECT Exp_Date FROM VERSION_MASTER WHERE SOFT_NAME = 'A'")));
+        const QDateTime b = db::toDateTime(db::scalar(cn, QStringLiteral("SELECT Exp_Date FROM VERSION_MASTER WHERE SOFT_NAME = 'B'")));
+        QVERIFY(a.isValid() && b.isValid());
+        QVERIFY(qAbs(a.secsTo(before)) < 120);
+        QVERIFY2(a.msecsTo(b) >= 25, qPrintable(a.toString(Qt::ISODateWithMs) + " " + b.toString(Qt::ISODateWithMs)));
+        // Bound dates compare with it in the same precision: a row stamped now is found at its own moment.
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM VERSION_MASTER WHERE SOFT_NAME = 'A' AND Exp_Date <= ?"), {a}).toInt(), 1);
     }
 
     void textComparison_data() { testsupport::addEngineColumn(); }
@@ -257,12 +302,26 @@ private slots:
     {
         TEST_SERVER(server);
         server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        // Every file of the group is applied, in name order.
+        QStringList expected = QDir(QStringLiteral(":/schema/month")).entryList(QDir::Files, QDir::Name);
+        const QStringList files = db::schema::appliedFiles(cn);
+        QCOMPARE(files, expected);
+        auto appliedAt = [&] {
+            QStringList out;
+            QSqlQuery q = db::exec(cn, QStringLiteral("SELECT file, applied_at FROM schema_version ORDER BY file"));
+            while (q.next()) out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+            return out;
+        };
+        const QStringList stamps = appliedAt();
+        db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)"), {7, QStringLiteral("kept")});
+        // Applied again, nothing runs again: the records and the data stay as they were.
         setup::createFixedDatabases(server.dbServer());
         setup::createMonthDatabase(server.dbServer(), QStringLiteral("RWKDEC26"));
-        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
-        const QStringList files = db::schema::appliedFiles(cn);
-        QVERIFY(files.contains(QStringLiteral("001_core.sql")));
-        QCOMPARE(files.size(), QSet<QString>(files.begin(), files.end()).size());
+        QCOMPARE(db::schema::appliedFiles(cn), expected);
+        QCOMPARE(appliedAt(), stamps);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT Origin FROM tab_Deleted WHERE TransNo = 7")).toString(),
+                 QStringLiteral("kept"));
     }
 
     void gstStatus_data()

@@ -1,6 +1,7 @@
 // The page printer: text placement and wrapping, header/footer, drawing, as
 // recorded in inches on a recording target.
 #include "print/clsmultipgpreview.h"
+#include "print/printtarget.h"
 #include "support/testmain.h"
 
 #include <QTest>
@@ -318,6 +319,35 @@ private slots:
         QCOMPARE(t.color, QColor(255, 0, 0));
         QCOMPARE(t.pos.x(), 0.5);
         QVERIFY(t.font.bold);
+    }
+
+    // Rotated text lands on the same inches whatever the printer's resolution: the
+    // page drawn at 150 and at 300 dpi puts the turned text in one place.
+    void rotatedTextAtTwoResolutions()
+    {
+        RecordedPage page;
+        TextItem t;
+        t.pos = QPointF(2, 3);
+        t.font = PrintFont("Draft 10Cpi");
+        t.text = QStringLiteral("ABCDEFGH");
+        t.degrees = 90;
+        page.items << t;
+        auto inkBox = [&](double dpi) {
+            const QImage img = renderPage(page, QSizeF(5, 5), dpi);
+            QRect box;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+            return QRectF(box.x() / dpi, box.y() / dpi, box.width() / dpi, box.height() / dpi);
+        };
+        const QRectF low = inkBox(150), high = inkBox(300);
+        QVERIFY(!low.isEmpty() && !high.isEmpty());
+        // Turned a quarter left: the eight cells run upwards from the position.
+        QVERIFY2(high.height() > 0.6 && high.width() < 0.2, qPrintable(QStringLiteral("%1 x %2").arg(high.width()).arg(high.height())));
+        QVERIFY(high.bottom() <= 3.02 && high.top() >= 2.18 && high.left() >= 1.98 && high.right() <= 2.2);
+        for (double d : {low.left() - high.left(), low.top() - high.top(), low.right() - high.right(),
+                         low.bottom() - high.bottom()})
+            QVERIFY2(qAbs(d) < 0.02, qPrintable(QString::number(d)));
     }
 };
 

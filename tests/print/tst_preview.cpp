@@ -146,17 +146,21 @@ private slots:
             if (n) p.pNewPage();
             p.pPrint(QStringLiteral("Line on page %1").arg(n + 1), 1);
         }
-        bool shown = false;
+        // The window only acts here; the checks follow once it has returned.
+        int pageShown = -1;
         QTimer::singleShot(0, this, [&] {
             auto *w = qobject_cast<frmMultiPgPreview *>(QApplication::activeModalWidget());
-            QVERIFY(w);
-            shown = true;
-            QCOMPARE(w->PageNumber, 3);
+            if (!w) {
+                if (QWidget *other = QApplication::activeModalWidget()) other->close();
+                return;
+            }
+            pageShown = w->PageNumber;
             w->cmd_print_Click();
             w->cmdPrint_Click();  // "Print All" is chosen when the panel opens
+            if (w->isVisible()) w->close();
         });
         p.pEndDoc(1);
-        QVERIFY(shown);
+        QCOMPARE(pageShown, 3);
         QCOMPARE(cap.jobs.size(), 1);
         QCOMPARE(cap.jobs.first().pages.size(), 4);
         QVERIFY(p.SendToPrinter());

@@ -1,4 +1,5 @@
 #include "support/testdb.h"
+#include "support/testprocess.h"
 
 #include "data/database.h"
 #include "setup/setup.h"
@@ -49,6 +50,12 @@ void dropPgTemplate()
 }
 
 }  // namespace
+
+QDate today()
+{
+    static const QDate day = QDate::currentDate();
+    return day;
+}
 
 void addEngineColumn()
 {
@@ -139,7 +146,7 @@ void TestServer::loadDemo()
             t.liteDir = std::make_unique<QTemporaryDir>();
             db::ServerSpec tpl;
             tpl.folder = t.liteDir->path();
-            setup::loadDemo(tpl, QDate::currentDate());
+            setup::loadDemo(tpl, today());
         }
         const QDir from(t.liteDir->path());
         for (const QString &f : from.entryList({QStringLiteral("*.sqlite")}, QDir::Files)) {
@@ -160,7 +167,7 @@ void TestServer::loadDemo()
         run(QStringLiteral("CREATE DATABASE ") + tpl);
         db::ServerSpec dbServer = m_spec;
         dbServer.pgParams.insert(QStringLiteral("dbname"), tpl);
-        setup::loadDemo(dbServer, QDate::currentDate());
+        setup::loadDemo(dbServer, today());
         t.pgTemplate = tpl;
         t.pgSpec = m_spec;
         qAddPostRoutine(dropPgTemplate);

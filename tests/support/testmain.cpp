@@ -1,4 +1,5 @@
 #include "support/testmain.h"
+#include "support/testprocess.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -33,16 +34,26 @@ void registerWorker(const QString &name, Worker worker)
     workers().insert(name, std::move(worker));
 }
 
+namespace {
+std::unique_ptr<QProcess> startCopy(const QString &name, int index, const QStringList &args)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QCoreApplication::applicationFilePath(),
+             QStringList{QStringLiteral("--worker"), name, QString::number(index)} + args);
+    return p;
+}
+}  // namespace
+
+std::unique_ptr<QProcess> startWorker(const QString &name, const QStringList &args)
+{
+    return startCopy(name, 0, args);
+}
+
 QList<int> runWorkers(const QString &name, const QStringList &args, int count, int timeoutMs)
 {
     std::vector<std::unique_ptr<QProcess>> procs;
-    for (int i = 0; i < count; ++i) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(),
-                 QStringList{QStringLiteral("--worker"), name, QString::number(i)} + args);
-        procs.push_back(std::move(p));
-    }
+    for (int i = 0; i < count; ++i) procs.push_back(startCopy(name, i, args));
     QList<int> codes;
     for (auto &p : procs) {
         if (!p->waitForFinished(timeoutMs)) {

@@ -1,6 +1,7 @@
 #include "data/procedures/tariffs.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/procedures/statementcache.h"
 #include "data/procedures/tariffrules.h"
 
@@ -51,11 +52,6 @@ double fovOf(const QSqlRecord &r, double declaredValue)
     return declaredValue > limit ? (declaredValue - limit) * pct / 100.0 : 0.0;
 }
 
-QString nowExpression(const QSqlDatabase &cn)
-{
-    return isSqlite(cn) ? QStringLiteral("datetime('now','localtime')") : QStringLiteral("LOCALTIMESTAMP");
-}
-
 }  // namespace
 
 QVariant UDF_Get_Paid_Party_Amount(QSqlDatabase cn, const QDateTime &bookingDate, const QString &branchCode,
@@ -95,7 +91,7 @@ QVariant UDF_Get_Party_Amount(QSqlDatabase cn, const QString &partyCode, const Q
 
 QVariant UDF_Get_Orv_Amount_Booking(QSqlDatabase cn, const QString &region, double weight, double declaredValue)
 {
-    const auto r = paidTariffRow(cn, nowExpression(cn), {}, QStringLiteral("ALL"), region, QStringLiteral("ALL"),
+    const auto r = paidTariffRow(cn, dialect(cn).now(), {}, QStringLiteral("ALL"), region, QStringLiteral("ALL"),
                                  QStringLiteral("ORVANE"), false);
     if (!r) return QVariant(QMetaType(QMetaType::Double));
     return tariff::roundMoney(slabOf(*r, weight) + fovOf(*r, declaredValue));

@@ -1,0 +1,36 @@
+#include "data/dialect.h"
+
+#include "data/database.h"
+
+namespace db {
+
+QString Dialect::now() const
+{
+    return m_engine == Engine::SQLite ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
+                                      : QStringLiteral("date_trunc('milliseconds', clock_timestamp())::timestamp");
+}
+
+QString Dialect::nowText() const
+{
+    return m_engine == Engine::SQLite ? now()
+                                      : QStringLiteral("to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
+}
+
+QString Dialect::begin() const
+{
+    return m_engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+}
+
+QString Dialect::lockTable(const QString &table) const
+{
+    if (m_engine == Engine::SQLite) return {};
+    if (!isValidName(table)) throw DbError(ErrorKind::Other, QStringLiteral("Invalid name: %1").arg(table));
+    return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table);
+}
+
+Dialect dialect(const QSqlDatabase &db)
+{
+    return Dialect(engineOf(db));
+}
+
+}  // namespace db

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/serverspec.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Where the two engines differ in what the program writes, in one place. Statements
+// elsewhere are the same text on both engines; a statement that needs one of these
+// takes it from here, never from a hand-written engine test.
+//
+//     db::exec(cn, "INSERT INTO t (No, EntryDate) VALUES (?, " + db::dialect(cn).now() + ")", {no});
+namespace db {
+
+class Dialect {
+public:
+    explicit Dialect(Engine engine) : m_engine(engine) {}
+    Engine engine() const { return m_engine; }
+
+    // The server's local date and time at the moment the statement runs (not the
+    // transaction's start), to the millisecond, as a timestamp expression.
+    QString now() const;
+    // The same moment as text "yyyy-MM-dd HH:mm:ss.zzz".
+    QString nowText() const;
+    // Starts a transaction that holds the write lock from its first statement, so two
+    // writers never both read first and then wait on each other.
+    QString begin() const;
+    // Makes other writers of `table` wait until the transaction ends (readers go on);
+    // empty where the transaction's own lock already does it (SQLite).
+    QString lockTable(const QString &table) const;
+
+private:
+    Engine m_engine;
+};
+
+Dialect dialect(const QSqlDatabase &db);
+
+}  // namespace db
