@@ -118,7 +118,6 @@ void NotePrintData::takeSession()
     companyGstId = s.gstrCompanyGstId;
     operatorName = s.gstrOperatorName;
     cashConditionsPrint = s.gblnCashConditionsPrint;
-    docWeight = s.gdblDocWeight;
 }
 
 OfficeTexts officeTexts()
