@@ -9,6 +9,7 @@
 #include "common/shellform.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "print/printjob.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
     connect(cmdNew, &QPushButton::clicked, this, &BookingForm::newEntry);
     connect(cmdSave, &QPushButton::clicked, this, &BookingForm::save);
     connect(cmdExit, &QPushButton::clicked, this, [this] {
-        selectPrinterIfInstalled(kCreditNotePrinter);  // the note printer is current again after a receipt
+        print::selectPrinterIfInstalled(kCreditNotePrinter);  // the note printer is current again after a receipt
         close();
     });
     if (QLabel *clock = label(QStringLiteral("lblTime"))) {
