@@ -14,13 +14,18 @@ function(tamsell_pch_targets)
 endfunction()
 
 # One library per source folder: every .cpp below the folder is part of it, so
-# adding a file needs no change here. KIND core = widget-free, gui = screens.
+# adding a file needs no change here. KIND core = widget-free, gui = screens. A folder
+# split in two libraries names the files of one with ONLY and leaves them out of the
+# other with EXCLUDE (regular expressions on the path).
 function(tamsell_library name)
-  cmake_parse_arguments(ARG "" "KIND" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "KIND" "LINK;EXCLUDE;ONLY" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(_ex ${ARG_EXCLUDE})
     list(FILTER _srcs EXCLUDE REGEX "${_ex}")
+  endforeach()
+  foreach(_only ${ARG_ONLY})
+    list(FILTER _srcs INCLUDE REGEX "${_only}")
   endforeach()
   if(NOT ARG_KIND)
     set(ARG_KIND gui)

@@ -1,5 +1,5 @@
 #include "app/changebranch.h"
-#include "app/shellform.h"
+#include "common/shellform.h"
 
 #include "app/mainwindow.h"
 #include "app/menutree.h"
@@ -24,6 +24,11 @@
 #include <QVBoxLayout>
 
 namespace app {
+
+using common::layoutShellForm;
+using common::makeFormButton;
+using common::makeFormTitle;
+using common::setBackScreen;
 
 QStringList monthAbbreviations()
 {

@@ -1,5 +1,5 @@
 #include "app/changepassword.h"
-#include "app/shellform.h"
+#include "common/shellform.h"
 
 #include "app/shell.h"
 #include "common/message.h"
@@ -17,6 +17,10 @@
 #include <QVBoxLayout>
 
 namespace app {
+
+using common::layoutShellForm;
+using common::makeFormButton;
+using common::makeFormTitle;
 
 namespace {
 QString loginTable(const Session &s)

@@ -1,5 +1,5 @@
 #include "app/login.h"
-#include "app/shellform.h"
+#include "common/shellform.h"
 
 #include "app/shell.h"
 #include "common/message.h"
@@ -21,6 +21,11 @@
 #include <QVBoxLayout>
 
 namespace app {
+
+using common::layoutShellForm;
+using common::makeFormButton;
+using common::makeFormTitle;
+using common::setBackScreen;
 
 namespace {
 QString fit(const QString &text, int width)

@@ -151,6 +151,10 @@ QString ReadInvoiceSettings(Session &s)
     s.gstrCashPrinter = v("CASH_PRINTER_NAME");
     s.gstrScaleType = v("SCALE_TYPE");
     s.gstrHotcStickerPrinter = v("HOTC_STICKER_PRINTER");
+    s.gstrCityHotKeys.clear();
+    for (const char *shift : {"", "SHIFT_"})
+        for (int f = 5; f <= 12; ++f)
+            s.gstrCityHotKeys << GetIniValue(ini, QStringLiteral("CITY_HOT_KEYS"), QStringLiteral("%1F%2").arg(QLatin1String(shift)).arg(f));
     // CASH_PRINT_PERCENTAGE and GTA_STATUS may stand in the file; they are fixed.
     s.gintCashPrintPercentage = 0;
     s.gintGtaStatus = 1;

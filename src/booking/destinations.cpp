@@ -135,6 +135,18 @@ PostOffice parsePostOfficeRow(const QString &row)
     return p;
 }
 
+QList<CityHotKey> parseCityHotKeys(const QStringList &settingValues)
+{
+    QList<CityHotKey> keys;
+    for (int i = 0; i < 16; ++i) {
+        const QString v = i < settingValues.size() ? settingValues.at(i) : QString();
+        const qsizetype comma = v.indexOf(QLatin1Char(','));
+        if (comma < 0) keys.append({v.trimmed().toUpper(), QString()});
+        else keys.append({v.left(comma).trimmed().toUpper(), v.mid(comma + 1).trimmed().toUpper()});
+    }
+    return keys;
+}
+
 void LogMissingPincode(QSqlDatabase main, qint64 consignNo, const QString &cityCode, qint64 typedPincode,
                        const QString &branchCode)
 {

@@ -50,6 +50,14 @@ QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &q)
 QString postOfficeRow(const PostOffice &p);
 PostOffice parsePostOfficeRow(const QString &row);
 
+// City hot keys F5..F12 and Shift+F5..Shift+F12: installation data of the settings file
+// (section CITY_HOT_KEYS, keys F5..F12 and SHIFT_F5..SHIFT_F12, each "CODE,PLACE NAME").
+struct CityHotKey {
+    QString code, name;  // both empty: the key puts nothing
+};
+// The 16 keys from the 16 setting values, F5..F12 then Shift+F5..Shift+F12.
+QList<CityHotKey> parseCityHotKeys(const QStringList &settingValues);
+
 // A pincode accepted although the master lacks it: number, city code, the typed top
 // pincode (0 when none), login branch, the server's time.
 void LogMissingPincode(QSqlDatabase main, qint64 consignNo, const QString &cityCode, qint64 typedPincode,

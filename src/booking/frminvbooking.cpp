@@ -1,627 +1,189 @@
 #include "booking/frminvbooking.h"
 
 #include "booking/chargeentry.h"
-#include "booking/destinations.h"
 #include "booking/lookups.h"
-#include "booking/noteprints.h"
+#include "booking/pickers.h"
 #include "booking/series.h"
 #include "booking/tariffs.h"
-#include "common/controls.h"
-#include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
-#include "print/linefields.h"
-#include "print/printjob.h"
+#include "data/dberror.h"
 #include "session/session.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace booking {
 
 namespace {
-
-const QString kCounterBooking = QStringLiteral("Counter Booking");
-
-bool isEnter(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
-bool filled(const QLineEdit *e)
-{
-    return !e->text().trimmed().isEmpty();
-}
 
 void info(const QString &text, const QString &title = {})
 {
     ui::showMessage(text, title, ui::Icon::Information);
 }
 
-QString dbFailure(const db::DbError &e)
-{
-    return QStringLiteral("The database did not answer: ") + e.message();
-}
-
-// City hot keys F5..F12 and Shift+F5..F12 (installation data: codes of CityMaster).
-struct HotKey {
-    const char *code, *name;
-};
-const HotKey kHotKeys[8] = {{"COK", "KOCHI"},    {"TVM", "THIRUVANANTHAPURAM"}, {"CLT", "KOZHIKODE"},
-                            {"RWK", "KOCHI"},    {"MAA", "CHENNAI"},            {"BLR", "BENGALURU"},
-                            {"BOM", "MUMBAI"},   {"DEL", "NEW DELHI"}};
-const HotKey kShiftHotKeys[8] = {{"TCR", "THRISSUR"}, {"ALV", "ALUVA"}, {"IDK", "THODUPUZHA"}, {"CBE", "COIMBATORE"},
-                                 {"HYD", "HYDERABAD"}, {"CCU", "KOLKATA"}, {nullptr, nullptr}, {"IXZ", "PORT BLAIR"}};
-
 }  // namespace
 
-// HotKeyCity then ShiftHotKeyCity: F5..F12 write a fixed place name (and code).
-static bool hotKeyCity(QKeyEvent *e, QLineEdit *codeBox, QLineEdit *nameBox)
+BookingTraits InvBookingWindow::counterTraits()
 {
-    const int k = e->key() - Qt::Key_F5;
-    if (k < 0 || k > 7) return false;
-    QString code = QString::fromLatin1(kHotKeys[k].code), name = QString::fromLatin1(kHotKeys[k].name);
-    if (e->modifiers() == Qt::ShiftModifier) {
-        if (k == 6) {  // Shift+F11: the region's own city
-            code = session().gstrRegionCode.trimmed();
-            name = session().gstrCompanyCity;
-        } else {
-            code = QString::fromLatin1(kShiftHotKeys[k].code);
-            name = QString::fromLatin1(kShiftHotKeys[k].name);
-        }
-    }
-    if (codeBox) codeBox->setText(code);
-    nameBox->setText(name);
-    return true;
-}
-
-// The title picture and the background picture from the program's folder; a
-// missing one is reported and the window opens without it.
-void InvBookingWindow::loadPictures(QLabel *title)
-{
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString titlePicture = folder + QStringLiteral("/CounterBooking.jpg");
-    const QString background = folder + QStringLiteral("/BackScreen.jpg");
-    const auto missing = [] {
-        ui::showMessage(QStringLiteral("Background Image File Not Found"), QStringLiteral("Image File Not Found"),
-                        ui::Icon::Information);
+    using K = FieldKind;
+    BookingTraits t;
+    t.objectName = QStringLiteral("frmInvBooking");
+    t.windowTitle = QStringLiteral("Zavonex  -   Counter Booking");
+    t.title = QStringLiteral("Counter Booking");
+    t.titlePicture = QStringLiteral("CounterBooking.jpg");
+    t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid},
+               {QStringLiteral("Acct. Party"), &Session::gblnRightAccountParty, true},
+               {QStringLiteral("Not Paid"), &Session::gblnRightNotPaid},
+               {QStringLiteral("To Pay"), &Session::gblnRightToPay},
+               {QStringLiteral("I.O.C."), &Session::gblnRightIoc}};
+    t.blocks.party = t.blocks.contents = t.blocks.pincode = true;
+    t.numberPolicy = NumberPolicy::MachineLocal;
+    t.weightSource = WeightSource::Typed;
+    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
+        return fieldSpec(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
     };
-    QPixmap picture;
-    if (QFile::exists(titlePicture) && picture.load(titlePicture)) {
-        title->setPixmap(picture);
-        title->setScaledContents(false);
-    } else {
-        missing();
-    }
-    if (QFile::exists(background)) {
-        setAttribute(Qt::WA_StyledBackground, true);
-        setStyleSheet(QStringLiteral("QWidget#%1 { border-image: url(%2); }").arg(objectName(), background));
-    } else {
-        missing();
-    }
+    FieldSpec preNo = f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0);
+    preNo.keep = true;
+    FieldSpec branch = f("cboBranch", "Branch", 0, K::Combo, 1, 0);
+    branch.keep = true;
+    FieldSpec date = f("lbldate", "Date :", 0, K::Label, 1, 2), time = f("lblTime", "Time :", 0, K::Label, 1, 4);
+    date.keep = time.keep = true;
+    FieldSpec f1 = f("lblF1", "", 0, K::Label, 2, 2);
+    f1.text = QStringLiteral("F1 - City List");
+    f1.keep = true;
+    FieldSpec postal = f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
+    postal.captionName = QStringLiteral("lblPostalCode");
+    postal.keep = postal.helper = true;
+    FieldSpec choice = f("cboChoice", "Booking Type", 0, K::Combo, 3, 2);
+    choice.keep = true;
+    FieldSpec party = f("txtPartyCode", "Party Code :", 10, K::Upper, 4, 2);
+    party.captionName = QStringLiteral("lblAcctCode");
+    party.keep = true;
+    FieldSpec list = f("txtList", "", 40, K::Upper, 4, 5);
+    list.keep = list.helper = list.ownEscape = true;
+    FieldSpec weight = f("txtWeight", "Weight :", 9, K::Weight, -1, 0);
+    weight.unit = QStringLiteral("Kgs.");
+    weight.text = QStringLiteral("0.250");
+    FieldSpec pieces = f("txtPieces", "Pieces :", 5, K::Plain, -1, 0);
+    pieces.text = QStringLiteral("1");
+    FieldSpec amount = f("txtAmount", "Amount :", 21, K::Amount, -1, 0);
+    amount.text = QStringLiteral("0.00");
+    t.fields = {preNo, f("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2), branch, date, time,
+                f("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0), f1,
+                f("txtDestination", "Destination :", 25, K::UpperText, 2, 3, 2), postal, choice,
+                f("cboRegion", "Region", 0, K::Combo, 4, 0), party, f("lblname", "", 0, K::Label, 4, 4), list,
+                weight, f("cboType", "Type :", 0, K::Combo, -1, 0), pieces, amount,
+                f("txtPostalName", "District", 30, K::Upper, -1, 0), f("txtPinCode", "Pincode", 6, K::Digits, -1, 0),
+                f("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
+    t.prints = {{QStringLiteral("Paid"), cashReceiptLayout, kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
+    return t;
 }
 
-InvBookingWindow::InvBookingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+InvBookingWindow::InvBookingWindow(QWidget *parent) : BookingForm(counterTraits(), parent)
 {
-    setObjectName(QStringLiteral("frmInvBooking"));
-    setWindowTitle(QStringLiteral("Zavonex  -   Counter Booking"));
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-
-    auto label = [this](const QString &text) { return new QLabel(text, this); };
-    lblPreConNo = label(QString());
-    lblPreConNo->setObjectName(QStringLiteral("lblPreConNo"));
     QFont big = font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     lblPreConNo->setFont(big);
-    txtConsignNo = edit(QStringLiteral("txtConsignNo"), 14);
-    txtConsignNo->setFont(big);
-    cboBranch = combo(QStringLiteral("cboBranch"));
-    lbldate = label(QString());
-    lbldate->setObjectName(QStringLiteral("lbldate"));
-    lblTime = label(QString());
-    lblTime->setObjectName(QStringLiteral("lblTime"));
-    txtDestinationCode = edit(QStringLiteral("txtDestinationCode"), 10);
-    lblF1 = label(QStringLiteral("F1 - City List"));
-    lblF1->setObjectName(QStringLiteral("lblF1"));
-    txtDestination = edit(QStringLiteral("txtDestination"), 25);
-    txtPostalCode = edit(QStringLiteral("txtPostalCode"), 6);
-    cboChoice = combo(QStringLiteral("cboChoice"));
-    cboRegion = combo(QStringLiteral("cboRegion"));
-    lblAcctCode = label(QStringLiteral("Party Code :"));
-    lblAcctCode->setObjectName(QStringLiteral("lblAcctCode"));
-    txtPartyCode = edit(QStringLiteral("txtPartyCode"), 10);
-    lblname = label(QString());
-    lblname->setObjectName(QStringLiteral("lblname"));
-    txtList = edit(QStringLiteral("txtList"), 40);
-    lstAcctParty = new QListWidget(this);
-    lstAcctParty->setObjectName(QStringLiteral("lstAcctParty"));
-    lstAcctParty->setFont(fixed);
-    for (int i = 0; i < 5; ++i) {
-        txtFAddr[i] = edit(QStringLiteral("txtFAddr%1").arg(i + 1), 30);
-        txtTAddr[i] = edit(QStringLiteral("txtTAddr%1").arg(i + 1), 30);
-    }
-    txtWeight = edit(QStringLiteral("txtWeight"), 9);
-    cboType = combo(QStringLiteral("cboType"));
-    txtPieces = edit(QStringLiteral("txtPieces"), 5);
-    txtAmount = edit(QStringLiteral("txtAmount"), 21);
-    fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
-    fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
-    for (int i = 0; i < 3; ++i) txtContain[i] = edit(QStringLiteral("txtContain%1").arg(i + 1), 20);
-    txtContainValue = edit(QStringLiteral("txtContainValue"), 21);
-    txtPostalName = edit(QStringLiteral("txtPostalName"), 30);
-    txtPinCode = edit(QStringLiteral("txtPinCode"), 6);
-    txtSortingCode = edit(QStringLiteral("txtSortingCode"), 10);
-    txtSortingCode->setReadOnly(true);
-    lstCity = new QListWidget(this);
-    lstCity->setObjectName(QStringLiteral("lstCity"));
-    lstCity->setFont(fixed);
-    lstSearch = new QListWidget(this);
-    lstSearch->setObjectName(QStringLiteral("lstSearch"));
-    lstSearch->setFont(fixed);
-    cmdNew = new QPushButton(QStringLiteral("&New"), this);
-    cmdNew->setObjectName(QStringLiteral("cmdNew"));
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) {
-        b->setAutoDefault(false);
-        b->installEventFilter(this);
-    }
-    for (QListWidget *l : {lstAcctParty, lstCity, lstSearch}) l->installEventFilter(this);
-
-    // Layout: the rows of the counter's form, top to bottom.
-    auto *grid = new QGridLayout;
-    int r = 0;
-    grid->addWidget(label(QStringLiteral("Pre. Con No :")), r, 0);
-    grid->addWidget(lblPreConNo, r, 1);
-    grid->addWidget(label(QStringLiteral("C.N. No :")), r, 2);
-    grid->addWidget(txtConsignNo, r, 3, 1, 2);
-    ++r;
-    grid->addWidget(label(QStringLiteral("Branch")), r, 0);
-    grid->addWidget(cboBranch, r, 1);
-    grid->addWidget(label(QStringLiteral("Date :")), r, 2);
-    grid->addWidget(lbldate, r, 3);
-    grid->addWidget(label(QStringLiteral("Time :")), r, 4);
-    grid->addWidget(lblTime, r, 5);
-    ++r;
-    grid->addWidget(label(QStringLiteral("City Code")), r, 0);
-    grid->addWidget(txtDestinationCode, r, 1);
-    grid->addWidget(lblF1, r, 2);
-    grid->addWidget(label(QStringLiteral("Destination :")), r, 3);
-    grid->addWidget(txtDestination, r, 4, 1, 2);
-    ++r;
-    QLabel *postalCaption = label(QStringLiteral("Pincode"));
-    postalCaption->setObjectName(QStringLiteral("lblPostalCode"));
-    grid->addWidget(postalCaption, r, 0);
-    grid->addWidget(txtPostalCode, r, 1);
-    grid->addWidget(label(QStringLiteral("Booking Type")), r, 2);
-    grid->addWidget(cboChoice, r, 3);
-    ++r;
-    grid->addWidget(label(QStringLiteral("Region")), r, 0);
-    grid->addWidget(cboRegion, r, 1);
-    grid->addWidget(lblAcctCode, r, 2);
-    grid->addWidget(txtPartyCode, r, 3);
-    grid->addWidget(lblname, r, 4);
-    grid->addWidget(txtList, r, 5);
-    ++r;
-    grid->addWidget(label(QStringLiteral("Consignor Address :")), r, 0, 1, 3);
-    grid->addWidget(label(QStringLiteral("Consignee Address :")), r, 3, 1, 3);
-    ++r;
-    for (int i = 0; i < 5; ++i, ++r) {
-        grid->addWidget(txtFAddr[i], r, 0, 1, 3);
-        grid->addWidget(txtTAddr[i], r, 3, 1, 3);
-    }
-    grid->addWidget(lstAcctParty, r - 5, 0, 5, 3);
-    auto *charge = new QHBoxLayout;
-    for (auto [caption, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
-             {"Weight :", txtWeight}, {"Type :", cboType}, {"Pieces :", txtPieces}, {"Amount :", txtAmount},
-             {"District", txtPostalName}, {"Pincode", txtPinCode}, {"Sorting Code", txtSortingCode}}) {
-        charge->addWidget(label(QString::fromLatin1(caption)));
-        charge->addWidget(w);
-        if (w == txtWeight) charge->addWidget(label(QStringLiteral("Kgs.")));
-    }
-    grid->addLayout(charge, r++, 0, 1, 6);
-    auto *contents = new QGridLayout(fraNonDocument);
-    for (int i = 0; i < 3; ++i) {
-        contents->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), fraNonDocument), 0, 2 * i);
-        contents->addWidget(txtContain[i], 0, 2 * i + 1);
-        txtContain[i]->setParent(fraNonDocument);
-    }
-    contents->addWidget(new QLabel(QStringLiteral("Value"), fraNonDocument), 0, 6);
-    txtContainValue->setParent(fraNonDocument);
-    contents->addWidget(txtContainValue, 0, 7);
-    grid->addWidget(fraNonDocument, r++, 0, 1, 6);
-    grid->addWidget(lstCity, r, 0, 1, 3);
-    grid->addWidget(lstSearch, r, 3, 1, 3);
-    ++r;
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdExit);
-    auto *outer = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("Counter Booking"), this);
-    title->setObjectName(QStringLiteral("picTitle"));
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 8);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
-    outer->addWidget(title);
-    loadPictures(title);
-    outer->addLayout(grid);
-    outer->addStretch();
-    outer->addLayout(buttons);
-
-    connect(cmdNew, &QPushButton::clicked, this, &InvBookingWindow::newEntry);
-    connect(cmdSave, &QPushButton::clicked, this, &InvBookingWindow::save);
-    connect(cmdExit, &QPushButton::clicked, this, [this] {
-        print::selectPrinterIfInstalled(kCreditNotePrinter);  // the note printer is current again after a receipt
-        close();
-    });
-
-    tmrTime = new QTimer(this);
-    tmrTime->setObjectName(QStringLiteral("tmrTime"));
-    tmrTime->setInterval(1000);
-    connect(tmrTime, &QTimer::timeout, this,
-            [this] { lblTime->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
-    tmrTime->start();
-    lblTime->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-
-    // Form_Load.
-    const Session &s = session();
-    try {
-        mintPinRecheck = 0;
-        lstSearch->hide();
-        NextMachineConsignNo();
-        txtConsignNo->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QStringLiteral("0"));
-        cboType->addItems({QStringLiteral("Doc"), QStringLiteral("Non")});
-        cboType->setCurrentIndex(0);
-        QSqlQuery q = db::exec(gcnConfig(), QStringLiteral("SELECT BranchName FROM BranchMaster"));
-        int selected = 0;
-        while (q.next()) {
-            cboBranch->addItem(q.value(0).toString());
-            if (q.value(0).toString() == s.gstrBranchName) selected = cboBranch->count() - 1;
-        }
-        if (cboBranch->count()) cboBranch->setCurrentIndex(selected);
-        fillModes(true);
-        QSqlQuery rq = db::exec(gcnMain(), QStringLiteral("SELECT DISTINCT RegionName FROM RegionMaster ORDER BY RegionName"));
-        while (rq.next()) cboRegion->addItem(rq.value(0).toString());
-        cboRegion->setCurrentIndex(-1);
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.nativeCode() + QStringLiteral(" : ") + e.message() + QStringLiteral("    "), s.gstrCompanyName,
-                        ui::Icon::Critical);
-    }
-    lbldate->setText(QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
-    txtWeight->setText(QStringLiteral("0.250"));
-    txtPieces->setText(QStringLiteral("1"));
-    txtAmount->setText(QStringLiteral("0.00"));
-    txtContainValue->setText(QStringLiteral("0.00"));
-    EnableEntryFields(true);
-    fraNonDocument->hide();
-    lstAcctParty->hide();
-    lstAcctParty->setEnabled(false);
-    lstCity->hide();
-    lblF1->hide();
-    txtList->hide();
-    txtPostalCode->hide();
-    postalCaption->hide();
-    lblAcctCode->hide();
-    txtPartyCode->hide();
-    cmdNew->setEnabled(false);
-    cmdSave->setEnabled(false);
-    resize(1000, 680);
-    common::SaveControlLayout(this);
+    e("txtConsignNo")->setFont(big);
+    for (const char *name : {"lblF1", "lblAcctCode"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"txtList", "txtPostalCode", "txtPartyCode"}) e(name)->hide();
+    label(QStringLiteral("lblPostalCode"))->hide();
+    findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
+    registerKeys();
 }
 
-QLineEdit *InvBookingWindow::edit(const QString &name, int maxLength)
+// The key road: each control's handler.
+void InvBookingWindow::registerKeys()
 {
-    auto *e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    using K = common::FieldFilter::Kind;
-    K kind = K::Plain;
-    if (name == QLatin1String("txtWeight")) kind = K::Weight;
-    else if (name == QLatin1String("txtAmount") || name == QLatin1String("txtContainValue")) kind = K::Amount;
-    // Digit boxes filter their keys below: the shared digit filter resets the text (and
-    // so the selection the focus made) at every key.
-    const bool digitsOnly = name == QLatin1String("txtConsignNo") || name == QLatin1String("txtPostalCode")
-        || name == QLatin1String("txtPinCode");
-    common::FieldFilter *f = common::FieldFilter::install(e, kind);
-    f->maxLength = maxLength;
-    e->installEventFilter(this);  // focus in and out of the boxes that show lists
-    f->onKeyDown = [this, e, name, digitsOnly](QKeyEvent *ev) -> bool {
-        const bool upper = name.startsWith(QLatin1String("txtFAddr")) || name.startsWith(QLatin1String("txtTAddr"))
-            || name.startsWith(QLatin1String("txtContain")) || name == QLatin1String("txtDestination")
-            || name == QLatin1String("txtDestinationCode") || name == QLatin1String("txtPartyCode")
-            || name == QLatin1String("txtList") || name == QLatin1String("txtPostalName");
-        if (ev->key() == Qt::Key_Escape && e != txtList) {
-            CancelEntry();
-            return true;
-        }
-        if (digitsOnly && !(ev->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const QString t = ev->text();
-            if (t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit()) return true;
-        }
-        if (e == txtConsignNo) return onConsignNo(ev);
-        if (e == txtDestinationCode) {
-            if (onCityCode(ev)) return true;
-            const QString t = ev->text();
-            if (t.size() == 1 && t.at(0).isPrint()) {  // upper-case letters and "/" only
-                const QChar c = t.at(0).toUpper();
-                if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('/')) e->insert(QString(c));
-                return true;
-            }
-            return false;
-        }
-        if (e == txtDestination && onDestination(ev)) return true;
-        if (e == txtPostalCode) return onPostalCode(ev);
-        if (e == txtPartyCode && onPartyCode(ev)) return true;
-        if (e == txtList && ev->key() == Qt::Key_Escape) {
-            focus(txtPartyCode);
-            return true;
-        }
-        if (e == txtList && ev->key() == Qt::Key_Down) {
-            focus(lstAcctParty);
-            return true;
-        }
-        for (int i = 0; i < 5; ++i)
-            if (e == txtFAddr[i] || e == txtTAddr[i]) {
-                if (onAddress(e, ev)) return true;
-            }
-        if (e == txtWeight) return onWeight(ev);
-        for (int i = 0; i < 3; ++i)
-            if (e == txtContain[i] && onContain(i, ev)) return true;
-        if (e == txtContainValue) return onContainValue(ev);
-        if (e == txtPieces) return onPieces(ev);
-        if (e == txtAmount) return onAmount(ev);
-        if (e == txtPostalName && onPostalName(ev)) return true;
-        if (e == txtPinCode) return onPinCode(ev);
-        if (upper) {
-            const QString t = ev->text();
-            if (t.size() == 1 && t.at(0).isPrint() && !(ev->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                if (t.at(0) == QLatin1Char('\'') && name != QLatin1String("txtDestination")) return true;
-                if (t.at(0).isLower()) {
-                    e->insert(t.toUpper());
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    connect(e, &QLineEdit::textEdited, this, [this, e](const QString &) {
-        if (mblnCityList && (e == txtDestinationCode || e == txtDestination)) refillCityList(e == txtDestination);
-        if (e == txtList) refillPartyList();
-        if (e == txtPostalName) refillSearch(true);
-        if (e == txtPinCode) refillSearch(false);
-    });
-    return e;
-}
-
-QComboBox *InvBookingWindow::combo(const QString &name)
-{
-    auto *c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(false);
-    c->installEventFilter(this);
-    return c;
-}
-
-void InvBookingWindow::focus(QWidget *w)
-{
-    if (!w->isEnabled()) w->setEnabled(true);
-    if (!w->isVisible()) w->show();
-    w->setFocus(Qt::OtherFocusReason);
-}
-
-void InvBookingWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    txtConsignNo->setFocus();  // Form_Activate
-}
-
-void InvBookingWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-}
-
-bool InvBookingWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtPostalCode && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        if (auto *caption = findChild<QLabel *>(QStringLiteral("lblPostalCode")))
-            caption->setVisible(event->type() == QEvent::Show);
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == txtPostalName || watched == txtPinCode) lstSearch->show();
-        if (watched == txtDestination) lblF1->show();
-    }
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == txtDestination) lblF1->hide();
-        if (watched == txtPostalCode) txtPostalCode->hide();
-    }
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    auto *e = static_cast<QKeyEvent *>(event);
-    if (auto *box = qobject_cast<QComboBox *>(watched)) return comboKey(box, e);
-    if (auto *list = qobject_cast<QListWidget *>(watched)) return listKey(list, e);
-    if (watched == cmdSave && e->key() == Qt::Key_Escape) {
-        CancelEntry();
-        return true;
-    }
-    if (auto *b = qobject_cast<QPushButton *>(watched); b && isEnter(e)) {
-        b->click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool InvBookingWindow::comboKey(QComboBox *box, QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        CancelEntry();
-        return true;
-    }
-    if (isEnter(e)) {
-        if (box == cboBranch) branchEnter();
-        else if (box == cboChoice) choiceEnter();
-        else if (box == cboRegion) regionEnter();
-        else if (box == cboType) typeEnter();
-        return true;
-    }
-    if (e->key() == Qt::Key_PageUp) {
-        if (box == cboBranch) focus(txtConsignNo);
-        else if (box == cboChoice && box->currentIndex() <= 0) focus(txtDestinationCode);
-        else if (box == cboRegion && box->currentIndex() <= 0) focus(txtPartyCode->isVisible() ? static_cast<QWidget *>(txtPartyCode) : cboChoice);
+    onKey(e("txtConsignNo"), [this](QKeyEvent *k) { return onConsignNo(k); });
+    onKey(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) {
+        if (isEnter(k)) branchEnter();
+        else if (k->key() == Qt::Key_PageUp) focus(e("txtConsignNo"));
         else return false;
         return true;
-    }
-    if (e->key() == Qt::Key_Up && box == cboType && box->currentIndex() == 0) {
-        focus(txtWeight);
+    });
+    onKey(e("txtDestinationCode"), [this](QKeyEvent *k) { return onCityField(k, false); });
+    onKey(e("txtDestination"), [this](QKeyEvent *k) { return onCityField(k, true); });
+    onKey(findChild<QListWidget *>(QStringLiteral("lstCity")), [this](QKeyEvent *k) { return onCityList(k); });
+    onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCode(k); });
+    onKey(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (isEnter(k)) choiceEnter();
+        else if (k->key() == Qt::Key_PageUp && combo(QStringLiteral("cboChoice"))->currentIndex() <= 0)
+            focus(e("txtDestinationCode"));
+        else return false;
         return true;
-    }
-    return false;  // the list's own keys (arrows choose)
-}
-
-bool InvBookingWindow::listKey(QListWidget *list, QKeyEvent *e)
-{
-    if (!isEnter(e) && e->key() != Qt::Key_Escape) return false;
-    if (list == lstAcctParty) {
-        if (isEnter(e)) partyListEnter();
-        else focus(txtPartyCode);
-    } else if (list == lstCity) {
-        if (isEnter(e)) cityListEnter();
-        else {
-            mblnCityList = false;
-            lstCity->hide();
-            focus(txtDestination);
+    });
+    onKey(e("txtPartyCode"), [this](QKeyEvent *k) { return onPartyCode(k); });
+    onKey(e("txtList"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) focus(e("txtPartyCode"));
+        else if (k->key() == Qt::Key_Down) focus(findChild<QListWidget *>(QStringLiteral("lstAcctParty")));
+        else return false;
+        return true;
+    });
+    onKey(findChild<QListWidget *>(QStringLiteral("lstAcctParty")), [this](QKeyEvent *k) {
+        if (isEnter(k)) {
+            if (m_party->takeListRow()) focus(e("txtPartyCode"));
+        } else if (k->key() == Qt::Key_Escape) {
+            focus(e("txtPartyCode"));
+        } else {
+            return false;
         }
-    } else if (list == lstSearch) {
-        if (isEnter(e)) searchListEnter();
-        else CancelEntry();
-    }
-    return true;
-}
-
-// ---- Entry operations ---------------------------------------------------------------
-
-void InvBookingWindow::EnableEntryFields(bool enabled)
-{
-    QWidget *fields[] = {txtConsignNo, txtDestinationCode, txtDestination, cboChoice, txtPartyCode, lstAcctParty,
-                         cboRegion, txtWeight, cboType, fraNonDocument, txtPieces, txtAmount, cboBranch, txtPinCode,
-                         txtPostalName, txtSortingCode};
-    for (QWidget *w : fields) w->setEnabled(enabled);
+        return true;
+    });
+    onKey(combo(QStringLiteral("cboRegion")), [this](QKeyEvent *k) {
+        if (isEnter(k)) regionEnter();
+        else if (k->key() == Qt::Key_PageUp && combo(QStringLiteral("cboRegion"))->currentIndex() <= 0)
+            focus(e("txtPartyCode")->isVisible() ? static_cast<QWidget *>(e("txtPartyCode")) : combo(QStringLiteral("cboChoice")));
+        else return false;
+        return true;
+    });
     for (int i = 0; i < 5; ++i) {
-        txtTAddr[i]->setEnabled(enabled);
-        txtFAddr[i]->setEnabled(enabled);
+        onKey(m_from->line(i), [this, i](QKeyEvent *k) { return onAddress(true, i, k); });
+        onKey(m_to->line(i), [this, i](QKeyEvent *k) { return onAddress(false, i, k); });
     }
+    onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
+    onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
+        if (isEnter(k)) typeEnter();
+        else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0) focus(e("txtWeight"));
+        else return false;
+        return true;
+    });
+    for (int i = 0; i < 3; ++i) onKey(txtContain[i], [this, i](QKeyEvent *k) { return onContain(i, k); });
+    onKey(txtContainValue, [this](QKeyEvent *k) { return onContainValue(k); });
+    onKey(e("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); });
+    onKey(e("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); });
+    onKey(e("txtPostalName"), [this](QKeyEvent *k) { return onPostalName(k); });
+    onKey(e("txtPinCode"), [this](QKeyEvent *k) { return onPinCode(k); });
+    onKey(findChild<QListWidget *>(QStringLiteral("lstSearch")), [this](QKeyEvent *k) { return onSearchList(k); });
 }
 
-void InvBookingWindow::ResetEntry()
-{
-    for (QLineEdit *e : {txtConsignNo, txtDestinationCode, txtDestination}) e->clear();
-    cboRegion->setCurrentIndex(cboRegion->count() ? 0 : -1);
-    lstAcctParty->clear();
-    for (int i = 0; i < 5; ++i) {
-        txtFAddr[i]->clear();
-        txtTAddr[i]->clear();
-    }
-    txtWeight->setText(QStringLiteral("0.250"));
-    cboType->setCurrentIndex(0);
-    for (QLineEdit *c : txtContain) c->clear();
-    txtContainValue->setText(QStringLiteral("0.00"));
-    txtPieces->setText(QStringLiteral("1"));
-    txtAmount->setText(QStringLiteral("0.00"));
-    lblname->clear();
-    txtPinCode->clear();
-    txtPostalName->clear();
-    txtSortingCode->clear();
-    mdblPostId = 0;
-}
+// ---- Number, branch, destination -----------------------------------------------------
 
-void InvBookingWindow::CancelEntry()
+bool InvBookingWindow::onConsignNo(QKeyEvent *k)
 {
-    ResetEntry();
-    lblPreConNo->clear();
-    EnableEntryFields(false);
-    cmdSave->setEnabled(false);
-    lstAcctParty->hide();
-    lstCity->hide();
-    lstSearch->hide();
-    mblnCityList = false;
-    cmdNew->setEnabled(true);
-    cmdNew->setFocus();
-}
-
-void InvBookingWindow::NextMachineConsignNo()
-{
-    mdblNextConsignNo = booking::NextMachineConsignNo(gcnMain(), session().gstrHostName);
-}
-
-void InvBookingWindow::newEntry()
-{
-    cmdNew->setEnabled(false);
-    fraNonDocument->hide();
-    ResetEntry();
-    EnableEntryFields(true);
+    if (!isEnter(k)) return false;
+    QLineEdit *box = e("txtConsignNo");
     try {
-        NextMachineConsignNo();
-    } catch (const db::DbError &e) {
-        ui::showMessage(dbFailure(e), kCounterBooking, ui::Icon::Critical);
-    }
-    focus(txtConsignNo);
-}
-
-void InvBookingWindow::fillModes(bool allRights)
-{
-    const Session &s = session();
-    cboChoice->clear();
-    if (allRights) {
-        if (s.gblnRightPaid) cboChoice->addItem(QStringLiteral("Paid"));
-        if (s.gblnRightAccountParty) cboChoice->addItem(QStringLiteral("Acct. Party"));
-        if (s.gblnRightNotPaid) cboChoice->addItem(QStringLiteral("Not Paid"));
-        if (s.gblnRightToPay) cboChoice->addItem(QStringLiteral("To Pay"));
-        if (s.gblnRightIoc) cboChoice->addItem(QStringLiteral("I.O.C."));
-    } else if (s.gblnRightAccountParty) {
-        cboChoice->addItem(QStringLiteral("Acct. Party"));
-    }
-    if (cboChoice->count()) cboChoice->setCurrentIndex(0);
-}
-
-QString InvBookingWindow::mode() const
-{
-    return cboChoice->currentText().trimmed();
-}
-
-// ---- The Enter road ------------------------------------------------------------------
-
-bool InvBookingWindow::onConsignNo(QKeyEvent *e)
-{
-    if (!isEnter(e)) return false;
-    try {
-        const ConsignNoCheck c = checkConsignNoEntry(gcnMain(), gcnConfig(), txtConsignNo->text(), session().gstrBranchCode,
+        const ConsignNoCheck c = checkConsignNoEntry(gcnMain(), gcnConfig(), box->text(), session().gstrBranchCode,
                                                      session().gstrHostName);
         mdblNextConsignNo = c.nextMachineNo ? c.nextMachineNo : mdblNextConsignNo;
         if (c.action == ConsignNoCheck::Action::Refuse) {
             info(c.message, c.title);
-            txtConsignNo->clear();
-            txtConsignNo->setFocus();
+            box->clear();
+            box->setFocus();
         } else if (c.action == ConsignNoCheck::Action::Accept) {
-            focus(cboBranch);
+            focus(combo(QStringLiteral("cboBranch")));
         }
     } catch (const db::DbError &err) {
-        ui::showMessage(dbFailure(err), kCounterBooking, ui::Icon::Critical);
+        showDbFailure(err.message());
     }
     return true;
 }
@@ -629,363 +191,261 @@ bool InvBookingWindow::onConsignNo(QKeyEvent *e)
 void InvBookingWindow::branchEnter()
 {
     Session &s = session();
-    const QString name = cboBranch->currentText().trimmed();
+    const QString name = combo(QStringLiteral("cboBranch"))->currentText().trimmed();
     try {
-        const QVariant code = db::scalar(gcnConfig(), QStringLiteral("SELECT BranchCode FROM BranchMaster WHERE BranchName = ?"), {name});
-        if (code.isValid()) s.gstrWorkBranchCode = code.toString();
-    } catch (const db::DbError &e) {
-        ui::showMessage(dbFailure(e), kCounterBooking, ui::Icon::Critical);
+        const QString code = GetBranchCodeByName(gcnConfig(), name);
+        if (!code.isEmpty()) s.gstrWorkBranchCode = code;
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
         return;
     }
     fillModes(name == s.gstrBranchName);
-    if (cboChoice->count() == 0) {
+    if (combo(QStringLiteral("cboChoice"))->count() == 0) {
         ui::showMessage(QStringLiteral("You Are Not an Authorized User to Make this Entry"), QStringLiteral("Permission Denied"),
                         ui::Icon::Critical);
-        cboBranch->setFocus();
+        combo(QStringLiteral("cboBranch"))->setFocus();
         return;
     }
-    focus(txtDestinationCode);
+    focus(e("txtDestinationCode"));
 }
 
-void InvBookingWindow::takeCity(const City &c, bool showPincode)
+void InvBookingWindow::takeCity(bool showPincode)
 {
-    mstrCityName = c.name;
-    mstrHubCode = c.hubCode;
-    mstrDestRegion = c.region;
-    mstrDistrict = c.district;
-    cboChoice->setCurrentIndex(mintChoiceIndex < cboChoice->count() ? mintChoiceIndex : 0);
-    if (showPincode) focus(txtPostalCode);
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    choice->setCurrentIndex(mintChoiceIndex < choice->count() ? mintChoiceIndex : 0);
+    if (showPincode) focus(e("txtPostalCode"));
 }
 
-bool InvBookingWindow::onCityCode(QKeyEvent *e)
+// The city-code and place-name boxes: F1 lists the cities, Up goes back, a hot key puts
+// a city of the settings, Enter looks the typed code or name up.
+bool InvBookingWindow::onCityField(QKeyEvent *k, bool byName)
 {
-    return onCityField(e, false);
-}
-
-bool InvBookingWindow::onDestination(QKeyEvent *e)
-{
-    return onCityField(e, true);
-}
-
-// The city-code and place-name boxes: F1 lists the cities, Up goes back, a hot
-// key puts a fixed city, Enter looks the typed code or name up.
-bool InvBookingWindow::onCityField(QKeyEvent *e, bool byName)
-{
-    QLineEdit *field = byName ? txtDestination : txtDestinationCode;
-    if (e->key() == Qt::Key_F1) {
-        mblnCityList = true;
-        refillCityList(byName);
-        lstCity->setEnabled(true);
-        lstCity->show();
+    if (k->key() == Qt::Key_Up) {
+        m_city->closeList();
+        focus(byName ? e("txtDestinationCode") : e("txtConsignNo"));
         return true;
     }
-    if (e->key() == Qt::Key_Up) {
-        lstCity->hide();
-        mblnCityList = false;
-        focus(byName ? static_cast<QWidget *>(txtDestinationCode) : static_cast<QWidget *>(txtConsignNo));
+    switch (m_city->key(k, byName)) {
+    case CityPicker::Outcome::NotMine:
+        return false;
+    case CityPicker::Outcome::Found:
+        takeCity(true);
         return true;
-    }
-    if (hotKeyCity(e, byName ? nullptr : txtDestinationCode, txtDestination)) return true;
-    if (!isEnter(e)) return false;
-    if (mblnCityList && lstCity->count()) {
-        mblnCityList = false;
-        lstCity->setCurrentRow(0);
-        focus(lstCity);
+    case CityPicker::Outcome::NotFound:
+        e(byName ? "txtDestination" : "txtDestinationCode")->setFocus();
         return true;
-    }
-    if (field->text().trimmed().isEmpty()) return true;
-    try {
-        const auto city = byName ? findCityByPlaceName(gcnMain(), field->text())
-                                 : findCityByCode(gcnMain(), field->text());
-        if (!city) {
-            info(byName ? QStringLiteral("There is No such Destination.")
-                        : QStringLiteral("There is No such City Code."),
-                 kCounterBooking);
-            txtDestinationCode->clear();
-            txtDestination->clear();
-            field->setFocus();
-            return true;
-        }
-        if (byName) txtDestinationCode->setText(city->code);
-        else txtDestination->setText(city->name);
-        takeCity(*city, true);
-    } catch (const db::DbError &err) {
-        ui::showMessage(dbFailure(err), kCounterBooking, ui::Icon::Critical);
+    case CityPicker::Outcome::ToList:
+        focus(findChild<QListWidget *>(QStringLiteral("lstCity")));
+        return true;
+    case CityPicker::Outcome::Handled:
+    case CityPicker::Outcome::Failed:
+        return true;
     }
     return true;
 }
 
-void InvBookingWindow::refillCityList(bool fromName)
+bool InvBookingWindow::onCityList(QKeyEvent *k)
 {
-    try {
-        const QList<Place> rows = fromName ? searchPlaces(gcnMain(), txtDestination->text(), txtDestinationCode->text())
-                                           : searchPlaces(gcnMain(), txtDestinationCode->text());
-        lstCity->clear();
-        for (const Place &p : rows) lstCity->addItem(cityListRow(p));
-        if (lstCity->count()) lstCity->setCurrentRow(0);
-    } catch (const db::DbError &) {
-        lstCity->clear();
+    if (k->key() == Qt::Key_Escape) {
+        m_city->closeList();
+        focus(e("txtDestination"));
+        return true;
     }
+    if (!isEnter(k)) return false;
+    if (!m_city->takeListRow()) return true;
+    takeCity(false);
+    focus(combo(QStringLiteral("cboChoice")));
+    return true;
 }
 
-void InvBookingWindow::cityListEnter()
+bool InvBookingWindow::onPostalCode(QKeyEvent *k)
 {
-    if (!lstCity->currentItem()) return;
-    const Place p = parseCityListRow(lstCity->currentItem()->text());
-    txtDestinationCode->setText(p.code);
-    txtDestination->setText(p.name);
-    try {
-        if (const auto city = findCityByCode(gcnMain(), p.code)) {
-            City c = *city;
-            takeCity(c, false);
-        }
-    } catch (const db::DbError &) {
-    }
-    lstCity->setEnabled(false);
-    lstCity->hide();
-    cboChoice->setCurrentIndex(mintChoiceIndex < cboChoice->count() ? mintChoiceIndex : 0);
-    focus(cboChoice);
-}
-
-bool InvBookingWindow::onPostalCode(QKeyEvent *e)
-{
-    if (!isEnter(e)) return false;
-    const qint64 v = txtPostalCode->text().trimmed().toLongLong();
-    mlngPostalCode = v;
-    if (mintPinRecheck == 1) {
-        txtPostalName->setText(mstrDistrict);
-        focus(txtPinCode);
+    if (!isEnter(k)) return false;
+    m_postOffice->postalCode = e("txtPostalCode")->text().trimmed().toLongLong();
+    if (m_postOffice->recheckCount == 1) {
+        e("txtPostalName")->setText(m_city->city().district);
+        focus(e("txtPinCode"));
     } else {
-        focus(cboChoice);
+        focus(combo(QStringLiteral("cboChoice")));
     }
     return true;
 }
+
+// ---- Mode, party, region, addresses --------------------------------------------------
 
 void InvBookingWindow::selectDestRegion()
 {
-    for (int i = 0; i < cboRegion->count(); ++i)
-        if (cboRegion->itemText(i).trimmed() == mstrDestRegion) {
-            cboRegion->setCurrentIndex(i);
+    QComboBox *region = combo(QStringLiteral("cboRegion"));
+    for (int i = 0; i < region->count(); ++i)
+        if (region->itemText(i).trimmed() == m_city->city().region) {
+            region->setCurrentIndex(i);
             return;
         }
 }
 
 void InvBookingWindow::choiceEnter()
 {
-    if (!cboChoice->currentText().isEmpty()) mintChoiceIndex = cboChoice->currentIndex();
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
     if (mode() == QLatin1String("Paid")) {
-        lblname->clear();
-        txtPartyCode->clear();
+        label(QStringLiteral("lblname"))->clear();
+        e("txtPartyCode")->clear();
     }
     selectDestRegion();
+    QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
     if (mode() == QLatin1String("Acct. Party")) {
-        lblAcctCode->show();
-        focus(txtPartyCode);
+        label(QStringLiteral("lblAcctCode"))->show();
+        focus(e("txtPartyCode"));
     } else {
-        lblAcctCode->hide();
-        txtPartyCode->hide();
-        txtPartyCode->setEnabled(false);
-        lstAcctParty->hide();
-        lstAcctParty->setEnabled(false);
-        focus(txtFAddr[0]);
+        label(QStringLiteral("lblAcctCode"))->hide();
+        e("txtPartyCode")->hide();
+        e("txtPartyCode")->setEnabled(false);
+        parties->hide();
+        parties->setEnabled(false);
+        focus(m_from->line(0));
     }
 }
 
 void InvBookingWindow::fillConsignorFromParty()
 {
-    const auto r = db::firstRow(gcnMain(),
-                                QStringLiteral("SELECT PartyName, Address1, Address2, Address3, Address4 FROM PartyMaster"
-                                               " WHERE PartyCode = ? AND BranchCode = ? AND ActiveStatus = 1"),
-                                {txtPartyCode->text().trimmed(), session().gstrWorkBranchCode});
-    if (!r) {
-        lstAcctParty->setEnabled(true);
-        lstAcctParty->show();
-        lstAcctParty->setCurrentRow(-1);
-        focus(lstAcctParty);
+    const auto party = findParty(gcnMain(), e("txtPartyCode")->text(), session().gstrWorkBranchCode);
+    if (!party) {
+        QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
+        parties->setEnabled(true);
+        parties->show();
+        parties->setCurrentRow(-1);
+        focus(parties);
         return;
     }
-    lblname->setText(r->value(0).toString());
-    for (int i = 0; i < 5; ++i) txtFAddr[i]->setText(r->value(i).isNull() ? QString() : r->value(i).toString());
-    focus(txtTAddr[0]);
+    m_party->setParty(e("txtPartyCode")->text().trimmed(), party->name);
+    m_from->line(0)->setText(party->name);
+    for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
+    focus(m_to->line(0));
 }
 
-bool InvBookingWindow::onPartyCode(QKeyEvent *e)
+bool InvBookingWindow::onPartyCode(QKeyEvent *k)
 {
-    if (e->key() == Qt::Key_Up) {
-        focus(cboChoice);
+    if (k->key() == Qt::Key_Up) {
+        focus(combo(QStringLiteral("cboChoice")));
         return true;
     }
-    if (isEnter(e) && filled(txtPartyCode)) {
+    if (isEnter(k) && filled(e("txtPartyCode"))) {
         try {
             fillConsignorFromParty();
         } catch (const db::DbError &err) {
-            ui::showMessage(dbFailure(err), kCounterBooking, ui::Icon::Critical);
+            showDbFailure(err.message());
         }
         return true;
     }
-    if (isEnter(e) || e->key() == Qt::Key_F1) {
-        lstAcctParty->setEnabled(true);
-        lstAcctParty->show();
-        txtList->show();
-        refillPartyList();
-        focus(txtList);
+    if (isEnter(k) || k->key() == Qt::Key_F1) {
+        m_party->branchCode = session().gstrWorkBranchCode;
+        m_party->openList();
+        focus(e("txtList"));
         return true;
     }
     return false;
-}
-
-void InvBookingWindow::refillPartyList()
-{
-    try {
-        QSqlQuery q = db::exec(gcnMain(),
-                               QStringLiteral("SELECT PartyName, PartyCode FROM PartyMaster WHERE PartyName LIKE ?"
-                                              " AND BranchCode = ? AND ActiveStatus = 1"),
-                               {txtList->text().trimmed().toUpper() + QLatin1Char('%'), session().gstrWorkBranchCode});
-        QStringList rows;
-        while (q.next()) rows << print::leftField(q.value(0).toString(), 35) + print::leftField(q.value(1).toString(), 10);
-        if (rows.isEmpty()) return;
-        lstAcctParty->clear();
-        lstAcctParty->addItems(rows);
-        lstAcctParty->setCurrentRow(0);
-    } catch (const db::DbError &) {
-    }
-}
-
-void InvBookingWindow::partyListEnter()
-{
-    if (!lstAcctParty->currentItem()) return;
-    const QString row = lstAcctParty->currentItem()->text();
-    mstrPartyCode = row.right(10).trimmed();
-    txtPartyCode->setText(mstrPartyCode);
-    lblname->setText(row.left(30).trimmed());
-    lstAcctParty->setEnabled(false);
-    lstAcctParty->hide();
-    txtList->hide();
-    txtList->clear();
-    focus(txtPartyCode);
 }
 
 void InvBookingWindow::regionEnter()
 {
-    if (mode() == QLatin1String("Acct. Party")) {
-        try {
-            const auto r = db::firstRow(gcnMain(),
-                                        QStringLiteral("SELECT PartyName, Address1, Address2, Address3, Address4 FROM PartyMaster"
-                                                       " WHERE PartyCode = ? AND ActiveStatus = 1"),
-                                        {txtPartyCode->text().trimmed()});
-            if (r)
-                for (int i = 0; i < 5; ++i) txtFAddr[i]->setText(r->value(i).isNull() ? QString() : r->value(i).toString());
-        } catch (const db::DbError &err) {
-            ui::showMessage(dbFailure(err), kCounterBooking, ui::Icon::Critical);
-        }
-        focus(txtTAddr[0]);
-    } else {
-        focus(txtFAddr[0]);
+    if (mode() != QLatin1String("Acct. Party")) {
+        focus(m_from->line(0));
+        return;
     }
+    try {
+        if (const auto party = findParty(gcnMain(), e("txtPartyCode")->text())) {
+            m_from->line(0)->setText(party->name);
+            for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    focus(m_to->line(0));
 }
 
-bool InvBookingWindow::onAddress(QLineEdit *box, QKeyEvent *e)
+bool InvBookingWindow::onAddress(bool from, int i, QKeyEvent *k)
 {
-    int i = 0;
-    bool from = false;
-    for (int k = 0; k < 5; ++k) {
-        if (box == txtFAddr[k]) { i = k; from = true; }
-        if (box == txtTAddr[k]) { i = k; from = false; }
-    }
-    QLineEdit **lines = from ? txtFAddr : txtTAddr;
-    QWidget *after = from ? static_cast<QWidget *>(txtTAddr[0]) : static_cast<QWidget *>(txtWeight);
-    auto next = [&](int k) -> QWidget * {  // Enter from line k (0-based)
-        if (k == 4) return after;
-        if (filled(lines[k])) return lines[k + 1];
-        if (k <= 1) return nullptr;  // lines 1 and 2 must be filled
-        for (int j = k + 1; j < 5; ++j)
-            if (filled(lines[j])) return lines[j];
-        return after;
-    };
-    if (e->key() == Qt::Key_F3) {
-        box->setText(mstrCityName);
+    AddressBlock *block = from ? m_from : m_to;
+    QLineEdit *box = block->line(i);
+    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : e("txtWeight");
+    if (k->key() == Qt::Key_F3) {
+        box->setText(m_city->lastCityName());
         return true;
     }
-    if (e->key() == Qt::Key_F4) {
-        box->setText(from ? mstrLastFromAddr[i] : mstrLastToAddr[i]);
+    if (k->key() == Qt::Key_F4) {
+        box->setText(block->remembered(i));
         if (i == 4) focus(after);
-        else if (filled(box)) focus(lines[i + 1]);
+        else if (filled(box)) focus(block->line(i + 1));
         else if (i > 0) focus(after);
         return true;
     }
-    if (hotKeyCity(e, nullptr, box)) return true;
-    if (isEnter(e)) {
-        if (QWidget *w = next(i)) focus(w);
+    if (m_city->hotKey(k, nullptr, box)) return true;
+    if (isEnter(k)) {
+        if (QWidget *w = block->enterTarget(i, after)) focus(w);
         return true;
     }
-    if (e->key() == Qt::Key_Up) {
-        if (i == 0) {
-            if (from) focus(cboRegion);
-            else if (mode() == QLatin1String("Acct. Party")) focus(cboRegion);
-            else {
-                int j = 4;
-                while (j > 0 && !filled(txtFAddr[j])) --j;
-                focus(txtFAddr[j]);
-            }
-        } else {
-            int j = i - 1;
-            while (j > 0 && !filled(lines[j])) --j;
-            focus(lines[j]);
-        }
-        return true;
-    }
-    return false;
+    if (k->key() != Qt::Key_Up) return false;
+    if (i > 0) focus(block->upFrom(i));
+    else if (from || mode() == QLatin1String("Acct. Party")) focus(combo(QStringLiteral("cboRegion")));
+    else focus(m_from->lastFilled());
+    return true;
 }
 
-bool InvBookingWindow::onWeight(QKeyEvent *e)
+// ---- Weight, type, contents, pieces, amount ------------------------------------------
+
+void InvBookingWindow::priceAfterWeight(double weight)
 {
-    if (e->key() == Qt::Key_Up) {
-        txtAmount->setEnabled(true);
-        txtAmount->setText(QStringLiteral("0.00"));
-        int j = 4;
-        while (j > 0 && !filled(txtTAddr[j])) --j;
-        focus(txtTAddr[j]);
-        return true;
-    }
-    if (!isEnter(e)) return false;
-    if (!filled(txtWeight)) return true;
-    if (txtWeight->text().trimmed().toDouble() <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
-        txtWeight->clear();
-        return true;
-    }
-    txtWeight->setText(formatWeight(txtWeight->text()));
-    for (int i = 0; i < 5; ++i) {
-        mstrLastFromAddr[i] = txtFAddr[i]->text();
-        mstrLastToAddr[i] = txtTAddr[i]->text();
-    }
     const Session &s = session();
-    const double weight = txtWeight->text().toDouble();
-    try {
-        if (mode() == QLatin1String("Acct. Party")) {
-            mdblAmount = GetPartyAmount(gcnMain(), txtPartyCode->text().trimmed(), cboRegion->currentText().trimmed(), weight,
-                                        QDateTime::currentDateTime(), QString(), QString());
-        } else if (mode() == QLatin1String("I.O.C.")) {
-            txtAmount->setText(QStringLiteral("0.00"));
-            txtAmount->setEnabled(false);
-            mdblAmount = 0;
-        } else if (mode() == QLatin1String("Paid")) {
-            const double x = GetPaidPartyAmount(gcnMain(), QDateTime::currentDateTime(), s.gstrWorkBranchCode,
-                                                cboRegion->currentText().trimmed(), weight, QString(), QString(), QString(), 0);
-            txtAmount->setText(QString::number(x, 'f', 2));
-            mdblMinimumRate = txtAmount->text().toDouble();
-        }
-    } catch (const db::DbError &err) {
-        ui::showMessage(dbFailure(err), kCounterBooking, ui::Icon::Critical);
+    const QString region = combo(QStringLiteral("cboRegion"))->currentText().trimmed();
+    QLineEdit *amount = e("txtAmount");
+    if (mode() == QLatin1String("Acct. Party")) {
+        mdblAmount = GetPartyAmount(gcnMain(), e("txtPartyCode")->text().trimmed(), region, weight,
+                                    QDateTime::currentDateTime(), QString(), QString())
+                         .amount;
+    } else if (mode() == QLatin1String("I.O.C.")) {
+        amount->setText(QStringLiteral("0.00"));
+        amount->setEnabled(false);
+        mdblAmount = 0;
+    } else if (mode() == QLatin1String("Paid")) {
+        const double x = GetPaidPartyAmount(gcnMain(), QDateTime::currentDateTime(), s.gstrWorkBranchCode, region, weight,
+                                            QString(), QString(), QString(), 0);
+        amount->setText(QString::number(x, 'f', 2));
+        mdblMinimumRate = amount->text().toDouble();
+    }
+}
+
+bool InvBookingWindow::onWeight(QKeyEvent *k)
+{
+    QLineEdit *weight = e("txtWeight");
+    if (k->key() == Qt::Key_Up) {
+        e("txtAmount")->setEnabled(true);
+        e("txtAmount")->setText(QStringLiteral("0.00"));
+        focus(m_to->lastFilled());
         return true;
     }
-    focus(cboType);
+    if (!isEnter(k)) return false;
+    if (!filled(weight)) return true;
+    if (weight->text().trimmed().toDouble() <= 0) {
+        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        weight->clear();
+        return true;
+    }
+    weight->setText(formatWeight(weight->text()));
+    m_from->remember();
+    m_to->remember();
+    try {
+        priceAfterWeight(weight->text().toDouble());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    focus(combo(QStringLiteral("cboType")));
     return true;
 }
 
 void InvBookingWindow::typeEnter()
 {
-    const QString t = cboType->currentText();
+    const QString t = combo(QStringLiteral("cboType"))->currentText();
     if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
         info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
         return;
@@ -995,8 +455,8 @@ void InvBookingWindow::typeEnter()
         fraNonDocument->hide();
         for (QLineEdit *c : txtContain) c->clear();
         txtContainValue->clear();
-        focus(txtPieces);
-        txtPieces->selectAll();
+        focus(e("txtPieces"));
+        e("txtPieces")->selectAll();
     } else {
         fraNonDocument->show();
         fraNonDocument->setEnabled(true);
@@ -1005,15 +465,15 @@ void InvBookingWindow::typeEnter()
     }
 }
 
-bool InvBookingWindow::onContain(int i, QKeyEvent *e)
+bool InvBookingWindow::onContain(int i, QKeyEvent *k)
 {
-    if (e->key() == Qt::Key_Up) {
-        if (i == 0) focus(cboType);
+    if (k->key() == Qt::Key_Up) {
+        if (i == 0) focus(combo(QStringLiteral("cboType")));
         else if (i == 1) focus(txtContain[0]);
         else focus(filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!isEnter(k)) return false;
     if (i == 0) {
         if (!filled(txtContain[0])) {
             ui::showMessage(QStringLiteral("Invalid entry"), {}, ui::Icon::None);
@@ -1029,13 +489,13 @@ bool InvBookingWindow::onContain(int i, QKeyEvent *e)
     return true;
 }
 
-bool InvBookingWindow::onContainValue(QKeyEvent *e)
+bool InvBookingWindow::onContainValue(QKeyEvent *k)
 {
-    if (e->key() == Qt::Key_Up) {
+    if (k->key() == Qt::Key_Up) {
         focus(filled(txtContain[2]) ? txtContain[2] : filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!isEnter(k)) return false;
     bool ok = false;
     txtContainValue->text().trimmed().toDouble(&ok);
     if (!ok) {
@@ -1044,160 +504,144 @@ bool InvBookingWindow::onContainValue(QKeyEvent *e)
         return true;
     }
     txtContainValue->setText(formatAmount(txtContainValue->text()));
-    focus(txtPieces);
+    focus(e("txtPieces"));
     return true;
 }
 
-void InvBookingWindow::toDistrict()
+bool InvBookingWindow::onPieces(QKeyEvent *k)
 {
-    if (!mstrDistrict.isEmpty()) {
-        txtPostalName->setText(mstrDistrict);
-        focus(txtPinCode);
-    } else {
-        focus(txtPostalName);
-    }
-}
-
-bool InvBookingWindow::onPieces(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Up) {
-        focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue) : cboType);
+    QLineEdit *pieces = e("txtPieces");
+    if (k->key() == Qt::Key_Up) {
+        focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue)
+                                                                         : combo(QStringLiteral("cboType")));
         return true;
     }
-    if (!isEnter(e)) {
-        const QString t = e->text();  // digits, "+" and Backspace; no leading "0"
+    if (!isEnter(k)) {
+        const QString t = k->text();  // digits, "+" and Backspace; no leading "0"
         if (t.size() == 1 && t.at(0).isPrint()) {
             const QChar c = t.at(0);
             if (!(c.isDigit() || c == QLatin1Char('+'))) return true;
-            if (c == QLatin1Char('0') && (txtPieces->text().isEmpty() || txtPieces->hasSelectedText())) return true;
+            if (c == QLatin1Char('0') && (pieces->text().isEmpty() || pieces->hasSelectedText())) return true;
         }
         return false;
     }
-    if (filled(txtPieces)) {
-        txtPieces->setText(formatPieces(txtPieces->text()));
+    if (filled(pieces)) {
+        pieces->setText(formatPieces(pieces->text()));
         if (mode() == QLatin1String("I.O.C.") || mode() == QLatin1String("Acct. Party")) {
-            txtAmount->setEnabled(false);
+            e("txtAmount")->setEnabled(false);
             toDistrict();
         } else {
-            focus(txtAmount);
+            focus(e("txtAmount"));
         }
     }
-    if (mode() == QLatin1String("Acct. Party")) txtAmount->setEnabled(false);
+    if (mode() == QLatin1String("Acct. Party")) e("txtAmount")->setEnabled(false);
     return true;
 }
 
-bool InvBookingWindow::onAmount(QKeyEvent *e)
+bool InvBookingWindow::onAmount(QKeyEvent *k)
 {
-    if (e->key() == Qt::Key_Up) {
-        focus(txtPieces);
-        txtPieces->selectAll();
+    QLineEdit *amount = e("txtAmount");
+    if (k->key() == Qt::Key_Up) {
+        focus(e("txtPieces"));
+        e("txtPieces")->selectAll();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!isEnter(k)) return false;
     bool ok = false;
-    const double v = txtAmount->text().trimmed().toDouble(&ok);
+    const double v = amount->text().trimmed().toDouble(&ok);
     if (!ok) return true;
     if (v == 0 && mode() != QLatin1String("I.O.C.")) {
         info(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
-        txtAmount->clear();
+        amount->clear();
         return true;
     }
-    txtAmount->setText(formatAmount(txtAmount->text()));
-    mdblAmount = txtAmount->text().toDouble();
+    amount->setText(formatAmount(amount->text()));
+    mdblAmount = amount->text().toDouble();
     if (mode() == QLatin1String("Paid") && session().gblnCashMinRateCheck && mdblAmount < mdblMinimumRate) {
         info(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));
-        txtAmount->setText(shortNumber(mdblMinimumRate));
+        amount->setText(shortNumber(mdblMinimumRate));
         return true;
     }
     toDistrict();
     return true;
 }
 
-void InvBookingWindow::refillSearch(bool fromDistrict)
+// ---- Post office ---------------------------------------------------------------------
+
+void InvBookingWindow::toDistrict()
 {
-    mblnSearchFromDistrict = fromDistrict;
-    PostOfficeQuery q;
-    q.fromDistrictBox = fromDistrict;
-    q.cityCode = txtDestinationCode->text();
-    q.district = txtPostalName->text();
-    q.pincode = txtPinCode->text();
-    q.destDistrict = mstrDistrict;
-    try {
-        const QList<PostOffice> rows = searchPostOffices(gcnMain(), q);
-        lstSearch->clear();
-        for (const PostOffice &p : rows) lstSearch->addItem(postOfficeRow(p));
-        if (lstSearch->count()) lstSearch->setCurrentRow(0);
-    } catch (const db::DbError &) {
-        lstSearch->clear();
+    const QString district = m_city->city().district;
+    if (!district.isEmpty()) {
+        e("txtPostalName")->setText(district);
+        focus(e("txtPinCode"));
+    } else {
+        focus(e("txtPostalName"));
     }
 }
 
-bool InvBookingWindow::onPostalName(QKeyEvent *e)
+bool InvBookingWindow::onPostalName(QKeyEvent *k)
 {
-    if (e->key() == Qt::Key_Down) {
-        lstSearch->show();
-        focus(lstSearch);
+    QListWidget *list = findChild<QListWidget *>(QStringLiteral("lstSearch"));
+    if (k->key() == Qt::Key_Down) {
+        focus(list);
         return true;
     }
-    if (!isEnter(e)) return false;
-    if (!filled(txtPostalName)) {
-        lstSearch->hide();
+    if (!isEnter(k)) return false;
+    if (!filled(e("txtPostalName"))) {
+        list->hide();
     } else {
-        refillSearch(true);
-        const PostOffice p = lstSearch->currentItem() ? parsePostOfficeRow(lstSearch->currentItem()->text()) : PostOffice{};
-        txtSortingCode->setText(p.sortCode);
-        txtPostalName->setText(p.first);
-        lstSearch->hide();
-        lstSearch->clear();
+        m_postOffice->refill(true);
+        const PostOffice p = m_postOffice->current().value_or(PostOffice{});
+        e("txtSortingCode")->setText(p.sortCode);
+        e("txtPostalName")->setText(p.first);
+        list->hide();
+        list->clear();
     }
-    focus(txtPinCode);
+    focus(e("txtPinCode"));
     return true;
 }
 
 void InvBookingWindow::recheckPincode()
 {
-    mintPinRecheck = 1;
-    txtPostalCode->show();
-    focus(txtPostalCode);
+    m_postOffice->recheck();
+    focus(e("txtPostalCode"));
 }
 
 void InvBookingWindow::finishPostOffice()
 {
-    lstSearch->hide();
+    findChild<QListWidget *>(QStringLiteral("lstSearch"))->hide();
     cmdSave->setEnabled(true);
     cmdSave->setFocus();
 }
 
-bool InvBookingWindow::onPinCode(QKeyEvent *e)
+bool InvBookingWindow::onPinCode(QKeyEvent *k)
 {
-    if (e->key() == Qt::Key_Down) {
-        lstSearch->show();
-        focus(lstSearch);
+    QLineEdit *pin = e("txtPinCode");
+    if (k->key() == Qt::Key_Down) {
+        focus(findChild<QListWidget *>(QStringLiteral("lstSearch")));
         return true;
     }
-    if (!isEnter(e)) return false;
-    if (!filled(txtPinCode)) {
-        if (filled(txtPostalCode)) {
+    if (!isEnter(k)) return false;
+    if (!filled(pin)) {
+        if (filled(e("txtPostalCode"))) {
             info(QStringLiteral("Enter Pin Code"));
             return true;
         }
-        txtSortingCode->clear();
+        e("txtSortingCode")->clear();
         finishPostOffice();
         return true;
     }
-    refillSearch(false);
-    if (lstSearch->count() && lstSearch->currentItem()) {
-        const PostOffice p = parsePostOfficeRow(lstSearch->currentItem()->text());
-        mdblPostId = static_cast<double>(p.postId);
-        txtPinCode->setText(p.pincode);
-        txtSortingCode->setText(p.sortCode);
-        if (mlngPostalCode != 0) {
-            if (txtPinCode->text().trimmed().toLongLong() == mlngPostalCode) finishPostOffice();
+    m_postOffice->refill(false);
+    if (const auto p = m_postOffice->current()) {
+        m_postOffice->take(*p, false);
+        const qint64 postal = m_postOffice->postalCode;
+        if (postal != 0) {
+            if (pin->text().trimmed().toLongLong() == postal) finishPostOffice();
             else {
                 info(QStringLiteral("Enter Correct Pincode"));
                 recheckPincode();
             }
-        } else if (!p.pincode.isEmpty()) {
+        } else if (!p->pincode.isEmpty()) {
             info(QStringLiteral("Enter Postal Code"));
             recheckPincode();
         }
@@ -1205,176 +649,57 @@ bool InvBookingWindow::onPinCode(QKeyEvent *e)
     }
     info(QStringLiteral("There is no Pincode details"));
     if (!ui::askYesNo(QStringLiteral("Do you want to contine"))) {
-        txtPinCode->clear();
+        pin->clear();
         return true;
     }
-    try {
-        LogMissingPincode(gcnMain(), consignNoValue(txtConsignNo->text()), txtDestinationCode->text(),
-                          txtPostalCode->text().trimmed().toLongLong(), session().gstrBranchCode);
-    } catch (const db::DbError &err) {
-        ui::showMessage(dbFailure(err), kCounterBooking, ui::Icon::Critical);
+    if (!m_postOffice->logMissing(consignNoValue(e("txtConsignNo")->text()), e("txtDestinationCode")->text(),
+                                  session().gstrBranchCode))
         return true;
-    }
-    txtPinCode->clear();
-    txtPostalCode->clear();
-    mlngPostalCode = 0;
+    pin->clear();
+    e("txtPostalCode")->clear();
+    m_postOffice->postalCode = 0;
     finishPostOffice();
+    return true;
+}
+
+bool InvBookingWindow::onSearchList(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Escape) {
+        CancelEntry();
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    searchListEnter();
     return true;
 }
 
 void InvBookingWindow::searchListEnter()
 {
-    if (!lstSearch->currentItem() || lstSearch->currentItem()->text().trimmed().isEmpty()) {
-        txtPinCode->clear();
-        txtSortingCode->clear();
-        txtPostalName->clear();
-        mdblPostId = 0;
-        lstSearch->clear();
+    QListWidget *list = findChild<QListWidget *>(QStringLiteral("lstSearch"));
+    const auto p = m_postOffice->current();
+    if (!p) {
+        m_postOffice->clear();
+        list->clear();
         finishPostOffice();
         return;
     }
-    const PostOffice p = parsePostOfficeRow(lstSearch->currentItem()->text());
-    txtPinCode->setText(p.pincode);
-    mdblPostId = static_cast<double>(p.postId);
-    txtSortingCode->setText(p.sortCode);
-    txtPostalName->setText(p.first);
-    lstSearch->hide();
-    if (mlngPostalCode != 0) {
-        if (p.pincode.isEmpty()) {
+    m_postOffice->take(*p, true);
+    list->hide();
+    const qint64 postal = m_postOffice->postalCode;
+    if (postal != 0) {
+        if (p->pincode.isEmpty()) {
             info(QStringLiteral("Enter pincode"));
-            focus(txtPinCode);
+            focus(e("txtPinCode"));
             return;
         }
-        if (p.pincode.toLongLong() != mlngPostalCode) {
+        if (p->pincode.toLongLong() != postal) {
             info(QStringLiteral("Enter Correct Postal Code"));
             recheckPincode();
             return;
         }
     }
-    lstSearch->clear();
+    list->clear();
     finishPostOffice();
-}
-
-// ---- Save -----------------------------------------------------------------------------
-
-BookingEntry InvBookingWindow::entry() const
-{
-    BookingEntry e;
-    e.consignNo = txtConsignNo->text();
-    e.cityCode = txtDestinationCode->text();
-    e.destination = txtDestination->text();
-    e.region = cboRegion->currentText();
-    for (int i = 0; i < cboRegion->count(); ++i) e.regionEntries << cboRegion->itemText(i);
-    e.bookingMode = cboChoice->currentText();
-    e.partyCode = txtPartyCode->text();
-    for (int i = 0; i < 5; ++i) {
-        e.fromAddr[i] = txtFAddr[i]->text();
-        e.toAddr[i] = txtTAddr[i]->text();
-    }
-    e.weight = txtWeight->text();
-    e.documentType = cboType->currentText();
-    for (int i = 0; i < 3; ++i) e.contain[i] = txtContain[i]->text();
-    e.containValue = txtContainValue->text();
-    e.pieces = txtPieces->text();
-    e.amountText = txtAmount->text();
-    e.amount = mdblAmount;
-    e.destRegion = mstrDestRegion;
-    e.hubCode = mstrHubCode;
-    e.postalCode = mlngPostalCode;
-    e.pinCode = txtPinCode->text();
-    e.postId = mdblPostId;
-    e.clock = QTime::fromString(lblTime->text(), QStringLiteral("HH:mm:ss"));
-    if (!e.clock.isValid()) e.clock = QTime::currentTime();
-    return e;
-}
-
-void InvBookingWindow::save()
-{
-    cmdSave->setEnabled(false);
-    const SaveResult r = saveBooking(entry(), SaveContext::fromSession());
-    if (!r.region.isEmpty()) {
-        const int i = cboRegion->findText(r.region);
-        if (i >= 0) cboRegion->setCurrentIndex(i);
-    }
-    if (r.kind != SaveResult::Kind::Stored) {
-        const SaveMessage &m = r.msg;
-        ui::showMessage(m.message, m.title, m.icon);
-        if (m.closeScreen) {
-            close();
-            return;
-        }
-        if (m.resetEntry) {
-            ResetEntry();
-            cmdNew->setEnabled(true);
-        }
-        if (m.clearConsignNo) txtConsignNo->clear();
-        if (m.enableEntryFields) EnableEntryFields(true);
-        if (m.amountText) {
-            txtAmount->setText(*m.amountText);
-            txtAmount->setEnabled(true);
-            mdblMinimumRate = r.minimumRate;
-        }
-        if (m.showPostalCode) {
-            txtPostalCode->show();
-            mintPinRecheck = 1;
-        }
-        if (m.enableSave) cmdSave->setEnabled(true);
-        if (QWidget *w = findChild<QWidget *>(m.focus)) focus(w);
-        return;
-    }
-    mdblAmount = r.amount;
-    if (r.row.TransactionMode == QLatin1String("Paid")) txtAmount->setText(QString::number(r.row.Amount, 'f', 2));
-    mstrBookingTime = r.row.BookingTime;
-    EnableEntryFields(false);
-    lblPreConNo->setText(txtConsignNo->text().trimmed());
-    mintPinRecheck = 0;
-    if (!r.afterCommitError.isEmpty())
-        ui::showMessage(QStringLiteral("The booking is saved; the number series could not be updated: ") + r.afterCommitError,
-                        kCounterBooking, ui::Icon::Warning);
-    if (r.seriesClosed) session().gblnNumberBookExhausted = true;
-    printAfterSave(r);
-
-    // Ready for the next note.
-    ResetEntry();
-    EnableEntryFields(true);
-    fraNonDocument->hide();
-    mdblAmount = 0;
-    lbldate->setText(QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
-    cboRegion->setCurrentIndex(cboRegion->count() ? 0 : -1);
-    cboType->setCurrentIndex(0);
-    txtPostalCode->clear();
-    txtConsignNo->setText(QString::number(lblPreConNo->text().toLongLong() + 1));
-    focus(txtDestinationCode);
-}
-
-void InvBookingWindow::printAfterSave(const SaveResult &r)
-{
-    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-    NotePrintData d;
-    d.takeSession();
-    d.consignNo = txtConsignNo->text();
-    d.destination = txtDestination->text();
-    for (int i = 0; i < 5; ++i) {
-        d.fromAddr[i] = txtFAddr[i]->text();
-        d.toAddr[i] = txtTAddr[i]->text();
-    }
-    d.pieces = txtPieces->text();
-    d.weight = txtWeight->text();
-    d.amountText = txtAmount->text();
-    d.mode = cboChoice->currentText();
-    d.documentType = cboType->currentText();
-    d.pinCode = txtPinCode->text();
-    d.bookingTime = mstrBookingTime;
-    d.date = QDate::currentDate();
-    d.customerId = r.customerId;
-    d.podParty = r.podParty;
-    if (d.mode.trimmed() == QLatin1String("Paid")) {
-        if (!printNote(cashReceiptLayout(d), kCashPrinter, QString(), QStringLiteral("Cash Receipt ") + d.consignNo))
-            cmdExit->setFocus();
-    }
-    if (!printNote(creditNoteLayout(d), kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ") + d.consignNo))
-        cmdExit->setFocus();
 }
 
 }  // namespace booking

@@ -6,49 +6,106 @@
 
 namespace booking {
 
+namespace {
+
+InvoiceColumns baseColumnTable()
+{
+    using R = const InvoiceRow &;
+    InvoiceColumns c = {
+        {QStringLiteral("BookingDate"), [](R r) { return QVariant(r.BookingDate); }},
+        {QStringLiteral("ConsignmentNo"), [](R r) { return QVariant(r.ConsignmentNo); }},
+        {QStringLiteral("Destination"), [](R r) { return QVariant(r.Destination); }},
+        {QStringLiteral("CityCode"), [](R r) { return QVariant(r.CityCode); }},
+        {QStringLiteral("Region"), [](R r) { return QVariant(r.Region); }},
+    };
+    for (int i = 0; i < 5; ++i)
+        c.push_back({QStringLiteral("FromAddress%1").arg(i + 1), [i](R r) { return QVariant(r.FromAddress[i]); }});
+    for (int i = 0; i < 5; ++i)
+        c.push_back({QStringLiteral("ToAddress%1").arg(i + 1), [i](R r) { return QVariant(r.ToAddress[i]); }});
+    const InvoiceColumns middle = {
+        {QStringLiteral("Weight"), [](R r) { return QVariant(r.Weight); }},
+        {QStringLiteral("Amount"), [](R r) { return QVariant(r.Amount); }},
+        {QStringLiteral("HubCode"), [](R r) { return QVariant(r.HubCode); }},
+        {QStringLiteral("TransactionMode"), [](R r) { return QVariant(r.TransactionMode); }},
+        {QStringLiteral("PartyCode"), [](R r) { return QVariant(r.PartyCode); }},
+        {QStringLiteral("Pieces"), [](R r) { return QVariant(r.Pieces); }},
+        {QStringLiteral("DocumentType"), [](R r) { return QVariant(r.DocumentType); }},
+    };
+    c.insert(c.end(), middle.begin(), middle.end());
+    for (int i = 0; i < 3; ++i)
+        c.push_back({QStringLiteral("Contain%1").arg(i + 1), [i](R r) { return QVariant(r.Contain[i]); }});
+    const InvoiceColumns tail = {
+        {QStringLiteral("ContainValue"), [](R r) { return QVariant(r.ContainValue); }},
+        {QStringLiteral("BranchCode"), [](R r) { return QVariant(r.BranchCode); }},
+        {QStringLiteral("BookingTime"), [](R r) { return QVariant(r.BookingTime); }},
+        {QStringLiteral("EntryDate"), [](R r) { return QVariant(r.EntryDate); }, true},
+        {QStringLiteral("BookingMode"), [](R r) { return QVariant(r.BookingMode); }},
+        {QStringLiteral("DeliveryStatus"), [](R r) { return QVariant(r.DeliveryStatus); }},
+        {QStringLiteral("CreateUser"), [](R r) { return QVariant(r.CreateUser); }},
+        {QStringLiteral("CreateDate"), [](R r) { return QVariant(r.CreateDate); }},
+        {QStringLiteral("MachineID"), [](R r) { return QVariant(r.MachineID); }},
+        {QStringLiteral("Booked_Branch"), [](R r) { return QVariant(r.Booked_Branch); }},
+        {QStringLiteral("Pincode"), [](R r) { return QVariant(static_cast<qint64>(r.Pincode)); }},
+        {QStringLiteral("Booked_By"), [](R r) { return QVariant(r.Booked_By); }},
+    };
+    c.insert(c.end(), tail.begin(), tail.end());
+    return c;
+}
+
+QString insertStatement(QSqlDatabase main, const InvoiceColumns &columns)
+{
+    QStringList names, marks;
+    for (const InvoiceColumn &c : columns) {
+        names << c.name;
+        marks << (c.serverNow ? db::dialect(main).now() : QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO Invoice (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+        + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+}  // namespace
+
+const InvoiceColumns &invoiceBaseColumnTable()
+{
+    static const InvoiceColumns table = baseColumnTable();
+    return table;
+}
+
+InvoiceColumns withColumns(InvoiceColumns base, const InvoiceColumns &extra)
+{
+    base.insert(base.end(), extra.begin(), extra.end());
+    return base;
+}
+
 const QStringList &invoiceBaseColumns()
 {
-    static const QStringList cols = {
-        "BookingDate", "ConsignmentNo", "Destination", "CityCode", "Region",
-        "FromAddress1", "FromAddress2", "FromAddress3", "FromAddress4", "FromAddress5",
-        "ToAddress1", "ToAddress2", "ToAddress3", "ToAddress4", "ToAddress5",
-        "Weight", "Amount", "HubCode", "TransactionMode", "PartyCode", "Pieces", "DocumentType",
-        "Contain1", "Contain2", "Contain3", "ContainValue", "BranchCode", "BookingTime", "EntryDate",
-        "BookingMode", "DeliveryStatus", "CreateUser", "CreateDate", "MachineID", "Booked_Branch",
-        "Pincode", "Booked_By"};
-    return cols;
+    static const QStringList names = [] {
+        QStringList n;
+        for (const InvoiceColumn &c : invoiceBaseColumnTable()) n << c.name;
+        return n;
+    }();
+    return names;
 }
 
 QVariantList invoiceBaseValues(const InvoiceRow &r)
 {
     QVariantList v;
-    v << r.BookingDate << r.ConsignmentNo << r.Destination << r.CityCode << r.Region;
-    for (const QString &a : r.FromAddress) v << a;
-    for (const QString &a : r.ToAddress) v << a;
-    v << r.Weight << r.Amount << r.HubCode << r.TransactionMode << r.PartyCode << r.Pieces << r.DocumentType;
-    for (const QString &c : r.Contain) v << c;
-    v << r.ContainValue << r.BranchCode << r.BookingTime << r.EntryDate << r.BookingMode << r.DeliveryStatus
-      << r.CreateUser << r.CreateDate << r.MachineID << r.Booked_Branch << static_cast<qint64>(r.Pincode)
-      << r.Booked_By;
+    for (const InvoiceColumn &c : invoiceBaseColumnTable()) v << c.value(r);
     return v;
 }
 
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row)
 {
-    static const int entryDateIndex = static_cast<int>(invoiceBaseColumns().indexOf(QStringLiteral("EntryDate")));
-    QVariantList values = invoiceBaseValues(row);
-    values.removeAt(entryDateIndex);
-    QStringList marks;
-    for (int i = 0; i < invoiceBaseColumns().size(); ++i) {
-        if (i == entryDateIndex)
-            marks << db::dialect(main).now();
-        else
-            marks << QStringLiteral("?");
-    }
-    db::proc::cachedExecCount(main,
-             QStringLiteral("INSERT INTO Invoice (") + invoiceBaseColumns().join(QStringLiteral(", "))
-                 + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-             values);
+    insertInvoice(main, row, invoiceBaseColumnTable());
+}
+
+void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns)
+{
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(columns.size()));
+    for (const InvoiceColumn &c : columns)
+        if (!c.serverNow) values << c.value(row);
+    db::proc::cachedExecCount(main, insertStatement(main, columns), values);
 }
 
 InvoiceRow invoiceFromRecord(const QSqlRecord &r)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
+#include <vector>
 
 // The booking row (table Invoice of the monthly database): the one definition every
 // booking screen writes through. Columns not named here keep their table defaults
@@ -47,14 +49,29 @@ struct InvoiceRow {
     int MainStatus = 1;
 };
 
-// The 37 columns of the base booking row, in the order of the base screen's insert.
+// A column of the insert: its name and how its value comes from the row. A column with
+// `serverNow` takes the server's clock in the statement instead of a value.
+struct InvoiceColumn {
+    QString name;
+    std::function<QVariant(const InvoiceRow &)> value;
+    bool serverNow = false;
+};
+using InvoiceColumns = std::vector<InvoiceColumn>;
+
+// The 37 columns of the base booking row, in the order of the base screen's insert. A
+// screen's insert is these plus its own (appended).
+const InvoiceColumns &invoiceBaseColumnTable();
+InvoiceColumns withColumns(InvoiceColumns base, const InvoiceColumns &extra);
+// Their names, and their values for a row, in the same order (the value of a serverNow
+// column is the row's own, as read back).
 const QStringList &invoiceBaseColumns();
-// Their values for a row, in the same order (EntryDate is taken by the server in the statement).
 QVariantList invoiceBaseValues(const InvoiceRow &row);
 
-// Inserts the row with the 37 columns; EntryDate is the server's clock at the insert.
-// Throws db::DbError (isDuplicate() when the number is already in the table).
+// Inserts the row with the columns given (the base ones by default); EntryDate is the
+// server's clock at the insert. Throws db::DbError (isDuplicate() when the number is
+// already in the table).
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row);
+void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns);
 // The stored row of a number, or a row with ConsignmentNo 0 when there is none.
 InvoiceRow readInvoice(QSqlDatabase main, qint64 consignmentNo);
 InvoiceRow invoiceFromRecord(const QSqlRecord &r);

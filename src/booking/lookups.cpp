@@ -96,4 +96,59 @@ qint64 GetBulkCustomerId(QSqlDatabase cn, const QString &partyCode)
     return number(lookup(cn, QStringLiteral("SELECT Customer_Id FROM Bulk_PartyMaster WHERE PartyCode = ?"), partyCode));
 }
 
+namespace {
+
+QStringList column(QSqlDatabase cn, const QString &sql)
+{
+    QSqlQuery q = db::exec(cn, sql);
+    QStringList out;
+    while (q.next()) out << text(q.value(0));
+    return out;
+}
+
+}  // namespace
+
+QStringList branchNames(QSqlDatabase config)
+{
+    return column(config, QStringLiteral("SELECT BranchName FROM BranchMaster"));
+}
+
+QStringList regionNames(QSqlDatabase main)
+{
+    return column(main, QStringLiteral("SELECT DISTINCT RegionName FROM RegionMaster ORDER BY RegionName"));
+}
+
+QString GetBranchCodeByName(QSqlDatabase config, const QString &branchName)
+{
+    return text(lookup(config, QStringLiteral("SELECT BranchCode FROM BranchMaster WHERE BranchName = ?"), branchName));
+}
+
+std::optional<PartyAddress> findParty(QSqlDatabase cn, const QString &partyCode, const QString &branchCode)
+{
+    QString sql = QStringLiteral("SELECT PartyName, Address1, Address2, Address3, Address4 FROM PartyMaster"
+                                 " WHERE PartyCode = ? AND ActiveStatus = 1");
+    QVariantList values{partyCode.trimmed()};
+    if (!branchCode.isEmpty()) {
+        sql += QStringLiteral(" AND BranchCode = ?");
+        values << branchCode;
+    }
+    const auto r = db::firstRow(cn, sql, values);
+    if (!r) return std::nullopt;
+    PartyAddress p;
+    p.name = text(r->value(0));
+    for (int i = 0; i < 4; ++i) p.address[i] = text(r->value(i + 1));
+    return p;
+}
+
+QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QString &branchCode)
+{
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT PartyName, PartyCode FROM PartyMaster WHERE PartyName LIKE ?"
+                                          " AND BranchCode = ? AND ActiveStatus = 1"),
+                           {prefix.trimmed().toUpper() + QLatin1Char('%'), branchCode});
+    QList<PartyName> out;
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    return out;
+}
+
 }  // namespace booking

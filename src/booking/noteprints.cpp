@@ -96,7 +96,6 @@ void NotePrintData::takeSession()
     companyGstId = s.gstrCompanyGstId;
     operatorName = s.gstrOperatorName;
     cashConditionsPrint = s.gblnCashConditionsPrint;
-    docWeight = s.gdblDocWeight;
 }
 
 OfficeTexts officeTexts()

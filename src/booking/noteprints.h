@@ -26,7 +26,7 @@ struct NotePrintData {
     QDate date;            // the counter PC's date
     qint64 customerId = 0;  // mlngCustomerId
     int podParty = 0;       // mintPodParty
-    double docWeight = 0;   // gdblDocWeight
+    double docWeight = 0;   // document weight of the booking's party rate ("Parcel" above it)
     // Session values.
     QString printerType;   // gstrReportPrinterType
     QString fontWide = QStringLiteral("Sans Serif 5Cpi");

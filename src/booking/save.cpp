@@ -9,19 +9,11 @@
 #include "session/session.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace booking {
 
 namespace {
-
-SaveResult refuse(const QString &message, const QString &focus)
-{
-    SaveResult r;
-    r.kind = SaveResult::Kind::Refused;
-    r.msg.message = message;
-    r.msg.focus = focus;
-    return r;
-}
 
 double numberOf(const QString &text)
 {
@@ -54,184 +46,331 @@ SaveContext SaveContext::fromSession()
     return c;
 }
 
-SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx)
+namespace {
+
+bool blank(const QString &t)
 {
-    // Month check (head-office mode): the PC's month must be the open month's.
-    if (ctx.headOffice) {
-        const QString monthName = ctx.monthDb.mid(3, 3).toUpper();
-        const QString yy = ctx.monthDb.mid(6, 2);
-        const QString pcMonth = QLocale(QLocale::English).monthName(ctx.pcNow.date().month(), QLocale::ShortFormat).toUpper();
-        if (ctx.pcNow.date().year() % 100 != yy.toInt() || pcMonth != monthName) {
-            SaveResult r;
-            r.kind = SaveResult::Kind::Refused;
-            r.msg.message = QStringLiteral("You are Logon on ") + monthName + QStringLiteral("-20") + yy
-                + QStringLiteral(". You Can't make Counter Booking");
-            r.msg.title = QStringLiteral("Month Mismatch");
-            r.msg.focus = QStringLiteral("cmdNew");
-            r.msg.resetEntry = true;
-            return r;
-        }
+    return t.trimmed().isEmpty();
+}
+
+// A check of one entry text: refused when the text is blank.
+SaveCheck blankCheck(const QString &name, QString BookingEntry::*field, const QString &message, const QString &focus)
+{
+    SaveCheck c;
+    c.name = name;
+    c.refuses = [field](const SaveState &s) { return blank(s.entry.*field); };
+    c.message = message;
+    c.focus = focus;
+    return c;
+}
+
+// Head-office mode: the PC's month must be the open month's.
+SaveCheck monthCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("month");
+    auto names = [](const SaveState &s) {
+        const QString monthName = s.ctx.monthDb.mid(3, 3).toUpper();
+        const QString yy = s.ctx.monthDb.mid(6, 2);
+        return std::pair{monthName, yy};
+    };
+    c.refuses = [names](const SaveState &s) {
+        if (!s.ctx.headOffice) return false;
+        const auto [monthName, yy] = names(s);
+        const QDate pc = s.ctx.pcNow.date();
+        const QString pcMonth = QLocale(QLocale::English).monthName(pc.month(), QLocale::ShortFormat).toUpper();
+        return pc.year() % 100 != yy.toInt() || pcMonth != monthName;
+    };
+    c.text = [names](const SaveState &s) {
+        const auto [monthName, yy] = names(s);
+        return QStringLiteral("You are Logon on ") + monthName + QStringLiteral("-20") + yy
+            + QStringLiteral(". You Can't make Counter Booking");
+    };
+    c.title = QStringLiteral("Month Mismatch");
+    c.focus = QStringLiteral("cmdNew");
+    c.effects = [](const SaveState &, SaveResult &r) { r.msg.resetEntry = true; };
+    return c;
+}
+
+SaveCheck seriesCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("series");
+    c.prepare = [](SaveState &s) {
+        s.serverNow = db::serverNow(s.ctx.main);
+        s.number = consignNoValue(s.entry.consignNo);
+        s.seriesId = ComputerSeriesId(s.ctx.config, s.ctx.branch, s.number);
+    };
+    c.refuses = [](const SaveState &s) { return !s.seriesId; };
+    c.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
+    c.focus = QStringLiteral("txtConsignNo");
+    c.effects = [](const SaveState &, SaveResult &r) { r.msg.clearConsignNo = true; };
+    return c;
+}
+
+SaveCheck bookedCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("booked");
+    c.refuses = [](const SaveState &s) { return ConsignNoExists(s.ctx.main, s.number); };
+    c.text = [](const SaveState &s) { return alreadyExistsMessage(s.number); };
+    c.title = QStringLiteral("Reprinting");
+    c.focus = QStringLiteral("txtConsignNo");
+    c.effects = [](const SaveState &, SaveResult &r) {
+        r.msg.enableEntryFields = true;
+        r.msg.clearConsignNo = true;
+    };
+    return c;
+}
+
+SaveCheck minimumRateCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("minimumRate");
+    c.refuses = [](const SaveState &s) {
+        return s.mode == QLatin1String("Paid") && s.ctx.cashMinRateCheck
+            && numberOf(s.entry.amountText) < s.result.minimumRate;
+    };
+    c.text = [](const SaveState &s) {
+        return QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(s.result.minimumRate);
+    };
+    c.focus = QStringLiteral("txtAmount");
+    c.effects = [](const SaveState &s, SaveResult &r) {
+        r.region = s.result.region;
+        r.minimumRate = s.result.minimumRate;
+        r.msg.amountText = shortNumber(s.result.minimumRate);
+    };
+    return c;
+}
+
+SaveCheck customerIdCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("customerId");
+    c.refuses = [](const SaveState &s) { return s.mode == QLatin1String("Acct. Party") && s.result.customerId == 0; };
+    c.message = QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Party Master");
+    c.focus = QStringLiteral("txtPartyCode");
+    c.effects = [](const SaveState &s, SaveResult &r) { r.region = s.result.region; };
+    return c;
+}
+
+// The chosen post office must match the pincode typed at the top.
+SaveCheck pincodeCheck(bool postOfficeChosen)
+{
+    SaveCheck c;
+    if (postOfficeChosen) {
+        c.name = QStringLiteral("pincode");
+        c.refuses = [](const SaveState &s) { return s.entry.postalCode != 0 && blank(s.entry.pinCode); };
+        c.message = QStringLiteral("Enter Pincode");
+        c.focus = QStringLiteral("txtPinCode");
+        return c;
     }
+    c.name = QStringLiteral("postalCode");
+    c.refuses = [](const SaveState &s) {
+        const QString pin = s.entry.pinCode.trimmed();
+        if (s.entry.postalCode != 0) return static_cast<qint64>(pin.toDouble()) != s.entry.postalCode;
+        return !pin.isEmpty();
+    };
+    c.message = QStringLiteral("Enter Postal Code");
+    c.focus = QStringLiteral("txtPostalCode");
+    c.effects = [](const SaveState &, SaveResult &r) { r.msg.showPostalCode = true; };
+    return c;
+}
 
-    if (e.cityCode.trimmed().isEmpty()) return refuse(QStringLiteral("Enter City Code"), QStringLiteral("txtDestinationCode"));
-    if (e.destination.trimmed().isEmpty()) return refuse(QStringLiteral("Enter Destination"), QStringLiteral("txtDestination"));
-    if (e.region.trimmed().isEmpty()) return refuse(QStringLiteral("Select Region"), QStringLiteral("cboRegion"));
-    if (e.pieces.trimmed().isEmpty()) return refuse(QStringLiteral("Enter No. Of Pieces"), QStringLiteral("txtPieces"));
-    if (e.weight.trimmed().isEmpty() || numberOf(e.weight) == 0)
-        return refuse(QStringLiteral("Enter Correct Weight"), QStringLiteral("txtWeight"));
+SaveChecks makeBaseChecks()
+{
+    SaveChecks c;
+    c.push_back(monthCheck());
+    c.push_back(blankCheck(QStringLiteral("cityCode"), &BookingEntry::cityCode, QStringLiteral("Enter City Code"),
+                           QStringLiteral("txtDestinationCode")));
+    c.push_back(blankCheck(QStringLiteral("destination"), &BookingEntry::destination, QStringLiteral("Enter Destination"),
+                           QStringLiteral("txtDestination")));
+    c.push_back(blankCheck(QStringLiteral("region"), &BookingEntry::region, QStringLiteral("Select Region"),
+                           QStringLiteral("cboRegion")));
+    c.push_back(blankCheck(QStringLiteral("pieces"), &BookingEntry::pieces, QStringLiteral("Enter No. Of Pieces"),
+                           QStringLiteral("txtPieces")));
+    SaveCheck weight;
+    weight.name = QStringLiteral("weight");
+    weight.refuses = [](const SaveState &s) { return blank(s.entry.weight) || numberOf(s.entry.weight) == 0; };
+    weight.message = QStringLiteral("Enter Correct Weight");
+    weight.focus = QStringLiteral("txtWeight");
+    c.push_back(weight);
+    c.push_back(seriesCheck());
+    c.push_back(bookedCheck());
+    SaveCheck price;
+    price.name = QStringLiteral("price");
+    price.prepare = priceBooking;
+    c.push_back(price);
+    c.push_back(minimumRateCheck());
+    c.push_back(customerIdCheck());
+    c.push_back(pincodeCheck(true));
+    c.push_back(pincodeCheck(false));
+    return c;
+}
 
-    const QString mode = e.bookingMode.trimmed();
-    const QString partyCode = mode == QLatin1String("Acct. Party") ? e.partyCode.trimmed() : QString();
-    const QString bookingTime = e.clock.toString(QStringLiteral("HH:mm:ss"));
-    const double weight = numberOf(e.weight);
+SaveResult failure(const db::DbError &err, const QString &region)
+{
+    SaveResult r;
+    r.region = region;
+    if (err.isDuplicate()) {
+        r.kind = SaveResult::Kind::Duplicate;
+        r.msg.message = QStringLiteral("Duplicate Consignment Number Occurs. Please Contact Your Administrator");
+        r.msg.title = QStringLiteral("Duplication Error");
+        r.msg.icon = ui::Icon::Critical;
+        r.msg.closeScreen = true;
+    } else {
+        r.kind = SaveResult::Kind::Failed;
+        r.msg.message = QStringLiteral("The booking was not saved. Please try again or contact your administrator.\n")
+            + err.message();
+        r.msg.title = QStringLiteral("Save Error");
+        r.msg.icon = ui::Icon::Critical;
+        r.msg.focus = QStringLiteral("cmdSave");
+        r.msg.enableEntryFields = true;
+        r.msg.enableSave = true;
+    }
+    return r;
+}
 
-    SaveResult result;
-    result.amount = e.amount;
-    try {
-        const QDateTime serverNow = db::serverNow(ctx.main);
-        const QDateTime createDate(serverNow.date(), QTime(serverNow.time().hour(), serverNow.time().minute(),
-                                                          serverNow.time().second()));
-        const qint64 n = consignNoValue(e.consignNo);
-        if (!IsComputerConsignNo(ctx.config, ctx.branch, n)) {
-            SaveResult r = refuse(QStringLiteral("Enter Correct Booking Consignment No. Series"), QStringLiteral("txtConsignNo"));
-            r.msg.clearConsignNo = true;
-            return r;
-        }
-        if (ConsignNoExists(ctx.main, n)) {
-            SaveResult r = refuse(alreadyExistsMessage(n), QStringLiteral("txtConsignNo"));
-            r.msg.title = QStringLiteral("Reprinting");
-            r.msg.enableEntryFields = true;
-            r.msg.clearConsignNo = true;
-            return r;
-        }
+// The insert and the series upkeep in one transaction of the monthly connection.
+void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns)
+{
+    db::Transaction tx(ctx.main);
+    insertInvoice(ctx.main, row, columns);
+    RecordSeriesBooking(ctx.main, ctx.branch, row.ConsignmentNo, ctx.hostName);
+    tx.commit();
+}
 
-        // The region list follows the destination's region; with no match the last entry stays.
-        QString region = e.region.trimmed();
-        if (!e.regionEntries.isEmpty()) {
-            region = e.regionEntries.last().trimmed();
-            for (const QString &entry : e.regionEntries)
-                if (entry.trimmed() == e.destRegion) {
-                    region = entry.trimmed();
-                    break;
-                }
-        }
-        result.region = region;
+}  // namespace
 
-        if (mode == QLatin1String("Paid")) {
-            const double t = GetPaidPartyAmount(ctx.main, ctx.pcNow, ctx.workBranch, region, weight, QString(),
-                                                QString(), QString(), 0);
-            result.minimumRate = tariff::roundMoney(t);
-            if (ctx.cashMinRateCheck) {
-                if (numberOf(e.amountText) < result.minimumRate) {
-                    SaveResult r = refuse(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(result.minimumRate),
-                                          QStringLiteral("txtAmount"));
-                    r.region = region;
-                    r.minimumRate = result.minimumRate;
-                    r.msg.amountText = shortNumber(result.minimumRate);
-                    return r;
-                }
-            } else {
-                result.amount = QString::number(result.minimumRate, 'f', 2).toDouble();
-            }
-        }
-        if (mode == QLatin1String("Acct. Party")) {
-            result.amount = GetPartyAmount(ctx.main, partyCode, region, weight, ctx.pcNow, QString(), QString());
-            result.podParty = IsPodParty(ctx.main, partyCode);
-            result.customerId = GetCustomerId(ctx.main, partyCode);
-            if (result.customerId == 0) {
-                SaveResult r = refuse(QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Party Master"),
-                                      QStringLiteral("txtPartyCode"));
-                r.region = region;
-                return r;
-            }
-        } else {
-            result.podParty = 0;
-        }
+const SaveChecks &baseSaveChecks()
+{
+    static const SaveChecks checks = makeBaseChecks();
+    return checks;
+}
 
-        // Pincode checks: the chosen post office must match the pincode typed at the top.
-        const QString pin = e.pinCode.trimmed();
-        if (e.postalCode != 0) {
-            if (pin.isEmpty()) return refuse(QStringLiteral("Enter Pincode"), QStringLiteral("txtPinCode"));
-            if (static_cast<qint64>(pin.toDouble()) != e.postalCode) {
-                SaveResult r = refuse(QStringLiteral("Enter Postal Code"), QStringLiteral("txtPostalCode"));
-                r.msg.showPostalCode = true;
-                return r;
-            }
-        } else if (!pin.isEmpty()) {
-            SaveResult r = refuse(QStringLiteral("Enter Postal Code"), QStringLiteral("txtPostalCode"));
-            r.msg.showPostalCode = true;
-            return r;
-        }
+SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck check)
+{
+    auto at = std::find_if(checks.begin(), checks.end(), [&](const SaveCheck &c) { return c.name == after; });
+    checks.insert(at == checks.end() ? at : at + 1, std::move(check));
+    return checks;
+}
 
-        InvoiceRow &row = result.row;
-        row.BookingDate = QDateTime(serverNow.date(), QTime(0, 0));
-        row.ConsignmentNo = n;
-        row.Destination = e.destination.trimmed();
-        row.CityCode = e.cityCode.trimmed();
-        row.Region = region;
-        for (int i = 0; i < 5; ++i) {
-            row.FromAddress[i] = e.fromAddr[i].trimmed();
-            row.ToAddress[i] = e.toAddr[i].trimmed();
-        }
-        row.Weight = weight;
-        row.Amount = result.amount;
-        row.HubCode = e.hubCode;
-        row.TransactionMode = mode;
-        row.PartyCode = partyCode;
-        row.Pieces = e.pieces.trimmed();
-        row.DocumentType = e.documentType.trimmed();
-        for (int i = 0; i < 3; ++i) row.Contain[i] = e.contain[i].trimmed();
-        row.ContainValue = numberOf(e.containValue);
-        row.BranchCode = ctx.workBranch;
-        row.BookingTime = bookingTime;
-        row.BookingMode = kComputer;
-        row.DeliveryStatus = QStringLiteral("N");
-        row.CreateUser = ctx.loginUser;
-        row.CreateDate = createDate;
-        row.MachineID = ctx.hostName;
-        row.Booked_Branch = ctx.branch;
-        row.Pincode = e.postId;
-        row.Booked_By = ctx.operatorName;
-
-        if (ctx.beforeStore) ctx.beforeStore();
-        {
-            db::Transaction tx(ctx.main);
-            insertInvoice(ctx.main, row);
-            RecordSeriesBooking(ctx.main, ctx.branch, n, ctx.hostName);
-            tx.commit();
-        }
-        result.kind = SaveResult::Kind::Stored;
-    } catch (const db::DbError &err) {
-        // The transaction guard has rolled back: nothing of the booking is stored.
+std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state)
+{
+    for (const SaveCheck &c : checks) {
+        if (c.prepare) c.prepare(state);
+        if (!c.refuses || !c.refuses(state)) continue;
         SaveResult r;
-        r.region = result.region;
-        if (err.isDuplicate()) {
-            r.kind = SaveResult::Kind::Duplicate;
-            r.msg.message = QStringLiteral("Duplicate Consignment Number Occurs. Please Contact Your Administrator");
-            r.msg.title = QStringLiteral("Duplication Error");
-            r.msg.icon = ui::Icon::Critical;
-            r.msg.closeScreen = true;
-        } else {
-            r.kind = SaveResult::Kind::Failed;
-            r.msg.message = QStringLiteral("The booking was not saved. Please try again or contact your administrator.\n")
-                + err.message();
-            r.msg.title = QStringLiteral("Save Error");
-            r.msg.icon = ui::Icon::Critical;
-            r.msg.focus = QStringLiteral("cmdSave");
-            r.msg.enableEntryFields = true;
-            r.msg.enableSave = true;
-        }
+        r.kind = SaveResult::Kind::Refused;
+        r.msg.message = c.text ? c.text(state) : c.message;
+        r.msg.title = c.title;
+        r.msg.icon = c.icon;
+        r.msg.focus = c.focus;
+        if (c.effects) c.effects(state, r);
         return r;
     }
+    return std::nullopt;
+}
 
-    // After the commit: close the series when its end number was booked. The booking is
-    // stored whatever happens here.
-    try {
-        result.seriesClosed = CloseExhaustedRange(ctx.config, ctx.userBranch, result.row.ConsignmentNo);
-    } catch (const db::DbError &err) {
-        result.afterCommitError = err.message();
+void priceBooking(SaveState &s)
+{
+    const BookingEntry &e = s.entry;
+    SaveResult &result = s.result;
+    // The region list follows the destination's region; with no match the last entry stays.
+    QString region = e.region.trimmed();
+    if (!e.regionEntries.isEmpty()) {
+        region = e.regionEntries.last().trimmed();
+        for (const QString &entry : e.regionEntries)
+            if (entry.trimmed() == e.destRegion) {
+                region = entry.trimmed();
+                break;
+            }
     }
-    return result;
+    result.region = region;
+    const double weight = numberOf(e.weight);
+    if (s.mode == QLatin1String("Paid")) {
+        const double t = GetPaidPartyAmount(s.ctx.main, s.ctx.pcNow, s.ctx.workBranch, region, weight, QString(),
+                                            QString(), QString(), 0);
+        result.minimumRate = tariff::roundMoney(t);
+        if (!s.ctx.cashMinRateCheck) result.amount = QString::number(result.minimumRate, 'f', 2).toDouble();
+    }
+    if (s.mode == QLatin1String("Acct. Party")) {
+        const QString party = e.partyCode.trimmed();
+        const PartyAmount a = GetPartyAmount(s.ctx.main, party, region, weight, s.ctx.pcNow, QString(), QString());
+        result.amount = a.amount;
+        result.docWeight = a.docWeight;
+        result.podParty = IsPodParty(s.ctx.main, party);
+        result.customerId = GetCustomerId(s.ctx.main, party);
+    } else {
+        result.podParty = 0;
+    }
+}
+
+InvoiceRow buildBookingRow(const SaveState &s)
+{
+    const BookingEntry &e = s.entry;
+    const SaveContext &ctx = s.ctx;
+    const QTime t = s.serverNow.time();
+    InvoiceRow row;
+    row.BookingDate = QDateTime(s.serverNow.date(), QTime(0, 0));
+    row.ConsignmentNo = s.number;
+    row.Destination = e.destination.trimmed();
+    row.CityCode = e.cityCode.trimmed();
+    row.Region = s.result.region;
+    for (int i = 0; i < 5; ++i) {
+        row.FromAddress[i] = e.fromAddr[i].trimmed();
+        row.ToAddress[i] = e.toAddr[i].trimmed();
+    }
+    row.Weight = numberOf(e.weight);
+    row.Amount = s.result.amount;
+    row.HubCode = e.hubCode;
+    row.TransactionMode = s.mode;
+    row.PartyCode = s.mode == QLatin1String("Acct. Party") ? e.partyCode.trimmed() : QString();
+    row.Pieces = e.pieces.trimmed();
+    row.DocumentType = e.documentType.trimmed();
+    for (int i = 0; i < 3; ++i) row.Contain[i] = e.contain[i].trimmed();
+    row.ContainValue = numberOf(e.containValue);
+    row.BranchCode = ctx.workBranch;
+    row.BookingTime = e.clock.toString(QStringLiteral("HH:mm:ss"));
+    row.BookingMode = kComputer;
+    row.DeliveryStatus = QStringLiteral("N");
+    row.CreateUser = ctx.loginUser;
+    row.CreateDate = QDateTime(s.serverNow.date(), QTime(t.hour(), t.minute(), t.second()));
+    row.MachineID = ctx.hostName;
+    row.Booked_Branch = ctx.branch;
+    row.Pincode = e.postId;
+    row.Booked_By = ctx.operatorName;
+    return row;
+}
+
+SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx)
+{
+    return saveBooking(e, ctx, baseSaveChecks(), invoiceBaseColumnTable());
+}
+
+SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const SaveChecks &checks,
+                       const InvoiceColumns &columns)
+{
+    SaveState state{e, ctx};
+    state.mode = e.bookingMode.trimmed();
+    state.result.amount = e.amount;
+    try {
+        if (auto refused = runSaveChecks(checks, state)) return *refused;
+        state.result.row = buildBookingRow(state);
+        if (ctx.beforeStore) ctx.beforeStore();
+        storeBooking(ctx, state.result.row, columns);  // a failure rolls back: nothing is stored
+        state.result.kind = SaveResult::Kind::Stored;
+    } catch (const db::DbError &err) {
+        return failure(err, state.result.region);
+    }
+    // After the commit: close the series the number was checked against when its end
+    // number was booked. The booking is stored whatever happens here.
+    try {
+        state.result.seriesClosed = CloseExhaustedRange(ctx.config, SeriesKey{ctx.branch}, state.result.row.ConsignmentNo);
+    } catch (const db::DbError &err) {
+        state.result.afterCommitError = err.message();
+    }
+    return state.result;
 }
 
 }  // namespace booking

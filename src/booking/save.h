@@ -10,6 +10,7 @@
 #include <QTime>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The save of the base counter booking screen as a function: from what the screen holds
 // to either a refusal (message, title, icon, the field to mend and what to do to the
@@ -38,8 +39,8 @@ struct BookingEntry {
     QString hubCode;                  // mstrHubCode
     qint64 postalCode = 0;            // mlngPostalCode (six-digit pincode typed at the top)
     QString pinCode;                  // txtPinCode (the chosen post office's pincode)
-    double postId = 0;                // mdblPostId
-    QTime clock;                      // lblTime: the counter PC's clock
+    double postId = 0;                // POST_ID of the chosen post office (whole), 0 when none
+    QTime clock;                      // the counter PC's clock when Save was pressed
 };
 
 // The session values the save reads, and its connections.
@@ -51,8 +52,8 @@ struct SaveContext {
     QString monthDb;
     bool cashMinRateCheck = false;
     QString workBranch;    // gstrWorkBranchCode
-    QString branch;        // gstrBranchCode (login branch: series checks, Booked_Branch)
-    QString userBranch;    // gstrUserBranchCode (series close)
+    QString branch;        // gstrBranchCode (login branch: series check and close, Booked_Branch)
+    QString userBranch;    // gstrUserBranchCode
     QString loginUser;
     QString hostName;
     QString operatorName;
@@ -88,15 +89,61 @@ struct SaveResult {
     double minimumRate = 0;   // mdblMinimumRate ("Paid")
     int podParty = 0;         // mintPodParty
     qint64 customerId = 0;    // mlngCustomerId
+    double docWeight = 0;     // document weight of the party's rate row (the note's "Parcel")
     bool seriesClosed = false;   // the booked number closed its series (gblnNumberBookExhausted)
     QString afterCommitError;    // the series close failed after the booking was stored
 };
 
+// What the save knows while it runs its checks: the entry, the context and what the
+// steps so far found (number, series row, region, prices).
+struct SaveState {
+    const BookingEntry &entry;
+    const SaveContext &ctx;
+    QString mode;              // the booking mode, trimmed
+    qint64 number = 0;         // the consignment number typed
+    QDateTime serverNow;       // read before the series check
+    std::optional<qint64> seriesId;  // ISSUEID of the series the number lies in
+    SaveResult result;         // region, amounts, party values found so far
+};
+
+// One step of the save: `prepare` reads or prices what the test needs (may be empty);
+// `refuses` true stops the save with the message (text or `text`), title, icon, focus and
+// effects. A step without `refuses` only prepares.
+struct SaveCheck {
+    QString name;
+    std::function<void(SaveState &)> prepare;
+    std::function<bool(const SaveState &)> refuses;
+    QString message;
+    std::function<QString(const SaveState &)> text;  // a message built from the state
+    QString title;
+    ui::Icon icon = ui::Icon::Information;
+    QString focus;
+    std::function<void(const SaveState &, SaveResult &)> effects;  // flags of the message, values
+};
+using SaveChecks = std::vector<SaveCheck>;
+
+// The counter screen's checks in their order: month, city code, destination, region,
+// pieces, weight, series, number booked, price, minimum rate, customer number, pincode.
+const SaveChecks &baseSaveChecks();
+// A list with a screen's own check placed right after the named one (at the end when no
+// check has that name).
+SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck check);
+
+// Runs the checks in order; the first refusal is returned (Refused), nothing when all pass.
+std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state);
+// Prices "Paid" and "Acct. Party" bookings again and steps the region after the destination.
+void priceBooking(SaveState &state);
+// The booking row of a checked and priced entry.
+InvoiceRow buildBookingRow(const SaveState &state);
+
 // Checks the entry in the fixed order, prices "Paid" and "Acct. Party" bookings again,
-// inserts the row and keeps the series in one transaction of the monthly connection, and
-// after the commit closes an exhausted series on the configuration connection. A failure
-// rolls back and stores nothing: a duplicate number is told apart from any other failure.
+// inserts the row (the columns given: the base columns by default) and keeps the series in
+// one transaction of the monthly connection, and after the commit closes an exhausted
+// series on the configuration connection. A failure rolls back and stores nothing: a
+// duplicate number is told apart from any other failure.
 SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx);
+SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx, const SaveChecks &checks,
+                       const InvoiceColumns &columns);
 
 // Shortest decimal form of a number ("120", "52.5").
 QString shortNumber(double v);

@@ -17,13 +17,20 @@ qint64 consignNoValue(const QString &text)
     return t.toLongLong();
 }
 
+std::optional<qint64> ComputerSeriesId(QSqlDatabase config, const QString &branchCode, qint64 n)
+{
+    const QVariant id = cachedScalar(config,
+                                     QStringLiteral("SELECT ISSUEID FROM InvoiceNoMaster WHERE BranchCode = ?"
+                                                    " AND BookingType = 'Computer' AND ActiveStatus = 0"
+                                                    " AND InvoiceStartNo <= ? AND InvoiceEndNo >= ? ORDER BY ISSUEID LIMIT 1"),
+                                     {branchCode.trimmed(), n, n});
+    if (!id.isValid() || id.isNull()) return std::nullopt;
+    return id.toLongLong();
+}
+
 bool IsComputerConsignNo(QSqlDatabase config, const QString &branchCode, qint64 n)
 {
-    return cachedScalar(config,
-                      QStringLiteral("SELECT 1 FROM InvoiceNoMaster WHERE BranchCode = ? AND BookingType = 'Computer'"
-                                     " AND ActiveStatus = 0 AND InvoiceStartNo <= ? AND InvoiceEndNo >= ? LIMIT 1"),
-                      {branchCode.trimmed(), n, n})
-        .isValid();
+    return ComputerSeriesId(config, branchCode, n).has_value();
 }
 
 bool IsComputerConsignNoForMode(QSqlDatabase config, const QString &branchCode, qint64 n, const QString &bookingMode)
@@ -54,12 +61,19 @@ bool IsConsignNoInStock(QSqlDatabase config, qint64 n, const QString &bookingTyp
         .isValid();
 }
 
-bool CloseExhaustedRange(QSqlDatabase config, const QString &userBranchCode, qint64 n)
+bool CloseExhaustedRange(QSqlDatabase config, const SeriesKey &series, qint64 n)
 {
+    QVariantList values{series.branchCode.trimmed(), series.bookingType, n, n};
+    QString modeClause;
+    if (!series.bookingMode.isEmpty()) {
+        modeClause = QStringLiteral(" AND BookingMode = ?");
+        values << series.bookingMode;
+    }
     const QVariant id = cachedScalar(config,
-                                   QStringLiteral("SELECT ISSUEID FROM InvoiceNoMaster WHERE BranchCode = ?"
-                                                  " AND ActiveStatus = 0 AND InvoiceEndNo = ? ORDER BY ISSUEID LIMIT 1"),
-                                   {userBranchCode.trimmed(), n});
+                                   QStringLiteral("SELECT ISSUEID FROM InvoiceNoMaster WHERE BranchCode = ? AND BookingType = ?"
+                                                  " AND ActiveStatus = 0 AND InvoiceStartNo <= ? AND InvoiceEndNo = ?")
+                                       + modeClause + QStringLiteral(" ORDER BY ISSUEID LIMIT 1"),
+                                   values);
     if (!id.isValid()) return false;
     // Only the row found, and only while it is still open.
     return cachedExecCount(config,

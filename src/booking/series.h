@@ -1,8 +1,8 @@
 #pragma once
 
-
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // Consignment-number series (InvoiceNoMaster of the configuration database) and the
 // machine's own sequence. Numbers are 64-bit everywhere. The checks raise db::DbError.
@@ -15,16 +15,26 @@ qint64 consignNoValue(const QString &text);
 
 // True when n lies in an open "Computer" series of the branch (the login branch).
 bool IsComputerConsignNo(QSqlDatabase config, const QString &branchCode, qint64 n);
+// The same check, giving the series row it found (the lowest ISSUEID), nothing when none.
+std::optional<qint64> ComputerSeriesId(QSqlDatabase config, const QString &branchCode, qint64 n);
 // The same, restricted to the series of a booking mode.
 bool IsComputerConsignNoForMode(QSqlDatabase config, const QString &branchCode, qint64 n, const QString &bookingMode);
 // True when n lies in an open series of that type and branch, or its digits less the last
 // lie in an active app or local stock range of the branch. A one-digit number has nothing
 // left after its last digit and is not in any stock range.
 bool IsConsignNoInStock(QSqlDatabase config, qint64 n, const QString &bookingType, const QString &branchCode);
-// When n is the end number of an open series of the user's branch, closes that series row
-// (only that row) and returns true: the caller sets gblnNumberBookExhausted. A series that
+// The series a number was checked against: branch, booking type and (when not empty)
+// booking mode.
+struct SeriesKey {
+    QString branchCode;
+    QString bookingType = QStringLiteral("Computer");
+    QString bookingMode;
+};
+// When n is the end number of an open series of that key holding n, closes that series
+// row (only that row) and returns true: the caller sets gblnNumberBookExhausted. Another
+// type's book (a hand-numbered one) ending on the same number stays open. A series that
 // another counter closed in the meantime is not closed twice (false).
-bool CloseExhaustedRange(QSqlDatabase config, const QString &userBranchCode, qint64 n);
+bool CloseExhaustedRange(QSqlDatabase config, const SeriesKey &series, qint64 n);
 
 // The machine's next number: its last counted "Computer" booking of the open month + 1,
 // 0 when it has none.

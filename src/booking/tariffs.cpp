@@ -2,7 +2,6 @@
 
 #include "data/database.h"
 #include "data/procedures/tariffs.h"
-#include "session/session.h"
 
 namespace booking {
 
@@ -14,33 +13,25 @@ double orZero(const QVariant &v)
 }
 
 // Slab amount of a party from its rate table and master table (Part of the shared tariff).
-double partySlabAmount(QSqlDatabase cn, const QString &rateTable, const QString &masterTable,
-                       const QString &partyCode, const QString &region, double weight)
+PartyAmount partySlabAmount(QSqlDatabase cn, const QString &rateTable, const QString &masterTable,
+                            const QString &partyCode, const QString &region, double weight)
 {
-    session().gdblDocWeight = 0;
     const auto rate = db::firstRow(cn,
                                    QStringLiteral("SELECT DocWeight, DocAmount, DocAddlWeight, DocAddlAmount,"
                                                   " DocAboveWeight, DocAboveAmount, DocAboveWeight1, DocAboveAmount1,"
                                                   " DocAboveWeight2, DocAboveAmount2, WeightRound FROM ")
                                        + rateTable + QStringLiteral(" WHERE PartyCode = ? AND Region = ?"),
                                    {partyCode.trimmed(), region.trimmed()});
-    if (!rate) return 0;
+    if (!rate) return {};
     const tariff::SlabRate slab = tariff::SlabRate::fromRecord(*rate);
-    session().gdblDocWeight = slab.docWeight;
     const QVariant method = db::scalar(cn,
                                        QStringLiteral("SELECT RateCalcMethod FROM ") + masterTable
                                            + QStringLiteral(" WHERE PartyCode = ?"),
                                        {partyCode.trimmed()});
-    return tariff::slabAmount(slab, method.isValid() && !method.isNull() ? method.toInt() : 0, weight);
+    return {tariff::slabAmount(slab, method.isValid() && !method.isNull() ? method.toInt() : 0, weight), slab.docWeight};
 }
 
 }  // namespace
-
-TariffModule &tariffModule()
-{
-    static TariffModule m;
-    return m;
-}
 
 QDateTime paidTariffCutOver()
 {
@@ -58,8 +49,6 @@ double GetPaidPartyAmount(QSqlDatabase cn, const QDateTime &bookingDate, const Q
                                               documentType.trimmed())
         : db::proc::UDF_Get_Paid_Party_Amount_Manual(cn, bookingDate, branchCode, region, weight, pincode.trimmed(),
                                                      documentType.trimmed(), rateType, declaredValue);
-    tariffModule().gdblExtraCharge = 0;
-    tariffModule().gstrExtraChargeLabel.clear();
     return tariff::roundMoney(orZero(v));
 }
 
@@ -86,11 +75,8 @@ double GetGtaWeight(QSqlDatabase cn, const QString &transactionMode)
                                   QStringLiteral("SELECT WEIGHT FROM TBL_GTA_WEIGHT WHERE TRANMODE = ?"
                                                  " ORDER BY GTA_DATE DESC LIMIT 1"),
                                   {transactionMode});
-    double w;
-    if (v.isValid() && !v.isNull()) w = v.toDouble();
-    else w = transactionMode == QLatin1String("Paid") ? 0.051 : 0.501;
-    session().gdblGtaWeight = w;
-    return w;
+    if (v.isValid() && !v.isNull()) return v.toDouble();
+    return transactionMode == QLatin1String("Paid") ? 0.051 : 0.501;
 }
 
 double GetCityRateAmount(QSqlDatabase cn, const QString &cityCode, double weight)
@@ -125,7 +111,7 @@ double GetVendorRateAmount(QSqlDatabase cn, const QDateTime &bookingDate, const 
     return tariff::roundMoney(boxes * orZero(r->value(0)));
 }
 
-double GetTaxRates(QSqlDatabase cn, const QDateTime &firstDate, const QDateTime &lastDate, const QString &gstStatus)
+TaxRates GetTaxRates(QSqlDatabase cn, const QDateTime &firstDate, const QDateTime &lastDate, const QString &gstStatus)
 {
     const bool gst = gstStatus == QLatin1String("GST");
     const QString table = gst ? QStringLiteral("GST_MASTER") : QStringLiteral("ServiceTax");
@@ -137,9 +123,8 @@ double GetTaxRates(QSqlDatabase cn, const QDateTime &firstDate, const QDateTime 
         r = db::firstRow(cn, QStringLiteral("SELECT ") + cols + QStringLiteral(" FROM ") + table
                                  + QStringLiteral(" WHERE EffectDate < ? ORDER BY EffectDate DESC LIMIT 1"),
                          {firstDate});
-    const double rate = r ? orZero(r->value(0)) : 0.0;
-    if (!gst) tariffModule().gdblOtherTaxRate = r ? orZero(r->value(1)) : 0.0;
-    return rate;
+    if (!r) return {};
+    return {orZero(r->value(0)), gst ? 0.0 : orZero(r->value(1))};
 }
 
 bool PartyHasDiscount(QSqlDatabase cn, const QString &partyCode)
@@ -149,28 +134,26 @@ bool PartyHasDiscount(QSqlDatabase cn, const QString &partyCode)
         .has_value();
 }
 
-double GetPartyAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
-                      const QDateTime &bookingDate, const QString &pincode, const QString &documentType)
+PartyAmount GetPartyAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
+                           const QDateTime &bookingDate, const QString &pincode, const QString &documentType)
 {
-    session().gdblDocWeight = 0;
-    const double amount = tariff::roundMoney(orZero(db::proc::UDF_Get_Party_Amount(
+    PartyAmount out;
+    out.amount = tariff::roundMoney(orZero(db::proc::UDF_Get_Party_Amount(
         cn, partyCode, region, weight, bookingDate, pincode.trimmed(), documentType.trimmed())));
     const QVariant dw = db::scalar(cn, QStringLiteral("SELECT DocWeight FROM PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
                                    {partyCode.trimmed(), region.trimmed()});
-    if (dw.isValid()) session().gdblDocWeight = orZero(dw);
-    tariffModule().gdblExtraCharge = 0;
-    tariffModule().gstrExtraChargeLabel.clear();
-    return amount;
+    if (dw.isValid()) out.docWeight = orZero(dw);
+    return out;
 }
 
-double GetPaidPartySlabAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
+PartyAmount GetPaidPartySlabAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &)
 {
     return partySlabAmount(cn, QStringLiteral("Paid_PartyRateMaster"), QStringLiteral("Paid_PartyMaster"), partyCode,
                            region, weight);
 }
 
-double GetBulkPartySlabAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
+PartyAmount GetBulkPartySlabAmount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &)
 {
     return partySlabAmount(cn, QStringLiteral("Bulk_PartyRateMaster"), QStringLiteral("Bulk_PartyMaster"), partyCode,

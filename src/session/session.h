@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // The process-wide session values: set by start-up, the login and the menu
 // handlers, read by every screen. One struct so tests can set them up and reset
@@ -43,6 +44,7 @@ struct Session {
     QString gstrCashPrinter;
     QString gstrScaleType = QStringLiteral("1");
     QString gstrHotcStickerPrinter;
+    QStringList gstrCityHotKeys;  // CITY_HOT_KEYS: F5..F12, then Shift+F5..Shift+F12 ("CODE,PLACE")
 
     // Print style.
     QString gstrFontWide, gstrFontNormal, gstrFontCondensed;

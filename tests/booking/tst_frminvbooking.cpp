@@ -7,6 +7,7 @@
 #include "support/testdb.h"
 #include "support/testprocess.h"
 #include "support/testmain.h"
+#include "windowroad.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,43 +18,16 @@
 
 using namespace booking;
 
+using testsupport::focused;
+using testsupport::press;
+using testsupport::typeEnter;
+
 namespace {
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused(), key);
-}
-
-void typeEnter(const QString &text)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(focused())) e->selectAll();  // typed over, as the focus leaves it
-    QTest::keyClicks(focused(), text);
-    press(Qt::Key_Return);
-}
 
 void setUpSession(const testsupport::TestServer &server)
 {
-    resetSession();
-    db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
-    db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
-    Session &s = session();
-    s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
-    s.gstrBranchName = QStringLiteral("Main Office Kochi");
-    s.gstrLoginUser = QStringLiteral("CLERK");
-    s.gstrOperatorName = QStringLiteral("RAJESH");
-    s.gstrHostName = QStringLiteral("COUNTER-7");
-    s.gstrMonthDb = db::monthDatabaseName(testsupport::today());
-    s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
-    s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = true;
-    s.gstrFontWide = QStringLiteral("Sans Serif 5Cpi");
-    s.gstrFontNormal = QStringLiteral("Draft 10Cpi");
-    s.gstrFontCondensed = QStringLiteral("Draft 12Cpi");
-    s.gintLineWidth = 40;
+    testsupport::setUpBookingSession(server);
+    session().gblnRightIoc = false;
 }
 
 }  // namespace

@@ -62,27 +62,36 @@ private slots:
         QVERIFY(!IsConsignNoInStock(config, 5, QStringLiteral("CPOD-Manual"), mo));
     }
 
-    // Only the series row found is closed, once.
+    // Only the series row the number was checked against is closed, once: another
+    // branch's or another type's book ending on the same number stays open, even when it
+    // is the older row.
     void closeExhaustedRange_data() { testsupport::addEngineColumn(); }
     void closeExhaustedRange()
     {
         TEST_SERVER(server);
         server.loadDemo();
         QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
-        // Other rows that end on the same number: another branch, another type.
-        addSeries(config, QStringLiteral("EKM"), 50104000, 50104999, kComputer);
-        addSeries(config, QStringLiteral("MO"), 50104990, 50104999, QStringLiteral("CPOD-Manual"));
-        QVERIFY(!CloseExhaustedRange(config, QStringLiteral("MO"), 50104998));  // not an end number
-        QCOMPARE(activeStatus(config, QStringLiteral("MO"), 50101000), 0);
-        QVERIFY(CloseExhaustedRange(config, QStringLiteral("MO"), 50104999));
-        QCOMPARE(activeStatus(config, QStringLiteral("MO"), 50101000), 1);
-        QCOMPARE(activeStatus(config, QStringLiteral("EKM"), 50104000), 0);
-        const int openMo = db::scalar(config, QStringLiteral("SELECT COUNT(*) FROM InvoiceNoMaster WHERE BranchCode = 'MO'"
-                                                             " AND InvoiceEndNo = 50104999 AND ActiveStatus = 0")).toInt();
-        QCOMPARE(openMo, 1);  // the hand-numbered book stays open for its own close
-        QVERIFY(CloseExhaustedRange(config, QStringLiteral("MO"), 50104999));   // now that one
-        QVERIFY(!CloseExhaustedRange(config, QStringLiteral("MO"), 50104999));  // nothing left open
-        QVERIFY(!CloseExhaustedRange(config, QStringLiteral("MO"), 50100999));  // a closed book is never reopened
+        const QString mo = QStringLiteral("MO");
+        const QString manual = QStringLiteral("CPOD-Manual");
+        addSeries(config, mo, 50200990, 50200999, manual);  // the hand-numbered book, issued first
+        addSeries(config, QStringLiteral("EKM"), 50200000, 50200999, kComputer);
+        addSeries(config, mo, 50200000, 50200999, kComputer);
+        auto open = [&](const QString &branch, const QString &type) {
+            return db::scalar(config, QStringLiteral("SELECT COUNT(*) FROM InvoiceNoMaster WHERE BranchCode = ?"
+                                                     " AND InvoiceEndNo = 50200999 AND ActiveStatus = 0 AND BookingType = ?"),
+                              {branch, type}).toInt();
+        };
+        QVERIFY(!CloseExhaustedRange(config, SeriesKey{mo}, 50200998));  // not an end number
+        QCOMPARE(open(mo, kComputer), 1);
+        QVERIFY(CloseExhaustedRange(config, SeriesKey{mo}, 50200999));
+        QCOMPARE(open(mo, kComputer), 0);
+        QCOMPARE(open(mo, manual), 1);
+        QCOMPARE(open(QStringLiteral("EKM"), kComputer), 1);
+        QVERIFY(!CloseExhaustedRange(config, SeriesKey{mo}, 50200999));  // nothing of the counter's left open
+        QVERIFY(!CloseExhaustedRange(config, SeriesKey{mo, manual, QStringLiteral("To Pay")}, 50200999));  // another mode
+        QVERIFY(CloseExhaustedRange(config, SeriesKey{mo, manual}, 50200999));  // the book's own close
+        QCOMPARE(open(mo, manual), 0);
+        QVERIFY(!CloseExhaustedRange(config, SeriesKey{mo}, 50100999));  // a closed book is never reopened
     }
 
     // The number box's Enter check and the machine's next number.

@@ -15,6 +15,28 @@ using namespace booking;
 
 namespace {
 
+// Checks of one table: every mismatch is kept, so one failure does not hide the rest.
+struct Mismatches {
+    QStringList list;
+    template <typename T>
+    void check(const char *name, const T &got, const T &want)
+    {
+        if (!(got == want)) list << QStringLiteral("%1: got %2, want %3").arg(QLatin1String(name), QVariant::fromValue(got).toString(),
+                                                                           QVariant::fromValue(want).toString());
+    }
+    void check(const char *name, double got, double want)
+    {
+        if (!qFuzzyCompare(1 + got, 1 + want)) list << QStringLiteral("%1: got %2, want %3").arg(QLatin1String(name)).arg(got).arg(want);
+    }
+    bool ok() const { return list.isEmpty(); }
+    const char *text()
+    {
+        m_text = list.join(QLatin1Char('\n')).toUtf8();
+        return m_text.constData();
+    }
+    QByteArray m_text;
+};
+
 QSqlDatabase openMonth(const testsupport::TestServer &server)
 {
     return db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
@@ -144,10 +166,9 @@ private slots:
         db::exec(cn, QStringLiteral("UPDATE TBL_PAID_TARIFF SET FOV_PERCENT = 0.125 WHERE Region = 'TESTREG'"));
         QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QString(), 100), 50.12);
         QCOMPARE(paid(cut.addDays(1), QStringLiteral("MO"), QString(), QString(), 300), 50.38);
-        QCOMPARE(tariffModule().gdblExtraCharge, 0.0);
     }
 
-    // GTA weight: defaults without rows, the latest row otherwise, left in the session.
+    // GTA weight: defaults without rows, the latest row otherwise.
     void gtaWeight_data() { testsupport::addEngineColumn(); }
     void gtaWeight()
     {
@@ -156,69 +177,141 @@ private slots:
         QSqlDatabase cn = openMonth(server);
         db::exec(cn, QStringLiteral("DELETE FROM TBL_GTA_WEIGHT"));
         QCOMPARE(GetGtaWeight(cn, QStringLiteral("Paid")), 0.051);
-        QCOMPARE(session().gdblGtaWeight, 0.051);
         QCOMPARE(GetGtaWeight(cn, QStringLiteral("Acct. Party")), 0.501);
         QCOMPARE(GetGtaWeight(cn, QStringLiteral("paid")), 0.501);  // exact text only
         db::exec(cn, QStringLiteral("INSERT INTO TBL_GTA_WEIGHT (TRANMODE, GTA_DATE, WEIGHT) VALUES (?, ?, ?), (?, ?, ?)"),
                  {QStringLiteral("Paid"), QDateTime(QDate(2023, 1, 1), QTime(0, 0)), 0.1,
                   QStringLiteral("Paid"), QDateTime(QDate(2099, 1, 1), QTime(0, 0)), 0.2});
         QCOMPARE(GetGtaWeight(cn, QStringLiteral("Paid")), 0.2);
-        QCOMPARE(session().gdblGtaWeight, 0.2);
     }
 
-    // Party amounts, party slabs, ODA, tax rates and the lookups on the demo masters.
-    void partyAndOda_data() { testsupport::addEngineColumn(); }
-    void partyAndOda()
+    // Party amounts and party slabs with the document weight of their rate rows.
+    void partyAmounts_data() { testsupport::addEngineColumn(); }
+    void partyAmounts()
     {
         TEST_SERVER(server);
         server.loadDemo();
         QSqlDatabase cn = openMonth(server);
         const QDateTime now = QDateTime::currentDateTime();
-        // MO001 KERALA, method 2: 30 + 3 steps of 15 for 2 kg.
-        QCOMPARE(GetPartyAmount(cn, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.0, now, {}, {}), 75.0);
-        QCOMPARE(session().gdblDocWeight, 0.5);
-        QCOMPARE(GetPartyAmount(cn, QStringLiteral("MO004"), QStringLiteral("KERALA"), 2.0, now, {}, {}), 0.0);  // not in force
-        QCOMPARE(GetPartyAmount(cn, QStringLiteral("MO001"), QStringLiteral("WEST"), 2.0, now, {}, {}), 0.0);
-        QCOMPARE(session().gdblDocWeight, 0.0);
-        // PC001 method 3: 12 kg -> 12 x 20.
-        QCOMPARE(GetPaidPartySlabAmount(cn, QStringLiteral("PC001"), QStringLiteral("KERALA"), 12, now), 240.0);
-        QCOMPARE(GetBulkPartySlabAmount(cn, QStringLiteral("BK001"), QStringLiteral("KERALA"), 2, now), 36.0);
-        QCOMPARE(GetBulkPartySlabAmount(cn, QStringLiteral("BK001"), QStringLiteral("SOUTH"), 2, now), 0.0);
-        // ODA: only "Paid" and "Acct. Party" ask the server; max(50, 10 per started kg).
-        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 2.3, QStringLiteral("Paid"), {}, QStringLiteral(" 685612 "), QStringLiteral("Doc")), 50.0);
-        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 7.2, QStringLiteral("Acct. Party"), QStringLiteral("MO001"), QStringLiteral("685612"), QStringLiteral("Non")), 80.0);
-        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 7.2, QStringLiteral("To Pay"), {}, QStringLiteral("685612"), {}), 0.0);
-        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 7.2, QStringLiteral("paid"), {}, QStringLiteral("685612"), {}), 0.0);
-        QCOMPARE(GetOdaChargeAmount(cn, {}, QStringLiteral("KERALA"), 7.2, now, QStringLiteral("To Pay"), QStringLiteral("685612"), {}), 80.0);
-        QCOMPARE(GetOdaCharge(cn, now, QStringLiteral("KERALA"), 7.2, QStringLiteral("Paid"), {}, QStringLiteral("682016"), {}), 0.0);
-        // Premium service, rate type, packing.
-        QCOMPARE(GetOrvAmount(cn, QStringLiteral("KERALA"), 1.2, 3000), 190.0);  // 90 + 2 x 45 + 1% of 1000
-        QCOMPARE(GetOrvAmount(cn, QStringLiteral("WEST"), 1.2, 0), 0.0);
-        QCOMPARE(db::proc::UDF_GET_RATE_TYPE(cn, QStringLiteral("Non"), 15000), QStringLiteral("SPECIAL"));
-        QCOMPARE(db::proc::UDF_GET_RATE_TYPE(cn, QStringLiteral("Doc"), 15000), QStringLiteral("NORMAL"));
-        QCOMPARE(db::proc::UDF_GET_PACKING_RATE(cn, testsupport::today(), QStringLiteral("NORMAL")).toDouble(), 35.0);
-        QVERIFY(db::proc::UDF_GET_PACKING_RATE(cn, testsupport::today(), QStringLiteral("NONE")).isNull());
-        // Tax rates: under GST the IGST; before it the service tax and its other rate.
-        tariffModule().gdblOtherTaxRate = 7;
-        QCOMPARE(GetTaxRates(cn, now.addDays(-3), now, QStringLiteral("GST")), 18.0);
-        QCOMPARE(tariffModule().gdblOtherTaxRate, 7.0);
-        QCOMPARE(GetTaxRates(cn, QDateTime(QDate(2016, 7, 1), QTime()), QDateTime(QDate(2016, 7, 31), QTime()), {}), 14.0);
-        QCOMPARE(tariffModule().gdblOtherTaxRate, 1.0);
-        QCOMPARE(GetTaxRates(cn, QDateTime(QDate(2010, 1, 1), QTime()), QDateTime(QDate(2010, 1, 31), QTime()), {}), 0.0);
-        QVERIFY(PartyHasDiscount(cn, QStringLiteral(" MO001")));
-        QVERIFY(!PartyHasDiscount(cn, QStringLiteral("MO002")));
-        // Lookups: trimmed keys for names and POD tests, exact codes for customer numbers.
-        QCOMPARE(GetPartyCodeByName(cn, QStringLiteral(" MALABAR SPICES EXPORTS ")), QStringLiteral("MO001"));
-        QCOMPARE(GetPartyCodeByName(cn, QStringLiteral("KAIRALI HANDLOOMS")), QString());
-        QCOMPARE(IsPodParty(cn, QStringLiteral(" MO001")), 1);
-        QCOMPARE(IsPodParty(cn, QStringLiteral("MO004")), 0);  // POD but not in force
-        QCOMPARE(GetCustomerId(cn, QStringLiteral("MO004")), qint64(310004));
-        QCOMPARE(GetCustomerId(cn, QStringLiteral(" MO001")), qint64(0));
-        QCOMPARE(GetCustomerId(cn, QStringLiteral("MO003")), qint64(0));  // no number yet
-        QCOMPARE(GetPincodeSortCode(cn, 10012), QStringLiteral("COK02"));
-        QCOMPARE(GetPincodeSortCode(cn, 1), QString());
-        QCOMPARE(GetSectorShortName(cn, GetSectorCode(cn, QStringLiteral("COK01"))), QStringLiteral("KLC"));
-        QCOMPARE(GetCashPartyGstNo(cn, QStringLiteral("PC001")), QStringLiteral("32AAKCS4521M1Z8"));
+        using Fn = PartyAmount (*)(QSqlDatabase, const QString &, const QString &, double, const QDateTime &);
+        const Fn account = [](QSqlDatabase c, const QString &p, const QString &r, double w, const QDateTime &d) {
+            return GetPartyAmount(c, p, r, w, d, {}, {});
+        };
+        struct Case {
+            const char *name;
+            Fn fn;
+            const char *party, *region;
+            double weight, amount, docWeight;
+        };
+        const Case cases[] = {
+            {"account, method 2: 30 + 3 steps of 15", account, "MO001", "KERALA", 2.0, 75.0, 0.5},
+            {"account not in force", account, "MO004", "KERALA", 2.0, 0.0, 0.0},
+            {"account without a rate row", account, "MO001", "WEST", 2.0, 0.0, 0.0},
+            {"paid party, method 3: 12 x 20", GetPaidPartySlabAmount, "PC001", "KERALA", 12, 240.0, -1},
+            {"bulk party", GetBulkPartySlabAmount, "BK001", "KERALA", 2, 36.0, -1},
+            {"bulk party without a rate row", GetBulkPartySlabAmount, "BK001", "SOUTH", 2, 0.0, 0.0},
+        };
+        Mismatches m;
+        for (const Case &c : cases) {
+            const PartyAmount a = c.fn(cn, QLatin1String(c.party), QLatin1String(c.region), c.weight, now);
+            m.check(c.name, a.amount, c.amount);
+            if (c.docWeight >= 0) m.check(c.name, a.docWeight, c.docWeight);
+        }
+        QVERIFY2(m.ok(), m.text());
+    }
+
+    // ODA: only "Paid" and "Acct. Party" ask the server; max(50, 10 per started kg).
+    void odaCharges_data() { testsupport::addEngineColumn(); }
+    void odaCharges()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        const QDateTime now = QDateTime::currentDateTime();
+        struct Case {
+            const char *name;
+            double weight;
+            const char *mode, *party, *pincode, *docType;
+            double charge;
+        };
+        const Case cases[] = {
+            {"paid, hill pincode trimmed", 2.3, "Paid", "", " 685612 ", "Doc", 50.0},
+            {"account party, 8 started kg", 7.2, "Acct. Party", "MO001", "685612", "Non", 80.0},
+            {"to pay is never asked", 7.2, "To Pay", "", "685612", "", 0.0},
+            {"mode text is exact", 7.2, "paid", "", "685612", "", 0.0},
+            {"pincode without ODA", 7.2, "Paid", "", "682016", "", 0.0},
+        };
+        Mismatches m;
+        for (const Case &c : cases)
+            m.check(c.name,
+                    GetOdaCharge(cn, now, QStringLiteral("KERALA"), c.weight, QLatin1String(c.mode), QLatin1String(c.party),
+                                 QLatin1String(c.pincode), QLatin1String(c.docType)),
+                    c.charge);
+        // The correction screens ask the server for every mode.
+        m.check("correction screens, to pay",
+                GetOdaChargeAmount(cn, {}, QStringLiteral("KERALA"), 7.2, now, QStringLiteral("To Pay"), QStringLiteral("685612"), {}),
+                80.0);
+        QVERIFY2(m.ok(), m.text());
+    }
+
+    // Premium service, rate type, packing and tax rates of a period.
+    void serverRates_data() { testsupport::addEngineColumn(); }
+    void serverRates()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        const QDateTime now = QDateTime::currentDateTime();
+        Mismatches m;
+        m.check("premium: 90 + 2 x 45 + 1% of 1000", GetOrvAmount(cn, QStringLiteral("KERALA"), 1.2, 3000), 190.0);
+        m.check("premium without a row", GetOrvAmount(cn, QStringLiteral("WEST"), 1.2, 0), 0.0);
+        m.check("rate type Non", db::proc::UDF_GET_RATE_TYPE(cn, QStringLiteral("Non"), 15000), QStringLiteral("SPECIAL"));
+        m.check("rate type Doc", db::proc::UDF_GET_RATE_TYPE(cn, QStringLiteral("Doc"), 15000), QStringLiteral("NORMAL"));
+        m.check("packing", db::proc::UDF_GET_PACKING_RATE(cn, testsupport::today(), QStringLiteral("NORMAL")).toDouble(), 35.0);
+        m.check("no packing row is Null",
+                db::proc::UDF_GET_PACKING_RATE(cn, testsupport::today(), QStringLiteral("NONE")).isNull(), true);
+        struct TaxCase {
+            const char *name;
+            QDateTime first, last;
+            const char *status;
+            double rate, other;
+        };
+        const TaxCase taxes[] = {
+            {"GST: the IGST alone", now.addDays(-3), now, "GST", 18.0, 0.0},
+            {"service tax and its other rate", QDateTime(QDate(2016, 7, 1), QTime()), QDateTime(QDate(2016, 7, 31), QTime()),
+             "", 14.0, 1.0},
+            {"before any row", QDateTime(QDate(2010, 1, 1), QTime()), QDateTime(QDate(2010, 1, 31), QTime()), "", 0.0, 0.0},
+        };
+        for (const TaxCase &t : taxes) {
+            const TaxRates r = GetTaxRates(cn, t.first, t.last, QLatin1String(t.status));
+            m.check(t.name, r.rate, t.rate);
+            m.check(t.name, r.otherRate, t.other);
+        }
+        m.check("discount party", PartyHasDiscount(cn, QStringLiteral(" MO001")), true);
+        m.check("no discount", PartyHasDiscount(cn, QStringLiteral("MO002")), false);
+        QVERIFY2(m.ok(), m.text());
+    }
+
+    // Lookups: trimmed keys for names and POD tests, exact codes for customer numbers.
+    void masterLookups_data() { testsupport::addEngineColumn(); }
+    void masterLookups()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMonth(server);
+        Mismatches m;
+        m.check("party by name", GetPartyCodeByName(cn, QStringLiteral(" MALABAR SPICES EXPORTS ")), QStringLiteral("MO001"));
+        m.check("party not in force by name", GetPartyCodeByName(cn, QStringLiteral("KAIRALI HANDLOOMS")), QString());
+        m.check("POD party", IsPodParty(cn, QStringLiteral(" MO001")), 1);
+        m.check("POD but not in force", IsPodParty(cn, QStringLiteral("MO004")), 0);
+        m.check("customer id", GetCustomerId(cn, QStringLiteral("MO004")), qint64(310004));
+        m.check("customer id by exact code", GetCustomerId(cn, QStringLiteral(" MO001")), qint64(0));
+        m.check("no customer id yet", GetCustomerId(cn, QStringLiteral("MO003")), qint64(0));
+        m.check("sort code", GetPincodeSortCode(cn, 10012), QStringLiteral("COK02"));
+        m.check("no sort code", GetPincodeSortCode(cn, 1), QString());
+        m.check("sector", GetSectorShortName(cn, GetSectorCode(cn, QStringLiteral("COK01"))), QStringLiteral("KLC"));
+        m.check("cash party GST", GetCashPartyGstNo(cn, QStringLiteral("PC001")), QStringLiteral("32AAKCS4521M1Z8"));
+        QVERIFY2(m.ok(), m.text());
     }
 
     // GST numbers checked offline: format, state code and check character.

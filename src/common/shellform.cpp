@@ -1,6 +1,6 @@
-#include "app/shellform.h"
+#include "common/shellform.h"
 
-#include "app/shell.h"
+#include <QCoreApplication>
 
 #include <QDialog>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace app {
+namespace common {
 
 QLabel *makeFormTitle(QWidget *parent, const QString &text, int growPoints, const QString &objectName)
 {
@@ -52,10 +52,16 @@ void layoutShellForm(QWidget *window, QLabel *title, const QList<FormRow> &rows,
 
 bool setBackScreen(QDialog *window)
 {
-    const QString picture = programFolder() + QStringLiteral("/BackScreen.jpg");
+    return setBackScreen(window, QStringLiteral("QDialog"));
+}
+
+bool setBackScreen(QWidget *window, const QString &className)
+{
+    const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/BackScreen.jpg");
     if (!QFile::exists(picture)) return false;
-    window->setStyleSheet(QStringLiteral("QDialog#%1 { border-image: url(%2); }").arg(window->objectName(), picture));
+    window->setAttribute(Qt::WA_StyledBackground, true);
+    window->setStyleSheet(QStringLiteral("%1#%2 { border-image: url(%3); }").arg(className, window->objectName(), picture));
     return true;
 }
 
-}  // namespace app
+}  // namespace common

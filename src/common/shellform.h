@@ -8,11 +8,11 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace app {
+namespace common {
 
-// The shell's small windows (login, change of month, change of password) share
-// one shape: a bold centred title, rows of a caption and a field, and a row of
-// buttons on the right, over the installation's background picture.
+// The program's forms share one shape: a bold centred title, rows of a caption and a
+// field, and a row of buttons on the right, over the installation's background
+// picture (the shell's small windows, the booking screens).
 struct FormRow {
     QString caption;
     QWidget *field = nullptr;
@@ -23,8 +23,9 @@ QLabel *makeFormTitle(QWidget *parent, const QString &text, int growPoints, cons
 QPushButton *makeFormButton(QWidget *parent, const QString &caption, const QString &objectName);
 void layoutShellForm(QWidget *window, QLabel *title, const QList<FormRow> &rows,
                      const QList<QPushButton *> &buttons);
-// Puts "BackScreen.jpg" of the program folder behind the dialog (by its object
-// name); false when the installation has no such picture.
+// Puts "BackScreen.jpg" of the program folder behind the window (by its object
+// name and class); false when the installation has no such picture.
 bool setBackScreen(QDialog *window);
+bool setBackScreen(QWidget *window, const QString &className);
 
-}  // namespace app
+}  // namespace common

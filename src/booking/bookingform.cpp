@@ -1,0 +1,594 @@
+#include "booking/bookingform.h"
+
+#include "booking/lookups.h"
+#include "booking/pickers.h"
+#include "booking/series.h"
+#include "common/controls.h"
+#include "common/fields.h"
+#include "common/message.h"
+#include "common/shellform.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace booking {
+
+namespace {
+
+bool printable(const QKeyEvent *e)
+{
+    const QString t = e->text();
+    return t.size() == 1 && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+QListWidget *makeList(QWidget *parent, const QString &name)
+{
+    auto *l = new QListWidget(parent);
+    l->setObjectName(name);
+    l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return l;
+}
+
+}  // namespace
+
+FieldSpec fieldSpec(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row, int column,
+                    int span)
+{
+    FieldSpec f;
+    f.name = name;
+    f.caption = caption;
+    f.maxLength = maxLength;
+    f.kind = kind;
+    f.row = row;
+    f.column = column;
+    f.span = span;
+    return f;
+}
+
+BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent, Qt::Window), m_traits(std::move(traits))
+{
+    setObjectName(m_traits.objectName);
+    setWindowTitle(m_traits.windowTitle);
+    if (m_traits.checks.empty()) m_traits.checks = baseSaveChecks();
+    if (m_traits.columns.empty()) m_traits.columns = invoiceBaseColumnTable();
+    build();
+
+    connect(cmdNew, &QPushButton::clicked, this, &BookingForm::newEntry);
+    connect(cmdSave, &QPushButton::clicked, this, &BookingForm::save);
+    connect(cmdExit, &QPushButton::clicked, this, [this] {
+        print::selectPrinterIfInstalled(kCreditNotePrinter);  // the note printer is current again after a receipt
+        close();
+    });
+    if (QLabel *clock = label(QStringLiteral("lblTime"))) {
+        tmrTime = new QTimer(this);
+        tmrTime->setObjectName(QStringLiteral("tmrTime"));
+        tmrTime->setInterval(1000);
+        auto tick = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); };
+        connect(tmrTime, &QTimer::timeout, this, tick);
+        tmrTime->start();
+        tick();
+    }
+
+    // The lists of the form and the proposed number.
+    const Session &s = session();
+    try {
+        proposeNumber();
+        if (QLineEdit *n = edit(QStringLiteral("txtConsignNo")))
+            n->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QStringLiteral("0"));
+        if (QComboBox *type = combo(QStringLiteral("cboType"))) type->addItems({QStringLiteral("Doc"), QStringLiteral("Non")});
+        if (QComboBox *branch = combo(QStringLiteral("cboBranch"))) {
+            branch->addItems(branchNames(gcnConfig()));
+            branch->setCurrentIndex(std::max(0, static_cast<int>(branch->findText(s.gstrBranchName))));
+        }
+        fillModes(true);
+        if (QComboBox *region = combo(QStringLiteral("cboRegion"))) {
+            region->addItems(regionNames(gcnMain()));
+            region->setCurrentIndex(-1);
+        }
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.nativeCode() + QStringLiteral(" : ") + e.message() + QStringLiteral("    "), s.gstrCompanyName,
+                        ui::Icon::Critical);
+    }
+    if (QLabel *date = label(QStringLiteral("lbldate")))
+        date->setText(QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
+    EnableEntryFields(true);
+    for (QWidget *w : findChildren<QListWidget *>()) w->hide();
+    if (fraNonDocument) fraNonDocument->hide();
+    cmdNew->setEnabled(false);
+    cmdSave->setEnabled(false);
+    resize(1000, 680);
+    common::SaveControlLayout(this);
+}
+
+BookingForm::~BookingForm() = default;
+
+QWidget *BookingForm::create(const FieldSpec &f)
+{
+    QWidget *w = nullptr;
+    if (f.kind == FieldKind::Label) {
+        w = new QLabel(f.text, this);
+    } else if (f.kind == FieldKind::Combo) {
+        auto *c = new QComboBox(this);
+        c->setEditable(false);
+        c->installEventFilter(this);
+        w = c;
+    } else {
+        auto *e = new QLineEdit(f.text, this);
+        e->setMaxLength(f.maxLength);
+        e->setReadOnly(f.kind == FieldKind::ReadOnly);
+        using K = common::FieldFilter::Kind;
+        const K kind = f.kind == FieldKind::Weight ? K::Weight : f.kind == FieldKind::Amount ? K::Amount : K::Plain;
+        common::FieldFilter *filter = common::FieldFilter::install(e, kind);
+        filter->maxLength = f.maxLength;
+        filter->onKeyDown = [this, e, f](QKeyEvent *ev) { return keyDown(e, f, ev); };
+        w = e;
+    }
+    w->setObjectName(f.name);
+    m_controls.insert(f.name, w);
+    return w;
+}
+
+// Esc, the digit filter, the control's handler, then the upper-case filters of its kind.
+// Digit boxes filter here: the shared digit filter resets the text (and so the selection
+// the focus made) at every key.
+bool BookingForm::keyDown(QWidget *w, const FieldSpec &f, QKeyEvent *e)
+{
+    const KeyHandler handler = m_keys.value(w);
+    if (e->key() == Qt::Key_Escape && !f.ownEscape) {
+        CancelEntry();
+        return true;
+    }
+    if (f.kind == FieldKind::Digits && printable(e) && !e->text().at(0).isDigit()) return true;
+    if (handler && handler(e)) return true;
+    if (!printable(e)) return false;
+    auto *box = static_cast<QLineEdit *>(w);
+    const QChar c = e->text().at(0);
+    if (f.kind == FieldKind::CityCode) {  // upper-case letters and "/" only
+        const QChar u = c.toUpper();
+        if ((u >= QLatin1Char('A') && u <= QLatin1Char('Z')) || u == QLatin1Char('/')) box->insert(QString(u));
+        return true;
+    }
+    if (f.kind != FieldKind::Upper && f.kind != FieldKind::UpperText) return false;
+    if (c == QLatin1Char('\'') && f.kind == FieldKind::Upper) return true;
+    if (c.isLower()) {
+        box->insert(QString(c.toUpper()));
+        return true;
+    }
+    return false;
+}
+
+void BookingForm::onKey(QWidget *control, KeyHandler handler)
+{
+    if (!control) return;
+    m_keys.insert(control, std::move(handler));
+    if (!qobject_cast<QLineEdit *>(control)) control->installEventFilter(this);
+}
+
+QLineEdit *BookingForm::edit(const QString &name) const
+{
+    return qobject_cast<QLineEdit *>(m_controls.value(name));
+}
+
+QComboBox *BookingForm::combo(const QString &name) const
+{
+    return qobject_cast<QComboBox *>(m_controls.value(name));
+}
+
+QLabel *BookingForm::label(const QString &name) const
+{
+    return qobject_cast<QLabel *>(m_controls.value(name));
+}
+
+void BookingForm::build()
+{
+    auto *grid = new QGridLayout;
+    auto *strip = new QHBoxLayout;
+    int rows = 0;
+    for (const FieldSpec &f : m_traits.fields) {
+        QWidget *w = create(f);
+        QLabel *caption = f.caption.isEmpty() ? nullptr : new QLabel(f.caption, this);
+        if (caption && !f.captionName.isEmpty()) {
+            caption->setObjectName(f.captionName);
+            m_controls.insert(f.captionName, caption);
+        }
+        if (f.row < 0) {
+            if (caption) strip->addWidget(caption);
+            strip->addWidget(w);
+            if (!f.unit.isEmpty()) strip->addWidget(new QLabel(f.unit, this));
+            continue;
+        }
+        if (caption) grid->addWidget(caption, f.row, f.column);
+        grid->addWidget(w, f.row, f.column + (caption ? 1 : 0), 1, f.span);
+        rows = std::max(rows, f.row + 1);
+    }
+    buildBlocks(grid, rows);
+    grid->addLayout(strip, rows++, 0, 1, 6);
+    if (m_traits.blocks.contents) {
+        fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
+        fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
+        auto *contents = new QGridLayout(fraNonDocument);
+        FieldSpec spec = fieldSpec(QString(), QString(), 20, FieldKind::Upper);
+        for (int i = 0; i < 3; ++i) {
+            spec.name = QStringLiteral("txtContain%1").arg(i + 1);
+            txtContain[i] = static_cast<QLineEdit *>(create(spec));
+            txtContain[i]->setParent(fraNonDocument);
+            contents->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), fraNonDocument), 0, 2 * i);
+            contents->addWidget(txtContain[i], 0, 2 * i + 1);
+        }
+        FieldSpec value = fieldSpec(QStringLiteral("txtContainValue"), QString(), 21, FieldKind::Amount);
+        value.text = QStringLiteral("0.00");
+        txtContainValue = static_cast<QLineEdit *>(create(value));
+        txtContainValue->setParent(fraNonDocument);
+        contents->addWidget(new QLabel(QStringLiteral("Value"), fraNonDocument), 0, 6);
+        contents->addWidget(txtContainValue, 0, 7);
+        grid->addWidget(fraNonDocument, rows++, 0, 1, 6);
+    }
+    auto *lstCity = makeList(this, QStringLiteral("lstCity"));
+    auto *lstSearch = makeList(this, QStringLiteral("lstSearch"));
+    grid->addWidget(lstCity, rows, 0, 1, 3);
+    grid->addWidget(lstSearch, rows++, 3, 1, 3);
+    m_city = new CityPicker(edit(QStringLiteral("txtDestinationCode")), edit(QStringLiteral("txtDestination")), lstCity,
+                            label(QStringLiteral("lblF1")), this);
+    if (m_traits.blocks.pincode)
+        m_postOffice = new PostOfficePicker(m_city, edit(QStringLiteral("txtPostalCode")), edit(QStringLiteral("txtPostalName")),
+                                            edit(QStringLiteral("txtPinCode")), edit(QStringLiteral("txtSortingCode")),
+                                            lstSearch, label(QStringLiteral("lblPostalCode")), this);
+
+    cmdNew = common::makeFormButton(this, QStringLiteral("&New"), QStringLiteral("cmdNew"));
+    cmdSave = common::makeFormButton(this, QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdExit = common::makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) {
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) buttons->addWidget(b);
+    auto *outer = new QVBoxLayout(this);
+    QLabel *title = common::makeFormTitle(this, m_traits.title, 8, QStringLiteral("picTitle"));
+    outer->addWidget(title);
+    loadPictures(title);
+    outer->addLayout(grid);
+    outer->addStretch();
+    outer->addLayout(buttons);
+    lblPreConNo = label(QStringLiteral("lblPreConNo"));
+}
+
+// The consignor and consignee blocks, with the party list over the consignor's lines.
+void BookingForm::buildBlocks(QGridLayout *grid, int &row)
+{
+    grid->addWidget(new QLabel(QStringLiteral("Consignor Address :"), this), row, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Consignee Address :"), this), row, 3, 1, 3);
+    ++row;
+    std::array<QLineEdit *, 5> from{}, to{};
+    for (int i = 0; i < 5; ++i, ++row) {
+        from[static_cast<size_t>(i)] =
+            static_cast<QLineEdit *>(create(fieldSpec(QStringLiteral("txtFAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
+        to[static_cast<size_t>(i)] =
+            static_cast<QLineEdit *>(create(fieldSpec(QStringLiteral("txtTAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
+        grid->addWidget(from[static_cast<size_t>(i)], row, 0, 1, 3);
+        grid->addWidget(to[static_cast<size_t>(i)], row, 3, 1, 3);
+    }
+    m_from = new AddressBlock(from);
+    m_to = new AddressBlock(to);
+    if (m_traits.blocks.party) {
+        QListWidget *list = makeList(this, QStringLiteral("lstAcctParty"));
+        grid->addWidget(list, row - 5, 0, 5, 3);
+        m_party = new PartyPicker(edit(QStringLiteral("txtPartyCode")), label(QStringLiteral("lblname")),
+                                  edit(QStringLiteral("txtList")), list, this);
+    }
+}
+
+// The title picture and the background picture from the program's folder; a missing one
+// is reported and the window opens without it.
+void BookingForm::loadPictures(QLabel *title)
+{
+    const auto missing = [] {
+        ui::showMessage(QStringLiteral("Background Image File Not Found"), QStringLiteral("Image File Not Found"),
+                        ui::Icon::Information);
+    };
+    const QString titlePicture = QCoreApplication::applicationDirPath() + QLatin1Char('/') + m_traits.titlePicture;
+    QPixmap picture;
+    if (QFile::exists(titlePicture) && picture.load(titlePicture)) {
+        title->setPixmap(picture);
+        title->setScaledContents(false);
+    } else {
+        missing();
+    }
+    if (!common::setBackScreen(this, QStringLiteral("QWidget"))) missing();
+}
+
+void BookingForm::focus(QWidget *w)
+{
+    if (!w->isEnabled()) w->setEnabled(true);
+    if (!w->isVisible()) w->show();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+QString BookingForm::mode() const
+{
+    const QComboBox *c = combo(QStringLiteral("cboChoice"));
+    return c ? c->currentText().trimmed() : QString();
+}
+
+void BookingForm::fillModes(bool allModes)
+{
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    if (!choice) return;
+    const Session &s = session();
+    choice->clear();
+    for (const ModeRight &m : m_traits.modes)
+        if ((allModes || m.otherBranch) && (!m.right || s.*(m.right))) choice->addItem(m.mode);
+    if (choice->count()) choice->setCurrentIndex(0);
+}
+
+void BookingForm::proposeNumber()
+{
+    const Session &s = session();
+    switch (m_traits.numberPolicy) {
+    case NumberPolicy::MachineLocal:
+        mdblNextConsignNo = NextMachineConsignNo(gcnMain(), s.gstrHostName);
+        break;
+    case NumberPolicy::ProposedFromSeries:
+        mdblNextConsignNo = NextSeriesConsignNo(gcnMain(), s.gstrBranchCode, s.gstrHostName);
+        break;
+    case NumberPolicy::TypedPrePrinted:
+    case NumberPolicy::ServerAssigned:
+        mdblNextConsignNo = 0;
+        break;
+    }
+}
+
+void BookingForm::showDbFailure(const QString &what) const
+{
+    ui::showMessage(QStringLiteral("The database did not answer: ") + what, kCounterBooking, ui::Icon::Critical);
+}
+
+void BookingForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QLineEdit *n = edit(QStringLiteral("txtConsignNo"))) n->setFocus();  // Form_Activate
+}
+
+bool BookingForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto *e = static_cast<QKeyEvent *>(event);
+    if (auto *b = qobject_cast<QPushButton *>(watched)) {
+        if (b == cmdSave && e->key() == Qt::Key_Escape) {
+            CancelEntry();
+            return true;
+        }
+        if (isEnter(e)) {
+            b->click();
+            return true;
+        }
+        return false;
+    }
+    if (qobject_cast<QComboBox *>(watched) && e->key() == Qt::Key_Escape) {
+        CancelEntry();
+        return true;
+    }
+    const KeyHandler handler = m_keys.value(watched);
+    if (handler && handler(e)) return true;
+    if (qobject_cast<QComboBox *>(watched) && isEnter(e)) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Entry operations ---------------------------------------------------------------
+
+void BookingForm::EnableEntryFields(bool enabled)
+{
+    for (const FieldSpec &f : m_traits.fields)
+        if (!f.helper && f.kind != FieldKind::Label) m_controls.value(f.name)->setEnabled(enabled);
+    if (m_party) findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(enabled);
+    if (fraNonDocument) fraNonDocument->setEnabled(enabled);
+    m_from->setEnabled(enabled);
+    m_to->setEnabled(enabled);
+}
+
+void BookingForm::ResetEntry()
+{
+    for (const FieldSpec &f : m_traits.fields) {
+        if (f.keep) continue;
+        QWidget *w = m_controls.value(f.name);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(f.text);
+        else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? 0 : -1);
+        else if (auto *l = qobject_cast<QLabel *>(w)) l->setText(f.text);
+    }
+    m_from->clear();
+    m_to->clear();
+    for (QLineEdit *c : txtContain)
+        if (c) c->clear();
+    if (txtContainValue) txtContainValue->setText(QStringLiteral("0.00"));
+    if (m_party) m_party->clear();
+    if (m_postOffice) m_postOffice->clear();
+    m_city->clearCity();  // a new entry never inherits the last destination's hub and region
+}
+
+void BookingForm::CancelEntry()
+{
+    ResetEntry();
+    if (lblPreConNo) lblPreConNo->clear();
+    EnableEntryFields(false);
+    cmdSave->setEnabled(false);
+    for (QWidget *w : findChildren<QListWidget *>()) w->hide();
+    m_city->closeList();
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+}
+
+void BookingForm::newEntry()
+{
+    cmdNew->setEnabled(false);
+    if (fraNonDocument) fraNonDocument->hide();
+    ResetEntry();
+    EnableEntryFields(true);
+    try {
+        proposeNumber();
+    } catch (const db::DbError &e) {
+        showDbFailure(e.message());
+    }
+    focus(edit(QStringLiteral("txtConsignNo")));
+}
+
+BookingEntry BookingForm::entry() const
+{
+    auto text = [this](const char *name) {
+        const QLineEdit *e = edit(QLatin1String(name));
+        return e ? e->text() : QString();
+    };
+    BookingEntry e;
+    e.consignNo = text("txtConsignNo");
+    e.cityCode = text("txtDestinationCode");
+    e.destination = text("txtDestination");
+    if (const QComboBox *region = combo(QStringLiteral("cboRegion"))) {
+        e.region = region->currentText();
+        for (int i = 0; i < region->count(); ++i) e.regionEntries << region->itemText(i);
+    }
+    if (const QComboBox *choice = combo(QStringLiteral("cboChoice"))) e.bookingMode = choice->currentText();
+    e.partyCode = text("txtPartyCode");
+    for (int i = 0; i < 5; ++i) {
+        e.fromAddr[i] = m_from->text(i);
+        e.toAddr[i] = m_to->text(i);
+    }
+    e.weight = text("txtWeight");
+    if (const QComboBox *type = combo(QStringLiteral("cboType"))) e.documentType = type->currentText();
+    for (int i = 0; i < 3; ++i) e.contain[i] = txtContain[i] ? txtContain[i]->text() : QString();
+    e.containValue = txtContainValue ? txtContainValue->text() : QString();
+    e.pieces = text("txtPieces");
+    e.amountText = text("txtAmount");
+    e.amount = mdblAmount;
+    e.destRegion = m_city->city().region;
+    e.hubCode = m_city->city().hubCode;
+    if (m_postOffice) {
+        e.postalCode = m_postOffice->postalCode;
+        e.postId = static_cast<double>(m_postOffice->postId);
+    }
+    e.pinCode = text("txtPinCode");
+    const QTime now = QTime::currentTime();
+    e.clock = QTime(now.hour(), now.minute(), now.second());
+    return e;
+}
+
+void BookingForm::save()
+{
+    cmdSave->setEnabled(false);
+    const SaveResult r = saveBooking(entry(), SaveContext::fromSession(), m_traits.checks, m_traits.columns);
+    if (QComboBox *region = combo(QStringLiteral("cboRegion")); region && !r.region.isEmpty()) {
+        const int i = region->findText(r.region);
+        if (i >= 0) region->setCurrentIndex(i);
+    }
+    if (r.kind != SaveResult::Kind::Stored) {
+        applyRefusal(r);
+        return;
+    }
+    mdblAmount = r.amount;
+    if (r.row.TransactionMode == QLatin1String("Paid")) edit(QStringLiteral("txtAmount"))->setText(QString::number(r.row.Amount, 'f', 2));
+    mstrBookingTime = r.row.BookingTime;
+    EnableEntryFields(false);
+    mlngBookedNo = r.row.ConsignmentNo;
+    if (lblPreConNo) lblPreConNo->setText(QString::number(mlngBookedNo));
+    if (m_postOffice) m_postOffice->recheckCount = 0;
+    if (!r.afterCommitError.isEmpty())
+        ui::showMessage(QStringLiteral("The booking is saved; the number series could not be updated: ") + r.afterCommitError,
+                        kCounterBooking, ui::Icon::Warning);
+    if (r.seriesClosed) session().gblnNumberBookExhausted = true;
+    afterStored(r);
+    printAfterSave(r);
+    resetForNext();
+}
+
+void BookingForm::applyRefusal(const SaveResult &r)
+{
+    const SaveMessage &m = r.msg;
+    ui::showMessage(m.message, m.title, m.icon);
+    if (m.closeScreen) {
+        close();
+        return;
+    }
+    if (m.resetEntry) {
+        ResetEntry();
+        cmdNew->setEnabled(true);
+    }
+    if (m.clearConsignNo) edit(QStringLiteral("txtConsignNo"))->clear();
+    if (m.enableEntryFields) EnableEntryFields(true);
+    if (m.amountText) {
+        QLineEdit *amount = edit(QStringLiteral("txtAmount"));
+        amount->setText(*m.amountText);
+        amount->setEnabled(true);
+        mdblMinimumRate = r.minimumRate;
+    }
+    if (m.showPostalCode && m_postOffice) m_postOffice->recheck();
+    if (m.enableSave) cmdSave->setEnabled(true);
+    if (QWidget *w = findChild<QWidget *>(m.focus)) focus(w);
+}
+
+// Ready for the next note: the booked number + 1 proposed.
+void BookingForm::resetForNext()
+{
+    ResetEntry();
+    EnableEntryFields(true);
+    if (fraNonDocument) fraNonDocument->hide();
+    mdblAmount = 0;
+    if (QLabel *date = label(QStringLiteral("lbldate")))
+        date->setText(QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
+    if (QLineEdit *postal = edit(QStringLiteral("txtPostalCode"))) postal->clear();
+    edit(QStringLiteral("txtConsignNo"))->setText(QString::number(mlngBookedNo + 1));
+    focus(edit(QStringLiteral("txtDestinationCode")));
+}
+
+NotePrintData BookingForm::printData(const SaveResult &r) const
+{
+    const BookingEntry e = entry();
+    NotePrintData d;
+    d.takeSession();
+    d.consignNo = e.consignNo;
+    d.destination = e.destination;
+    for (int i = 0; i < 5; ++i) {
+        d.fromAddr[i] = e.fromAddr[i];
+        d.toAddr[i] = e.toAddr[i];
+    }
+    d.pieces = e.pieces;
+    d.weight = e.weight;
+    d.amountText = e.amountText;
+    d.mode = e.bookingMode;
+    d.documentType = e.documentType;
+    d.pinCode = e.pinCode;
+    d.bookingTime = mstrBookingTime;
+    d.date = QDate::currentDate();
+    d.customerId = r.customerId;
+    d.podParty = r.podParty;
+    d.docWeight = r.docWeight;  // of the booking printed, never of the last pricing
+    return d;
+}
+
+void BookingForm::printAfterSave(const SaveResult &r)
+{
+    if (m_traits.prints.isEmpty()) return;
+    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+    const NotePrintData d = printData(r);
+    for (const BookingPrint &p : m_traits.prints) {
+        if (!p.mode.isEmpty() && d.mode.trimmed() != p.mode) continue;
+        if (!printNote(p.layout(d), p.printer, p.paperForm, p.documentName + d.consignNo)) cmdExit->setFocus();
+    }
+}
+
+}  // namespace booking

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "booking/noteprints.h"
+#include "booking/save.h"
+
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+struct Session;
+
+namespace booking {
+
+class AddressBlock;
+class CityPicker;
+class PartyPicker;
+class PostOfficePicker;
+
+inline bool isEnter(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+inline bool filled(const QLineEdit *e)
+{
+    return !e->text().trimmed().isEmpty();
+}
+
+inline const QString kCounterBooking = QStringLiteral("Counter Booking");
+
+// How a control takes keys: the form creates it from its kind.
+enum class FieldKind {
+    Plain,      // any text
+    Upper,      // letters upper-cased, no apostrophe
+    UpperText,  // letters upper-cased, apostrophe allowed (place names)
+    CityCode,   // upper-case letters and "/" only
+    Digits,     // digits only
+    Amount,     // two decimals
+    Weight,     // three decimals
+    ReadOnly,   // shown, never typed
+    Combo,      // a fixed list
+    Label,      // a value shown in a label
+};
+
+// One control of a booking screen: object name, caption (empty: none), maximum length,
+// kind, and its place (grid row and column of the caption; row -1: the charge strip).
+struct FieldSpec {
+    QString name;
+    QString caption;
+    int maxLength = 0;
+    FieldKind kind = FieldKind::Plain;
+    int row = -1, column = 0, span = 1;
+    QString unit;         // a text after the control ("Kgs.")
+    QString captionName;  // object name of the caption, when the screen names it
+    QString text;         // the text it starts with and gets back at Reset
+    bool keep = false;    // Reset leaves it as it is
+    bool helper = false;  // not an entry field: Enable leaves it as it is
+    bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
+};
+
+FieldSpec fieldSpec(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
+                    int column = 0, int span = 1);
+
+// A booking mode the operator may choose when the session gives the right; `otherBranch`
+// modes stay offered when booking for another branch.
+struct ModeRight {
+    QString mode;
+    bool Session::*right = nullptr;
+    bool otherBranch = false;
+};
+
+// The optional blocks of a booking screen.
+struct BookingBlocks {
+    bool party = false;                // party code, name, search list; consignor from the master
+    bool contents = false;             // non-document contents and declared value
+    bool pincode = false;              // top pincode, post office search, recheck, missing-pincode log
+    bool cod = false;                  // cash on delivery amount
+    bool volumetric = false;           // volumetric weight
+    bool scaleWeight = false;          // weight read from the scale
+    bool manifestDestination = false;  // manifest destination of the counter manifest
+};
+
+// Where the consignment number comes from.
+enum class NumberPolicy { TypedPrePrinted, ProposedFromSeries, ServerAssigned, MachineLocal };
+enum class WeightSource { Typed, Scale };
+
+// A print after the save: the layout, its printer and paper form, the document name
+// (the number is appended) and the mode it is for (empty: every mode).
+struct BookingPrint {
+    QString mode;
+    std::function<print::LineDocument(const NotePrintData &)> layout;
+    QString printer;
+    QString paperForm;
+    QString documentName;
+};
+
+// Everything that tells one booking screen from another, besides its own handlers.
+struct BookingTraits {
+    QString objectName;
+    QString windowTitle;
+    QString title;         // the title picture's text
+    QString titlePicture;  // file of the program folder
+    QList<ModeRight> modes;
+    BookingBlocks blocks;
+    NumberPolicy numberPolicy = NumberPolicy::TypedPrePrinted;
+    WeightSource weightSource = WeightSource::Typed;
+    QList<FieldSpec> fields;
+    QList<BookingPrint> prints;
+    SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
+    InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
+};
+
+// The base of the booking screens: builds the controls from the field table, runs the key
+// road (a handler per control), Enable/Reset/Cancel, the entry, the save with its
+// message effects, the prints and the reset for the next note. A screen is its traits
+// plus the handlers it registers with onKey().
+class BookingForm : public QWidget {
+    Q_OBJECT
+public:
+    BookingForm(BookingTraits traits, QWidget *parent = nullptr);
+    ~BookingForm() override;
+
+    const BookingTraits &traits() const { return m_traits; }
+    virtual void EnableEntryFields(bool enabled);
+    virtual void ResetEntry();
+    void CancelEntry();
+    void newEntry();  // cmdNew_Click
+    void save();      // cmdSave_Click
+    virtual BookingEntry entry() const;
+    qint64 nextConsignNo() const { return mdblNextConsignNo; }
+
+protected:
+    using KeyHandler = std::function<bool(QKeyEvent *)>;
+    // The key road: the handler of a control runs after Esc and the kind's own filter.
+    void onKey(QWidget *control, KeyHandler handler);
+    // Controls by object name (created from the field table or a block).
+    QLineEdit *edit(const QString &name) const;
+    QComboBox *combo(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    void focus(QWidget *w);
+    QString mode() const;
+    void fillModes(bool allModes);
+    void proposeNumber();
+    // The screen's own steps after a stored booking, before the prints.
+    virtual void afterStored(const SaveResult &) {}
+    virtual NotePrintData printData(const SaveResult &r) const;
+    void showDbFailure(const QString &what) const;
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Blocks (null when the screen has none).
+    AddressBlock *m_from = nullptr, *m_to = nullptr;
+    CityPicker *m_city = nullptr;
+    PostOfficePicker *m_postOffice = nullptr;
+    PartyPicker *m_party = nullptr;
+    QGroupBox *fraNonDocument = nullptr;
+    QLineEdit *txtContain[3] = {};
+    QLineEdit *txtContainValue = nullptr;
+    QPushButton *cmdNew = nullptr, *cmdSave = nullptr, *cmdExit = nullptr;
+    QLabel *lblPreConNo = nullptr;
+
+    // Form values.
+    qint64 mdblNextConsignNo = 0;
+    double mdblAmount = 0;
+    double mdblMinimumRate = 0;
+    int mintChoiceIndex = 0;
+    qint64 mlngBookedNo = 0;  // the last booked number (shown in lblPreConNo)
+    QString mstrBookingTime;
+
+private:
+    QWidget *create(const FieldSpec &f);
+    void build();
+    void buildBlocks(class QGridLayout *grid, int &row);
+    bool keyDown(QWidget *w, const FieldSpec &f, QKeyEvent *e);
+    void applyRefusal(const SaveResult &r);
+    void printAfterSave(const SaveResult &r);
+    void resetForNext();
+    void loadPictures(QLabel *title);
+
+    BookingTraits m_traits;
+    QHash<QObject *, KeyHandler> m_keys;
+    QHash<QString, QWidget *> m_controls;
+    QTimer *tmrTime = nullptr;
+};
+
+}  // namespace booking

@@ -1,0 +1,131 @@
+#include "windowroad.h"
+
+#include "booking/bookingform.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace testsupport {
+
+void setUpBookingSession(const TestServer &server)
+{
+    resetSession();
+    db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+    db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+    Session &s = session();
+    s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
+    s.gstrBranchName = QStringLiteral("Main Office Kochi");
+    s.gstrLoginUser = QStringLiteral("CLERK");
+    s.gstrOperatorName = QStringLiteral("RAJESH");
+    s.gstrHostName = QStringLiteral("COUNTER-7");
+    s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
+    s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+    s.gstrCompanyCity = QStringLiteral("KOCHI");
+    s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = s.gblnRightIoc = true;
+    s.gstrFontWide = QStringLiteral("Sans Serif 5Cpi");
+    s.gstrFontNormal = QStringLiteral("Draft 10Cpi");
+    s.gstrFontCondensed = QStringLiteral("Draft 12Cpi");
+    s.gintLineWidth = 40;
+    s.gstrCityHotKeys = QStringList{QStringLiteral("COK,KOCHI"), QStringLiteral("TVM,THIRUVANANTHAPURAM")};
+    while (s.gstrCityHotKeys.size() < 16) s.gstrCityHotKeys << QString();
+    s.gstrCityHotKeys[8] = QStringLiteral("TCR, Thrissur");
+}
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press(const QString &key)
+{
+    const QKeyCombination k = QKeySequence::fromString(key)[0];
+    QTest::keyClick(focused(), k.key(), k.keyboardModifiers());
+}
+
+void press(Qt::Key key)
+{
+    QTest::keyClick(focused(), key);
+}
+
+void typeEnter(const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(focused())) e->selectAll();  // typed over, as the focus leaves it
+    QTest::keyClicks(focused(), text);
+    press(Qt::Key_Return);
+}
+
+namespace {
+
+QString shown(QWidget *window, const QString &name)
+{
+    QObject *o = window->findChild<QObject *>(name);
+    if (auto *e = qobject_cast<QLineEdit *>(o)) return e->text();
+    if (auto *l = qobject_cast<QLabel *>(o)) return l->text();
+    if (auto *c = qobject_cast<QComboBox *>(o)) return c->currentText();
+    return QStringLiteral("<no control %1>").arg(name);
+}
+
+}  // namespace
+
+QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps)
+{
+    const qsizetype before = messages.messages.size();
+    for (const QString &step : steps) {
+        const qsizetype blank = step.indexOf(QLatin1Char(' '));
+        const QString verb = step.left(blank), arg = step.mid(blank + 1);
+        QString found;
+        if (verb == QLatin1String("type")) typeEnter(arg);
+        else if (verb == QLatin1String("keys")) QTest::keyClicks(focused(), arg);
+        else if (verb == QLatin1String("key")) press(arg);
+        else if (verb == QLatin1String("answer")) messages.queueAnswer(arg == QLatin1String("No") ? ui::Answer::No : ui::Answer::Yes);
+        else if (verb == QLatin1String("focus")) {
+            found = focused() ? focused()->objectName() : QStringLiteral("<none>");
+            if (found == arg) found.clear();
+        } else if (verb == QLatin1String("text")) {
+            const qsizetype eq = arg.indexOf(QLatin1Char('='));
+            found = shown(window, arg.left(eq));
+            if (found == arg.mid(eq + 1)) found.clear();
+        } else if (verb == QLatin1String("shown") || verb == QLatin1String("hidden")) {
+            auto *w = window->findChild<QWidget *>(arg);
+            if (!w || w->isVisible() != (verb == QLatin1String("shown"))) found = w ? QStringLiteral("the other") : QStringLiteral("none");
+        } else if (verb == QLatin1String("message")) {
+            found = messages.last().text;
+            if (found == arg) found.clear();
+        } else if (verb == QLatin1String("messages")) {
+            found = QString::number(messages.messages.size() - before) + QLatin1Char(' ') + messages.texts().join(QLatin1Char('|'));
+            if (messages.messages.size() - before == arg.toInt()) found.clear();
+        }
+        else if (verb == QLatin1String("click")) {
+            if (auto *w = window->findChild<QWidget *>(arg)) w->setFocus();
+        } else if (verb == QLatin1String("sql")) {
+            db::exec(gcnMain(), arg);
+        } else if (verb == QLatin1String("starts")) {
+            found = messages.last().text;
+            if (found.startsWith(arg)) found.clear();
+        } else if (verb == QLatin1String("rows")) {
+            const qsizetype eq = arg.indexOf(QLatin1Char('='));
+            found = db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM ") + arg.left(eq)).toString();
+            if (found == arg.mid(eq + 1)) found.clear();
+        } else if (verb == QLatin1String("invoice")) {
+            const qsizetype eq = arg.indexOf(QLatin1Char('='));
+            found = db::scalar(gcnMain(), QStringLiteral("SELECT ") + arg.left(eq)
+                                              + QStringLiteral(" FROM Invoice WHERE ConsignmentNo = 50101000")).toString();
+            if (found == arg.mid(eq + 1)) found.clear();
+        } else if (verb == QLatin1String("hub") || verb == QLatin1String("region")) {
+            const booking::BookingEntry e = static_cast<booking::BookingForm *>(window)->entry();
+            found = QLatin1Char('[') + (verb == QLatin1String("hub") ? e.hubCode : e.destRegion) + QLatin1Char(']');
+            if (found == QLatin1Char('[') + (arg == QLatin1String("-") ? QString() : arg) + QLatin1Char(']')) found.clear();
+        }
+        if (!found.isEmpty()) return step + QStringLiteral(" -> ") + found;
+    }
+    return {};
+}
+
+}  // namespace testsupport

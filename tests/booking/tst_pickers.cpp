@@ -1,0 +1,65 @@
+#include "booking/destinations.h"
+#include "booking/pickers.h"
+#include "support/testmain.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace booking;
+
+class TstPickers : public QObject {
+    Q_OBJECT
+private slots:
+    // Hot keys come from the settings: "CODE,PLACE", upper-cased, trimmed; a value without
+    // a place, or no value, and the keys beyond those given.
+    void cityHotKeys()
+    {
+        const QList<CityHotKey> keys = parseCityHotKeys({QStringLiteral("COK,KOCHI"), QStringLiteral(" tcr , Thrissur "),
+                                                         QStringLiteral("BOM"), QString()});
+        QCOMPARE(keys.size(), 16);
+        QCOMPARE(keys[0].code, QStringLiteral("COK"));
+        QCOMPARE(keys[0].name, QStringLiteral("KOCHI"));
+        QCOMPARE(keys[1].code, QStringLiteral("TCR"));
+        QCOMPARE(keys[1].name, QStringLiteral("THRISSUR"));
+        QCOMPARE(keys[2].code, QStringLiteral("BOM"));
+        QVERIFY(keys[2].name.isEmpty());
+        QVERIFY(keys[3].code.isEmpty() && keys[15].name.isEmpty());
+    }
+
+    // The Enter and Up rules of five address lines ("x" = a filled line).
+    void addressRules_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("enter");  // -1 nothing, 5 the control after the block
+        QTest::addColumn<int>("up");
+        QTest::newRow("filled line goes on") << "xx..." << 1 << 2 << 0;
+        QTest::newRow("empty first line stays") << "....." << 0 << -1 << 0;
+        QTest::newRow("empty second line stays") << "x...." << 1 << -1 << 0;
+        QTest::newRow("empty third line ends") << "xx..." << 2 << 5 << 1;
+        QTest::newRow("skips to a later filled line") << "xx..x" << 2 << 4 << 1;
+        QTest::newRow("last line ends") << "xxxxx" << 4 << 5 << 3;
+        QTest::newRow("Up skips empty lines") << "x...x" << 4 << 5 << 0;
+    }
+    void addressRules()
+    {
+        QFETCH(QString, lines);
+        QFETCH(int, from);
+        QFETCH(int, enter);
+        QFETCH(int, up);
+        QLineEdit boxes[5];
+        QLineEdit after;
+        for (int i = 0; i < 5; ++i) boxes[i].setText(lines.at(i) == QLatin1Char('x') ? QStringLiteral("LINE") : QString());
+        AddressBlock block({&boxes[0], &boxes[1], &boxes[2], &boxes[3], &boxes[4]});
+        QWidget *target = block.enterTarget(from, &after);
+        QCOMPARE(target ? (target == &after ? 5 : block.indexOf(target)) : -1, enter);
+        if (from > 0) QCOMPARE(block.indexOf(block.upFrom(from)), up);
+        block.remember();
+        block.clear();
+        QCOMPARE(block.remembered(0), lines.at(0) == QLatin1Char('x') ? QStringLiteral("LINE") : QString());
+        QVERIFY(block.text(0).isEmpty());
+    }
+};
+
+TAMSELL_TEST(TstPickers)
+#include "tst_pickers.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "support/testdb.h"
+
+#include <QString>
+#include <Qt>
+#include <QStringList>
+
+class QWidget;
+namespace ui {
+class MessageCapture;
+}
+
+// Driving a booking window by the keyboard, as the counter staff do.
+namespace testsupport {
+
+// Opens the month and configuration connections and sets the session of clerk RAJESH at
+// counter COUNTER-7 of Main Office Kochi (rights: Paid, Acct. Party, To Pay, I.O.C.), with
+// the demo's city hot keys.
+void setUpBookingSession(const TestServer &server);
+
+QWidget *focused();
+// A key by name ("Return", "Up", "F1", "Shift+F11", ...) to the focused control.
+void press(const QString &key);
+void press(Qt::Key key);
+// Types over the focused box's text and presses Enter.
+void typeEnter(const QString &text);
+
+// Runs the steps of a road on a window; returns the first step that did not hold, with
+// what was found (empty when the whole road held). Steps:
+//   "type TEXT"          types over the focused box and presses Enter
+//   "keys TEXT"          types without Enter
+//   "key NAME"           one key
+//   "answer No"          the next question is answered No
+//   "focus NAME"         the focused control is NAME
+//   "text NAME=VALUE"    the box, label or list entry NAME shows VALUE
+//   "shown NAME" / "hidden NAME"
+//   "message TEXT"       the last message shown is TEXT
+//   "messages N"         N messages were shown since the road began
+//   "starts TEXT"        the last message starts with TEXT
+//   "click NAME"         NAME takes the focus
+//   "sql STATEMENT"      runs on the monthly connection (to make a look-up fail)
+//   "rows TABLE=N"       the monthly table has N rows
+//   "invoice COLUMN=VALUE"  the stored booking 50101000 holds VALUE
+//   "hub CODE" / "region NAME"  the entry's hub code / destination region ("-": none)
+QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps);
+
+}  // namespace testsupport
