@@ -11,6 +11,11 @@
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
 #include "booking/frminvbooking.h"
+#include "cash/frmdenomination.h"
+#include "masters/attendancescreen.h"
+#include "masters/bookscreen.h"
+#include "masters/otcscreens.h"
+#include "masters/pickupscreen.h"
 
 namespace {
 template <typename W>
@@ -30,4 +35,12 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());
+    reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
+    reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());
+    reg.bindScreen(QStringLiteral("frmPickupEntry"), windowOnce<masters::frmPickupEntry>());
+    reg.bindScreen(QStringLiteral("frmDlyConsBkEntry"), windowOnce<masters::frmDlyConsBkEntry>());
+    masters::frmDlyConsBkEntry::openRegisterReport = [](QWidget *parent) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmDlyConsBkRpt"), false, {}, parent);
+    };
 }

@@ -1,0 +1,237 @@
+#include "cash/frmdenomination.h"
+
+#include "cash/denominationprint.h"
+#include "common/fields.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cash {
+
+using masters::isKey;
+
+frmDenomination::frmDenomination(QWidget *parent)
+    : TableEditor(QStringLiteral("frmDenomination"), QStringLiteral("Denomination Entry"), parent)
+{
+    dtpDate = serverDatePicker(QStringLiteral("dtpDate"), [this](QKeyEvent *e) { return onDateKey(e); });
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Date :"), this), 0, 0);
+    grid->addWidget(dtpDate, 0, 1);
+    for (int i = 0; i < kDenominations; ++i) {
+        const Denomination &d = denominations()[i];
+        countBoxes[i] = textField(QString::fromLatin1(d.box), 12, masters::digitsOnly,
+                                  [this, i](QKeyEvent *e) { return onCountKey(i, e); });
+        connect(countBoxes[i], &QLineEdit::textEdited, this, [this] { recompute(); });
+        amountLabels[i] = new QLabel(QStringLiteral("0.00"), this);
+        amountLabels[i]->setObjectName(QString::fromLatin1(d.amountLabel));
+        amountLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        amountLabels[i]->setMinimumWidth(110);
+        grid->addWidget(new QLabel(QString::fromLatin1(d.caption), this), i + 1, 0, Qt::AlignRight);
+        grid->addWidget(countBoxes[i], i + 1, 1);
+        grid->addWidget(amountLabels[i], i + 1, 2);
+    }
+    txtTotal = textField(QStringLiteral("txtTotal"), 16);
+    txtTotal->setReadOnly(true);
+    grid->addWidget(new QLabel(QStringLiteral("Total Amount"), this), kDenominations + 1, 0);
+    grid->addWidget(txtTotal, kDenominations + 1, 1, 1, 2);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdView"), QStringLiteral("&View"), [this] { cmdView_Click(); }));
+    auto *save = command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); });
+    onKeys(save, [this](QKeyEvent *e) {
+        if (!isKey(e, Qt::Key_Up)) return false;
+        focusControl(countBoxes.back());
+        return true;
+    });
+    buttons->addWidget(save);
+    buttons->addWidget(command(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), [this] { cmdPrint_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }));
+    auto *heading = new QLabel(QStringLiteral("Denomination Entry"), this);
+    heading->setObjectName(QStringLiteral("Label1"));
+    QFont hf = heading->font();
+    hf.setPointSize(hf.pointSize() + 4);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignCenter);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(heading);
+    v->addLayout(grid);
+    v->addLayout(buttons);
+
+    QList<QWidget *> fields{dtpDate, txtTotal};
+    for (QLineEdit *b : countBoxes) fields << b;
+    defineGroup(QStringLiteral("fields"), fields);
+    defineGroup(QStringLiteral("buttons"), {findChild<QPushButton *>(QStringLiteral("cmdNew")), save,
+                                            findChild<QPushButton *>(QStringLiteral("cmdEdit")),
+                                            findChild<QPushButton *>(QStringLiteral("cmdPrint")),
+                                            findChild<QPushButton *>(QStringLiteral("cmdView"))});
+    // The open month's day of today's day of the month (its last day when the month is shorter).
+    dtpDate->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb));
+    EnableDenominationFields(false);
+    EnableDenominationButtons(true);
+    setEnabled({QStringLiteral("cmdSave")}, false);
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+void frmDenomination::ClearDenomination()
+{
+    for (int i = 0; i < kDenominations; ++i) {
+        countBoxes[i]->clear();
+        amountLabels[i]->setText(QStringLiteral("0.00"));
+    }
+    txtTotal->clear();
+}
+
+void frmDenomination::EnableDenominationButtons(bool enabled)
+{
+    setEnabled({QStringLiteral("buttons")}, enabled);
+}
+
+void frmDenomination::EnableDenominationFields(bool enabled)
+{
+    setEnabled({QStringLiteral("fields")}, enabled);
+}
+
+void frmDenomination::start(const QString &mode, bool countsEnabled)
+{
+    mstrEntryMode = mode;
+    ClearDenomination();
+    EnableDenominationFields(countsEnabled);
+    EnableDenominationButtons(false);
+    dtpDate->setEnabled(true);
+    focusControl(dtpDate);
+}
+
+void frmDenomination::cmdNew_Click() { start(QStringLiteral("New"), true); }
+void frmDenomination::cmdEdit_Click() { start(QStringLiteral("Edit"), true); }
+void frmDenomination::cmdView_Click() { start(QStringLiteral("View"), false); }
+
+bool frmDenomination::onDateKey(QKeyEvent *e)
+{
+    if (isKey(e, Qt::Key_Escape)) {
+        CancelDenomination();
+        return true;
+    }
+    if (!isKey(e, Qt::Key_Return)) return false;
+    const Session &s = session();
+    if (s.gblnHeadOffice) {
+        const QDate moved = common::pickerDateForMonth(dtpDate->date(), s.gstrMonthDb);
+        if (moved.month() != dtpDate->date().month() || moved.year() != dtpDate->date().year()) {
+            dtpDate->setDate(moved);
+            return true;
+        }
+    }
+    if (mstrEntryMode.isEmpty()) return true;
+    std::optional<CountedDay> day;
+    try {
+        day = findDay(gcnMain(), dtpDate->date());
+    } catch (const db::DbError &err) {
+        showNotice({masters::failureText(QStringLiteral("The day could not be read."), err.message()), kTitle, {},
+                    ui::Icon::Critical});
+        return true;
+    }
+    if (mstrEntryMode == QLatin1String("New")) {
+        if (day) showNotice({alreadyMadeText(dtpDate->date()), kTitle, QStringLiteral("dtpDate")});
+        else focusControl(countBoxes[0]);
+        return true;
+    }
+    dtpDate->setEnabled(false);
+    if (!day) {
+        dtpDate->setEnabled(true);
+        showNotice({noEntryText(dtpDate->date()), kTitle, QStringLiteral("dtpDate")});
+        return true;
+    }
+    ShowDenomination(*day);
+    if (mstrEntryMode == QLatin1String("Edit")) {
+        focusControl(countBoxes[0]);
+    } else {
+        EnableDenominationButtons(true);
+        focusControl(QStringLiteral("cmdNew"));
+    }
+    return true;
+}
+
+void frmDenomination::ShowDenomination(const CountedDay &day)
+{
+    m_version = day.version;
+    for (int i = 0; i < kDenominations; ++i) {
+        countBoxes[i]->setText(QString::number(day.counts[i]));
+        amountLabels[i]->setText(amountText(lineAmount(i, day.counts[i])));
+    }
+    txtTotal->setText(amountText(day.totalPaise));
+}
+
+// Every amount and the total follow the counts as they are typed, so what is
+// saved is always the sum of what is shown.
+void frmDenomination::recompute()
+{
+    Counts counts{};
+    for (int i = 0; i < kDenominations; ++i) {
+        counts[i] = countOf(countBoxes[i]->text()).value_or(0);
+        amountLabels[i]->setText(amountText(lineAmount(i, counts[i])));
+    }
+    txtTotal->setText(amountText(totalOf(counts)));
+}
+
+bool frmDenomination::onCountKey(int i, QKeyEvent *e)
+{
+    if (isKey(e, Qt::Key_Escape)) {
+        CancelDenomination();
+        return true;
+    }
+    if (isKey(e, Qt::Key_Up)) {
+        focusControl(i == 0 ? static_cast<QWidget *>(dtpDate) : countBoxes[i - 1]);
+        return true;
+    }
+    if (!isKey(e, Qt::Key_Return)) return false;
+    recompute();
+    if (i + 1 < kDenominations) {
+        focusControl(countBoxes[i + 1]);
+        return true;
+    }
+    txtTotal->setEnabled(false);
+    applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
+    return true;
+}
+
+void frmDenomination::cmdSave_Click()
+{
+    DenominationEntry entry{mstrEntryMode, dtpDate->date(), {}, m_version};
+    for (int i = 0; i < kDenominations; ++i) entry.texts[i] = countBoxes[i]->text();
+    const masters::Outcome out = saveDay(gcnMain(), entry);
+    if (out.kind == masters::Outcome::Kind::Refused || out.kind == masters::Outcome::Kind::Failed) {
+        showNotice(out.notice);  // the entry stays as it was for another try
+        return;
+    }
+    if (!out.notice.message.isEmpty())
+        ui::showMessage(out.notice.message, out.notice.title, ui::Icon::Information, ui::Buttons::Ok, this);
+    if (out.saved()) recompute();
+    EnableDenominationFields(false);
+    EnableDenominationButtons(true);
+    setEnabled({QStringLiteral("cmdSave")}, false);
+    focusControl(QStringLiteral("cmdPrint"));
+}
+
+void frmDenomination::CancelDenomination()
+{
+    ClearDenomination();
+    EnableDenominationFields(false);
+    EnableDenominationButtons(true);
+    setEnabled({QStringLiteral("cmdSave")}, false);
+    focusControl(QStringLiteral("cmdExit"));
+}
+
+void frmDenomination::cmdPrint_Click()
+{
+    if (printDenomination(gcnMain(), dtpDate->date(), this) == PrintResult::NoRow) focusControl(QStringLiteral("cmdExit"));
+}
+
+}  // namespace cash

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "masters/tableeditor.h"
+
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+class QTimeEdit;
+
+namespace masters {
+
+// The attendance entry: the login user's in and out times of the day at a booking centre.
+class frmAttendanceEntry : public TableEditor {
+    Q_OBJECT
+public:
+    explicit frmAttendanceEntry(QWidget *parent = nullptr);
+
+    void cmdNew_Click();
+    void cmdSave_Click();
+    void FillAttendance();
+
+    QDateEdit *dtpDate;
+    QLineEdit *txtUserName;
+    QLineEdit *txtBranch;
+    QLineEdit *txtBookingCentre;
+    QTimeEdit *dtpTime;
+    QGroupBox *fraType;
+    QRadioButton *optInTime;
+    QRadioButton *optOutTime;
+    QLineEdit *txtRemarks;
+    QTableWidget *LynxGrid;
+
+private:
+    QDateTime serverNow();
+    void inputsEnabled(bool enabled);
+
+    qint64 m_openRowId = 0;
+};
+
+}  // namespace masters

@@ -1,0 +1,355 @@
+#include "masters/cityscreen.h"
+
+#include "data/dberror.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTime>
+
+namespace masters {
+
+namespace {
+
+// Code and name: letters in capitals, space and "/".
+int cityChar(int key)
+{
+    const QChar c{char16_t(key)};
+    if (c.isLetter()) return c.toUpper().unicode();
+    return key == ' ' || key == '/' ? key : 0;
+}
+
+const QString kTitle = QStringLiteral("City Master");
+
+void select(QComboBox *box, const QString &value)
+{
+    box->setCurrentIndex(box->findText(value.trimmed()));
+}
+
+}  // namespace
+
+frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStringLiteral("Zavonex - City Creation Form"), parent)
+{
+    txtCityCode = textField(QStringLiteral("txtCityCode"), 10, cityChar, [this](QKeyEvent *e) { return onCodeKey(e); });
+    txtCityName = textField(QStringLiteral("txtCityName"), 30, cityChar, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_Up)) {
+            focusControl(txtCityCode);
+            return true;
+        }
+        if (!isKey(e, Qt::Key_Return)) return escReset(e);
+        const QString name = txtCityName->text().trimmed();
+        if (m_mode != QLatin1String("Edit") && (name.isEmpty() || name.size() > 30)) {
+            ui::showMessage(QStringLiteral("Length should be within 30 Characters"), {}, ui::Icon::None, ui::Buttons::Ok, this);
+            return true;
+        }
+        txtCityName->setText(txtCityName->text().toUpper());
+        focusControl(cboHubName);
+        return true;
+    });
+    auto combo = [this](const QString &name) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(name);
+        return c;
+    };
+    cboHubName = combo(QStringLiteral("cboHubName"));
+    cboRegion = combo(QStringLiteral("cboRegion"));
+    cboState = combo(QStringLiteral("cboState"));
+    onKeys(cboHubName, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_PageUp)) {
+            focusControl(txtCityName);
+            return true;
+        }
+        if (!isKey(e, Qt::Key_Return)) return escReset(e);
+        if (cboHubName->currentIndex() < 0) return true;
+        if (m_mode != QLatin1String("Edit") && cboRegion->count() > 0) cboRegion->setCurrentIndex(0);
+        focusControl(cboRegion);
+        return true;
+    });
+    onKeys(cboRegion, [this](QKeyEvent *e) {
+        if (!isKey(e, Qt::Key_Return)) return escReset(e);
+        if (m_mode != QLatin1String("Edit")) {
+            if (cboState->count() == 0) return true;
+            cboState->setCurrentIndex(0);
+        }
+        focusControl(cboState);
+        return true;
+    });
+    onKeys(cboState, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_PageUp)) {
+            focusControl(cboRegion);
+            return true;
+        }
+        if (!isKey(e, Qt::Key_Return)) return escReset(e);
+        if (cboState->currentIndex() >= 0) applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
+        return true;
+    });
+    lstCityList = new QListWidget(this);
+    lstCityList->setObjectName(QStringLiteral("lstCityList"));
+    lstCityList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lstCityList->hide();
+    onKeys(lstCityList, [this](QKeyEvent *e) { return onListKey(e); });
+
+    auto *grid = new QGridLayout;
+    const QList<QPair<QString, QWidget *>> fields{{QStringLiteral("City Code"), txtCityCode},
+                                                  {QStringLiteral("City Name"), txtCityName},
+                                                  {QStringLiteral("Hub"), cboHubName},
+                                                  {QStringLiteral("Region"), cboRegion},
+                                                  {QStringLiteral("State"), cboState}};
+    for (int i = 0; i < fields.size(); ++i) {
+        grid->addWidget(new QLabel(fields[i].first, this), i, 0);
+        grid->addWidget(fields[i].second, i, 1);
+    }
+    grid->addWidget(lstCityList, 0, 2, 6, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), [this] { cmdDelete_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), [this] { cmdPrint_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }));
+    auto *title = new QLabel(QStringLiteral("City Creation "), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(title);
+    v->addLayout(grid);
+    v->addLayout(buttons);
+    v->addWidget(new QLabel(QStringLiteral("F3 - View    Esc - Cancel"), this));
+    defineGroup(QStringLiteral("fields"), {txtCityCode, txtCityName, cboHubName, cboRegion, cboState});
+
+    EnableCityFields(false);
+    setEnabled({QStringLiteral("cmdSave")}, false);
+    fillLists();
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+void frmCity::fillLists()
+{
+    try {
+        const QStringList hubs = city::hubCodes(gcnMain());
+        if (hubs.isEmpty()) showNotice({QStringLiteral("No Records Found in HubMaster"), QStringLiteral("Hub Master")});
+        cboHubName->clear();
+        cboHubName->addItems(hubs);
+        cboRegion->clear();
+        cboRegion->addItems(city::regions(gcnMain()));
+        const QStringList st = city::states(gcnMain());
+        if (st.isEmpty()) showNotice({QStringLiteral("No Records Found in StateMaster"), QStringLiteral("State Master")});
+        cboState->clear();
+        cboState->addItems(st);
+    } catch (const db::DbError &e) {
+        showNotice({e.message() + QString(4, QLatin1Char(' ')), session().gstrCompanyName, {}, ui::Icon::Critical});
+    }
+    for (QComboBox *c : {cboHubName, cboRegion, cboState}) c->setCurrentIndex(-1);
+}
+
+void frmCity::EnableCityFields(bool enabled)
+{
+    setEnabled({QStringLiteral("fields")}, enabled);
+}
+
+void frmCity::ResetCityEntry()
+{
+    applyState({{QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdDelete"), QStringLiteral("cmdPrint")},
+                {QStringLiteral("cmdSave"), QStringLiteral("fields")},
+                {}});
+    txtCityCode->clear();
+    txtCityName->clear();
+    for (QComboBox *c : {cboState, cboHubName, cboRegion}) c->setCurrentIndex(-1);
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+bool frmCity::escReset(QKeyEvent *e)
+{
+    if (!isKey(e, Qt::Key_Escape)) return false;
+    ResetCityEntry();
+    return true;
+}
+
+bool frmCity::FillCityList()
+{
+    QList<city::CityRow> rows;
+    try {
+        rows = city::cities(gcnMain());
+    } catch (const db::DbError &e) {
+        showNotice({e.message(), session().gstrCompanyName, {}, ui::Icon::Critical});
+    }
+    if (rows.isEmpty()) {
+        showNotice({QStringLiteral("No Records Found in CityMaster"), kTitle});
+        return lstCityList->count() > 0;
+    }
+    lstCityList->clear();
+    for (const city::CityRow &r : rows) lstCityList->addItem(city::cityItemText(r));
+    return true;
+}
+
+void frmCity::showList()
+{
+    lstCityList->show();
+    lstCityList->setEnabled(true);
+    lstCityList->setCurrentRow(0);
+    focusControl(lstCityList);
+}
+
+void frmCity::cmdNew_Click()
+{
+    applyState({{QStringLiteral("fields")}, {QStringLiteral("cmdNew"), QStringLiteral("cmdEdit")}, {}});
+    txtCityCode->clear();
+    txtCityName->clear();
+    cboState->setCurrentIndex(-1);
+    m_mode = QStringLiteral("New");
+    focusControl(txtCityCode);
+}
+
+void frmCity::cmdEdit_Click()
+{
+    m_purpose = Purpose::Edit;
+    setEnabled({QStringLiteral("cmdNew"), QStringLiteral("cmdEdit")}, false);
+    m_mode = QStringLiteral("Edit");
+    if (FillCityList() && lstCityList->count() > 0) showList();
+    else ResetCityEntry();
+}
+
+void frmCity::cmdDelete_Click()
+{
+    m_purpose = Purpose::Delete;
+    if (FillCityList() && lstCityList->count() > 0) {
+        showList();
+    } else {
+        lstCityList->hide();
+        focusControl(QStringLiteral("cmdNew"));
+    }
+}
+
+bool frmCity::onCodeKey(QKeyEvent *e)
+{
+    if (isKey(e, Qt::Key_F1) || isKey(e, Qt::Key_F3)) {
+        if (isKey(e, Qt::Key_F1)) m_purpose = Purpose::View;
+        if (FillCityList() && lstCityList->count() > 0) {
+            showList();
+        } else if (isKey(e, Qt::Key_F3)) {
+            lstCityList->hide();
+            cmdNew_Click();
+        }
+        return true;
+    }
+    if (!isKey(e, Qt::Key_Return)) return escReset(e);
+    const QString code = txtCityCode->text().trimmed().toUpper();
+    if (m_mode == QLatin1String("Edit") && code == m_loadedCode) {
+        focusControl(txtCityName);
+        return true;
+    }
+    if (code.isEmpty()) return true;
+    txtCityCode->setText(txtCityCode->text().toUpper());
+    try {
+        if (city::cityExists(gcnMain(), code)) {
+            txtCityCode->clear();
+            showNotice({QStringLiteral("City Code Already Exists!"), kTitle, QStringLiteral("txtCityCode")});
+            return true;
+        }
+    } catch (const db::DbError &err) {
+        showNotice({err.message(), session().gstrCompanyName, {}, ui::Icon::Critical});
+        return true;
+    }
+    focusControl(txtCityName);
+    return true;
+}
+
+bool frmCity::onListKey(QKeyEvent *e)
+{
+    const bool enter = isKey(e, Qt::Key_Return);
+    if (!enter && !isKey(e, Qt::Key_Escape)) return false;
+    auto hideList = [this] {
+        lstCityList->setEnabled(false);
+        lstCityList->hide();
+    };
+    if (m_purpose == Purpose::View) {
+        hideList();
+        focusControl(txtCityCode);
+        return true;
+    }
+    const QString item = lstCityList->currentItem() ? lstCityList->currentItem()->text() : QString();
+    const QString name = item.left(30).trimmed(), code = item.right(10).trimmed();
+    if (enter && m_purpose == Purpose::Delete) {
+        if (!ui::askYesNo(QStringLiteral("Are you sure you want to Delete this City"), kTitle, true, this)) return true;
+        const Outcome out = city::deleteCity(gcnMain(), code, name);
+        showNotice(out.notice);
+        if (!out.saved()) return true;
+        lstCityList->hide();
+        m_purpose = Purpose::None;
+        focusControl(QStringLiteral("cmdNew"));
+        return true;
+    }
+    hideList();
+    if (enter && m_mode == QLatin1String("Edit")) {
+        txtCityCode->setText(code);
+        txtCityName->setText(name);
+        try {
+            if (const auto row = city::findCity(gcnMain(), code)) {
+                select(cboHubName, row->hub);
+                select(cboRegion, row->region);
+                select(cboState, row->state);
+            }
+        } catch (const db::DbError &err) {
+            showNotice({err.message(), session().gstrCompanyName, {}, ui::Icon::Critical});
+        }
+        m_loadedCode = code;
+        m_loadedName = name;
+    } else if (!enter && m_mode != QLatin1String("New")) {
+        ResetCityEntry();
+        return true;
+    }
+    EnableCityFields(true);
+    focusControl(txtCityCode);
+    return true;
+}
+
+void frmCity::cmdSave_Click()
+{
+    const city::CityEntry e{m_mode, txtCityCode->text(), txtCityName->text(), cboHubName->currentText(),
+                            cboRegion->currentText(), cboState->currentText(), m_loadedCode, m_loadedName};
+    const Outcome out = city::saveCity(gcnMain(), e, session().gstrLoginUser,
+                                       QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
+    if (out.kind == Outcome::Kind::Failed || out.kind == Outcome::Kind::Refused) {
+        showNotice({out.notice.message, out.notice.title.isEmpty() ? session().gstrCompanyName : out.notice.title, {},
+                    ui::Icon::Critical});
+        ui::showMessage(QStringLiteral("Transaction Failed"), QStringLiteral("Error"), ui::Icon::Information,
+                        ui::Buttons::Ok, this);
+        applyState({{QStringLiteral("cmdNew")}, {}, QStringLiteral("cmdNew")});
+        return;
+    }
+    showNotice(out.notice);
+    ResetCityEntry();
+}
+
+void frmCity::cmdPrint_Click()
+{
+    QList<city::CityRow> rows;
+    try {
+        rows = city::cities(gcnMain());
+    } catch (const db::DbError &e) {
+        showNotice({e.message(), session().gstrCompanyName, {}, ui::Icon::Critical});
+        return;
+    }
+    if (rows.isEmpty()) {
+        showNotice({QStringLiteral("Records Not Found"), session().gstrCompanyName, QStringLiteral("cmdNew")});
+        EnableCityFields(false);
+        return;
+    }
+    const Session &s = session();
+    const city::ListStyle st{s.gstrLeftMargin, s.gstrFontWide.isEmpty() ? QStringLiteral("Sans Serif 5Cpi") : s.gstrFontWide,
+                             s.gstrFontNormal.isEmpty() ? QStringLiteral("Draft 10Cpi") : s.gstrFontNormal,
+                             s.gstrCompanyName, s.gstrCompanyCity};
+    print::JobRequest job;
+    job.paperForm = QStringLiteral("ZVN3");
+    job.documentName = QStringLiteral("City Report");
+    if (print::printLines(city::cityList(rows, st), job)) EnableCityFields(true);
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+}  // namespace masters

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "masters/citymaster.h"
+#include "masters/tableeditor.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace masters {
+
+// The city master: create, edit, delete and print the destination cities. No
+// menu opens it.
+class frmCity : public TableEditor {
+    Q_OBJECT
+public:
+    explicit frmCity(QWidget *parent = nullptr);
+
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void ResetCityEntry();
+
+    QLineEdit *txtCityCode;
+    QLineEdit *txtCityName;
+    QComboBox *cboHubName;
+    QComboBox *cboRegion;
+    QComboBox *cboState;
+    QListWidget *lstCityList;
+
+private:
+    enum class Purpose { None, Edit, Delete, View };
+    bool FillCityList();
+    void fillLists();
+    void EnableCityFields(bool enabled);
+    bool onCodeKey(QKeyEvent *e);
+    bool onListKey(QKeyEvent *e);
+    bool escReset(QKeyEvent *e);
+    void showList();
+
+    QString m_mode;
+    Purpose m_purpose = Purpose::None;
+    QString m_loadedCode, m_loadedName;
+};
+
+}  // namespace masters

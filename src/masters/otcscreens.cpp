@@ -1,0 +1,375 @@
+#include "masters/otcscreens.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace masters {
+
+namespace {
+
+otc::Writer writer()
+{
+    return {session().gstrLoginUser};
+}
+
+QHBoxLayout *row(const QList<QWidget *> &ws)
+{
+    auto *h = new QHBoxLayout;
+    for (QWidget *w : ws) h->addWidget(w);
+    return h;
+}
+
+QLabel *title(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+// Shows a save's outcome; the database's refusal keeps the screen as it was.
+bool showOutcome(TableEditor *w, const Outcome &out)
+{
+    w->showNotice(out.notice);
+    return out.saved();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- vehicle master
+
+frmOtcVechicleMaster::frmOtcVechicleMaster(QWidget *parent)
+    : TableEditor(QStringLiteral("frmOtcVechicleMaster"), QStringLiteral("OTC Vehicle Master"), parent)
+{
+    txtVehicleName = textField(QStringLiteral("txtVehicleName"), 20, {}, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_Return)) {
+            if (txtVehicleName->text().trimmed().isEmpty())
+                showNotice({QStringLiteral("Enter Vehicle No."), {}, QStringLiteral("txtVehicleName")});
+            else
+                focusControl(QStringLiteral("cmdFindCity"));
+            return true;
+        }
+        if (isKey(e, Qt::Key_Escape)) {
+            applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")});
+            return true;
+        }
+        return false;
+    });
+    txtCityCode = textField(QStringLiteral("txtCityCode"), 10);
+    txtCityCode->setReadOnly(true);
+    chkStatus = new QCheckBox(QStringLiteral("Active Status"), this);
+    chkStatus->setObjectName(QStringLiteral("chkStatus"));
+    onKeys(chkStatus, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_Return)) {
+            applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
+            return true;
+        }
+        if (isKey(e, Qt::Key_Escape)) {
+            focusControl(QStringLiteral("cmdExit"));
+            return true;
+        }
+        return false;
+    });
+    auto *findVeh = command(QStringLiteral("cmdFindVeh"), QStringLiteral("..."), [this] { cmdFindVeh_Click(); });
+    auto *findCity = command(QStringLiteral("cmdFindCity"), QStringLiteral("..."), [this] { cmdFindCity_Click(); });
+    auto *cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
+    auto *cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
+    auto *cmdSave = command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); });
+    auto *cmdExit = command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); });
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Vehicle No."), this), 0, 0);
+    grid->addWidget(txtVehicleName, 0, 1);
+    grid->addWidget(findVeh, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Owned By"), this), 1, 0);
+    grid->addWidget(txtCityCode, 1, 1);
+    grid->addWidget(findCity, 1, 2);
+    grid->addWidget(chkStatus, 2, 1);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(title(QStringLiteral("OTC Vehicle Master"), this));
+    v->addLayout(grid);
+    v->addLayout(row({cmdNew, cmdEdit, cmdSave, cmdExit}));
+
+    defineGroup(QStringLiteral("fields"), {txtVehicleName, txtCityCode});
+    applyState({{QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdFindVeh"),
+                 QStringLiteral("cmdFindCity"), QStringLiteral("chkStatus")},
+                {QStringLiteral("fields"), QStringLiteral("cmdSave"), QStringLiteral("cmdExit")},
+                QStringLiteral("cmdNew")});
+}
+
+void frmOtcVechicleMaster::cmdNew_Click()
+{
+    m_mode = QStringLiteral("New");
+    txtVehicleName->clear();
+    txtCityCode->clear();
+    chkStatus->setChecked(true);
+    applyState({{QStringLiteral("fields"), QStringLiteral("cmdFindCity"), QStringLiteral("cmdExit"),
+                 QStringLiteral("chkStatus")},
+                {QStringLiteral("cmdFindVeh"), QStringLiteral("cmdSave"), QStringLiteral("cmdEdit")},
+                QStringLiteral("txtVehicleName")});
+}
+
+void frmOtcVechicleMaster::cmdEdit_Click()
+{
+    m_mode = QStringLiteral("Edit");
+    m_keptVehicleNo.clear();
+    txtVehicleName->clear();
+    txtCityCode->clear();
+    applyState({{QStringLiteral("fields"), QStringLiteral("cmdFindVeh"), QStringLiteral("cmdFindCity"),
+                 QStringLiteral("cmdExit"), QStringLiteral("chkStatus")},
+                {QStringLiteral("cmdSave"), QStringLiteral("cmdEdit")},
+                QStringLiteral("cmdFindVeh")});
+}
+
+void frmOtcVechicleMaster::cmdFindVeh_Click()
+{
+    m_keptVehicleNo.clear();
+    const auto v = pick({otc::kVehicleQuery,
+                         {QStringLiteral("VEHICLE_NO"), QStringLiteral("OWNED_BY"), QStringLiteral("ACTIVE_STATUS")},
+                         QStringLiteral("OTC Vehicle Entry"),
+                         {QStringLiteral("VEHICLE NO"), QStringLiteral("Owned By"), QStringLiteral("ACTIVE_STATUS")},
+                         {1500, 1500, 1500},
+                         QStringLiteral("TBL_OTC_VEHICLE_MASTER"),
+                         {}});
+    if (!v) {
+        showNotice({QStringLiteral("Select Vehicle No"), {}, QStringLiteral("cmdFindVeh")});
+        return;
+    }
+    m_keptVehicleNo = (*v)[0].trimmed();
+    try {
+        m_keptVersion = otc::vehicleVersion(gcnMain(), m_keptVehicleNo);
+    } catch (const db::DbError &e) {
+        m_keptVehicleNo.clear();
+        showNotice({failureText(QStringLiteral("The vehicle could not be read."), e.message()), {}, {},
+                    ui::Icon::Critical});
+        return;
+    }
+    txtVehicleName->setText(m_keptVehicleNo);
+    txtCityCode->setText((*v)[1].trimmed());
+    chkStatus->setChecked((*v)[2].trimmed() == QLatin1String("1"));
+    focusControl(txtVehicleName);
+}
+
+void frmOtcVechicleMaster::cmdFindCity_Click()
+{
+    const auto v = pick({otc::kHubQuery,
+                         {QStringLiteral("HubCODE"), QStringLiteral("HubNAME"), QStringLiteral("CreateUser")},
+                         QStringLiteral("Hub Master"),
+                         {QStringLiteral("Hub CODE"), QStringLiteral("Hub NAME"), QStringLiteral("Create User")},
+                         {1500, 1500, 1500},
+                         QStringLiteral("HubMaster"),
+                         {}});
+    if (!v) {
+        showNotice({QStringLiteral("Select Owned By"), {}, QStringLiteral("cmdFindCity")});
+        return;
+    }
+    txtCityCode->setText((*v)[0].trimmed());
+    focusControl(chkStatus);
+}
+
+void frmOtcVechicleMaster::cmdSave_Click()
+{
+    const Outcome out = otc::saveVehicle(gcnMain(),
+                                         {m_mode, txtVehicleName->text(), txtCityCode->text(), chkStatus->isChecked(),
+                                          m_keptVehicleNo, m_keptVersion},
+                                         writer());
+    if (!showOutcome(this, out)) return;
+    m_keptVehicleNo.clear();
+    applyState({{}, {QStringLiteral("cmdSave"), QStringLiteral("fields"), QStringLiteral("cmdFindVeh"),
+                     QStringLiteral("cmdFindCity")},
+                QStringLiteral("cmdNew")});
+}
+
+// ---------------------------------------------------------------- outgoing vehicles entry
+
+frmVehicleEntry::frmVehicleEntry(QWidget *parent)
+    : TableEditor(QStringLiteral("frmVehicleEntry"), QStringLiteral("Outgoing Vehicles Entry"), parent)
+{
+    dtpTranDate = new QDateEdit(this);
+    dtpTranDate->setObjectName(QStringLiteral("dtpTranDate"));
+    dtpTranDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    dtpTranDate->setCalendarPopup(true);
+    onKeys(dtpTranDate, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_Return)) {
+            focusControl(QStringLiteral("cmdFindVeh"));
+            return true;
+        }
+        if (isKey(e, Qt::Key_Escape)) {
+            applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")});
+            return true;
+        }
+        return false;
+    });
+    txtVehicleName = textField(QStringLiteral("txtVehicleName"), 20);
+    txtVehicleName->setReadOnly(true);
+    lstSector = new QListWidget(this);
+    lstSector->setObjectName(QStringLiteral("lstSector"));
+    lstSector->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstSector->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lstSector->setMinimumWidth(380);
+    onKeys(lstSector, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_Return)) {
+            applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
+            return true;
+        }
+        if (isKey(e, Qt::Key_Escape)) {
+            applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")});
+            return true;
+        }
+        return false;
+    });
+    auto *findVeh = command(QStringLiteral("cmdFindVeh"), QStringLiteral("..."), [this] { cmdFindVeh_Click(); });
+    auto *findTran = command(QStringLiteral("cmdFindTranId"), QStringLiteral("..."), [this] { cmdFindTranId_Click(); });
+    auto *cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
+    auto *cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
+    auto *cmdSave = command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); });
+    auto *cmdExit = command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); });
+    auto *cmdMaster =
+        command(QStringLiteral("cmdMaster"), QStringLiteral("&Vehicle Master"), [this] { cmdMaster_Click(); });
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Booking Date"), this), 0, 0);
+    grid->addWidget(dtpTranDate, 0, 1);
+    grid->addWidget(findTran, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Vehicle No."), this), 1, 0);
+    grid->addWidget(txtVehicleName, 1, 1);
+    grid->addWidget(findVeh, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Sector Code"), this), 2, 0, Qt::AlignTop);
+    grid->addWidget(lstSector, 2, 1, 1, 2);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(title(QStringLiteral("OTC Vehicle Entry"), this));
+    v->addLayout(grid);
+    v->addLayout(row({cmdNew, cmdEdit, cmdSave, cmdMaster, cmdExit}));
+
+    const bool admin = session().gstrUserCategory == QLatin1String("Administrator");  // exactly, case and all
+    cmdMaster->setEnabled(admin);
+    try {
+        dtpTranDate->setDate(db::serverNow(gcnMain()).date());
+    } catch (const db::DbError &) {
+        dtpTranDate->setDate(QDate::currentDate());
+    }
+    applyState({{QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdFindVeh"),
+                 QStringLiteral("cmdFindTranId"), QStringLiteral("lstSector")},
+                {QStringLiteral("txtVehicleName"), QStringLiteral("cmdSave"), QStringLiteral("cmdExit")},
+                QStringLiteral("cmdNew")});
+}
+
+void frmVehicleEntry::cmdNew_Click()
+{
+    m_mode = QStringLiteral("New");
+    txtVehicleName->clear();
+    lstSector->clear();
+    m_items.clear();
+    applyState({{QStringLiteral("dtpTranDate"), QStringLiteral("txtVehicleName"), QStringLiteral("cmdFindVeh"),
+                 QStringLiteral("lstSector"), QStringLiteral("cmdExit")},
+                {QStringLiteral("cmdNew"), QStringLiteral("cmdSave"), QStringLiteral("cmdEdit")},
+                QStringLiteral("dtpTranDate")});
+}
+
+void frmVehicleEntry::cmdEdit_Click()
+{
+    m_mode = QStringLiteral("Edit");
+    txtVehicleName->clear();
+    lstSector->clear();
+    m_items.clear();
+    m_groupId = 0;
+    applyState({{QStringLiteral("dtpTranDate"), QStringLiteral("txtVehicleName"), QStringLiteral("cmdFindVeh"),
+                 QStringLiteral("lstSector"), QStringLiteral("cmdFindTranId")},
+                {QStringLiteral("cmdSave"), QStringLiteral("cmdEdit")},
+                QStringLiteral("cmdFindTranId")});
+}
+
+void frmVehicleEntry::cmdFindVeh_Click()
+{
+    if (m_mode != QLatin1String("New")) return;
+    const auto v = pick({otc::kVehicleQuery,
+                         {QStringLiteral("VEHICLE_NO"), QStringLiteral("OWNED_BY"), QStringLiteral("ACTIVE_STATUS")},
+                         QStringLiteral("OTC Vehicle Entry"),
+                         {QStringLiteral("VEHICLE NO"), QStringLiteral("OWNED BY"), QStringLiteral("ACTIVE STATUS")},
+                         {1500, 1500, 1500},
+                         QStringLiteral("TBL_OTC_VEHICLE_MASTER"),
+                         {}});
+    if (!v) return;
+    txtVehicleName->setText((*v)[0].trimmed());
+    FillSectorList();
+}
+
+void frmVehicleEntry::cmdFindTranId_Click()
+{
+    if (m_mode != QLatin1String("Edit")) return;
+    const auto v = pick({otc::kGroupQuery,
+                         {QStringLiteral("Group_Id"), QStringLiteral("Tran_Date"), QStringLiteral("VEHICLE_NO")},
+                         QStringLiteral("OTC Vehicle Entry"),
+                         {QStringLiteral("Group Id"), QStringLiteral("Tran DATE"), QStringLiteral("VEHICLE_NO")},
+                         {1500, 1500, 1500},
+                         QStringLiteral("TBL_OTC_VEHICLE_DETAILS"),
+                         {}});
+    if (!v) return;
+    // A group is its date and number together: numbers start at 1 on every date.
+    m_groupId = (*v)[0].trimmed().toInt();
+    m_groupDate = QDate::fromString((*v)[1].trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    txtVehicleName->setText((*v)[2].trimmed());
+    FillSectorList();
+}
+
+void frmVehicleEntry::FillSectorList()
+{
+    lstSector->clear();
+    const bool edit = m_mode == QLatin1String("Edit");
+    try {
+        m_items = edit ? otc::groupRows(gcnMain(), m_groupDate, m_groupId) : otc::freeSectors(gcnMain(), dtpTranDate->date());
+    } catch (const db::DbError &e) {
+        m_items.clear();
+        showNotice({failureText(QStringLiteral("The sectors could not be read."), e.message()), {}, {},
+                    ui::Icon::Critical});
+        return;
+    }
+    for (const otc::SectorItem &i : m_items) {
+        auto *item = new QListWidgetItem(otc::sectorItemText(i, edit), lstSector);
+        item->setSelected(i.chosen);
+    }
+    if (m_items.isEmpty()) showNotice({QStringLiteral("There is No Sector Details"), {}, QStringLiteral("dtpTranDate")});
+}
+
+void frmVehicleEntry::cmdSave_Click()
+{
+    QList<otc::SectorItem> items = m_items;
+    for (int i = 0; i < items.size() && i < lstSector->count(); ++i) items[i].chosen = lstSector->item(i)->isSelected();
+    const Outcome out = otc::saveGroup(
+        gcnMain(), {m_mode, dtpTranDate->date(), txtVehicleName->text(), m_groupDate, m_groupId, items}, writer());
+    if (!showOutcome(this, out)) return;
+    applyState({{QStringLiteral("cmdNew"), QStringLiteral("cmdEdit"), QStringLiteral("cmdExit")},
+                {QStringLiteral("cmdSave"), QStringLiteral("dtpTranDate"), QStringLiteral("txtVehicleName"),
+                 QStringLiteral("cmdFindVeh"), QStringLiteral("lstSector")},
+                QStringLiteral("cmdNew")});
+}
+
+void frmVehicleEntry::cmdMaster_Click()
+{
+    auto *m = findChild<frmOtcVechicleMaster *>();
+    if (!m) {
+        m = new frmOtcVechicleMaster(this);
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->setWindowFlag(Qt::Window);
+    }
+    m->setModal(false);
+    m->show();
+    m->raise();
+}
+
+}  // namespace masters

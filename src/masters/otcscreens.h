@@ -1,0 +1,62 @@
+#pragma once
+
+#include "masters/otcvehicles.h"
+#include "masters/tableeditor.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace masters {
+
+// The OTC vehicle master: number, owning hub, active or not.
+class frmOtcVechicleMaster : public TableEditor {
+    Q_OBJECT
+public:
+    explicit frmOtcVechicleMaster(QWidget *parent = nullptr);
+
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void cmdFindVeh_Click();
+    void cmdFindCity_Click();
+    void cmdSave_Click();
+
+    QLineEdit *txtVehicleName;
+    QLineEdit *txtCityCode;
+    QCheckBox *chkStatus;
+
+private:
+    QString m_mode;
+    QString m_keptVehicleNo;
+    int m_keptVersion = 0;
+};
+
+// The outgoing vehicles entry: for a booking date, which vehicle serves which sectors.
+class frmVehicleEntry : public TableEditor {
+    Q_OBJECT
+public:
+    explicit frmVehicleEntry(QWidget *parent = nullptr);
+
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void cmdFindVeh_Click();
+    void cmdFindTranId_Click();
+    void cmdSave_Click();
+    void cmdMaster_Click();
+
+    QDateEdit *dtpTranDate;
+    QLineEdit *txtVehicleName;
+    QListWidget *lstSector;
+
+private:
+    void FillSectorList();
+
+    QString m_mode;
+    QDate m_groupDate;
+    int m_groupId = 0;
+    QList<otc::SectorItem> m_items;
+};
+
+}  // namespace masters

@@ -1,0 +1,465 @@
+#include "masters/pickupscreen.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace masters {
+
+namespace {
+
+int signedDigits(int key)
+{
+    return QChar(char16_t(key)).isDigit() || key == '+' || key == '-' ? key : 0;
+}
+
+int reasonDigit(int key)
+{
+    return QChar(char16_t(key)).isDigit() ? key : 0;
+}
+
+}  // namespace
+
+QLineEdit *frmPickupEntry::headerField(const QString &name, int maxLength, const CharRule &rule,
+                                       const QString &emptyMessage, const std::function<void()> &next)
+{
+    return textField(name, maxLength, rule, [this, name, emptyMessage, next](QKeyEvent *k) {
+        if (isKey(k, Qt::Key_Escape)) {
+            focusControl(QStringLiteral("cmdExit"));
+            return true;
+        }
+        if (!isKey(k, Qt::Key_Return)) return false;
+        if (findChild<QLineEdit *>(name)->text().trimmed().isEmpty()) showNotice({emptyMessage});
+        else next();
+        return true;
+    });
+}
+
+frmPickupEntry::frmPickupEntry(QWidget *parent)
+    : TableEditor(QStringLiteral("frmPickupEntry"), QStringLiteral("Account Party Pickup details Entry."), parent)
+{
+    dtpDate = new QDateEdit(this);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    cboBranch = new QComboBox(this);
+    cboBranch->setObjectName(QStringLiteral("cboBranch"));
+    onKeys(cboBranch, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_Escape)) {
+            focusControl(QStringLiteral("cmdExit"));
+            return true;
+        }
+        if (!isKey(e, Qt::Key_Return)) return false;
+        if (cboBranch->currentText().trimmed().isEmpty()) showNotice({QStringLiteral("Select Branch Code")});
+        else cmdFind_Click();
+        return true;
+    });
+    txtAreaCode = textField(QStringLiteral("txtAreaCode"), 20);
+    txtPickupArea = textField(QStringLiteral("txtPickupArea"), 60);
+    txtPickupId = textField(QStringLiteral("txtPickupId"), 20);
+    for (QLineEdit *e : {txtAreaCode, txtPickupArea, txtPickupId}) e->setReadOnly(true);
+    txtTotalCovers = headerField(QStringLiteral("txtTotalCovers"), 6, digitsOnly, QStringLiteral("Enter Total Covers"),
+                                 [this] { focusControl(txtStaffName); });
+    txtStaffName = headerField(QStringLiteral("txtStaffName"), 60, upperLetters, QStringLiteral("Enter Staff Name"),
+                               [this] { focusControl(txtMobileNo); });
+    txtMobileNo = headerField(QStringLiteral("txtMobileNo"), 10, digitsOnly, QStringLiteral("Enter Mobile No"),
+                              [this] { focusControl(txtVehicleNo); });
+    txtVehicleNo = headerField(QStringLiteral("txtVehicleNo"), 30, upperLetters, QStringLiteral("Enter Vehicle No"),
+                               [this] { proposeNext(txtVehicleNo); });
+    txtPartyCode = textField(QStringLiteral("txtPartyCode"), 20, {}, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_Escape)) {
+            focusControl(QStringLiteral("cmdExit"));
+            return true;
+        }
+        if (!isKey(e, Qt::Key_Return)) return false;
+        if (txtPartyCode->text().trimmed().isEmpty())
+            showNotice({QStringLiteral("Enter or Select PartyCode"), {}, QStringLiteral("cmdSearch")});
+        else
+            focusControl(txtCovers);
+        return true;
+    });
+    txtPartyCode->setReadOnly(true);
+    txtCovers = textField(QStringLiteral("txtCovers"), 5, digitsOnly, [this](QKeyEvent *e) { return onCovers(e); });
+    txtReason = textField(QStringLiteral("txtReason"), 1, reasonDigit, [this](QKeyEvent *e) { return onReason(e); });
+    txtEnteredDocs = textField(QStringLiteral("txtEnteredDocs"), 20);
+    txtEnteredDocs->setReadOnly(true);
+    msgGrid = new QTableWidget(this);
+    msgGrid->setObjectName(QStringLiteral("msgGrid"));
+    msgGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgGrid->verticalHeader()->hide();
+
+    auto *grid = new QGridLayout;
+    auto add = [&](int row, int col, const QString &label, QWidget *w, QWidget *extra = nullptr) {
+        grid->addWidget(new QLabel(label, this), row, col);
+        grid->addWidget(w, row, col + 1);
+        if (extra) grid->addWidget(extra, row, col + 2);
+    };
+    auto *area = new QHBoxLayout;
+    area->addWidget(txtAreaCode);
+    area->addWidget(txtPickupArea);
+    area->addWidget(command(QStringLiteral("cmdFind"), QStringLiteral("..."), [this] { cmdFind_Click(); }));
+    add(0, 0, QStringLiteral("Pickup Date"), dtpDate);
+    add(1, 0, QStringLiteral("Branch"), cboBranch);
+    grid->addWidget(new QLabel(QStringLiteral("Pickup Area"), this), 2, 0);
+    grid->addLayout(area, 2, 1, 1, 2);
+    add(3, 0, QStringLiteral("Pickup ID"), txtPickupId);
+    add(4, 0, QStringLiteral("Total Covers"), txtTotalCovers);
+    add(5, 0, QStringLiteral("Staff Name"), txtStaffName);
+    add(6, 0, QStringLiteral("Inc MobileNo."), txtMobileNo);
+    add(7, 0, QStringLiteral("Vehicle No."), txtVehicleNo);
+    add(8, 0, QStringLiteral("Party Code"), txtPartyCode,
+        command(QStringLiteral("cmdSearch"), QStringLiteral("..."), [this] { cmdSearch_Click(); }));
+    add(9, 0, QStringLiteral("No. Of Covers"), txtCovers);
+    add(10, 0, QStringLiteral("Reason"), txtReason, new QLabel(QStringLiteral("1 - No Covers 2 - Not Attend 3- Party Refused "), this));
+    add(11, 0, QStringLiteral("Entered Covers"), txtEnteredDocs);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); }));
+    buttons->addWidget(command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }));
+    auto *heading = new QLabel(QStringLiteral("Pickup Sheet Entry"), this);
+    QFont hf = heading->font();
+    hf.setPointSize(hf.pointSize() + 4);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignCenter);
+    auto *left = new QVBoxLayout;
+    left->addLayout(grid);
+    left->addLayout(buttons);
+    buildCorrection();
+    left->addWidget(Frame1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left);
+    body->addWidget(msgGrid, 1);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(heading);
+    v->addLayout(body);
+    resize(1000, 620);
+
+    inputsEnabled(false);
+    Frame1->hide();
+    setEnabled({QStringLiteral("cmdSave")}, false);
+}
+
+void frmPickupEntry::buildCorrection()
+{
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    txtEditId = textField(QStringLiteral("txtEditId"), 20);
+    txtEditPCode = textField(QStringLiteral("txtEditPCode"), 20);
+    for (QLineEdit *e : {txtEditId, txtEditPCode}) e->setReadOnly(true);
+    txtEditCovers = textField(QStringLiteral("txtEditCovers"), 5, signedDigits, [this](QKeyEvent *e) {
+        if (isKey(e, Qt::Key_Escape)) {
+            focusControl(QStringLiteral("cmdCancel"));
+            return true;
+        }
+        if (!isKey(e, Qt::Key_Return)) return false;
+        if (pickup::fieldNumber(txtEditCovers->text()) == 0) showNotice({QStringLiteral("Enter No. Of Covers")});
+        else applyState({{QStringLiteral("cmdUpdate")}, {}, QStringLiteral("cmdUpdate")});
+        return true;
+    });
+    auto *find = command(QStringLiteral("cmdEditFind"), QStringLiteral("..."), [this] { cmdEditFind_Click(); });
+    onKeys(find, [this](QKeyEvent *e) {
+        if (!isKey(e, Qt::Key_Escape)) return false;
+        focusControl(QStringLiteral("cmdCancel"));
+        return true;
+    });
+    auto *g = new QGridLayout(Frame1);
+    g->addWidget(new QLabel(QStringLiteral("Pickup ID"), Frame1), 0, 0);
+    g->addWidget(txtEditId, 0, 1);
+    g->addWidget(find, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Party Code"), Frame1), 1, 0);
+    g->addWidget(txtEditPCode, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("No. Of Covers"), Frame1), 2, 0);
+    g->addWidget(txtEditCovers, 2, 1);
+    g->addWidget(command(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), [this] { cmdUpdate_Click(); }), 3, 0);
+    g->addWidget(command(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), [this] { cmdCancel_Click(); }), 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("Esc - Cancel"), Frame1), 3, 2);
+}
+
+pickup::SheetRef frmPickupEntry::sheet() const
+{
+    return {dtpDate->date(), cboBranch->currentText(), txtAreaCode->text(), pickup::fieldNumber(txtPickupId->text())};
+}
+
+pickup::Writer frmPickupEntry::writer() const
+{
+    return {session().gstrLoginUser, session().gstrHostName};
+}
+
+void frmPickupEntry::failed(const QString &what, const QString &detail)
+{
+    showNotice({failureText(what, detail), {}, {}, ui::Icon::Critical});
+}
+
+QDate frmPickupEntry::serverDay()
+{
+    try {
+        return db::serverNow(gcnMain()).date();
+    } catch (const db::DbError &) {
+        return QDate::currentDate();
+    }
+}
+
+void frmPickupEntry::inputsEnabled(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cboBranch, txtAreaCode, txtPickupArea, txtPickupId,
+                                                        txtTotalCovers, txtStaffName, txtMobileNo, txtVehicleNo,
+                                                        txtPartyCode, txtCovers, txtReason, txtEnteredDocs})
+        w->setEnabled(enabled);
+}
+
+void frmPickupEntry::cmdNew_Click()
+{
+    for (QLineEdit *e : {txtAreaCode, txtPickupArea, txtPickupId, txtTotalCovers, txtStaffName, txtMobileNo,
+                         txtVehicleNo, txtPartyCode, txtCovers, txtReason, txtEnteredDocs})
+        e->clear();
+    cboBranch->clear();
+    dtpDate->setDate(serverDay());
+    dtpDate->setEnabled(false);
+    inputsEnabled(true);
+    QStringList branches;
+    try {
+        branches = pickup::pickupBranches(gcnMain(), session().gblnHeadOffice, session().gstrUserBranchCode);
+    } catch (const db::DbError &e) {
+        failed(QStringLiteral("The branches could not be read."), e.message());
+    }
+    if (branches.isEmpty()) {
+        showNotice({QStringLiteral("There is No Branch Details."), {}, QStringLiteral("cmdNew")});
+        return;
+    }
+    cboBranch->addItems(branches);
+    cboBranch->setCurrentIndex(0);
+    focusControl(cboBranch);
+}
+
+void frmPickupEntry::cmdFind_Click()
+{
+    if (cboBranch->currentText().trimmed().isEmpty()) {
+        showNotice({QStringLiteral("Select Branch Code"), {}, QStringLiteral("cboBranch")});
+        return;
+    }
+    const auto v = pick({pickup::kSheetLookup,
+                         {QStringLiteral("PickupAreaName"), QStringLiteral("PickupAreaId"), QStringLiteral("PickupId")},
+                         QStringLiteral("Pickup Sheet Entry"),
+                         {QStringLiteral("Pickup AreaName"), QStringLiteral("Pickup Area"), QStringLiteral("Pickup Id")},
+                         {3000, 1500, 1500},
+                         QStringLiteral("PARTY_PICKUP_MASTER"),
+                         {cboBranch->currentText().trimmed(), dtpDate->date()}});
+    if (!v) {
+        showNotice({QStringLiteral("There is No Details"), {}, QStringLiteral("cmdFind")});
+        return;
+    }
+    txtPickupArea->setText((*v)[0].trimmed());
+    txtAreaCode->setText((*v)[1].trimmed());
+    txtPickupId->setText((*v)[2].trimmed());
+    FillPickupGrid();
+    try {
+        if (const auto h = pickup::sheetHeader(gcnMain(), pickup::fieldNumber(txtPickupId->text()))) {
+            txtTotalCovers->setText(h->totalCovers);
+            txtStaffName->setText(h->staffName);
+            txtMobileNo->setText(h->mobileNo);
+            txtVehicleNo->setText(h->vehicleNo);
+        }
+    } catch (const db::DbError &e) {
+        failed(QStringLiteral("The sheet could not be read."), e.message());
+    }
+    focusControl(txtTotalCovers);
+}
+
+void frmPickupEntry::proposeNext(QWidget *noneFocus)
+{
+    std::optional<QString> party;
+    try {
+        party = pickup::nextParty(gcnMain(), sheet());
+    } catch (const db::DbError &e) {
+        failed(QStringLiteral("The parties could not be read."), e.message());
+        return;
+    }
+    if (party) {
+        txtPartyCode->setText(*party);
+        txtCovers->clear();
+        txtReason->clear();
+        focusControl(txtCovers);
+    } else if (noneFocus == txtVehicleNo) {
+        showNotice({QStringLiteral("There is No Party Details to Entry"), {}, QStringLiteral("txtVehicleNo")});
+    } else {
+        for (QLineEdit *e : {txtPartyCode, txtCovers, txtReason}) e->clear();
+        applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
+    }
+}
+
+void frmPickupEntry::cmdSearch_Click()
+{
+    const pickup::SheetRef s = sheet();
+    const auto v = pick({pickup::kPartyLookup,
+                         {QStringLiteral("PARTYCODE"), QStringLiteral("PARTYNAME"), QStringLiteral("PickupAreaId")},
+                         QStringLiteral("Pickup Sheet Entry"),
+                         {QStringLiteral("PARTYCODE"), QStringLiteral("PARTYNAME"), QStringLiteral("PickupAreaId")},
+                         {1500, 3000, 1500},
+                         QStringLiteral("PARTY_PICKUP_MASTER"),
+                         {s.day, s.branch.trimmed(), s.areaCode.trimmed(), s.pickupId, s.pickupId}});
+    if (!v) {
+        showNotice({QStringLiteral("There is No Party Details")});
+        txtPartyCode->clear();
+        txtCovers->clear();
+        applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
+        return;
+    }
+    txtPartyCode->setText((*v)[0].trimmed());
+    focusControl(txtCovers);
+}
+
+bool frmPickupEntry::onCovers(QKeyEvent *e)
+{
+    if (isKey(e, Qt::Key_Escape)) {
+        focusControl(QStringLiteral("cmdExit"));
+        return true;
+    }
+    if (!isKey(e, Qt::Key_Return)) return false;
+    if (txtCovers->text().trimmed().isEmpty()) showNotice({QStringLiteral("Enter No. Of Covers")});
+    else if (pickup::fieldNumber(txtCovers->text()) != 0) SavePickupReason();
+    else showNotice({QStringLiteral("Enter Reason"), {}, QStringLiteral("txtReason")});
+    return true;
+}
+
+bool frmPickupEntry::onReason(QKeyEvent *e)
+{
+    if (isKey(e, Qt::Key_Escape)) return true;  // discarded
+    if (!isKey(e, Qt::Key_Return)) return false;
+    if (pickup::fieldNumber(txtCovers->text()) != 0) return true;
+    const QString r = txtReason->text().trimmed();
+    if (r.isEmpty()) {
+        showNotice({QStringLiteral("Enter Reason")});
+    } else if (r == QLatin1String("1") || r == QLatin1String("2") || r == QLatin1String("3")) {
+        SavePickupReason();
+    } else {
+        txtReason->clear();
+        showNotice({QStringLiteral("Enter Valid Reason")});
+    }
+    return true;
+}
+
+void frmPickupEntry::SavePickupReason()
+{
+    const Outcome out = pickup::savePartyResult(gcnMain(), pickup::fieldNumber(txtPickupId->text()), txtPartyCode->text(),
+                                                txtCovers->text(), txtReason->text(), writer());
+    if (!out.saved()) {
+        showNotice(out.notice);
+        FillPickupGrid();  // another counter's entry shows
+        return;
+    }
+    FillPickupGrid();
+    proposeNext(nullptr);
+}
+
+void frmPickupEntry::FillPickupGrid()
+{
+    const QStringList headings{QStringLiteral("S No"), QStringLiteral("P Code"), QStringLiteral("No of Covers"),
+                               QStringLiteral("Reason")};
+    const QList<int> widths{800, 1600, 1600, 1500};
+    msgGrid->clear();
+    msgGrid->setColumnCount(4);
+    msgGrid->setHorizontalHeaderLabels(headings);
+    for (int c = 0; c < 4; ++c) msgGrid->setColumnWidth(c, widths[c] / 15);
+    msgGrid->setRowCount(1);
+    QList<pickup::GridLine> lines;
+    try {
+        lines = pickup::sheetLines(gcnMain(), sheet());
+    } catch (const db::DbError &e) {
+        failed(QStringLiteral("The sheet could not be read."), e.message());
+        return;
+    }
+    if (lines.isEmpty()) {
+        showNotice({QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")});
+        return;
+    }
+    msgGrid->setRowCount(lines.size());
+    for (int r = 0; r < lines.size(); ++r) {
+        const pickup::GridLine &l = lines[r];
+        const QStringList cells{QString::number(l.serial), l.partyCode, QString::number(l.covers), l.reason};
+        for (int c = 0; c < 4; ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment((c == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            msgGrid->setItem(r, c, item);
+        }
+    }
+    msgGrid->setCurrentCell(0, 0);
+    msgGrid->show();
+    try {
+        txtEnteredDocs->setText(QString::number(pickup::enteredCovers(gcnMain(), pickup::fieldNumber(txtPickupId->text()))));
+    } catch (const db::DbError &e) {
+        failed(QStringLiteral("The entered covers could not be read."), e.message());
+    }
+}
+
+void frmPickupEntry::cmdSave_Click()
+{
+    const Outcome out = pickup::saveSheet(gcnMain(), pickup::fieldNumber(txtPickupId->text()), txtTotalCovers->text(),
+                                          txtStaffName->text(), txtMobileNo->text(), txtVehicleNo->text());
+    showNotice(out.notice);
+    if (!out.saved()) return;
+    setEnabled({QStringLiteral("cmdSave")}, false);
+    inputsEnabled(false);
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+void frmPickupEntry::cmdEdit_Click()
+{
+    dtpDate->setDate(serverDay());
+    dtpDate->setEnabled(false);
+    Frame1->show();
+    for (QLineEdit *e : {txtEditId, txtEditPCode, txtEditCovers}) e->clear();
+    applyState({{QStringLiteral("cmdEditFind"), QStringLiteral("cmdCancel")}, {QStringLiteral("cmdUpdate")},
+                QStringLiteral("cmdEditFind")});
+}
+
+void frmPickupEntry::cmdEditFind_Click()
+{
+    txtEditPCode->clear();
+    txtEditId->clear();
+    const auto v = pick({pickup::kEnteredLookup,
+                         {QStringLiteral("PARTYCODE"), QStringLiteral("PICKUPAREANAME"), QStringLiteral("PickupId")},
+                         QStringLiteral("Pickup Sheet Entry"),
+                         {QStringLiteral("PARTYCODE"), QStringLiteral("Pickup Area Name"), QStringLiteral("Pickup Id")},
+                         {2000, 2500, 1500},
+                         QStringLiteral("Party_Pickup_Details"),
+                         {dtpDate->date(), session().gstrUserBranchCode.trimmed()}});
+    if (!v) {
+        showNotice({QStringLiteral("There is No Details"), {}, QStringLiteral("cmdEditFind")});
+        return;
+    }
+    txtEditPCode->setText((*v)[0].trimmed());
+    txtEditId->setText((*v)[2].trimmed());
+    txtEditCovers->setEnabled(true);
+    focusControl(txtEditCovers);
+}
+
+void frmPickupEntry::cmdUpdate_Click()
+{
+    const Outcome out = pickup::saveCorrection(gcnMain(), txtEditId->text(), txtEditPCode->text(), txtEditCovers->text(),
+                                               writer());
+    showNotice(out.notice);
+    if (!out.saved()) return;
+    for (QLineEdit *e : {txtEditId, txtEditPCode, txtEditCovers}) e->clear();
+    setEnabled({QStringLiteral("cmdUpdate")}, false);
+    focusControl(QStringLiteral("cmdEditFind"));
+}
+
+void frmPickupEntry::cmdCancel_Click()
+{
+    Frame1->hide();
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+}  // namespace masters

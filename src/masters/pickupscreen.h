@@ -1,0 +1,53 @@
+#pragma once
+
+#include "masters/pickup.h"
+#include "masters/tableeditor.h"
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QTableWidget;
+
+namespace masters {
+
+// Entry of a printed pickup sheet's results, party by party, and their corrections.
+class frmPickupEntry : public TableEditor {
+    Q_OBJECT
+public:
+    explicit frmPickupEntry(QWidget *parent = nullptr);
+
+    void cmdNew_Click();
+    void cmdFind_Click();
+    void cmdSearch_Click();
+    void cmdSave_Click();
+    void cmdEdit_Click();
+    void cmdEditFind_Click();
+    void cmdUpdate_Click();
+    void cmdCancel_Click();
+
+    QDateEdit *dtpDate;
+    QComboBox *cboBranch;
+    QLineEdit *txtAreaCode, *txtPickupArea, *txtPickupId, *txtTotalCovers, *txtStaffName, *txtMobileNo,
+        *txtVehicleNo, *txtPartyCode, *txtCovers, *txtReason, *txtEnteredDocs;
+    QTableWidget *msgGrid;
+    QGroupBox *Frame1;
+    QLineEdit *txtEditId, *txtEditPCode, *txtEditCovers;
+
+private:
+    void buildCorrection();
+    QLineEdit *headerField(const QString &name, int maxLength, const CharRule &rule, const QString &emptyMessage,
+                           const std::function<void()> &next);
+    pickup::SheetRef sheet() const;
+    pickup::Writer writer() const;
+    void FillPickupGrid();
+    void proposeNext(QWidget *noneFocus);
+    void SavePickupReason();
+    bool onCovers(QKeyEvent *e);
+    bool onReason(QKeyEvent *e);
+    void inputsEnabled(bool enabled);
+    QDate serverDay();
+    void failed(const QString &what, const QString &detail);
+};
+
+}  // namespace masters

@@ -1,0 +1,159 @@
+#include "cash/denomination.h"
+#include "cash/denominationprint.h"
+#include "data/database.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QtTest>
+
+using namespace cash;
+using masters::Outcome;
+
+namespace {
+
+QSqlDatabase openMain(const db::ServerSpec &dbServer, const QString &suffix = {})
+{
+    return db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(QDate::currentDate()));
+}
+
+DenominationEntry entry(const QString &mode, const QDate &day, const QMap<int, QString> &texts, int version = 0)
+{
+    DenominationEntry e{mode, day, {}, version};
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) e.texts[it.key()] = it.value();
+    return e;
+}
+
+// Two counters save a new count of one day at once.
+int dayWorker(const QStringList &args)
+{
+    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    if (!dbServer) return 3;
+    QSqlDatabase cn = openMain(*dbServer, QStringLiteral("w") + args.value(0));
+    const Outcome out = saveDay(cn, entry(QStringLiteral("New"), QDate(2030, 4, 9), {{0, args.value(0)}}));
+    if (out.saved()) return 0;
+    return out.notice.message == alreadyMadeText(QDate(2030, 4, 9)) ? 1 : 5;
+}
+TAMSELL_WORKER("denomination", dayWorker)
+
+QString golden(const QString &name)
+{
+    QFile f(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/cash/golden/") + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<missing %1>").arg(name);
+}
+
+}  // namespace
+
+class TstDenomination : public QObject {
+    Q_OBJECT
+private slots:
+    void counts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("count");  // -1: refused
+        QTest::newRow("empty") << QString() << qint64(0);
+        QTest::newRow("digits") << QStringLiteral(" 12 ") << qint64(12);
+        QTest::newRow("negative") << QStringLiteral("-2") << qint64(-1);
+        QTest::newRow("fraction") << QStringLiteral("2.5") << qint64(-1);
+        QTest::newRow("trailing text") << QStringLiteral("12abc") << qint64(-1);
+    }
+    void counts()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, count);
+        QCOMPARE(countOf(text).value_or(-1), count);
+    }
+
+    // Totals in paise: 3 x 500 + 7 x 2 = 1514.00; n x 0.05 never drifts.
+    void totals()
+    {
+        Counts c{};
+        c[1] = 3;
+        c[7] = 7;
+        QCOMPARE(amountText(totalOf(c)), QStringLiteral("1514.00"));
+        Counts p{};
+        p[13] = 999999;
+        QCOMPARE(amountText(totalOf(p)), QStringLiteral("49999.95"));
+    }
+
+    // New, the day again, Edit by the shown version, a stale edit; the total is worked out.
+    void saveDays_data() { testsupport::addEngineColumn(); }
+    void saveDays()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = openMain(server.dbServer());
+        const QDate day(2030, 4, 5);
+        Outcome o = saveDay(cn, entry(QStringLiteral("New"), day, {{1, QStringLiteral("3")}, {9, QStringLiteral("x")}}));
+        QCOMPARE(o.kind, Outcome::Kind::Refused);
+        QCOMPARE(o.notice.focus, QStringLiteral("txtFiftyPaise"));
+        o = saveDay(cn, entry(QStringLiteral("New"), day, {{1, QStringLiteral("3")}, {7, QStringLiteral("7")},
+                                                           {13, QStringLiteral("3")}}));
+        QCOMPARE(o.notice.message, QStringLiteral("Successfully Denomination Entry Saved."));
+        QCOMPARE(o.notice.title, QStringLiteral("Denomination"));
+        const auto saved = findDay(cn, day);
+        QVERIFY(saved);
+        QCOMPARE(saved->totalPaise, 151415);
+        QCOMPARE(saved->counts[13], 3);
+        o = saveDay(cn, entry(QStringLiteral("New"), day, {}));
+        QCOMPARE(o.notice.message, QStringLiteral("Denomination Entry Already made for  05-Apr-2030"));
+
+        o = saveDay(cn, entry(QStringLiteral("Edit"), day, {{0, QStringLiteral("4")}, {11, QStringLiteral("3")}}, saved->version));
+        QCOMPARE(o.notice.message, QStringLiteral("Successfully Denomination Entry Updated."));
+        QCOMPARE(findDay(cn, day)->totalPaise, 400060);
+        o = saveDay(cn, entry(QStringLiteral("Edit"), day, {{0, QStringLiteral("1")}}, saved->version));
+        QCOMPARE(o.kind, Outcome::Kind::NotWritten);
+        QCOMPARE(findDay(cn, day)->counts[0], 4);
+        QCOMPARE(saveDay(cn, entry(QStringLiteral("View"), day, {})).kind, Outcome::Kind::NotWritten);
+        QVERIFY(!findDay(cn, day.addDays(1)));
+    }
+
+    // Two processes save a new count of one day: one row, the other is told.
+    void concurrentNewDay_data() { testsupport::addEngineColumn(); }
+    void concurrentNewDay()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QList<int> codes = testsupport::runWorkers(QStringLiteral("denomination"), {server.dbServer().toString()}, 4);
+        std::sort(codes.begin(), codes.end());
+        QCOMPARE(codes, (QList<int>{0, 1, 1, 1}));
+        QCOMPARE(db::scalar(openMain(server.dbServer()), QStringLiteral("SELECT COUNT(*) FROM DENOMINATION WHERE "
+                                                                        "DenominationDate = ?"), {QDate(2030, 4, 9)}).toInt(), 1);
+    }
+
+    // The printed page: dot-matrix and laser margins; long values keep their first characters.
+    void report_data()
+    {
+        QTest::addColumn<bool>("laser");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("dot-matrix") << false << QStringLiteral("denomination_dotmatrix.txt");
+        QTest::newRow("laser") << true << QStringLiteral("denomination_laser.txt");
+    }
+    void report()
+    {
+        QFETCH(bool, laser);
+        QFETCH(QString, file);
+        CountedDay day{QDate(2024, 3, 5), {}, 400060, 0};
+        day.counts[0] = 4;
+        day.counts[11] = 3;
+        day.counts[12] = 12345678;  // seven digits and more: the first six print
+        ReportStyle st;
+        st.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+        st.companyCity = QStringLiteral("Kochi");
+        if (laser) {
+            st.laser = true;
+            st.leftMargin = QStringLiteral("  ");
+            st.lineWidth = 90;
+            st.fontWide = st.fontNormal = QStringLiteral("Courier New");
+        }
+        const QString text = denominationReport(day, st).toText();
+        if (qEnvironmentVariableIsSet("TAMSELL_WRITE_GOLDEN")) {
+            QFile f(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/cash/golden/") + file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8());
+        }
+        QCOMPARE(text, golden(file));
+    }
+};
+
+TAMSELL_TEST(TstDenomination)
+#include "tst_denomination.moc"
