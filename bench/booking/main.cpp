@@ -8,6 +8,7 @@
 // when a pg: argument or TAMSELL_TEST_PG names an administrative connection (a
 // throw-away database is created and dropped). Prints median and p99 per booking.
 #include "benchsupport.h"
+#include "booking/charges.h"
 #include "booking/save.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
@@ -137,11 +138,37 @@ void runWith(const QString &label, const db::ServerSpec &dbServer, int n)
         std::printf("%-10s tariff, %-24s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), phase, n, s.median, s.p99);
     };
 
+    // The concession screen's amount at the weight's Enter: rate type, then the tariff of the mode.
+    auto entryRule = [&](const char *phase) {
+        std::vector<qint64> ns;
+        ns.reserve(n);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < n; ++i) {
+            const booking::BookingEntry e = entry(0, i);
+            booking::charges::TariffInputs in;
+            in.mode = QStringLiteral("Paid");
+            in.bookingType = QStringLiteral("Normal");
+            in.documentType = e.documentType;
+            in.region = e.region;
+            in.bookingDate = now;
+            in.workBranchCode = QStringLiteral("MO");
+            QElapsedTimer t;
+            t.start();
+            in.rateType = booking::charges::rateTypeFor(main, in.mode, in.documentType, 0);
+            booking::charges::entryAmountRule(main, in, e.weight.toDouble());
+            ns.push_back(t.nsecsElapsed());
+        }
+        const Stats s = stats(ns);
+        std::printf("%-10s entry amount, %-18s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), phase, n, s.median,
+                    s.p99);
+    };
+
     for (int i = 0; i < 200; ++i) {  // warm-up: caches, prepared statements
         ctx.pcNow = QDateTime::currentDateTime();
         booking::saveBooking(entry(next++, i), ctx);
     }
     tariffs("empty month");
+    entryRule("empty month");
     saves("empty month");
     QElapsedTimer bulk;
     bulk.start();
@@ -149,6 +176,7 @@ void runWith(const QString &label, const db::ServerSpec &dbServer, int n)
     std::printf("%-10s bulk insert of %d bookings: %.1f s\n", qPrintable(label), kBulk, bulk.elapsed() / 1000.0);
     if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Invoice"));
     tariffs("200,000 in the month");
+    entryRule("200,000 in the month");
     saves("200,000 in the month");
     std::fflush(stdout);
 }

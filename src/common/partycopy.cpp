@@ -11,19 +11,46 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace common {
 
 namespace {
 // The archive month the party copy is taken from.
 const QString kArchiveDb = QStringLiteral("RWKOCT17");
+
+// An XML name as attribute names need it (letters, digits, '_', '-', '.'; no digit,
+// '-' or '.' first; no ':').
+bool isAttributeName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.\\-]*$"));
+    return re.match(name).hasMatch();
+}
+
+// Values as text: dates and times in one fixed form, numbers without locale.
+QString textOf(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
 }  // namespace
 
 const QStringList &partyCopyFields()
@@ -33,64 +60,110 @@ const QStringList &partyCopyFields()
     return f;
 }
 
-bool writePartyCopy(const QString &path, const QList<QVariantList> &rows)
+bool writeMasterCopy(const QString &path, const MasterCopy &copy)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    for (const QString &c : copy.columns)
+        if (c.isEmpty() || !isAttributeName(c)) return false;
+    const QFileInfo target(path);
+    if (!QDir().mkpath(target.absolutePath())) return false;
+    // A temporary file is made readable by its owner only; renamed over the old copy,
+    // it keeps that mode.
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
     xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("PartyCopy"));
-    for (const QVariantList &row : rows) {
-        xml.writeStartElement(QStringLiteral("Party"));
-        for (int i = 0; i < partyCopyFields().size(); ++i) {
+    xml.writeStartElement(QStringLiteral("MasterCopy"));
+    for (const QString &c : copy.columns) {
+        xml.writeEmptyElement(QStringLiteral("Column"));
+        xml.writeAttribute(QStringLiteral("name"), c);
+    }
+    for (const QVariantList &row : copy.rows) {
+        xml.writeEmptyElement(QStringLiteral("Row"));
+        for (int i = 0; i < copy.columns.size(); ++i) {
             const QVariant v = row.value(i);
-            if (v.isNull()) {
-                xml.writeEmptyElement(partyCopyFields()[i]);
-                xml.writeAttribute(QStringLiteral("null"), QStringLiteral("1"));
-            } else {
-                xml.writeTextElement(partyCopyFields()[i], v.toString());
-            }
+            if (!v.isNull()) xml.writeAttribute(copy.columns.at(i), textOf(v));
         }
-        xml.writeEndElement();
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return !xml.hasError() && file.commit();
+    if (xml.hasError() || !file.flush()) return false;
+    if (::fsync(file.handle()) != 0) return false;
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
-std::optional<QList<QVariantList>> readPartyCopy(const QString &path)
+std::optional<MasterCopy> readMasterCopy(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("PartyCopy")) return std::nullopt;
-    QList<QVariantList> rows;
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("MasterCopy")) return std::nullopt;
+    MasterCopy copy;
     while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("Party")) {
-            xml.skipCurrentElement();
-            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("Column")) {
+            copy.columns << a.value(QLatin1String("name")).toString();
+        } else if (xml.name() == QLatin1String("Row")) {
+            QVariantList row;
+            row.reserve(copy.columns.size());
+            for (const QString &c : std::as_const(copy.columns))
+                row << (a.hasAttribute(c) ? QVariant(a.value(c).toString()) : QVariant());
+            copy.rows << row;
         }
-        QVariantList row(partyCopyFields().size());
-        while (xml.readNextStartElement()) {
-            const int i = int(partyCopyFields().indexOf(xml.name().toString()));
-            const bool isNull = xml.attributes().value(QLatin1String("null")) == QLatin1String("1");
-            const QString text = xml.readElementText();
-            if (i >= 0) row[i] = isNull ? QVariant() : QVariant(text);
+        xml.skipCurrentElement();
+    }
+    if (xml.hasError()) return std::nullopt;
+    return copy;
+}
+
+MasterCopy masterCopyOf(QSqlQuery &query)
+{
+    MasterCopy copy;
+    const QSqlRecord r = query.record();
+    for (int i = 0; i < r.count(); ++i) copy.columns << r.fieldName(i);
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < r.count(); ++i) row << query.value(i);
+        copy.rows << row;
+    }
+    return copy;
+}
+
+QString masterCopyPath(const QString &fileName)
+{
+    QString folder = session().gstrXmlFolder;
+    if (folder.trimmed().isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/XML");
+    return QDir(folder).filePath(fileName);
+}
+
+bool writePartyCopy(const QString &path, const QList<QVariantList> &rows)
+{
+    return writeMasterCopy(path, MasterCopy{partyCopyFields(), rows});
+}
+
+std::optional<QList<QVariantList>> readPartyCopy(const QString &path)
+{
+    const auto copy = readMasterCopy(path);
+    if (!copy) return std::nullopt;
+    QList<QVariantList> rows;
+    for (const QVariantList &r : copy->rows) {
+        QVariantList row;
+        for (const QString &f : partyCopyFields()) {
+            const qsizetype i = copy->columns.indexOf(f);
+            row << (i >= 0 ? r.value(i) : QVariant());
         }
         rows << row;
     }
-    if (xml.hasError()) return std::nullopt;
     return rows;
 }
 
 QString partyCopyPath()
 {
-    QString folder = session().gstrXmlFolder;
-    if (folder.trimmed().isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/XML");
-    return QDir(folder).filePath(QStringLiteral("PARTYMASTER.XML"));
+    return masterCopyPath(QStringLiteral("PARTYMASTER.XML"));
 }
 
 QStringList searchPartyCopy(const QString &searchFile, const QString &typed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -12,12 +13,30 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// The local XML copy of the account parties, and the experimental window that
-// looks parties up in it. The file is our own format:
-//   <PartyCopy><Party><BranchCode>…</BranchCode>…<Address2 null="1"/>…</Party>…</PartyCopy>
-// where a NULL value is an empty element marked null="1", distinct from an
-// empty text.
+// Local copies of masters (files of this PC that the booking screens read instead of
+// asking the server on every key), and the experimental window that looks parties up
+// in the party copy. Every copy has one format of our own:
+//   <MasterCopy><Column name="PartyCode"/>…<Row PartyCode="AB100" PartyName="" …/>…</MasterCopy>
+// A row carries each value as an attribute named by its column: a NULL value has no
+// attribute, an empty text an empty one. Files are replaced whole and readable by
+// their owner only (mode 0600).
 namespace common {
+
+struct MasterCopy {
+    QStringList columns;
+    QList<QVariantList> rows;  // values in column order; a null QVariant is NULL
+};
+
+// Replaces the file with the copy (through a new file renamed over the old one, so a
+// reader sees the old copy or the new, never a part). False when it cannot be written
+// or a column name cannot be an attribute name.
+bool writeMasterCopy(const QString &path, const MasterCopy &copy);
+// The copy in the file; nothing when the file is missing or not a copy.
+std::optional<MasterCopy> readMasterCopy(const QString &path);
+// Every row of a query that has run, with its column names.
+MasterCopy masterCopyOf(QSqlQuery &query);
+// A copy's file in gstrXmlFolder (the user's data folder "XML" when not set).
+QString masterCopyPath(const QString &fileName);
 
 // BranchCode, PartyCode, PartyName, Address1..Address4, Customer_Id.
 const QStringList &partyCopyFields();

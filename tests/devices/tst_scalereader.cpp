@@ -1,0 +1,268 @@
+#include "devices/scalereader.h"
+#include "support/testmain.h"
+
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace devices;
+
+namespace {
+
+// A scale on the other end of a pseudo-terminal: after each DC1 it sends its
+// reply as chunks, each after its own delay from the request.
+class FakeScale : public QObject {
+public:
+    struct Chunk {
+        int afterMs;
+        QByteArray bytes;
+    };
+
+    FakeScale()
+    {
+        char name[128] = {};
+        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) return;
+        termios raw{};
+        ::tcgetattr(m_slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(m_slave, TCSANOW, &raw);
+        m_device = QString::fromLocal8Bit(name);
+        m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { received(); });
+    }
+    ~FakeScale() override { hangUp(); }
+
+    QString device() const { return m_device; }
+    int requests() const { return m_requests; }
+    void setReply(QList<Chunk> chunks) { m_reply = std::move(chunks); }
+    void send(const QByteArray &bytes) { QCOMPARE(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+    void hangUp()
+    {
+        delete m_notifier;
+        m_notifier = nullptr;
+        if (m_master >= 0) ::close(m_master);
+        if (m_slave >= 0) ::close(m_slave);
+        m_master = m_slave = -1;
+    }
+
+private:
+    void received()
+    {
+        char buf[64];
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        for (ssize_t i = 0; i < n; ++i) {
+            if (buf[i] != 17) continue;
+            ++m_requests;
+            for (const Chunk &c : m_reply)
+                QTimer::singleShot(c.afterMs, this, [this, b = c.bytes] {
+                    if (m_master >= 0) send(b);
+                });
+        }
+    }
+
+    int m_master = -1;
+    int m_slave = -1;  // kept open so the master never sees a hang-up of its own
+    QString m_device;
+    QSocketNotifier *m_notifier = nullptr;
+    int m_requests = 0;
+    QList<Chunk> m_reply;
+};
+
+constexpr int kWaitMs = 200;
+
+ScalePortSettings settings()
+{
+    return *parseScalePortSettings(QStringLiteral("9600,n,8,1"));
+}
+
+// The one reading a request gives, or a failure when none or several come.
+QString readOnce(ScaleReader &reader)
+{
+    QSignalSpy spy(&reader, &ScaleReader::readingReady);
+    if (!reader.request()) return QStringLiteral("<refused>");
+    if (!spy.wait(kWaitMs * 10)) return QStringLiteral("<no reading>");
+    QTest::qWait(50);
+    return spy.size() == 1 ? spy.at(0).at(0).toString() : QStringLiteral("<%1 readings>").arg(spy.size());
+}
+
+}  // namespace
+
+using Chunks = QList<FakeScale::Chunk>;
+Q_DECLARE_METATYPE(ScaleRule)
+Q_DECLARE_METATYPE(Chunks)
+
+class TstScaleReader : public QObject {
+    Q_OBJECT
+private slots:
+    void cutReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<ScaleRule>("rule");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<double>("weight");
+        using R = ScaleRule;
+        QTest::newRow("type 1, blanks and weight") << QByteArray("  1.250\r\n") << R::FirstSeven << "  1.250" << 1.25;
+        QTest::newRow("type 2, from the plus") << QByteArray("ST,GS,+001.250kg") << R::FromPlus << "+001.25" << 1.25;
+        QTest::newRow("type 2 without plus") << QByteArray("ST,GS,001.250kg") << R::FromPlus << "" << 0.0;
+        QTest::newRow("three characters") << QByteArray("1.2") << R::FirstSeven << "" << 0.0;
+        QTest::newRow("unknown type") << QByteArray("  1.250") << R::None << "" << 0.0;
+        QTest::newRow("CR first") << QByteArray("\r  1.250") << R::AfterCarriageReturn << "  1.250" << 1.25;
+        QTest::newRow("no CR") << QByteArray("12.5") << R::AfterCarriageReturn << "12.5" << 12.5;
+        QTest::newRow("CR at 6 takes 12") << QByteArray("abcde\r0123456789ABCDEF") << R::AfterCarriageReturn
+                                          << "0123456789AB" << 123456789.0;
+        QTest::newRow("CR last") << QByteArray("1.250\r") << R::AfterCarriageReturn << "" << 0.0;
+        QTest::newRow("garbage") << QByteArray("\xff\x13zz\x00q", 6) << R::FirstSeven << QString::fromLatin1("\xff\x13zz\x00q", 6)
+                                 << 0.0;
+    }
+    void cutReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(ScaleRule, rule);
+        QFETCH(QString, reading);
+        QFETCH(double, weight);
+        QCOMPARE(cutScaleReply(reply, rule), reading);
+        QCOMPARE(readingWeight(cutScaleReply(reply, rule)), weight);
+    }
+
+    void settingsTexts_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<ScaleRule>("rule");
+        QTest::newRow("1") << "1" << ScaleRule::FirstSeven;
+        QTest::newRow(" 2 ") << " 2 " << ScaleRule::FromPlus;
+        QTest::newRow("3") << "3" << ScaleRule::None;
+        QTest::newRow("empty") << "" << ScaleRule::None;
+        QTest::newRow("letters") << "x1" << ScaleRule::None;
+    }
+    void settingsTexts()
+    {
+        QFETCH(QString, type);
+        QFETCH(ScaleRule, rule);
+        QCOMPARE(scaleRuleForType(type), rule);
+    }
+
+    void portSettings()
+    {
+        const auto s = parseScalePortSettings(QStringLiteral("4800, E ,7,2"));
+        QVERIFY(s);
+        QCOMPARE(s->baudRate, 4800);
+        QCOMPARE(s->parity, QSerialPort::EvenParity);
+        QCOMPARE(s->dataBits, QSerialPort::Data7);
+        QCOMPARE(s->stopBits, QSerialPort::TwoStop);
+        for (const char *bad : {"", "9600", "9600,n,8", "fast,n,8,1", "9600,x,8,1", "9600,n,9,1", "9600,n,8,3", "0,n,8,1"})
+            QVERIFY2(!parseScalePortSettings(QString::fromLatin1(bad)), bad);
+    }
+
+    void portDevice()
+    {
+        const QMap<QString, QString> aliases{{QStringLiteral("3"), QStringLiteral("/dev/ttyUSB0")}};
+        const QStringList ports{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS1")};
+        QCOMPARE(scalePortDevice(3, aliases, ports), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(scalePortDevice(2, aliases, ports), QStringLiteral("/dev/ttyS1"));
+        QCOMPARE(scalePortDevice(4, aliases, ports), QString());
+        QCOMPARE(scalePortDevice(0, aliases, ports), QString());
+    }
+
+    // Whole readings through a pseudo-terminal.
+    void readings_data()
+    {
+        QTest::addColumn<Chunks>("reply");
+        QTest::addColumn<ScaleRule>("rule");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("at once") << Chunks{{5, "  1.250\r\n"}} << ScaleRule::FirstSeven << "  1.250";
+        QTest::newRow("split") << Chunks{{5, "ST,G"}, {40, "S,+00"}, {90, "1.250kg"}} << ScaleRule::FromPlus << "+001.25";
+        QTest::newRow("silence") << Chunks{} << ScaleRule::FirstSeven << "";
+        QTest::newRow("garbage") << Chunks{{5, "\x13\x11??"}} << ScaleRule::FromPlus << "";
+        // The rest of a trickle arrives after the wait: the reading has what came in time.
+        QTest::newRow("trickle") << Chunks{{5, "\r 2.5"}, {kWaitMs + 150, "00 kg"}} << ScaleRule::AfterCarriageReturn
+                                 << " 2.5";
+    }
+    void readings()
+    {
+        QFETCH(Chunks, reply);
+        QFETCH(ScaleRule, rule);
+        QFETCH(QString, reading);
+        FakeScale scale;
+        QVERIFY(!scale.device().isEmpty());
+        ScaleReader reader;
+        reader.configure(scale.device(), settings(), kWaitMs, rule);
+        scale.send("stale bytes before the request\r");
+        QTest::qWait(20);
+        scale.setReply(reply);
+        QCOMPARE(readOnce(reader), reading);
+        QCOMPARE(scale.requests(), 1);
+        // The next reading starts clean: late bytes of the last one are gone.
+        QTest::qWait(kWaitMs);
+        scale.setReply({{5, "  7.125\r"}});
+        reader.configure(scale.device(), settings(), kWaitMs, ScaleRule::FirstSeven);
+        QCOMPARE(readOnce(reader), QStringLiteral("  7.125"));
+    }
+
+    // One reading at a time; a dropped reading never arrives.
+    void busyAndCancel()
+    {
+        FakeScale scale;
+        scale.setReply({{5, "  1.000\r"}});
+        ScaleReader reader;
+        reader.configure(scale.device(), settings(), kWaitMs, ScaleRule::FirstSeven);
+        QSignalSpy spy(&reader, &ScaleReader::readingReady);
+        QVERIFY(reader.request());
+        QVERIFY(reader.busy());
+        QVERIFY(!reader.request());
+        QVERIFY(spy.wait(kWaitMs * 10));
+        QTest::qWait(kWaitMs + 100);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(scale.requests(), 1);
+
+        QVERIFY(reader.request());
+        reader.cancel();
+        QVERIFY(!reader.busy());
+        QTest::qWait(kWaitMs + 100);
+        QCOMPARE(spy.size(), 1);
+
+        QVERIFY(reader.request());
+        reader.close();  // Exit or deactivation
+        QTest::qWait(kWaitMs + 100);
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(!reader.isOpen());
+        // The next request opens the port again.
+        QCOMPARE(readOnce(reader), QStringLiteral("  1.000"));
+    }
+
+    // The scale goes away during a reading: an empty reading at its time, no hang.
+    void hangUp()
+    {
+        auto scale = std::make_unique<FakeScale>();
+        ScaleReader reader;
+        reader.configure(scale->device(), settings(), kWaitMs, ScaleRule::FirstSeven);
+        QSignalSpy spy(&reader, &ScaleReader::readingReady);
+        QVERIFY(reader.request());
+        QTimer::singleShot(20, [&] {
+            scale->send("  9.9");
+            scale->hangUp();
+        });
+        QVERIFY(spy.wait(kWaitMs * 10));
+        QCOMPARE(spy.at(0).at(0).toString(), QString());
+        QVERIFY(!reader.isOpen());
+    }
+
+    void missingPort()
+    {
+        ScaleReader reader;
+        reader.configure(QStringLiteral("/dev/no-such-scale"), settings(), kWaitMs, ScaleRule::FirstSeven);
+        QString error;
+        QVERIFY(!reader.open(&error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!reader.request());
+        reader.configure(QString(), settings(), kWaitMs, ScaleRule::FirstSeven);
+        QVERIFY(!reader.open(&error));
+    }
+};
+
+TAMSELL_TEST(TstScaleReader)
+#include "tst_scalereader.moc"
