@@ -12,57 +12,21 @@
 #include "data/database.h"
 #include "data/serverspec.h"
 #include "setup/setup.h"
+#include "support/benchsupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUuid>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
+using bench::entry;
+using bench::stats;
+using bench::Stats;
+
 const int kBulk = 200000;
-
-struct Stats {
-    double median = 0, p99 = 0;
-};
-
-Stats stats(std::vector<qint64> ns)
-{
-    std::sort(ns.begin(), ns.end());
-    if (ns.empty()) return {};
-    auto at = [&](double q) { return ns[std::min(ns.size() - 1, static_cast<size_t>(q * (ns.size() - 1) + 0.5))] / 1e6; };
-    return {at(0.5), at(0.99)};
-}
-
-booking::BookingEntry entry(qint64 n, int i)
-{
-    static const char *const cities[][3] = {{"COK", "KOCHI", "KERALA"}, {"MAA", "CHENNAI", "SOUTH"},
-                                            {"BOM", "MUMBAI", "WEST"}, {"DEL", "NEW DELHI", "NORTH"}};
-    const auto &c = cities[i % 4];
-    booking::BookingEntry e;
-    e.consignNo = QString::number(n);
-    e.cityCode = QLatin1String(c[0]);
-    e.destination = QLatin1String(c[1]);
-    e.region = QLatin1String(c[2]);
-    e.destRegion = QLatin1String(c[2]);
-    e.regionEntries = {QStringLiteral("ANDAMAN"), QStringLiteral("EAST"), QStringLiteral("KERALA"),
-                       QStringLiteral("NORTH"), QStringLiteral("SOUTH"), QStringLiteral("WEST")};
-    e.hubCode = QLatin1String(c[0]);
-    e.bookingMode = QStringLiteral("Paid");
-    e.fromAddr[0] = QStringLiteral("BENCH SENDER %1").arg(i);
-    e.toAddr[0] = QStringLiteral("BENCH RECEIVER %1").arg(i);
-    e.weight = QString::number(0.25 + (i % 40) * 0.35, 'f', 3);
-    e.documentType = i % 2 ? QStringLiteral("Non") : QStringLiteral("Doc");
-    e.pieces = QStringLiteral("1");
-    e.amountText = QStringLiteral("0.00");
-    e.clock = QTime::currentTime();
-    return e;
-}
 
 void bulkInsert(QSqlDatabase cn, qint64 base, int count)
 {
@@ -104,14 +68,7 @@ void runWith(const QString &label, const db::ServerSpec &dbServer, int n)
                                     " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
              {first, first + 4LL * n - 1});
 
-    booking::SaveContext ctx;
-    ctx.main = main;
-    ctx.config = config;
-    ctx.monthDb = db::monthDatabaseName(QDate::currentDate());
-    ctx.workBranch = ctx.branch = ctx.userBranch = QStringLiteral("MO");
-    ctx.loginUser = QStringLiteral("CLERK");
-    ctx.hostName = QStringLiteral("BENCH-PC");
-    ctx.operatorName = QStringLiteral("BENCH");
+    booking::SaveContext ctx = bench::context(main, config, QStringLiteral("BENCH-PC"));
 
     qint64 next = first;
     auto saves = [&](const char *phase) {
@@ -186,36 +143,8 @@ int main(int argc, char **argv)
             std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
             return 0;
         }
-        QString err;
-        auto admin = db::ServerSpec::parse(pg, &err);
-        if (!admin) {
-            std::fprintf(stderr, "%s\n", qPrintable(err));
-            return 1;
-        }
-        const QString dbName = QStringLiteral("tamsell_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-        {
-            QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
-            const auto &p = admin->pgParams;
-            a.setHostName(p.value(QStringLiteral("host")));
-            if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
-            a.setDatabaseName(p.value(QStringLiteral("dbname"), QStringLiteral("postgres")));
-            if (p.contains(QStringLiteral("user"))) a.setUserName(p.value(QStringLiteral("user")));
-            if (!a.open() || !QSqlQuery(a).exec(QStringLiteral("CREATE DATABASE ") + dbName)) {
-                std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(a.lastError().text()));
-                return 1;
-            }
-            db::ServerSpec dbServer = *admin;
-            dbServer.pgParams.insert(QStringLiteral("dbname"), dbName);
-            try {
-                run(QStringLiteral("PostgreSQL"), dbServer, n);
-            } catch (...) {
-                QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
-                throw;
-            }
-            QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
-            a.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
+        const bench::PgDatabase pgDb(pg);
+        run(QStringLiteral("PostgreSQL"), pgDb.dbServer(), n);
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

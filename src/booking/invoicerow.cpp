@@ -1,5 +1,6 @@
 #include "booking/invoicerow.h"
 
+#include "booking/invoicefit.h"
 #include "data/database.h"
 #include "data/procedures/statementcache.h"
 
@@ -35,7 +36,7 @@ QVariantList invoiceBaseValues(const InvoiceRow &r)
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row)
 {
     static const int entryDateIndex = static_cast<int>(invoiceBaseColumns().indexOf(QStringLiteral("EntryDate")));
-    QVariantList values = invoiceBaseValues(row);
+    QVariantList values = invoiceBaseValues(fittedToColumns(row));
     values.removeAt(entryDateIndex);
     QStringList marks;
     for (int i = 0; i < invoiceBaseColumns().size(); ++i) {

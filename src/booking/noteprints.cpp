@@ -392,8 +392,7 @@ bool printNote(const print::LineDocument &doc, const QString &printerName, const
                                .failureTitle = QStringLiteral("Print Error")});
     if (!job) return false;
     print::paintLineDocument(doc, *job);
-    job->finish();
-    return true;
+    return job->finish();  // false when the printer refused the finished job
 }
 
 }  // namespace booking

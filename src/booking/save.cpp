@@ -1,9 +1,11 @@
 #include "booking/save.h"
 
+#include "booking/invoicefit.h"
 #include "booking/lookups.h"
 #include "booking/series.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
+#include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
 #include "data/transaction.h"
 #include "session/session.h"
@@ -23,6 +25,17 @@ SaveResult refuse(const QString &message, const QString &focus)
     return r;
 }
 
+// The number is stored: the series upkeep catches up when it lags (a counter that died
+// between its booking and the upkeep); a failure here leaves it to the next start.
+void repairAfterStoredNumber(QSqlDatabase main, qint64 n)
+{
+    try {
+        db::proc::CatchUpStoredNumber(main, n);
+    } catch (const db::DbError &e) {
+        qWarning("Series upkeep not repaired: %s", qPrintable(e.message()));
+    }
+}
+
 double numberOf(const QString &text)
 {
     return text.trimmed().toDouble();
@@ -38,6 +51,10 @@ QString shortNumber(double v)
 SaveContext SaveContext::fromSession()
 {
     const Session &s = session();
+    // A connection the server dropped since the last save (or whose file was put back) is
+    // opened again; while the server is away the save fails with its message.
+    db::reopenIfLost(QStringLiteral("gcnMain"));
+    db::reopenIfLost(QStringLiteral("gcnConfig"));
     SaveContext c;
     c.main = gcnMain();
     c.config = gcnConfig();
@@ -77,8 +94,10 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx)
     if (e.destination.trimmed().isEmpty()) return refuse(QStringLiteral("Enter Destination"), QStringLiteral("txtDestination"));
     if (e.region.trimmed().isEmpty()) return refuse(QStringLiteral("Select Region"), QStringLiteral("cboRegion"));
     if (e.pieces.trimmed().isEmpty()) return refuse(QStringLiteral("Enter No. Of Pieces"), QStringLiteral("txtPieces"));
-    if (e.weight.trimmed().isEmpty() || numberOf(e.weight) == 0)
+    if (e.weight.trimmed().isEmpty() || numberOf(e.weight) == 0 || !weightFits(numberOf(e.weight)))
         return refuse(QStringLiteral("Enter Correct Weight"), QStringLiteral("txtWeight"));
+    if (!containValueFits(numberOf(e.containValue)))
+        return refuse(QStringLiteral("Value should be numeric"), QStringLiteral("txtContainValue"));
 
     const QString mode = e.bookingMode.trimmed();
     const QString partyCode = mode == QLatin1String("Acct. Party") ? e.partyCode.trimmed() : QString();
@@ -98,6 +117,7 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx)
             return r;
         }
         if (ConsignNoExists(ctx.main, n)) {
+            repairAfterStoredNumber(ctx.main, n);
             SaveResult r = refuse(alreadyExistsMessage(n), QStringLiteral("txtConsignNo"));
             r.msg.title = QStringLiteral("Reprinting");
             r.msg.enableEntryFields = true;
@@ -193,6 +213,7 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx)
         row.Pincode = e.postId;
         row.Booked_By = ctx.operatorName;
 
+        row = fittedToColumns(row);  // the row as stored
         {
             db::Transaction tx(ctx.main);
             insertInvoice(ctx.main, row);
