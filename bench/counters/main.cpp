@@ -5,9 +5,9 @@
 // P processes (default 32; at most 8 on SQLite, one data folder on one machine) each
 // save N bookings (default 500) through the save the counter screen uses, twice: first
 // each on a series of its own (numbers typed one after another), then all on one shared
-// "Computer" series (each takes the series' proposed next number and proposes again
-// when another counter stored it first). Prints bookings per second, the median and p99
-// of a booking (proposal to stored, tries included) and the integrity verdict: Invoice
+// "Computer" series (counter i types the series' numbers i, i + P, ...: every save
+// updates that one series row, so they queue on it). Prints bookings per second, the
+// median and p99 of a save and the integrity verdict: Invoice
 // rows = saves reported stored, no number twice and none missing in the series,
 // LAST_BOOKING_NO = the highest stored number, every series closed exactly once at its
 // end. Without a pg: argument TAMSELL_TEST_PG is used, else SQLite only. Exits non-zero
@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -34,20 +35,20 @@ namespace {
 const QString kMo = QStringLiteral("MO");
 const qint64 kFirst = 91000000000000LL;
 
-// One counter: waits for "go" on its input, books, then writes one line per stored
-// booking ("S number nanoseconds closed") and one per failure ("F message").
+// One counter: waits for "go" on its input, books the numbers start, start + step, ...
+// (N of them), then writes one line per stored booking ("S number nanoseconds closed")
+// and one per failure ("F message").
 int worker(const QStringList &args)
 {
     const auto dbServer = db::ServerSpec::parse(args.value(0));
     const int index = args.value(1).toInt();
-    const bool shared = args.value(2) == QLatin1String("shared");
-    const qint64 start = args.value(3).toLongLong();
+    const qint64 start = args.value(2).toLongLong();
+    const qint64 step = args.value(3).toLongLong();
     const int n = args.value(4).toInt();
     if (!dbServer) return 3;
-    const QString suffix = QString::number(index);
     QSqlDatabase main = db::open(QStringLiteral("main"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
     QSqlDatabase config = db::open(QStringLiteral("config"), *dbServer, db::kConfigDb);
-    booking::SaveContext ctx = bench::context(main, config, QStringLiteral("COUNTER-") + suffix);
+    booking::SaveContext ctx = bench::context(main, config, QStringLiteral("COUNTER-") + QString::number(index));
     booking::saveBooking(bench::entry(1, 0), ctx);  // warm-up: prepared statements (refused: no series)
     std::printf("ready\n");
     std::fflush(stdout);
@@ -57,26 +58,17 @@ int worker(const QStringList &args)
     std::string out;
     out.reserve(static_cast<size_t>(n) * 40);
     int failures = 0;
-    for (int i = 0, tries = 0; i < n && tries < 100 * n; ++tries) {
+    for (int i = 0; i < n; ++i) {
+        const qint64 number = start + i * step;
         QElapsedTimer t;
         t.start();
-        booking::SaveResult r;
-        qint64 number = 0;
-        for (;; ++tries) {
-            number = shared ? booking::NextSeriesConsignNo(main, kMo, ctx.hostName) : start + i;
-            if (number == 0) break;
-            ctx.pcNow = QDateTime::currentDateTime();
-            r = booking::saveBooking(bench::entry(number, index + i), ctx);
-            if (!shared || r.kind == booking::SaveResult::Kind::Stored || r.kind == booking::SaveResult::Kind::Failed) break;
-        }
-        if (number == 0) break;
+        ctx.pcNow = QDateTime::currentDateTime();
+        const booking::SaveResult r = booking::saveBooking(bench::entry(number, index + i), ctx);
         if (r.kind == booking::SaveResult::Kind::Stored) {
             out += "S " + std::to_string(number) + ' ' + std::to_string(t.nsecsElapsed()) + (r.seriesClosed ? " 1\n" : " 0\n");
-            ++i;
         } else {
-            out += "F " + r.msg.message.simplified().toStdString() + '\n';
+            out += "F " + std::to_string(number) + ' ' + r.msg.message.simplified().toStdString() + '\n';
             ++failures;
-            if (!shared) ++i;
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
@@ -99,8 +91,8 @@ Outcome runCounters(const db::ServerSpec &dbServer, int p, int n, bool shared, q
         proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proc->start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--worker"), dbServer.toString(), QString::number(i),
-                     shared ? QStringLiteral("shared") : QStringLiteral("own"),
-                     QString::number(first + qint64(i) * n), QString::number(n)});
+                     QString::number(shared ? first + i : first + qint64(i) * n), QString::number(shared ? p : 1),
+                     QString::number(n)});
         procs.push_back(std::move(proc));
     }
     for (auto &proc : procs)
@@ -178,24 +170,26 @@ bool scenario(const QString &label, const db::ServerSpec &dbServer, int p, int n
     const bench::Stats s = bench::stats(o.ns);
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
                 shared ? "shared series" : "own series", o.stored.size() / o.seconds, s.median, s.p99);
-    QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
-    QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
     bool ok = o.failures == 0;
-    if (shared) {
-        ok = seriesClean(main, config, first, first + qint64(p) * n - 1, o.stored, o.closes) && ok;
-    } else {
-        for (int i = 0; i < p; ++i) {
-            const qint64 start = first + qint64(i) * n, end = start + n - 1;
-            QList<qint64> mine;
-            for (qint64 x : o.stored)
-                if (x >= start && x <= end) mine << x;
-            const int closes = mine.contains(end) ? 1 : 0;  // the counter that booked the end closed it
-            ok = seriesClean(main, config, start, end, mine, closes) && ok;
-        }
-        int reportedCloses = o.closes;
-        if (reportedCloses != p) {
-            std::printf("    %d series closes reported for %d series\n", reportedCloses, p);
-            ok = false;
+    {
+        QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
+        if (shared) {
+            ok = seriesClean(main, config, first, first + qint64(p) * n - 1, o.stored, o.closes) && ok;
+        } else {
+            for (int i = 0; i < p; ++i) {
+                const qint64 start = first + qint64(i) * n, end = start + n - 1;
+                QList<qint64> mine;
+                for (qint64 x : o.stored)
+                    if (x >= start && x <= end) mine << x;
+                const int closes = mine.contains(end) ? 1 : 0;  // the counter that booked the end closed it
+                ok = seriesClean(main, config, start, end, mine, closes) && ok;
+            }
+            int reportedCloses = o.closes;
+            if (reportedCloses != p) {
+                std::printf("    %d series closes reported for %d series\n", reportedCloses, p);
+                ok = false;
+            }
         }
     }
     db::close(QStringLiteral("bench main"));

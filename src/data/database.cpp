@@ -193,7 +193,7 @@ QSqlDatabase open(const QString &connectionName, const ServerSpec &dbServer, con
     if (!isValidName(database))
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
     close(connectionName);
-    ConnInfo info{dbServer, database, {}};
+    ConnInfo info{dbServer, database, {}, {}};
     QSqlDatabase db = dbServer.engine == Engine::SQLite
         ? openSqlite(connectionName, dbServer, database, info)
         : openPostgres(connectionName, dbServer, database);

@@ -125,6 +125,7 @@ private slots:
         db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
         Session &s = session();
         s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
+        s.gstrBranchName = QStringLiteral("Main Office Kochi");
         s.gstrLoginUser = QStringLiteral("CLERK");
         s.gstrOperatorName = QStringLiteral("RAJESH");
         s.gstrHostName = QStringLiteral("COUNTER-G");
@@ -138,16 +139,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         typeEnter(QStringLiteral("50101000"));
         press(Qt::Key_Return);  // branch
-        typeEnter(QStringLiteral("COK"));
+        typeEnter(QStringLiteral("cok"));
         typeEnter(QStringLiteral("682016"));
         press(Qt::Key_Return);  // "Paid"
         typeEnter(QStringLiteral("ANIL KUMAR"));
+        typeEnter(QStringLiteral("MARINE DRIVE"));
         press(Qt::Key_Return);
         typeEnter(QStringLiteral("SREEJA MENON"));
+        typeEnter(QStringLiteral("MG ROAD"));
         press(Qt::Key_Return);
         typeEnter(QStringLiteral("1.2"));
         press(Qt::Key_Return);  // "Doc"
-        typeEnter(QStringLiteral("1"));
+        typeEnter(QStringLiteral("3"));
         press(Qt::Key_Return);  // amount
         typeEnter(QStringLiteral("682016"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSave"));

@@ -29,7 +29,7 @@ QByteArray fileState(const QString &path)
     QFile f(path);
     const QFileInfo info(path);
     QByteArray state = QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' ' +
-                       QByteArray::number(int(info.permissions()));
+                       QByteArray::number(info.permissions().toInt());
     if (f.open(QIODevice::ReadOnly)) state += QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
     return state;
 }

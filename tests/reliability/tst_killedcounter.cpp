@@ -12,9 +12,12 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <csignal>
+#include <signal.h>
 #include <cstdio>
 
 using namespace booking;

@@ -73,7 +73,7 @@ bool printDocument(const QString &kind, const QString &printer)
     if (kind == QLatin1String("note"))
         return booking::printNote(booking::creditNoteLayout(note()), printer, QStringLiteral("ZVN1"),
                                   QStringLiteral("Consignment Note"));
-    print::clsMultiPgPreview page;
+    clsMultiPgPreview page;
     page.setPrinterName(printer);
     page.pStartDoc();
     page.pPrint(QStringLiteral("DAILY CASH STATEMENT 16-12-2026"));
