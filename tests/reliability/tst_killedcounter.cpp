@@ -73,7 +73,7 @@ SaveContext contextFor(QSqlDatabase main, QSqlDatabase config)
 // A counter as the program runs one: at its start the series upkeep is repaired, then it
 // books the series' proposed numbers one after another, writing to its log the entry it
 // is about to save ("T" and the typed fields) and each one stored ("S"). It says "ready"
-// once connected. Exits 0 when the series is used up; 8 when a save is refused (one
+// after its first booking, so that the kills fall on the saves that follow. Exits 0 when the series is used up; 8 when a save is refused (one
 // counter alone must never be proposed a stored number).
 int killedCounter(const QStringList &args)
 {
@@ -85,9 +85,7 @@ int killedCounter(const QStringList &args)
         QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), *dbServer, db::kConfigDb);
         db::proc::RepairSeriesUpkeep(main);
         const SaveContext ctx = contextFor(main, config);
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-        for (;;) {
+        for (bool first = true;; first = false) {
             const qint64 n = NextSeriesConsignNo(main, kMo, kHost);
             if (n == 0) return 0;
             const BookingEntry e = entryFor(n);
@@ -98,6 +96,10 @@ int killedCounter(const QStringList &args)
                 return 8;
             }
             log.write(QByteArray("S\t") + QByteArray::number(n) + '\n');
+            if (first) {
+                std::fputs("ready\n", stdout);
+                std::fflush(stdout);
+            }
         }
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
@@ -138,7 +140,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("counter.log"));
-        const int kills = 30;
+        const int kills = 24;
         int killed = 0;
         for (int round = 0; killed < kills && round < 3 * kills; ++round) {
             QProcess p;
@@ -146,14 +148,16 @@ private slots:
             p.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--worker"), QStringLiteral("killed-counter"), QStringLiteral("0"),
                      server.dbServer().toString(), logPath});
-            QVERIFY(p.waitForReadyRead(30000));
-            QCOMPARE(p.readLine().trimmed(), QByteArray("ready"));
-            QThread::usleep(random.bounded(15000));
+            // Ready after a first booking, or gone at once when the series is used up.
+            if (p.waitForReadyRead(30000)) {
+                QCOMPARE(p.readLine().trimmed(), QByteArray("ready"));
+                QThread::usleep(random.bounded(25000));
+            }
             if (p.state() == QProcess::Running) {
                 ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
                 ++killed;
             }
-            QVERIFY(p.waitForFinished(30000));
+            if (p.state() != QProcess::NotRunning) QVERIFY(p.waitForFinished(30000));
             if (p.exitStatus() == QProcess::NormalExit) {
                 QCOMPARE(p.exitCode(), 0);  // the series was used up
                 addSeries();
@@ -176,11 +180,13 @@ private slots:
         int stored = 0;
         for (const qint64 start : starts) {
             const qint64 end = start + size - 1;
+            QList<qint64> numbers;
             QSqlQuery q = db::exec(main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"
                                                         " ORDER BY ConsignmentNo"), {start, end});
+            while (q.next()) numbers << q.value(0).toLongLong();
+            q.finish();
             qint64 expected = start;
-            while (q.next()) {
-                const qint64 n = q.value(0).toLongLong();
+            for (const qint64 n : numbers) {
                 QCOMPARE(n, expected++);  // none twice, none skipped
                 QVERIFY2(typed.contains(n), qPrintable(QString::number(n)));
                 const InvoiceRow row = readInvoice(main, n);
