@@ -125,7 +125,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, printer);
-        booking::currentPrinter().clear();
+        print::currentPrinter().clear();
         const print::ResolvedPrinter r = print::resolvePrinter(printer);
         QCOMPARE(r.kind, print::ResolvedPrinter::Queue);
         QCOMPARE(r.target, queue());
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, restart);
         QFETCH(QString, message);
         QFETCH(QString, title);
-        booking::currentPrinter().clear();
+        print::currentPrinter().clear();
         QVERIFY(queueCommand(stop));
         const QStringList before = jobFiles();
         bool printed = true;
