@@ -3,6 +3,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
+#include "reliability.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -120,17 +121,7 @@ private slots:
         TEST_SERVER(server);
         QFETCH(QString, how);
         server.loadDemo();
-        resetSession();
-        db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-        db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
-        Session &s = session();
-        s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
-        s.gstrBranchName = QStringLiteral("Main Office Kochi");
-        s.gstrLoginUser = QStringLiteral("CLERK");
-        s.gstrOperatorName = QStringLiteral("RAJESH");
-        s.gstrHostName = QStringLiteral("COUNTER-G");
-        s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
-        s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = true;
+        reliability::openCounterSession(server, QStringLiteral("COUNTER-G"));
         ui::MessageCapture messages;
         print::JobCapture prints;
         InvBookingWindow w;

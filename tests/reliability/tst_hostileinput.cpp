@@ -5,6 +5,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
+#include "reliability.h"
 #include "session/session.h"
 #include "setup/setup.h"
 #include "support/testdb.h"
@@ -63,20 +64,6 @@ BookingEntry paidEntry(const QString &number)
     e.amountText = QStringLiteral("0.00");
     e.clock = QTime(9, 0);
     return e;
-}
-
-SaveContext contextOn(QSqlDatabase main, QSqlDatabase config)
-{
-    SaveContext c;
-    c.main = main;
-    c.config = config;
-    c.pcNow = QDateTime::currentDateTime();
-    c.monthDb = db::monthDatabaseName(QDate::currentDate());
-    c.workBranch = c.branch = c.userBranch = QStringLiteral("MO");
-    c.loginUser = QStringLiteral("CLERK");
-    c.hostName = QStringLiteral("COUNTER-H");
-    c.operatorName = QStringLiteral("RAJESH");
-    return c;
 }
 
 }  // namespace
@@ -178,7 +165,7 @@ private slots:
         for (int i = 0; i < 5; ++i) e.fromAddr[i] = e.toAddr[i] = h;
         for (QString &c : e.contain) c = h;
         e.pieces = h;
-        const SaveResult r = saveBooking(e, contextOn(main, config));
+        const SaveResult r = saveBooking(e, reliability::counterContext(main, config, QStringLiteral("COUNTER-H")));
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         const InvoiceRow row = readInvoice(main, 50101000);
         const QString clean = QString(h).remove(QLatin1Char('\t')).remove(QLatin1Char('\x01')).remove(QLatin1Char('\x1b'));
@@ -226,7 +213,7 @@ private slots:
         if (field == QLatin1String("weight")) e.weight = k25Digits;
         if (field == QLatin1String("containValue")) e.containValue = k25Digits + QStringLiteral(".00");
         const int before = db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Invoice")).toInt();
-        const SaveResult r = saveBooking(e, contextOn(main, config));
+        const SaveResult r = saveBooking(e, reliability::counterContext(main, config, QStringLiteral("COUNTER-H")));
         QCOMPARE(r.kind, SaveResult::Kind::Refused);
         QCOMPARE(r.msg.message, message);
         QCOMPARE(r.msg.focus, focus);
@@ -240,14 +227,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-        db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
-        Session &s = session();
-        s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
-        s.gstrLoginUser = QStringLiteral("CLERK");
-        s.gstrHostName = QStringLiteral("COUNTER-H");
-        s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
-        s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = true;
+        reliability::openCounterSession(server, QStringLiteral("COUNTER-H"));
         ui::MessageCapture messages;
         print::JobCapture prints;
         InvBookingWindow w;

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
+#include "reliability.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -56,20 +57,6 @@ BookingEntry entryFor(qint64 n)
     return e;
 }
 
-SaveContext contextFor(QSqlDatabase main, QSqlDatabase config)
-{
-    SaveContext c;
-    c.main = main;
-    c.config = config;
-    c.pcNow = QDateTime::currentDateTime();
-    c.monthDb = db::monthDatabaseName(QDate::currentDate());
-    c.workBranch = c.branch = c.userBranch = kMo;
-    c.loginUser = QStringLiteral("CLERK");
-    c.hostName = kHost;
-    c.operatorName = QStringLiteral("KILLED");
-    return c;
-}
-
 // A counter as the program runs one: at its start the series upkeep is repaired, then it
 // books the series' proposed numbers one after another, writing to its log the entry it
 // is about to save ("T" and the typed fields) and each one stored ("S"). It says "ready"
@@ -84,7 +71,7 @@ int killedCounter(const QStringList &args)
         QSqlDatabase main = db::open(QStringLiteral("gcnMain"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
         QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), *dbServer, db::kConfigDb);
         db::proc::RepairSeriesUpkeep(main);
-        const SaveContext ctx = contextFor(main, config);
+        const SaveContext ctx = reliability::counterContext(main, config, kHost, QStringLiteral("KILLED"));
         for (bool first = true;; first = false) {
             const qint64 n = NextSeriesConsignNo(main, kMo, kHost);
             if (n == 0) return 0;
