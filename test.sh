@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tamsell and runs every test on SQLite and on a throw-away PostgreSQL
-# server (a private socket folder, stopped on every exit path).
+# server (a private socket folder), with a private CUPS server whose queue writes
+# PDF files; both are stopped on every exit path.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
@@ -14,17 +15,29 @@ if [ "$(id -u)" -eq 0 ]; then
   chown postgres: "$pgdir"
   as_pg=(runuser -u postgres --)
 fi
-stop_pg() {
+cupsdir=$(mktemp -d /tmp/tamsell-cups.XXXXXX)
+cupspid=""
+stop_servers() {
   "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
   rm -rf "$pgdir"
+  if [ -n "$cupspid" ]; then
+    kill "$cupspid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$cupspid" 2>/dev/null || break; sleep 0.1; done
+  fi
+  rm -rf "$cupsdir"
 }
-trap stop_pg EXIT INT TERM
+trap stop_servers EXIT INT TERM
 port=54329
 "${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres --no-sync -E UTF8 >"$pgdir/initdb.log" 2>&1 \
   || { cat "$pgdir/initdb.log"; exit 1; }
 "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w start \
   -o "-k $pgdir -p $port -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
   >/dev/null || { cat "$pgdir/server.log"; exit 1; }
+
+cupspid=$(scripts/cups/start-cups.sh "$cupsdir") || { echo "The test print server did not start" >&2; exit 1; }
+export CUPS_SERVER="$cupsdir/cups.sock"
+export TAMSELL_TEST_CUPS_QUEUE=tamsell-pdf
+export TAMSELL_TEST_CUPS_OUT="$cupsdir/out"
 
 export TAMSELL_TEST_PG="pg:host=$pgdir port=$port user=postgres dbname=postgres"
 export TAMSELL_REQUIRE_PG=1

@@ -11,6 +11,7 @@ PKGS=(
   postgresql postgresql-client
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   poppler-utils unzip xvfb xauth
+  cups-daemon cups-client libcups2-dev
 )
 [ "${1:-}" = "--with-screens" ] && PKGS+=(imagemagick x11-apps)
 

@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
+#include "app/settingscheck.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/procedures/gststatus.h"
+#include "data/procedures/seriesrepair.h"
 #include "session/session.h"
 
 #include <QCoreApplication>
@@ -267,6 +269,18 @@ bool reportDbFailure(const db::DbError &e, const QString &stepName)
     }
     return false;
 }
+
+// The number series catch up with the bookings the open month proves (a counter that
+// died between its booking and the series upkeep). Not a reason to refuse the start:
+// the save refuses a stored number in any case.
+void RepairSeriesAtStart()
+{
+    try {
+        db::proc::RepairSeriesUpkeep(gcnMain());
+    } catch (const db::DbError &e) {
+        qWarning("Number series not repaired at start: %s", qPrintable(e.message()));
+    }
+}
 }  // namespace
 
 bool StartUp(Session &s)
@@ -329,6 +343,7 @@ bool StartUp(Session &s)
 
         current = QStringLiteral("Opening the monthly database ") + s.gstrMonthDb;
         db::open(QStringLiteral("gcnMain"), g_spec, s.gstrMonthDb);
+        RepairSeriesAtStart();
     } catch (const db::DbError &e) {
         return reportDbFailure(e, current);
     } catch (const std::exception &e) {
@@ -346,6 +361,10 @@ bool RunStart(Session &s, const QString &settingsDir)
     if (!missing.isEmpty()) {
         ui::showMessage(QStringLiteral("The settings file %1 was not found. Please Contact Your Administrator.").arg(missing),
                         QStringLiteral("Settings File Missing"), ui::Icon::Critical);
+        return false;
+    }
+    if (const QString fault = settingsFault(s); !fault.isEmpty()) {
+        ui::showMessage(fault, QStringLiteral("Settings File Error"), ui::Icon::Critical);
         return false;
     }
     try {

@@ -1,5 +1,6 @@
 #include "booking/invoicerow.h"
 
+#include "booking/invoicefit.h"
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/procedures/statementcache.h"
@@ -101,10 +102,11 @@ void insertInvoice(QSqlDatabase main, const InvoiceRow &row)
 
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns)
 {
+    const InvoiceRow stored = fittedToColumns(row);
     QVariantList values;
     values.reserve(static_cast<qsizetype>(columns.size()));
     for (const InvoiceColumn &c : columns)
-        if (!c.serverNow) values << c.value(row);
+        if (!c.serverNow) values << c.value(stored);
     db::proc::cachedExecCount(main, insertStatement(main, columns), values);
 }
 

@@ -1,9 +1,11 @@
 #include "booking/save.h"
 
+#include "booking/invoicefit.h"
 #include "booking/lookups.h"
 #include "booking/series.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
+#include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
 #include "data/transaction.h"
 #include "session/session.h"
@@ -14,6 +16,17 @@
 namespace booking {
 
 namespace {
+
+// The number is stored: the series upkeep catches up when it lags (a counter that died
+// between its booking and the upkeep); a failure here leaves it to the next start.
+void repairAfterStoredNumber(QSqlDatabase main, qint64 n)
+{
+    try {
+        db::proc::CatchUpStoredNumber(main, n);
+    } catch (const db::DbError &e) {
+        qWarning("Series upkeep not repaired: %s", qPrintable(e.message()));
+    }
+}
 
 double numberOf(const QString &text)
 {
@@ -112,7 +125,11 @@ SaveCheck bookedCheck()
 {
     SaveCheck c;
     c.name = QStringLiteral("booked");
-    c.refuses = [](const SaveState &s) { return ConsignNoExists(s.ctx.main, s.number); };
+    c.refuses = [](const SaveState &s) {
+        if (!ConsignNoExists(s.ctx.main, s.number)) return false;
+        repairAfterStoredNumber(s.ctx.main, s.number);
+        return true;
+    };
     c.text = [](const SaveState &s) { return alreadyExistsMessage(s.number); };
     c.title = QStringLiteral("Reprinting");
     c.focus = QStringLiteral("txtConsignNo");
@@ -191,10 +208,18 @@ SaveChecks makeBaseChecks()
                            QStringLiteral("txtPieces")));
     SaveCheck weight;
     weight.name = QStringLiteral("weight");
-    weight.refuses = [](const SaveState &s) { return blank(s.entry.weight) || numberOf(s.entry.weight) == 0; };
+    weight.refuses = [](const SaveState &s) {
+        return blank(s.entry.weight) || numberOf(s.entry.weight) == 0 || !weightFits(numberOf(s.entry.weight));
+    };
     weight.message = QStringLiteral("Enter Correct Weight");
     weight.focus = QStringLiteral("txtWeight");
     c.push_back(weight);
+    SaveCheck value;
+    value.name = QStringLiteral("containValue");
+    value.refuses = [](const SaveState &s) { return !containValueFits(numberOf(s.entry.containValue)); };
+    value.message = QStringLiteral("Value should be numeric");
+    value.focus = QStringLiteral("txtContainValue");
+    c.push_back(value);
     c.push_back(seriesCheck());
     c.push_back(bookedCheck());
     SaveCheck price;
@@ -356,7 +381,7 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const Save
     state.result.amount = e.amount;
     try {
         if (auto refused = runSaveChecks(checks, state)) return *refused;
-        state.result.row = buildBookingRow(state);
+        state.result.row = fittedToColumns(buildBookingRow(state));  // the row as stored
         if (ctx.beforeStore) ctx.beforeStore();
         storeBooking(ctx, state.result.row, columns);  // a failure rolls back: nothing is stored
         state.result.kind = SaveResult::Kind::Stored;

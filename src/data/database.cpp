@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -11,6 +12,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSysInfo>
+
+#include <sys/stat.h>
 
 namespace db {
 
@@ -24,7 +27,16 @@ struct ConnInfo {
     ServerSpec dbServer;
     QString database;
     QSet<QString> reachable;  // lower-case names of databases reachable by qualified names
+    QByteArray fileId;        // SQLite: device and inode of the own file when it was attached
 };
+
+// Device and inode of a file: a file removed and put back, or replaced, is another file.
+QByteArray fileIdentity(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
 
 QHash<QString, ConnInfo> &registry()
 {
@@ -68,6 +80,7 @@ void sqliteAttach(QSqlDatabase &db, ConnInfo &info, const QString &database)
     pragma.exec(QStringLiteral("PRAGMA ") + database + QStringLiteral(".journal_mode=WAL"));
     pragma.exec(QStringLiteral("PRAGMA ") + database + QStringLiteral(".synchronous=FULL"));
     info.reachable.insert(database.toLower());
+    if (database.compare(info.database, Qt::CaseInsensitive) == 0) info.fileId = fileIdentity(file);
 }
 
 DbError classifyOpenError(const QSqlError &e, const QString &database)
@@ -187,7 +200,7 @@ QSqlDatabase open(const QString &connectionName, const ServerSpec &dbServer, con
     if (!isValidName(database))
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
     close(connectionName);
-    ConnInfo info{dbServer, database, {}};
+    ConnInfo info{dbServer, database, {}, {}};
     QSqlDatabase db = dbServer.engine == Engine::SQLite
         ? openSqlite(connectionName, dbServer, database, info)
         : openPostgres(connectionName, dbServer, database);
@@ -211,6 +224,31 @@ void close(const QString &connectionName)
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+}
+
+bool reopenIfLost(const QString &connectionName)
+{
+    const auto it = registry().constFind(connectionName);
+    if (it == registry().constEnd()) return false;
+    const ConnInfo info = *it;
+    bool alive = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen()) {
+            QSqlQuery probe(db);
+            alive = probe.exec(QStringLiteral("SELECT 1")) && probe.next();
+        }
+        if (alive && info.dbServer.engine == Engine::SQLite)
+            alive = fileIdentity(sqliteFile(info.dbServer, info.database)) == info.fileId;
+    }
+    if (alive) return true;
+    try {
+        open(connectionName, info.dbServer, info.database);
+        return true;
+    } catch (const DbError &) {
+        registry().insert(connectionName, info);  // stays known: a later call tries again
+        return false;
+    }
 }
 
 QSqlDatabase connection(const QString &connectionName)

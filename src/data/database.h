@@ -35,6 +35,12 @@ inline bool isSqlite(const QSqlDatabase &db) { return engineOf(db) == Engine::SQ
 // ServerUnreachable, DatabaseNotFound (never creates the database) or Other.
 QSqlDatabase open(const QString &connectionName, const ServerSpec &dbServer, const QString &database);
 void close(const QString &connectionName);
+// Before a new piece of work on a long-lived connection: when the server dropped it (a
+// restart, a network break) or its SQLite file is no longer the one it opened (removed
+// and put back), opens it again on the same server and database. True when the
+// connection answers now; false (and nothing changed) while the server is still away.
+// Never call it inside a transaction.
+bool reopenIfLost(const QString &connectionName);
 QSqlDatabase connection(const QString &connectionName);
 
 // The server and database a connection was opened on.

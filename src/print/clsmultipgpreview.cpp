@@ -118,7 +118,7 @@ void clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
     if (!m_target) return;
     std::shared_ptr<PrintTarget> t = std::move(m_target);
     if (!m_preview) {
-        t->finish();
+        m_failed = !t->finish();  // a printer that refused the job: the document is not printed
         m_sendToPrinter = false;
         return;
     }

@@ -2,11 +2,11 @@
 
 #include "common/message.h"
 #include "common/paperforms.h"
+#include "print/cupsqueue.h"
 #include "print/previewtarget.h"
 #include "session/session.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextStream>
+#include <QUuid>
+#include <functional>
 
 namespace print {
 
@@ -58,13 +60,16 @@ QPageSize formSize(const QString &paperForm)
     return QPageSize(QPageSize::A4);
 }
 
-// Paints on a printer queue or a PDF file.
+// Hands a finished file to its printer queue; false when the queue refuses it.
+using Submit = std::function<bool(const QString &file)>;
+
+// Paints on a PDF file, kept in a folder or handed to a printer queue when the job ends.
 class DeviceTarget : public PrintTarget {
 public:
-    DeviceTarget(std::unique_ptr<QPagedPaintDevice> device, QPrinter *printer, double dpi, QSizeF page,
-                 QString doc, QString partFile, QString finalFile)
-        : PrintTarget(page, std::move(doc)), m_device(std::move(device)), m_printer(printer), m_dpi(dpi),
-          m_partFile(std::move(partFile)), m_finalFile(std::move(finalFile)),
+    DeviceTarget(std::unique_ptr<QPagedPaintDevice> device, double dpi, QSizeF page,
+                 QString doc, QString partFile, QString finalFile, Submit submit = {})
+        : PrintTarget(page, std::move(doc)), m_device(std::move(device)), m_dpi(dpi),
+          m_partFile(std::move(partFile)), m_finalFile(std::move(finalFile)), m_submit(std::move(submit)),
           m_failureText(g_failureText), m_failureTitle(g_failureTitle)
     {
     }
@@ -104,6 +109,14 @@ public:
                 printerError();
                 return false;
             }
+            if (m_submit) {
+                const bool sent = m_submit(m_finalFile);
+                QFile::remove(m_finalFile);
+                if (!sent) {
+                    printerError();
+                    return false;
+                }
+            }
         }
         if (!ok) printerError();
         return ok;
@@ -112,7 +125,6 @@ public:
     {
         if (m_done) return;
         m_done = true;
-        if (m_printer) m_printer->abort();
         if (m_painter.isActive()) m_painter.end();
         m_device.reset();
         if (!m_partFile.isEmpty()) QFile::remove(m_partFile);
@@ -121,9 +133,9 @@ public:
 
 private:
     std::unique_ptr<QPagedPaintDevice> m_device;
-    QPrinter *m_printer;  // owned by m_device when printing to a queue
     double m_dpi;
     QString m_partFile, m_finalFile;
+    Submit m_submit;
     QString m_failureText, m_failureTitle;
     QPainter m_painter;
     bool m_done = false;
@@ -153,22 +165,19 @@ private:
     JobRequest m_req;
 };
 
-std::unique_ptr<PrintTarget> openPdf(const QString &folder, const JobRequest &req)
+// A job drawn into a PDF file (through a ".part" file renamed at the end).
+std::unique_ptr<PrintTarget> pdfJob(const QString &finalFile, const QPageLayout &layout, const JobRequest &req,
+                                    Submit submit = {})
 {
-    if (folder.trimmed().isEmpty() || !QDir().mkpath(folder)) {
-        printerError();
-        return nullptr;
-    }
-    const QString finalFile = pdfFileName(folder, req.documentName, QDateTime::currentDateTime());
     const QString partFile = finalFile + QStringLiteral(".part");
     auto writer = std::make_unique<QPdfWriter>(partFile);
     writer->setResolution(1200);
     writer->setTitle(req.documentName);
     writer->setCreator(ui::kProgramTitle);
-    writer->setPageLayout(QPageLayout(formSize(req.paperForm), qtOrientation(req.orientation), QMarginsF()));
-    const QSizeF page = formPageSize(req.paperForm, req.orientation);
-    auto t = std::make_unique<DeviceTarget>(std::move(writer), nullptr, 1200, page, req.documentName, partFile,
-                                            finalFile);
+    writer->setPageLayout(layout);
+    const QSizeF page = layout.paintRect(QPageLayout::Inch).size();
+    auto t = std::make_unique<DeviceTarget>(std::move(writer), 1200, page, req.documentName, partFile,
+                                            finalFile, std::move(submit));
     if (!t->begin()) {
         t->cancel();
         printerError();
@@ -177,37 +186,43 @@ std::unique_ptr<PrintTarget> openPdf(const QString &folder, const JobRequest &re
     return t;
 }
 
+std::unique_ptr<PrintTarget> openPdf(const QString &folder, const JobRequest &req)
+{
+    if (folder.trimmed().isEmpty() || !QDir().mkpath(folder)) {
+        printerError();
+        return nullptr;
+    }
+    return pdfJob(pdfFileName(folder, req.documentName, QDateTime::currentDateTime()),
+                  QPageLayout(formSize(req.paperForm), qtOrientation(req.orientation), QMarginsF()), req);
+}
+
+// A queue job is drawn on the queue's paper (or the form's) into a private PDF file that
+// the queue gets when the job ends, so that a queue refusing it is known and reported.
+// A queue that is stopped or refuses new jobs is reported before anything is drawn.
 std::unique_ptr<PrintTarget> openQueue(const QString &queue, const JobRequest &req)
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
-    if (info.isNull()) {
+    if (info.isNull() || !cups::queueState(queue).ready()) {
         printerError();
         return nullptr;
     }
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    QPrinter *raw = printer.get();
-    raw->setDocName(req.documentName);
-    raw->setCopyCount(qBound(1, req.copies, 999));
-    raw->setColorMode(req.colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
-    raw->setDuplex(req.duplex == 2 ? QPrinter::DuplexLongSide
-                   : req.duplex == 3 ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
-    if (!req.paperForm.isEmpty()) raw->setPageSize(formSize(req.paperForm));
-    raw->setPageOrientation(qtOrientation(req.orientation));
-    if (req.quality < 0) {
-        QList<int> res = raw->supportedResolutions();
-        std::sort(res.begin(), res.end());
-        if (res.size() > 1)
-            raw->setResolution(req.quality == -1 ? res.first() : req.quality == -4 ? res.last() : res.at(res.size() / 2));
+    // A named paper form is the whole page, as on a PDF file; else the queue's own paper.
+    QPageLayout layout(formSize(req.paperForm), qtOrientation(req.orientation), QMarginsF());
+    if (req.paperForm.isEmpty()) {
+        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setPageOrientation(qtOrientation(req.orientation));
+        layout = printer.pageLayout();
     }
-    const QRectF paint = raw->pageLayout().paintRect(QPageLayout::Inch);
-    auto t = std::make_unique<DeviceTarget>(std::move(printer), raw, raw->resolution(), paint.size(),
-                                            req.documentName, QString(), QString());
-    if (!t->begin()) {
-        t->cancel();
-        printerError();
-        return nullptr;
-    }
-    return t;
+    const cups::JobOptions options{.title = req.documentName, .copies = req.copies, .colorMode = req.colorMode,
+                                   .duplex = req.duplex, .quality = req.quality};
+    const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("tamsell-job-")
+                                                         + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".pdf"));
+    return pdfJob(file, layout, req, [queue, options](const QString &f) {
+        QString error;
+        if (cups::submitPdf(queue, f, options, &error) != 0) return true;
+        qWarning("Printer queue %s refused the job: %s", qPrintable(queue), qPrintable(error));
+        return false;
+    });
 }
 
 }  // namespace

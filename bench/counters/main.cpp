@@ -1,0 +1,249 @@
+// Many counters booking at once, and the integrity of what they stored.
+//
+//   counters [pg:host=... user=... dbname=<admin db>] [P] [N]
+//
+// P processes (default 32; at most 8 on SQLite, one data folder on one machine) each
+// save N bookings (default 500) through the save the counter screen uses, twice: first
+// each on a series of its own (numbers typed one after another), then all on one shared
+// "Computer" series (counter i types the series' numbers i, i + P, ...: every save
+// updates that one series row, so they queue on it). Prints bookings per second, the
+// median and p99 of a save and the integrity verdict: Invoice
+// rows = saves reported stored, no number twice and none missing in the series,
+// LAST_BOOKING_NO = the highest stored number, every series closed exactly once at its
+// end. Without a pg: argument TAMSELL_TEST_PG is used, else SQLite only. Exits non-zero
+// when a verdict is not clean.
+#include "booking/save.h"
+#include "booking/series.h"
+#include "data/database.h"
+#include "setup/setup.h"
+#include "support/bookingbench.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kMo = QStringLiteral("MO");
+const qint64 kFirst = 91000000000000LL;
+
+// One counter: waits for "go" on its input, books the numbers start, start + step, ...
+// (N of them), then writes one line per stored booking ("S number nanoseconds closed")
+// and one per failure ("F message").
+int worker(const QStringList &args)
+{
+    const auto dbServer = db::ServerSpec::parse(args.value(0));
+    const int index = args.value(1).toInt();
+    const qint64 start = args.value(2).toLongLong();
+    const qint64 step = args.value(3).toLongLong();
+    const int n = args.value(4).toInt();
+    if (!dbServer) return 3;
+    QSqlDatabase main = db::open(QStringLiteral("main"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
+    QSqlDatabase config = db::open(QStringLiteral("config"), *dbServer, db::kConfigDb);
+    booking::SaveContext ctx = bench::context(main, config, QStringLiteral("COUNTER-") + QString::number(index));
+    booking::saveBooking(bench::entry(1, 0), ctx);  // warm-up: prepared statements (refused: no series)
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+
+    std::string out;
+    out.reserve(static_cast<size_t>(n) * 40);
+    int failures = 0;
+    for (int i = 0; i < n; ++i) {
+        const qint64 number = start + i * step;
+        QElapsedTimer t;
+        t.start();
+        ctx.pcNow = QDateTime::currentDateTime();
+        const booking::SaveResult r = booking::saveBooking(bench::entry(number, index + i), ctx);
+        if (r.kind == booking::SaveResult::Kind::Stored) {
+            out += "S " + std::to_string(number) + ' ' + std::to_string(t.nsecsElapsed()) + (r.seriesClosed ? " 1\n" : " 0\n");
+        } else {
+            out += "F " + std::to_string(number) + ' ' + r.msg.message.simplified().toStdString() + '\n';
+            ++failures;
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return failures == 0 ? 0 : 5;
+}
+
+struct Outcome {
+    QList<qint64> stored;
+    std::vector<qint64> ns;
+    int closes = 0;
+    int failures = 0;
+    double seconds = 0;
+};
+
+Outcome runCounters(const db::ServerSpec &dbServer, int p, int n, bool shared, qint64 first)
+{
+    std::vector<std::unique_ptr<QProcess>> procs;
+    for (int i = 0; i < p; ++i) {
+        auto proc = std::make_unique<QProcess>();
+        proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proc->start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--worker"), dbServer.toString(), QString::number(i),
+                     QString::number(shared ? first + i : first + qint64(i) * n), QString::number(shared ? p : 1),
+                     QString::number(n)});
+        procs.push_back(std::move(proc));
+    }
+    for (auto &proc : procs)
+        if (!proc->waitForReadyRead(60000) || !proc->readLine().startsWith("ready"))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("a counter did not start"));
+    QElapsedTimer wall;
+    wall.start();
+    for (auto &proc : procs) {
+        proc->write("go\n");
+        proc->closeWriteChannel();
+    }
+    Outcome o;
+    for (auto &proc : procs) {
+        proc->waitForFinished(-1);
+        if (proc->exitStatus() != QProcess::NormalExit) ++o.failures;
+    }
+    o.seconds = wall.nsecsElapsed() / 1e9;
+    for (auto &proc : procs) {
+        for (const QByteArray &line : proc->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.value(0) == "S" && f.size() == 4) {
+                o.stored << f.at(1).toLongLong();
+                o.ns.push_back(f.at(2).toLongLong());
+                o.closes += f.at(3) == "1";
+            } else if (f.value(0) == "F") {
+                ++o.failures;
+                std::fprintf(stderr, "  failed: %s\n", line.constData() + 2);
+            }
+        }
+    }
+    return o;
+}
+
+// Checks one series [start, end] against what the counters reported; prints what is wrong.
+bool seriesClean(QSqlDatabase main, QSqlDatabase config, qint64 start, qint64 end, const QList<qint64> &reported, int closes)
+{
+    bool ok = true;
+    auto fail = [&](const QString &what) {
+        std::printf("    series %lld: %s\n", static_cast<long long>(start), qPrintable(what));
+        ok = false;
+    };
+    const QSet<qint64> unique(reported.begin(), reported.end());
+    const qint64 rows = db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
+                                   {start, end}).toLongLong();
+    if (rows != reported.size()) fail(QStringLiteral("%1 rows stored, %2 saves reported").arg(rows).arg(reported.size()));
+    if (unique.size() != reported.size()) fail(QStringLiteral("%1 numbers stored twice").arg(reported.size() - unique.size()));
+    for (qint64 x = start; x <= end; ++x)
+        if (!unique.contains(x)) {
+            fail(QStringLiteral("number %1 missing").arg(x));
+            break;
+        }
+    const auto s = db::firstRow(config, QStringLiteral("SELECT LAST_BOOKING_NO, ActiveStatus FROM InvoiceNoMaster"
+                                                       " WHERE InvoiceStartNo = ? AND InvoiceEndNo = ?"), {start, end});
+    const qint64 highest = db::scalar(main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
+                                      {start, end}).toLongLong();
+    if (!s || s->value(0).toLongLong() != highest)
+        fail(QStringLiteral("LAST_BOOKING_NO %1, highest stored %2").arg(s ? s->value(0).toString() : QString()).arg(highest));
+    if (!s || s->value(1).toInt() != 1 || closes != 1) fail(QStringLiteral("closed %1 times").arg(closes));
+    return ok;
+}
+
+bool scenario(const QString &label, const db::ServerSpec &dbServer, int p, int n, bool shared, qint64 first)
+{
+    {
+        QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
+        db::exec(config, QStringLiteral("UPDATE InvoiceNoMaster SET ActiveStatus = 1 WHERE BranchCode = 'MO'"));
+        const int series = shared ? 1 : p, size = shared ? p * n : n;
+        for (int i = 0; i < series; ++i)
+            db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
+                                            " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
+                     {first + qint64(i) * size, first + qint64(i + 1) * size - 1});
+    }
+    db::close(QStringLiteral("bench config"));
+    const Outcome o = runCounters(dbServer, p, n, shared, first);
+    const bench::Stats s = bench::stats(o.ns);
+    std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
+                shared ? "shared series" : "own series", o.stored.size() / o.seconds, s.median, s.p99);
+    bool ok = o.failures == 0;
+    {
+        QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
+        if (shared) {
+            ok = seriesClean(main, config, first, first + qint64(p) * n - 1, o.stored, o.closes) && ok;
+        } else {
+            for (int i = 0; i < p; ++i) {
+                const qint64 start = first + qint64(i) * n, end = start + n - 1;
+                QList<qint64> mine;
+                for (qint64 x : o.stored)
+                    if (x >= start && x <= end) mine << x;
+                const int closes = mine.contains(end) ? 1 : 0;  // the counter that booked the end closed it
+                ok = seriesClean(main, config, start, end, mine, closes) && ok;
+            }
+            int reportedCloses = o.closes;
+            if (reportedCloses != p) {
+                std::printf("    %d series closes reported for %d series\n", reportedCloses, p);
+                ok = false;
+            }
+        }
+    }
+    db::close(QStringLiteral("bench main"));
+    db::close(QStringLiteral("bench config"));
+    std::printf("%-10s integrity: %s\n", qPrintable(label), ok ? "clean" : "NOT CLEAN");
+    std::fflush(stdout);
+    return ok;
+}
+
+bool run(const QString &label, const db::ServerSpec &dbServer, int p, int n)
+{
+    setup::loadDemo(dbServer, QDate::currentDate());
+    bool ok = scenario(label, dbServer, p, n, false, kFirst);
+    ok = scenario(label, dbServer, p, n, true, kFirst + qint64(p) * n) && ok;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--worker")) {
+        try {
+            return worker(args.mid(2));
+        } catch (const db::DbError &e) {
+            std::fprintf(stderr, "counter: %s\n", qPrintable(e.message()));
+            return 4;
+        }
+    }
+    QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
+    QList<int> numbers;
+    for (const QString &a : args.mid(1)) {
+        if (a.startsWith(QLatin1String("pg:"))) pg = a;
+        else if (a.toInt() > 0) numbers << a.toInt();
+    }
+    const int p = numbers.value(0, 32), n = numbers.value(1, 500);
+    bool ok = true;
+    try {
+        QTemporaryDir dir;
+        db::ServerSpec lite;
+        lite.engine = db::Engine::SQLite;
+        lite.folder = dir.path();
+        ok = run(QStringLiteral("SQLite"), lite, std::min(p, 8), n) && ok;
+        if (pg.isEmpty()) {
+            std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
+        } else {
+            const bench::PgDatabase pgDb(pg);
+            ok = run(QStringLiteral("PostgreSQL"), pgDb.dbServer(), p, n) && ok;
+        }
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "benchsupport.h"
+#include "booking/save.h"
+#include "data/serverspec.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// What the booking benchmarks share: a booking entry, the counter's save context and a
+// throw-away PostgreSQL database.
+namespace bench {
+
+// A complete "Paid" entry of the counter screen to one of four cities (i picks it).
+booking::BookingEntry entry(qint64 n, int i);
+
+// The counter context the screen would build for this host on both connections.
+booking::SaveContext context(QSqlDatabase main, QSqlDatabase config, const QString &hostName);
+
+// A database created on the administrative server setting and dropped when this goes.
+class PgDatabase {
+public:
+    // Throws db::DbError when the server refuses.
+    explicit PgDatabase(const QString &adminSetting);
+    ~PgDatabase();
+    PgDatabase(const PgDatabase &) = delete;
+    PgDatabase &operator=(const PgDatabase &) = delete;
+    const db::ServerSpec &dbServer() const { return m_server; }
+
+private:
+    QString m_connection, m_name;
+    db::ServerSpec m_server;
+};
+
+}  // namespace bench

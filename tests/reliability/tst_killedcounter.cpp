@@ -1,0 +1,220 @@
+#include "booking/invoicerow.h"
+#include "booking/save.h"
+#include "booking/series.h"
+#include "booking/tariffs.h"
+#include "data/database.h"
+#include "data/procedures/seriesrepair.h"
+#include "data/procedures/tariffrules.h"
+#include "reliability.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <csignal>
+#include <signal.h>
+#include <cstdio>
+
+using namespace booking;
+
+namespace {
+
+const QString kMo = QStringLiteral("MO");
+const QString kHost = QStringLiteral("COUNTER-K");
+
+struct City {
+    const char *code, *name, *region;
+};
+const City kCities[] = {{"COK", "KOCHI", "KERALA"}, {"MAA", "CHENNAI", "SOUTH"}, {"BOM", "MUMBAI", "WEST"}, {"DEL", "NEW DELHI", "NORTH"}};
+
+// What the counter types for number n (a "Paid" booking without a pincode).
+BookingEntry entryFor(qint64 n)
+{
+    const City &c = kCities[n % 4];
+    BookingEntry e;
+    e.consignNo = QString::number(n);
+    e.cityCode = QLatin1String(c.code);
+    e.destination = QLatin1String(c.name);
+    e.region = QLatin1String(c.region);
+    e.destRegion = QLatin1String(c.region);
+    e.regionEntries = {QStringLiteral("ANDAMAN"), QStringLiteral("EAST"), QStringLiteral("KERALA"),
+                       QStringLiteral("NORTH"), QStringLiteral("SOUTH"), QStringLiteral("WEST")};
+    e.hubCode = QLatin1String(c.code);
+    e.bookingMode = QStringLiteral("Paid");
+    e.fromAddr[0] = QStringLiteral("SENDER %1").arg(n);
+    e.toAddr[0] = QStringLiteral("RECEIVER %1").arg(n);
+    e.weight = QString::number(0.5 + (n % 7) * 0.75, 'f', 3);
+    e.documentType = QStringLiteral("Non");
+    e.pieces = QStringLiteral("1");
+    e.amountText = QStringLiteral("0.00");
+    e.clock = QTime(10, 0, 0);
+    return e;
+}
+
+// A counter as the program runs one: at its start the series upkeep is repaired, then it
+// books the series' proposed numbers one after another, writing to its log the entry it
+// is about to save ("T" and the typed fields) and each one stored ("S"). It says "ready"
+// after its first booking, so that the kills fall on the saves that follow. Exits 0 when the series is used up; 8 when a save is refused (one
+// counter alone must never be proposed a stored number).
+int killedCounter(const QStringList &args)
+{
+    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    QFile log(args.value(2));
+    if (!dbServer || !log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
+    try {
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), *dbServer, db::kConfigDb);
+        db::proc::RepairSeriesUpkeep(main);
+        const SaveContext ctx = reliability::counterContext(main, config, kHost, QStringLiteral("KILLED"));
+        for (bool first = true;; first = false) {
+            const qint64 n = NextSeriesConsignNo(main, kMo, kHost);
+            if (n == 0) return 0;
+            const BookingEntry e = entryFor(n);
+            log.write(QStringLiteral("T\t%1\t%2\t%3\t%4\n").arg(n).arg(e.weight, e.fromAddr[0], e.toAddr[0]).toUtf8());
+            const SaveResult r = saveBooking(e, ctx);
+            if (r.kind != SaveResult::Kind::Stored) {
+                std::fprintf(stderr, "save of %lld: %s\n", static_cast<long long>(n), qPrintable(r.msg.message));
+                return 8;
+            }
+            log.write(QByteArray("S\t") + QByteArray::number(n) + '\n');
+            if (first) {
+                std::fputs("ready\n", stdout);
+                std::fflush(stdout);
+            }
+        }
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 7;
+    }
+}
+TAMSELL_WORKER("killed-counter", killedCounter)
+
+}  // namespace
+
+class TstKilledCounter : public QObject {
+    Q_OBJECT
+private slots:
+    // A counter killed at random moments of its saves and started again: every stored row
+    // is whole and as typed, no number twice or skipped, and the series upkeep agrees with
+    // the stored rows after the next start. TAMSELL_KILL_SEED replays a run.
+    void killedMidSave_data() { testsupport::addEngineColumn(); }
+    void killedMidSave()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const quint32 seed = qEnvironmentVariableIsSet("TAMSELL_KILL_SEED")
+            ? qEnvironmentVariableIntValue("TAMSELL_KILL_SEED") : QRandomGenerator::global()->generate();
+        qInfo("kill seed %u (TAMSELL_KILL_SEED=%u replays it)", seed, seed);
+        QRandomGenerator random(seed);
+        const qint64 size = 40;  // a series is used up now and then, so its close is killed too
+        QList<qint64> starts;
+        QSqlDatabase setup = db::open(QStringLiteral("setup"), server.dbServer(), db::kConfigDb);
+        db::exec(setup, QStringLiteral("UPDATE InvoiceNoMaster SET ActiveStatus = 1 WHERE BranchCode = 'MO'"));
+        auto addSeries = [&] {
+            const qint64 start = 77000000000000LL + starts.size() * 1000;
+            db::exec(setup, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
+                                           " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
+                     {start, start + size - 1});
+            starts << start;
+        };
+        addSeries();
+
+        QTemporaryDir dir;
+        const QString logPath = dir.filePath(QStringLiteral("counter.log"));
+        const int kills = 24;
+        int killed = 0;
+        for (int round = 0; killed < kills && round < 3 * kills; ++round) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--worker"), QStringLiteral("killed-counter"), QStringLiteral("0"),
+                     server.dbServer().toString(), logPath});
+            // Ready after a first booking, or gone at once when the series is used up.
+            if (p.waitForReadyRead(30000)) {
+                QCOMPARE(p.readLine().trimmed(), QByteArray("ready"));
+                QThread::usleep(random.bounded(25000));
+            }
+            if (p.state() == QProcess::Running) {
+                ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+                ++killed;
+            }
+            if (p.state() != QProcess::NotRunning) QVERIFY(p.waitForFinished(30000));
+            if (p.exitStatus() == QProcess::NormalExit) {
+                QCOMPARE(p.exitCode(), 0);  // the series was used up
+                addSeries();
+            }
+        }
+        QCOMPARE(killed, kills);
+
+        // The next start repairs what it can prove; then everything must agree.
+        QSqlDatabase main = db::open(QStringLiteral("check"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+        db::proc::RepairSeriesUpkeep(main);
+        QFile log(logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QMap<qint64, QStringList> typed;
+        QSet<qint64> reportedStored;
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QStringList f = QString::fromUtf8(line).split(u'\t');
+            if (f.value(0) == QLatin1String("T") && f.size() == 5) typed.insert(f.at(1).toLongLong(), f.mid(2));
+            if (f.value(0) == QLatin1String("S")) reportedStored << f.value(1).toLongLong();
+        }
+        int stored = 0;
+        for (const qint64 start : starts) {
+            const qint64 end = start + size - 1;
+            QList<qint64> numbers;
+            QSqlQuery q = db::exec(main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"
+                                                        " ORDER BY ConsignmentNo"), {start, end});
+            while (q.next()) numbers << q.value(0).toLongLong();
+            q.finish();
+            qint64 expected = start;
+            for (const qint64 n : numbers) {
+                QCOMPARE(n, expected++);  // none twice, none skipped
+                QVERIFY2(typed.contains(n), qPrintable(QString::number(n)));
+                const InvoiceRow row = readInvoice(main, n);
+                const QStringList t = typed.value(n);
+                const BookingEntry e = entryFor(n);
+                QCOMPARE(QString::number(row.Weight, 'f', 3), t.at(0));
+                QCOMPARE(row.FromAddress[0], t.at(1));
+                QCOMPARE(row.ToAddress[0], t.at(2));
+                QCOMPARE(row.Destination, e.destination);
+                QCOMPARE(row.Region, e.destRegion);
+                QCOMPARE(row.CityCode, e.cityCode);
+                const double tariff = GetPaidPartyAmount(main, QDateTime::currentDateTime(), kMo, e.destRegion,
+                                                         e.weight.toDouble(), QString(), QString(), QString(), 0);
+                QCOMPARE(row.Amount, QString::number(tariff::roundMoney(tariff), 'f', 2).toDouble());
+                QVERIFY(row.Amount > 0);
+                QCOMPARE(row.BookingMode, QStringLiteral("Computer"));
+                QCOMPARE(row.MachineID, kHost);
+                QCOMPARE(row.CreateUser, QStringLiteral("CLERK"));
+                QCOMPARE(row.Booked_By, QStringLiteral("KILLED"));
+                QCOMPARE(row.BookingTime, QStringLiteral("10:00:00"));
+                QCOMPARE(row.MainStatus, 1);
+                QVERIFY(row.EntryDate.isValid());
+                QVERIFY(row.CreateDate.isValid());
+                QCOMPARE(row.BookingDate.time(), QTime(0, 0));
+                ++stored;
+            }
+            const auto s = db::firstRow(setup, QStringLiteral("SELECT LAST_BOOKING_NO, ActiveStatus FROM InvoiceNoMaster"
+                                                              " WHERE InvoiceStartNo = ?"), {start});
+            QVERIFY(s);
+            if (expected == start) QVERIFY(s->value(0).isNull());
+            else QCOMPARE(s->value(0).toLongLong(), expected - 1);
+            QCOMPARE(s->value(1).toInt(), expected == end + 1 ? 1 : 0);
+        }
+        for (const qint64 n : reportedStored) QVERIFY2(ConsignNoExists(main, n), qPrintable(QString::number(n)));
+        qInfo("%d kills, %d bookings stored, %d series, %lld saves cut short",
+              killed, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()));
+        QVERIFY(stored > 0);
+        setup = QSqlDatabase();
+        main = QSqlDatabase();
+    }
+};
+
+TAMSELL_TEST(TstKilledCounter)
+#include "tst_killedcounter.moc"
