@@ -11,6 +11,11 @@
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
 #include "booking/frminvbooking.h"
+#include "reprint/frmbulkbkgprint.h"
+#include "reprint/frmcashreprint.h"
+#include "reprint/frmpodprintacct.h"
+#include "reprint/frmpodreprint.h"
+#include "reprint/frmreprint.h"
 
 namespace {
 template <typename W>
@@ -30,4 +35,9 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmReprint"), windowOnce<reprint::CancelReissueWindow>());
+    reg.bindScreen(QStringLiteral("frmPODReprint"), windowOnce<reprint::PodReprintWindow>());
+    reg.bindScreen(QStringLiteral("frmCashReprint"), windowOnce<reprint::CashReprintWindow>());
+    reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
+    reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
 }

@@ -113,14 +113,14 @@ void clsMultiPgPreview::pNewPage()
     m_x = m_y = 0;
 }
 
-void clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
+bool clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
 {
-    if (!m_target) return;
+    if (!m_target) return false;
     std::shared_ptr<PrintTarget> t = std::move(m_target);
     if (!m_preview) {
-        t->finish();
+        const bool ok = t->finish();
         m_sendToPrinter = false;
-        return;
+        return ok;
     }
     std::shared_ptr<PreviewTarget> doc = std::move(m_preview);
     doc->finish();
@@ -134,6 +134,7 @@ void clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     }
+    return true;
 }
 
 bool clsMultiPgPreview::pEndOfPage(float Less, bool SaveRoomForFooter)
