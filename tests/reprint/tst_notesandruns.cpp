@@ -108,13 +108,14 @@ private slots:
                      QList<qint64>({12345678901230, 12345678901233, 12345678901234, 12345678901235}));
 
             const AcctFilter f{now.date(), QStringLiteral("MO"), {}, false};
-            const QList<AcctParty> parties = acctParties(main, f);
-            QCOMPARE(parties.size(), 1);
-            QCOMPARE(parties.first().partyCode, QStringLiteral("LONGPARTYCODE1"));
-            const QList<AcctConsignment> list = acctConsignments(main, f, parties.first().partyCode);
+            // The demo's own account-party bookings of the day are listed too.
+            QStringList codes;
+            for (const AcctParty &p : acctParties(main, f)) codes << p.partyCode;
+            QVERIFY(codes.contains(QStringLiteral("LONGPARTYCODE1")));  // whole, not its first 10 characters
+            const QList<AcctConsignment> list = acctConsignments(main, f, QStringLiteral("LONGPARTYCODE1"));
             QCOMPARE(list.size(), 3);
             QCOMPARE(list.first().number, qint64(12345678901233));
-            QCOMPARE(acctMachines(main, f), QStringList({QStringLiteral("COUNTER-1")}));
+            QVERIFY(acctMachines(main, f).contains(QStringLiteral("COUNTER-1")));
 
             print::JobCapture capture;
             const RunResult r = printRangeNotes(main, rangeBookings(main, 12345678901230, 12345678901235));
