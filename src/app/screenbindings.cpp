@@ -16,6 +16,11 @@
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
 #include "masters/pickupscreen.h"
+#include "reprint/frmbulkbkgprint.h"
+#include "reprint/frmcashreprint.h"
+#include "reprint/frmpodprintacct.h"
+#include "reprint/frmpodreprint.h"
+#include "reprint/frmreprint.h"
 
 namespace {
 template <typename W>
@@ -43,4 +48,9 @@ void bindScreens()
     masters::frmDlyConsBkEntry::openRegisterReport = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmDlyConsBkRpt"), false, {}, parent);
     };
+    reg.bindScreen(QStringLiteral("frmReprint"), windowOnce<reprint::CancelReissueWindow>());
+    reg.bindScreen(QStringLiteral("frmPODReprint"), windowOnce<reprint::PodReprintWindow>());
+    reg.bindScreen(QStringLiteral("frmCashReprint"), windowOnce<reprint::CashReprintWindow>());
+    reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
+    reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
 }

@@ -126,9 +126,14 @@ QString modeWord(const QString &mode)
 print::LineDocument creditNoteLayout(const NotePrintData &d)
 {
     print::Lines p = lines(d);
-    const bool acct = isAcct(d);
-    const QString weight = acct && d.weight.trimmed().toDouble() > d.docWeight ? rightField(QStringLiteral("Parcel"), 7)
-                                                                                : rightNumber(weightText(d.weight), 7);
+    const bool counter = d.variant == NoteVariant::Counter;
+    const bool reissued = d.variant == NoteVariant::Reissued;
+    const bool range = d.variant == NoteVariant::Range;
+    // The account-party lines (customer id, no sender lines) belong to the counter's note.
+    const bool acct = isAcct(d) && counter;
+    const bool parcel = range ? d.mode == QLatin1String("Acct. Party")
+                              : acct && d.weight.trimmed().toDouble() > d.docWeight;
+    const QString weight = parcel ? rightField(QStringLiteral("Parcel"), 7) : rightNumber(weightText(d.weight), 7);
     auto cnor = [&](int i) { return leftField(d.fromAddr[i].trimmed(), 30); };
     auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), 28); };
     const QString date = leftField(shortDate(d.date), 8);
@@ -136,7 +141,8 @@ print::LineDocument creditNoteLayout(const NotePrintData &d)
     p.gap(200);
     p.setFont(d.fontNormal);
     p.bold(false);
-    p.put(sp(25) + date + sp(16) + leftField(d.destination.trimmed(), 17) + sp(6) + piecesField(d.pieces));
+    p.put((reissued ? sp(28) + date + sp(13) : sp(25) + date + sp(16)) + leftField(d.destination.trimmed(), 17) + sp(6)
+          + piecesField(d.pieces));
     p.gap(500);
     p.put(sp(1) + cnor(0) + sp(7) + cnee(0));
     p.gap(20);
@@ -155,10 +161,14 @@ print::LineDocument creditNoteLayout(const NotePrintData &d)
     p.gap(20);
     p.put(acct ? sp(38) + cnee(3) : sp(1) + cnor(3) + sp(7) + cnee(3));
     p.gap(20);
-    p.bold(true);
-    p.put(sp(1) + consignmentField(d), false);
-    p.bold(false);
-    p.put(sp(7) + cnee(4));
+    if (reissued) {
+        p.put(sp(1) + cnor(4) + sp(7) + cnee(4));
+    } else {
+        p.bold(true);
+        p.put(sp(1) + consignmentField(d), false);
+        p.bold(false);
+        p.put(sp(7) + cnee(4));
+    }
     p.gap(30);
     p.bold(true);
     p.put(acct ? sp(20) + rightField(d.podParty == 1 ? QStringLiteral("****") : QString(), 4) + sp(42)
@@ -167,13 +177,15 @@ print::LineDocument creditNoteLayout(const NotePrintData &d)
     p.bold(false);
     p.gap(40);
     p.setFont(d.fontWide);
-    p.put(sp(5) + leftField(d.workBranch, 4), false);
+    p.put(sp(5) + (range ? leftField(d.workBranch, 3) : leftField(reissued ? d.bookingBranch : d.workBranch, 4)), false);
     p.setFont(d.fontNormal);
-    p.put(sp(3) + leftField(hhmm(d.bookingTime, false), 6) + sp(3) + date);
+    p.put(range ? sp(2) + leftField(d.bookingTime.left(5), 6) + sp(3) + date
+                : sp(3) + leftField(hhmm(d.bookingTime, false), 6) + sp(3) + date);
     p.gap(300);
-    p.put(sp(acct ? 64 : 66) + amountField(d, true));
+    p.put(sp(isAcct(d) ? 64 : 66) + amountField(d, counter));
     p.gap(450);
-    p.put(sp(d.documentType.trimmed() == QLatin1String("Doc") ? 69 : 67) + documentField(d));
+    const bool doc = d.documentType.trimmed() == QLatin1String("Doc") || (range && d.documentType.trimmed().isEmpty());
+    p.put(sp(doc ? 69 : 67) + (range && doc ? leftField(QStringLiteral("Doc"), 7) : documentField(d)));
     return p.take();
 }
 

@@ -11,7 +11,15 @@
 // layout to its printer through print::printLines.
 namespace booking {
 
+// Which form of the consignment note on pre-printed stationery: the counter's own, the
+// reissued booking's (form ZVN3, printed from the stored row: no number, the row's own
+// branch), and the range print's (every sender line, the stored time's first five
+// characters, the work branch in three characters).
+enum class NoteVariant { Counter, Reissued, Range };
+
 struct NotePrintData {
+    NoteVariant variant = NoteVariant::Counter;
+    QString bookingBranch;  // the row's BranchCode (reissued note)
     // The booking as the screen holds it.
     QString consignNo;
     QString destination;

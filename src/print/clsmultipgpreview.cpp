@@ -113,14 +113,15 @@ void clsMultiPgPreview::pNewPage()
     m_x = m_y = 0;
 }
 
-void clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
+bool clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
 {
-    if (!m_target) return;
+    if (!m_target) return false;
     std::shared_ptr<PrintTarget> t = std::move(m_target);
     if (!m_preview) {
-        m_failed = !t->finish();  // a printer that refused the job: the document is not printed
+        const bool ok = t->finish();
+        m_failed = !ok;  // a printer that refused the job: the document is not printed
         m_sendToPrinter = false;
-        return;
+        return ok;
     }
     std::shared_ptr<PreviewTarget> doc = std::move(m_preview);
     doc->finish();
@@ -134,6 +135,7 @@ void clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     }
+    return true;
 }
 
 bool clsMultiPgPreview::pEndOfPage(float Less, bool SaveRoomForFooter)

@@ -50,7 +50,8 @@ public:
     // Document and pages.
     void pStartDoc();
     void pNewPage();
-    void pEndDoc(int oModal = 1, QWidget *OwnerForm = nullptr);
+    // False when the job failed or there was none (the operator has been told).
+    bool pEndDoc(int oModal = 1, QWidget *OwnerForm = nullptr);
     bool pEndOfPage(float Less = 0, bool SaveRoomForFooter = true);
     void pHeader(const QString &MainTitle = {}, std::optional<QString> SubTitle = std::nullopt,
                  std::optional<bool> ItalicMain = std::nullopt);

@@ -1,0 +1,87 @@
+#pragma once
+
+// The servers a benchmark runs on: SQLite in a temporary folder, then PostgreSQL in a
+// throw-away database when a "pg:" argument or TAMSELL_TEST_PG names an administrative
+// connection (the database is dropped afterwards).
+#include "data/database.h"
+#include "data/serverspec.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+struct Stats {
+    double median = 0, p99 = 0;  // milliseconds
+};
+
+inline Stats stats(std::vector<qint64> ns)
+{
+    std::sort(ns.begin(), ns.end());
+    if (ns.empty()) return {};
+    auto at = [&](double q) { return ns[std::min(ns.size() - 1, static_cast<size_t>(q * (ns.size() - 1) + 0.5))] / 1e6; };
+    return {at(0.5), at(0.99)};
+}
+
+// Runs `run(label, server)` on each engine; returns the process exit code.
+inline int onEachServer(const QStringList &args, const std::function<void(const QString &, const db::ServerSpec &)> &run)
+{
+    QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
+    for (const QString &a : args)
+        if (a.startsWith(QLatin1String("pg:"))) pg = a;
+    try {
+        QTemporaryDir dir;
+        db::ServerSpec lite;
+        lite.engine = db::Engine::SQLite;
+        lite.folder = dir.path();
+        run(QStringLiteral("SQLite"), lite);
+
+        if (pg.isEmpty()) {
+            std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
+            return 0;
+        }
+        QString err;
+        auto admin = db::ServerSpec::parse(pg, &err);
+        if (!admin) {
+            std::fprintf(stderr, "%s\n", qPrintable(err));
+            return 1;
+        }
+        const QString dbName = QStringLiteral("tamsell_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        {
+            QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
+            const auto &p = admin->pgParams;
+            a.setHostName(p.value(QStringLiteral("host")));
+            if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
+            a.setDatabaseName(p.value(QStringLiteral("dbname"), QStringLiteral("postgres")));
+            if (p.contains(QStringLiteral("user"))) a.setUserName(p.value(QStringLiteral("user")));
+            if (!a.open() || !QSqlQuery(a).exec(QStringLiteral("CREATE DATABASE ") + dbName)) {
+                std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(a.lastError().text()));
+                return 1;
+            }
+            db::ServerSpec dbServer = *admin;
+            dbServer.pgParams.insert(QStringLiteral("dbname"), dbName);
+            try {
+                run(QStringLiteral("PostgreSQL"), dbServer);
+            } catch (...) {
+                QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
+                throw;
+            }
+            QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
+            a.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "print/linedocument.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+
+// The paid cash bill ("Consignment Note/Invoice/Declaration") on paper form ZVNTP and the
+// tax it declares. The layout is a pure function of the bill's values, which come from
+// the stored booking row.
+namespace booking {
+
+// The GST of a paid bill.
+struct BillTax {
+    double igstRate = 0, igstAmount = 0;
+    double cgstRate = 0, cgstAmount = 0;
+    double sgstRate = 0, sgstAmount = 0;
+    int igstStatus = 0;  // 1: IGST alone
+    bool gta = false;    // GTA rates (tax category GTA)
+    double taxAmount() const { return igstStatus == 1 ? igstAmount : cgstAmount + sgstAmount; }
+};
+
+// Whether a region's paid consignments may take the GTA rate (GTA_REGION).
+bool isGtaRegion(QSqlDatabase main, const QString &region);
+
+// Tax of a paid amount (tax included). `gtaCase` is the caller's GTA test. With GTA and a
+// packing charge, the packing takes the GST rates and the rest the GTA rates; the amounts
+// are summed, rates and IGST status are the GTA ones.
+BillTax paidBillTax(QSqlDatabase main, const QDate &bookingDate, double amount, double packing,
+                    const QString &custGstId, bool gtaCase);
+
+struct CashBill {
+    qint64 consignmentNo = 0;
+    QDate bookingDate;
+    QString bookingTime, pieces, destination, from1, from2, to1, custGstId, branchCode, irn;
+    double weight = 0;     // the printed weight
+    bool volumetric = false;
+    double amount = 0;     // total, tax included
+    double packing = 0;
+    BillTax tax;
+    QString phoneLine;     // "MobileNo1,MobileNo" of the booking branch
+    bool duplicate = true; // an ordinary user's reprint: "DUPLICATE BILL", the bare number
+    // Session values.
+    QString regionCode, companyName, companyGstId, margin;
+    int cashPrintPercentage = 0;
+};
+
+// The bill's values from a stored Invoice row (all columns).
+CashBill cashBillFromRow(const QSqlRecord &row);
+print::LineDocument cashBillLayout(const CashBill &bill);
+
+// Firm texts of the bill (address, tracking and complaints lines).
+struct BillTexts {
+    QString address1, address2, trackingLine, complaintsLine;
+};
+BillTexts billTexts();
+
+}  // namespace booking

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QString>
+
+class clsMultiPgPreview;
+
+// The proof-of-delivery page on paper form ZVNN: a pure function of the stored booking
+// row and the print's own values, drawn through the page printer. The counter booking's
+// POD, the POD reprint and the POD runs print the same page; their variants differ only
+// in a few fields.
+namespace booking {
+
+enum class PodVariant {
+    Booking,     // the booking screen's POD: document type with the weight mark, VMW weight
+    Reprint,     // the POD reprint screen: consignee line 5 "ToAddress5-pincode"
+    AccountRun,  // the account-party run: ToAddress5 and pincode joined without "-"
+    Dummy,       // the undelivered-consignment run: ToAddress5 alone
+};
+
+// What the print adds to the stored row.
+struct PodPrintValues {
+    bool reprint = false;     // "RP", else "P"
+    bool podParty = false;    // "*P*"
+    double docWeight = 0;     // gdblDocWeight (the party's DocWeight)
+    QString regionCode;       // gstrRegionCode
+    QString workBranch;       // gstrWorkBranchCode
+    QDateTime printTime;      // the server's clock read with the row
+};
+
+// The page's working texts, each at its width.
+struct PodPage {
+    qint64 consignmentNo = 0;
+    QString date, time, destination, number;
+    QString from[3], to[3], to5;
+    QString pieces, documentType, weight, podMark, bookingType, payment, branch;
+    QString marker, printTime, machine, regionCode;
+};
+
+PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues &values);
+// Draws the page (rows 1-17) on a started document.
+void drawPodPage(clsMultiPgPreview &page, const PodPage &p, PodVariant variant);
+
+// Payment label of a transaction mode ("CASH", "CREDIT", …; blank for any other mode).
+QString podPaymentLabel(const QString &mode);
+// Pieces figure: leading number of the first character plus that of the text from the
+// third character on; a Null text counts 1.
+int podPieces(const QVariant &pieces);
+// Draws "*TEXT*" as Code 39 bars from (left, top), at most `maxWidth` wide; returns the
+// height drawn.
+double drawCode39(clsMultiPgPreview &page, const QString &text, double left, double top, double maxWidth,
+                  double height);
+
+}  // namespace booking

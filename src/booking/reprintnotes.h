@@ -1,0 +1,20 @@
+#pragma once
+
+#include "booking/invoicerow.h"
+#include "booking/noteprints.h"
+
+// Consignment notes printed again from a stored booking: the reissued booking's note
+// (form ZVN3) and the notes of a number range (form ZVN1). Both go to the program's
+// current printer.
+namespace booking {
+
+// The note's values from the stored row and the session's print values.
+NotePrintData noteDataFromRow(const InvoiceRow &row, NoteVariant variant);
+
+// Prints the note of a reissued booking; false when nothing was printed (the operator
+// has been told).
+bool printReissuedNote(const InvoiceRow &row);
+// Prints one range note; false when the printer failed.
+bool printRangeNote(const InvoiceRow &row);
+
+}  // namespace booking

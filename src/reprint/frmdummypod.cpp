@@ -1,0 +1,118 @@
+#include "reprint/frmdummypod.h"
+
+#include "common/frmhelpnew.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "reprint/acctpod.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace reprint {
+
+QList<qint64> undeliveredConsignments(QSqlDatabase main, const QString &partyCode)
+{
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE PartyCode = ? AND CancelStatus = 0 "
+                                          "AND DeliveryStatus = 'N' ORDER BY ConsignmentNo"),
+                           {partyCode.trimmed()});
+    QList<qint64> out;
+    while (q.next()) out << q.value(0).toLongLong();
+    return out;
+}
+
+DummyPodWindow::DummyPodWindow(QWidget *parent)
+    : ReprintForm(parent, QStringLiteral("frmDummyPoD"), QStringLiteral("Dummy POD Print."), QStringLiteral("Dummy POD Print"))
+{
+    auto readOnly = [this](const char *name) {
+        auto *e = textBox(QLatin1String(name));
+        e->setReadOnly(true);
+        return e;
+    };
+    m_branch = readOnly("txtBranch");
+    m_party = readOnly("txtPCode");
+    m_name = readOnly("txtPName");
+    m_find = button(QStringLiteral("..."), QStringLiteral("cmdFind"));
+    m_all = new QCheckBox(QStringLiteral("Select &All"), this);
+    m_all->setObjectName(QStringLiteral("chkSelectAll"));
+    m_status = caption(QStringLiteral("-"), QStringLiteral("lblStatus"));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("lstConNo"));
+    m_list->setFont(QFont(QStringLiteral("Courier New"), 10));
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+    addRow(caption(QStringLiteral("Branch"), QStringLiteral("Label2")), m_branch, m_find);
+    addRow(caption(QStringLiteral("PCode"), QStringLiteral("Label3")), m_party, m_name);
+    addRow(caption({}), m_all, m_status);
+    addWide(m_list);
+    m_print = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    addButtons({m_print, m_exit});
+    connect(m_find, &QPushButton::clicked, this, &DummyPodWindow::find);
+    connect(m_all, &QCheckBox::clicked, this, &DummyPodWindow::toggleAll);
+    connect(m_print, &QPushButton::clicked, this, &DummyPodWindow::printMarked);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    m_find->setFocus();
+}
+
+void DummyPodWindow::find()
+{
+    Session &s = session();
+    s.gstrHelpValue1.clear();
+    s.gstrHelpValue2.clear();
+    s.gstrHelpValue3.clear();
+    try {
+        frmHelpNew::GridExecute(
+            QStringLiteral("SELECT DISTINCT BranchCode, PartyCode, FromAddress1 FROM Invoice WHERE CancelStatus = 0 "
+                           "AND TransactionMode = 'Acct. Party' AND DeliveryStatus = 'N' ORDER BY BranchCode, PartyCode"),
+            QStringLiteral("BranchCode"), QStringLiteral("PartyCode"), QStringLiteral("FromAddress1"),
+            QStringLiteral("Party Master"), QStringLiteral("BranchCode"), QStringLiteral("PartyCode"),
+            QStringLiteral("FromAddress1"), 2000, 2000, 3600, QStringLiteral("INVOICE"), {}, this);
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return;
+    }
+    if (s.gstrHelpValue1.trimmed().isEmpty()) {
+        ui::showMessage(QStringLiteral("There is No Party Details"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
+        m_exit->setFocus();
+        return;
+    }
+    m_branch->setText(s.gstrHelpValue1);
+    m_party->setText(s.gstrHelpValue2);
+    m_name->setText(s.gstrHelpValue3);
+    m_list->clear();
+    for (const qint64 n : undeliveredConsignments(gcnMain(), m_party->text())) {
+        auto *item = new QListWidgetItem(QString::number(n), m_list);
+        item->setData(Qt::UserRole, n);
+    }
+    m_all->setFocus();
+}
+
+void DummyPodWindow::toggleAll()
+{
+    const bool mark = m_all->text() == QLatin1String("Select &All");
+    for (int i = 0; i < m_list->count(); ++i) m_list->item(i)->setSelected(mark);
+    m_all->setText(mark ? QStringLiteral("&Un Select") : QStringLiteral("Select &All"));
+}
+
+void DummyPodWindow::printMarked()
+{
+    QList<qint64> numbers;
+    for (int i = 0; i < m_list->count(); ++i)
+        if (m_list->item(i)->isSelected()) numbers << m_list->item(i)->data(Qt::UserRole).toLongLong();
+    const RunResult r = printPodRun(PodContext::fromSession(booking::PodVariant::Dummy), numbers, booking::PodVariant::Dummy,
+                                    [this](const PodOutcome &o) {
+                                        if (!o.status.isEmpty() && o.kind != PodOutcome::Kind::NotFound)
+                                            m_status->setText(o.status);
+                                        if (o.kind == PodOutcome::Kind::OutsideWindow)
+                                            ui::showMessage(o.notice.text, {}, ui::Icon::Information, ui::Buttons::Ok, this);
+                                    });
+    if (r.stopped) ui::showMessage(r.notice.text, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);
+}
+
+}  // namespace reprint

@@ -1,0 +1,174 @@
+#include "reprint/frmpodprintacct.h"
+
+#include "common/message.h"
+#include "data/database.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace reprint {
+
+AcctPodWindow::AcctPodWindow(QWidget *parent)
+    : ReprintForm(parent, QStringLiteral("frmPodPrintAcct"), QStringLiteral("POD Print - Account Party."),
+                  QStringLiteral("POD Print - Acct. Party"))
+{
+    m_date = new QDateEdit(db::serverNow(gcnMain()).date(), this);
+    m_date->setObjectName(QStringLiteral("dtpBookingDate"));
+    m_date->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    m_system = new QComboBox(this);
+    m_system->setObjectName(QStringLiteral("cboSystemName"));
+    m_system->setEditable(true);
+    m_unprinted = new QCheckBox(QStringLiteral("Print Status (0)"), this);
+    m_unprinted->setObjectName(QStringLiteral("chkPrintStatus"));
+    const QFont fixed(QStringLiteral("Courier New"), 10);
+    m_parties = new QListWidget(this);
+    m_parties->setObjectName(QStringLiteral("lstPartyCode"));
+    m_consignments = new QListWidget(this);
+    m_consignments->setObjectName(QStringLiteral("lstConNo"));
+    for (QListWidget *l : {m_parties, m_consignments}) {
+        l->setFont(fixed);
+        l->setStyleSheet(QStringLiteral("background: #ffffe1"));
+    }
+    m_consignments->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_status = caption(QStringLiteral("***"), QStringLiteral("lblStatus"));
+    m_progress = new QProgressBar(this);
+    m_progress->setVisible(false);
+    addRow(caption(QStringLiteral("Booking Date")), m_date);
+    addRow(caption(QStringLiteral("System Name")), m_system, m_unprinted);
+    addRow(caption(QStringLiteral("Party Name")), m_parties, m_consignments);
+    addWide(m_status);
+    addWide(m_progress);
+    m_new = button(QStringLiteral("&New"), QStringLiteral("cmdNew"));
+    m_print = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    addButtons({m_new, m_print, m_exit});
+    m_print->setEnabled(false);
+    for (QWidget *w : {static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_system), static_cast<QWidget *>(m_parties),
+                       static_cast<QWidget *>(m_consignments)})
+        w->installEventFilter(this);
+    connect(m_new, &QPushButton::clicked, this, [this] {
+        m_date->setDate(db::serverNow(gcnMain()).date());
+        m_date->setFocus();
+    });
+    connect(m_print, &QPushButton::clicked, this, &AcctPodWindow::printList);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    m_date->setFocus();
+}
+
+AcctFilter AcctPodWindow::filter() const
+{
+    return {m_date->date(), session().gstrUserBranchCode, m_system->currentText(), m_unprinted->isChecked()};
+}
+
+void AcctPodWindow::tell(const QString &text)
+{
+    ui::showMessage(text, {}, ui::Icon::Information, ui::Buttons::Ok, this);
+}
+
+bool AcctPodWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) return ReprintForm::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Escape) {
+        m_exit->setFocus();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return ReprintForm::eventFilter(watched, event);
+    if (watched == m_date) fillSystems();
+    else if (watched == m_system) fillParties();
+    else if (watched == m_parties) fillConsignments();
+    else if (watched == m_consignments) {
+        m_print->setEnabled(true);
+        m_print->setFocus();
+    } else return ReprintForm::eventFilter(watched, event);
+    return true;
+}
+
+void AcctPodWindow::fillSystems()
+{
+    m_system->clear();
+    const QStringList machines = acctMachines(gcnMain(), filter());
+    if (machines.isEmpty()) {
+        tell(QStringLiteral("There is No Details"));
+        m_date->setFocus();
+        return;
+    }
+    m_system->addItems(machines);
+    m_system->setCurrentIndex(-1);
+    m_system->setFocus();
+}
+
+void AcctPodWindow::fillParties()
+{
+    m_parties->clear();
+    const QList<AcctParty> parties = acctParties(gcnMain(), filter());
+    if (parties.isEmpty()) {
+        tell(QStringLiteral("There is No Party Details"));
+        m_system->setFocus();
+        return;
+    }
+    for (const AcctParty &p : parties) {
+        auto *item = new QListWidgetItem(partyRowText(p), m_parties);
+        item->setData(Qt::UserRole, p.partyCode);  // the whole code, not the row's first columns
+    }
+    m_parties->setCurrentRow(0);
+    m_parties->setFocus();
+}
+
+void AcctPodWindow::fillConsignments()
+{
+    const QListWidgetItem *current = m_parties->currentItem();
+    const QString party = current ? current->data(Qt::UserRole).toString() : QString();
+    if (party.trimmed().isEmpty()) {
+        tell(QStringLiteral("Select Any PartyCode"));
+        m_parties->setFocus();
+        return;
+    }
+    m_consignments->clear();
+    const QList<AcctConsignment> list = acctConsignments(gcnMain(), filter(), party);
+    if (list.isEmpty()) {
+        tell(QStringLiteral("There is No Consignments to Print"));
+        m_print->setEnabled(false);
+        m_parties->setFocus();
+        return;
+    }
+    for (const AcctConsignment &c : list) {
+        auto *item = new QListWidgetItem(consignmentRowText(c), m_consignments);
+        item->setData(Qt::UserRole, c.number);
+        item->setSelected(true);
+    }
+    m_print->setEnabled(true);
+    m_consignments->setFocus();
+}
+
+void AcctPodWindow::printList()
+{
+    QList<qint64> numbers;
+    for (int i = 0; i < m_consignments->count(); ++i) numbers << m_consignments->item(i)->data(Qt::UserRole).toLongLong();
+    m_progress->setVisible(true);
+    const RunResult r = printPodRun(
+        PodContext::fromSession(booking::PodVariant::AccountRun), numbers, booking::PodVariant::AccountRun,
+        [this](const PodOutcome &o) {
+            if (o.kind == PodOutcome::Kind::NotFound) m_date->setDate(QDate::currentDate());
+            if (!o.status.isEmpty()) m_status->setText(o.status);
+            if (o.kind == PodOutcome::Kind::OutsideWindow) tell(o.notice.text);
+        },
+        [this](int done, int total) {
+            m_progress->setRange(0, total);
+            m_progress->setValue(done);
+            m_progress->setFormat(QStringLiteral("%1 of %2").arg(done).arg(total));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    m_progress->setVisible(false);
+    if (r.stopped) ui::showMessage(r.notice.text, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);
+}
+
+}  // namespace reprint

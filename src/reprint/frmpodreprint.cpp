@@ -1,0 +1,107 @@
+#include "reprint/frmpodreprint.h"
+
+#include "common/message.h"
+#include "data/database.h"
+#include "reprint/frmdummypod.h"
+#include "session/session.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace reprint {
+
+PodReprintWindow::PodReprintWindow(QWidget *parent)
+    : ReprintForm(parent, QStringLiteral("frmPODReprint"), QStringLiteral("POD Reprint"), QStringLiteral("POD Print"))
+{
+    m_number = textBox(QStringLiteral("txtConsignmentNo"));
+    m_number->setMaxLength(20);
+    m_date = new QDateEdit(QDate::currentDate(), this);
+    m_date->setObjectName(QStringLiteral("dtpDate"));
+    m_date->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    m_date->setFocusPolicy(Qt::ClickFocus);
+    auto readOnly = [this](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+        return e;
+    };
+    m_destination = readOnly("txtDestination");
+    m_mode = readOnly("txtBMode");
+    m_from = readOnly("txtFAdds");
+    m_to = readOnly("txtTAdds");
+    m_status = caption({}, QStringLiteral("lblStatus"));
+    addRow(caption(QStringLiteral("Consignment No")), m_number, caption(QStringLiteral("Booking Date")), m_date);
+    addRow(caption(QStringLiteral("Destination")), m_destination, caption(QStringLiteral("Booking Mode")), m_mode);
+    addRow(caption(QStringLiteral("From Address")), m_from, caption(QStringLiteral("To Address")), m_to);
+    addWide(m_status);
+    m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    m_dummy = button(QStringLiteral("Dummy POD"), QStringLiteral("cmdDummy"));
+    addButtons({m_exit, m_dummy});
+    const Session &s = session();
+    m_dummy->setVisible(s.gstrUserCategory == QLatin1String("Administrator") && s.gblnHeadOffice);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_dummy, &QPushButton::clicked, this, [this] {
+        QWidget *owner = parentWidget();
+        close();  // this screen goes; the dummy run opens in its place
+        DummyPodWindow dummy(owner);
+        dummy.exec();
+    });
+    m_number->setFocus();
+}
+
+bool PodReprintWindow::onKey(QLineEdit *box, int key)
+{
+    if (box != m_number) return false;
+    if (key == Qt::Key_Escape) m_exit->setFocus();
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter) enter();
+    else return false;
+    return true;
+}
+
+void PodReprintWindow::showBooking(const QSqlRecord &row)
+{
+    m_destination->setText(row.value(QStringLiteral("Destination")).toString().trimmed());
+    m_date->setDate(db::toDate(row.value(QStringLiteral("BookingDate"))));
+    m_mode->setText(row.value(QStringLiteral("BookingMode")).toString());
+    m_from->setText(row.value(QStringLiteral("FromAddress1")).toString());
+    m_to->setText(row.value(QStringLiteral("ToAddress1")).toString());
+}
+
+void PodReprintWindow::enter()
+{
+    const QString typed = m_number->text().trimmed();
+    if (typed.isEmpty()) {
+        ui::showMessage(QStringLiteral("Enter Consignment No"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
+        m_number->setFocus();
+        return;
+    }
+    QString digits = typed;
+    digits.remove(session().gstrRegionCode, Qt::CaseSensitive);
+    const qint64 number = typedNumber(digits);
+    if (number <= 0) {
+        ui::showMessage(QStringLiteral("Enter the correct Consignment No"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
+        m_number->selectAll();
+        m_number->setFocus();
+        return;
+    }
+    const PodOutcome o = printPod(PodContext::fromSession(booking::PodVariant::Reprint), number, booking::PodVariant::Reprint);
+    if (o.kind == PodOutcome::Kind::NotFound) {
+        for (QLineEdit *e : {m_destination, m_mode, m_from, m_to, m_number}) e->clear();
+        m_date->setDate(QDate::currentDate());
+    } else if (o.row) {
+        showBooking(*o.row);
+    }
+    if (!o.status.isEmpty()) m_status->setText(o.status);
+    if (!o.notice.text.isEmpty())
+        ui::showMessage(o.notice.text, o.notice.title, ui::Icon::Information, ui::Buttons::Ok, this);
+    if (o.kind == PodOutcome::Kind::Printed) {
+        m_status->setText(typed);
+        m_number->clear();
+    }
+    m_number->setFocus();
+}
+
+}  // namespace reprint

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reprint/podroad.h"
+#include "reprint/reprintform.h"
+
+class QDateEdit;
+
+// frmPODReprint: the POD page of one booking, typed or scanned (region code allowed in
+// front): a first print marks the booking, a later one logs the reprint.
+namespace reprint {
+
+class PodReprintWindow : public ReprintForm {
+    Q_OBJECT
+public:
+    explicit PodReprintWindow(QWidget *parent = nullptr);
+    void enter();
+
+protected:
+    bool onKey(QLineEdit *box, int key) override;
+
+private:
+    void showBooking(const QSqlRecord &row);
+
+    QLineEdit *m_number = nullptr;
+    QDateEdit *m_date = nullptr;
+    QLineEdit *m_destination = nullptr, *m_mode = nullptr, *m_from = nullptr, *m_to = nullptr;
+    QLabel *m_status = nullptr;
+    QPushButton *m_exit = nullptr, *m_dummy = nullptr;
+};
+
+}  // namespace reprint

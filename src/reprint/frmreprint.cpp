@@ -1,0 +1,225 @@
+#include "reprint/frmreprint.h"
+
+#include "booking/reprintnotes.h"
+#include "common/message.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace reprint {
+
+namespace {
+const char *const kValueLabels[] = {"lblDate", "lblTime", "lblBranch", "lblTransactionMode", "lblRegion",
+                                    "lblDestination", "lblPartyCode", "lblPartyName", "lblFromAddress1",
+                                    "lblFromAddress2", "lblFromAddress3", "lblFromAddress4", "lblFromAddress5",
+                                    "lblToAddress1", "lblToAddress2", "lblToAddress3", "lblToAddress4",
+                                    "lblToAddress5", "lblWeight", "lblDocumentType", "lblPieces", "lblAmount",
+                                    "lblContain1", "lblContain2", "lblContain3", "lblValue"};
+}  // namespace
+
+CancelReissueWindow::CancelReissueWindow(QWidget *parent)
+    : ReprintForm(parent, QStringLiteral("frmReprint"), QStringLiteral("Invoice - Reprint"),
+                  QStringLiteral("Counter Booking"))
+{
+    for (const char *name : kValueLabels) m_values.insert(QLatin1String(name), value(QLatin1String(name)));
+    m_consign = numberBox(QStringLiteral("txtConsignNo"));
+    m_newConsign = numberBox(QStringLiteral("txtNewConsignNo"));
+    m_newCaption = caption(QStringLiteral("New Con No :"), QStringLiteral("lblNewConsignNo"));
+    addRow(caption(QStringLiteral("C.N. No."), QStringLiteral("lblCNNo")), m_consign, m_newCaption, m_newConsign);
+    auto v = [this](const char *n) { return m_values.value(QLatin1String(n)); };
+    addRow(caption(QStringLiteral("Date :")), v("lblDate"), caption(QStringLiteral("Time :")), v("lblTime"));
+    addRow(caption(QStringLiteral("Branch :")), v("lblBranch"), caption(QStringLiteral("Transaction Mode: ")),
+           v("lblTransactionMode"));
+    auto *partyCaption = caption(QStringLiteral("Party Code :"), QStringLiteral("lblPartyCodeCaption"));
+    addRow(partyCaption, v("lblPartyCode"), v("lblPartyName"));
+    m_partyWidgets = {partyCaption, v("lblPartyCode"), v("lblPartyName")};
+    addRow(caption(QStringLiteral("Region :")), v("lblRegion"), caption(QStringLiteral("Destination :")),
+           v("lblDestination"));
+    addRow(caption(QStringLiteral("Consignor Address :")), v("lblFromAddress1"),
+           caption(QStringLiteral("Consignee Address :")), v("lblToAddress1"));
+    for (int i = 2; i <= 5; ++i)
+        addRow(caption({}), m_values.value(QStringLiteral("lblFromAddress%1").arg(i)), caption({}),
+               m_values.value(QStringLiteral("lblToAddress%1").arg(i)));
+    addRow(caption(QStringLiteral("Weight :")), v("lblWeight"), caption(QStringLiteral("Type :")), v("lblDocumentType"));
+    addRow(caption(QStringLiteral("Pieces :")), v("lblPieces"), caption(QStringLiteral("Amount :")), v("lblAmount"));
+    m_nonDoc = new QFrame(this);
+    m_nonDoc->setObjectName(QStringLiteral("fraNonDoc"));
+    auto *nd = new QGridLayout(m_nonDoc);
+    nd->addWidget(new QLabel(QStringLiteral("Non Doc. Contains"), m_nonDoc), 0, 0);
+    for (int i = 1; i <= 3; ++i) {
+        nd->addWidget(new QLabel(QStringLiteral("%1.").arg(i), m_nonDoc), i, 0);
+        nd->addWidget(m_values.value(QStringLiteral("lblContain%1").arg(i)), i, 1);
+    }
+    nd->addWidget(new QLabel(QStringLiteral("Value"), m_nonDoc), 4, 0);
+    nd->addWidget(v("lblValue"), 4, 1);
+    addWide(m_nonDoc);
+    m_cancel = button(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
+    m_print = button(QStringLiteral("Re&print"), QStringLiteral("cmdPrint"));
+    m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    addButtons({m_cancel, m_print, m_exit});
+    connect(m_cancel, &QPushButton::clicked, this, &CancelReissueWindow::cancelShown);
+    connect(m_print, &QPushButton::clicked, this, &CancelReissueWindow::reissueShown);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    clearItems();
+    m_print->setEnabled(false);
+    m_cancel->setEnabled(false);
+}
+
+bool CancelReissueWindow::cancelMode() const
+{
+    return session().gblnBillCancel;
+}
+
+void CancelReissueWindow::showEvent(QShowEvent *event)
+{
+    ReprintForm::showEvent(event);
+    QTimer::singleShot(0, m_consign, [this] { m_consign->setFocus(); });
+}
+
+bool CancelReissueWindow::onKey(QLineEdit *box, int key)
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (box == m_consign && enter) lookup();
+    else if (box == m_consign && key == Qt::Key_Escape) reject();
+    else if (box == m_newConsign && enter) checkNew();
+    else if (box == m_newConsign && key == Qt::Key_Up) m_consign->setFocus();
+    else return false;
+    return true;
+}
+
+void CancelReissueWindow::clearItems()
+{
+    for (QLabel *l : std::as_const(m_values)) l->clear();
+}
+
+void CancelReissueWindow::tell(const Notice &n)
+{
+    if (!n.text.isEmpty()) ui::showMessage(n.text, n.title, ui::Icon::Information, ui::Buttons::Ok, this);
+}
+
+void CancelReissueWindow::backToEmpty()
+{
+    clearItems();
+    m_shown = 0;
+    m_consign->clear();
+    m_cancel->setEnabled(false);
+    m_consign->setFocus();
+}
+
+void CancelReissueWindow::lookup()
+{
+    LookupResult r;
+    try {
+        r = lookupBooking(BookingContext::fromSession(), m_consign->text());
+    } catch (const db::DbError &e) {
+        tell({e.message(), QStringLiteral("Reprint")});
+        return;
+    }
+    if (r.kind == LookupResult::Kind::Empty) return;
+    if (r.kind != LookupResult::Kind::Found) {
+        tell(r.notice);
+        backToEmpty();
+        return;
+    }
+    display(r);
+    if (cancelMode()) {
+        m_cancel->setEnabled(true);
+        m_cancel->setFocus();
+    } else {
+        m_newConsign->setFocus();
+    }
+}
+
+void CancelReissueWindow::display(const LookupResult &r)
+{
+    const booking::InvoiceRow &row = r.row;
+    m_shown = row.ConsignmentNo;
+    m_row = row;
+    auto set = [this](const char *n, const QString &t) { m_values.value(QLatin1String(n))->setText(t); };
+    set("lblDate", row.BookingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    set("lblTime", QTime::fromString(row.BookingTime.trimmed().left(8), QStringLiteral("HH:mm:ss")).toString(QStringLiteral("HH:mm:ss")));
+    const bool acct = row.TransactionMode.trimmed() == QLatin1String("Acct. Party");
+    for (QWidget *w : std::as_const(m_partyWidgets)) w->setVisible(acct);
+    set("lblPartyCode", acct ? row.PartyCode : QString());
+    set("lblPartyName", acct ? row.FromAddress[0] : QString());
+    set("lblTransactionMode", row.TransactionMode);
+    set("lblRegion", row.Region);
+    set("lblBranch", r.branchName);
+    set("lblDestination", row.Destination);
+    for (int i = 0; i < 5; ++i) {
+        m_values.value(QStringLiteral("lblFromAddress%1").arg(i + 1))->setText(row.FromAddress[i]);
+        m_values.value(QStringLiteral("lblToAddress%1").arg(i + 1))->setText(row.ToAddress[i]);
+    }
+    set("lblWeight", QString::number(row.Weight, 'f', 3));
+    const bool doc = row.DocumentType.trimmed() == QLatin1String("Doc");
+    m_nonDoc->setVisible(!doc);
+    set("lblDocumentType", doc ? QStringLiteral("Doc") : QStringLiteral("Non"));
+    for (int i = 0; i < 3; ++i)
+        m_values.value(QStringLiteral("lblContain%1").arg(i + 1))->setText(doc ? QString() : row.Contain[i]);
+    QString valueText = QString::number(row.ContainValue, 'f', 2);
+    if (valueText.startsWith(QLatin1String("0."))) valueText.remove(0, 1);
+    set("lblValue", doc ? QString() : valueText);
+    set("lblPieces", row.Pieces);
+    set("lblAmount", QString::number(row.Amount, 'f', 2));
+}
+
+void CancelReissueWindow::cancelShown()
+{
+    if (m_shown <= 0) return;
+    if (!ui::askYesNo(QStringLiteral("Are You Sure to Cancel the Consignment No: %1 .").arg(m_shown),
+                      QStringLiteral("Cancel Confirmation"), true, this)) {
+        backToEmpty();
+        return;
+    }
+    const ChangeResult r = cancelBooking(BookingContext::fromSession(), m_shown);
+    tell(r.notice);
+    const bool keepDisplay = r.kind == ChangeResult::Kind::Refused
+        && r.notice.text.startsWith(QLatin1String("Cancellation is Not Possible"));
+    if (keepDisplay) {
+        m_consign->clear();
+        m_cancel->setEnabled(false);
+        m_consign->setFocus();
+    } else {
+        backToEmpty();
+    }
+}
+
+void CancelReissueWindow::checkNew()
+{
+    if (typedNumber(m_newConsign->text()) <= 0) return;
+    const ChangeResult r = checkNewNumber(BookingContext::fromSession(), m_newConsign->text());
+    if (r.done()) {
+        m_checkedNew = typedNumber(m_newConsign->text());
+        m_print->setEnabled(true);
+        m_print->setFocus();
+        return;
+    }
+    tell(r.notice);
+    m_newConsign->clear();
+    m_newConsign->setFocus();
+}
+
+void CancelReissueWindow::reissueShown()
+{
+    // The number that passed the check, never what the box holds now.
+    if (m_shown <= 0 || m_checkedNew <= 0) return;
+    const ChangeResult r = reissueBooking(BookingContext::fromSession(), m_shown, m_checkedNew);
+    if (!r.done()) {
+        tell(r.notice);
+        m_print->setEnabled(false);
+        m_newConsign->setFocus();
+        return;
+    }
+    booking::printReissuedNote(m_row);
+    m_print->setEnabled(false);
+    m_checkedNew = 0;
+    backToEmpty();
+}
+
+}  // namespace reprint

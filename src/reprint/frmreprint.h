@@ -1,0 +1,50 @@
+#pragma once
+
+#include "reprint/cancelreissue.h"
+#include "reprint/reprintform.h"
+
+#include <QMap>
+
+class QFrame;
+
+// frmReprint: looks up a counter booking to cancel it (the Counter Booking Cancel menu
+// sets cancel mode) or to reissue it under a new number with its note.
+namespace reprint {
+
+class CancelReissueWindow : public ReprintForm {
+    Q_OBJECT
+public:
+    explicit CancelReissueWindow(QWidget *parent = nullptr);
+
+    void lookup();
+    void cancelShown();
+    void checkNew();
+    void reissueShown();
+    qint64 shownNumber() const { return m_shown; }
+
+protected:
+    bool onKey(QLineEdit *box, int key) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool cancelMode() const;
+    void clearItems();
+    void display(const LookupResult &r);
+    void tell(const Notice &n);
+    void backToEmpty();
+
+    QLineEdit *m_consign = nullptr;
+    QLineEdit *m_newConsign = nullptr;
+    QLabel *m_newCaption = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_exit = nullptr;
+    QFrame *m_nonDoc = nullptr;
+    QList<QWidget *> m_partyWidgets;
+    QMap<QString, QLabel *> m_values;
+    qint64 m_shown = 0;          // the booking the last lookup displayed
+    booking::InvoiceRow m_row;   // its stored row (what a reissue copies and prints)
+    qint64 m_checkedNew = 0;     // the new number that passed the check
+};
+
+}  // namespace reprint

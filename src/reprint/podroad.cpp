@@ -1,0 +1,171 @@
+#include "reprint/podroad.h"
+
+#include "booking/lookups.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/transaction.h"
+#include "print/clsmultipgpreview.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+namespace reprint {
+
+namespace {
+
+const QString kWindowText = QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date");
+
+QString trimmed(const QSqlRecord &r, const char *column)
+{
+    return r.value(QLatin1String(column)).toString().trimmed();
+}
+
+// The party's document weight for its region (0 without a rate row): an account-party
+// booking heavier than it prints "Parcel".
+double partyDocWeight(QSqlDatabase main, const QSqlRecord &r)
+{
+    const QVariant v = db::scalar(main, QStringLiteral("SELECT DocWeight FROM PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
+                                  {trimmed(r, "PartyCode"), trimmed(r, "Region")});
+    return v.isNull() ? 0 : v.toDouble();
+}
+
+int podPartyMark(QSqlDatabase main, const QSqlRecord &r, booking::PodVariant variant, int screenMark)
+{
+    const QString mode = trimmed(r, "TransactionMode");
+    const QString type = trimmed(r, "BOOKING_TYPE");
+    const QString party = trimmed(r, "PartyCode");
+    if (variant != booking::PodVariant::Booking) {
+        if (mode == QLatin1String("Paid") && type == QLatin1String("Bulk Party")) return booking::IsBulkPodParty(main, party);
+        if (mode == QLatin1String("Acct. Party")) return booking::IsPodParty(main, party);
+        return 0;
+    }
+    int mark = screenMark;
+    if (mode == QLatin1String("Paid")) {
+        if (type == QLatin1String("Bulk Party")) mark = booking::IsBulkPodParty(main, party);
+        else if (QStringList{QStringLiteral("Concession"), QStringLiteral("Orv Economic"), QStringLiteral("Orvane"),
+                             QStringLiteral("International"), QStringLiteral("Normal")}.contains(type))
+            mark = 0;
+    }
+    if (mode == QLatin1String("Acct. Party")) mark = booking::IsPodParty(main, party);
+    else if (type == QLatin1String("Normal")) mark = 0;
+    return mark;
+}
+
+PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {})
+{
+    PodOutcome o;
+    o.kind = kind;
+    o.status = std::move(status);
+    o.notice = std::move(notice);
+    return o;
+}
+
+}  // namespace
+
+PodContext PodContext::fromSession(booking::PodVariant variant)
+{
+    const Session &s = session();
+    PodContext c;
+    c.main = gcnMain();
+    c.printerName = variant == booking::PodVariant::Booking ? s.gstrBookingPrinter : s.gstrManifestPrinter;
+    c.userCategory = s.gstrUserCategory;
+    c.headOffice = s.gblnHeadOffice;
+    c.regionCode = s.gstrRegionCode;
+    c.workBranch = s.gstrWorkBranchCode;
+    c.loginUser = s.gstrLoginUser;
+    c.printCancelled = s.gblnPrintCancelled;
+    return c;
+}
+
+int podWindowDays(const QString &userCategory, bool headOffice)
+{
+    return headOffice && isAdministrator(userCategory) ? 120 : 1;
+}
+
+bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser)
+{
+    db::Transaction tx(main);
+    bool logged = false;
+    if (!reprint)
+        reprint = db::execCount(main,
+                                QStringLiteral("UPDATE Invoice SET PrintStatus = 1 WHERE ConsignmentNo = ? AND CancelStatus = 0 "
+                                               "AND PrintStatus = 0"),
+                                {number}) != 1;
+    if (reprint) {
+        const QString now = db::isSqlite(main) ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
+                                               : QStringLiteral("clock_timestamp()::timestamp");
+        db::execCount(main,
+                      QStringLiteral("INSERT INTO TBL_BOOKING_CONSIGNMENT_PRINT_LOG VALUES (%1, ?, ?, %1, ?)").arg(now),
+                      {number, loginUser, db::clientHostName(main)});
+        logged = true;
+    }
+    tx.commit();
+    return logged;
+}
+
+PodOutcome printPod(const PodContext &ctx, qint64 number, booking::PodVariant variant)
+{
+    using Kind = PodOutcome::Kind;
+    const bool forBooking = variant == booking::PodVariant::Booking;
+    if (forBooking && ctx.printCancelled) return outcome(Kind::Skipped);
+    try {
+        const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ? AND CancelStatus = 0"),
+                                      {number});
+        if (!row) return outcome(Kind::NotFound, QStringLiteral("Consignment is Not Found"));
+        const QDateTime now = db::serverNow(ctx.main);
+        PodOutcome o;
+        o.row = row;
+        const QString region = row->value(QStringLiteral("Region")).toString();
+        const bool local = region == QLatin1String("Local") || region == QLatin1String("Local(Outer)");
+        const bool acct = trimmed(*row, "TransactionMode") == QLatin1String("Acct. Party");
+        if (local && (forBooking || !acct)) {
+            o.kind = forBooking ? Kind::Skipped : Kind::LocalNotPossible;
+            if (!forBooking) o.status = QStringLiteral("Local Booking. POD Print is Not Possible");
+            return o;
+        }
+        const int window = forBooking ? 1 : podWindowDays(ctx.userCategory, ctx.headOffice);
+        if (db::toDate(row->value(QStringLiteral("BookingDate"))).daysTo(now.date()) > window) {
+            o.kind = Kind::OutsideWindow;
+            o.notice = {kWindowText, {}};
+            return o;
+        }
+        if (local && !db::firstRow(ctx.main, QStringLiteral("SELECT 1 FROM tbl_Local_POD_Print_Party WHERE PartyCode = ? AND ActiveStatus = 1"),
+                                   {trimmed(*row, "PartyCode")})) {
+            o.kind = Kind::LocalNotNeeded;
+            o.status = QStringLiteral("Local Booking. POD is Not Needed.");
+            return o;
+        }
+        booking::PodPrintValues values;
+        values.reprint = forBooking ? false : row->value(QStringLiteral("PrintStatus")).isNull()
+                                                  || row->value(QStringLiteral("PrintStatus")).toInt() != 0;
+        o.bookingScreenMark = podPartyMark(ctx.main, *row, variant, ctx.bookingScreenMark);
+        values.podParty = o.bookingScreenMark == 1;
+        values.docWeight = acct ? partyDocWeight(ctx.main, *row) : 0;
+        values.regionCode = ctx.regionCode;
+        values.workBranch = ctx.workBranch;
+        values.printTime = now;
+        o.reprint = values.reprint;
+
+        clsMultiPgPreview &page = newGobjPreview();
+        page.setPrinterName(print::printerFor(ctx.printerName));
+        page.setPaperForm(QStringLiteral("ZVNN"));
+        page.setOrientation(1);
+        page.setReportTitle(QStringLiteral("POD ") + QString::number(number));
+        page.pStartDoc();
+        if (page.isCancelled()) {
+            o.kind = Kind::PrinterFailed;
+            return o;
+        }
+        booking::drawPodPage(page, booking::podPage(*row, variant, values), variant);
+        if (!page.pEndDoc(1, nullptr)) {
+            o.kind = Kind::PrinterFailed;
+            return o;
+        }
+        o.reprint = markPodPrinted(ctx.main, number, values.reprint, ctx.loginUser);
+        o.kind = Kind::Printed;
+        return o;
+    } catch (const db::DbError &e) {
+        return outcome(Kind::Failed, {}, {QStringLiteral("The POD of %1 was not recorded.\n%2").arg(number).arg(e.message()), {}});
+    }
+}
+
+}  // namespace reprint

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "booking/podprint.h"
+#include "reprint/cancelreissue.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// One road for every POD page: read the live booking, apply the local and date-window
+// rules, print the page, and only after the job ended without error mark the first
+// print (PrintStatus 1) or log the reprint.
+namespace reprint {
+
+struct PodContext {
+    QSqlDatabase main;
+    QString printerName;       // gstrManifestPrinter (POD screens) or gstrBookingPrinter (booking)
+    QString userCategory;
+    bool headOffice = false;
+    QString regionCode;
+    QString workBranch;
+    QString loginUser;
+    bool printCancelled = false;  // gblnPrintCancelled: only the booking screen's POD obeys it
+    int bookingScreenMark = 0;    // the booking screen's POD-party mark (PodVariant::Booking)
+
+    static PodContext fromSession(booking::PodVariant variant);
+};
+
+struct PodOutcome {
+    enum class Kind {
+        Skipped,          // print cancelled by the set-up dialog (booking screen only)
+        NotFound,         // no live booking of the number
+        LocalNotPossible, // "Local Booking. POD Print is Not Possible"
+        LocalNotNeeded,   // "Local Booking. POD is Not Needed."
+        OutsideWindow,    // the date window message
+        Printed,
+        PrinterFailed,    // the operator has been told; nothing written
+        Failed,           // database failure (notice)
+    } kind = Kind::NotFound;
+    QString status;                 // the screen's status text, where the road sets one
+    Notice notice;                  // a message box, where the road shows one
+    bool reprint = false;           // printed as a reprint ("RP", a log row)
+    std::optional<QSqlRecord> row;  // the booking read (for the screen's fields)
+    int bookingScreenMark = 0;      // the booking screen's mark after the print
+    bool stopsRun() const { return kind == Kind::PrinterFailed || kind == Kind::Failed; }
+};
+
+// Reprint window in days: 120 for an administrator in head-office mode, else 1.
+int podWindowDays(const QString &userCategory, bool headOffice);
+
+PodOutcome printPod(const PodContext &ctx, qint64 number, booking::PodVariant variant);
+
+// Writes the print mark of a page that printed: a first print sets PrintStatus 1 on the
+// unmarked live row; a reprint, or a first print that finds the row already marked,
+// inserts one print log row. Returns true when a log row was written.
+bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser);
+
+}  // namespace reprint

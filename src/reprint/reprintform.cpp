@@ -1,0 +1,111 @@
+#include "reprint/reprintform.h"
+
+#include "common/fields.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace reprint {
+
+ReprintForm::ReprintForm(QWidget *parent, const QString &objectName, const QString &windowCaption,
+                         const QString &heading)
+    : QDialog(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(windowCaption);
+    auto *outer = new QVBoxLayout(this);
+    auto *title = new QLabel(heading, this);
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    title->setFont(f);
+    title->setAlignment(Qt::AlignCenter);
+    outer->addWidget(title);
+    m_grid = new QGridLayout;
+    outer->addLayout(m_grid);
+}
+
+QLineEdit *ReprintForm::numberBox(const QString &name, int maxLength)
+{
+    auto *e = textBox(name);
+    e->setMaxLength(maxLength);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+QLineEdit *ReprintForm::textBox(const QString &name)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(name);
+    common::FieldFilter::install(e, common::FieldFilter::Kind::Plain);
+    e->installEventFilter(this);
+    return e;
+}
+
+QPushButton *ReprintForm::button(const QString &text, const QString &name)
+{
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *ReprintForm::caption(const QString &text, const QString &name)
+{
+    auto *l = new QLabel(text, this);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+QLabel *ReprintForm::value(const QString &name)
+{
+    auto *l = new QLabel(this);
+    l->setObjectName(name);
+    l->setMinimumWidth(120);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+void ReprintForm::addRow(QLabel *label, QWidget *field, QWidget *label2, QWidget *field2)
+{
+    m_grid->addWidget(label, m_row, 0);
+    m_grid->addWidget(field, m_row, 1);
+    if (label2) m_grid->addWidget(label2, m_row, 2);
+    if (field2) m_grid->addWidget(field2, m_row, 3);
+    ++m_row;
+}
+
+void ReprintForm::addWide(QWidget *w)
+{
+    m_grid->addWidget(w, m_row++, 0, 1, 4);
+}
+
+void ReprintForm::addButtons(const QList<QPushButton *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons) row->addWidget(b);
+    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+}
+
+bool ReprintForm::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Up)
+            && onKey(box, key))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace reprint

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The common frame of the reprint screens: a heading, a grid of captions and values,
+// a row of buttons; controls carry the screens' own object names.
+namespace reprint {
+
+class ReprintForm : public QDialog {
+    Q_OBJECT
+public:
+    ReprintForm(QWidget *parent, const QString &objectName, const QString &caption, const QString &heading);
+
+protected:
+    // A digit-only entry box (focus colour, Enter/Esc through onKey).
+    QLineEdit *numberBox(const QString &name, int maxLength = 14);
+    QLineEdit *textBox(const QString &name);
+    QPushButton *button(const QString &caption, const QString &name);
+    QLabel *caption(const QString &text, const QString &name = {});
+    QLabel *value(const QString &name);
+    // A caption and a value control on the next row of the grid (two pairs a row).
+    void addRow(QLabel *label, QWidget *field, QWidget *label2 = nullptr, QWidget *field2 = nullptr);
+    void addWide(QWidget *w);
+    void addButtons(const QList<QPushButton *> &buttons);
+    // Key handler of the entry boxes: return true when the key was taken.
+    virtual bool onKey(QLineEdit *box, int key) = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QGridLayout *m_grid = nullptr;
+    int m_row = 0;
+};
+
+}  // namespace reprint

@@ -1,0 +1,168 @@
+#include "booking/billprints.h"
+#include "booking/invoicerow.h"
+#include "data/procedures/gst.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "fixtures.h"
+#include "print/printjob.h"
+#include "reprint/cashbill.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace reprint;
+using reprinttest::compareGolden;
+using reprinttest::paidBooking;
+
+namespace {
+
+booking::CashBill sampleBill()
+{
+    booking::CashBill b;
+    b.consignmentNo = 50450001;
+    b.bookingDate = QDate(2026, 12, 15);
+    b.bookingTime = QStringLiteral("14:05:09:120");
+    b.pieces = QStringLiteral("1+2");
+    b.destination = QStringLiteral("THIRUVANANTHAPURAM SOUTH");
+    b.from1 = QStringLiteral("ANIL KUMAR");
+    b.from2 = QStringLiteral("MARINE DRIVE");
+    b.to1 = QStringLiteral("SREEJA MENON");
+    b.custGstId = QStringLiteral("29AABCU9603R1ZM");
+    b.branchCode = QStringLiteral("MO");
+    b.weight = 0.5;
+    b.amount = 123456.78;
+    b.packing = 20;
+    b.tax.cgstRate = 2.5;
+    b.tax.sgstRate = 2.5;
+    b.tax.cgstAmount = 1234.56;
+    b.tax.sgstAmount = 1234.56;
+    b.tax.gta = true;
+    b.irn = QString(64, QLatin1Char('A')).replace(30, 1, QLatin1Char('B'));
+    b.phoneLine = QStringLiteral("9847000001,9847000002");
+    b.regionCode = QStringLiteral("RWK");
+    b.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+    b.companyGstId = QStringLiteral("32AABCZ1234F1ZT");
+    return b;
+}
+
+CashBillContext billContext(QSqlDatabase main, QSqlDatabase config, const QString &category)
+{
+    CashBillContext c;
+    c.main = main;
+    c.config = config;
+    c.printerName = QStringLiteral("pdf:/tmp");
+    c.userCategory = category;
+    c.regionCode = QStringLiteral("RWK");
+    c.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+    c.companyGstId = QStringLiteral("32AABCZ1234F1ZT");
+    return c;
+}
+
+}  // namespace
+
+class TstCashBill : public QObject {
+    Q_OBJECT
+private slots:
+    // Duplicate GTA bill with packing and a 64-character IRN; figures never lose digits.
+    void layoutGolden()
+    {
+        compareGolden(QStringLiteral("cashbill_duplicate_gta"), booking::cashBillLayout(sampleBill()).toText());
+        booking::CashBill b = sampleBill();
+        b.duplicate = false;
+        b.packing = 0;
+        b.tax = {};
+        b.tax.igstStatus = 1;
+        b.tax.igstRate = 18;
+        b.tax.igstAmount = 18.31;
+        b.amount = 120;
+        b.irn.clear();
+        b.cashPrintPercentage = 1;
+        compareGolden(QStringLiteral("cashbill_admin_igst"), booking::cashBillLayout(b).toText());
+    }
+
+    void road_data() { testsupport::addEngineColumn(); }
+    // Which bookings reprint for whom, and the tax category they take.
+    void road()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            QSqlDatabase main = db::open(QStringLiteral("cbMain"), server.dbServer(), reprinttest::monthDb());
+            QSqlDatabase config = db::open(QStringLiteral("cbConfig"), server.dbServer(), db::kConfigDb);
+            const QDateTime now = db::serverNow(main);
+            auto b = paidBooking(601, now);
+            b.Region = QStringLiteral("SOUTH");  // a GTA region
+            b.Weight = 0.5;                      // the demo's paid GTA weight
+            booking::insertInvoice(main, b);
+            b.ConsignmentNo = 602;
+            b.Weight = 0.499;
+            booking::insertInvoice(main, b);
+            booking::insertInvoice(main, paidBooking(603, now.addDays(-2)));
+            auto toPay = paidBooking(604, now);
+            toPay.TransactionMode = QStringLiteral("To Pay");
+            booking::insertInvoice(main, toPay);
+            // Yesterday is closed for MO, today for EKM only.
+            booking::insertInvoice(main, paidBooking(605, now.addDays(-1)));
+            db::execCount(main, QStringLiteral("DELETE FROM TBL_PROCESS_DETAILS"));
+            const QString closeDay = QStringLiteral("INSERT INTO TBL_PROCESS_DETAILS (BDate, BCode) VALUES (?, ?)");
+            db::execCount(main, closeDay, {QDateTime(now.date().addDays(-1), QTime(0, 0)), QStringLiteral("MO")});
+            db::execCount(main, closeDay, {QDateTime(now.date(), QTime(0, 0)), QStringLiteral("EKM")});
+
+            print::JobCapture capture;
+            ui::MessageCapture messages;
+            const CashBillContext clerk = billContext(main, config, QStringLiteral("Operator"));
+            CashBillResult r = printDuplicateCashBill(clerk, QStringLiteral("RWK601"));
+            QCOMPARE(r.kind, CashBillResult::Kind::Printed);
+            QCOMPARE(r.boxText, QStringLiteral("601"));
+            QString text = capture.jobs.last().toText();
+            QVERIFY(text.contains(QStringLiteral("TAX CATEGORY - GTA")));
+            QVERIFY(text.contains(QStringLiteral("DUPLICATE BILL")));
+            QVERIFY(text.contains(QStringLiteral("Tax Paid by")));
+            printDuplicateCashBill(clerk, QStringLiteral("602"));
+            text = capture.jobs.last().toText();
+            QVERIFY(text.contains(QStringLiteral("TAX CATEGORY - COURIER")));
+            QVERIFY(!text.contains(QStringLiteral("Tax Paid by")));
+
+            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("603")).notice.text,
+                     QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date"));
+            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("604")).notice.text,
+                     QStringLiteral("Consignment No. Not Found/Not Cash Consignment"));
+            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("605")).notice.text,
+                     QStringLiteral("Reprint Is Not Possible. Please Contact Head Office/Administrator"));
+            QCOMPARE(capture.jobs.size(), 2);
+            const CashBillContext admin = billContext(main, config, QStringLiteral("Administrator"));
+            QCOMPARE(printDuplicateCashBill(admin, QStringLiteral("603")).kind, CashBillResult::Kind::Printed);
+            QVERIFY(!capture.jobs.last().toText().contains(QStringLiteral("DUPLICATE BILL")));
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("RWK603")));
+        }
+        db::close(QStringLiteral("cbMain"));
+        db::close(QStringLiteral("cbConfig"));
+    }
+
+    void gtaWithPacking_data() { testsupport::addEngineColumn(); }
+    // GST on the packing, GTA on the rest; rates and status are the GTA ones.
+    void gtaWithPacking()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            QSqlDatabase main = db::open(QStringLiteral("cbTax"), server.dbServer(), reprinttest::monthDb());
+            const QDate day = QDate::currentDate();
+            const booking::BillTax t = booking::paidBillTax(main, day, 136.0, 23.6, {}, true);
+            QVERIFY(t.gta);
+            QCOMPARE(t.cgstRate, 2.5);
+            const auto gst = db::proc::fn_GET_PAID_GST_RATE(main, day, 23.6, {});
+            const auto gta = db::proc::fn_GET_PAID_GTA_RATE(main, day, 136.0 - 23.6, {});
+            QVERIFY(gst.CGST_AMT > 0 && gta.CGST_AMT > 0);
+            QVERIFY(qAbs(t.cgstAmount - (gst.CGST_AMT + gta.CGST_AMT)) < 1e-9);  // packing at GST, the rest at GTA
+            const booking::BillTax plain = booking::paidBillTax(main, day, 118.0, 0, {}, false);
+            QVERIFY(qAbs(plain.cgstAmount + plain.sgstAmount - 18.0) < 0.006);
+        }
+        db::close(QStringLiteral("cbTax"));
+    }
+};
+
+TAMSELL_TEST(TstCashBill)
+#include "tst_cashbill.moc"

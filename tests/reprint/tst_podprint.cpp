@@ -1,0 +1,270 @@
+#include "booking/invoicerow.h"
+#include "booking/podprint.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "fixtures.h"
+#include "print/clsmultipgpreview.h"
+#include "print/printjob.h"
+#include "reprint/podroad.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace reprint;
+using booking::PodVariant;
+using reprinttest::compareGolden;
+using reprinttest::paidBooking;
+
+namespace {
+
+PodContext podContext(QSqlDatabase main, const QString &category = QStringLiteral("Operator"), bool headOffice = false)
+{
+    PodContext c;
+    c.main = main;
+    c.printerName = QStringLiteral("pdf:/tmp");
+    c.userCategory = category;
+    c.headOffice = headOffice;
+    c.regionCode = QStringLiteral("RWK");
+    c.workBranch = QStringLiteral("MO");
+    c.loginUser = QStringLiteral("CLERK");
+    return c;
+}
+
+int logRows(QSqlDatabase main, qint64 n)
+{
+    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_BOOKING_CONSIGNMENT_PRINT_LOG WHERE CONSIGNMENT_NO = ?"), {n})
+        .toInt();
+}
+
+int printStatus(QSqlDatabase main, qint64 n)
+{
+    return db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt();
+}
+
+QSqlRecord storedRow(const QMap<QString, QVariant> &values)
+{
+    QSqlRecord r;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        r.append(QSqlField(it.key(), it.value().metaType()));
+        r.setValue(it.key(), it.value());
+    }
+    return r;
+}
+
+// Two first prints of one booking at once.
+int firstPrintWorker(const QStringList &args)
+{
+    const auto server = db::ServerSpec::parse(args.value(1));
+    if (!server) return 3;
+    QSqlDatabase main = db::open(QStringLiteral("podW"), *server, reprinttest::monthDb());
+    print::JobCapture capture;
+    const PodOutcome o = printPod(podContext(main), 50470001, PodVariant::Reprint);
+    return o.kind == PodOutcome::Kind::Printed ? 0 : 5;
+}
+TAMSELL_WORKER("firstpod", firstPrintWorker)
+
+}  // namespace
+
+class TstPodPrint : public QObject {
+    Q_OBJECT
+private slots:
+    // The page's working texts for each variant, from a stored row.
+    void pageTexts_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QVariant>("pieces");
+        QTest::addColumn<QString>("to5");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("documentType");
+        QTest::addColumn<QString>("pieceText");
+        QTest::newRow("reprint paid") << int(PodVariant::Reprint) << "Paid" << QVariant(QStringLiteral("2+3"))
+                                      << "PATTOM-695004" << "   1.250" << "Non-Doc" << "5";
+        QTest::newRow("reprint acct parcel") << int(PodVariant::Reprint) << "Acct. Party" << QVariant()
+                                             << "PATTOM-695004" << "  Parcel" << "Non-Doc" << "1";
+        QTest::newRow("account run") << int(PodVariant::AccountRun) << "Paid" << QVariant(QStringLiteral("1+11"))
+                                     << "PATTOM695004" << "   1.250" << "Non-Doc" << "12";
+        QTest::newRow("dummy") << int(PodVariant::Dummy) << "Paid" << QVariant(QStringLiteral("4"))
+                               << "PATTOM" << "   1.250" << "Non-Doc" << "4";
+        QTest::newRow("booking VMW") << int(PodVariant::Booking) << "Paid" << QVariant(QStringLiteral("1"))
+                                     << "PATTOM-695004" << "   2.400" << "Non-Doc VMW" << "1";
+    }
+    void pageTexts()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, mode);
+        QFETCH(QVariant, pieces);
+        QFETCH(QString, to5);
+        QFETCH(QString, weight);
+        QFETCH(QString, documentType);
+        QFETCH(QString, pieceText);
+        const QSqlRecord row = storedRow({{QStringLiteral("ConsignmentNo"), qint64(12345678901234)},
+                                          {QStringLiteral("TransactionMode"), mode},
+                                          {QStringLiteral("Pieces"), pieces},
+                                          {QStringLiteral("ToAddress5"), QStringLiteral(" PATTOM ")},
+                                          {QStringLiteral("Pincode"), qint64(695004)},
+                                          {QStringLiteral("Weight"), 1.25},
+                                          {QStringLiteral("TOT_WEIGHT"), 2.4},
+                                          {QStringLiteral("VOL_METRIC_STATUS"), 1},
+                                          {QStringLiteral("DocumentType"), QStringLiteral("Non")},
+                                          {QStringLiteral("BookingTime"), QStringLiteral("14:05:09:120")}});
+        booking::PodPrintValues v;
+        v.docWeight = 0.5;
+        v.regionCode = QStringLiteral("RWK");
+        const booking::PodPage p = booking::podPage(row, PodVariant(variant), v);
+        QCOMPARE(p.to5.trimmed(), to5);
+        QCOMPARE(p.weight, weight);
+        QCOMPARE(p.documentType.trimmed(), documentType);
+        QCOMPARE(p.pieces.trimmed(), pieceText);
+        QCOMPARE(p.number.trimmed(), QStringLiteral("12345678901234"));  // 14 digits, never cut
+        QCOMPARE(p.time.trimmed(), QStringLiteral("14:05:09"));
+        QCOMPARE(p.payment.trimmed(), mode == QLatin1String("Paid") ? QStringLiteral("CASH") : QStringLiteral("CREDIT"));
+    }
+
+    // The whole page as the printer receives it.
+    void pageGolden()
+    {
+        print::JobCapture capture;
+        const QSqlRecord row = storedRow({{QStringLiteral("ConsignmentNo"), qint64(50450001)},
+                                          {QStringLiteral("BookingDate"), QDateTime(QDate(2026, 12, 15), QTime(0, 0))},
+                                          {QStringLiteral("BookingTime"), QStringLiteral("14:05:09")},
+                                          {QStringLiteral("Destination"), QStringLiteral("THIRUVANANTHAPURAM SOUTH")},
+                                          {QStringLiteral("FromAddress1"), QStringLiteral("MALABAR SPICES EXPORTS")},
+                                          {QStringLiteral("FromAddress2"), QStringLiteral("MG ROAD")},
+                                          {QStringLiteral("ToAddress1"), QStringLiteral("SREEJA MENON")},
+                                          {QStringLiteral("ToAddress5"), QStringLiteral("PATTOM")},
+                                          {QStringLiteral("Pincode"), qint64(695004)},
+                                          {QStringLiteral("Pieces"), QStringLiteral("1+2")},
+                                          {QStringLiteral("Weight"), 0.4},
+                                          {QStringLiteral("DocumentType"), QStringLiteral("Doc")},
+                                          {QStringLiteral("TransactionMode"), QStringLiteral("Acct. Party")},
+                                          {QStringLiteral("BOOKING_TYPE"), QStringLiteral("International")},
+                                          {QStringLiteral("MachineID"), QStringLiteral("COUNTER-1")}});
+        booking::PodPrintValues v;
+        v.reprint = true;
+        v.podParty = true;
+        v.docWeight = 0.5;
+        v.regionCode = QStringLiteral("RWK");
+        v.workBranch = QStringLiteral("MO");
+        v.printTime = QDateTime(QDate(2026, 12, 16), QTime(9, 30, 5));
+        clsMultiPgPreview page;
+        page.setPaperForm(QStringLiteral("ZVNN"));
+        page.pStartDoc();
+        booking::drawPodPage(page, booking::podPage(row, PodVariant::Reprint, v), PodVariant::Reprint);
+        QVERIFY(page.pEndDoc());
+        QCOMPARE(capture.jobs.size(), 1);
+        compareGolden(QStringLiteral("pod_reprint"), capture.jobs.first().toText());
+    }
+
+    void road_data() { testsupport::addEngineColumn(); }
+    // First print, reprint, refusals and the window, with what each writes.
+    void road()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            QSqlDatabase main = db::open(QStringLiteral("podMain"), server.dbServer(), reprinttest::monthDb());
+            const QDateTime now = db::serverNow(main);
+            booking::insertInvoice(main, paidBooking(401, now));
+            booking::insertInvoice(main, paidBooking(402, now.addDays(-2)));
+            auto local = paidBooking(403, now);
+            local.Region = QStringLiteral("Local");
+            booking::insertInvoice(main, local);
+            auto localAcct = local;
+            localAcct.ConsignmentNo = 404;
+            localAcct.TransactionMode = QStringLiteral("Acct. Party");
+            localAcct.PartyCode = QStringLiteral("MO004");  // inactive local POD party
+            booking::insertInvoice(main, localAcct);
+            localAcct.ConsignmentNo = 405;
+            localAcct.PartyCode = QStringLiteral("MO001");
+            booking::insertInvoice(main, localAcct);
+            auto outer = local;
+            outer.ConsignmentNo = 406;
+            outer.Region = QStringLiteral("local");  // not local: letter case differs
+            booking::insertInvoice(main, outer);
+
+            print::JobCapture capture;
+            ui::MessageCapture messages;
+            const PodContext ctx = podContext(main);
+            PodOutcome o = printPod(ctx, 401, PodVariant::Reprint);
+            QCOMPARE(o.kind, PodOutcome::Kind::Printed);
+            QVERIFY(!o.reprint);
+            QCOMPARE(printStatus(main, 401), 1);
+            QCOMPARE(logRows(main, 401), 0);
+            o = printPod(ctx, 401, PodVariant::Reprint);
+            QVERIFY(o.reprint);
+            QCOMPARE(logRows(main, 401), 1);
+            QCOMPARE(capture.jobs.size(), 2);
+            QVERIFY(capture.jobs.at(0).toText().contains(QStringLiteral("|P ")));
+            QVERIFY(capture.jobs.at(1).toText().contains(QStringLiteral("|RP ")));
+
+            QCOMPARE(printPod(ctx, 402, PodVariant::Reprint).notice.text,
+                     QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date"));
+            QCOMPARE(printPod(podContext(main, QStringLiteral("Administrator"), true), 402, PodVariant::Reprint).kind,
+                     PodOutcome::Kind::Printed);
+            QCOMPARE(printPod(podContext(main, QStringLiteral("Administrator"), false), 402, PodVariant::Reprint).kind,
+                     PodOutcome::Kind::OutsideWindow);
+            QCOMPARE(printPod(ctx, 403, PodVariant::Reprint).status, QStringLiteral("Local Booking. POD Print is Not Possible"));
+            QCOMPARE(printPod(ctx, 404, PodVariant::Reprint).status, QStringLiteral("Local Booking. POD is Not Needed."));
+            QCOMPARE(printPod(ctx, 405, PodVariant::Reprint).kind, PodOutcome::Kind::Printed);
+            QCOMPARE(printPod(ctx, 406, PodVariant::Reprint).kind, PodOutcome::Kind::Printed);
+            QCOMPARE(printPod(ctx, 999, PodVariant::Reprint).status, QStringLiteral("Consignment is Not Found"));
+            QCOMPARE(printStatus(main, 402), 1);  // the administrator's first print
+            QCOMPARE(printStatus(main, 403), 0);
+            QCOMPARE(capture.jobs.size(), 5);
+        }
+        db::close(QStringLiteral("podMain"));
+    }
+
+    void failedJob_data() { testsupport::addEngineColumn(); }
+    // A job that fails writes neither the mark nor a log row.
+    void failedJob()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            QSqlDatabase main = db::open(QStringLiteral("podFail"), server.dbServer(), reprinttest::monthDb());
+            booking::insertInvoice(main, paidBooking(501, db::serverNow(main)));
+            ui::MessageCapture messages;
+            PodContext ctx = podContext(main);
+            ctx.printerName = QStringLiteral("pdf:/proc/no-such-folder");
+            print::currentPrinter() = ctx.printerName;
+            const PodOutcome o = printPod(ctx, 501, PodVariant::Reprint);
+            QCOMPARE(o.kind, PodOutcome::Kind::PrinterFailed);
+            QVERIFY(!messages.messages.isEmpty());
+            QCOMPARE(printStatus(main, 501), 0);
+            QCOMPARE(logRows(main, 501), 0);
+            print::currentPrinter().clear();
+        }
+        db::close(QStringLiteral("podFail"));
+    }
+
+    // Two first prints of one booking at once: one mark, one log row.
+    void twoFirstPrints()
+    {
+        testsupport::TestServer server(QStringLiteral("postgres"));
+        if (!server.available()) {
+            if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        server.loadDemo();
+        {
+            QSqlDatabase main = db::open(QStringLiteral("podRace"), server.dbServer(), reprinttest::monthDb());
+            booking::insertInvoice(main, paidBooking(50470001, db::serverNow(main)));
+        }
+        db::close(QStringLiteral("podRace"));
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("firstpod"), {server.dbServer().toString()}, 2);
+        QCOMPARE(codes, QList<int>({0, 0}));
+        {
+            QSqlDatabase main = db::open(QStringLiteral("podRace"), server.dbServer(), reprinttest::monthDb());
+            QCOMPARE(printStatus(main, 50470001), 1);
+            QCOMPARE(logRows(main, 50470001), 1);
+        }
+        db::close(QStringLiteral("podRace"));
+    }
+};
+
+TAMSELL_TEST(TstPodPrint)
+#include "tst_podprint.moc"
