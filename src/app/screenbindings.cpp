@@ -11,6 +11,9 @@
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
 #include "booking/frminvbooking.h"
+#include "reports/frmbookingreport.h"
+#include "reports/frmbookingreportbranch.h"
+#include "reports/frmbookingstmt.h"
 
 namespace {
 template <typename W>
@@ -30,4 +33,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingReportBranch"), windowOnce<reports::BookingReportBranchWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
 }

@@ -1,5 +1,7 @@
 #include "setup/setup.h"
 
+#include "setup/demobookings.h"
+
 #include "data/database.h"
 #include "data/password.h"
 #include "data/schema.h"
@@ -69,7 +71,7 @@ QList<DemoUser> demoUsers()
             {QStringLiteral("CLERK"), QStringLiteral("clerk123"), QStringLiteral("counter booking and daily reports")}};
 }
 
-void loadDemo(const db::ServerSpec &dbServer, const QDate &today)
+void loadDemo(const db::ServerSpec &dbServer, const QDate &today, bool bookings)
 {
     createFixedDatabases(dbServer);
     runSeeds(dbServer, QStringLiteral("config"), db::kConfigDb);
@@ -79,6 +81,8 @@ void loadDemo(const db::ServerSpec &dbServer, const QDate &today)
         createMonthDatabase(dbServer, name);
         runSeeds(dbServer, QStringLiteral("month"), name,
                  {{QStringLiteral("@MONTH_START@"), QDate(month.year(), month.month(), 1).toString(Qt::ISODate)}});
+        if (bookings)
+            withConnection(dbServer, name, [&](QSqlDatabase cn) { generateDemoBookings(cn, month, 300, today); });
     }
     for (const DemoUser &u : demoUsers())
         setPassword(dbServer, u.name, u.password);
