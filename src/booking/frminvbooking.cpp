@@ -10,6 +10,8 @@
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "print/linefields.h"
+#include "print/printjob.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -268,7 +270,7 @@ InvBookingWindow::InvBookingWindow(QWidget *parent) : QWidget(parent, Qt::Window
     connect(cmdNew, &QPushButton::clicked, this, &InvBookingWindow::newEntry);
     connect(cmdSave, &QPushButton::clicked, this, &InvBookingWindow::save);
     connect(cmdExit, &QPushButton::clicked, this, [this] {
-        selectPrinterIfInstalled(kCreditNotePrinter);  // the note printer is current again after a receipt
+        print::selectPrinterIfInstalled(kCreditNotePrinter);  // the note printer is current again after a receipt
         close();
     });
 
@@ -840,7 +842,7 @@ void InvBookingWindow::refillPartyList()
                                               " AND BranchCode = ? AND ActiveStatus = 1"),
                                {txtList->text().trimmed().toUpper() + QLatin1Char('%'), session().gstrWorkBranchCode});
         QStringList rows;
-        while (q.next()) rows << leftField(q.value(0).toString(), 35) + leftField(q.value(1).toString(), 10);
+        while (q.next()) rows << print::leftField(q.value(0).toString(), 35) + print::leftField(q.value(1).toString(), 10);
         if (rows.isEmpty()) return;
         lstAcctParty->clear();
         lstAcctParty->addItems(rows);

@@ -1,5 +1,7 @@
 #include "booking/noteprints.h"
 
+#include "print/linefields.h"
+#include "print/lines.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
@@ -8,6 +10,13 @@
 
 namespace booking {
 
+using print::composedField;
+using print::leftField;
+using print::leftNumber;
+using print::rightField;
+using print::rightNumber;
+using print::sp;
+
 namespace {
 
 bool isLaser(const NotePrintData &d)
@@ -15,41 +24,10 @@ bool isLaser(const NotePrintData &d)
     return d.printerType == QLatin1String("LASER");
 }
 
-// The line model: statements of the margin prefix and pieces, in the font in force,
-// ending the line or staying on it; gaps in twips before a line.
-class Lines {
-public:
-    explicit Lines(const NotePrintData &d) : m_d(d), m_doc(font(d.fontNormal)) {}
-
-    print::PrintFont font(const QString &name) const
-    {
-        return print::PrintFont(name, isLaser(m_d) ? m_d.laserFontSize : 10, m_bold);
-    }
-    void setFont(const QString &name) { m_name = name; }
-    void bold(bool on) { m_bold = on; }
-    void gap(int twips) { m_doc.feed(twips); }
-    // One statement: the margin prefix and the text; `end` ends the line.
-    void put(const QString &text, bool end = true)
-    {
-        m_doc.text(font(m_name), m_d.leftMargin + text);
-        if (end) m_doc.newLine();
-    }
-    void centred(const QString &text, int width)
-    {
-        put(QString(std::max(0, centreSpaces(width, static_cast<int>(text.size()))), QLatin1Char(' ')) + text);
-    }
-    print::LineDocument take() { return m_doc; }
-
-private:
-    const NotePrintData &m_d;
-    QString m_name = m_d.fontNormal;
-    bool m_bold = false;
-    print::LineDocument m_doc;
-};
-
-QString sp(int n)
+print::Lines lines(const NotePrintData &d)
 {
-    return QString(n, QLatin1Char(' '));
+    return print::Lines({.fontName = d.fontNormal, .laser = isLaser(d), .laserFontSize = d.laserFontSize,
+                         .leftMargin = d.leftMargin});
 }
 
 double leadingNumber(const QString &s)
@@ -68,10 +46,10 @@ QString weightText(const QString &weight)
 QString amountField(const NotePrintData &d, bool onCreditNote)
 {
     const QString m = d.mode.trimmed();
-    if (m == QLatin1String("Paid")) return rightField(onCreditNote ? QStringLiteral("****") : d.amountText.trimmed(), 8);
+    if (m == QLatin1String("Paid")) return onCreditNote ? rightField(QStringLiteral("****"), 8) : rightNumber(d.amountText.trimmed(), 8);
     if (m == QLatin1String("Acct. Party")) return rightField(QStringLiteral("A/C"), 8);
     if (m == QLatin1String("I.O.C.")) return sp(8);
-    return rightField(d.amountText.trimmed(), 8);
+    return rightNumber(d.amountText.trimmed(), 8);
 }
 
 QString documentField(const NotePrintData &d)
@@ -86,7 +64,7 @@ bool isAcct(const NotePrintData &d)
 
 QString consignmentField(const NotePrintData &d)
 {
-    return leftField(d.regionCode + QLatin1Char(' ') + d.consignNo.trimmed(), 30);
+    return composedField(d.regionCode + QLatin1Char(' '), d.consignNo.trimmed(), 30);
 }
 
 QString shortDate(const QDate &date)
@@ -128,21 +106,11 @@ OfficeTexts officeTexts()
             QStringLiteral("Customer Care(10 AM - 6 PM) Ph: 0484-2351100")};
 }
 
-QString leftField(const QString &value, int width)
-{
-    return value.left(width).leftJustified(width, QLatin1Char(' '));
-}
-
-QString rightField(const QString &value, int width)
-{
-    return value.left(width).rightJustified(width, QLatin1Char(' '));
-}
-
 QString piecesField(const QString &piecesText)
 {
     const QString t = piecesText.trimmed();
     const double total = leadingNumber(t.left(1)) + leadingNumber(t.mid(2));
-    return leftField(QString::number(static_cast<qint64>(std::llround(std::fabs(total)))), 3);
+    return leftNumber(QString::number(static_cast<qint64>(std::llround(std::fabs(total)))), 3);
 }
 
 QString modeWord(const QString &mode)
@@ -156,17 +124,12 @@ QString modeWord(const QString &mode)
     return m;
 }
 
-int centreSpaces(int width, int textLength)
-{
-    return static_cast<int>(std::nearbyint((width - textLength) / 2.0));  // halves to even
-}
-
 print::LineDocument creditNoteLayout(const NotePrintData &d)
 {
-    Lines p(d);
+    print::Lines p = lines(d);
     const bool acct = isAcct(d);
     const QString weight = acct && d.weight.trimmed().toDouble() > d.docWeight ? rightField(QStringLiteral("Parcel"), 7)
-                                                                                : rightField(weightText(d.weight), 7);
+                                                                                : rightNumber(weightText(d.weight), 7);
     auto cnor = [&](int i) { return leftField(d.fromAddr[i].trimmed(), 30); };
     auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), 28); };
     const QString date = leftField(shortDate(d.date), 8);
@@ -183,7 +146,7 @@ print::LineDocument creditNoteLayout(const NotePrintData &d)
     if (acct) {
         p.setFont(d.fontWide);
         p.bold(true);
-        p.put(sp(1) + leftField(QString::number(d.customerId), 6), false);
+        p.put(sp(1) + leftNumber(QString::number(d.customerId), 6), false);
         p.setFont(d.fontNormal);
         p.bold(false);
         p.put(sp(25) + cnee(2));
@@ -217,11 +180,11 @@ print::LineDocument creditNoteLayout(const NotePrintData &d)
 
 print::LineDocument cashReceiptLayout(const NotePrintData &d)
 {
-    Lines p(d);
+    print::Lines p = lines(d);
     const OfficeTexts office = officeTexts();
     const bool acct = isAcct(d);
     const QString weight = acct && d.weight.trimmed().toDouble() > d.docWeight ? rightField(QStringLiteral("Parcel"), 7)
-                                                                                : rightField(weightText(d.weight), 7);
+                                                                                : rightNumber(weightText(d.weight), 7);
     const QString date = leftField(shortDate(d.date) + QLatin1Char(' ')
                                        + QLocale(QLocale::English).dayName(d.date.dayOfWeek(), QLocale::LongFormat),
                                    18);
@@ -276,7 +239,7 @@ print::LineDocument cashReceiptLayout(const NotePrintData &d)
     p.bold(true);
     p.put(QStringLiteral("Consign. No.: "), false);
     p.setFont(d.fontWide);
-    p.put(d.regionCode.trimmed() + leftField(d.consignNo.trimmed(), 12));
+    p.put(d.regionCode.trimmed() + leftNumber(d.consignNo.trimmed(), 12));
     p.bold(false);
     p.setFont(d.fontCondensed);
     p.put(QStringLiteral("Booked By: ") + d.operatorName.left(20));
@@ -307,9 +270,9 @@ print::LineDocument cashReceiptLayout(const NotePrintData &d)
 
 print::LineDocument cashNoteLayout(const NotePrintData &d)
 {
-    Lines p(d);
+    print::Lines p = lines(d);
     const OfficeTexts office = officeTexts();
-    const QString weight = isAcct(d) ? rightField(QStringLiteral("Parcel"), 7) : rightField(weightText(d.weight), 7);
+    const QString weight = isAcct(d) ? rightField(QStringLiteral("Parcel"), 7) : rightNumber(weightText(d.weight), 7);
     auto cnor = [&](int i) { return leftField(d.fromAddr[i].trimmed(), 30); };
     auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), 28); };
     const int w = 60;
@@ -328,7 +291,7 @@ print::LineDocument cashNoteLayout(const NotePrintData &d)
     p.gap(40);
     p.put(QStringLiteral("Consignment No.:"), false);
     p.setFont(d.fontWide);
-    p.put(d.regionCode.trimmed() + leftField(d.consignNo.trimmed(), 12), false);
+    p.put(d.regionCode.trimmed() + leftNumber(d.consignNo.trimmed(), 12), false);
     p.setFont(d.fontNormal);
     p.put(sp(5) + QStringLiteral("Date:") + leftField(shortDate(d.date), 8) + sp(1) + leftField(hhmm(d.bookingTime, true), 8));
     p.put(QStringLiteral("Shipper's Details") + sp(15) + QStringLiteral("Destination"));
@@ -368,32 +331,12 @@ print::LineDocument cashNoteLayout(const NotePrintData &d)
     return p.take();
 }
 
-QString &currentPrinter()
-{
-    static QString current;
-    return current;
-}
-
-bool selectPrinterIfInstalled(const QString &printerName)
-{
-    if (print::resolvePrinter(printerName).kind == print::ResolvedPrinter::None) return false;
-    currentPrinter() = printerName;
-    return true;
-}
-
 bool printNote(const print::LineDocument &doc, const QString &printerName, const QString &paperForm,
                const QString &documentName)
 {
-    // The printer of that device name; without one, the printer these prints used last
-    // (the system's default at first).
-    selectPrinterIfInstalled(printerName);
-    auto job = print::openJob({.printerName = currentPrinter(), .paperForm = paperForm, .documentName = documentName,
-                               .failureText = QStringLiteral("Printer not Connected. Please Contact Your Administrator"),
-                               .failureTitle = QStringLiteral("Print Error")});
-    if (!job) return false;
-    print::paintLineDocument(doc, *job);
-    job->finish();
-    return true;
+    return print::printLines(doc, {.printerName = print::printerFor(printerName), .paperForm = paperForm,
+                                   .documentName = documentName, .failureText = kNotePrinterErrorText,
+                                   .failureTitle = kNotePrinterErrorTitle});
 }
 
 }  // namespace booking

@@ -8,7 +8,7 @@
 // The three print layouts of the base counter booking screen: the consignment note on
 // the pre-printed form, the cash receipt and the cash consignment note. Each is a pure
 // function of the booking as the screen holds it after the save; printNote() sends a
-// layout to its printer.
+// layout to its printer through print::printLines.
 namespace booking {
 
 struct NotePrintData {
@@ -60,22 +60,17 @@ print::LineDocument creditNoteLayout(const NotePrintData &d);   // PrintCreditNo
 print::LineDocument cashReceiptLayout(const NotePrintData &d);  // PrintCashReceipt
 print::LineDocument cashNoteLayout(const NotePrintData &d);     // PrintCashNote, form ZVN5
 
-// Field helpers of the layouts.
-QString leftField(const QString &value, int width);
-QString rightField(const QString &value, int width);
+// Field helpers of the booking layouts (the general ones are in print/linefields.h).
 QString piecesField(const QString &piecesText);
 QString modeWord(const QString &mode);
-// Centring spaces for a text in W columns (halves to even).
-int centreSpaces(int width, int textLength);
 
-// Sends a layout to a printer (device name, paper form); printer failures are told to
-// the operator by the printing layer. Returns false when nothing was printed.
-// The program's current printer for these prints (empty: the system's default).
-QString &currentPrinter();
-// Makes that device the current printer when it is installed; false (and the current
-// printer unchanged) when it is not.
-bool selectPrinterIfInstalled(const QString &printerName);
+// The booking prints' own printer message.
+inline const QString kNotePrinterErrorText = QStringLiteral("Printer not Connected. Please Contact Your Administrator");
+inline const QString kNotePrinterErrorTitle = QStringLiteral("Print Error");
 
+// Sends a layout to the printer of that device (else to the current printer, see
+// print::printerFor) on that paper form. False when nothing was printed or the job's
+// finish failed; the operator has been told once by the printing layer.
 bool printNote(const print::LineDocument &doc, const QString &printerName, const QString &paperForm,
                const QString &documentName);
 

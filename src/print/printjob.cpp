@@ -133,6 +133,15 @@ private:
 class CapturedTarget : public RecordingTarget {
 public:
     CapturedTarget(QSizeF page, JobRequest req) : RecordingTarget(page, req.documentName), m_req(std::move(req)) {}
+    bool finish() override
+    {
+        if (!g_capture || !g_capture->failFinish) return RecordingTarget::finish();
+        // A printer that drops the job at its end: told as a device job tells it.
+        RecordingTarget::cancel();
+        const FailureWording wording(m_req);
+        printerError();
+        return false;
+    }
     ~CapturedTarget() override
     {
         if (!m_finished && !m_cancelled) m_cancelled = true;
@@ -202,6 +211,25 @@ std::unique_ptr<PrintTarget> openQueue(const QString &queue, const JobRequest &r
 }
 
 }  // namespace
+
+QString &currentPrinter()
+{
+    static QString current;
+    return current;
+}
+
+bool selectPrinterIfInstalled(const QString &printerName)
+{
+    if (resolvePrinter(printerName).kind == ResolvedPrinter::None) return false;
+    currentPrinter() = printerName;
+    return true;
+}
+
+QString printerFor(const QString &deviceName)
+{
+    selectPrinterIfInstalled(deviceName);
+    return currentPrinter();
+}
 
 QMap<QString, QString> readIniSection(const QString &path, const QString &section)
 {

@@ -58,6 +58,17 @@ struct ResolvedPrinter {
 };
 ResolvedPrinter resolvePrinter(const QString &printerName);
 
+// The program's current printer for the device-named prints (notes, receipts, labels):
+// empty is the system's default. A print names its device; when that device is not
+// installed it goes to the printer these prints used last.
+QString &currentPrinter();
+// Makes that device the current printer when it is installed; false (and the current
+// printer unchanged) when it is not.
+bool selectPrinterIfInstalled(const QString &printerName);
+// The printer a print of that device goes to: the device when installed (it becomes
+// current), else the current printer.
+QString printerFor(const QString &deviceName);
+
 // "key=value" lines of one section of an INI file; keys in lower case.
 QMap<QString, QString> readIniSection(const QString &path, const QString &section);
 
@@ -86,6 +97,7 @@ public:
 
     QList<Job> jobs;
     bool capturePreviews = true;
+    bool failFinish = false;  // every job's finish fails (with the printer message), as a dropped job does
 };
 // True while a JobCapture takes jobs of that kind.
 bool jobsCaptured(bool preview);

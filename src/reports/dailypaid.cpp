@@ -48,11 +48,11 @@ DailyPaidStatement readDailyPaid(QSqlDatabase cn, const DailyPaidScope &s)
     if (st.isEmpty()) return st;
     const QVariantList day = dayRange(s.day);
     if (auto r = db::firstRow(cn,
-                              QStringLiteral("SELECT SUM(TotalDocs), %1 FROM ConNoBookMaster WHERE EntryDate >= ? AND "
-                                             "EntryDate < ? AND BookType = 'CASH' AND BranchCode = ? AND BookingMode = "
-                                             "'Manual' GROUP BY BookType")
+                              QStringLiteral("SELECT SUM(TotalDocs), %1 FROM ConNoBookMaster WHERE EntryDate = ? AND "
+                                             "BookType = 'CASH' AND BranchCode = ? AND BookingMode = 'Manual' "
+                                             "GROUP BY BookType")
                                   .arg(kPaise.arg(QStringLiteral("PaidAmount"))),
-                              day + QVariantList{s.workBranch})) {
+                              {s.day, s.workBranch})) {
         st.manual = DailyPaidLine{n + 1, r->value(0).toLongLong(), r->value(1).toLongLong(),
                                   QStringLiteral("Manual A/C Booking")};
         st.docTotal += st.manual->docs;

@@ -1,7 +1,6 @@
 #include "reports/frmpagewiseprint.h"
 
 #include "app/shellform.h"
-#include "booking/noteprints.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/dberror.h"
@@ -154,7 +153,7 @@ void PagewisePrintWindow::cmdPrint_Click()
         txtStartPageNo->setFocus();
         return;
     }
-    print::printLines(document(first, last), {.printerName = booking::currentPrinter(), .paperForm = QStringLiteral("ZVN3"),
+    print::printLines(document(first, last), {.printerName = print::currentPrinter(), .paperForm = QStringLiteral("ZVN3"),
                                               .documentName = m_title.isEmpty() ? kReprint : m_title});
 }
 

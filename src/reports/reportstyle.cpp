@@ -1,6 +1,6 @@
 #include "reports/reportstyle.h"
 
-#include "booking/noteprints.h"
+#include "print/linefields.h"
 #include "session/session.h"
 
 namespace reports {
@@ -31,14 +31,11 @@ ReportStyle ReportStyle::fromSession()
 
 QString ReportStyle::centred(const QString &text) const
 {
-    return margin + QString(qMax(0, booking::centreSpaces(lineWidth, text.size())), QLatin1Char(' ')) + text;
+    return margin + QString(qMax(0, print::centreSpaces(lineWidth, text.size())), QLatin1Char(' ')) + text;
 }
 
-QString textField(const QString &value, int width) { return booking::leftField(value, width); }
+QString textField(const QString &value, int width) { return print::leftField(value, width); }
 
-QString numberField(const QString &value, int width)
-{
-    return value.size() >= width ? value : value.rightJustified(width, QLatin1Char(' '));
-}
+QString numberField(const QString &value, int width) { return print::rightNumber(value, width); }
 
 }  // namespace reports

@@ -2,7 +2,6 @@
 
 #include "app/shellform.h"
 #include "app/startup.h"
-#include "booking/noteprints.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -272,7 +271,7 @@ StatementFilter ReportWindow::baseFilter() const
 
 bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName)
 {
-    return print::printLines(doc, {.printerName = booking::currentPrinter(), .paperForm = paperForm,
+    return print::printLines(doc, {.printerName = print::currentPrinter(), .paperForm = paperForm,
                                    .documentName = documentName});
 }
 

@@ -49,6 +49,20 @@ void withConnection(const db::ServerSpec &dbServer, const QString &database, Fn 
     db::close(name);
 }
 
+// Dates of a month's seed rows: its first day, its working day (today in the current
+// month, else its last day) and the two days before that, never before the first day.
+QMap<QString, QString> monthSeedValues(const QDate &month, const QDate &today)
+{
+    const QDate first(month.year(), month.month(), 1);
+    const QDate day0 = (month.year() == today.year() && month.month() == today.month())
+        ? today : first.addMonths(1).addDays(-1);
+    const auto text = [&](int back) { return std::max(first, day0.addDays(-back)).toString(Qt::ISODate); };
+    return {{QStringLiteral("@MONTH_START@"), first.toString(Qt::ISODate)},
+            {QStringLiteral("@DAY0@"), text(0)},
+            {QStringLiteral("@DAY1@"), text(1)},
+            {QStringLiteral("@DAY2@"), text(2)}};
+}
+
 }  // namespace
 
 void createFixedDatabases(const db::ServerSpec &dbServer)
@@ -68,7 +82,8 @@ void createMonthDatabase(const db::ServerSpec &dbServer, const QString &monthDb)
 QList<DemoUser> demoUsers()
 {
     return {{QStringLiteral("ADMIN"), QStringLiteral("admin123"), QStringLiteral("every right")},
-            {QStringLiteral("CLERK"), QStringLiteral("clerk123"), QStringLiteral("counter booking and daily reports")}};
+            {QStringLiteral("CLERK"), QStringLiteral("clerk123"), QStringLiteral("counter booking and daily reports")},
+            {QStringLiteral("MANAGER"), QStringLiteral("manager123"), QStringLiteral("branch administrator")}};
 }
 
 void loadDemo(const db::ServerSpec &dbServer, const QDate &today, bool bookings)
@@ -79,8 +94,7 @@ void loadDemo(const db::ServerSpec &dbServer, const QDate &today, bool bookings)
         const QDate month = today.addMonths(-back);
         const QString name = db::monthDatabaseName(month);
         createMonthDatabase(dbServer, name);
-        runSeeds(dbServer, QStringLiteral("month"), name,
-                 {{QStringLiteral("@MONTH_START@"), QDate(month.year(), month.month(), 1).toString(Qt::ISODate)}});
+        runSeeds(dbServer, QStringLiteral("month"), name, monthSeedValues(month, today));
         if (bookings)
             withConnection(dbServer, name, [&](QSqlDatabase cn) { generateDemoBookings(cn, month, 300, today); });
     }

@@ -1,4 +1,5 @@
 #include "booking/noteprints.h"
+#include "common/message.h"
 #include "print/printjob.h"
 #include "support/testmain.h"
 
@@ -64,12 +65,7 @@ private slots:
         QCOMPARE(piecesField(QStringLiteral("1+4")), QStringLiteral("5  "));
         QCOMPARE(piecesField(QStringLiteral("1")), QStringLiteral("1  "));
         QCOMPARE(piecesField(QStringLiteral("2+3")), QStringLiteral("5  "));
-        QCOMPARE(rightField(QStringLiteral("0.500"), 7), QStringLiteral("  0.500"));
-        QCOMPARE(leftField(QStringLiteral("ABCDEFGHIJ"), 4), QStringLiteral("ABCD"));
-        QCOMPARE(centreSpaces(40, 30), 5);
-        QCOMPARE(centreSpaces(40, 31), 4);  // 4.5 to the even 4
-        QCOMPARE(centreSpaces(60, 21), 20);
-        QCOMPARE(centreSpaces(60, 23), 18);
+        QCOMPARE(piecesField(QStringLiteral("1+1249")), QStringLiteral("1250"));  // a count prints whole
         QCOMPARE(modeWord(QStringLiteral("Not Paid")), QStringLiteral("NOTPAID"));
     }
 
@@ -119,6 +115,25 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("NAIR PIL")));
     }
 
+    // Numbers wider than their fields print whole and push the line on; texts are cut.
+    void longNumbersPrintWhole()
+    {
+        NotePrintData d = sampleBooking(QStringLiteral("Paid"));
+        d.consignNo = QStringLiteral("12345678901234");
+        d.amountText = QStringLiteral("123456.50");
+        d.weight = QStringLiteral("1234.5");
+        const QString receipt = cashReceiptLayout(d).toText();
+        QVERIFY(receipt.contains(QLatin1String("RWK12345678901234")));
+        QVERIFY(receipt.contains(QLatin1String("Amount : 123456.50")));
+        QVERIFY(receipt.contains(QLatin1String("Wgt: 1234.500 kg")));
+        QVERIFY(receipt.contains(QLatin1String("Destination :THIRUVANANTHAPURA +40")));  // a text is cut
+        d.mode = QStringLiteral("Acct. Party");
+        d.customerId = 12345678;
+        const QString note = creditNoteLayout(d).toText();
+        QVERIFY(note.contains(QLatin1String(" 12345678")));
+        QVERIFY(note.contains(QLatin1String("RWK 12345678901234")));
+    }
+
     // The note goes to its printer by device name (a PDF folder in the demo).
     void printsToItsPrinter()
     {
@@ -131,12 +146,20 @@ private slots:
 
         // A device that is not installed leaves the current printer as it was (Exit on a
         // counter without the note printer); the next print goes there.
-        QCOMPARE(currentPrinter(), QStringLiteral("pdf:/tmp"));
-        QVERIFY(!selectPrinterIfInstalled(QStringLiteral("No Such Printer")));
-        QCOMPARE(currentPrinter(), QStringLiteral("pdf:/tmp"));
+        QCOMPARE(print::currentPrinter(), QStringLiteral("pdf:/tmp"));
+        QVERIFY(!print::selectPrinterIfInstalled(QStringLiteral("No Such Printer")));
+        QCOMPARE(print::currentPrinter(), QStringLiteral("pdf:/tmp"));
         QVERIFY(printNote(cashReceiptLayout(sampleBooking(QStringLiteral("Paid"))), QStringLiteral("No Such Printer"),
                           QString(), QStringLiteral("Cash Receipt")));
         QCOMPARE(capture.jobs.last().request.printerName, QStringLiteral("pdf:/tmp"));
+
+        // A job that fails at its end is no print; the booking's printer message is shown once.
+        ui::MessageCapture messages;
+        capture.failFinish = true;
+        QVERIFY(!printNote(creditNoteLayout(sampleBooking(QStringLiteral("Paid"))), QStringLiteral("pdf:/tmp"),
+                           QStringLiteral("ZVN1"), QStringLiteral("Consignment Note")));
+        QCOMPARE(messages.texts(), QStringList{kNotePrinterErrorText});
+        QCOMPARE(messages.last().title, QStringLiteral("Print Error"));
     }
 };
 

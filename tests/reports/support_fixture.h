@@ -36,16 +36,4 @@ inline void insertBooking(QSqlDatabase db, const FixtureBooking &b)
               b.payment, b.rate, b.name, b.destination, b.weight, b.amount, b.cancel, b.party, b.bookedBranch});
 }
 
-// The closed days' table, where the month's schema does not hold it yet.
-inline void ensureProcessDetails(QSqlDatabase db)
-{
-    db::exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS TBL_PROCESS_DETAILS (BDate TIMESTAMP, BCode VARCHAR(10))"));
-}
 
-// The number-book register, where the month's schema does not hold it yet.
-inline void ensureNumberBooks(QSqlDatabase db)
-{
-    db::exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS ConNoBookMaster (EntryDate TIMESTAMP, BranchCode VARCHAR(10), "
-                                "StaffName VARCHAR(50), ConsStartNo BIGINT, ConsEndNo BIGINT, BookType VARCHAR(20), "
-                                "BookingMode VARCHAR(20), TotalDocs INTEGER, PaidAmount NUMERIC(14,2))"));
-}

@@ -37,7 +37,6 @@ private slots:
         TEST_SERVER(server);
         server.createEmpty({kMonth});
         QSqlDatabase db = db::open(QStringLiteral("paid"), server.dbServer(), kMonth);
-        ensureNumberBooks(db);
         book(db, 1, "Normal", 100.0, true);
         book(db, 2, "Normal", QVariant(), true);
         book(db, 3, "Concession", 200.0);
@@ -75,9 +74,9 @@ private slots:
         QCOMPARE(st.typeLines.size(), 1);
         QCOMPARE(st.packing->docs, 3);
         // Manual books count in both totals.
-        db::exec(db, "INSERT INTO ConNoBookMaster (EntryDate, BranchCode, BookType, BookingMode, TotalDocs, PaidAmount) "
-                     "VALUES (?, 'MO', 'CASH', 'Manual', 25, 500.5)",
-                 {QDateTime(kDay, QTime(0, 0))});
+        db::exec(db, "INSERT INTO ConNoBookMaster (EntryDate, BranchCode, ConsStartNo, ConsEndNo, BookType, BookingMode, "
+                     "TotalDocs, PaidAmount) VALUES (?, 'MO', 1, 25, 'CASH', 'Manual', 25, 500.5)",
+                 {kDay});
         st = readDailyPaid(db, scope);
         QCOMPARE(st.manual->docs, 25);
         QCOMPARE(st.docTotal, 26);

@@ -25,7 +25,6 @@ void setUp(testsupport::TestServer &server, bool headOffice, const QString &mode
 {
     resetSession();
     QSqlDatabase db = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
-    ensureProcessDetails(db);
     db::exec(db, QStringLiteral("DELETE FROM Invoice"));
     db::exec(db, QStringLiteral("DELETE FROM TBL_PROCESS_DETAILS"));
     Session &s = session();

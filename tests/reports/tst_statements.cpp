@@ -56,7 +56,6 @@ QStringList numbers(QSqlDatabase db, const QuerySpec &q)
 // Bookings around the range 10-11 Dec: kinds, branches, a cancelled one, the edges of the days.
 void loadRange(QSqlDatabase db)
 {
-    ensureProcessDetails(db);
     auto b = [&](qint64 n, const QDateTime &when, auto &&change) {
         FixtureBooking x;
         x.number = n;

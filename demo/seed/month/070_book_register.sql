@@ -1,0 +1,6 @@
+-- Demo books of the month's first day: two staff books, a sticker book and a
+-- cancelled number.
+INSERT INTO ConNoBookMaster (EntryDate, BranchCode, StaffName, ConsStartNo, ConsEndNo, BookType, TotalDocs, PaidAmount, MachineId, CreateUser, CreateDate, BookingMode) VALUES ('@MONTH_START@', 'EKM', 'RAJESH K', 5100001, 5100100, 'CASH', 100, 500.00, 'DEMO-PC', 'ADMIN', '@MONTH_START@ 09:15:00', 'Manual');
+INSERT INTO ConNoBookMaster (EntryDate, BranchCode, StaffName, ConsStartNo, ConsEndNo, BookType, TotalDocs, PaidAmount, MachineId, CreateUser, CreateDate, BookingMode) VALUES ('@MONTH_START@', 'MO', 'ANITHA S', 5200001, 5200050, 'CREDIT', 50, 0, 'DEMO-PC', 'ADMIN', '@MONTH_START@ 09:20:00', 'Computer');
+INSERT INTO ConNoBookMaster (EntryDate, BranchCode, StaffName, ConsStartNo, ConsEndNo, BookType, TotalDocs, PaidAmount, MachineId, CreateUser, CreateDate, BookingMode) VALUES ('@MONTH_START@', 'EKM', 'RAJESH K', 5300001, 5300025, 'STICKER', 25, 0, 'DEMO-PC', 'ADMIN', '@MONTH_START@ 09:25:00', 'STICKER');
+INSERT INTO ConNoBookMaster (EntryDate, BranchCode, StaffName, ConsStartNo, ConsEndNo, BookType, TotalDocs, PaidAmount, MachineId, CreateUser, CreateDate, BookingMode) VALUES ('@MONTH_START@', 'EKM', 'RAJESH K', 5100042, 5100042, 'CANCEL', 1, 0, 'DEMO-PC', 'ADMIN', '@MONTH_START@ 17:40:00', 'Manual');

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// The manifest procedures: rows are added to packets, packets are numbered from
+// the branch's range. Each runs in one transaction on the monthly connection
+// (joining the caller's when one is open) and holds the packet lock of its
+// (manifest date, mode) for that transaction, so adding a row, choosing a
+// packet and numbering a packet never interleave between counters.
+// Failures are db::DbError; a refusal leaves nothing changed.
+namespace db::proc {
+
+// One consignment handed to sp_Manifest and its variants. Texts as the screen
+// holds them (they are trimmed here); the dates are the caller's.
+struct ManifestEntry {
+    QDate manifestDate;
+    QString destination;
+    QString manifestMode;   // "Computer", "HOTC", "Manual", "Auto"
+    qint64 consignmentNo = 0;
+    double weight = 0;
+    QString remarks;
+    QString manifestBy;
+    QString originCode;
+    QString manifestType;   // "Normal", "Bulk", "HOTC"
+    QString branchCode;
+    QString entryTime;      // the PC's time of day, "HH:mm:ss"
+    QString createUser;
+    QString createDate;     // the server's date and time, "yyyy-MM-dd HH:mm:ss"
+    QString machineId;
+};
+
+// What the caller reads back. consignFlag: the consignment already stands in a
+// packet of that date and mode; nothing was added and the other two are 0.
+struct ManifestAdded {
+    int packetNo = 0;
+    int sNo = 0;
+    bool consignFlag = false;
+};
+
+// How the packet of a new row is chosen.
+enum class PacketRule {
+    CloseAtDocs,   // the open packet takes rows while under the destination's MF_Docs
+    ManualClose,   // the open packet takes rows whatever its count (the screen closes it)
+};
+
+// Adds one row: this PC's newest open packet of (date, destination, mode, type)
+// when the rule lets it take another row, else a new packet numbered one above
+// the highest packet of (date, destination, mode) over every PC and type.
+// SlNo = the packet's highest SlNo + 1.
+ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &entry, PacketRule rule);
+
+inline ManifestAdded sp_Manifest(QSqlDatabase cn, const ManifestEntry &entry)
+{
+    return addManifestRow(cn, entry, PacketRule::CloseAtDocs);
+}
+inline ManifestAdded sp_Manifest_ManualClose(QSqlDatabase cn, const ManifestEntry &entry)
+{
+    return addManifestRow(cn, entry, PacketRule::ManualClose);
+}
+
+// Takes the packet lock of (date, mode) inside the open transaction of `cn`
+// (PostgreSQL: a transaction advisory lock; SQLite: the write transaction
+// itself already serialises). Other writers of manifest rows call it too.
+void lockManifestPackets(QSqlDatabase cn, const QDate &manifestDate, const QString &manifestMode);
+
+// The branch's manifest-number range (config TBL_MANIFEST_NO_RANGE).
+struct ManifestRange {
+    qint64 start = 0;
+    qint64 end = 0;
+};
+// Throws when the branch has no range row.
+ManifestRange sp_GetManifestLimit(QSqlDatabase cnConfig, const QString &branchCode);
+
+struct AutoManifestNo {
+    qint64 manifestNo = 0;
+    bool issued = false;  // true: newly taken from the range; false: the packet already had it
+};
+
+// Numbers a packet: a packet already numbered returns its number; otherwise the
+// range's next number is taken and written to every row of the packet in the
+// same transaction (a rollback returns the number). Throws for a packet number
+// below 1, a packet without rows, an unknown range and an exhausted range.
+AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, const QString &destination,
+                                 const QString &manifestMode, const QString &manifestType, int packetNo,
+                                 qint64 startNo, qint64 endNo);
+
+// The closing packet's manifest number: the branch's range, then the packet's
+// number. Throws unless the number is above 0 and, when newly issued, inside
+// the range.
+qint64 NextManifestNo(QSqlDatabase cn, QSqlDatabase cnConfig, const QString &branchCode,
+                      const QDate &manifestDate, const QString &destination, const QString &manifestMode,
+                      const QString &manifestType, int packetNo);
+
+}  // namespace db::proc
