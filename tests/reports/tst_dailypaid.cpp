@@ -65,7 +65,7 @@ private slots:
 
         DailyPaidPrint p{ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", "Marine Drive", kDay, st};
         const QString text = dailyPaidDocument(p).toText();
-        QVERIFY(text.contains(QRegularExpression("   5 +1 +36\\.90 Cash - Packing Charges")));
+        QVERIFY(text.contains(QRegularExpression("   5 +3 +36\\.90 Cash - Packing Charges")));
         QVERIFY(!text.contains("     4 "));
 
         // A PBO login in branch mode: its centre's bookings, the branch's packing.
