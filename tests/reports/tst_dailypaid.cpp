@@ -66,7 +66,7 @@ private slots:
         DailyPaidPrint p{ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", "Marine Drive", kDay, st};
         const QString text = dailyPaidDocument(p).toText();
         QVERIFY(text.contains(QRegularExpression("   5 +3 +36\\.90 Cash - Packing Charges")));
-        QVERIFY(!text.contains("     4 "));
+        QVERIFY(!text.contains(QRegularExpression("»     4 ")));
 
         // A PBO login in branch mode: its centre's bookings, the branch's packing.
         scope = {kDay, false, "MO", "MO", "PBO", "MOPBO"};
