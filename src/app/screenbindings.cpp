@@ -21,6 +21,9 @@
 #include "reprint/frmpodprintacct.h"
 #include "reprint/frmpodreprint.h"
 #include "reprint/frmreprint.h"
+#include "reports/frmbookingreport.h"
+#include "reports/frmbookingreportbranch.h"
+#include "reports/frmbookingstmt.h"
 
 namespace {
 template <typename W>
@@ -53,4 +56,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmCashReprint"), windowOnce<reprint::CashReprintWindow>());
     reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
     reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingReportBranch"), windowOnce<reports::BookingReportBranchWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
 }

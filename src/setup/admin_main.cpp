@@ -66,7 +66,7 @@ int main(int argc, char **argv)
             QString err;
             const auto dbServer = db::ServerSpec::parse(serverText, &err);
             if (!dbServer) { QTextStream(stderr) << err << "\n"; return 2; }
-            setup::loadDemo(*dbServer, QDate::currentDate());
+            setup::loadDemo(*dbServer, QDate::currentDate(), true);
             setup::writeDemoSettings(dir + QStringLiteral("/settings-branch"), *dbServer, dir + QStringLiteral("/prints"),
                                      dir + QStringLiteral("/reports"), false);
             setup::writeDemoSettings(dir + QStringLiteral("/settings-headoffice"), *dbServer,

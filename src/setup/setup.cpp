@@ -1,5 +1,7 @@
 #include "setup/setup.h"
 
+#include "setup/demobookings.h"
+
 #include "data/database.h"
 #include "data/password.h"
 #include "data/schema.h"
@@ -84,7 +86,7 @@ QList<DemoUser> demoUsers()
             {QStringLiteral("MANAGER"), QStringLiteral("manager123"), QStringLiteral("branch administrator")}};
 }
 
-void loadDemo(const db::ServerSpec &dbServer, const QDate &today)
+void loadDemo(const db::ServerSpec &dbServer, const QDate &today, bool bookings)
 {
     createFixedDatabases(dbServer);
     runSeeds(dbServer, QStringLiteral("config"), db::kConfigDb);
@@ -93,6 +95,8 @@ void loadDemo(const db::ServerSpec &dbServer, const QDate &today)
         const QString name = db::monthDatabaseName(month);
         createMonthDatabase(dbServer, name);
         runSeeds(dbServer, QStringLiteral("month"), name, monthSeedValues(month, today));
+        if (bookings)
+            withConnection(dbServer, name, [&](QSqlDatabase cn) { generateDemoBookings(cn, month, 300, today); });
     }
     for (const DemoUser &u : demoUsers())
         setPassword(dbServer, u.name, u.password);

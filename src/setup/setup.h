@@ -17,7 +17,8 @@ void createMonthDatabase(const db::ServerSpec &dbServer, const QString &monthDb)
 
 // The demo installation: every database of `today`'s month and the two before,
 // demo masters, and the demo users' passwords (see demoUsers()).
-void loadDemo(const db::ServerSpec &dbServer, const QDate &today);
+// With `bookings`, each month also gets the generated demo bookings (demobookings.h).
+void loadDemo(const db::ServerSpec &dbServer, const QDate &today, bool bookings = false);
 struct DemoUser { QString name; QString password; QString what; };
 QList<DemoUser> demoUsers();
 

@@ -1,0 +1,160 @@
+#include "reports/frmpagewiseprint.h"
+
+#include "app/shellform.h"
+#include "common/fields.h"
+#include "common/message.h"
+#include "data/dberror.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace reports {
+
+namespace {
+const QString kReprint = QStringLiteral("Reprint");
+}
+
+PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter &filter, const QString &title)
+    : QDialog(parent), m_filter(filter), m_kind(statementKind(session().gstrTransactionMode, session().gblnBranchWise)),
+      m_title(title)
+{
+    setObjectName(QStringLiteral("frmPagewisePrint"));
+    setWindowTitle(QStringLiteral("Pagewise Print"));
+    app::setBackScreen(this);
+    txtStartPageNo = new QLineEdit(this);
+    txtStartPageNo->setObjectName(QStringLiteral("txtStartPageNo"));
+    txtEndPageNo = new QLineEdit(this);
+    txtEndPageNo->setObjectName(QStringLiteral("txtEndPageNo"));
+    for (QLineEdit *box : {txtStartPageNo, txtEndPageNo}) {
+        common::FieldFilter::install(box, common::FieldFilter::Kind::Digits);
+        box->installEventFilter(this);
+    }
+    cmdPrint = app::makeFormButton(this, QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    cmdCancel = app::makeFormButton(this, QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
+    app::layoutShellForm(this, app::makeFormTitle(this, QStringLiteral("Pagewise Print"), 4),
+                         {{QStringLiteral("Starting Page No :"), txtStartPageNo},
+                          {QStringLiteral("Ending Page No :"), txtEndPageNo}},
+                         {cmdPrint, cmdCancel});
+    connect(cmdPrint, &QPushButton::clicked, this, &PagewisePrintWindow::cmdPrint_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool PagewisePrintWindow::load()
+{
+    try {
+        m_rows = run(gcnMain(), statementPrintDefinition(), reprintQuery(m_kind, m_filter));
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), kReprint, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return false;
+    }
+    if (m_rows.rows.isEmpty()) {
+        ui::showMessage(QStringLiteral("There is No Record in ") + m_filter.from.toString(QStringLiteral("dd-MMM-yyyy")),
+                        kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
+        return false;
+    }
+    return true;
+}
+
+bool PagewisePrintWindow::showIfRows()
+{
+    if (!load()) return false;
+    txtStartPageNo->setFocus();
+    exec();
+    return true;
+}
+
+bool PagewisePrintWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == txtStartPageNo) startPageEnter();
+            if (watched == txtEndPageNo) endPageEnter();
+            return true;
+        }
+        if (key == Qt::Key_Up && watched == txtEndPageNo) {
+            txtStartPageNo->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PagewisePrintWindow::startPageEnter()
+{
+    const QString text = txtStartPageNo->text().trimmed();
+    if (text.isEmpty()) return;
+    const qint64 s = text.toLongLong();
+    QString refusal;
+    if (s <= 0) refusal = QStringLiteral("Page Number Starts from 1");
+    else if (s > totalPages()) refusal = QStringLiteral("Starting Page Number Cannot Exceed Total No. of Pages");
+    if (!refusal.isEmpty()) {
+        ui::showMessage(refusal, kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
+        txtStartPageNo->clear();
+        txtStartPageNo->setFocus();
+        return;
+    }
+    txtEndPageNo->setText(QString::number(totalPages()));
+    txtEndPageNo->setFocus();
+}
+
+void PagewisePrintWindow::endPageEnter()
+{
+    if (txtEndPageNo->text().trimmed().isEmpty()) return;
+    const qint64 s = txtStartPageNo->text().trimmed().toLongLong();
+    const qint64 e = txtEndPageNo->text().trimmed().toLongLong();
+    QString refusal;
+    if (s > e) refusal = QStringLiteral("End Page Number Cannot Less than Starting Page Number");
+    else if (e > totalPages()) refusal = QStringLiteral("End Page Number Cannot Exceed Total No. of Pages");
+    if (!refusal.isEmpty()) {
+        ui::showMessage(refusal, kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
+        txtEndPageNo->clear();
+        txtEndPageNo->setFocus();
+        return;
+    }
+    cmdPrint->setFocus();
+}
+
+print::LineDocument PagewisePrintWindow::document(int firstPage, int lastPage) const
+{
+    const Session &s = session();
+    StatementPrint p;
+    p.style = ReportStyle::fromSession();
+    p.company = s.gstrCompanyName;
+    p.workBranchName = s.gstrWorkBranchName;
+    p.city = s.gstrCompanyCity;
+    p.branchNameAsStored = true;
+    const QString dates = QStringLiteral(" From ") + headingDate(m_filter.from) + QStringLiteral(" To ")
+                          + headingDate(m_filter.to);
+    if (m_kind == StatementKind::BranchWise) {
+        p.titleLine = QStringLiteral("Account Party Statement For ") + dates;
+        p.filterLines = {reprintBranchWiseLine(p.style, m_filter.branch, m_filter.party)};
+    } else {
+        p.titleLine = m_title + dates;
+    }
+    p.serialWidth = 4;
+    p.rows = m_rows;
+    return statementDocument(p, firstPage, lastPage);
+}
+
+void PagewisePrintWindow::cmdPrint_Click()
+{
+    // The boxes as typed; a range outside the statement is refused as on Enter.
+    const int first = txtStartPageNo->text().trimmed().toInt();
+    const int last = txtEndPageNo->text().trimmed().toInt();
+    if (first < 1 || last < first || last > totalPages()) {
+        ui::showMessage(first < 1 ? QStringLiteral("Page Number Starts from 1")
+                                  : QStringLiteral("End Page Number Cannot Exceed Total No. of Pages"),
+                        kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
+        txtStartPageNo->setFocus();
+        return;
+    }
+    print::printLines(document(first, last), {.printerName = print::currentPrinter(), .paperForm = QStringLiteral("ZVN3"),
+                                              .documentName = m_title.isEmpty() ? kReprint : m_title});
+}
+
+}  // namespace reports

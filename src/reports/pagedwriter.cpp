@@ -1,0 +1,40 @@
+#include "reports/pagedwriter.h"
+
+namespace reports {
+
+QList<PageRows> paginate(const PageFlow &flow, int rows)
+{
+    QList<PageRows> pages;
+    if (flow.flow == Flow::OnePage || flow.rowsPerPage <= 0) return {PageRows{0, rows}};
+    int first = 0;
+    int capacity = flow.flow == Flow::OffByOne ? flow.rowsPerPage + 1 : flow.rowsPerPage;
+    while (rows - first > capacity) {
+        pages << PageRows{first, capacity};
+        first += capacity;
+        capacity = flow.rowsPerPage;
+    }
+    pages << PageRows{first, rows - first};
+    // After the row always: a full last page breaks too, the end block goes on a new page.
+    if (flow.flow == Flow::AfterAlways && rows > 0 && pages.last().count == capacity) pages << PageRows{rows, 0};
+    return pages;
+}
+
+void writePaged(print::LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout, int firstPage,
+                int lastPage)
+{
+    const QList<PageRows> pages = paginate(flow, rows);
+    if (lastPage <= 0 || lastPage > pages.size()) lastPage = pages.size();
+    if (firstPage < 1) firstPage = 1;
+    for (int p = firstPage; p <= lastPage; ++p) {
+        const PageRows &page = pages[p - 1];
+        if (p > firstPage) doc.newPage();
+        const bool endOnly = page.count == 0 && rows > 0;
+        if (layout.heading && (!endOnly || layout.headingOnEndOnlyPage)) layout.heading(doc, p);
+        for (int r = page.first; r < page.first + page.count; ++r)
+            if (layout.row) layout.row(doc, r);
+        if (layout.pageClose && p < int(pages.size())) layout.pageClose(doc);
+    }
+    if (lastPage == pages.size() && layout.endBlock) layout.endBlock(doc);
+}
+
+}  // namespace reports

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "print/linedocument.h"
+
+#include <QList>
+#include <functional>
+
+// The page flow of the character-cell report prints, once for every report.
+//
+// A print is a heading on every page, one line (or block) per row, a page close
+// before each break and an end block after the last row. The flows are the
+// firm's reports' own rules:
+//   CheckBefore  (a) before a row: a page already holding `rowsPerPage` rows is
+//                    closed first (36.102, 36.113: 42). The end block follows the
+//                    last row on its page.
+//   AfterIfMore  (b) after a row: break when the page is full and another row
+//                    follows (36.108: 52). Same pages as (a).
+//   AfterAlways  (b') after a row: break when the page is full, even after the last
+//                    row; the end block then stands on a page of its own (36.110: 50).
+//   OffByOne     (c) as (a), but the first page holds one row more (counters that
+//                    start at 0 on the first page and at 1 after a break).
+//   OnePage          never breaks (36.107).
+// Pagination is pure (paginate), so a page range prints exactly the rows the full
+// print puts on those pages.
+namespace reports {
+
+enum class Flow { CheckBefore, AfterIfMore, AfterAlways, OffByOne, OnePage };
+
+struct PageFlow {
+    Flow flow = Flow::CheckBefore;
+    int rowsPerPage = 42;
+};
+
+struct PageRows {
+    int first = 0;  // index of the page's first row
+    int count = 0;
+};
+
+// The rows of each page of a print of `rows` rows. A print without rows has one page.
+QList<PageRows> paginate(const PageFlow &flow, int rows);
+
+struct PagedLayout {
+    std::function<void(print::LineDocument &, int page)> heading;
+    std::function<void(print::LineDocument &, int row)> row;
+    std::function<void(print::LineDocument &)> pageClose;   // before a break (may be empty)
+    std::function<void(print::LineDocument &)> endBlock;    // after the last row of a full print or a range reaching it
+    bool headingOnEndOnlyPage = true;  // AfterAlways: the page that holds only the end block gets a heading
+};
+
+// Writes pages firstPage..lastPage (1-based; lastPage 0 = the last) of the print.
+// The end block is written only when the range reaches the last page.
+void writePaged(print::LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout,
+                int firstPage = 1, int lastPage = 0);
+
+}  // namespace reports

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// A report is a definition: its query, its columns, its grid shape and totals;
+// one runner (reportrunner.h) turns it into typed rows that the grid model, the
+// paged print writer and the exports show. See DESIGN.md, "Report engine".
+namespace reports {
+
+enum class Align { Left, Right };
+
+// How a cell value becomes text. Money and weights are exact decimals.
+enum class Format {
+    Text,     // as stored, trimmed on the right
+    Integer,  // whole number
+    Weight,   // "0.000"
+    Money,    // "0.00"
+    Time,     // "HH:mm:ss" of a time or date-time (text that is neither stays as is)
+    Serial,   // the row's running number (no query column)
+};
+
+struct Column {
+    QString caption;
+    int twips = 1200;       // grid width
+    Align align = Align::Left;
+    Format format = Format::Text;
+    QString field;          // query column (empty for Serial)
+    QString nullText;       // shown for a null value ("" or "0.00")
+    bool total = false;     // summed into the total row (Money: paise)
+};
+
+// A condition that applies only when its value is set (a chosen filter).
+struct Condition {
+    QString sql;      // "BranchCode = ?" : the definition's own text, never typed text
+    QVariant value;   // invalid or empty text: no condition
+    bool always = false;  // applies even when the value is empty
+};
+
+// SELECT ... FROM ... WHERE <day range> AND <set conditions> ORDER BY ...
+// The day range is half-open on the bare column: col >= from 00:00 AND col < to+1 00:00.
+struct QuerySpec {
+    QString select;       // "SELECT ConsignmentNo, ... FROM Invoice"
+    QString dayColumn;    // "BookingDate"; empty: no day range
+    QDate from, to;
+    QList<Condition> conditions;
+    QString tail;         // "ORDER BY ConsignmentNo"
+
+    // The statement text and its bound values.
+    QString sql() const;
+    QVariantList values() const;
+};
+
+// Rows of the grid around the data: the heading is the model's header row (grid
+// row 0); after the n data rows come `gapRows` empty rows, then the total row
+// (when the definition totals). 36.101's grid: n + 3 rows = heading, n, 1 empty, total.
+struct GridShape {
+    int gapRows = 1;
+    bool totalRow = true;
+    int totalCaptionColumn = 3;
+    QString totalCaption = QStringLiteral("Total");
+};
+
+struct ReportDefinition {
+    QString name;
+    QList<Column> columns;
+    GridShape shape;
+};
+
+}  // namespace reports

@@ -1,0 +1,65 @@
+#include "reports/reportgridmodel.h"
+
+namespace reports {
+
+ReportGridModel::ReportGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void ReportGridModel::setReport(const ReportDefinition &def, const ReportData &data)
+{
+    beginResetModel();
+    m_def = def;
+    m_data = data;
+    endResetModel();
+}
+
+void ReportGridModel::clear()
+{
+    beginResetModel();
+    m_data = {};
+    endResetModel();
+}
+
+int ReportGridModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || m_data.rows.isEmpty()) return 0;
+    return m_data.rows.size() + (m_def.shape.totalRow ? m_def.shape.gapRows + 1 : 0);
+}
+
+int ReportGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_def.columns.size();
+}
+
+QString ReportGridModel::text(int row, int column) const
+{
+    if (column < 0 || column >= m_def.columns.size() || row < 0) return {};
+    const Column &c = m_def.columns[column];
+    if (row < m_data.rows.size()) return cellText(c, m_data.rows[row].value(column), row + 1);
+    if (!m_def.shape.totalRow || row != m_data.rows.size() + m_def.shape.gapRows) return {};
+    if (column == m_def.shape.totalCaptionColumn) return m_def.shape.totalCaption;
+    if (!c.total) return {};
+    return c.format == Format::Weight ? weightText(m_data.total(column))
+           : c.format == Format::Money ? moneyText(m_data.total(column))
+                                        : QString::number(m_data.total(column));
+}
+
+QVariant ReportGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return m_def.columns[index.column()].align == Align::Right
+                   ? QVariant(Qt::AlignRight | Qt::AlignBottom)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ReportGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_def.columns.size())
+        return m_def.columns[section].caption;
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole) return QVariant();
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+}  // namespace reports

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "reports/reportdefinition.h"
+
+#include <QSqlDatabase>
+#include <functional>
+#include <optional>
+
+// The runner: one query, typed rows in column order, exact totals.
+namespace reports {
+
+// A value as whole hundredths / thousandths (exact for the NUMERIC columns;
+// SQLite hands back binary floats, which are rounded to the nearest unit).
+std::optional<qint64> toPaise(const QVariant &v);
+std::optional<qint64> toMilli(const QVariant &v);
+// "1234.50", "-0.05"
+QString moneyText(qint64 paise);
+// "12.500"
+QString weightText(qint64 milli);
+
+// A cell's text as the grid, the exports and the prints show it.
+QString cellText(const Column &c, const QVariant &v, int serial);
+
+struct ReportData {
+    QList<QVariantList> rows;     // one value per column (Serial columns: the row number)
+    QList<qint64> totals;         // per column; paise for Money columns, else the sum of whole values
+    bool cancelled = false;
+
+    qint64 total(int column) const { return totals.value(column); }
+};
+
+// Called every few hundred rows with the rows read so far; false cancels the run.
+using Progress = std::function<bool(int rowsRead)>;
+
+// Runs the query on the connection (throws db::DbError). Each column reads the
+// query column named by its field (case-insensitive); Serial columns number the rows.
+ReportData run(QSqlDatabase db, const ReportDefinition &def, const QuerySpec &query, const Progress &progress = {});
+
+}  // namespace reports

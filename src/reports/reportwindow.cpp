@@ -1,0 +1,294 @@
+#include "reports/reportwindow.h"
+
+#include "app/shellform.h"
+#include "app/startup.h"
+#include "common/fields.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace reports {
+
+ReportWindow::ReportWindow(QWidget *parent, const QString &objectName) : QDialog(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Report"));
+    app::setBackScreen(this);
+    lblTitle = new QLabel(QStringLiteral("-"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    QFont big = lblTitle->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    lblTitle->setFont(big);
+    dtpFromDate = makePicker(QStringLiteral("dtpFromDate"));
+    dtpToDate = makePicker(QStringLiteral("dtpToDate"));
+    m_model = new ReportGridModel(this);
+    msgReportPreview = new QTableView(this);
+    msgReportPreview->setObjectName(QStringLiteral("msgReportPreview"));
+    msgReportPreview->setModel(m_model);
+    msgReportPreview->verticalHeader()->hide();
+    msgReportPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont gridFont = msgReportPreview->font();
+    gridFont.setBold(true);
+    gridFont.setPointSize(8);
+    msgReportPreview->setFont(gridFont);
+    msgReportPreview->setEnabled(false);
+    msgReportPreview->hide();
+    watch(msgReportPreview);
+    cmdPreview = makeButton(QStringLiteral("Pre&view"), QStringLiteral("cmdPreview"));
+    cmdPrint = makeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    cmdReprint = makeButton(QStringLiteral("&Reprint"), QStringLiteral("cmdReprint"));
+    cmdExcel = makeButton(QStringLiteral("&Excel"), QStringLiteral("cmdExcel"));
+    cmdExit = makeButton(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QDateEdit *ReportWindow::makePicker(const QString &objectName)
+{
+    auto *p = new QDateEdit(this);
+    p->setObjectName(objectName);
+    p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    p->setCalendarPopup(true);
+    watch(p);
+    return p;
+}
+
+QComboBox *ReportWindow::makeList(const QString &objectName)
+{
+    auto *c = new QComboBox(this);
+    c->setObjectName(objectName);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(140);
+    watch(c);
+    return c;
+}
+
+QPushButton *ReportWindow::makeButton(const QString &caption, const QString &objectName)
+{
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    watch(b);
+    return b;
+}
+
+void ReportWindow::watch(QWidget *control)
+{
+    control->installEventFilter(this);
+    if (auto *c = qobject_cast<QComboBox *>(control); c && c->lineEdit()) c->lineEdit()->installEventFilter(this);
+}
+
+void ReportWindow::layoutScreen(const QList<std::pair<QString, QWidget *>> &rows, const QList<QPushButton *> &buttons)
+{
+    auto *form = new QGridLayout;
+    int i = 0;
+    for (const auto &[caption, control] : rows) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(control);
+        form->addWidget(label, i / 2, (i % 2) * 2);
+        form->addWidget(control, i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    for (QPushButton *b : buttons) buttonRow->addWidget(b);
+    buttonRow->addStretch();
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(lblTitle);
+    v->addLayout(form);
+    v->addLayout(buttonRow);
+    v->addWidget(msgReportPreview, 1);
+    QWidget *previous = nullptr;
+    for (const auto &row : rows) {
+        if (previous) setTabOrder(previous, row.second);
+        previous = row.second;
+    }
+    for (QPushButton *b : buttons) {
+        if (previous) setTabOrder(previous, b);
+        previous = b;
+    }
+    resize(1000, 640);
+}
+
+void ReportWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    dtpFromDate->setFocus();
+}
+
+bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *control = qobject_cast<QWidget *>(watched);
+    if (control && qobject_cast<QLineEdit *>(control) && qobject_cast<QComboBox *>(control->parentWidget()))
+        control = control->parentWidget();
+    if (event->type() == QEvent::FocusIn && pickersTakeServerDate && (watched == dtpFromDate || watched == dtpToDate))
+        common::SetPickerToServerDate(static_cast<QDateEdit *>(watched));
+    if (event->type() == QEvent::KeyPress && control) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool button = qobject_cast<QPushButton *>(control) != nullptr;
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !button && onEnter(control)) return true;
+        if (key == Qt::Key_Escape) {
+            if (onEscape(control)) return true;
+            return true;  // Esc never closes the dialog by itself
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool ReportWindow::onEscape(QWidget *control)
+{
+    if (control == msgReportPreview) {
+        msgReportPreview->hide();
+        dtpFromDate->setFocus();
+    } else if (control == dtpFromDate || control == cmdPreview || control == cmdPrint) {
+        close();
+    } else {
+        cmdExit->setFocus();
+    }
+    return true;
+}
+
+void ReportWindow::moveFromDateIntoMonth()
+{
+    if (session().gblnHeadOffice)
+        dtpFromDate->setDate(common::pickerDateForMonth(dtpFromDate->date(), session().gstrMonthDb));
+}
+
+bool ReportWindow::fixToDateOrder(bool fromDay)
+{
+    if (dtpFromDate->date() <= dtpToDate->date()) return false;
+    const QDate day = fromDay ? dtpFromDate->date() : dtpToDate->date();
+    dtpToDate->setDate(common::pickerDateForMonth(day, session().gstrMonthDb));
+    return true;
+}
+
+bool ReportWindow::datesOpen(bool checkFrom)
+{
+    return (!checkFrom || datesOpenOf(dtpFromDate)) && datesOpenOf(dtpToDate);
+}
+
+bool ReportWindow::datesOpenOf(QDateEdit *picker)
+{
+    const Session &s = session();
+    if (s.gblnHeadOffice || !isClosedDay(gcnMain(), picker->date(), s.gstrUserBranchCode)) return true;
+    ui::showMessage(kClosedDayText, {}, ui::Icon::Information, ui::Buttons::Ok, this);
+    picker->setFocus();
+    return false;
+}
+
+bool ReportWindow::printRefusedInBranch()
+{
+    const Session &s = session();
+    if (s.gblnHeadOffice) return false;
+    if (s.gstrTransactionMode != kAcctParty && s.gstrTransactionMode != QLatin1String("Paid")) return false;
+    ui::showMessage(kPrintInBranchText, {}, ui::Icon::Information, ui::Buttons::Ok, this);
+    cmdExit->setFocus();
+    return true;
+}
+
+std::optional<ReportData> ReportWindow::runReport(const ReportDefinition &def, const QuerySpec &query)
+{
+    QProgressDialog progress(QStringLiteral("Reading the bookings..."), QStringLiteral("Cancel"), 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    try {
+        ReportData data = run(gcnMain(), def, query, [&](int) {
+            QApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+        if (data.cancelled) return std::nullopt;
+        return data;
+    } catch (const db::DbError &e) {
+        ui::showMessage(QStringLiteral("The report could not be read: ") + e.message(), {},
+                        ui::Icon::Critical, ui::Buttons::Ok, this);
+        return std::nullopt;
+    }
+}
+
+void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data)
+{
+    m_model->setReport(def, data);
+    for (int c = 0; c < def.columns.size(); ++c)
+        msgReportPreview->setColumnWidth(c, def.columns[c].twips * logicalDpiX() / 1440);
+    msgReportPreview->setEnabled(true);
+    msgReportPreview->show();
+    msgReportPreview->setFocus();
+}
+
+bool ReportWindow::fillList(QComboBox *list, StatementList which, const StatementFilter &f, bool selectFirst)
+{
+    QStringList values;
+    try {
+        values = statementListValues(gcnMain(), which, f);
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return false;
+    }
+    if (values.isEmpty()) return false;
+    list->clear();
+    list->addItems(values);
+    if (selectFirst) {
+        list->setCurrentIndex(0);
+    } else {
+        list->setCurrentIndex(-1);
+        list->setEditText(QString());
+    }
+    return true;
+}
+
+StatementFilter ReportWindow::baseFilter() const
+{
+    const Session &s = session();
+    StatementFilter f;
+    f.mode = s.gstrTransactionMode;
+    f.from = dtpFromDate->date();
+    f.to = dtpToDate->date();
+    f.headOffice = s.gblnHeadOffice;
+    f.userBranch = s.gstrUserBranchCode;
+    f.loginBranch = s.gstrBranchCode;
+    f.officeType = s.gstrOfficeType;
+    f.centre = s.gstrCentreCode;
+    return f;
+}
+
+bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName)
+{
+    return print::printLines(doc, {.printerName = print::currentPrinter(), .paperForm = paperForm,
+                                   .documentName = documentName});
+}
+
+StatementPrint ReportWindow::statementPrintBase() const
+{
+    const Session &s = session();
+    StatementPrint p;
+    p.style = ReportStyle::fromSession();
+    p.company = s.gstrCompanyName;
+    p.workBranchName = s.gstrWorkBranchName;
+    p.city = s.gstrCompanyCity;
+    return p;
+}
+
+QString ReportWindow::serverDateTimeText() const
+{
+    return db::serverNow(gcnMain()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+}  // namespace reports

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "reports/reportgridmodel.h"
+#include "reports/statements.h"
+
+#include <QDialog>
+#include <optional>
+#include <utility>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The shared shape of the report screens: a title, two date pickers that take the
+// server's date (or the open month) on focus, the preview grid over the engine's
+// model, the buttons, and the checks every report screen makes (closed day,
+// head-office print gate). Each screen adds its filters and its handlers.
+namespace reports {
+
+inline const QString kClosedDayText =
+    QStringLiteral("Paid Statement is Avilable Current Date Only!. Please Contact Main Office.");
+inline const QString kPrintInBranchText =
+    QStringLiteral("Print Function is Not Avilable in Branch. Please Contact Head Office");
+
+class ReportWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ReportWindow(QWidget *parent, const QString &objectName);
+
+    QLabel *lblTitle = nullptr;
+    QDateEdit *dtpFromDate = nullptr;
+    QDateEdit *dtpToDate = nullptr;
+    QTableView *msgReportPreview = nullptr;
+    QPushButton *cmdPreview = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdReprint = nullptr;
+    QPushButton *cmdExcel = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    ReportGridModel *grid() const { return m_model; }
+
+    // False on screens whose date keeps what was picked when it gets the focus.
+    bool pickersTakeServerDate = true;
+
+protected:
+    // Enter and Esc on a control of the screen; true when handled.
+    virtual bool onEnter(QWidget *control) = 0;
+    virtual bool onEscape(QWidget *control);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    QComboBox *makeList(const QString &objectName);
+    QPushButton *makeButton(const QString &caption, const QString &objectName);
+    // Lays the screen out: title, rows of (caption, control), buttons, grid.
+    void layoutScreen(const QList<std::pair<QString, QWidget *>> &rows, const QList<QPushButton *> &buttons);
+    // Filters keys of a control (Enter, Esc reach onEnter/onEscape).
+    void watch(QWidget *control);
+
+    // Head office: the From date moved into the open month when outside it.
+    void moveFromDateIntoMonth();
+    // A To date before the From date becomes that day in the open month; true when it did.
+    bool fixToDateOrder(bool fromDay);
+    // Branch mode: the From, then the To date checked; the first closed one is told.
+    bool datesOpen(bool checkFrom = true);
+    // Branch mode: the From date alone (screens of one day).
+    bool datesOpenDay() { return datesOpenOf(dtpFromDate); }
+    bool datesOpenOf(QDateEdit *picker);
+    // Branch mode: the print gate; true when refused (told, focus on Exit).
+    bool printRefusedInBranch();
+
+    // Runs a report with progress after half a second; nothing when cancelled or failed (told).
+    std::optional<ReportData> runReport(const ReportDefinition &def, const QuerySpec &query);
+    // Shows rows in the grid (n + 3 rows) and gives it the focus.
+    void showGrid(const ReportDefinition &def, const ReportData &data);
+    // A list refilled from a query; false (nothing changed) when it found no value.
+    bool fillList(QComboBox *list, StatementList which, const StatementFilter &f, bool selectFirst = false);
+
+    // What a statement reads of the session and the screen's dates.
+    StatementFilter baseFilter() const;
+    // Print to the current printer on the form; false when nothing was printed.
+    bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName);
+    // The print heading's style, company and branch.
+    StatementPrint statementPrintBase() const;
+    QString serverDateTimeText() const;
+
+private:
+    ReportGridModel *m_model = nullptr;
+    QDateEdit *makePicker(const QString &objectName);
+};
+
+}  // namespace reports

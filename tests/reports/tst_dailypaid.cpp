@@ -1,0 +1,88 @@
+#include "reports/dailypaid.h"
+#include "reports/reportgridmodel.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_fixture.h"
+
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+const QString kMonth = QStringLiteral("RWKDEC26");
+const QDate kDay(2026, 12, 10);
+
+void book(QSqlDatabase db, qint64 n, const QString &type, const QVariant &amount, bool packed = false,
+          const QString &sub = QStringLiteral("MOCC1"))
+{
+    FixtureBooking b;
+    b.number = n;
+    b.at = QDateTime(kDay, QTime(11, 0));
+    b.amount = amount;
+    b.sub = sub;
+    insertBooking(db, b);
+    db::exec(db, QStringLiteral("UPDATE Invoice SET BOOKING_TYPE = ?, PACKING_TYPE = ?, PACKING_CHARGE = ? WHERE ConsignmentNo = ?"),
+             {type, packed ? QVariant(QStringLiteral("NORMAL")) : QVariant(), packed ? QVariant(12.3) : QVariant(), n});
+}
+}  // namespace
+
+class TstDailyPaid : public QObject {
+    Q_OBJECT
+private slots:
+    // Three booking types, packing, no manual books: lines 1, 2, 3, an empty line 4, 5 the packing,
+    // the total and the words; the document total leaves the packing out.
+    void statement_data() { testsupport::addEngineColumn(); }
+    void statement()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({kMonth});
+        QSqlDatabase db = db::open(QStringLiteral("paid"), server.dbServer(), kMonth);
+        book(db, 1, "Normal", 100.0, true);
+        book(db, 2, "Normal", QVariant(), true);
+        book(db, 3, "Concession", 200.0);
+        book(db, 4, "Aaa", 249.2, true, "MOPBO");
+        book(db, 5, "Normal", 900.0);
+        db::exec(db, "UPDATE Invoice SET CancelStatus = 1 WHERE ConsignmentNo = 5");
+
+        DailyPaidScope scope{kDay, true, "MO", "MO", "BRANCH", ""};
+        DailyPaidStatement st = readDailyPaid(db, scope);
+        ReportGridModel m;
+        ReportData data;
+        data.rows = dailyPaidGridRows(st);
+        m.setReport(dailyPaidDefinition(), data);
+        QCOMPARE(m.gridRows(), 3 + 5);
+        QCOMPARE(m.text(0, 3), QStringLiteral("Aaa"));
+        QCOMPARE(m.text(2, 1), QStringLiteral("2"));
+        QCOMPARE(m.text(2, 2), QStringLiteral("100.00"));
+        QCOMPARE(m.text(3, 0), QString());
+        QCOMPARE(m.text(4, 0), QStringLiteral("5"));
+        QCOMPARE(m.text(4, 2), QStringLiteral("36.90"));
+        QCOMPARE(m.text(5, 0), QStringLiteral("Total"));
+        QCOMPARE(m.text(5, 1), QStringLiteral("4"));
+        QCOMPARE(m.text(5, 2), QStringLiteral("586.10"));
+        QCOMPARE(m.text(6, 2),
+                 QStringLiteral("Amount in Words (Rupees Five Hundred Eighty Six  and Ten  Paise Only.)"));
+
+        DailyPaidPrint p{ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", "Marine Drive", kDay, st};
+        const QString text = dailyPaidDocument(p).toText();
+        QVERIFY(text.contains(QRegularExpression("   5 +3 +36\\.90 Cash - Packing Charges")));
+        QVERIFY(!text.contains(QRegularExpression("»     4 ")));
+
+        // A PBO login in branch mode: its centre's bookings, the branch's packing.
+        scope = {kDay, false, "MO", "MO", "PBO", "MOPBO"};
+        st = readDailyPaid(db, scope);
+        QCOMPARE(st.typeLines.size(), 1);
+        QCOMPARE(st.packing->docs, 3);
+        // Manual books count in both totals.
+        db::exec(db, "INSERT INTO ConNoBookMaster (EntryDate, BranchCode, ConsStartNo, ConsEndNo, BookType, BookingMode, "
+                     "TotalDocs, PaidAmount) VALUES (?, 'MO', 1, 25, 'CASH', 'Manual', 25, 500.5)",
+                 {kDay});
+        st = readDailyPaid(db, scope);
+        QCOMPARE(st.manual->docs, 25);
+        QCOMPARE(st.docTotal, 26);
+        QCOMPARE(moneyText(st.amountTotal), QStringLiteral("786.60"));
+    }
+};
+
+TAMSELL_TEST(TstDailyPaid)
+#include "tst_dailypaid.moc"

@@ -1,0 +1,269 @@
+#include "reports/reportgridmodel.h"
+#include "reports/statements.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_fixture.h"
+#include "setup/demobookings.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+const QString kMonth = QStringLiteral("RWKDEC26");
+const QDate kDay(2026, 12, 10);
+
+QDateTime at(int day, const QString &time = QStringLiteral("10:00:00"))
+{
+    return QDateTime(QDate(2026, 12, day), QTime::fromString(time, QStringLiteral("HH:mm:ss")));
+}
+
+// Compares with tests/reports/golden/<name>.txt (TAMSELL_WRITE_GOLDEN=1 rewrites it).
+void compareGolden(const QString &name, const QString &text)
+{
+    const QString path =
+        qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/reports/golden/") + name + QStringLiteral(".txt");
+    QFile f(path);
+    if (qEnvironmentVariable("TAMSELL_WRITE_GOLDEN") == QLatin1String("1")) {
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        return;
+    }
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+    QCOMPARE(text, QString::fromUtf8(f.readAll()));
+}
+
+StatementFilter filter(bool headOffice)
+{
+    StatementFilter f;
+    f.mode = QStringLiteral("Paid");
+    f.from = QDate(2026, 12, 10);
+    f.to = QDate(2026, 12, 11);
+    f.headOffice = headOffice;
+    f.userBranch = f.loginBranch = QStringLiteral("MO");
+    f.officeType = QStringLiteral("BRANCH");
+    return f;
+}
+
+QStringList numbers(QSqlDatabase db, const QuerySpec &q)
+{
+    QStringList out;
+    for (const QVariantList &r : run(db, statementPrintDefinition(), q).rows) out << r[0].toString();
+    return out;
+}
+
+// Bookings around the range 10-11 Dec: kinds, branches, a cancelled one, the edges of the days.
+void loadRange(QSqlDatabase db)
+{
+    auto b = [&](qint64 n, const QDateTime &when, auto &&change) {
+        FixtureBooking x;
+        x.number = n;
+        x.at = when;
+        change(x);
+        insertBooking(db, x);
+    };
+    auto same = [](FixtureBooking &) {};
+    b(101, at(10, "00:00:00"), same);
+    b(102, at(11, "23:59:59"), same);                                   // the To date's last second
+    b(103, at(12, "00:00:00"), same);                                   // the day after: out
+    b(104, at(9, "23:59:59"), same);                                    // the day before: out
+    b(105, at(10), [](FixtureBooking &x) { x.cancel = 1; });            // cancelled: out
+    b(106, at(10), [](FixtureBooking &x) { x.branch = x.bookedBranch = "EKM"; x.sub = "EKMCC1"; });
+    b(107, at(10), [](FixtureBooking &x) { x.mode = "To Pay"; });
+    b(108, at(10), [](FixtureBooking &x) { x.payment = "UPI"; x.sub = "MOPBO"; });
+    b(109, at(11), [](FixtureBooking &x) { x.mode = "Acct. Party"; x.party = "P1"; });
+    b(110, at(11), [](FixtureBooking &x) { x.mode = "Acct. Party"; x.party = "P2"; x.bookingMode = "Manual"; });
+    b(111, at(11), [](FixtureBooking &x) { x.mode = "Acct. Party"; x.party = "P'%_"; x.branch = "EKM"; });
+}
+}  // namespace
+
+class TstStatements : public QObject {
+    Q_OBJECT
+private slots:
+    void queries_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    // Statement kind x head office / branch x filter; cancelled and out-of-range rows never show.
+    void queries()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({kMonth});
+        QSqlDatabase db = db::open(QStringLiteral("stmt"), server.dbServer(), kMonth);
+        loadRange(db);
+
+        StatementFilter ho = filter(true), br = filter(false);
+        QCOMPARE(numbers(db, modeStatementQuery(ho)), QStringList({"101", "102", "106", "108"}));
+        QCOMPARE(numbers(db, modeStatementQuery(br)), QStringList({"101", "102", "108"}));
+        br.branch = "EKM";  // another branch than the user's selects nothing in branch mode
+        QCOMPARE(numbers(db, modeStatementQuery(br)), QStringList());
+        ho.payment = "UPI";
+        QCOMPARE(numbers(db, modeStatementQuery(ho)), QStringList({"108"}));
+        ho.payment.clear();
+        ho.subBranch = "MOCC1";
+        QCOMPARE(numbers(db, modeStatementQuery(ho)), QStringList({"101", "102"}));
+        ho = filter(true);
+        ho.mode = "To Pay";
+        QCOMPARE(numbers(db, modeStatementQuery(ho)), QStringList({"107"}));
+
+        // Branch-wise account party: computer numbers only; party text with ' % _ selects exactly its rows.
+        StatementFilter acct = filter(true);
+        QCOMPARE(numbers(db, branchWiseStatementQuery(acct)), QStringList({"109", "111"}));
+        acct.party = "P'%_";
+        QCOMPARE(numbers(db, branchWiseStatementQuery(acct)), QStringList({"111"}));
+        acct.party = "P%";
+        QCOMPARE(numbers(db, branchWiseStatementQuery(acct)), QStringList());
+
+        // Reprints: the overall account-party statement ignores branch and payment boxes.
+        StatementFilter r = filter(true);
+        r.branch = "XX";
+        r.payment = "XX";
+        QCOMPARE(numbers(db, reprintQuery(StatementKind::OverallAcct, r)), QStringList({"109", "110", "111"}));
+        r = filter(false);
+        r.rate = "XX";  // the mode statement's reprint ignores the rate type
+        QCOMPARE(numbers(db, reprintQuery(StatementKind::Mode, r)), QStringList({"101", "102", "108"}));
+
+        // Lists of the Enter chain.
+        QCOMPARE(statementListValues(db, StatementList::Branch, filter(true)), QStringList({"EKM", "MO"}));
+        QCOMPARE(statementListValues(db, StatementList::Branch, filter(false)), QStringList({"MO"}));
+        QCOMPARE(statementListValues(db, StatementList::Payment, filter(true)), QStringList({"Cash", "UPI"}));
+        StatementFilter cc = filter(false);
+        cc.officeType = "PBO";
+        cc.centre = "MOPBO";
+        QCOMPARE(statementListValues(db, StatementList::SubBranch, cc), QStringList({"MOPBO"}));
+        QCOMPARE(statementListValues(db, StatementList::Party, filter(true)), QStringList({"P'%_", "P1", "P2"}));
+
+        // Closed days: the day itself for the user's branch only.
+        db::exec(db, "INSERT INTO TBL_PROCESS_DETAILS (BDate, BCode) VALUES (?, 'MO')", {QDateTime(kDay, QTime(0, 0))});
+        QVERIFY(isClosedDay(db, kDay, "MO"));
+        QVERIFY(!isClosedDay(db, kDay, "EKM"));
+        QVERIFY(!isClosedDay(db, kDay.addDays(1), "MO"));
+    }
+
+    // Three bookings: rows 1-3, an empty row 4, "Total" and the sum in row 5; a null amount
+    // is empty (or "0.00" in the branch-wise grid) and adds nothing.
+    void grid_data() { testsupport::addEngineColumn(); }
+    void grid()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({kMonth});
+        QSqlDatabase db = db::open(QStringLiteral("grid"), server.dbServer(), kMonth);
+        FixtureBooking x;
+        x.at = at(10);
+        for (auto [n, amount] : {std::pair<qint64, QVariant>{1, 12.3}, {2, QVariant()}, {3, 549.2}}) {
+            x.number = n;
+            x.amount = amount;
+            insertBooking(db, x);
+        }
+        ReportGridModel m;
+        const ReportData data = run(db, modeStatementDefinition(), modeStatementQuery(filter(true)));
+        m.setReport(modeStatementDefinition(), data);
+        QCOMPARE(m.gridRows(), 6);  // n + 3 with the heading row
+        QCOMPARE(m.text(0, 0), QStringLiteral("1"));
+        QCOMPARE(m.text(0, 4), QStringLiteral("1.500"));
+        QCOMPARE(m.text(0, 5), QStringLiteral("12.30"));
+        QCOMPARE(m.text(1, 5), QString());
+        QCOMPARE(m.text(0, 10), QStringLiteral("10:00:00"));
+        QCOMPARE(m.text(3, 3), QString());
+        QCOMPARE(m.text(4, 3), QStringLiteral("Total"));
+        QCOMPARE(m.text(4, 5), QStringLiteral("561.50"));
+        QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Consign.No"));
+
+        const ReportData branchWise =
+            run(db, branchWiseStatementDefinition(), modeStatementQuery(filter(true)));
+        m.setReport(branchWiseStatementDefinition(), branchWise);
+        QCOMPARE(m.text(1, 5), QStringLiteral("0.00"));
+        QCOMPARE(m.text(4, 5), QStringLiteral("561.50"));
+    }
+
+    void exactMoney_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QVariant("1234.50") << "1234.50";
+        QTest::newRow("float") << QVariant(0.1 + 0.2) << "0.30";
+        QTest::newRow("negative") << QVariant("-0.05") << "-0.05";
+        QTest::newRow("three places") << QVariant("2.675") << "2.68";
+    }
+    void exactMoney()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(moneyText(*toPaise(value)), text);
+    }
+
+    // The 80-column print, laser and dot matrix, 43 rows (two pages); the range 2-2 holds
+    // the full print's page 2; wide numbers are never cut.
+    void goldenPrint()
+    {
+        StatementPrint p;
+        p.company = "Zavonex Couriers";
+        p.workBranchName = "Marine Drive";
+        p.city = "Kochi";
+        p.titleLine = "Paid Statement From 10-12-2026 To 11-12-2026";
+        p.filterLines = {modeFilterLine(p.style, "MO")};
+        p.printedAt = "2026-12-16 14:05:09";
+        for (int i = 1; i <= 43; ++i)
+            p.rows.rows << QVariantList{qint64(50101000 + i), QStringLiteral("SENDER NUMBER %1 WITH A LONG NAME").arg(i),
+                                        "KOCHI", 1.5 * i, i == 5 ? QVariant() : QVariant(10.25 * i)};
+        compareGolden("statement_dotmatrix", statementDocument(p).toText());
+        QCOMPARE(statementPages(43), 2);
+        QCOMPARE(statementPages(42), 1);
+        QVERIFY(statementDocument(p, 2, 2).toText().contains(" 43  50101043"));
+
+        p.style = ReportStyle::forPrinter("LASER");
+        p.filterLines = {branchWiseFilterLine(p.style, "MO", "P1")};
+        p.serialWidth = 4;
+        p.nullAmount = "0.00";
+        p.branchWiseTotal = true;
+        p.rows.rows[0][4] = 123456.75;  // wider than the amount field
+        compareGolden("statement_laser", statementDocument(p).toText());
+    }
+
+    // The demo month: every statement kind has rows, some cancelled, some without an amount;
+    // the same month always gives the same rows.
+    void demoMonth_data() { testsupport::addEngineColumn(); }
+    void demoMonth()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({kMonth});
+        QSqlDatabase db = db::open(QStringLiteral("demo"), server.dbServer(), kMonth);
+        setup::generateDemoBookings(db, QDate(2026, 12, 1), 300, QDate(2026, 12, 31));
+        for (const char *mode : {"Paid", "Acct. Party", "To Pay", "Not Paid", "I.O.C."}) {
+            StatementFilter f = filter(true);
+            f.mode = QString::fromLatin1(mode);
+            f.from = QDate(2026, 12, 1);
+            f.to = QDate(2026, 12, 31);
+            QVERIFY2(!numbers(db, modeStatementQuery(f)).isEmpty(), mode);
+        }
+        QVERIFY(db::scalar(db, "SELECT COUNT(*) FROM Invoice WHERE CancelStatus = 1").toInt() > 0);
+        QVERIFY(db::scalar(db, "SELECT COUNT(*) FROM Invoice WHERE Amount IS NULL").toInt() > 0);
+        const QVariant sum = db::scalar(db, "SELECT SUM(CAST(ROUND(Amount * 100) AS BIGINT)) FROM Invoice");
+        QCOMPARE(sum.toLongLong(), 9477900LL);
+    }
+
+    void centring_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("blanks");
+        QTest::newRow("40/13") << 40 << 13 << 14;
+        QTest::newRow("40/15") << 40 << 15 << 12;
+        QTest::newRow("90/15") << 90 << 15 << 38;
+        QTest::newRow("too long") << 40 << 50 << 0;
+    }
+    void centring()
+    {
+        QFETCH(int, width);
+        QFETCH(int, length);
+        QFETCH(int, blanks);
+        ReportStyle s;
+        s.lineWidth = width;
+        const QString line = s.centred(QString(length, 'X'));
+        QCOMPARE(line.indexOf('X'), blanks);
+    }
+};
+
+TAMSELL_TEST(TstStatements)
+#include "tst_statements.moc"
