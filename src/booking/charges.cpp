@@ -98,7 +98,7 @@ EntryAmount entryAmountRule(QSqlDatabase cn, const TariffInputs &in, double weig
         if (type == kOrvane) {
             priced(0, true);
         } else {
-            priced(GetPartyAmount(cn, party, region, weight, date, in.postalCode.trimmed(), in.documentType.trimmed()),
+            priced(GetPartyAmount(cn, party, region, weight, date, in.postalCode.trimmed(), in.documentType.trimmed()).amount,
                    false);
             r.showCost = true;
         }
@@ -114,9 +114,9 @@ EntryAmount entryAmountRule(QSqlDatabase cn, const TariffInputs &in, double weig
                                   in.documentType.trimmed(), in.rateType, in.containValue),
                false);
     } else if (type == kConcession || type == kOrvEconomic) {
-        priced(GetPaidPartySlabAmount(cn, party, region, weight, date), false);
+        priced(GetPaidPartySlabAmount(cn, party, region, weight, date).amount, false);
     } else if (type == kBulkParty) {
-        priced(GetBulkPartySlabAmount(cn, party, region, weight, date), false);
+        priced(GetBulkPartySlabAmount(cn, party, region, weight, date).amount, false);
     } else if (type == kOrvane) {
         priced(GetOrvAmount(cn, region, weight, in.containValue), true);
     } else {
@@ -164,13 +164,13 @@ SaveAmount saveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
                 r.bookingAmount = r.tariffMinimum;
             }
         } else if (type == kConcession) {
-            r.bookingAmount = std::max(GetPaidPartySlabAmount(cn, party, region, w, date), in.typedAmount);
+            r.bookingAmount = std::max(GetPaidPartySlabAmount(cn, party, region, w, date).amount, in.typedAmount);
             master = Master::Paid;
         } else if (type == kOrvEconomic) {
-            r.bookingAmount = GetPaidPartySlabAmount(cn, party, region, w, date);
+            r.bookingAmount = GetPaidPartySlabAmount(cn, party, region, w, date).amount;
             master = Master::Paid;
         } else if (type == kBulkParty) {
-            r.bookingAmount = GetBulkPartySlabAmount(cn, party, region, w, date);
+            r.bookingAmount = GetBulkPartySlabAmount(cn, party, region, w, date).amount;
             master = Master::Bulk;
         } else if (type == kOrvane || type == kInternational) {
             r.bookingAmount = in.typedAmount;
@@ -194,7 +194,7 @@ SaveAmount saveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
     if (mode == kAcctParty) {
         r.bookingAmount = (type == kOrvane || type == kInternational)
                               ? in.typedAmount
-                              : GetPartyAmount(cn, party, region, w, date, t.postalCode.trimmed(), t.documentType.trimmed());
+                              : GetPartyAmount(cn, party, region, w, date, t.postalCode.trimmed(), t.documentType.trimmed()).amount;
         r.podParty = IsPodParty(cn, party);
         r.customerId = GetCustomerId(cn, party);
         if (r.customerId == 0)

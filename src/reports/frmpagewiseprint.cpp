@@ -1,6 +1,6 @@
 #include "reports/frmpagewiseprint.h"
 
-#include "app/shellform.h"
+#include "common/shellform.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/dberror.h"
@@ -24,7 +24,7 @@ PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter 
 {
     setObjectName(QStringLiteral("frmPagewisePrint"));
     setWindowTitle(QStringLiteral("Pagewise Print"));
-    app::setBackScreen(this);
+    common::setBackScreen(this);
     txtStartPageNo = new QLineEdit(this);
     txtStartPageNo->setObjectName(QStringLiteral("txtStartPageNo"));
     txtEndPageNo = new QLineEdit(this);
@@ -33,9 +33,9 @@ PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter 
         common::FieldFilter::install(box, common::FieldFilter::Kind::Digits);
         box->installEventFilter(this);
     }
-    cmdPrint = app::makeFormButton(this, QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
-    cmdCancel = app::makeFormButton(this, QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
-    app::layoutShellForm(this, app::makeFormTitle(this, QStringLiteral("Pagewise Print"), 4),
+    cmdPrint = common::makeFormButton(this, QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    cmdCancel = common::makeFormButton(this, QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
+    common::layoutShellForm(this, common::makeFormTitle(this, QStringLiteral("Pagewise Print"), 4),
                          {{QStringLiteral("Starting Page No :"), txtStartPageNo},
                           {QStringLiteral("Ending Page No :"), txtEndPageNo}},
                          {cmdPrint, cmdCancel});

@@ -1,7 +1,6 @@
 #include "reports/reportwindow.h"
 
-#include "app/shellform.h"
-#include "app/startup.h"
+#include "common/shellform.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -29,7 +28,7 @@ ReportWindow::ReportWindow(QWidget *parent, const QString &objectName) : QDialog
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Report"));
-    app::setBackScreen(this);
+    common::setBackScreen(this);
     lblTitle = new QLabel(QStringLiteral("-"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setAlignment(Qt::AlignCenter);

@@ -130,9 +130,9 @@ private slots:
         const double paid = GetPaidPartyAmount(cn, day, QStringLiteral("MO"), QStringLiteral("KERALA"), w,
                                                QStringLiteral("682016"), QStringLiteral("Non"), QStringLiteral("NORMAL"), 0);
         const double party = GetPartyAmount(cn, QStringLiteral("MO001"), QStringLiteral("KERALA"), w, day,
-                                            QStringLiteral("682016"), QStringLiteral("Non"));
-        const double slab = GetPaidPartySlabAmount(cn, QStringLiteral("PC001"), QStringLiteral("KERALA"), w, day);
-        const double bulk = GetBulkPartySlabAmount(cn, QStringLiteral("BK001"), QStringLiteral("KERALA"), w, day);
+                                            QStringLiteral("682016"), QStringLiteral("Non")).amount;
+        const double slab = GetPaidPartySlabAmount(cn, QStringLiteral("PC001"), QStringLiteral("KERALA"), w, day).amount;
+        const double bulk = GetBulkPartySlabAmount(cn, QStringLiteral("BK001"), QStringLiteral("KERALA"), w, day).amount;
         const double orv = GetOrvAmount(cn, QStringLiteral("KERALA"), w, 0);
         QVERIFY(paid > 0 && party > 0 && slab > 0 && bulk > 0 && orv > 0);
 
@@ -188,7 +188,7 @@ private slots:
         };
         const double paid = GetPaidPartyAmount(cn, day, QStringLiteral("MO"), QStringLiteral("KERALA"), 2.0,
                                                QStringLiteral("682016"), QStringLiteral("Non"), QStringLiteral("NORMAL"), 0);
-        const double slab = GetPaidPartySlabAmount(cn, QStringLiteral("PC001"), QStringLiteral("KERALA"), 2.0, day);
+        const double slab = GetPaidPartySlabAmount(cn, QStringLiteral("PC001"), QStringLiteral("KERALA"), 2.0, day).amount;
 
         SaveAmount r = saveAmount(cn, in(kPaid, QStringLiteral("Normal"), {}, paid - 0.5, true));
         QVERIFY(r.refusal);
