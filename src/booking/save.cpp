@@ -43,6 +43,10 @@ QString shortNumber(double v)
 SaveContext SaveContext::fromSession()
 {
     const Session &s = session();
+    // A connection the server dropped since the last save (or whose file was put back) is
+    // opened again; while the server is away the save fails with its message.
+    db::reopenIfLost(QStringLiteral("gcnMain"));
+    db::reopenIfLost(QStringLiteral("gcnConfig"));
     SaveContext c;
     c.main = gcnMain();
     c.config = gcnConfig();

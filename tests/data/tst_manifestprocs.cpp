@@ -59,6 +59,15 @@ Conns openDemo(testsupport::TestServer &server, const QString &suffix = {})
             db::open(QStringLiteral("gcnConfig") + suffix, server.dbServer(), db::kConfigDb)};
 }
 
+// The demo month without its manifest rows: the tests count the rows they make.
+void loadDemoWithoutManifests(testsupport::TestServer &server)
+{
+    server.loadDemo();
+    QSqlDatabase main = db::open(QStringLiteral("demoClear"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+    db::exec(main, QStringLiteral("DELETE FROM Manifest"));
+    db::close(QStringLiteral("demoClear"));
+}
+
 // Worker: this PC fills one packet of five rows (two consignments shared by all
 // PCs) and numbers it; writes "packet number" to DIR/w<i>.txt.
 int packetWorker(const QStringList &args)
@@ -122,7 +131,7 @@ private slots:
     void packets()
     {
         TEST_SERVER(server);
-        server.loadDemo();
+        loadDemoWithoutManifests(server);
         auto [main, config] = openDemo(server);
         db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));
         auto add = [&](qint64 no, const QString &pc = QStringLiteral("PC-1"), const QString &type = QStringLiteral("Normal")) {
@@ -170,7 +179,7 @@ private slots:
     void numbering()
     {
         TEST_SERVER(server);
-        server.loadDemo();
+        loadDemoWithoutManifests(server);
         auto [main, config] = openDemo(server);
         const QDate today = QDate::currentDate();
         const QString tst = QStringLiteral("TST"), computer = QStringLiteral("Computer");
@@ -223,7 +232,7 @@ private slots:
     void numbersAcrossProcesses()
     {
         TEST_SERVER(server);
-        server.loadDemo();
+        loadDemoWithoutManifests(server);
         QTemporaryDir out;
         const QList<int> codes =
             testsupport::runWorkers(QStringLiteral("manifestpacket"), {server.dbServer().toString(), out.path()}, 8);
@@ -262,7 +271,7 @@ private slots:
     void killedBeforeCommit()
     {
         TEST_SERVER(server);
-        server.loadDemo();
+        loadDemoWithoutManifests(server);
         {
             auto [main, config] = openDemo(server, QStringLiteral("setup"));
             sp_Manifest(main, entry(1));

@@ -104,6 +104,7 @@ private slots:
         server.loadDemo();
         const QDate today = QDate::currentDate();
         QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(today));
+        db::exec(main, QStringLiteral("DELETE FROM Manifest"));  // the demo's own rows: this test counts its own
         insertRow(main, today, QStringLiteral("Computer"), 50101000, 100001);
         insertRow(main, today, QStringLiteral("Manual"), 50101001, 100002);
         insertRow(main, today, QStringLiteral("HOTC"), 50101002, 0);

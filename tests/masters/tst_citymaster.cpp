@@ -34,22 +34,22 @@ private slots:
         QVERIFY(!states(cn).isEmpty());
         QVERIFY(hubCodes(cn).contains(QStringLiteral("COK")));
 
-        CityEntry e{QStringLiteral("New"), QStringLiteral(" KTM "), QStringLiteral("KOTTAYAM"), QStringLiteral("COK"),
+        CityEntry e{QStringLiteral("New"), QStringLiteral(" KTX "), QStringLiteral("KOTTAYAM"), QStringLiteral("COK"),
                     QStringLiteral("KERALA"), QStringLiteral("KERALA"), {}, {}};
         QVERIFY(saveCity(cn, e, QStringLiteral("ADMIN"), QStringLiteral("10:15:00")).saved());
-        QCOMPARE(placeNames(cn, QStringLiteral("KTM")), QStringList{QStringLiteral("KOTTAYAM")});
+        QCOMPARE(placeNames(cn, QStringLiteral("KTX")), QStringList{QStringLiteral("KOTTAYAM")});
         // The same code again (another counter between check and save): refused, nothing half-written.
         Outcome o = saveCity(cn, e, QStringLiteral("ADMIN"), QStringLiteral("10:16:00"));
         QCOMPARE(o.kind, Outcome::Kind::Refused);
         QCOMPARE(o.notice.message, QStringLiteral("City Code Already Exists!"));
-        db::exec(cn, QStringLiteral("INSERT INTO ServiceCityMaster (SCityName, CityCode) VALUES ('PALA', 'KTM')"));
+        db::exec(cn, QStringLiteral("INSERT INTO ServiceCityMaster (SCityName, CityCode) VALUES ('PALA', 'KTX')"));
 
         CityEntry edit{QStringLiteral("Edit"), QStringLiteral("KTY"), QStringLiteral("KOTTAYAM TOWN"), QStringLiteral("COK"),
-                       QStringLiteral("KERALA"), QStringLiteral("KERALA"), QStringLiteral("KTM"), QStringLiteral("KOTTAYAM")};
+                       QStringLiteral("KERALA"), QStringLiteral("KERALA"), QStringLiteral("KTX"), QStringLiteral("KOTTAYAM")};
         QVERIFY(saveCity(cn, edit, QStringLiteral("CLERK"), QStringLiteral("11:00:00")).saved());
-        QVERIFY(!cityExists(cn, QStringLiteral("KTM")));
+        QVERIFY(!cityExists(cn, QStringLiteral("KTX")));
         QCOMPARE(placeNames(cn, QStringLiteral("KTY")), (QStringList{QStringLiteral("KOTTAYAM TOWN"), QStringLiteral("PALA")}));
-        QCOMPARE(placeNames(cn, QStringLiteral("KTM")), QStringList());
+        QCOMPARE(placeNames(cn, QStringLiteral("KTX")), QStringList());
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT ModiDate FROM CityMaster WHERE CityCode = 'KTY'")).toString(),
                  QStringLiteral("11:00:00"));
         // The same edit from an older list finds no city of the old code.

@@ -234,6 +234,10 @@ private slots:
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto stored = [] {
+            return db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo > 50100999")).toInt();
+        };
+        const int before = stored();  // the demo's own bookings
         const QList<QLineEdit *> boxes = w.findChildren<QLineEdit *>();
         QVERIFY(boxes.size() >= 20);
         QApplication::clipboard()->setText(hostileText());
@@ -251,7 +255,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
             }
         }
-        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo > 50100999")).toInt(), 0);
+        QCOMPARE(stored(), before);
         QCOMPARE(prints.jobs.size(), 0);
         w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtConsignNo"));

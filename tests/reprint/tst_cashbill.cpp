@@ -158,7 +158,9 @@ private slots:
             QVERIFY(gst.CGST_AMT > 0 && gta.CGST_AMT > 0);
             QVERIFY(qAbs(t.cgstAmount - (gst.CGST_AMT + gta.CGST_AMT)) < 1e-9);  // packing at GST, the rest at GTA
             const booking::BillTax plain = booking::paidBillTax(main, day, 118.0, 0, {}, false);
-            QVERIFY(qAbs(plain.cgstAmount + plain.sgstAmount - 18.0) < 0.006);
+            const auto plainGst = db::proc::fn_GET_PAID_GST_RATE(main, day, 118.0, {});
+            QVERIFY(plainGst.CGST_AMT > 0);
+            QVERIFY(qAbs(plain.cgstAmount + plain.sgstAmount - (plainGst.CGST_AMT + plainGst.SGST_AMT)) < 1e-9);
         }
         db::close(QStringLiteral("cbTax"));
     }
