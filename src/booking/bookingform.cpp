@@ -223,10 +223,10 @@ void BookingForm::build()
         fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
         fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
         auto *contents = new QGridLayout(fraNonDocument);
-        FieldSpec spec = fieldSpec(QString(), QString(), 20, FieldKind::Upper);
+        FieldSpec field = fieldSpec(QString(), QString(), 20, FieldKind::Upper);
         for (int i = 0; i < 3; ++i) {
-            spec.name = QStringLiteral("txtContain%1").arg(i + 1);
-            txtContain[i] = static_cast<QLineEdit *>(create(spec));
+            field.name = QStringLiteral("txtContain%1").arg(i + 1);
+            txtContain[i] = static_cast<QLineEdit *>(create(field));
             txtContain[i]->setParent(fraNonDocument);
             contents->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), fraNonDocument), 0, 2 * i);
             contents->addWidget(txtContain[i], 0, 2 * i + 1);

@@ -42,7 +42,7 @@ public:
 
     void begin()
     {
-        const db::ServerSpec &spec = m_server.dbServer();
+        const db::ServerSpec &setting = m_server.dbServer();
         const QString month = db::monthDatabaseName(QDate::currentDate());
         if (m_how == QLatin1String("stop")) {
             m_admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("outage admin"));
@@ -53,19 +53,19 @@ public:
             m_admin.setUserName(a->pgParams.value(QStringLiteral("user")));
             m_admin.setDatabaseName(a->pgParams.value(QStringLiteral("dbname")));
             QVERIFY2(m_admin.open(), qPrintable(m_admin.lastError().text()));
-            m_dbName = spec.pgParams.value(QStringLiteral("dbname"));
+            m_dbName = setting.pgParams.value(QStringLiteral("dbname"));
             admin_exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(m_dbName));
             admin_exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'"
                                       " AND pid <> pg_backend_pid()").arg(m_dbName));
         } else if (m_how == QLatin1String("remove")) {
             db::exec(gcnMain(), QStringLiteral("PRAGMA %1.wal_checkpoint(TRUNCATE)").arg(month));
-            m_file = QDir(spec.folder).filePath(month + QStringLiteral(".sqlite"));
+            m_file = QDir(setting.folder).filePath(month + QStringLiteral(".sqlite"));
             QFile::remove(m_file + QStringLiteral(".kept"));
             QVERIFY(QFile::copy(m_file, m_file + QStringLiteral(".kept")));
             QVERIFY(QFile::remove(m_file));
         } else {
             db::exec(gcnMain(), QStringLiteral("PRAGMA busy_timeout = 300"));  // the counter gives up soon
-            m_locker = db::open(QStringLiteral("other program"), spec, month);
+            m_locker = db::open(QStringLiteral("other program"), setting, month);
             db::exec(m_locker, QStringLiteral("BEGIN EXCLUSIVE"));
         }
         m_active = true;
