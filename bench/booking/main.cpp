@@ -8,6 +8,7 @@
 // when a pg: argument or TAMSELL_TEST_PG names an administrative connection (a
 // throw-away database is created and dropped). Prints median and p99 per booking.
 #include "benchsupport.h"
+#include "bookingbench.h"
 #include "booking/charges.h"
 #include "booking/save.h"
 #include "booking/tariffs.h"
@@ -28,31 +29,7 @@ const int kBulk = 200000;
 
 using bench::Stats;
 using bench::stats;
-
-booking::BookingEntry entry(qint64 n, int i)
-{
-    static const char *const cities[][3] = {{"COK", "KOCHI", "KERALA"}, {"MAA", "CHENNAI", "SOUTH"},
-                                            {"BOM", "MUMBAI", "WEST"}, {"DEL", "NEW DELHI", "NORTH"}};
-    const auto &c = cities[i % 4];
-    booking::BookingEntry e;
-    e.consignNo = QString::number(n);
-    e.cityCode = QLatin1String(c[0]);
-    e.destination = QLatin1String(c[1]);
-    e.region = QLatin1String(c[2]);
-    e.destRegion = QLatin1String(c[2]);
-    e.regionEntries = {QStringLiteral("ANDAMAN"), QStringLiteral("EAST"), QStringLiteral("KERALA"),
-                       QStringLiteral("NORTH"), QStringLiteral("SOUTH"), QStringLiteral("WEST")};
-    e.hubCode = QLatin1String(c[0]);
-    e.bookingMode = QStringLiteral("Paid");
-    e.fromAddr[0] = QStringLiteral("BENCH SENDER %1").arg(i);
-    e.toAddr[0] = QStringLiteral("BENCH RECEIVER %1").arg(i);
-    e.weight = QString::number(0.25 + (i % 40) * 0.35, 'f', 3);
-    e.documentType = i % 2 ? QStringLiteral("Non") : QStringLiteral("Doc");
-    e.pieces = QStringLiteral("1");
-    e.amountText = QStringLiteral("0.00");
-    e.clock = QTime::currentTime();
-    return e;
-}
+using bench::entry;
 
 void bulkInsert(QSqlDatabase cn, qint64 base, int count)
 {
