@@ -6,7 +6,7 @@
 // save N bookings (default 500) through the save the counter screen uses, twice: first
 // each on a series of its own (numbers typed one after another), then all on one shared
 // "Computer" series (counter i types the series' numbers i, i + P, ...: every save
-// updates that one series row, so they queue on it). Prints bookings per second, the
+// updates that one series row, so they queue on it; the bench books the series' end last). Prints bookings per second, the
 // median and p99 of a save and the integrity verdict: Invoice
 // rows = saves reported stored, no number twice and none missing in the series,
 // LAST_BOOKING_NO = the highest stored number, every series closed exactly once at its
@@ -100,8 +100,11 @@ Outcome runCounters(const db::ServerSpec &dbServer, int p, int n, bool shared, q
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("a counter did not start"));
     QElapsedTimer wall;
     wall.start();
+    // QProcess only sends what is written when its own wait runs: push "go" to every
+    // counter before waiting for the first one to finish, or they would run one by one.
     for (auto &proc : procs) {
         proc->write("go\n");
+        proc->waitForBytesWritten(10000);
         proc->closeWriteChannel();
     }
     Outcome o;
@@ -159,14 +162,33 @@ bool scenario(const QString &label, const db::ServerSpec &dbServer, int p, int n
     {
         QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
         db::exec(config, QStringLiteral("UPDATE InvoiceNoMaster SET ActiveStatus = 1 WHERE BranchCode = 'MO'"));
-        const int series = shared ? 1 : p, size = shared ? p * n : n;
+        // The shared series holds one number more than the counters book: the series
+        // closes when its end is booked, so the bench books the end itself once every
+        // counter has finished (a counter running ahead would otherwise close it early).
+        const int series = shared ? 1 : p, size = shared ? p * n + 1 : n;
         for (int i = 0; i < series; ++i)
             db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
                                             " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
                      {first + qint64(i) * size, first + qint64(i + 1) * size - 1});
     }
     db::close(QStringLiteral("bench config"));
-    const Outcome o = runCounters(dbServer, p, n, shared, first);
+    Outcome o = runCounters(dbServer, p, n, shared, first);
+    if (shared) {
+        const qint64 end = first + qint64(p) * n;
+        QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
+        booking::SaveContext ctx = bench::context(main, config, QStringLiteral("COUNTER-END"));
+        const booking::SaveResult r = booking::saveBooking(bench::entry(end, p), ctx);
+        if (r.kind == booking::SaveResult::Kind::Stored) {
+            o.stored << end;
+            o.closes += r.seriesClosed ? 1 : 0;
+        } else {
+            ++o.failures;
+            std::fprintf(stderr, "  failed: %lld %s\n", static_cast<long long>(end), qPrintable(r.msg.message.simplified()));
+        }
+    }
+    db::close(QStringLiteral("bench main"));
+    db::close(QStringLiteral("bench config"));
     const bench::Stats s = bench::stats(o.ns);
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
                 shared ? "shared series" : "own series", o.stored.size() / o.seconds, s.median, s.p99);
@@ -175,7 +197,7 @@ bool scenario(const QString &label, const db::ServerSpec &dbServer, int p, int n
         QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
         QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
         if (shared) {
-            ok = seriesClean(main, config, first, first + qint64(p) * n - 1, o.stored, o.closes) && ok;
+            ok = seriesClean(main, config, first, first + qint64(p) * n, o.stored, o.closes) && ok;
         } else {
             for (int i = 0; i < p; ++i) {
                 const qint64 start = first + qint64(i) * n, end = start + n - 1;
