@@ -4,7 +4,7 @@
 // throw-away database when a "pg:" argument or TAMSELL_TEST_PG names an administrative
 // connection (the database is dropped afterwards).
 #include "data/database.h"
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -31,14 +31,14 @@ inline Stats stats(std::vector<qint64> ns)
 }
 
 // Runs `run(label, server)` on each engine; returns the process exit code.
-inline int onEachServer(const QStringList &args, const std::function<void(const QString &, const db::ServerSpec &)> &run)
+inline int onEachServer(const QStringList &args, const std::function<void(const QString &, const db::ServerSetting &)> &run)
 {
     QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
     for (const QString &a : args)
         if (a.startsWith(QLatin1String("pg:"))) pg = a;
     try {
         QTemporaryDir dir;
-        db::ServerSpec lite;
+        db::ServerSetting lite;
         lite.engine = db::Engine::SQLite;
         lite.folder = dir.path();
         run(QStringLiteral("SQLite"), lite);
@@ -48,7 +48,7 @@ inline int onEachServer(const QStringList &args, const std::function<void(const 
             return 0;
         }
         QString err;
-        auto admin = db::ServerSpec::parse(pg, &err);
+        auto admin = db::ServerSetting::parse(pg, &err);
         if (!admin) {
             std::fprintf(stderr, "%s\n", qPrintable(err));
             return 1;
@@ -65,7 +65,7 @@ inline int onEachServer(const QStringList &args, const std::function<void(const 
                 std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(a.lastError().text()));
                 return 1;
             }
-            db::ServerSpec dbServer = *admin;
+            db::ServerSetting dbServer = *admin;
             dbServer.pgParams.insert(QStringLiteral("dbname"), dbName);
             try {
                 run(QStringLiteral("PostgreSQL"), dbServer);

@@ -13,7 +13,7 @@
 #include "booking/save.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 #include "setup/setup.h"
 
 #include <QCoreApplication>
@@ -52,9 +52,9 @@ void bulkInsert(QSqlDatabase cn, qint64 base, int count)
                  {base, day, QDateTime::currentDateTime(), count});
 }
 
-void runWith(const QString &label, const db::ServerSpec &dbServer, int n);
+void runWith(const QString &label, const db::ServerSetting &dbServer, int n);
 
-void run(const QString &label, const db::ServerSpec &dbServer, int n)
+void run(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     setup::loadDemo(dbServer, QDate::currentDate());
     runWith(label, dbServer, n);
@@ -62,7 +62,7 @@ void run(const QString &label, const db::ServerSpec &dbServer, int n)
     db::close(QStringLiteral("gcnConfig"));
 }
 
-void runWith(const QString &label, const db::ServerSpec &dbServer, int n)
+void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(QDate::currentDate()));
     QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), dbServer, db::kConfigDb);

@@ -40,7 +40,7 @@ const qint64 kFirst = 91000000000000LL;
 // and one per failure ("F message").
 int worker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSpec::parse(args.value(0));
+    const auto dbServer = db::ServerSetting::parse(args.value(0));
     const int index = args.value(1).toInt();
     const qint64 start = args.value(2).toLongLong();
     const qint64 step = args.value(3).toLongLong();
@@ -83,7 +83,7 @@ struct Outcome {
     double seconds = 0;
 };
 
-Outcome runCounters(const db::ServerSpec &dbServer, int p, int n, bool shared, qint64 first)
+Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first)
 {
     std::vector<std::unique_ptr<QProcess>> procs;
     for (int i = 0; i < p; ++i) {
@@ -157,7 +157,7 @@ bool seriesClean(QSqlDatabase main, QSqlDatabase config, qint64 start, qint64 en
     return ok;
 }
 
-bool scenario(const QString &label, const db::ServerSpec &dbServer, int p, int n, bool shared, qint64 first)
+bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first)
 {
     {
         QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
@@ -221,7 +221,7 @@ bool scenario(const QString &label, const db::ServerSpec &dbServer, int p, int n
     return ok;
 }
 
-bool run(const QString &label, const db::ServerSpec &dbServer, int p, int n)
+bool run(const QString &label, const db::ServerSetting &dbServer, int p, int n)
 {
     setup::loadDemo(dbServer, QDate::currentDate());
     bool ok = scenario(label, dbServer, p, n, false, kFirst);
@@ -253,7 +253,7 @@ int main(int argc, char **argv)
     bool ok = true;
     try {
         QTemporaryDir dir;
-        db::ServerSpec lite;
+        db::ServerSetting lite;
         lite.engine = db::Engine::SQLite;
         lite.folder = dir.path();
         ok = run(QStringLiteral("SQLite"), lite, std::min(p, 8), n) && ok;

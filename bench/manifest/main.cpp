@@ -42,7 +42,7 @@ void bulkInsert(QSqlDatabase cn)
     if (!db::isSqlite(cn)) db::exec(cn, QStringLiteral("ANALYZE Manifest"));
 }
 
-void run(const QString &label, const db::ServerSpec &dbServer, int n)
+void run(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     setup::loadDemo(dbServer, QDate::currentDate());
     {

@@ -45,7 +45,7 @@ void insertBookings(QSqlDatabase main, qint64 first, int n)
     }
 }
 
-void run(const QString &label, const db::ServerSpec &dbServer, int n)
+void run(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     setup::loadDemo(dbServer, QDate::currentDate());
     {
@@ -110,5 +110,5 @@ int main(int argc, char **argv)
     for (const QString &a : app.arguments().mid(1))
         if (a.toInt() > 0) n = a.toInt();
     return bench::onEachServer(app.arguments().mid(1),
-                               [n](const QString &label, const db::ServerSpec &dbServer) { run(label, dbServer, n); });
+                               [n](const QString &label, const db::ServerSetting &dbServer) { run(label, dbServer, n); });
 }

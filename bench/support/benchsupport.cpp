@@ -31,7 +31,7 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
     }
     try {
         QTemporaryDir dir;
-        db::ServerSpec lite;
+        db::ServerSetting lite;
         lite.engine = db::Engine::SQLite;
         lite.folder = dir.path();
         run(QStringLiteral("SQLite"), lite, n);
@@ -41,7 +41,7 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
             return 0;
         }
         QString err;
-        auto admin = db::ServerSpec::parse(pg, &err);
+        auto admin = db::ServerSetting::parse(pg, &err);
         if (!admin) {
             std::fprintf(stderr, "%s\n", qPrintable(err));
             return 1;
@@ -58,7 +58,7 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
                 std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(a.lastError().text()));
                 return 1;
             }
-            db::ServerSpec dbServer = *admin;
+            db::ServerSetting dbServer = *admin;
             dbServer.pgParams.insert(QStringLiteral("dbname"), dbName);
             try {
                 run(QStringLiteral("PostgreSQL"), dbServer, n);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ struct Stats {
 };
 Stats stats(std::vector<qint64> nanoseconds);
 
-using Run = std::function<void(const QString &label, const db::ServerSpec &dbServer, int n)>;
+using Run = std::function<void(const QString &label, const db::ServerSetting &dbServer, int n)>;
 // Arguments (the application's, program name first): [N] [pg:host=... user=... dbname=<admin db>] (else TAMSELL_TEST_PG).
 // Runs on a temporary SQLite folder, then on a database created on the
 // PostgreSQL server and dropped afterwards. Returns the exit code.

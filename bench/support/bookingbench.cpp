@@ -51,7 +51,7 @@ booking::SaveContext context(QSqlDatabase main, QSqlDatabase config, const QStri
 PgDatabase::PgDatabase(const QString &adminSetting)
 {
     QString err;
-    const auto admin = db::ServerSpec::parse(adminSetting, &err);
+    const auto admin = db::ServerSetting::parse(adminSetting, &err);
     if (!admin) throw db::DbError(db::ErrorKind::Other, err);
     m_name = QStringLiteral("tamsell_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     m_connection = QStringLiteral("bench_admin_") + m_name;

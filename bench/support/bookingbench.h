@@ -2,7 +2,7 @@
 
 #include "benchsupport.h"
 #include "booking/save.h"
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QString>
 #include <optional>
@@ -26,11 +26,11 @@ public:
     ~PgDatabase();
     PgDatabase(const PgDatabase &) = delete;
     PgDatabase &operator=(const PgDatabase &) = delete;
-    const db::ServerSpec &dbServer() const { return m_server; }
+    const db::ServerSetting &dbServer() const { return m_server; }
 
 private:
     QString m_connection, m_name;
-    db::ServerSpec m_server;
+    db::ServerSetting m_server;
 };
 
 }  // namespace bench

@@ -57,7 +57,7 @@ MonthChange changeMonthDatabase(Session &s, const QString &branchName, const QSt
         s.gstrMonthDb = newDb;
         LoadGstStatus(s);
         db::close(QStringLiteral("gcnMain"));
-        db::open(QStringLiteral("gcnMain"), serverSpec(), newDb);
+        db::open(QStringLiteral("gcnMain"), serverSetting(), newDb);
         // Bookings go only into the current month's database of the current year.
         const QDate today = GetServerDate().date();
         r.monthItemsEnabled = newDb == db::monthDatabaseName(today, s.gstrRegionCode);
@@ -67,7 +67,7 @@ MonthChange changeMonthDatabase(Session &s, const QString &branchName, const QSt
         s.gstrGstStatus = oldGst;
         try {
             db::close(QStringLiteral("gcnMain"));
-            db::open(QStringLiteral("gcnMain"), serverSpec(), oldDb);
+            db::open(QStringLiteral("gcnMain"), serverSetting(), oldDb);
         } catch (const db::DbError &e) {
             r.message += QStringLiteral("\n\nThe previous database %1 could not be opened again: %2").arg(oldDb, e.message());
         }

@@ -17,7 +17,7 @@
 namespace app {
 
 namespace {
-db::ServerSpec g_spec;
+db::ServerSetting g_serverSetting;
 
 int toInt(const QString &text, int fallback)
 {
@@ -172,20 +172,20 @@ QString ReadInvoiceSettings(Session &s)
     return {};
 }
 
-const db::ServerSpec &serverSpec() { return g_spec; }
-void setServerSpec(const db::ServerSpec &dbServer) { g_spec = dbServer; }
+const db::ServerSetting &serverSetting() { return g_serverSetting; }
+void setServerSetting(const db::ServerSetting &dbServer) { g_serverSetting = dbServer; }
 
 void OpenConfigConnection(Session &s)
 {
     auto tryOpen = [&](const QString &server) {
         s.gstrServerName = server;
         QString err;
-        const auto dbServer = db::ServerSpec::parse(server, &err);
+        const auto dbServer = db::ServerSetting::parse(server, &err);
         if (!dbServer)
             throw db::DbError(db::ErrorKind::ServerUnreachable,
                               QStringLiteral("The server name \"%1\" is not valid: %2").arg(server, err));
         db::open(QStringLiteral("gcnStartup"), *dbServer, s.gstrConfigDb);
-        g_spec = *dbServer;
+        g_serverSetting = *dbServer;
         s.gstrDbUser = dbServer->pgParams.value(QStringLiteral("user"));
     };
     try {
@@ -288,7 +288,7 @@ bool StartUp(Session &s)
     QString current;
     try {
         current = QStringLiteral("Opening the configuration database");
-        db::open(QStringLiteral("gcnConfig"), g_spec, s.gstrConfigDb);
+        db::open(QStringLiteral("gcnConfig"), g_serverSetting, s.gstrConfigDb);
 
         current = QStringLiteral("Reading the company");
         if (const auto r = db::firstRow(gcnConfig(), QStringLiteral("SELECT CompanyName, city, Phoneno, GST_ID "
@@ -342,7 +342,7 @@ bool StartUp(Session &s)
         LoadGstStatus(s);
 
         current = QStringLiteral("Opening the monthly database ") + s.gstrMonthDb;
-        db::open(QStringLiteral("gcnMain"), g_spec, s.gstrMonthDb);
+        db::open(QStringLiteral("gcnMain"), g_serverSetting, s.gstrMonthDb);
         RepairSeriesAtStart();
     } catch (const db::DbError &e) {
         return reportDbFailure(e, current);

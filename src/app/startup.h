@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -39,8 +39,8 @@ QString ReadServerSettings(Session &s, const QString &folder);   // fixed values
 QString ReadInvoiceSettings(Session &s);                         // INVOICE section and print style
 
 // The server the shared connections use (set by OpenConfigConnection).
-const db::ServerSpec &serverSpec();
-void setServerSpec(const db::ServerSpec &dbServer);
+const db::ServerSetting &serverSetting();
+void setServerSetting(const db::ServerSetting &dbServer);
 
 // Opens gcnStartup on the primary server, else the alternate one; sets gstrServerName.
 // Throws db::DbError when neither opens.

@@ -47,10 +47,10 @@ QListWidget *makeList(QWidget *parent, const QString &name)
 
 }  // namespace
 
-FieldSpec fieldSpec(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row, int column,
+FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row, int column,
                     int span)
 {
-    FieldSpec f;
+    FieldDef f;
     f.name = name;
     f.caption = caption;
     f.maxLength = maxLength;
@@ -118,7 +118,7 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
 
 BookingForm::~BookingForm() = default;
 
-QWidget *BookingForm::create(const FieldSpec &f)
+QWidget *BookingForm::create(const FieldDef &f)
 {
     QWidget *w = nullptr;
     if (f.kind == FieldKind::Label) {
@@ -147,7 +147,7 @@ QWidget *BookingForm::create(const FieldSpec &f)
 // Esc, the digit filter, the control's handler, then the upper-case filters of its kind.
 // Digit boxes filter here: the shared digit filter resets the text (and so the selection
 // the focus made) at every key.
-bool BookingForm::keyDown(QWidget *w, const FieldSpec &f, QKeyEvent *e)
+bool BookingForm::keyDown(QWidget *w, const FieldDef &f, QKeyEvent *e)
 {
     const KeyHandler handler = m_keys.value(w);
     if (e->key() == Qt::Key_Escape && !f.ownEscape) {
@@ -200,7 +200,7 @@ void BookingForm::build()
     auto *grid = new QGridLayout;
     auto *strip = new QHBoxLayout;
     int rows = 0;
-    for (const FieldSpec &f : m_traits.fields) {
+    for (const FieldDef &f : m_traits.fields) {
         QWidget *w = create(f);
         QLabel *caption = f.caption.isEmpty() ? nullptr : new QLabel(f.caption, this);
         if (caption && !f.captionName.isEmpty()) {
@@ -223,7 +223,7 @@ void BookingForm::build()
         fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
         fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
         auto *contents = new QGridLayout(fraNonDocument);
-        FieldSpec field = fieldSpec(QString(), QString(), 20, FieldKind::Upper);
+        FieldDef field = fieldDef(QString(), QString(), 20, FieldKind::Upper);
         for (int i = 0; i < 3; ++i) {
             field.name = QStringLiteral("txtContain%1").arg(i + 1);
             txtContain[i] = static_cast<QLineEdit *>(create(field));
@@ -231,7 +231,7 @@ void BookingForm::build()
             contents->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), fraNonDocument), 0, 2 * i);
             contents->addWidget(txtContain[i], 0, 2 * i + 1);
         }
-        FieldSpec value = fieldSpec(QStringLiteral("txtContainValue"), QString(), 21, FieldKind::Amount);
+        FieldDef value = fieldDef(QStringLiteral("txtContainValue"), QString(), 21, FieldKind::Amount);
         value.text = QStringLiteral("0.00");
         txtContainValue = static_cast<QLineEdit *>(create(value));
         txtContainValue->setParent(fraNonDocument);
@@ -279,9 +279,9 @@ void BookingForm::buildBlocks(QGridLayout *grid, int &row)
     std::array<QLineEdit *, 5> from{}, to{};
     for (int i = 0; i < 5; ++i, ++row) {
         from[static_cast<size_t>(i)] =
-            static_cast<QLineEdit *>(create(fieldSpec(QStringLiteral("txtFAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
+            static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtFAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
         to[static_cast<size_t>(i)] =
-            static_cast<QLineEdit *>(create(fieldSpec(QStringLiteral("txtTAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
+            static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtTAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
         grid->addWidget(from[static_cast<size_t>(i)], row, 0, 1, 3);
         grid->addWidget(to[static_cast<size_t>(i)], row, 3, 1, 3);
     }
@@ -395,7 +395,7 @@ bool BookingForm::eventFilter(QObject *watched, QEvent *event)
 
 void BookingForm::EnableEntryFields(bool enabled)
 {
-    for (const FieldSpec &f : m_traits.fields)
+    for (const FieldDef &f : m_traits.fields)
         if (!f.helper && f.kind != FieldKind::Label) m_controls.value(f.name)->setEnabled(enabled);
     if (m_party) findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(enabled);
     if (fraNonDocument) fraNonDocument->setEnabled(enabled);
@@ -405,7 +405,7 @@ void BookingForm::EnableEntryFields(bool enabled)
 
 void BookingForm::ResetEntry()
 {
-    for (const FieldSpec &f : m_traits.fields) {
+    for (const FieldDef &f : m_traits.fields) {
         if (f.keep) continue;
         QWidget *w = m_controls.value(f.name);
         if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(f.text);

@@ -52,7 +52,7 @@ enum class FieldKind {
 
 // One control of a booking screen: object name, caption (empty: none), maximum length,
 // kind, and its place (grid row and column of the caption; row -1: the charge strip).
-struct FieldSpec {
+struct FieldDef {
     QString name;
     QString caption;
     int maxLength = 0;
@@ -66,7 +66,7 @@ struct FieldSpec {
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
 };
 
-FieldSpec fieldSpec(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
+FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
                     int column = 0, int span = 1);
 
 // A booking mode the operator may choose when the session gives the right; `otherBranch`
@@ -112,7 +112,7 @@ struct BookingTraits {
     BookingBlocks blocks;
     NumberPolicy numberPolicy = NumberPolicy::TypedPrePrinted;
     WeightSource weightSource = WeightSource::Typed;
-    QList<FieldSpec> fields;
+    QList<FieldDef> fields;
     QList<BookingPrint> prints;
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
@@ -177,10 +177,10 @@ protected:
     QString mstrBookingTime;
 
 private:
-    QWidget *create(const FieldSpec &f);
+    QWidget *create(const FieldDef &f);
     void build();
     void buildBlocks(class QGridLayout *grid, int &row);
-    bool keyDown(QWidget *w, const FieldSpec &f, QKeyEvent *e);
+    bool keyDown(QWidget *w, const FieldDef &f, QKeyEvent *e);
     void applyRefusal(const SaveResult &r);
     void printAfterSave(const SaveResult &r);
     void resetForNext();

@@ -46,33 +46,33 @@ BookingTraits InvBookingWindow::counterTraits()
     t.numberPolicy = NumberPolicy::MachineLocal;
     t.weightSource = WeightSource::Typed;
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
-        return fieldSpec(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
+        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
     };
-    FieldSpec preNo = f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0);
+    FieldDef preNo = f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0);
     preNo.keep = true;
-    FieldSpec branch = f("cboBranch", "Branch", 0, K::Combo, 1, 0);
+    FieldDef branch = f("cboBranch", "Branch", 0, K::Combo, 1, 0);
     branch.keep = true;
-    FieldSpec date = f("lbldate", "Date :", 0, K::Label, 1, 2), time = f("lblTime", "Time :", 0, K::Label, 1, 4);
+    FieldDef date = f("lbldate", "Date :", 0, K::Label, 1, 2), time = f("lblTime", "Time :", 0, K::Label, 1, 4);
     date.keep = time.keep = true;
-    FieldSpec f1 = f("lblF1", "", 0, K::Label, 2, 2);
+    FieldDef f1 = f("lblF1", "", 0, K::Label, 2, 2);
     f1.text = QStringLiteral("F1 - City List");
     f1.keep = true;
-    FieldSpec postal = f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
+    FieldDef postal = f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
     postal.captionName = QStringLiteral("lblPostalCode");
     postal.keep = postal.helper = true;
-    FieldSpec choice = f("cboChoice", "Booking Type", 0, K::Combo, 3, 2);
+    FieldDef choice = f("cboChoice", "Booking Type", 0, K::Combo, 3, 2);
     choice.keep = true;
-    FieldSpec party = f("txtPartyCode", "Party Code :", 10, K::Upper, 4, 2);
+    FieldDef party = f("txtPartyCode", "Party Code :", 10, K::Upper, 4, 2);
     party.captionName = QStringLiteral("lblAcctCode");
     party.keep = true;
-    FieldSpec list = f("txtList", "", 40, K::Upper, 4, 5);
+    FieldDef list = f("txtList", "", 40, K::Upper, 4, 5);
     list.keep = list.helper = list.ownEscape = true;
-    FieldSpec weight = f("txtWeight", "Weight :", 9, K::Weight, -1, 0);
+    FieldDef weight = f("txtWeight", "Weight :", 9, K::Weight, -1, 0);
     weight.unit = QStringLiteral("Kgs.");
     weight.text = QStringLiteral("0.250");
-    FieldSpec pieces = f("txtPieces", "Pieces :", 5, K::Plain, -1, 0);
+    FieldDef pieces = f("txtPieces", "Pieces :", 5, K::Plain, -1, 0);
     pieces.text = QStringLiteral("1");
-    FieldSpec amount = f("txtAmount", "Amount :", 21, K::Amount, -1, 0);
+    FieldDef amount = f("txtAmount", "Amount :", 21, K::Amount, -1, 0);
     amount.text = QStringLiteral("0.00");
     t.fields = {preNo, f("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2), branch, date, time,
                 f("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0), f1,

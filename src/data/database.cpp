@@ -24,7 +24,7 @@ Q_LOGGING_CATEGORY(lcDb, "tamsell.db")
 namespace {
 
 struct ConnInfo {
-    ServerSpec dbServer;
+    ServerSetting dbServer;
     QString database;
     QSet<QString> reachable;  // lower-case names of databases reachable by qualified names
     QByteArray fileId;        // SQLite: device and inode of the own file when it was attached
@@ -54,7 +54,7 @@ ConnInfo &infoOf(const QSqlDatabase &db)
     return *it;
 }
 
-QString sqliteFile(const ServerSpec &dbServer, const QString &database)
+QString sqliteFile(const ServerSetting &dbServer, const QString &database)
 {
     return QDir(dbServer.folder).filePath(database + QStringLiteral(".sqlite"));
 }
@@ -96,7 +96,7 @@ DbError classifyOpenError(const QSqlError &e, const QString &database)
     return DbError(ErrorKind::ServerUnreachable, QStringLiteral("Server not reachable: %1").arg(text));
 }
 
-QSqlDatabase openPostgres(const QString &name, const ServerSpec &dbServer, const QString &database)
+QSqlDatabase openPostgres(const QString &name, const ServerSetting &dbServer, const QString &database)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
     const auto &p = dbServer.pgParams;
@@ -137,7 +137,7 @@ QSqlDatabase openPostgres(const QString &name, const ServerSpec &dbServer, const
     return db;
 }
 
-QSqlDatabase openSqlite(const QString &name, const ServerSpec &dbServer, const QString &database, ConnInfo &info)
+QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, const QString &database, ConnInfo &info)
 {
     if (!QFileInfo(dbServer.folder).isDir())
         throw DbError(ErrorKind::ServerUnreachable,
@@ -195,7 +195,7 @@ Engine engineOf(const QSqlDatabase &db)
     return db.driverName() == QLatin1String("QPSQL") ? Engine::Postgres : Engine::SQLite;
 }
 
-QSqlDatabase open(const QString &connectionName, const ServerSpec &dbServer, const QString &database)
+QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, const QString &database)
 {
     if (!isValidName(database))
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
@@ -256,7 +256,7 @@ QSqlDatabase connection(const QString &connectionName)
     return QSqlDatabase::database(connectionName, false);
 }
 
-ServerSpec serverOf(const QSqlDatabase &db)
+ServerSetting serverOf(const QSqlDatabase &db)
 {
     return infoOf(db).dbServer;
 }
@@ -266,7 +266,7 @@ QString databaseOf(const QSqlDatabase &db)
     return infoOf(db).database;
 }
 
-bool databaseExists(const ServerSpec &dbServer, const QString &database)
+bool databaseExists(const ServerSetting &dbServer, const QString &database)
 {
     if (!isValidName(database)) return false;
     if (dbServer.engine == Engine::SQLite)

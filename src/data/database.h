@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -33,7 +33,7 @@ inline bool isSqlite(const QSqlDatabase &db) { return engineOf(db) == Engine::SQ
 // Opens (or reopens) the named connection with `database` as its own database.
 // The other fixed databases are reachable by qualified names. Throws DbError:
 // ServerUnreachable, DatabaseNotFound (never creates the database) or Other.
-QSqlDatabase open(const QString &connectionName, const ServerSpec &dbServer, const QString &database);
+QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, const QString &database);
 void close(const QString &connectionName);
 // Before a new piece of work on a long-lived connection: when the server dropped it (a
 // restart, a network break) or its SQLite file is no longer the one it opened (removed
@@ -44,11 +44,11 @@ bool reopenIfLost(const QString &connectionName);
 QSqlDatabase connection(const QString &connectionName);
 
 // The server and database a connection was opened on.
-ServerSpec serverOf(const QSqlDatabase &db);
+ServerSetting serverOf(const QSqlDatabase &db);
 QString databaseOf(const QSqlDatabase &db);
 
 // True when the database exists on the server (a file in the folder, a schema on PostgreSQL).
-bool databaseExists(const ServerSpec &dbServer, const QString &database);
+bool databaseExists(const ServerSetting &dbServer, const QString &database);
 
 // "DB.Table": the same text on both engines (an attached file or a schema).
 // Makes the database reachable on this connection first; throws DatabaseNotFound.

@@ -19,7 +19,7 @@ namespace {
 // SQLite file as main, or the PostgreSQL schema first on the search path.
 class AdminConnection {
 public:
-    AdminConnection(const ServerSpec &dbServer, const QString &database, bool create)
+    AdminConnection(const ServerSetting &dbServer, const QString &database, bool create)
         : m_name(QStringLiteral("tamsell_admin_") + QUuid::createUuid().toString(QUuid::Id128))
     {
         if (!isValidName(database))
@@ -141,7 +141,7 @@ QStringList statements(Engine engine, const QString &sqlText)
     return out;
 }
 
-void createOrUpgrade(const ServerSpec &dbServer, const QString &database)
+void createOrUpgrade(const ServerSetting &dbServer, const QString &database)
 {
     const QString group = groupOf(database);
     if (group.isEmpty())
@@ -161,7 +161,7 @@ void createOrUpgrade(const ServerSpec &dbServer, const QString &database)
     }
 }
 
-void runScript(const ServerSpec &dbServer, const QString &database, const QString &sqlText)
+void runScript(const ServerSetting &dbServer, const QString &database, const QString &sqlText)
 {
     AdminConnection admin(dbServer, database, false);
     Transaction tx(admin.db());
@@ -169,7 +169,7 @@ void runScript(const ServerSpec &dbServer, const QString &database, const QStrin
     tx.commit();
 }
 
-void analyze(const ServerSpec &dbServer, const QString &database)
+void analyze(const ServerSetting &dbServer, const QString &database)
 {
     AdminConnection admin(dbServer, database, false);
     if (dbServer.engine == Engine::SQLite) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -25,14 +25,14 @@ QStringList statements(Engine engine, const QString &sqlText);
 // Creates the database when it does not exist yet and applies the schema files it
 // lacks. This is an explicit administrative action, never done by the program's
 // own connections. Throws DbError.
-void createOrUpgrade(const ServerSpec &dbServer, const QString &database);
+void createOrUpgrade(const ServerSetting &dbServer, const QString &database);
 
 // Runs a SQL script (demo data, fixtures) on the database, placeholders replaced,
 // in one transaction. Throws DbError.
-void runScript(const ServerSpec &dbServer, const QString &database, const QString &sqlText);
+void runScript(const ServerSetting &dbServer, const QString &database, const QString &sqlText);
 
 // Refreshes the planner's statistics of a database (after loading masters).
-void analyze(const ServerSpec &dbServer, const QString &database);
+void analyze(const ServerSetting &dbServer, const QString &database);
 
 // Schema files applied to a database, in order.
 QStringList appliedFiles(QSqlDatabase db);

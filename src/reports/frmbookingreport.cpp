@@ -157,7 +157,7 @@ void BookingReportWindow::cmdPrint_Click()
         if (subBranchRequired()) return tell(this, QStringLiteral("Select Sub Branch"), cboSubBranch);
     }
     const StatementFilter f = filter();
-    QuerySpec q = modeStatementQuery(f);
+    ReportQuery q = modeStatementQuery(f);
     const auto data = runReport(statementPrintDefinition(), q);
     if (!data) return;
     if (data->rows.isEmpty())

@@ -41,7 +41,7 @@ struct Condition {
 
 // SELECT ... FROM ... WHERE <day range> AND <set conditions> ORDER BY ...
 // The day range is half-open on the bare column: col >= from 00:00 AND col < to+1 00:00.
-struct QuerySpec {
+struct ReportQuery {
     QString select;       // "SELECT ConsignmentNo, ... FROM Invoice"
     QString dayColumn;    // "BookingDate"; empty: no day range
     QDate from, to;

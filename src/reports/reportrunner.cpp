@@ -9,7 +9,7 @@
 
 namespace reports {
 
-QString QuerySpec::sql() const
+QString ReportQuery::sql() const
 {
     QStringList where;
     if (!dayColumn.isEmpty()) where << dayColumn + QStringLiteral(" >= ?") << dayColumn + QStringLiteral(" < ?");
@@ -21,7 +21,7 @@ QString QuerySpec::sql() const
     return text;
 }
 
-QVariantList QuerySpec::values() const
+QVariantList ReportQuery::values() const
 {
     QVariantList v;
     if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
@@ -112,7 +112,7 @@ QString cellText(const Column &c, const QVariant &v, int serial)
     return t;
 }
 
-ReportData run(QSqlDatabase cn, const ReportDefinition &def, const QuerySpec &query, const Progress &progress)
+ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
 {
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);

@@ -34,6 +34,6 @@ using Progress = std::function<bool(int rowsRead)>;
 
 // Runs the query on the connection (throws db::DbError). Each column reads the
 // query column named by its field (case-insensitive); Serial columns number the rows.
-ReportData run(QSqlDatabase db, const ReportDefinition &def, const QuerySpec &query, const Progress &progress = {});
+ReportData run(QSqlDatabase db, const ReportDefinition &def, const ReportQuery &query, const Progress &progress = {});
 
 }  // namespace reports

@@ -203,7 +203,7 @@ bool ReportWindow::printRefusedInBranch()
     return true;
 }
 
-std::optional<ReportData> ReportWindow::runReport(const ReportDefinition &def, const QuerySpec &query)
+std::optional<ReportData> ReportWindow::runReport(const ReportDefinition &def, const ReportQuery &query)
 {
     QProgressDialog progress(QStringLiteral("Reading the bookings..."), QStringLiteral("Cancel"), 0, 0, this);
     progress.setWindowModality(Qt::WindowModal);

@@ -71,7 +71,7 @@ protected:
     bool printRefusedInBranch();
 
     // Runs a report with progress after half a second; nothing when cancelled or failed (told).
-    std::optional<ReportData> runReport(const ReportDefinition &def, const QuerySpec &query);
+    std::optional<ReportData> runReport(const ReportDefinition &def, const ReportQuery &query);
     // Shows rows in the grid (n + 3 rows) and gives it the focus.
     void showGrid(const ReportDefinition &def, const ReportData &data);
     // A list refilled from a query; false (nothing changed) when it found no value.

@@ -17,9 +17,9 @@ const QString kByNumber = QStringLiteral("ORDER BY ConsignmentNo");
 Condition always(const QString &sql, const QVariant &v = {}) { return Condition{sql, v, true}; }
 Condition ifSet(const QString &sql, const QString &v) { return Condition{sql, v.trimmed(), false}; }
 
-QuerySpec days(const QString &select, const StatementFilter &f, const QString &tail)
+ReportQuery days(const QString &select, const StatementFilter &f, const QString &tail)
 {
-    QuerySpec q;
+    ReportQuery q;
     q.select = select;
     q.dayColumn = QStringLiteral("BookingDate");
     q.from = f.from;
@@ -28,7 +28,7 @@ QuerySpec days(const QString &select, const StatementFilter &f, const QString &t
     return q;
 }
 
-QuerySpec list(const QString &column, const StatementFilter &f)
+ReportQuery list(const QString &column, const StatementFilter &f)
 {
     return days(QStringLiteral("SELECT DISTINCT %1 AS v FROM Invoice").arg(column), f,
                 QStringLiteral("ORDER BY v"));
@@ -41,9 +41,9 @@ StatementKind statementKind(const QString &mode, bool branchWise)
     return branchWise ? StatementKind::BranchWise : StatementKind::OverallAcct;
 }
 
-QuerySpec modeStatementQuery(const StatementFilter &f)
+ReportQuery modeStatementQuery(const StatementFilter &f)
 {
-    QuerySpec q = days(kInvoiceRows, f, kByNumber);
+    ReportQuery q = days(kInvoiceRows, f, kByNumber);
     q.conditions = {always(QStringLiteral("TransactionMode = ?"), f.mode), always(QStringLiteral("CancelStatus = 0"))};
     if (!f.headOffice) q.conditions << always(QStringLiteral("BranchCode = ?"), f.userBranch);
     q.conditions << ifSet(QStringLiteral("BranchCode = ?"), f.branch)
@@ -54,9 +54,9 @@ QuerySpec modeStatementQuery(const StatementFilter &f)
     return q;
 }
 
-QuerySpec branchWiseStatementQuery(const StatementFilter &f)
+ReportQuery branchWiseStatementQuery(const StatementFilter &f)
 {
-    QuerySpec q = days(kPrintRows, f, kByNumber);
+    ReportQuery q = days(kPrintRows, f, kByNumber);
     q.conditions = {always(QStringLiteral("BookingMode = 'Computer'")), always(QStringLiteral("CancelStatus = 0")),
                     always(QStringLiteral("TransactionMode = ?"), kAcctParty)};
     if (f.headOffice)
@@ -69,9 +69,9 @@ QuerySpec branchWiseStatementQuery(const StatementFilter &f)
     return q;
 }
 
-QuerySpec reprintQuery(StatementKind kind, const StatementFilter &f)
+ReportQuery reprintQuery(StatementKind kind, const StatementFilter &f)
 {
-    QuerySpec q = days(kPrintRows, f, kByNumber);
+    ReportQuery q = days(kPrintRows, f, kByNumber);
     q.conditions = {always(QStringLiteral("CancelStatus = 0"))};
     switch (kind) {
     case StatementKind::Mode:
@@ -96,11 +96,11 @@ QuerySpec reprintQuery(StatementKind kind, const StatementFilter &f)
     return q;
 }
 
-QuerySpec statementListQuery(StatementList which, const StatementFilter &f)
+ReportQuery statementListQuery(StatementList which, const StatementFilter &f)
 {
     const auto mode = always(QStringLiteral("TransactionMode = ?"), f.mode);
     const auto live = always(QStringLiteral("CancelStatus = 0"));
-    QuerySpec q;
+    ReportQuery q;
     switch (which) {
     case StatementList::Branch:
         q = list(QStringLiteral("BranchCode"), f);
@@ -145,7 +145,7 @@ QuerySpec statementListQuery(StatementList which, const StatementFilter &f)
 
 QStringList statementListValues(QSqlDatabase db, StatementList which, const StatementFilter &f)
 {
-    const QuerySpec q = statementListQuery(which, f);
+    const ReportQuery q = statementListQuery(which, f);
     QSqlQuery r = db::exec(db, q.sql(), q.values());
     QStringList out;
     while (r.next()) out << (r.value(0).isNull() ? QString() : r.value(0).toString().trimmed());

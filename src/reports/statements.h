@@ -31,15 +31,15 @@ enum class StatementKind { Mode, OverallAcct, BranchWise };
 StatementKind statementKind(const QString &mode, bool branchWise);
 
 // The statement rows of frmBookingReport (every column of its grid).
-QuerySpec modeStatementQuery(const StatementFilter &f);
+ReportQuery modeStatementQuery(const StatementFilter &f);
 // The branch-wise account-party statement rows.
-QuerySpec branchWiseStatementQuery(const StatementFilter &f);
+ReportQuery branchWiseStatementQuery(const StatementFilter &f);
 // The rows a page reprint lists, by kind.
-QuerySpec reprintQuery(StatementKind kind, const StatementFilter &f);
+ReportQuery reprintQuery(StatementKind kind, const StatementFilter &f);
 
 // The lists of frmBookingReport's Enter chain (one column "v", distinct, ordered).
 enum class StatementList { Branch, SubBranch, BookingMode, Payment, Rate, Party, BranchWiseBranch };
-QuerySpec statementListQuery(StatementList list, const StatementFilter &f);
+ReportQuery statementListQuery(StatementList list, const StatementFilter &f);
 // Runs a list query; a null value is an empty entry.
 QStringList statementListValues(QSqlDatabase db, StatementList list, const StatementFilter &f);
 

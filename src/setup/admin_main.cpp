@@ -64,7 +64,7 @@ int main(int argc, char **argv)
             const QString dir = QDir(args.at(0)).absolutePath();
             if (serverText.isEmpty()) serverText = QStringLiteral("sqlite:") + dir + QStringLiteral("/data");
             QString err;
-            const auto dbServer = db::ServerSpec::parse(serverText, &err);
+            const auto dbServer = db::ServerSetting::parse(serverText, &err);
             if (!dbServer) { QTextStream(stderr) << err << "\n"; return 2; }
             setup::loadDemo(*dbServer, QDate::currentDate(), true);
             setup::writeDemoSettings(dir + QStringLiteral("/settings-branch"), *dbServer, dir + QStringLiteral("/prints"),
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
             return 0;
         }
         QString err;
-        const auto dbServer = db::ServerSpec::parse(serverText, &err);
+        const auto dbServer = db::ServerSetting::parse(serverText, &err);
         if (!dbServer) { QTextStream(stderr) << err << "\n"; return 2; }
         if (cmd == QLatin1String("init") && args.isEmpty()) {
             setup::createFixedDatabases(*dbServer);

@@ -22,7 +22,7 @@ QString readResource(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
-void runSeeds(const db::ServerSpec &dbServer, const QString &group, const QString &database,
+void runSeeds(const db::ServerSetting &dbServer, const QString &group, const QString &database,
               const QMap<QString, QString> &vars = {})
 {
     QDir dir(QStringLiteral(":/demo/seed/") + group);
@@ -36,7 +36,7 @@ void runSeeds(const db::ServerSpec &dbServer, const QString &group, const QStrin
 
 // Runs `fn` on a short-lived connection of the layer to `database`.
 template <typename Fn>
-void withConnection(const db::ServerSpec &dbServer, const QString &database, Fn fn)
+void withConnection(const db::ServerSetting &dbServer, const QString &database, Fn fn)
 {
     const QString name = QStringLiteral("tamsell_setup_") + QUuid::createUuid().toString(QUuid::Id128);
     try {
@@ -65,14 +65,14 @@ QMap<QString, QString> monthSeedValues(const QDate &month, const QDate &today)
 
 }  // namespace
 
-void createFixedDatabases(const db::ServerSpec &dbServer)
+void createFixedDatabases(const db::ServerSetting &dbServer)
 {
     db::schema::createOrUpgrade(dbServer, db::kConfigDb);
     db::schema::createOrUpgrade(dbServer, db::kMobAppsDb);
     db::schema::createOrUpgrade(dbServer, db::kInventoryDb);
 }
 
-void createMonthDatabase(const db::ServerSpec &dbServer, const QString &monthDb)
+void createMonthDatabase(const db::ServerSetting &dbServer, const QString &monthDb)
 {
     if (!db::isMonthDatabaseName(monthDb))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("Not a monthly database name: %1").arg(monthDb));
@@ -86,7 +86,7 @@ QList<DemoUser> demoUsers()
             {QStringLiteral("MANAGER"), QStringLiteral("manager123"), QStringLiteral("branch administrator")}};
 }
 
-void loadDemo(const db::ServerSpec &dbServer, const QDate &today, bool bookings)
+void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookings)
 {
     createFixedDatabases(dbServer);
     runSeeds(dbServer, QStringLiteral("config"), db::kConfigDb);
@@ -107,7 +107,7 @@ void loadDemo(const db::ServerSpec &dbServer, const QDate &today, bool bookings)
         db::schema::analyze(dbServer, db::monthDatabaseName(today.addMonths(-back)));
 }
 
-void setPassword(const db::ServerSpec &dbServer, const QString &user, const QString &password)
+void setPassword(const db::ServerSetting &dbServer, const QString &user, const QString &password)
 {
     withConnection(dbServer, db::kConfigDb, [&](QSqlDatabase cn) {
         const int n = db::execCount(cn, QStringLiteral("UPDATE LoginMaster SET Password = ? WHERE UserName = ?"),
@@ -117,7 +117,7 @@ void setPassword(const db::ServerSpec &dbServer, const QString &user, const QStr
     });
 }
 
-void writeDemoSettings(const QString &dir, const db::ServerSpec &dbServer, const QString &printFolder,
+void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, const QString &printFolder,
                        const QString &reportFolder, bool headOffice)
 {
     QDir().mkpath(dir);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QDate>
 #include <QString>
@@ -11,24 +11,24 @@
 namespace setup {
 
 // Creates (or brings up to date) the configuration, app and inventory databases.
-void createFixedDatabases(const db::ServerSpec &dbServer);
+void createFixedDatabases(const db::ServerSetting &dbServer);
 // Creates (or brings up to date) one monthly database ("RWKDEC26").
-void createMonthDatabase(const db::ServerSpec &dbServer, const QString &monthDb);
+void createMonthDatabase(const db::ServerSetting &dbServer, const QString &monthDb);
 
 // The demo installation: every database of `today`'s month and the two before,
 // demo masters, and the demo users' passwords (see demoUsers()).
 // With `bookings`, each month also gets the generated demo bookings (demobookings.h).
-void loadDemo(const db::ServerSpec &dbServer, const QDate &today, bool bookings = false);
+void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookings = false);
 struct DemoUser { QString name; QString password; QString what; };
 QList<DemoUser> demoUsers();
 
 // Sets a user's password (stored as an Argon2id hash). Throws DbError when the
 // user does not exist.
-void setPassword(const db::ServerSpec &dbServer, const QString &user, const QString &password);
+void setPassword(const db::ServerSetting &dbServer, const QString &user, const QString &password);
 
 // Writes the two settings files of a demo counter into `dir`: the server is
 // `dbServer`, prints go to PDF files in `printFolder`.
-void writeDemoSettings(const QString &dir, const db::ServerSpec &dbServer, const QString &printFolder,
+void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, const QString &printFolder,
                        const QString &reportFolder, bool headOffice);
 
 }  // namespace setup

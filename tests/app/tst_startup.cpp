@@ -20,7 +20,7 @@ void writeFile(const QString &path, const QByteArray &text)
 }
 
 // Settings files of a counter on that server, and a session started up to the login.
-bool startOn(const db::ServerSpec &dbServer, QTemporaryDir &dir, bool headOffice = false)
+bool startOn(const db::ServerSetting &dbServer, QTemporaryDir &dir, bool headOffice = false)
 {
     setup::writeDemoSettings(dir.path(), dbServer, dir.path() + QStringLiteral("/prints"),
                              dir.path() + QStringLiteral("/reports"), headOffice);
@@ -341,7 +341,7 @@ private slots:
         // Neither server answers.
         resetSession();
         QTemporaryDir dir;
-        db::ServerSpec gone;
+        db::ServerSetting gone;
         gone.engine = db::Engine::SQLite;
         gone.folder = dir.filePath(QStringLiteral("no-such-folder"));
         ui::MessageCapture cap;

@@ -75,7 +75,7 @@ SaveContext context(QSqlDatabase main, QSqlDatabase config, const QString &host 
 struct Connections {
     QSqlDatabase main, config;
 };
-Connections openBoth(const db::ServerSpec &dbServer, const QString &suffix = {})
+Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix = {})
 {
     return {db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(testsupport::today())),
             db::open(QStringLiteral("gcnConfig") + suffix, dbServer, db::kConfigDb)};
@@ -86,7 +86,7 @@ Connections openBoth(const db::ServerSpec &dbServer, const QString &suffix = {})
 int bookingWorker(const QStringList &args)
 {
     const QString index = args.value(0);
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     if (!dbServer) return 3;
     QFile out(args.value(2) + QStringLiteral("/w") + index + QStringLiteral(".txt"));
     if (!out.open(QIODevice::WriteOnly)) return 4;
@@ -118,7 +118,7 @@ TAMSELL_WORKER("booking", bookingWorker)
 // when told "commit" on its input, then says "committed".
 int otherCounterWorker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     if (!dbServer) return 3;
     QFile in, out;
     if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly)) return 4;

@@ -11,7 +11,7 @@ using masters::Outcome;
 
 namespace {
 
-QSqlDatabase openMain(const db::ServerSpec &dbServer, const QString &suffix = {})
+QSqlDatabase openMain(const db::ServerSetting &dbServer, const QString &suffix = {})
 {
     return db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(QDate::currentDate()));
 }
@@ -26,7 +26,7 @@ DenominationEntry entry(const QString &mode, const QDate &day, const QMap<int, Q
 // Two counters save a new count of one day at once.
 int dayWorker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     if (!dbServer) return 3;
     QSqlDatabase cn = openMain(*dbServer, QStringLiteral("w") + args.value(0));
     const Outcome out = saveDay(cn, entry(QStringLiteral("New"), QDate(2030, 4, 9), {{0, args.value(0)}}));

@@ -14,7 +14,7 @@ const QString kMonth = QStringLiteral("RWKDEC26");
 // Logs 40 removals on its own connection.
 int logWorker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     if (!dbServer) return 3;
     session().gstrHostName = QStringLiteral("PC") + args.value(0);
     session().gstrLoginUser = QStringLiteral("CLERK");

@@ -22,7 +22,7 @@ namespace {
 int numberWorker(const QStringList &args)
 {
     const QString index = args.value(0);
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     const QString dir = args.value(2);
     if (!dbServer) return 3;
     QFile out(dir + QStringLiteral("/w") + index + QStringLiteral(".txt"));
@@ -47,7 +47,7 @@ TAMSELL_WORKER("numbers", numberWorker)
 class TstDatabase : public QObject {
     Q_OBJECT
 private slots:
-    void serverSpecParse_data()
+    void serverSettingParse_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
@@ -63,12 +63,12 @@ private slots:
         QTest::newRow("blank") << "  " << false << "";
         QTest::newRow("windows instance") << "SRV\\SQLEXPRESS" << false << "";
     }
-    void serverSpecParse()
+    void serverSettingParse()
     {
         QFETCH(QString, text);
         QFETCH(bool, ok);
         QFETCH(QString, roundTrip);
-        const auto dbServer = db::ServerSpec::parse(text);
+        const auto dbServer = db::ServerSetting::parse(text);
         QCOMPARE(dbServer.has_value(), ok);
         if (ok) QCOMPARE(dbServer->toString(), roundTrip);
     }
@@ -140,7 +140,7 @@ private slots:
 
     void unreachableServer()
     {
-        db::ServerSpec lite;
+        db::ServerSetting lite;
         lite.folder = QStringLiteral("/nonexistent/tamsell-data");
         try {
             db::open(QStringLiteral("x"), lite, db::kConfigDb);
@@ -148,7 +148,7 @@ private slots:
         } catch (const db::DbError &e) {
             QCOMPARE(e.kind(), db::ErrorKind::ServerUnreachable);
         }
-        const auto pg = db::ServerSpec::parse(QStringLiteral("pg:host=127.0.0.1 port=1 connect_timeout=2"));
+        const auto pg = db::ServerSetting::parse(QStringLiteral("pg:host=127.0.0.1 port=1 connect_timeout=2"));
         try {
             db::open(QStringLiteral("y"), *pg, db::kConfigDb);
             QFAIL("opened a server on port 1");

@@ -73,7 +73,7 @@ void loadDemoWithoutManifests(testsupport::TestServer &server)
 int packetWorker(const QStringList &args)
 {
     const QString index = args.value(0);
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     if (!dbServer) return 3;
     try {
         QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
@@ -101,7 +101,7 @@ TAMSELL_WORKER("manifestpacket", packetWorker)
 // Worker: numbers packet 1 inside an open transaction, says so and waits to be killed.
 int hangingNumberWorker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     if (!dbServer) return 3;
     try {
         QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));

@@ -9,7 +9,7 @@
 // The session and connections the master screens run on: the demo's current month.
 namespace masterstest {
 
-inline QSqlDatabase openMain(const db::ServerSpec &dbServer, const QString &suffix = {})
+inline QSqlDatabase openMain(const db::ServerSetting &dbServer, const QString &suffix = {})
 {
     return db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(QDate::currentDate()));
 }

@@ -20,7 +20,7 @@ QList<SectorItem> choose(QList<SectorItem> items, const QStringList &codes)
 // Two counters make a group of one date with the same sector at once.
 int groupWorker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     if (!dbServer) return 3;
     try {
         QSqlDatabase cn = masterstest::openMain(*dbServer, QStringLiteral("w") + args.value(0));

@@ -14,7 +14,7 @@ const Writer kWho{QStringLiteral("CLERK"), QStringLiteral("COUNTER-7")};
 // Two counters enter one party of one sheet at once.
 int partyWorker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     if (!dbServer) return 3;
     QSqlDatabase cn = masterstest::openMain(*dbServer, QStringLiteral("w") + args.value(0));
     const Outcome o = savePartyResult(cn, 1002, QStringLiteral("P004"), QStringLiteral("3"), {}, kWho);

@@ -42,12 +42,12 @@ public:
 
     void begin()
     {
-        const db::ServerSpec &setting = m_server.dbServer();
+        const db::ServerSetting &setting = m_server.dbServer();
         const QString month = db::monthDatabaseName(QDate::currentDate());
         if (m_how == QLatin1String("stop")) {
             m_admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("outage admin"));
             const QString admin = qEnvironmentVariable("TAMSELL_TEST_PG");
-            const auto a = db::ServerSpec::parse(admin);
+            const auto a = db::ServerSetting::parse(admin);
             m_admin.setHostName(a->pgParams.value(QStringLiteral("host")));
             m_admin.setPort(a->pgParams.value(QStringLiteral("port")).toInt());
             m_admin.setUserName(a->pgParams.value(QStringLiteral("user")));

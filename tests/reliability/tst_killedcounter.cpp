@@ -64,7 +64,7 @@ BookingEntry entryFor(qint64 n)
 // counter alone must never be proposed a stored number).
 int killedCounter(const QStringList &args)
 {
-    const auto dbServer = db::ServerSpec::parse(args.value(1));
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
     QFile log(args.value(2));
     if (!dbServer || !log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
     try {

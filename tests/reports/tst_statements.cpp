@@ -46,7 +46,7 @@ StatementFilter filter(bool headOffice)
     return f;
 }
 
-QStringList numbers(QSqlDatabase db, const QuerySpec &q)
+QStringList numbers(QSqlDatabase db, const ReportQuery &q)
 {
     QStringList out;
     for (const QVariantList &r : run(db, statementPrintDefinition(), q).rows) out << r[0].toString();

@@ -13,7 +13,7 @@ using reprinttest::paidBooking;
 
 namespace {
 
-BookingContext context(const QString &suffix, const db::ServerSpec &server,
+BookingContext context(const QString &suffix, const db::ServerSetting &server,
                        const QString &category = QStringLiteral("Administrator"))
 {
     BookingContext c;
@@ -38,7 +38,7 @@ void closeContext(const QString &suffix)
 int raceWorker(const QStringList &args)
 {
     const int index = args.value(0).toInt();
-    const auto server = db::ServerSpec::parse(args.value(1));
+    const auto server = db::ServerSetting::parse(args.value(1));
     if (!server) return 3;
     const BookingContext ctx = context(QStringLiteral("W") + args.value(0), *server);
     const bool reissue = args.value(2 + index).toInt() == 1;

@@ -56,7 +56,7 @@ QSqlRecord storedRow(const QMap<QString, QVariant> &values)
 // Two first prints of one booking at once.
 int firstPrintWorker(const QStringList &args)
 {
-    const auto server = db::ServerSpec::parse(args.value(1));
+    const auto server = db::ServerSetting::parse(args.value(1));
     if (!server) return 3;
     QSqlDatabase main = db::open(QStringLiteral("podW"), *server, reprinttest::monthDb());
     print::JobCapture capture;

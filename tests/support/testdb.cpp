@@ -20,7 +20,7 @@ namespace {
 struct DemoTemplates {
     std::unique_ptr<QTemporaryDir> liteDir;
     QString pgTemplate;
-    db::ServerSpec pgSpec;
+    db::ServerSetting pgSetting;
 };
 
 DemoTemplates &templates()
@@ -36,7 +36,7 @@ void dropPgTemplate()
     const QString name = QStringLiteral("pgtpl_drop");
     {
         QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const auto &p = t.pgSpec.pgParams;
+        const auto &p = t.pgSetting.pgParams;
         a.setHostName(p.value(QStringLiteral("host")));
         if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
         a.setDatabaseName(QStringLiteral("postgres"));
@@ -73,8 +73,8 @@ TestServer::TestServer(const QString &engine)
 {
     if (engine == QLatin1String("sqlite")) {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_spec.engine = db::Engine::SQLite;
-        m_spec.folder = m_dir->path();
+        m_setting.engine = db::Engine::SQLite;
+        m_setting.folder = m_dir->path();
         m_available = m_dir->isValid();
         return;
     }
@@ -84,7 +84,7 @@ TestServer::TestServer(const QString &engine)
         return;
     }
     QString err;
-    auto dbServer = db::ServerSpec::parse(admin, &err);
+    auto dbServer = db::ServerSetting::parse(admin, &err);
     if (!dbServer) {
         m_reason = err;
         return;
@@ -108,8 +108,8 @@ TestServer::TestServer(const QString &engine)
             return;
         }
     }
-    m_spec = *dbServer;
-    m_spec.pgParams.insert(QStringLiteral("dbname"), m_pgDatabase);
+    m_setting = *dbServer;
+    m_setting.pgParams.insert(QStringLiteral("dbname"), m_pgDatabase);
     m_available = true;
 }
 
@@ -121,8 +121,8 @@ TestServer::~TestServer()
         bool mine = false;
         {
             const QSqlDatabase c = QSqlDatabase::database(name, false);
-            mine = m_spec.engine == db::Engine::SQLite
-                ? (c.databaseName().startsWith(m_spec.folder) || c.databaseName() == QLatin1String(":memory:"))
+            mine = m_setting.engine == db::Engine::SQLite
+                ? (c.databaseName().startsWith(m_setting.folder) || c.databaseName() == QLatin1String(":memory:"))
                 : c.databaseName() == m_pgDatabase;
         }
         if (mine) db::close(name);
@@ -141,16 +141,16 @@ TestServer::~TestServer()
 void TestServer::loadDemo()
 {
     DemoTemplates &t = templates();
-    if (m_spec.engine == db::Engine::SQLite) {
+    if (m_setting.engine == db::Engine::SQLite) {
         if (!t.liteDir) {
             t.liteDir = std::make_unique<QTemporaryDir>();
-            db::ServerSpec tpl;
+            db::ServerSetting tpl;
             tpl.folder = t.liteDir->path();
             setup::loadDemo(tpl, today());
         }
         const QDir from(t.liteDir->path());
         for (const QString &f : from.entryList({QStringLiteral("*.sqlite")}, QDir::Files)) {
-            const QString target = QDir(m_spec.folder).filePath(f);
+            const QString target = QDir(m_setting.folder).filePath(f);
             QFile::remove(target);
             if (!QFile::copy(from.filePath(f), target))
                 throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot copy the demo database %1").arg(f));
@@ -165,11 +165,11 @@ void TestServer::loadDemo()
     if (t.pgTemplate.isEmpty()) {
         const QString tpl = QStringLiteral("tamsell_tpl_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
         run(QStringLiteral("CREATE DATABASE ") + tpl);
-        db::ServerSpec dbServer = m_spec;
+        db::ServerSetting dbServer = m_setting;
         dbServer.pgParams.insert(QStringLiteral("dbname"), tpl);
         setup::loadDemo(dbServer, today());
         t.pgTemplate = tpl;
-        t.pgSpec = m_spec;
+        t.pgSetting = m_setting;
         qAddPostRoutine(dropPgTemplate);
     }
     run(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
@@ -178,8 +178,8 @@ void TestServer::loadDemo()
 
 void TestServer::createEmpty(const QStringList &monthDbs)
 {
-    setup::createFixedDatabases(m_spec);
-    for (const QString &m : monthDbs) setup::createMonthDatabase(m_spec, m);
+    setup::createFixedDatabases(m_setting);
+    for (const QString &m : monthDbs) setup::createMonthDatabase(m_setting, m);
 }
 
 }  // namespace testsupport

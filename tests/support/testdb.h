@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ public:
     bool available() const { return m_available; }
     bool pgRequired() const;
     QString reason() const { return m_reason; }
-    const db::ServerSpec &dbServer() const { return m_spec; }
+    const db::ServerSetting &dbServer() const { return m_setting; }
 
     // Creates every fixed database and the monthly databases of the demo
     // (the current month and the two before) with the demo masters.
@@ -36,7 +36,7 @@ public:
 private:
     bool m_available = false;
     QString m_reason;
-    db::ServerSpec m_spec;
+    db::ServerSetting m_setting;
     QString m_pgAdminName;
     QString m_pgDatabase;
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -1,4 +1,4 @@
-#include "data/serverspec.h"
+#include "data/serversetting.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,17 +10,17 @@ const QStringList kPgKeys = {"host", "port", "dbname", "user", "service", "sslmo
                              "connect_timeout", "application_name"};
 }
 
-std::optional<ServerSpec> ServerSpec::parse(const QString &textIn, QString *error)
+std::optional<ServerSetting> ServerSetting::parse(const QString &textIn, QString *error)
 {
     const QString text = textIn.trimmed();
-    auto fail = [&](const QString &why) -> std::optional<ServerSpec> {
+    auto fail = [&](const QString &why) -> std::optional<ServerSetting> {
         if (error) *error = why;
         return std::nullopt;
     };
     if (text.isEmpty())
         return fail(QStringLiteral("No server is named."));
 
-    ServerSpec dbServer;
+    ServerSetting dbServer;
     if (text.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
         dbServer.engine = Engine::SQLite;
         dbServer.folder = text.mid(7).trimmed();
@@ -59,7 +59,7 @@ std::optional<ServerSpec> ServerSpec::parse(const QString &textIn, QString *erro
     return dbServer;
 }
 
-QString ServerSpec::toString() const
+QString ServerSetting::toString() const
 {
     if (engine == Engine::SQLite)
         return QStringLiteral("sqlite:") + folder;
@@ -69,7 +69,7 @@ QString ServerSpec::toString() const
     return QStringLiteral("pg:") + parts.join(QLatin1Char(' '));
 }
 
-QString ServerSpec::describe() const
+QString ServerSetting::describe() const
 {
     return toString();
 }

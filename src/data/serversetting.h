@@ -13,12 +13,12 @@ enum class Engine { SQLite, Postgres };
 //   "pg:host=... port=... dbname=... user=..."     one PostgreSQL database, a schema per database
 //   "host" or "host:port"                          PostgreSQL, database "tamsell"
 // A password is never accepted here: libpq reads it from ~/.pgpass or a service file.
-struct ServerSpec {
+struct ServerSetting {
     Engine engine = Engine::SQLite;
     QString folder;                    // SQLite
     QMap<QString, QString> pgParams;   // PostgreSQL: host, port, dbname, user, service, sslmode, connect_timeout
 
-    static std::optional<ServerSpec> parse(const QString &text, QString *error = nullptr);
+    static std::optional<ServerSetting> parse(const QString &text, QString *error = nullptr);
     QString toString() const;          // the text form parse() reads back (no secret in it)
     QString describe() const;          // for messages
 };
