@@ -12,6 +12,8 @@
 #include "app/screenregistry.h"
 #include "booking/frminvbooking.h"
 #include "cash/frmdenomination.h"
+#include "manifest/frmmanifestcancel.h"
+#include "manifest/frmscannermanifest.h"
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
@@ -26,6 +28,15 @@
 #include "reports/frmbookingstmt.h"
 
 namespace {
+app::ScreenFactory freshEachTime(QWidget *(*make)(QWidget *))
+{
+    return [make](QWidget *parent) {
+        QWidget *w = make(parent);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    };
+}
+
 template <typename W>
 app::ScreenFactory windowOnce()
 {
@@ -59,4 +70,11 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());
     reg.bindScreen(QStringLiteral("frmBookingReportBranch"), windowOnce<reports::BookingReportBranchWindow>());
     reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
+    reg.bindScreen(QStringLiteral("frmScannerManifest"), freshEachTime(&manifest::frmScannerManifest));
+    reg.bindScreen(QStringLiteral("frmScannerManifest35"), freshEachTime(&manifest::frmScannerManifest35));
+    reg.bindScreen(QStringLiteral("frmScannerManifestBulk"), freshEachTime(&manifest::frmScannerManifestBulk));
+    reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
+    manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, parent);
+    };
 }
