@@ -24,6 +24,9 @@
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
 #include "reports/frmbookingstmt.h"
+#include "reports/frmcancelreport.h"
+#include "reports/frmdailyreport.h"
+#include "reports/frmstatementbooking.h"
 
 namespace {
 template <typename W>
@@ -59,4 +62,8 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());
     reg.bindScreen(QStringLiteral("frmBookingReportBranch"), windowOnce<reports::BookingReportBranchWindow>());
     reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
+    reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmCancelReport"), windowOnce<reports::CancelReportWindow>());
+    reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
 }
