@@ -26,6 +26,9 @@
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
 #include "reports/frmbookingstmt.h"
+#include "reports/frmcancelreport.h"
+#include "reports/frmdailyreport.h"
+#include "reports/frmstatementbooking.h"
 
 namespace {
 app::ScreenFactory freshEachTime(QWidget *(*make)(QWidget *))
@@ -77,4 +80,8 @@ void bindScreens()
     manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, parent);
     };
+    reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmCancelReport"), windowOnce<reports::CancelReportWindow>());
+    reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
 }
