@@ -59,6 +59,9 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     t.checks = weighScaleChecks();
     t.columns = weighScaleColumns();
     typeBeforeWeight(t.fields);
+    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
+                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
     return t;
 }
 
@@ -169,7 +172,8 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
     paid.ownEscape = true;  // Esc leaves the focus in the box
     t.fields << bType << paid;
-    t.prints = {{QStringLiteral("Paid"), cashReceiptLayout, kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
+                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                 {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVNN"), QStringLiteral("Consignment Note ")}};
     return t;
 }
