@@ -1,6 +1,6 @@
 #include "print/linedocument.h"
 
-#include "print/printjob.h"
+#include "print/printtarget.h"
 
 namespace print {
 
@@ -154,15 +154,6 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
             y += textHeight(l.endFont) + l.twipsAfter / 1440.0;
         }
     }
-}
-
-bool printLines(const LineDocument &doc, const JobRequest &request, const LinePaintOptions &options)
-{
-    if (doc.isEmpty()) return true;
-    auto job = openJob(request);
-    if (!job) return false;
-    paintLineDocument(doc, *job, options);
-    return job->finish();
 }
 
 }  // namespace print
