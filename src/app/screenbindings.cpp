@@ -11,6 +11,7 @@
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
 #include "booking/frminvbooking.h"
+#include "booking/frminvbookingweight.h"
 #include "cash/frmdenomination.h"
 #include "manifest/frmmanifestcancel.h"
 #include "manifest/frmscannermanifest.h"
@@ -49,6 +50,20 @@ app::ScreenFactory windowOnce()
         return w;
     };
 }
+// A booking window whose load can refuse it (its scale port cannot be opened): no screen.
+template <typename W>
+app::ScreenFactory bookingWindowOnce()
+{
+    return [](QWidget *parent) -> QWidget * {
+        auto *w = new W(parent);
+        if (w->loadRefused()) {
+            delete w;
+            return nullptr;
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    };
+}
 }  // namespace
 
 void bindScreens()
@@ -57,6 +72,8 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
+    reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());
     reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
     reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());
