@@ -1,6 +1,6 @@
 -- Scanner manifest demo: bookings of the working day to scan (one cancelled), HOTC
 -- weights (one above and one below its booked weight, one of a consignment booked on
--- no day of the month) and a closed manifest of Thrissur to cancel.
+-- no day of the month) and a numbered manifest of Thrissur to cancel.
 INSERT INTO Invoice (BookingDate, ConsignmentNo, Destination, CityCode, Region, FromAddress1, ToAddress1,
     Weight, Amount, TransactionMode, Pieces, DocumentType, BranchCode, BookingTime, EntryDate,
     BookingMode, CreateUser, CreateDate, MachineID, Booked_Branch, BOOKING_TYPE, CancelStatus)
@@ -24,10 +24,10 @@ INSERT INTO HotcWeight (Origin, ConsignmentNo, Weight) VALUES ('RWK', 50510002, 
 INSERT INTO HotcWeight (Origin, ConsignmentNo, Weight) VALUES ('RWK', 50510009, 1.2);
 INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
     Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
-VALUES ('@DAY0@', 'TCR', 50510011, 'RWK', 1, 1, 99001, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '08:30:00', 'CLERK', '@DAY0@ 08:30:00', 'COUNTER-2', 1);
+VALUES ('@DAY0@', 'TCR', 50510011, 'RWK', 1, 1, 99001, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '08:30:00', 'CLERK', '@DAY0@ 08:30:00', 'COUNTER-2', 0);
 INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
     Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
-VALUES ('@DAY0@', 'TCR', 50510012, 'MAA', 2, 1, 99001, 'Computer', 'Normal', 0.25, 'FWD', 'ANIL', 'MO', '08:31:00', 'CLERK', '@DAY0@ 08:31:00', 'COUNTER-2', 1);
+VALUES ('@DAY0@', 'TCR', 50510012, 'MAA', 2, 1, 99001, 'Computer', 'Normal', 0.25, 'FWD', 'ANIL', 'MO', '08:31:00', 'CLERK', '@DAY0@ 08:31:00', 'COUNTER-2', 0);
 INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
     Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
-VALUES ('@DAY0@', 'TCR', 50510013, 'TCR', 3, 1, 99001, 'Computer', 'Normal', 0.25, 'RTN', 'ANIL', 'MO', '08:32:00', 'CLERK', '@DAY0@ 08:32:00', 'COUNTER-2', 1);
+VALUES ('@DAY0@', 'TCR', 50510013, 'TCR', 3, 1, 99001, 'Computer', 'Normal', 0.25, 'RTN', 'ANIL', 'MO', '08:32:00', 'CLERK', '@DAY0@ 08:32:00', 'COUNTER-2', 0);
