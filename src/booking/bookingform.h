@@ -23,6 +23,7 @@ class AddressBlock;
 class CityPicker;
 class PartyPicker;
 class PostOfficePicker;
+class ScaleWeight;
 
 inline bool isEnter(const QKeyEvent *e)
 {
@@ -136,6 +137,9 @@ public:
     void save();      // cmdSave_Click
     virtual BookingEntry entry() const;
     qint64 nextConsignNo() const { return mdblNextConsignNo; }
+    // The load unloaded the screen (its scale port cannot be opened): it is not shown.
+    bool loadRefused() const { return m_loadRefused; }
+    ScaleWeight *scaleWeight() const { return m_scale; }
 
 protected:
     using KeyHandler = std::function<bool(QKeyEvent *)>;
@@ -152,9 +156,13 @@ protected:
     // The screen's own steps after a stored booking, before the prints.
     virtual void afterStored(const SaveResult &) {}
     virtual NotePrintData printData(const SaveResult &r) const;
+    // Whether a print of the traits is made for this booking besides its mode (default: yes).
+    virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
 
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;  // activation of the window (the scale port)
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Blocks (null when the screen has none).
@@ -162,6 +170,7 @@ protected:
     CityPicker *m_city = nullptr;
     PostOfficePicker *m_postOffice = nullptr;
     PartyPicker *m_party = nullptr;
+    ScaleWeight *m_scale = nullptr;
     QGroupBox *fraNonDocument = nullptr;
     QLineEdit *txtContain[3] = {};
     QLineEdit *txtContainValue = nullptr;
@@ -185,11 +194,13 @@ private:
     void printAfterSave(const SaveResult &r);
     void resetForNext();
     void loadPictures(QLabel *title);
+    void setUpScale();
 
     BookingTraits m_traits;
     QHash<QObject *, KeyHandler> m_keys;
     QHash<QString, QWidget *> m_controls;
     QTimer *tmrTime = nullptr;
+    bool m_loadRefused = false;
 };
 
 }  // namespace booking

@@ -228,7 +228,7 @@ SaveChecks makeBaseChecks()
     c.push_back(bookedCheck());
     SaveCheck price;
     price.name = QStringLiteral("price");
-    price.prepare = priceBooking;
+    price.prepare = [](SaveState &s) { priceBooking(s); };
     c.push_back(price);
     c.push_back(minimumRateCheck());
     c.push_back(customerIdCheck());
@@ -303,6 +303,14 @@ std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &sta
 
 void priceBooking(SaveState &s)
 {
+    priceBooking(s, [](const SaveState &st, const QString &region, double weight) {
+        return GetPaidPartyAmount(st.ctx.main, st.ctx.pcNow, st.ctx.workBranch, region, weight, QString(), QString(),
+                                  QString(), 0);
+    });
+}
+
+void priceBooking(SaveState &s, const PaidTariff &paidTariff)
+{
     const BookingEntry &e = s.entry;
     SaveResult &result = s.result;
     // The region list follows the destination's region; with no match the last entry stays.
@@ -318,8 +326,7 @@ void priceBooking(SaveState &s)
     result.region = region;
     const double weight = numberOf(e.weight);
     if (s.mode == QLatin1String("Paid")) {
-        const double t = GetPaidPartyAmount(s.ctx.main, s.ctx.pcNow, s.ctx.workBranch, region, weight, QString(),
-                                            QString(), QString(), 0);
+        const double t = paidTariff(s, region, weight);
         result.minimumRate = tariff::roundMoney(t);
         if (!s.ctx.cashMinRateCheck) result.amount = QString::number(result.minimumRate, 'f', 2).toDouble();
     }

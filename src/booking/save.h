@@ -41,6 +41,7 @@ struct BookingEntry {
     QString pinCode;                  // txtPinCode (the chosen post office's pincode)
     double postId = 0;                // POST_ID of the chosen post office (whole), 0 when none
     QTime clock;                      // the counter PC's clock when Save was pressed
+    double docWeightLimit = 0;        // gdblDocWeightLimit of the scale screens (kg)
 };
 
 // The session values the save reads, and its connections.
@@ -72,6 +73,7 @@ struct SaveMessage {
     ui::Icon icon = ui::Icon::Information;
     QString focus;  // object name of the control to focus ("txtWeight", "cmdNew", ...)
     bool clearConsignNo = false;      // empty the number box
+    bool clearWeight = false;         // empty the weight box
     bool enableEntryFields = false;   // EnableEntryFields(True)
     bool resetEntry = false;          // ResetEntry, New enabled
     bool showPostalCode = false;      // show txtPostalCode, mintPinRecheck = 1
@@ -133,6 +135,9 @@ SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck che
 std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state);
 // Prices "Paid" and "Acct. Party" bookings again and steps the region after the destination.
 void priceBooking(SaveState &state);
+// The same with another tariff for "Paid" bookings (region as stepped, weight in kg).
+using PaidTariff = std::function<double(const SaveState &, const QString &region, double weight)>;
+void priceBooking(SaveState &state, const PaidTariff &paidTariff);
 // The booking row of a checked and priced entry.
 InvoiceRow buildBookingRow(const SaveState &state);
 
