@@ -152,7 +152,7 @@ private slots:
         row.ToAddress[4] = QStringLiteral("KERALA");
         compareGolden(QStringLiteral("statement_note_dotmatrix"),
                       statementNoteDocument(ReportStyle::forPrinter("DOT"), row, "RWK", "MO").toText());
-        const QString laser = statementNoteDocument(ReportStyle::forPrinter("LASER"), row, "RWK", "MO").toText();
+        const QString laser = pageTexts(statementNoteDocument(ReportStyle::forPrinter("LASER"), row, "RWK", "MO")).join(QString());
         QVERIFY(laser.contains(QStringLiteral("  KERALA")));
         QVERIFY(laser.contains(QStringLiteral("  MO       23:59   01/12/26")));
     }
