@@ -13,6 +13,8 @@
 #include "booking/frminvbooking.h"
 #include "booking/frminvbookingweight.h"
 #include "cash/frmdenomination.h"
+#include "manifest/frmmanifestcancel.h"
+#include "manifest/frmscannermanifest.h"
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
@@ -25,8 +27,20 @@
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
 #include "reports/frmbookingstmt.h"
+#include "reports/frmcancelreport.h"
+#include "reports/frmdailyreport.h"
+#include "reports/frmstatementbooking.h"
 
 namespace {
+app::ScreenFactory freshEachTime(QWidget *(*make)(QWidget *))
+{
+    return [make](QWidget *parent) {
+        QWidget *w = make(parent);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    };
+}
+
 template <typename W>
 app::ScreenFactory windowOnce()
 {
@@ -76,4 +90,15 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());
     reg.bindScreen(QStringLiteral("frmBookingReportBranch"), windowOnce<reports::BookingReportBranchWindow>());
     reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
+    reg.bindScreen(QStringLiteral("frmScannerManifest"), freshEachTime(&manifest::frmScannerManifest));
+    reg.bindScreen(QStringLiteral("frmScannerManifest35"), freshEachTime(&manifest::frmScannerManifest35));
+    reg.bindScreen(QStringLiteral("frmScannerManifestBulk"), freshEachTime(&manifest::frmScannerManifestBulk));
+    reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
+    manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, parent);
+    };
+    reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmCancelReport"), windowOnce<reports::CancelReportWindow>());
+    reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
 }

@@ -83,6 +83,14 @@ int LineDocument::linesOnPage() const
     return int(m_pages.last().lines.size());
 }
 
+int LineDocument::pageTwips() const
+{
+    const Page &p = m_pages.last();
+    double twips = p.twipsBefore;
+    for (const Line &l : p.lines) twips += textHeight(l.endFont) * 1440 + l.twipsAfter;
+    return int(twips + 0.5);
+}
+
 int LineDocument::column() const
 {
     int n = 0;

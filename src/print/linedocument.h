@@ -71,6 +71,9 @@ public:
 
     // Lines ended on the current page (the open line not counted).
     int linesOnPage() const;
+    // The vertical position on the current page in twips: the ended lines' heights
+    // and the space after them (what a layout compares with its page length).
+    int pageTwips() const;
     // Characters already on the open line.
     int column() const;
     bool isEmpty() const;
