@@ -274,15 +274,7 @@ void CityInvBookingWeightWindow::refillPaidList()
         return;
     }
     if (rows.isEmpty()) return;  // the list keeps the last parties that matched
-    lstPaidCode->clear();
-    for (const PartyName &p : rows) {
-        auto *item = new QListWidgetItem(p.name.leftJustified(35, QLatin1Char(' '), true)
-                                             + p.code.leftJustified(10, QLatin1Char(' '), true),
-                                         lstPaidCode);
-        item->setData(Qt::UserRole, p.code);
-        item->setData(Qt::UserRole + 1, p.name);
-    }
-    lstPaidCode->setCurrentRow(0);
+    fillPartyList(lstPaidCode, rows);
     QLineEdit *box = e("txtPaidCode");
     lstPaidCode->move(box->mapTo(this, QPoint(0, box->height())));
     lstPaidCode->show();
@@ -298,7 +290,7 @@ bool CityInvBookingWeightWindow::onPaidList(QKeyEvent *k)
     if (!isEnter(k)) return false;
     const QListWidgetItem *item = lstPaidCode->currentItem();
     const QString code = item ? item->data(Qt::UserRole).toString() : QString();
-    label(QStringLiteral("lblname"))->setText(item ? item->data(Qt::UserRole + 1).toString() : QString());
+    label(QStringLiteral("lblname"))->setText(partyListName(item));
     e("txtPaidCode")->setText(code);
     lstPaidCode->hide();
     try {

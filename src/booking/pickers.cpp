@@ -324,6 +324,24 @@ bool PostOfficePicker::logMissing(qint64 consignNo, const QString &cityCode, con
 
 // ---- PartyPicker --------------------------------------------------------------------
 
+void fillPartyList(QListWidget *list, const QList<PartyName> &rows)
+{
+    list->clear();
+    for (const PartyName &p : rows) {
+        auto *item = new QListWidgetItem(p.name.leftJustified(35, QLatin1Char(' '), true)
+                                             + p.code.leftJustified(10, QLatin1Char(' '), true),
+                                         list);
+        item->setData(Qt::UserRole, p.code.trimmed());
+        item->setData(kNameRole, p.name.trimmed());
+    }
+    list->setCurrentRow(0);
+}
+
+QString partyListName(const QListWidgetItem *item)
+{
+    return item ? item->data(kNameRole).toString() : QString();
+}
+
 PartyPicker::PartyPicker(QLineEdit *codeBox, QLabel *nameLabel, QLineEdit *searchBox, QListWidget *list, QObject *parent)
     : QObject(parent), m_code(codeBox), m_search(searchBox), m_name(nameLabel), m_list(list)
 {
@@ -349,15 +367,7 @@ void PartyPicker::refill()
         return;
     }
     if (rows.isEmpty()) return;  // the list keeps the last names that matched
-    m_list->clear();
-    for (const PartyName &p : rows) {
-        auto *item = new QListWidgetItem(p.name.leftJustified(35, QLatin1Char(' '), true)
-                                             + p.code.leftJustified(10, QLatin1Char(' '), true),
-                                         m_list);
-        item->setData(Qt::UserRole, p.code.trimmed());
-        item->setData(kNameRole, p.name.trimmed());
-    }
-    m_list->setCurrentRow(0);
+    fillPartyList(m_list, rows);
 }
 
 bool PartyPicker::takeListRow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booking/destinations.h"
+#include "booking/lookups.h"
 
 #include <QList>
 #include <QObject>
@@ -12,6 +13,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
 // The pickers every booking screen shares. Each holds its own values as typed members
@@ -119,6 +121,11 @@ private:
 };
 
 // Party code box, the party's name, the search box and the party list.
+// The party list: "name (35) code (10)" rows carrying the code (Qt::UserRole) and the name;
+// the first row selected.
+void fillPartyList(QListWidget *list, const QList<PartyName> &rows);
+QString partyListName(const QListWidgetItem *item);  // empty without an item
+
 class PartyPicker : public QObject {
     Q_OBJECT
 public:

@@ -54,6 +54,13 @@ bool showActive(W &w)
     return QTest::qWaitForWindowActive(&w);
 }
 
+// TAMSELL_SCREENSHOTS=DIR: the window as the operator sees it, to look at.
+void snapshot(QWidget &w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("TAMSELL_SCREENSHOTS");
+    if (!dir.isEmpty()) w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 QString text(QWidget &w, const char *name)
 {
     if (auto *e = w.findChild<QLineEdit *>(QLatin1String(name))) return e->text();
@@ -79,6 +86,17 @@ void addresses()
     typeEnter(QStringLiteral("SREEJA MENON"));
     typeEnter(QStringLiteral("MG ROAD"));
     press(Qt::Key_Return);
+}
+
+// "Paid", both address blocks: the type list has the focus.
+void toType(QWidget &w)
+{
+    toMode(w);
+    press(Qt::Key_Return);  // "Paid"
+    typeEnter(QStringLiteral("ANIL KUMAR"));
+    typeEnter(QStringLiteral("MARINE DRIVE"));
+    press(Qt::Key_Return);
+    addresses();
 }
 
 // Type "Non": the weight box reads the scale.
@@ -143,14 +161,10 @@ private slots:
         QVERIFY(w.scaleWeight()->isOpen());
         messages.clear();
         QVERIFY(showActive(w));
-        toMode(w);
-        press(Qt::Key_Return);  // "Paid"
-        QCOMPARE(w.scaleWeight()->gdblDocWeightLimit, 0.5);
-        typeEnter(QStringLiteral("ANIL KUMAR"));
-        typeEnter(QStringLiteral("MARINE DRIVE"));
-        press(Qt::Key_Return);
-        addresses();
+        toType(w);
+        QCOMPARE(w.scaleWeight()->gdblDocWeightLimit, 0.5);  // KERALA, set by the mode's Enter
         parcelWeight(w, w.scaleWeight());
+        snapshot(w, QStringLiteral("frmInvBookingWeight"));
         const QString amount = text(w, "txtAmount");
         QVERIFY(amount.toDouble() > 0);
         toSave(w);
@@ -180,12 +194,7 @@ private slots:
         InvBookingWeightWindow w;
         messages.clear();
         QVERIFY(showActive(w));
-        toMode(w);
-        press(Qt::Key_Return);
-        typeEnter(QStringLiteral("ANIL KUMAR"));
-        typeEnter(QStringLiteral("MARINE DRIVE"));
-        press(Qt::Key_Return);
-        addresses();
+        toType(w);
         press(Qt::Key_Return);  // "Doc"
         QCOMPARE(focused()->objectName(), QStringLiteral("txtWeight"));
         typeEnter(QStringLiteral("0.6"));
@@ -211,12 +220,7 @@ private slots:
         InvBookingWeightWindow w;
         messages.clear();
         QVERIFY(showActive(w));
-        toMode(w);
-        press(Qt::Key_Return);
-        typeEnter(QStringLiteral("ANIL KUMAR"));
-        typeEnter(QStringLiteral("MARINE DRIVE"));
-        press(Qt::Key_Return);
-        addresses();
+        toType(w);
         QSignalSpy shown(w.scaleWeight(), &ScaleWeight::weightShown);
         press(Qt::Key_Down);
         press(Qt::Key_Return);  // "Non": a reading starts
@@ -314,6 +318,7 @@ private slots:
         addresses();
         parcelWeight(w, w.scaleWeight());
         QCOMPARE(text(w, "txtAmount"), QStringLiteral("75"));  // 25 a started 0.5 kg
+        snapshot(w, QStringLiteral("frmCityInvBookingWeight"));
         toSave(w);
         press(Qt::Key_Return);
         const QVariantMap row = stored("Amount, OBCShareAmount, Booked_By, Weight_Type");
