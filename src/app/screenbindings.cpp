@@ -10,6 +10,7 @@
 #include "app/changebranch.h"
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
+#include "booking/frmconcessionbooking.h"
 #include "booking/frminvbooking.h"
 #include "cash/frmdenomination.h"
 #include "masters/attendancescreen.h"
@@ -43,6 +44,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());
     reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
     reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());
