@@ -76,7 +76,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     FieldDef pickup = f("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2);
     pickup.captionName = QStringLiteral("lblPickup");
     FieldDef pieces = text(f("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1");
-    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2, 2),
+    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
                 kept(f("lbldate", "Date :", 0, K::Label, 0, 4)), kept(f("lblTime", "Time :", 0, K::Label, 0, 6)),
                 kept(f("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 1, 0)), kept(f("cboBranch", "", 0, K::Combo, 1, 2)),
                 kept(f("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(f("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
@@ -127,6 +127,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
         e("txtBranchCode")->setText(s.gstrBranchCode);
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);
     for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
+    for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
     e("txtConsignNo")->installEventFilter(this);
     registerKeys();
