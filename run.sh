@@ -15,4 +15,9 @@ month="RWK$(LC_ALL=C date +%b%y | tr '[:lower:]' '[:upper:]')"
 [ -f "demo-run/data/$month.sqlite" ] || "$admin" --server "sqlite:$PWD/demo-run/data" init-month "$month"
 settings=demo-run/settings-branch
 if [ "${1:-}" = "--head-office" ]; then settings=demo-run/settings-headoffice; shift; fi
-exec build/src/app/tamsell --settings "$settings" "$@"
+# The counter's scale: a fake one on a pseudo-terminal, weighing 1.250 kg (the demo's
+# port 1 names its link).
+build/tools/tamsell-fakescale demo-run/scale-port "${TAMSELL_SCALE_WEIGHT:-1.250}" &
+scale=$!
+trap 'kill "$scale" 2>/dev/null || true' EXIT
+build/src/app/tamsell --settings "$settings" "$@"

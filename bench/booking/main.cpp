@@ -11,6 +11,7 @@
 #include "bookingbench.h"
 #include "booking/charges.h"
 #include "booking/save.h"
+#include "booking/scalesave.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
 #include "data/serversetting.h"
@@ -69,7 +70,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     const qint64 first = 99000000000000LL;
     db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
                                     " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
-             {first, first + 4LL * n - 1});
+             {first, first + 6LL * n + 1000});
 
     booking::SaveContext ctx;
     ctx.main = main;
@@ -81,15 +82,17 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     ctx.operatorName = QStringLiteral("BENCH");
 
     qint64 next = first;
-    auto saves = [&](const char *phase) {
+    auto saves = [&](const char *phase, const booking::SaveChecks &checks = booking::baseSaveChecks(),
+                     const booking::InvoiceColumns &columns = booking::invoiceBaseColumnTable()) {
         std::vector<qint64> ns;
         ns.reserve(n);
         for (int i = 0; i < n; ++i) {
             ctx.pcNow = QDateTime::currentDateTime();
-            const booking::BookingEntry e = entry(next++, i);
+            booking::BookingEntry e = entry(next++, i);
+            e.docWeightLimit = 100;  // the document check runs and refuses none of these weights
             QElapsedTimer t;
             t.start();
-            const booking::SaveResult r = booking::saveBooking(e, ctx);
+            const booking::SaveResult r = booking::saveBooking(e, ctx, checks, columns);
             ns.push_back(t.nsecsElapsed());
             if (r.kind != booking::SaveResult::Kind::Stored) {
                 std::fprintf(stderr, "save %s refused: %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message));
@@ -155,6 +158,8 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     tariffs("200,000 in the month");
     entryRule("200,000 in the month");
     saves("200,000 in the month");
+    saves("weigh-scale, 200,000", booking::weighScaleChecks(), booking::weighScaleColumns());
+    saves("city rate, 200,000", booking::cityRateChecks(), booking::cityRateColumns());
     std::fflush(stdout);
 }
 

@@ -5,11 +5,14 @@
 // With 100,000 manifest rows in the month: N packets numbered through
 // NextManifestNo (both procedures, one transaction), and N prints of a 100-row
 // manifest from the query to the recorded pages (print::JobCapture). Prints the
-// median and p99 of each.
+// median and p99 of each. Then N scans from Enter to the saved row through the
+// scan core (checks, HOTC and booking look-ups, sp_Manifest, the refill of the
+// open packet), into IXZ's packets of ten on the base screen.
 #include "benchsupport.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
 #include "manifest/manifestprints.h"
+#include "manifest/scannercore.h"
 #include "print/printjob.h"
 #include "setup/setup.h"
 
@@ -84,6 +87,36 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         const bench::Stats p = bench::stats(prints);
         std::printf("%-10s 100-row manifest, query to recorded pages  n=%d  median %.3f ms  p99 %.3f ms\n",
                     qPrintable(label), n, p.median, p.p99);
+        std::fflush(stdout);
+
+        manifest::ScanContext ctx;
+        ctx.main = main;
+        ctx.config = config;
+        ctx.regionCode = QStringLiteral("RWK");
+        ctx.hostName = QStringLiteral("SCAN-PC");
+        ctx.loginUser = QStringLiteral("CLERK");
+        ctx.branchCode = ctx.workBranchCode = QStringLiteral("MO");
+        ctx.manifestMode = QStringLiteral("Computer");
+        ctx.manifestType = QStringLiteral("Normal");
+        const manifest::ManifestHeader header{db::serverNow(main).date(), QStringLiteral("IXZ"), QStringLiteral("BENCH"),
+                                              10};
+        std::vector<qint64> scans;
+        for (int i = 0; i < n + 50; ++i) {
+            const manifest::ScanInput in{QStringLiteral("RWK%1").arg(60000000 + i), QString(), QStringLiteral("0.250"),
+                                         std::nullopt};
+            QElapsedTimer t;
+            t.start();
+            const manifest::ScanOutcome o = manifest::scanConsignment(ctx, header, in, manifest::scannerManifestVariant());
+            if (i >= 50) scans.push_back(t.nsecsElapsed());
+            if (o.result != manifest::ScanResult::Stored) {
+                std::printf("scan %d not stored: %s\n", i, qPrintable(o.message));
+                break;
+            }
+            if (o.completed) manifest::numberPacket(ctx, header, o.packetNo, true);  // outside the timing
+        }
+        const bench::Stats sc = bench::stats(scans);
+        std::printf("%-10s scan, Enter to saved row and refill  n=%d  median %.3f ms  p99 %.3f ms\n",
+                    qPrintable(label), int(scans.size()), sc.median, sc.p99);
         std::fflush(stdout);
     }
     db::close(QStringLiteral("gcnMain"));

@@ -418,6 +418,9 @@ MenuState ApplyMenuRights(const Session &s)
     }
     // 18.
     show({"mnu_acct_Reprint"}, s.gblnRightAcPodPrint);
+    // Items the installation shows besides the rules ([MENU] SHOW_ITEMS).
+    for (const QString &item : s.gstrMenuShowItems)
+        if (st.contains(item)) st[item].visible = true;
     return st;
 }
 

@@ -12,7 +12,10 @@
 #include "app/screenregistry.h"
 #include "booking/frmconcessionbooking.h"
 #include "booking/frminvbooking.h"
+#include "booking/frminvbookingweight.h"
 #include "cash/frmdenomination.h"
+#include "manifest/frmmanifestcancel.h"
+#include "manifest/frmscannermanifest.h"
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
@@ -25,14 +28,40 @@
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
 #include "reports/frmbookingstmt.h"
+#include "reports/frmcancelreport.h"
+#include "reports/frmdailyreport.h"
+#include "reports/frmstatementbooking.h"
 
 namespace {
+app::ScreenFactory freshEachTime(QWidget *(*make)(QWidget *))
+{
+    return [make](QWidget *parent) {
+        QWidget *w = make(parent);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    };
+}
+
 template <typename W>
 app::ScreenFactory windowOnce()
 {
     return [](QWidget *parent) -> QWidget * {
         auto *w = new W(parent);
         w->setAttribute(Qt::WA_DeleteOnClose);  // created anew at each opening
+        return w;
+    };
+}
+// A booking window whose load can refuse it (its scale port cannot be opened): no screen.
+template <typename W>
+app::ScreenFactory bookingWindowOnce()
+{
+    return [](QWidget *parent) -> QWidget * {
+        auto *w = new W(parent);
+        if (w->loadRefused()) {
+            delete w;
+            return nullptr;
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose);
         return w;
     };
 }
@@ -45,6 +74,8 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
+    reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());
     reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
     reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());
@@ -61,4 +92,15 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());
     reg.bindScreen(QStringLiteral("frmBookingReportBranch"), windowOnce<reports::BookingReportBranchWindow>());
     reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
+    reg.bindScreen(QStringLiteral("frmScannerManifest"), freshEachTime(&manifest::frmScannerManifest));
+    reg.bindScreen(QStringLiteral("frmScannerManifest35"), freshEachTime(&manifest::frmScannerManifest35));
+    reg.bindScreen(QStringLiteral("frmScannerManifestBulk"), freshEachTime(&manifest::frmScannerManifestBulk));
+    reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
+    manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, parent);
+    };
+    reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmCancelReport"), windowOnce<reports::CancelReportWindow>());
+    reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
 }

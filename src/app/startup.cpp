@@ -153,6 +153,9 @@ QString ReadInvoiceSettings(Session &s)
     s.gstrCashPrinter = v("CASH_PRINTER_NAME");
     s.gstrScaleType = v("SCALE_TYPE");
     s.gstrHotcStickerPrinter = v("HOTC_STICKER_PRINTER");
+    s.gstrMenuShowItems.clear();
+    for (const QString &item : GetIniValue(ini, QStringLiteral("MENU"), QStringLiteral("SHOW_ITEMS")).split(u','))
+        if (!item.trimmed().isEmpty()) s.gstrMenuShowItems << item.trimmed();
     s.gstrCityHotKeys.clear();
     for (const char *shift : {"", "SHIFT_"})
         for (int f = 5; f <= 12; ++f)

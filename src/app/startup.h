@@ -21,7 +21,7 @@ inline const QString kConfigIniName = QStringLiteral("ZVN_RWK_CONFIG.ini");
 // The settings folder: "--settings DIR" on the command line, else $ZVN_HOME, else /etc/zvn.
 QString settingsFolder(const QStringList &arguments);
 
-// The value of a key of a settings file, matched as the counters always did:
+// The value of a key of a settings file, matched by the settings files' own rules:
 // "[section]" alone on its line (any letter case, no blanks), then "key=" at the
 // start of a line (any letter case, no blank before "="); the value is kept as
 // written. A line holding "[" ends the section and is never a key line. The

@@ -6,6 +6,7 @@
 #include "booking/manifestblock.h"
 #include "booking/pickers.h"
 #include "booking/senderblock.h"
+#include "booking/scaleweight.h"
 #include "booking/series.h"
 #include "booking/volumetricblock.h"
 #include "common/controls.h"
@@ -84,7 +85,10 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
         tmrTime = new QTimer(this);
         tmrTime->setObjectName(QStringLiteral("tmrTime"));
         tmrTime->setInterval(1000);
-        auto tick = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); };
+        auto tick = [this, clock] {
+            clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+            if (m_scale) m_scale->tick();
+        };
         connect(tmrTime, &QTimer::timeout, this, tick);
         tmrTime->start();
         tick();
@@ -119,6 +123,26 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
     cmdSave->setEnabled(false);
     resize(1000, 680);
     common::SaveControlLayout(this);
+    if (m_scale) setUpScale();  // the last step of the load
+}
+
+// The scale port of the load: a settings text the port refuses is a load failure (the
+// screen opens without the scale); a port that cannot be opened unloads the screen.
+void BookingForm::setUpScale()
+{
+    switch (m_scale->setUpFromSession()) {
+    case ScaleWeight::SetUp::Open:
+        break;
+    case ScaleWeight::SetUp::BadSettings:
+        ui::showMessage(QStringLiteral("Scale port settings \"") + session().gstrScaleSettings +
+                            QStringLiteral("\" are not valid    "),
+                        session().gstrCompanyName, ui::Icon::Critical);
+        break;
+    case ScaleWeight::SetUp::NoPort:
+        ui::showMessage(comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
+        m_loadRefused = true;
+        break;
+    }
 }
 
 BookingForm::~BookingForm() = default;
@@ -161,6 +185,7 @@ bool BookingForm::keyDown(QWidget *w, const FieldDef &f, QKeyEvent *e)
     }
     if (f.kind == FieldKind::Digits && printable(e) && !e->text().at(0).isDigit()) return true;
     if (handler && handler(e)) return true;
+    if (m_scale && f.name == QLatin1String("txtWeight") && m_scale->dropsKey(e)) return true;
     if (!printable(e)) return false;
     auto *box = static_cast<QLineEdit *>(w);
     const QChar c = e->text().at(0);
@@ -280,6 +305,8 @@ void BookingForm::build()
     outer->addStretch();
     outer->addLayout(buttons);
     lblPreConNo = label(QStringLiteral("lblPreConNo"));
+    if (m_traits.blocks.scaleWeight)
+        m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")), combo(QStringLiteral("cboType")), this);
     buildOptionalBlocks();
 }
 
@@ -447,6 +474,21 @@ void BookingForm::showEvent(QShowEvent *event)
     if (QLineEdit *n = edit(QStringLiteral("txtConsignNo"))) n->setFocus();  // Form_Activate
 }
 
+bool BookingForm::event(QEvent *event)
+{
+    if (m_scale && event->type() == QEvent::WindowActivate && !m_scale->activate())
+        ui::showMessage(comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
+    else if (m_scale && event->type() == QEvent::WindowDeactivate)
+        m_scale->deactivate();
+    return QWidget::event(event);
+}
+
+void BookingForm::closeEvent(QCloseEvent *event)
+{
+    if (m_scale) m_scale->close();
+    QWidget::closeEvent(event);
+}
+
 bool BookingForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
@@ -502,6 +544,7 @@ void BookingForm::ResetEntry()
     if (m_party) m_party->clear();
     if (m_postOffice) m_postOffice->clear();
     m_city->clearCity();  // a new entry never inherits the last destination's hub and region
+    if (m_scale) m_scale->resetLimit();
 }
 
 void BookingForm::CancelEntry()
@@ -564,6 +607,7 @@ BookingEntry BookingForm::entry() const
         e.postId = static_cast<double>(m_postOffice->postId);
     }
     e.pinCode = text("txtPinCode");
+    if (m_scale) e.docWeightLimit = m_scale->gdblDocWeightLimit;
     const QTime now = QTime::currentTime();
     e.clock = QTime(now.hour(), now.minute(), now.second());
     if (m_cod) e.codInvAmount = m_cod->text();
@@ -622,6 +666,7 @@ void BookingForm::applyRefusal(const SaveResult &r)
         cmdNew->setEnabled(true);
     }
     if (m.clearConsignNo) edit(QStringLiteral("txtConsignNo"))->clear();
+    if (m.clearWeight) edit(QStringLiteral("txtWeight"))->clear();
     if (m.enableEntryFields) EnableEntryFields(true);
     if (m.amountText) {
         QLineEdit *amount = edit(QStringLiteral("txtAmount"));
@@ -681,7 +726,7 @@ void BookingForm::printAfterSave(const SaveResult &r)
         return;
     const NotePrintData d = printData(r);
     for (const BookingPrint &p : m_traits.prints) {
-        if (!p.mode.isEmpty() && d.mode.trimmed() != p.mode) continue;
+        if ((!p.mode.isEmpty() && d.mode.trimmed() != p.mode) || !printsToo(p)) continue;
         if (!printNote(p.layout(d), p.printer, p.paperForm, p.documentName + d.consignNo)) cmdExit->setFocus();
     }
 }

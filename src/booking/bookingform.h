@@ -28,6 +28,7 @@ class SenderBlock;
 class VolumetricBlock;
 class PartyPicker;
 class PostOfficePicker;
+class ScaleWeight;
 
 inline bool isEnter(const QKeyEvent *e)
 {
@@ -143,6 +144,9 @@ public:
     virtual void save();  // cmdSave_Click
     virtual BookingEntry entry() const;
     qint64 nextConsignNo() const { return mdblNextConsignNo; }
+    // The load unloaded the screen (its scale port cannot be opened): it is not shown.
+    bool loadRefused() const { return m_loadRefused; }
+    ScaleWeight *scaleWeight() const { return m_scale; }
 
 protected:
     using KeyHandler = std::function<bool(QKeyEvent *)>;
@@ -159,6 +163,8 @@ protected:
     // The screen's own steps after a stored booking, before the prints.
     virtual void afterStored(const SaveResult &) {}
     virtual NotePrintData printData(const SaveResult &r) const;
+    // Whether a print of the traits is made for this booking besides its mode (default: yes).
+    virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
     // cmdSearch: the consignee address picked from the address book fills lines 1 to 3 and
     // the destination name line 4; the focus goes to line 4 (line 1 when none was picked).
@@ -173,6 +179,8 @@ protected:
     void applyFieldTexts(const SaveResult &r);
 
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;  // activation of the window (the scale port)
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Blocks (null when the screen has none).
@@ -180,6 +188,7 @@ protected:
     CityPicker *m_city = nullptr;
     PostOfficePicker *m_postOffice = nullptr;
     PartyPicker *m_party = nullptr;
+    ScaleWeight *m_scale = nullptr;
     QGroupBox *fraNonDocument = nullptr;
     QLineEdit *txtContain[3] = {};
     QLineEdit *txtContainValue = nullptr;
@@ -209,11 +218,13 @@ private:
     void printAfterSave(const SaveResult &r);
     void resetForNext();
     void loadPictures(QLabel *title);
+    void setUpScale();
 
     BookingTraits m_traits;
     QHash<QObject *, KeyHandler> m_keys;
     QHash<QString, QWidget *> m_controls;
     QTimer *tmrTime = nullptr;
+    bool m_loadRefused = false;
 };
 
 }  // namespace booking

@@ -32,7 +32,6 @@ struct ConcessionEntry : BookingEntry {
     QString packingAmount;        // txtPackingAmount
     double tariffMinimum = 0;     // the tariff the weight or box sizes put in the amount field
     double bookingAmount = 0;     // the amount the amount field last accepted
-    double docWeightLimit = 0.25; // the largest weight of a document
 };
 
 // The session values the concession save reads besides the base ones.

@@ -18,6 +18,19 @@ QString field(const QString &s, int width)
     return s.left(width).leftJustified(width, QLatin1Char(' '));
 }
 
+// The condition a scope adds on a city code column.
+QString scopeCondition(const QString &column, CityScope scope)
+{
+    switch (scope) {
+    case CityScope::All: return {};
+    case CityScope::ActiveCityRate:
+        return QStringLiteral(" AND ") + column + QStringLiteral(" IN (SELECT CityCode FROM tbl_City_Rate_Master WHERE Active_Status = 1)");
+    case CityScope::AnyCityRate:
+        return QStringLiteral(" AND ") + column + QStringLiteral(" IN (SELECT CityCode FROM tbl_City_Rate_Master)");
+    }
+    return {};
+}
+
 City cityOf(const QSqlRecord &r)
 {
     return {text(r, 0), text(r, 1), text(r, 2), text(r, 3), text(r, 4)};
@@ -25,20 +38,21 @@ City cityOf(const QSqlRecord &r)
 
 }  // namespace
 
-std::optional<City> findCityByCode(QSqlDatabase main, const QString &code)
+std::optional<City> findCityByCode(QSqlDatabase main, const QString &code, CityScope scope)
 {
     const auto r = db::firstRow(main, QStringLiteral("SELECT CityCode, CityName, HubCode, Region, District FROM CityMaster"
-                                                     " WHERE CityCode = ?"),
+                                                     " WHERE CityCode = ?") + scopeCondition(QStringLiteral("CityCode"), scope),
                                 {code.trimmed()});
     if (!r) return std::nullopt;
     return cityOf(*r);
 }
 
-std::optional<City> findCityByPlaceName(QSqlDatabase main, const QString &placeName)
+std::optional<City> findCityByPlaceName(QSqlDatabase main, const QString &placeName, CityScope scope)
 {
     const auto r = db::firstRow(main, QStringLiteral("SELECT c.CityCode, s.SCityName, c.HubCode, c.Region, c.District"
                                                      " FROM ServiceCityMaster s JOIN CityMaster c ON c.CityCode = s.CityCode"
-                                                     " WHERE s.SCityName = ?"),
+                                                     " WHERE s.SCityName = ?")
+                                          + scopeCondition(QStringLiteral("s.CityCode"), scope),
                                 {placeName.trimmed()});
     if (!r) return std::nullopt;
     return cityOf(*r);
@@ -51,14 +65,15 @@ std::optional<QString> cityRegion(QSqlDatabase main, const QString &code)
     return text(*r, 0);
 }
 
-QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode)
+QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode, CityScope scope)
 {
-    QString sql = QStringLiteral("SELECT SCityName, CityCode FROM ServiceCityMaster WHERE SCityName LIKE ?");
-    QVariantList values{prefix.trimmed().toUpper() + QLatin1Char('%')};
+    QString sql = QStringLiteral("SELECT SCityName, CityCode FROM ServiceCityMaster WHERE SCityName LIKE ?") + db::kLikeEscape;
+    QVariantList values{db::likePrefix(prefix.trimmed().toUpper())};
     if (!cityCode.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND CityCode = ?");
         values << cityCode.trimmed();
     }
+    sql += scopeCondition(QStringLiteral("CityCode"), scope);
     QSqlQuery q = db::exec(main, sql, values);
     QList<Place> out;
     while (q.next()) out.append({q.value(0).toString(), q.value(1).toString()});
@@ -84,24 +99,27 @@ QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &in
     QVariantList values;
     if (!in.fromDistrictBox) {
         if (d.isEmpty() && p.isEmpty()) {
-            where = QStringLiteral("SORT_CODE LIKE ?");
-            values << c + QLatin1Char('%');
+            where = QStringLiteral("SORT_CODE LIKE ?") + db::kLikeEscape;
+            values << db::likePrefix(c);
         } else if (d.isEmpty()) {
-            where = QStringLiteral("PINCODE LIKE ?");
-            values << QLatin1Char('%') + p + QLatin1Char('%');
+            where = QStringLiteral("PINCODE LIKE ?") + db::kLikeEscape;
+            values << QLatin1Char('%') + db::likePrefix(p);
+        } else if (in.sortCodeIsCity && !in.cityCode.trimmed().isEmpty()) {
+            where = QStringLiteral("DISTRICT = ? AND SORT_CODE = ? AND PINCODE LIKE ?") + db::kLikeEscape;
+            values << d << in.cityCode.trimmed() << QLatin1Char('%') + db::likePrefix(p);
         } else {
-            where = QStringLiteral("DISTRICT = ? AND PINCODE LIKE ?");
-            values << d << QLatin1Char('%') + p + QLatin1Char('%');
+            where = QStringLiteral("DISTRICT = ? AND PINCODE LIKE ?") + db::kLikeEscape;
+            values << d << QLatin1Char('%') + db::likePrefix(p);
         }
     } else if (!d.isEmpty()) {
-        where = QStringLiteral("DISTRICT LIKE ?");
-        values << d.toUpper() + QLatin1Char('%');
+        where = QStringLiteral("DISTRICT LIKE ?") + db::kLikeEscape;
+        values << db::likePrefix(d.toUpper());
     } else if (!in.destDistrict.isEmpty()) {
-        where = QStringLiteral("DISTRICT = ? AND SORT_CODE LIKE ?");
-        values << in.destDistrict << c + QLatin1Char('%');
+        where = QStringLiteral("DISTRICT = ? AND SORT_CODE LIKE ?") + db::kLikeEscape;
+        values << in.destDistrict << db::likePrefix(c);
     } else {
-        where = QStringLiteral("SORT_CODE LIKE ?");
-        values << c + QLatin1Char('%');
+        where = QStringLiteral("SORT_CODE LIKE ?") + db::kLikeEscape;
+        values << db::likePrefix(c);
     }
     QSqlQuery q = db::exec(main,
                            QStringLiteral("SELECT PINCODE, DISTRICT, POSTOFFICENAME, SORT_CODE, POST_ID FROM TBL_PINCODE_MASTER WHERE ")

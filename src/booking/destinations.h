@@ -13,11 +13,15 @@ struct City {
     QString code, name, hubCode, region, district;  // district empty when Null
 };
 
+// Which cities a look-up admits: every city, or only those with a city rate
+// (tbl_City_Rate_Master): a row in force, or any row.
+enum class CityScope { All, ActiveCityRate, AnyCityRate };
+
 // CityMaster by the trimmed code.
-std::optional<City> findCityByCode(QSqlDatabase main, const QString &code);
+std::optional<City> findCityByCode(QSqlDatabase main, const QString &code, CityScope scope = CityScope::All);
 // ServiceCityMaster joined with CityMaster by the exact trimmed place name; `name` is the
 // place name (the first row the server returns).
-std::optional<City> findCityByPlaceName(QSqlDatabase main, const QString &placeName);
+std::optional<City> findCityByPlaceName(QSqlDatabase main, const QString &placeName, CityScope scope = CityScope::All);
 // The region of a city code (CityRegion); nothing when the code is unknown.
 std::optional<QString> cityRegion(QSqlDatabase main, const QString &code);
 
@@ -26,7 +30,8 @@ struct Place {
 };
 // F1 city list: place names starting with the upper-cased trimmed prefix; from the name box
 // with a city code given, only that city's names.
-QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode = {});
+QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QString &cityCode = {},
+                          CityScope scope = CityScope::All);
 // "name (25) code (10)" with one blank between: 36 characters.
 QString cityListRow(const Place &p);
 Place parseCityListRow(const QString &row);
@@ -43,6 +48,7 @@ struct PostOfficeQuery {
     QString district;   // D, the district box
     QString pincode;    // P, the pincode box
     QString destDistrict;  // mstrDistrict
+    bool sortCodeIsCity = false;  // with a district and a city code: SORT_CODE equals the code
 };
 // The post-office search of the pincode and district boxes, ordered by pincode.
 QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &q);

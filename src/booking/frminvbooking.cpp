@@ -86,7 +86,9 @@ BookingTraits InvBookingWindow::counterTraits()
     return t;
 }
 
-InvBookingWindow::InvBookingWindow(QWidget *parent) : BookingForm(counterTraits(), parent)
+InvBookingWindow::InvBookingWindow(QWidget *parent) : InvBookingWindow(counterTraits(), parent) {}
+
+InvBookingWindow::InvBookingWindow(BookingTraits traits, QWidget *parent) : BookingForm(std::move(traits), parent)
 {
     QFont big = font();
     big.setPointSize(big.pointSize() + 6);
@@ -152,7 +154,7 @@ void InvBookingWindow::registerKeys()
     onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
     onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
         if (isEnter(k)) typeEnter();
-        else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0) focus(e("txtWeight"));
+        else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0) typeUp();
         else return false;
         return true;
     });
@@ -206,7 +208,7 @@ void InvBookingWindow::branchEnter()
         combo(QStringLiteral("cboBranch"))->setFocus();
         return;
     }
-    focus(e("txtDestinationCode"));
+    focus(afterBranch());
 }
 
 void InvBookingWindow::takeCity(bool showPincode)
@@ -351,7 +353,7 @@ bool InvBookingWindow::onAddress(bool from, int i, QKeyEvent *k)
 {
     AddressBlock *block = from ? m_from : m_to;
     QLineEdit *box = block->line(i);
-    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : e("txtWeight");
+    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : afterAddresses();
     if (k->key() == Qt::Key_F3) {
         box->setText(m_city->lastCityName());
         return true;
@@ -370,7 +372,8 @@ bool InvBookingWindow::onAddress(bool from, int i, QKeyEvent *k)
     }
     if (k->key() != Qt::Key_Up) return false;
     if (i > 0) focus(block->upFrom(i));
-    else if (from || mode() == QLatin1String("Acct. Party")) focus(combo(QStringLiteral("cboRegion")));
+    else if (from) focus(beforeConsignor());
+    else if (mode() == QLatin1String("Acct. Party")) focus(combo(QStringLiteral("cboRegion")));
     else focus(m_from->lastFilled());
     return true;
 }
@@ -427,6 +430,31 @@ bool InvBookingWindow::onWeight(QKeyEvent *k)
     return true;
 }
 
+QWidget *InvBookingWindow::afterBranch() const
+{
+    return e("txtDestinationCode");
+}
+
+QWidget *InvBookingWindow::beforeConsignor() const
+{
+    return combo(QStringLiteral("cboRegion"));
+}
+
+QWidget *InvBookingWindow::afterAddresses() const
+{
+    return e("txtWeight");
+}
+
+QWidget *InvBookingWindow::beforeContents() const
+{
+    return combo(QStringLiteral("cboType"));
+}
+
+void InvBookingWindow::typeUp()
+{
+    focus(e("txtWeight"));
+}
+
 void InvBookingWindow::typeEnter()
 {
     const QString t = combo(QStringLiteral("cboType"))->currentText();
@@ -452,7 +480,7 @@ void InvBookingWindow::typeEnter()
 bool InvBookingWindow::onContain(int i, QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Up) {
-        if (i == 0) focus(combo(QStringLiteral("cboType")));
+        if (i == 0) focus(beforeContents());
         else if (i == 1) focus(txtContain[0]);
         else focus(filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
         return true;
@@ -497,7 +525,7 @@ bool InvBookingWindow::onPieces(QKeyEvent *k)
     QLineEdit *pieces = e("txtPieces");
     if (k->key() == Qt::Key_Up) {
         focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue)
-                                                                         : combo(QStringLiteral("cboType")));
+                                                                         : beforeContents());
         return true;
     }
     if (!isEnter(k)) {
@@ -642,6 +670,7 @@ bool InvBookingWindow::onPinCode(QKeyEvent *k)
     pin->clear();
     e("txtPostalCode")->clear();
     m_postOffice->postalCode = 0;
+    m_postOffice->postId = 0;  // an earlier pick's post office is not this booking's
     finishPostOffice();
     return true;
 }

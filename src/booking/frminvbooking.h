@@ -19,6 +19,23 @@ public:
 
     void NextMachineConsignNo() { proposeNumber(); }
 
+protected:
+    // A screen of the same road with its own traits (the scale screens).
+    InvBookingWindow(BookingTraits traits, QWidget *parent);
+
+    // Where the road differs between the counter screens.
+    virtual QWidget *afterBranch() const;     // Enter in the branch list
+    virtual QWidget *beforeConsignor() const; // Up from the first consignor line
+    virtual QWidget *afterAddresses() const;  // Enter after the last consignee line
+    virtual QWidget *beforeContents() const;  // Up from the first contents line or the pieces
+    virtual void typeUp();                    // Up in the type list on its first item
+    virtual bool onWeight(QKeyEvent *e);
+    virtual void typeEnter();
+    virtual void choiceEnter();
+    virtual void priceAfterWeight(double weight);  // the charge at the weight's Enter
+    void toDistrict();
+    QLineEdit *e(const char *name) const { return edit(QLatin1String(name)); }
+
 private:
     void registerKeys();
     bool onConsignNo(QKeyEvent *e);
@@ -27,7 +44,6 @@ private:
     bool onPostalCode(QKeyEvent *e);
     bool onPartyCode(QKeyEvent *e);
     bool onAddress(bool from, int i, QKeyEvent *e);
-    bool onWeight(QKeyEvent *e);
     bool onContain(int i, QKeyEvent *e);
     bool onContainValue(QKeyEvent *e);
     bool onPieces(QKeyEvent *e);
@@ -36,19 +52,13 @@ private:
     bool onPinCode(QKeyEvent *e);
     bool onSearchList(QKeyEvent *e);
     void branchEnter();
-    void choiceEnter();
     void regionEnter();
-    void typeEnter();
     void fillConsignorFromParty();
     void takeCity(bool showPincode);
-    void priceAfterWeight(double weight);
-    void toDistrict();
     void finishPostOffice();
     void recheckPincode();
     void searchListEnter();
     void selectDestRegion();
-
-    QLineEdit *e(const char *name) const { return edit(QLatin1String(name)); }
 };
 
 }  // namespace booking

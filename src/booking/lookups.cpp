@@ -144,9 +144,9 @@ std::optional<PartyAddress> findParty(QSqlDatabase cn, const QString &partyCode,
 QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QString &branchCode)
 {
     QSqlQuery q = db::exec(cn,
-                           QStringLiteral("SELECT PartyName, PartyCode FROM PartyMaster WHERE PartyName LIKE ?"
-                                          " AND BranchCode = ? AND ActiveStatus = 1"),
-                           {prefix.trimmed().toUpper() + QLatin1Char('%'), branchCode});
+                           QStringLiteral("SELECT PartyName, PartyCode FROM PartyMaster WHERE PartyName LIKE ?")
+                               + db::kLikeEscape + QStringLiteral(" AND BranchCode = ? AND ActiveStatus = 1"),
+                           {db::likePrefix(prefix.trimmed().toUpper()), branchCode});
     QList<PartyName> out;
     while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
     return out;
@@ -195,6 +195,30 @@ std::array<std::optional<QString>, 5> senderLines(const std::optional<SenderRow>
     const QString dash = QStringLiteral("-");
     return {sender->name, sender->address1, sender->address2.value_or(dash), sender->address3.value_or(dash),
             sender->address4.value_or(mobile)};
+
+}
+
+QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix)
+{
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT PartyName, PartyCode FROM PaidPartyMaster WHERE PartyName LIKE ?")
+                               + db::kLikeEscape,
+                           {db::likePrefix(prefix.trimmed().toUpper())});
+    QList<PartyName> out;
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    return out;
+}
+
+std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyCode)
+{
+    const auto r = db::firstRow(
+        cn, QStringLiteral("SELECT PartyName, Address1, Address2, Address3 FROM PaidPartyMaster WHERE PartyCode = ?"),
+        {partyCode.trimmed()});
+    if (!r) return std::nullopt;
+    PartyAddress p;
+    p.name = text(r->value(0));
+    for (int i = 0; i < 3; ++i) p.address[i] = text(r->value(i + 1));
+    return p;
 }
 
 }  // namespace booking

@@ -46,6 +46,10 @@ struct PartyName {
 // The party list: parties in force of the branch whose names start with the upper-cased
 // trimmed prefix.
 QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QString &branchCode);
+// Paid parties (PaidPartyMaster, any branch or status): names starting with the prefix,
+// and one party by the trimmed code (three address lines).
+QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix);
+std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyCode);
 
 // The branch may book parcels without a scale up to a date on or after the day given
 // (configuration TBL_WGT_SCALE_EXCEPTION, active rows).

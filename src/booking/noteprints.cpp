@@ -24,9 +24,9 @@ bool isLaser(const NotePrintData &d)
     return d.printerType == QLatin1String("LASER");
 }
 
-print::Lines lines(const NotePrintData &d)
+print::Lines lines(const NotePrintData &d, bool laserSize = true)
 {
-    return print::Lines({.fontName = d.fontNormal, .laser = isLaser(d), .laserFontSize = d.laserFontSize,
+    return print::Lines({.fontName = d.fontNormal, .laser = laserSize && isLaser(d), .laserFontSize = d.laserFontSize,
                          .leftMargin = d.leftMargin});
 }
 
@@ -191,7 +191,12 @@ print::LineDocument creditNoteLayout(const NotePrintData &d)
 
 print::LineDocument cashReceiptLayout(const NotePrintData &d)
 {
-    print::Lines p = lines(d);
+    return cashReceiptLayoutWith(d, ReceiptOptions{});
+}
+
+print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptOptions &o)
+{
+    print::Lines p = lines(d, o.laserSize);
     const OfficeTexts office = officeTexts();
     const bool acct = isAcct(d);
     const QString weight = acct && d.weight.trimmed().toDouble() > d.docWeight ? rightField(QStringLiteral("Parcel"), 7)
@@ -228,7 +233,7 @@ print::LineDocument cashReceiptLayout(const NotePrintData &d)
     for (int i = 0; i < 3; ++i) p.put(cnee(i));
     if (!d.toAddr[3].trimmed().isEmpty()) p.put(cnee(3));
     if (!d.toAddr[4].trimmed().isEmpty()) p.put(cnee(4));
-    p.gap(40);
+    if (o.gapAfterEmptyConsignee5 || !d.toAddr[4].trimmed().isEmpty()) p.gap(40);
     if (!d.pinCode.trimmed().isEmpty()) {
         p.put(QStringLiteral("Pincode:") + d.pinCode.trimmed());
     }
@@ -250,7 +255,7 @@ print::LineDocument cashReceiptLayout(const NotePrintData &d)
     p.bold(true);
     p.put(QStringLiteral("Consign. No.: "), false);
     p.setFont(d.fontWide);
-    p.put(d.regionCode.trimmed() + leftNumber(d.consignNo.trimmed(), 12));
+    p.put((o.trimRegionCode ? d.regionCode.trimmed() : d.regionCode) + leftNumber(d.consignNo.trimmed(), 12));
     p.bold(false);
     p.setFont(d.fontCondensed);
     p.put(QStringLiteral("Booked By: ") + d.operatorName.left(20));

@@ -66,6 +66,16 @@ OfficeTexts officeTexts();
 
 print::LineDocument creditNoteLayout(const NotePrintData &d);   // PrintCreditNote, form ZVN1
 print::LineDocument cashReceiptLayout(const NotePrintData &d);  // PrintCashReceipt
+// What the scale screens' receipts do differently from the counter's.
+struct ReceiptOptions {
+    bool laserSize = true;                // a laser printer prints at the laser font size
+    bool gapAfterEmptyConsignee5 = true;  // the gap after the consignee even without a fifth line
+    bool trimRegionCode = true;           // the region code before the number, trimmed
+};
+print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptOptions &o);
+// The weigh-scale screen's receipt and the city-rate screen's.
+inline const ReceiptOptions kWeighScaleReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false, .trimRegionCode = false};
+inline const ReceiptOptions kCityRateReceipt{.gapAfterEmptyConsignee5 = false};
 print::LineDocument cashNoteLayout(const NotePrintData &d);     // PrintCashNote, form ZVN5
 
 // Field helpers of the booking layouts (the general ones are in print/linefields.h).

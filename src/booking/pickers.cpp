@@ -164,7 +164,8 @@ CityPicker::Outcome CityPicker::key(QKeyEvent *e, bool byName)
     }
     if (!filled(field)) return Outcome::Handled;
     try {
-        const auto city = byName ? findCityByPlaceName(gcnMain(), field->text()) : findCityByCode(gcnMain(), field->text());
+        const auto city = byName ? findCityByPlaceName(gcnMain(), field->text(), scope(true))
+                                 : findCityByCode(gcnMain(), field->text(), scope(false));
         take(city);
         if (!city) {
             ui::showMessage(byName ? QStringLiteral("There is No such Destination.") : QStringLiteral("There is No such City Code."),
@@ -183,11 +184,17 @@ CityPicker::Outcome CityPicker::key(QKeyEvent *e, bool byName)
     }
 }
 
+CityScope CityPicker::scope(bool byName) const
+{
+    if (!cityRateOnly) return CityScope::All;
+    return byName ? CityScope::AnyCityRate : CityScope::ActiveCityRate;
+}
+
 void CityPicker::refill(bool fromName)
 {
     try {
-        const QList<Place> rows = fromName ? searchPlaces(gcnMain(), m_name->text(), m_code->text())
-                                           : searchPlaces(gcnMain(), m_code->text());
+        const QList<Place> rows = fromName ? searchPlaces(gcnMain(), m_name->text(), m_code->text(), scope(true))
+                                           : searchPlaces(gcnMain(), m_code->text(), {}, scope(false));
         m_refillFailed = false;
         m_list->clear();
         for (const Place &p : rows) {
@@ -257,6 +264,7 @@ void PostOfficePicker::refill(bool fromDistrict)
     q.district = m_district->text();
     q.pincode = m_pin->text();
     q.destDistrict = m_city->city().district;
+    q.sortCodeIsCity = m_city->cityRateOnly;
     try {
         m_rows = searchPostOffices(gcnMain(), q);
         m_refillFailed = false;

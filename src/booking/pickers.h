@@ -66,8 +66,12 @@ public:
     QString codeText() const;
     QString lastCityName() const { return m_lastName; }
     void clearCity();  // hub code, region, district (the name memory stays)
+    // Only cities with a city rate: a rate in force for the code look-up and the list of the
+    // code box, any rate row for the name look-up and the list of the name box.
+    bool cityRateOnly = false;
 
 private:
+    CityScope scope(bool byName) const;
     void refill(bool fromName);
     void take(const std::optional<City> &c);
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -228,7 +228,7 @@ SaveChecks makeBaseChecks()
     c.push_back(bookedCheck());
     SaveCheck price;
     price.name = QStringLiteral("price");
-    price.prepare = priceBooking;
+    price.prepare = [](SaveState &s) { priceBooking(s); };
     c.push_back(price);
     c.push_back(minimumRateCheck());
     c.push_back(customerIdCheck());
@@ -323,14 +323,21 @@ QString destinationRegion(const BookingEntry &e)
 
 void priceBooking(SaveState &s)
 {
+    priceBooking(s, [](const SaveState &st, const QString &region, double weight) {
+        return GetPaidPartyAmount(st.ctx.main, st.ctx.pcNow, st.ctx.workBranch, region, weight, QString(), QString(),
+                                  QString(), 0);
+    });
+}
+
+void priceBooking(SaveState &s, const PaidTariff &paidTariff)
+{
     const BookingEntry &e = s.entry;
     SaveResult &result = s.result;
     const QString region = destinationRegion(e);
     result.region = region;
     const double weight = numberOf(e.weight);
     if (s.mode == QLatin1String("Paid")) {
-        const double t = GetPaidPartyAmount(s.ctx.main, s.ctx.pcNow, s.ctx.workBranch, region, weight, QString(),
-                                            QString(), QString(), 0);
+        const double t = paidTariff(s, region, weight);
         result.minimumRate = tariff::roundMoney(t);
         if (!s.ctx.cashMinRateCheck) result.amount = QString::number(result.minimumRate, 'f', 2).toDouble();
     }

@@ -52,6 +52,7 @@ struct BookingEntry {
     VolumetricEntry volumetric;       // cboVol, txtVolume, txtWidth, txtHeight, txtVolWgt, txtTotWgt
     QString mobileNo;                 // txtMobileNo (the sender's)
     QString mfDestination;            // txtMFDest
+    double docWeightLimit = 0;        // gdblDocWeightLimit of the scale screens and the concession counter (kg)
 };
 
 // The session values the save reads, and its connections.
@@ -83,6 +84,7 @@ struct SaveMessage {
     ui::Icon icon = ui::Icon::Information;
     QString focus;  // object name of the control to focus ("txtWeight", "cmdNew", ...)
     bool clearConsignNo = false;      // empty the number box
+    bool clearWeight = false;         // empty the weight box
     bool enableEntryFields = false;   // EnableEntryFields(True)
     bool resetEntry = false;          // ResetEntry, New enabled
     bool showPostalCode = false;      // show txtPostalCode, mintPinRecheck = 1
@@ -154,6 +156,9 @@ std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &sta
 QString destinationRegion(const BookingEntry &entry);
 // Prices "Paid" and "Acct. Party" bookings again and steps the region after the destination.
 void priceBooking(SaveState &state);
+// The same with another tariff for "Paid" bookings (region as stepped, weight in kg).
+using PaidTariff = std::function<double(const SaveState &, const QString &region, double weight)>;
+void priceBooking(SaveState &state, const PaidTariff &paidTariff);
 // The booking row of a checked and priced entry.
 InvoiceRow buildBookingRow(const SaveState &state);
 

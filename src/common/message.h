@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/icon.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,6 @@ namespace ui {
 
 inline const QString kProgramTitle = QStringLiteral("ZVN-TESSALY");
 
-enum class Icon { None, Information, Warning, Critical, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 

@@ -369,6 +369,17 @@ int execCount(QSqlDatabase db, const QString &sql, const QVariantList &values)
     return n;
 }
 
+QString likePrefix(const QString &prefix)
+{
+    QString out;
+    out.reserve(prefix.size() + 1);
+    for (const QChar c : prefix) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out + QLatin1Char('%');
+}
+
 QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     QSqlQuery q = exec(db, sql, values);

@@ -64,6 +64,11 @@ QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values 
 // First row, or nothing.
 std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
 
+// A LIKE pattern for texts that begin with `prefix` as typed: "%", "_" and a backslash in
+// it match themselves. The statement says `LIKE ?` followed by kLikeEscape (both engines).
+QString likePrefix(const QString &prefix);
+inline const QString kLikeEscape = QStringLiteral(" ESCAPE '\\'");
+
 // Values as both engines store and return them.
 QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v);
 QDateTime toDateTime(const QVariant &v);

@@ -21,6 +21,12 @@ QString Dialect::begin() const
     return m_engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
 }
 
+QString Dialect::beginSnapshot() const
+{
+    return m_engine == Engine::SQLite ? QStringLiteral("BEGIN DEFERRED")
+                                      : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+}
+
 QString Dialect::lockTable(const QString &table) const
 {
     if (m_engine == Engine::SQLite) return {};

@@ -25,6 +25,8 @@ public:
     // Starts a transaction that holds the write lock from its first statement, so two
     // writers never both read first and then wait on each other.
     QString begin() const;
+    // Starts a read-only transaction whose statements all read one snapshot.
+    QString beginSnapshot() const;
     // Makes other writers of `table` wait until the transaction ends (readers go on);
     // empty where the transaction's own lock already does it (SQLite).
     QString lockTable(const QString &table) const;

@@ -27,12 +27,12 @@ int Transaction::depth(const QSqlDatabase &db)
     return depths().value(db.connectionName(), 0);
 }
 
-Transaction::Transaction(QSqlDatabase db) : m_db(db)
+Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db)
 {
     int &d = depths()[m_db.connectionName()];
     m_level = d + 1;
     if (m_level == 1)
-        run(m_db, dialect(m_db).begin());
+        run(m_db, kind == Kind::Write ? dialect(m_db).begin() : dialect(m_db).beginSnapshot());
     else
         run(m_db, QStringLiteral("SAVEPOINT tsp_%1").arg(m_level));
     d = m_level;

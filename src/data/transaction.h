@@ -11,7 +11,11 @@ namespace db {
 // failure path, exceptions included, leaves nothing half-written.
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase db);
+    enum class Kind { Write, Snapshot };
+    // Snapshot: a read-only transaction whose statements all see one state of the
+    // database (PostgreSQL REPEATABLE READ; on SQLite a deferred read transaction);
+    // a report reading several tables takes one so its totals match its lines.
+    explicit Transaction(QSqlDatabase db, Kind kind = Kind::Write);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

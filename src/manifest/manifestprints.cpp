@@ -1,5 +1,7 @@
 #include "manifest/manifestprints.h"
 
+#include "data/procedures/manifest.h"
+
 #include "common/message.h"
 #include "data/database.h"
 #include "data/transaction.h"
@@ -321,9 +323,7 @@ QList<ManifestPrintRow> readManifestRows(QSqlDatabase cn, qint64 manifestNo)
 bool markManifestPrinted(QSqlDatabase cn, qint64 manifestNo)
 {
     if (manifestNo <= 0) return false;
-    db::Transaction tx(cn);
-    db::exec(cn, QStringLiteral("UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = ?"), {manifestNo});
-    tx.commit();
+    db::proc::CloseManifest(cn, manifestNo);
     return true;
 }
 

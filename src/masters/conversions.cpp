@@ -43,7 +43,7 @@ QVariant fieldValue(const QString &field, Kind kind, int size)
     const int width = size > 0 && size <= kField ? size : kField;
     switch (kind) {
     case Kind::Date: {
-        const QString t = field.left(width).trimmed();
+        const QString t = field.trimmed();  // a date's column size is its storage, not its text
         return t.isEmpty() ? QVariant() : QVariant(t);
     }
     case Kind::Text: return field.left(width).trimmed();
@@ -115,7 +115,10 @@ ImportResult importFile(QSqlDatabase cn, const QString &path, const QString &tab
                     companyName, {}, ui::Icon::Critical};
         return r;
     }
-    const QSqlRecord columns = cn.record(table);
+    // The driver's table record does not find a table on the search path on PostgreSQL:
+    // there the columns come from an empty result of the table.
+    const QSqlRecord columns =
+        db::isSqlite(cn) ? cn.record(table) : db::exec(cn, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).record();
     if (columns.isEmpty()) {
         r.notice = {QStringLiteral("The columns of %1 could not be read.").arg(table), QStringLiteral("Error"), {},
                     ui::Icon::Critical};

@@ -1,6 +1,6 @@
 #include "print/linedocument.h"
 
-#include "print/printjob.h"
+#include "print/printtarget.h"
 
 namespace print {
 
@@ -83,6 +83,14 @@ int LineDocument::linesOnPage() const
     return int(m_pages.last().lines.size());
 }
 
+int LineDocument::pageTwips() const
+{
+    const Page &p = m_pages.last();
+    double twips = p.twipsBefore;
+    for (const Line &l : p.lines) twips += textHeight(l.endFont) * 1440 + l.twipsAfter;
+    return int(twips + 0.5);
+}
+
 int LineDocument::column() const
 {
     int n = 0;
@@ -154,15 +162,6 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
             y += textHeight(l.endFont) + l.twipsAfter / 1440.0;
         }
     }
-}
-
-bool printLines(const LineDocument &doc, const JobRequest &request, const LinePaintOptions &options)
-{
-    if (doc.isEmpty()) return true;
-    auto job = openJob(request);
-    if (!job) return false;
-    paintLineDocument(doc, *job, options);
-    return job->finish();
 }
 
 }  // namespace print

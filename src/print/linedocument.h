@@ -71,6 +71,9 @@ public:
 
     // Lines ended on the current page (the open line not counted).
     int linesOnPage() const;
+    // The vertical position on the current page in twips: the ended lines' heights
+    // and the space after them (what a layout compares with its page length).
+    int pageTwips() const;
     // Characters already on the open line.
     int column() const;
     bool isEmpty() const;
@@ -102,11 +105,6 @@ struct LinePaintOptions {
 
 // Draws the document on a target: one newPage() between pages, no finish().
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options = {});
-
-struct JobRequest;
-// Opens a job, draws the document and ends the job: what a printing screen calls.
-// An empty document prints nothing (true); false when the printer is missing (the
-// operator has been told) or the job failed.
-bool printLines(const LineDocument &doc, const JobRequest &request, const LinePaintOptions &options = {});
+// (print::printLines in print/printjob.h opens a job and draws a document on it.)
 
 }  // namespace print

@@ -227,6 +227,15 @@ std::unique_ptr<PrintTarget> openQueue(const QString &queue, const JobRequest &r
 
 }  // namespace
 
+bool printLines(const LineDocument &doc, const JobRequest &request, const LinePaintOptions &options)
+{
+    if (doc.isEmpty()) return true;
+    auto job = openJob(request);
+    if (!job) return false;
+    paintLineDocument(doc, *job, options);
+    return job->finish();
+}
+
 QString &currentPrinter()
 {
     static QString current;

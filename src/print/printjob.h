@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/linedocument.h"
 #include "print/printtarget.h"
 
 #include <QMap>
@@ -50,6 +51,11 @@ inline const QString kPrinterErrorTitle = QStringLiteral("Printer Error");
 
 // A new job, or nothing (after the printer message).
 std::unique_ptr<PrintTarget> openJob(const JobRequest &request);
+
+// Opens a job, draws the document and ends the job: the one road of a character-cell
+// print. An empty document prints nothing (true); false when the printer is missing or
+// the job's finish failed (the operator has been told once).
+bool printLines(const LineDocument &doc, const JobRequest &request, const LinePaintOptions &options = {});
 
 // Where a printer name leads.
 struct ResolvedPrinter {

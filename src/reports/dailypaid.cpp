@@ -2,6 +2,7 @@
 
 #include "common/amountwords.h"
 #include "data/database.h"
+#include "data/transaction.h"
 #include "reports/reportrunner.h"
 
 #include <QSqlQuery>
@@ -17,6 +18,7 @@ const QString kPaise = QStringLiteral("SUM(CAST(ROUND(%1 * 100) AS BIGINT))");
 
 DailyPaidStatement readDailyPaid(QSqlDatabase cn, const DailyPaidScope &s)
 {
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     DailyPaidStatement st;
     QString branch;
     QVariantList values = dayRange(s.day);
@@ -79,6 +81,7 @@ ReportDefinition dailyPaidDefinition()
                  {QStringLiteral("No. Of Docs."), 1800, Align::Right, Format::Text, QStringLiteral("b"), {}, false},
                  {QStringLiteral("Cash Booking Amount (Rs.)"), 2800, Align::Right, Format::Text, QStringLiteral("c"), {}, false},
                  {QStringLiteral("Remarks"), 2400, Align::Left, Format::Text, QStringLiteral("d"), {}, false}};
+    d.shape.gapRows = 0;
     d.shape.totalRow = false;
     return d;
 }

@@ -12,16 +12,6 @@
 
 namespace reports {
 
-namespace {
-void tell(QWidget *parent, const QString &text, QWidget *focus, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information, ui::Buttons::Ok, parent);
-    if (focus) focus->setFocus();
-}
-
-QString trimmed(const QComboBox *c) { return c->currentText().trimmed(); }
-}  // namespace
-
 BookingReportWindow::BookingReportWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmBookingReport"))
 {
     cboBranch = makeList(QStringLiteral("cboBranch"));
@@ -86,14 +76,14 @@ void BookingReportWindow::toDateEnter()
     if (!datesOpen(false)) return;
     const bool ho = session().gblnHeadOffice;
     if (!fillList(cboBranch, StatementList::Branch, filter(), !ho))
-        return tell(this, QStringLiteral("There is No Branch Details"), dtpToDate);
+        return tell(QStringLiteral("There is No Branch Details"), dtpToDate);
     cboBranch->setFocus();
 }
 
 void BookingReportWindow::FillSubBranchList()
 {
     if (!session().gblnHeadOffice && trimmed(cboBranch).isEmpty())
-        return tell(this, QStringLiteral("Select Branch"), cboBranch);
+        return tell(QStringLiteral("Select Branch"), cboBranch);
     cboSubBranch->clear();
     if (fillList(cboSubBranch, StatementList::SubBranch, filter())) cboSubBranch->setFocus();
 }
@@ -101,23 +91,23 @@ void BookingReportWindow::FillSubBranchList()
 void BookingReportWindow::FillBookingModeList()
 {
     if (!session().gblnHeadOffice && trimmed(cboSubBranch).isEmpty())
-        return tell(this, QStringLiteral("Select Sub Branch"), cboSubBranch);
+        return tell(QStringLiteral("Select Sub Branch"), cboSubBranch);
     if (!fillList(cboBMode, StatementList::BookingMode, filter()))
-        return tell(this, QStringLiteral("There is No Booking Mode Details"), cboBranch);
+        return tell(QStringLiteral("There is No Booking Mode Details"), cboBranch);
     cboBMode->setFocus();
 }
 
 void BookingReportWindow::FillPaymentTypeList()
 {
     if (!fillList(cboPayment, StatementList::Payment, filter()))
-        return tell(this, QStringLiteral("There is No Payment Type Details"), cboBMode);
+        return tell(QStringLiteral("There is No Payment Type Details"), cboBMode);
     cboPayment->setFocus();
 }
 
 void BookingReportWindow::FillRateTypeList()
 {
     if (!fillList(cboRate, StatementList::Rate, filter()))
-        return tell(this, QStringLiteral("There is No Rate Type Details"), cboPayment);
+        return tell(QStringLiteral("There is No Rate Type Details"), cboPayment);
     cboRate->setFocus();
 }
 
@@ -133,16 +123,15 @@ void BookingReportWindow::cmdPreview_Click()
     cmdExcel->setVisible(ho);
     cmdExcel->setEnabled(ho);
     if (!ho) {
-        if (trimmed(cboBranch).isEmpty()) return tell(this, QStringLiteral("Select Branch"), cboBranch);
-        if (subBranchRequired()) return tell(this, QStringLiteral("Select Sub Branch"), cboSubBranch);
+        if (trimmed(cboBranch).isEmpty()) return tell(QStringLiteral("Select Branch"), cboBranch);
+        if (subBranchRequired()) return tell(QStringLiteral("Select Sub Branch"), cboSubBranch);
         if (!datesOpen()) return;
     }
     const ReportDefinition def = modeStatementDefinition();
     const auto data = runReport(def, modeStatementQuery(filter()));
     if (!data) return;
     if (data->rows.isEmpty())
-        return tell(this,
-                    QStringLiteral("There is No Records in  ") + dtpFromDate->date().toString(QStringLiteral("dd-MMM-yyyy"))
+        return tell(QStringLiteral("There is No Records in  ") + dtpFromDate->date().toString(QStringLiteral("dd-MMM-yyyy"))
                         + QLatin1Char('.'),
                     dtpFromDate, QStringLiteral("Report Preview"));
     showGrid(def, *data);
@@ -152,16 +141,16 @@ void BookingReportWindow::cmdPrint_Click()
 {
     if (printRefusedInBranch()) return;
     if (!session().gblnHeadOffice) {
-        if (trimmed(cboBranch).isEmpty()) return tell(this, QStringLiteral("Select Branch"), cboBranch);
+        if (trimmed(cboBranch).isEmpty()) return tell(QStringLiteral("Select Branch"), cboBranch);
         if (!datesOpen()) return;
-        if (subBranchRequired()) return tell(this, QStringLiteral("Select Sub Branch"), cboSubBranch);
+        if (subBranchRequired()) return tell(QStringLiteral("Select Sub Branch"), cboSubBranch);
     }
     const StatementFilter f = filter();
     ReportQuery q = modeStatementQuery(f);
     const auto data = runReport(statementPrintDefinition(), q);
     if (!data) return;
     if (data->rows.isEmpty())
-        return tell(this, QStringLiteral("There is no Record in ") + f.from.toString(QStringLiteral("dd-MMM-yyyy")),
+        return tell(QStringLiteral("There is no Record in ") + f.from.toString(QStringLiteral("dd-MMM-yyyy")),
                     dtpFromDate, QStringLiteral("Print"));
     StatementPrint p = statementPrintBase();
     p.titleLine = lblTitle->text() + QStringLiteral(" From ") + headingDate(f.from) + QStringLiteral(" To ")

@@ -26,11 +26,7 @@ BookingStmtWindow::BookingStmtWindow(QWidget *parent) : ReportWindow(parent, QSt
     layoutScreen({{QStringLiteral("Tran Date"), dtpDate}}, {cmdView, cmdPrint, cmdExit});
     cmdReprint->hide();
     cmdExcel->hide();
-    try {
-        dtpDate->setDate(db::serverNow(gcnMain()).date());
-    } catch (const db::DbError &) {
-        dtpDate->setDate(QDate::currentDate());
-    }
+    setServerDay(dtpDate);
     msgReportPreview->setObjectName(QStringLiteral("msgGrid"));
     connect(cmdView, &QPushButton::clicked, this, &BookingStmtWindow::cmdView_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &BookingStmtWindow::cmdPrint_Click);

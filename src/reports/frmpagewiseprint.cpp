@@ -16,6 +16,10 @@ namespace reports {
 
 namespace {
 const QString kReprint = QStringLiteral("Reprint");
+const PageRangeTexts kTexts{QStringLiteral("Page Number Starts from 1"),
+                            QStringLiteral("Starting Page Number Cannot Exceed Total No. of Pages"),
+                            QStringLiteral("End Page Number Cannot Less than Starting Page Number"),
+                            QStringLiteral("End Page Number Cannot Exceed Total No. of Pages")};
 }
 
 PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter &filter, const QString &title)
@@ -88,10 +92,7 @@ void PagewisePrintWindow::startPageEnter()
 {
     const QString text = txtStartPageNo->text().trimmed();
     if (text.isEmpty()) return;
-    const qint64 s = text.toLongLong();
-    QString refusal;
-    if (s <= 0) refusal = QStringLiteral("Page Number Starts from 1");
-    else if (s > totalPages()) refusal = QStringLiteral("Starting Page Number Cannot Exceed Total No. of Pages");
+    const QString refusal = startPageRefusal(text.toLongLong(), totalPages(), kTexts);
     if (!refusal.isEmpty()) {
         ui::showMessage(refusal, kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
         txtStartPageNo->clear();
@@ -107,9 +108,7 @@ void PagewisePrintWindow::endPageEnter()
     if (txtEndPageNo->text().trimmed().isEmpty()) return;
     const qint64 s = txtStartPageNo->text().trimmed().toLongLong();
     const qint64 e = txtEndPageNo->text().trimmed().toLongLong();
-    QString refusal;
-    if (s > e) refusal = QStringLiteral("End Page Number Cannot Less than Starting Page Number");
-    else if (e > totalPages()) refusal = QStringLiteral("End Page Number Cannot Exceed Total No. of Pages");
+    const QString refusal = endPageRefusal(s, e, totalPages(), kTexts);
     if (!refusal.isEmpty()) {
         ui::showMessage(refusal, kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
         txtEndPageNo->clear();

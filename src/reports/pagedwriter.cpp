@@ -37,4 +37,18 @@ void writePaged(print::LineDocument &doc, const PageFlow &flow, int rows, const 
     if (lastPage == pages.size() && layout.endBlock) layout.endBlock(doc);
 }
 
+QString startPageRefusal(qint64 start, int pages, const PageRangeTexts &texts)
+{
+    if (start <= 0) return texts.startZero;
+    if (start > pages) return texts.startOver;
+    return {};
+}
+
+QString endPageRefusal(qint64 start, qint64 end, int pages, const PageRangeTexts &texts)
+{
+    if (start > end) return texts.endBeforeStart;
+    if (end > pages) return texts.endOver;
+    return {};
+}
+
 }  // namespace reports

@@ -3,6 +3,7 @@
 #include "print/linedocument.h"
 
 #include <QList>
+#include <QString>
 #include <functional>
 
 // The page flow of the character-cell report prints, once for every report.
@@ -51,5 +52,13 @@ struct PagedLayout {
 // The end block is written only when the range reaches the last page.
 void writePaged(print::LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout,
                 int firstPage = 1, int lastPage = 0);
+
+// The checks of a page-range dialog's two boxes, with each dialog's own messages;
+// an empty text accepts.
+struct PageRangeTexts {
+    QString startZero, startOver, endBeforeStart, endOver;
+};
+QString startPageRefusal(qint64 start, int pages, const PageRangeTexts &texts);
+QString endPageRefusal(qint64 start, qint64 end, int pages, const PageRangeTexts &texts);
 
 }  // namespace reports

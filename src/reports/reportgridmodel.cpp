@@ -22,7 +22,7 @@ void ReportGridModel::clear()
 int ReportGridModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || m_data.rows.isEmpty()) return 0;
-    return m_data.rows.size() + (m_def.shape.totalRow ? m_def.shape.gapRows + 1 : 0);
+    return m_data.rows.size() + m_def.shape.gapRows + (m_def.shape.totalRow ? 1 : 0);
 }
 
 int ReportGridModel::columnCount(const QModelIndex &parent) const

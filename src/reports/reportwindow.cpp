@@ -165,6 +165,23 @@ bool ReportWindow::onEscape(QWidget *control)
     return true;
 }
 
+void ReportWindow::tell(const QString &text, QWidget *focus, const QString &title)
+{
+    ui::showMessage(text, title, ui::Icon::Information, ui::Buttons::Ok, this);
+    if (focus) focus->setFocus();
+}
+
+QString ReportWindow::trimmed(const QComboBox *list) { return list->currentText().trimmed(); }
+
+void ReportWindow::setServerDay(QDateEdit *picker)
+{
+    try {
+        picker->setDate(db::serverNow(gcnMain()).date());
+    } catch (const db::DbError &) {
+        picker->setDate(QDate::currentDate());
+    }
+}
+
 void ReportWindow::moveFromDateIntoMonth()
 {
     if (session().gblnHeadOffice)

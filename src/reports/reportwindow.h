@@ -58,6 +58,12 @@ protected:
     // Filters keys of a control (Enter, Esc reach onEnter/onEscape).
     void watch(QWidget *control);
 
+    // A message (information icon) and the focus on a control afterwards.
+    void tell(const QString &text, QWidget *focus, const QString &title = {});
+    static QString trimmed(const QComboBox *list);
+    // A date picker showing "dd-MMM-yyyy" that takes the server's date (the computer's when unreachable).
+    void setServerDay(QDateEdit *picker);
+
     // Head office: the From date moved into the open month when outside it.
     void moveFromDateIntoMonth();
     // A To date before the From date becomes that day in the open month; true when it did.

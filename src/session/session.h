@@ -44,6 +44,7 @@ struct Session {
     QString gstrCashPrinter;
     QString gstrScaleType = QStringLiteral("1");
     QString gstrHotcStickerPrinter;
+    QStringList gstrMenuShowItems;  // [MENU] SHOW_ITEMS: menu items shown besides the rules
     QStringList gstrCityHotKeys;  // CITY_HOT_KEYS: F5..F12, then Shift+F5..Shift+F12 ("CODE,PLACE")
 
     // Print style.

@@ -137,6 +137,8 @@ void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, co
         text.replace(QLatin1String("@SERVER@"), dbServer.toString());
         text.replace(QLatin1String("@PRINTS@"), printFolder);
         text.replace(QLatin1String("@REPORTS@"), reportFolder);
+        // The fake scale of ./run.sh links its terminal there.
+        text.replace(QLatin1String("@SCALE@"), QDir::cleanPath(QDir(printFolder).absoluteFilePath(QStringLiteral("../scale-port"))));
         text.replace(QLatin1String("@HEADOFFICE@"), headOffice ? QStringLiteral("1") : QStringLiteral("0"));
         QFile out(QDir(dir).filePath(QLatin1String(name)));
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)

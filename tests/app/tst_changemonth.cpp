@@ -9,6 +9,7 @@
 #include "session/session.h"
 #include "setup/setup.h"
 #include "support/testdb.h"
+#include "support/testprocess.h"
 #include "support/testmain.h"
 
 #include <QComboBox>
@@ -118,7 +119,7 @@ private slots:
                                     nullptr);
         QVERIFY(booking && booking->isVisible());
         const QString before = s.gstrMonthDb;
-        const QDate earlier = QDate::currentDate().addMonths(-1);
+        const QDate earlier = testsupport::today().addMonths(-1);
         auto r = app::changeMonthDatabase(s, QStringLiteral("Ernakulam North"), QStringLiteral("EKM"), monAbbr(earlier),
                                           QString::number(earlier.year()));
         QVERIFY(!r.ok);
@@ -202,6 +203,58 @@ private slots:
         // The login takes the new password and refuses the old one.
         QVERIFY(app::passwordStep(s, gcnConfig(), admin, QStringLiteral("Fresh pw1")).ok);
         QVERIFY(!app::passwordStep(s, gcnConfig(), admin, QStringLiteral("admin123")).ok);
+    }
+
+    // Enter in each field of the password window: its own message, the wrong entry
+    // emptied, the focus kept there; a good entry moves on.
+    void changePasswordFields_data() { testsupport::addEngineColumn(); }
+    void changePasswordFields()
+    {
+        TEST_SERVER(server);
+        QTemporaryDir dir;
+        start(server, dir);
+        struct Case {
+            const char *field, *user, *old, *neu, *conf;
+            QString message, title;
+            bool cleared;
+            const char *focus;
+        };
+        const QString admin = QStringLiteral("Login Administration");
+        const QList<Case> cases = {
+            {"txtPassUserName", "", "", "", "", QStringLiteral("Type User Name"), {}, false, nullptr},
+            {"txtPassUserName", "NOBODY", "", "", "", QStringLiteral("UserName Not Found"), admin, true, nullptr},
+            {"txtPassUserName", "admin", "", "", "", {}, {}, false, "txtOldPassword"},
+            {"txtOldPassword", "ADMIN", " ", "", "", QStringLiteral("Type Password"), {}, false, nullptr},
+            {"txtOldPassword", "ADMIN", "wrong", "", "", QStringLiteral("Password is Not Correct"), admin, true, nullptr},
+            {"txtOldPassword", "ADMIN", "admin123", "", "", {}, {}, false, "txtNewPassword"},
+            {"txtNewPassword", "ADMIN", "admin123", "", "", QStringLiteral("Type New Password"), {}, false, nullptr},
+            {"txtNewPassword", "ADMIN", "admin123", "Fresh1", "", {}, {}, false, "txtNewConPassword"},
+            {"txtNewConPassword", "ADMIN", "admin123", "Fresh1", "", QStringLiteral("Type Confirm Password"), {}, false, nullptr},
+            {"txtNewConPassword", "ADMIN", "admin123", "Fresh1", "fresh1", QStringLiteral("Confirm Password is not Correct"),
+             {}, true, nullptr},
+            {"txtNewConPassword", "ADMIN", "admin123", "Fresh1", "Fresh1", {}, {}, false, "cmdChange"},
+        };
+        for (const Case &c : cases) {
+            app::ChangePasswordWindow w;
+            w.show();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            const QStringList names{"txtPassUserName", "txtOldPassword", "txtNewPassword", "txtNewConPassword"};
+            const QStringList texts{c.user, c.old, c.neu, c.conf};
+            for (int i = 0; i < names.size(); ++i) w.findChild<QLineEdit *>(names.at(i))->setText(texts.at(i));
+            auto *field = w.findChild<QLineEdit *>(QLatin1String(c.field));
+            field->setFocus();
+            const QString typed = field->text();
+            ui::MessageCapture cap;
+            QTest::keyClick(field, Qt::Key_Return);
+            const QString tag = QLatin1String(c.field) + QLatin1Char(' ') + typed;
+            QVERIFY2(cap.texts() == (c.message.isEmpty() ? QStringList() : QStringList{c.message}),
+                     qPrintable(tag + QStringLiteral(": ") + cap.texts().join(u'|')));
+            if (!c.message.isEmpty()) QCOMPARE(cap.last().title, c.title.isEmpty() ? ui::kProgramTitle : c.title);
+            QCOMPARE(field->text(), c.cleared ? QString() : typed);
+            QWidget *expected = c.focus ? w.findChild<QWidget *>(QLatin1String(c.focus)) : field;
+            QVERIFY2(QApplication::focusWidget() == expected, qPrintable(tag));
+        }
     }
 };
 

@@ -38,6 +38,9 @@ void grant(Session &s, const QStringList &rights)
     s.gblnCounterBookingStatus = rights.contains(QStringLiteral("set:CounterBookingStatus"));
     s.gblnCashBulkBooking = rights.contains(QStringLiteral("set:CashBulkBooking"));
     s.gblnCounterBookingWithManifest = rights.contains(QStringLiteral("set:WithManifest"));
+    s.gstrMenuShowItems.clear();
+    for (const QString &r : rights)
+        if (r.startsWith(QLatin1String("show:"))) s.gstrMenuShowItems << r.mid(5);
 }
 
 // A screen for the registry tests: counts its loads.
@@ -162,6 +165,9 @@ private slots:
         QTest::newRow("cash bulk off, bulk print on")
             << "BRANCH" << QStringList{"CounterBooking", "set:BulkBookingPrint"} << "EKM" << false << QStringList{}
             << QStringList{} << QStringList{"mnu_bulk_Cashprint", "mnu_Cash_bulkbooking"};
+        QTest::newRow("cash bulk booking shown by the installation")
+            << "BRANCH" << QStringList{"CounterBooking", "show:mnu_Cash_bulkbooking", "show:mnu_no_such_item"} << "EKM"
+            << false << QStringList{} << QStringList{"mnu_Cash_bulkbooking"} << QStringList{"mnu_bulk_Cashprint"};
         QTest::newRow("main office and settings rows")
             << "BRANCH" << QStringList{"all", "set:CounterBookingStatus", "set:WithManifest"} << "MO" << false
             << QStringList{}

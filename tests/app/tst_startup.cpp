@@ -350,6 +350,43 @@ private slots:
         QCOMPARE(cap.last().title, QStringLiteral("Server Error"));
     }
 
+    // A step that fails on the database names itself and gives the database's text,
+    // never the statement.
+    void failedStepIsNamed_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("step");
+        const QList<std::pair<QString, QString>> cases = {{"CompanyMaster", "Reading the company"},
+                                                           {"BranchMaster", "Reading the main branch"},
+                                                           {"VERSION_MASTER", "Checking the program version"},
+                                                           {"tab_Settings", "Reading the settings rows"}};
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[table, step] : cases)
+                QTest::addRow("%s %s", engine, qPrintable(table)) << QString::fromLatin1(engine) << table << step;
+    }
+    void failedStepIsNamed()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, step);
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            QSqlDatabase cfg = db::open(QStringLiteral("setupcfg"), server.dbServer(), db::kConfigDb);
+            db::exec(cfg, QStringLiteral("ALTER TABLE %1 RENAME TO %1_gone").arg(table));
+        }
+        db::close(QStringLiteral("setupcfg"));
+        QTemporaryDir dir;
+        ui::MessageCapture cap;
+        QVERIFY(!startOn(server.dbServer(), dir));
+        QCOMPARE(cap.messages.size(), 1);
+        QVERIFY2(cap.last().text.startsWith(QStringLiteral("The program could not start: %1 failed.\n").arg(step)),
+                 qPrintable(cap.last().text));
+        QVERIFY2(cap.last().text.contains(table, Qt::CaseInsensitive), qPrintable(cap.last().text));
+        QVERIFY2(!cap.last().text.contains(QLatin1String("SELECT")), qPrintable(cap.last().text));
+        QCOMPARE(cap.last().icon, ui::Icon::Critical);
+    }
+
     // The primary server down, the alternate answering: no message, and the run stays there.
     void alternateServer_data() { testsupport::addEngineColumn(); }
     void alternateServer()

@@ -20,6 +20,7 @@ ConcessionEntry paidEntry(const QString &number = QStringLiteral("50101000"))
     ConcessionEntry e;
     e.consignNo = number;
     e.consignNoChecked = true;
+    e.docWeightLimit = 0.25;
     e.cityCode = QStringLiteral("COK");
     e.destination = QStringLiteral("KOCHI");
     e.region = QStringLiteral("KERALA");

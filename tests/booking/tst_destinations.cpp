@@ -34,8 +34,10 @@ private slots:
         QVERIFY(!cityRegion(main, QStringLiteral("XXX")));
 
         // F1 list: every place name for an empty box, narrowed by letters and by a code.
-        QCOMPARE(searchPlaces(main, QString()).size(), 21);
-        QCOMPARE(searchPlaces(main, QStringLiteral("ko")).size(), 3);  // KOCHI, KOZHIKODE, KOLKATA
+        QCOMPARE(searchPlaces(main, QString()).size(), 22);
+        QCOMPARE(searchPlaces(main, QStringLiteral("ko")).size(), 4);  // KOCHI, KOZHIKODE, KOLKATA, KOTTAYAM
+        QCOMPARE(searchPlaces(main, QStringLiteral("k%")).size(), 0);  // "%" and "_" typed match themselves
+        QCOMPARE(searchPlaces(main, QStringLiteral("_ochi")).size(), 0);
         QCOMPARE(searchPlaces(main, QString(), QStringLiteral("COK")).size(), 3);
         const QString row = cityListRow({QStringLiteral("FORT KOCHI"), QStringLiteral("COK")});
         QCOMPARE(row.size(), 36);
@@ -79,6 +81,33 @@ private slots:
         QCOMPARE(logged->value(1).toString(), QStringLiteral("COK"));
         QCOMPARE(logged->value(2).toLongLong(), qint64(682099));
         QVERIFY(db::toDateTime(logged->value(4)).isValid());
+    }
+
+    // The city-rate screen's look-ups: a code needs a rate in force, a place name any rate row;
+    // with a district, the pincode search keeps the sorting code equal to the city code.
+    void cityRateScope_data() { testsupport::addEngineColumn(); }
+    void cityRateScope()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
+        QVERIFY(findCityByCode(main, QStringLiteral("COK"), CityScope::ActiveCityRate));
+        QVERIFY(!findCityByCode(main, QStringLiteral("KTM"), CityScope::ActiveCityRate));  // its rate is not in force
+        QVERIFY(!findCityByCode(main, QStringLiteral("CLT"), CityScope::ActiveCityRate));  // no rate at all
+        QVERIFY(findCityByPlaceName(main, QStringLiteral("KOTTAYAM"), CityScope::AnyCityRate));
+        QVERIFY(!findCityByPlaceName(main, QStringLiteral("CALICUT"), CityScope::AnyCityRate));
+        QCOMPARE(searchPlaces(main, QStringLiteral("ko"), {}, CityScope::ActiveCityRate).size(), 1);  // KOCHI
+        QCOMPARE(searchPlaces(main, QStringLiteral("ko"), {}, CityScope::AnyCityRate).size(), 2);     // and KOTTAYAM
+        PostOfficeQuery q;
+        q.cityCode = QStringLiteral("COK01");
+        q.district = QStringLiteral("ERNAKULAM");
+        q.pincode = QStringLiteral("68");
+        const int all = static_cast<int>(searchPostOffices(main, q).size());
+        q.sortCodeIsCity = true;
+        const auto narrowed = searchPostOffices(main, q);
+        QCOMPARE(narrowed.size(), 1);
+        QCOMPARE(narrowed.first().sortCode, QStringLiteral("COK01"));
+        QVERIFY(all > 1);
     }
 
     void entryTexts_data()

@@ -80,6 +80,9 @@ private slots:
         QTest::newRow("receipt paid") << "receipt" << "Paid" << false;
         QTest::newRow("receipt laser") << "receipt" << "Paid" << true;
         QTest::newRow("cashnote acct") << "cashnote" << "Acct. Party" << false;
+        // The scale screens' receipts: laser size, gap after the consignee, region code.
+        QTest::newRow("receipt weighscale laser") << "receipt weighscale" << "Paid" << true;
+        QTest::newRow("receipt cityrate") << "receipt cityrate" << "Paid" << false;
     }
     void goldenPages()
     {
@@ -93,8 +96,14 @@ private slots:
             d.leftMargin = QStringLiteral("  ");
             d.lineWidth = 90;
         }
+        if (layout == QLatin1String("receipt weighscale")) {
+            d.regionCode = QStringLiteral("RWK ");  // printed as it is
+            d.laserFontSize = 12;                   // not set: the printer's own size
+        }
         const print::LineDocument doc = layout == QLatin1String("note") ? creditNoteLayout(d)
             : layout == QLatin1String("receipt")                        ? cashReceiptLayout(d)
+            : layout == QLatin1String("receipt weighscale")             ? cashReceiptLayoutWith(d, kWeighScaleReceipt)
+            : layout == QLatin1String("receipt cityrate")               ? cashReceiptLayoutWith(d, kCityRateReceipt)
                                                                         : cashNoteLayout(d);
         compareGolden(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), doc.toText());
     }

@@ -5,6 +5,7 @@
 #include "data/transaction.h"
 #include "session/session.h"
 #include "support/testdb.h"
+#include "saveentry.h"
 #include "support/testprocess.h"
 #include "support/testmain.h"
 
@@ -15,71 +16,14 @@
 #include <QtTest>
 
 using namespace booking;
+using testsupport::Connections;
+using testsupport::openBoth;
+using testsupport::paidEntry;
+using testsupport::saveContext;
 
 namespace {
 
 const QString kMo = QStringLiteral("MO");
-
-QStringList regions()
-{
-    return {QStringLiteral("ANDAMAN"), QStringLiteral("EAST"), QStringLiteral("KERALA"), QStringLiteral("NORTH"),
-            QStringLiteral("SOUTH"), QStringLiteral("WEST")};
-}
-
-// A complete "Paid" entry to Kochi, 1.2 kg, post office Ernakulam South.
-BookingEntry paidEntry(const QString &number = QStringLiteral("50101000"))
-{
-    BookingEntry e;
-    e.consignNo = number;
-    e.cityCode = QStringLiteral("COK");
-    e.destination = QStringLiteral("KOCHI");
-    e.region = QStringLiteral("ANDAMAN");
-    e.regionEntries = regions();
-    e.destRegion = QStringLiteral("KERALA");
-    e.hubCode = QStringLiteral("COK");
-    e.bookingMode = QStringLiteral("Paid");
-    e.partyCode = QStringLiteral("MO001");
-    e.fromAddr[0] = QStringLiteral(" ANIL KUMAR ");
-    e.fromAddr[1] = QStringLiteral("MARINE DRIVE");
-    e.toAddr[0] = QStringLiteral("SREEJA MENON");
-    e.toAddr[1] = QStringLiteral("MG ROAD");
-    e.weight = QStringLiteral("1.200");
-    e.documentType = QStringLiteral("Non");
-    e.contain[0] = QStringLiteral("BOOKS");
-    e.containValue = QStringLiteral("450.00");
-    e.pieces = QStringLiteral("1+2");
-    e.amountText = QStringLiteral("0.00");
-    e.postalCode = 682016;
-    e.pinCode = QStringLiteral("682016");
-    e.postId = 10012;
-    e.clock = QTime(14, 5, 9);
-    return e;
-}
-
-SaveContext context(QSqlDatabase main, QSqlDatabase config, const QString &host = QStringLiteral("COUNTER-7"))
-{
-    SaveContext c;
-    c.main = main;
-    c.config = config;
-    c.pcNow = QDateTime::currentDateTime();
-    c.monthDb = db::monthDatabaseName(testsupport::today());
-    c.workBranch = kMo;
-    c.branch = kMo;
-    c.userBranch = kMo;
-    c.loginUser = QStringLiteral("CLERK");
-    c.hostName = host;
-    c.operatorName = QStringLiteral("RAJESH");
-    return c;
-}
-
-struct Connections {
-    QSqlDatabase main, config;
-};
-Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix = {})
-{
-    return {db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(testsupport::today())),
-            db::open(QStringLiteral("gcnConfig") + suffix, dbServer, db::kConfigDb)};
-}
 
 // Books from the test series until it is used up: proposes the series' next number and
 // saves it; a number another counter took first is simply proposed again.
@@ -92,7 +36,7 @@ int bookingWorker(const QStringList &args)
     if (!out.open(QIODevice::WriteOnly)) return 4;
     try {
         const Connections cn = openBoth(*dbServer);
-        const SaveContext ctx = context(cn.main, cn.config, QStringLiteral("W") + index);
+        const SaveContext ctx = saveContext(cn.main, cn.config, QStringLiteral("W") + index);
         for (int attempts = 0; attempts < 2000; ++attempts) {
             const qint64 n = NextSeriesConsignNo(cn.main, kMo, ctx.hostName);
             if (n == 0) return 0;
@@ -186,7 +130,7 @@ private slots:
         server.loadDemo();
         const Connections cn = openBoth(server.dbServer());
         BookingEntry e = paidEntry();
-        SaveContext ctx = context(cn.main, cn.config);
+        SaveContext ctx = saveContext(cn.main, cn.config);
         for (const QString &b : breaks.split(QLatin1Char(','))) {
             if (b == QLatin1String("month")) { ctx.headOffice = true; ctx.monthDb = QStringLiteral("RWKJAN01"); }
             if (b == QLatin1String("city")) e.cityCode = QStringLiteral("  ");
@@ -225,7 +169,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         const Connections cn = openBoth(server.dbServer());
-        const SaveContext ctx = context(cn.main, cn.config);
+        const SaveContext ctx = saveContext(cn.main, cn.config);
         BookingEntry e = paidEntry(QStringLiteral("0050101000"));
         e.amountText = QStringLiteral("10.00");
         const SaveResult r = saveBooking(e, ctx);
@@ -297,7 +241,7 @@ private slots:
             return other->readLine().trimmed();
         };
         QCOMPARE(lineFrom(), QByteArray("inserted"));
-        SaveContext ctx = context(cn.main, cn.config);
+        SaveContext ctx = saveContext(cn.main, cn.config);
         QByteArray committed;
         ctx.beforeStore = [&] {
             other->write("commit\n");
@@ -326,7 +270,7 @@ private slots:
         const Connections cn = openBoth(server.dbServer());
         // The series upkeep fails after the insert.
         db::exec(cn.config, QStringLiteral("ALTER TABLE InvoiceNoMaster RENAME COLUMN BOOKING_MACHINE TO BOOKING_MACHINE_OLD"));
-        const SaveResult r = saveBooking(paidEntry(), context(cn.main, cn.config));
+        const SaveResult r = saveBooking(paidEntry(), saveContext(cn.main, cn.config));
         QCOMPARE(r.kind, SaveResult::Kind::Failed);
         QVERIFY(r.msg.message.startsWith(QLatin1String("The booking was not saved.")));
         QCOMPARE(r.msg.icon, ui::Icon::Critical);
@@ -337,7 +281,7 @@ private slots:
         QCOMPARE(db::Transaction::depth(cn.main), 0);
         // Mended, the same entry saves.
         db::exec(cn.config, QStringLiteral("ALTER TABLE InvoiceNoMaster RENAME COLUMN BOOKING_MACHINE_OLD TO BOOKING_MACHINE"));
-        QCOMPARE(saveBooking(paidEntry(), context(cn.main, cn.config)).kind, SaveResult::Kind::Stored);
+        QCOMPARE(saveBooking(paidEntry(), saveContext(cn.main, cn.config)).kind, SaveResult::Kind::Stored);
     }
 
     // Eight counters book from one series at once: every number once, none lost, the
@@ -391,7 +335,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         const Connections cn = openBoth(server.dbServer());
-        const SaveContext ctx = context(cn.main, cn.config);
+        const SaveContext ctx = saveContext(cn.main, cn.config);
         SaveResult r = saveBooking(paidEntry(QStringLiteral("50104998")), ctx);
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         QVERIFY(!r.seriesClosed);

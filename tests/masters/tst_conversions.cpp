@@ -44,9 +44,6 @@ private slots:
         f.close();
         db::exec(cn, QStringLiteral("DELETE FROM ConNoBookMaster"));
         ImportResult r = importFile(cn, path, QStringLiteral("ConNoBookMaster"), QStringLiteral("Z"));
-        // Known fault: on PostgreSQL every imported line is refused (the column kinds read from the
-        // driver's record do not match the case-insensitive code columns); open, to be mended.
-        QEXPECT_FAIL("postgres", "import on PostgreSQL refuses every line", Abort);
         QCOMPARE(r.inserted, int(rows));
         QCOMPARE(r.refused, 1);
         QCOMPARE(r.notice.message, QStringLiteral(" No. of Consign No Book Records : %1").arg(rows));

@@ -1,11 +1,48 @@
 #pragma once
 
 #include "data/database.h"
+#include "print/linedocument.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <QtTest>
+
+// A printed line's text without its fonts; a page's lines joined by newlines.
+inline QString lineText(const print::LineDocument::Line &l)
+{
+    QString t;
+    for (const auto &r : l.runs) t += r.text;
+    return t;
+}
+
+inline QStringList pageTexts(const print::LineDocument &doc)
+{
+    QStringList out;
+    for (const auto &page : doc.pages()) {
+        QStringList lines;
+        for (const auto &l : page.lines) lines << lineText(l);
+        out << lines.join(QLatin1Char('\n'));
+    }
+    return out;
+}
+
+// Compares with tests/reports/golden/<name>.txt (TAMSELL_WRITE_GOLDEN=1 rewrites it).
+inline void compareGolden(const QString &name, const QString &text)
+{
+    const QString path =
+        qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/reports/golden/") + name + QStringLiteral(".txt");
+    QFile f(path);
+    if (qEnvironmentVariable("TAMSELL_WRITE_GOLDEN") == QLatin1String("1")) {
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        return;
+    }
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+    QCOMPARE(text, QString::fromUtf8(f.readAll()));
+}
 
 // A booking row of the report tests: only what the statements read.
 struct FixtureBooking {

@@ -19,21 +19,6 @@ QDateTime at(int day, const QString &time = QStringLiteral("10:00:00"))
     return QDateTime(QDate(2026, 12, day), QTime::fromString(time, QStringLiteral("HH:mm:ss")));
 }
 
-// Compares with tests/reports/golden/<name>.txt (TAMSELL_WRITE_GOLDEN=1 rewrites it).
-void compareGolden(const QString &name, const QString &text)
-{
-    const QString path =
-        qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/reports/golden/") + name + QStringLiteral(".txt");
-    QFile f(path);
-    if (qEnvironmentVariable("TAMSELL_WRITE_GOLDEN") == QLatin1String("1")) {
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-        return;
-    }
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-    QCOMPARE(text, QString::fromUtf8(f.readAll()));
-}
-
 StatementFilter filter(bool headOffice)
 {
     StatementFilter f;

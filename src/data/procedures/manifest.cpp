@@ -161,4 +161,81 @@ qint64 NextManifestNo(QSqlDatabase cn, QSqlDatabase cnConfig, const QString &bra
     return got.manifestNo;
 }
 
+DeletedManifestRow DeleteManifestEntry(QSqlDatabase cn, const ManifestRowKey &key,
+                                       const std::function<void(const DeletedManifestRow &)> &log)
+{
+    QString where = QStringLiteral("ManifestDate = ? AND ConsignmentNo = ? AND COALESCE(OriginCode, '') = ?");
+    QVariantList values{key.manifestDate, key.consignmentNo, key.originCode.trimmed()};
+    const auto condition = [&](const QString &column, const QVariant &value) {
+        where += QStringLiteral(" AND %1 = ?").arg(column);
+        values << value;
+    };
+    if (!key.destination.trimmed().isEmpty()) condition(QStringLiteral("Destination"), key.destination.trimmed());
+    if (!key.manifestMode.isEmpty()) condition(QStringLiteral("ManifestMode"), key.manifestMode);
+    if (!key.machineId.isEmpty()) condition(QStringLiteral("MachineID"), key.machineId);
+    if (key.packetNo > 0) condition(QStringLiteral("PacketNo"), key.packetNo);
+    if (key.openOnly) where += QStringLiteral(" AND ManifestNo = 0");
+    const QString columns = QStringLiteral(
+        "ManifestId, ManifestMode, COALESCE(OriginCode, ''), Destination, COALESCE(ManifestType, ''), PacketNo,"
+        " ManifestNo, SlNo FROM Manifest WHERE ");
+    const auto found = firstRow(cn, QStringLiteral("SELECT ") + columns + where + QStringLiteral(" ORDER BY ManifestId"),
+                                values);
+    DeletedManifestRow out;
+    if (!found) return out;
+    const qint64 id = found->value(0).toLongLong();
+    Transaction tx(cn);
+    lockManifestPackets(cn, key.manifestDate, found->value(1).toString());
+    // Read again under the lock: another counter may have moved or deleted it.
+    const auto row = firstRow(cn, QStringLiteral("SELECT ") + columns + QStringLiteral("ManifestId = ?"), {id});
+    if (!row) {
+        tx.commit();
+        return out;
+    }
+    out.manifestMode = row->value(1).toString();
+    out.originCode = row->value(2).toString();
+    out.destination = row->value(3).toString();
+    out.packetNo = row->value(5).toInt();
+    out.slNo = row->value(7).toInt();
+    out.deleted = true;
+    if (log) log(out);
+    exec(cn, QStringLiteral("DELETE FROM Manifest WHERE ManifestId = ?"), {id});
+    exec(cn,
+         QStringLiteral("UPDATE Manifest SET SlNo = SlNo - 1 WHERE ManifestDate = ? AND Destination = ?"
+                        " AND ManifestMode = ? AND COALESCE(ManifestType, '') = ? AND PacketNo = ? AND ManifestNo = ?"
+                        " AND SlNo > ?"),
+         {key.manifestDate, out.destination, out.manifestMode, row->value(4).toString(), out.packetNo,
+          row->value(6).toLongLong(), out.slNo});
+    tx.commit();
+    return out;
+}
+
+int CloseManifest(QSqlDatabase cn, qint64 manifestNo)
+{
+    if (manifestNo < 1) return 0;
+    Transaction tx(cn);
+    const int n = execCount(cn, QStringLiteral("UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = ?"), {manifestNo});
+    tx.commit();
+    return n;
+}
+
+int CancelManifest(QSqlDatabase cn, qint64 manifestNo, const QDate &manifestDate, const QString &destination,
+                   int packetNo)
+{
+    if (manifestNo < 1) return 0;
+    const QString notIssued = qualified(cn, kConfigDb, QStringLiteral("TBL_NOT_ISSUED_CONSIGNMENT_DET"));
+    const QString where = QStringLiteral("ManifestNo = ? AND ManifestDate = ? AND Destination = ? AND PacketNo = ?");
+    const QVariantList values{manifestNo, manifestDate, destination.trimmed(), packetNo};
+    Transaction tx(cn);
+    QSqlQuery modes = exec(cn, QStringLiteral("SELECT DISTINCT ManifestMode FROM Manifest WHERE ") + where
+                                   + QStringLiteral(" ORDER BY ManifestMode"),
+                           values);
+    QStringList locked;
+    while (modes.next()) locked << modes.value(0).toString();
+    for (const QString &mode : locked) lockManifestPackets(cn, manifestDate, mode);
+    const int n = execCount(cn, QStringLiteral("DELETE FROM Manifest WHERE ") + where, values);
+    exec(cn, QStringLiteral("DELETE FROM %1 WHERE MF_No = ? AND MF_DATE = ?").arg(notIssued), {manifestNo, manifestDate});
+    tx.commit();
+    return n;
+}
+
 }  // namespace db::proc

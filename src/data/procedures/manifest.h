@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 // The manifest procedures: rows are added to packets, packets are numbered from
 // the branch's range. Each runs in one transaction on the monthly connection
@@ -92,5 +93,47 @@ AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, con
 qint64 NextManifestNo(QSqlDatabase cn, QSqlDatabase cnConfig, const QString &branchCode,
                       const QDate &manifestDate, const QString &destination, const QString &manifestMode,
                       const QString &manifestType, int packetNo);
+
+// One consignment of a packet that a delete removes: how it is found and what
+// the delete found. Empty texts and 0 leave a condition out.
+struct ManifestRowKey {
+    QDate manifestDate;
+    qint64 consignmentNo = 0;
+    QString originCode;
+    QString destination;
+    QString manifestMode;
+    QString machineId;
+    int packetNo = 0;
+    bool openOnly = false;  // only a row of an open packet (ManifestNo 0)
+};
+struct DeletedManifestRow {
+    bool deleted = false;
+    QString originCode;
+    QString destination;
+    QString manifestMode;
+    int packetNo = 0;
+    int slNo = 0;
+};
+
+// Deletes the first row the key finds, in one transaction under the packet lock:
+// `log` runs first (inside the transaction, so a failed log deletes nothing and
+// a failed delete logs nothing), then the delete, then one statement closes the
+// packet's serial numbers up (SlNo k becomes k - 1 above the deleted row). The
+// packet is the deleted row's own: date, destination, mode, type, packet and
+// manifest number. No row found: nothing is logged and deleted is false.
+DeletedManifestRow DeleteManifestEntry(QSqlDatabase cn, const ManifestRowKey &key,
+                                       const std::function<void(const DeletedManifestRow &)> &log);
+
+// Marks a manifest closed (PrintStatus 1 on every row of the number) in one
+// transaction; returns the rows marked. A number below 1 marks nothing (0 would
+// name every open packet).
+int CloseManifest(QSqlDatabase cn, qint64 manifestNo);
+
+// Cancels a numbered manifest: its Manifest rows of that date, destination and
+// packet and its config TBL_NOT_ISSUED_CONSIGNMENT_DET rows of that number and
+// date go in one transaction (both or neither). Returns the Manifest rows
+// deleted; a number below 1 deletes nothing.
+int CancelManifest(QSqlDatabase cn, qint64 manifestNo, const QDate &manifestDate, const QString &destination,
+                   int packetNo);
 
 }  // namespace db::proc

@@ -1,0 +1,118 @@
+// Report timings on SQLite and PostgreSQL: a generated month of N bookings (default
+// 1,000,000), each report from its query to the filled grid model, with the query plans.
+//
+//   reports [N] [pg:host=... user=... dbname=<admin db>]
+//
+// Day reports read one day; month reports the whole month. Run with 250000 and 1000000
+// to see how they grow.
+#include "benchsupport.h"
+#include "data/database.h"
+#include "reports/cancelreport.h"
+#include "reports/dailyoverall.h"
+#include "reports/dailypaid.h"
+#include "reports/outstanding.h"
+#include "reports/reportgridmodel.h"
+#include "reports/statements.h"
+#include "setup/demobookings.h"
+#include "setup/setup.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void printPlan(QSqlDatabase main, const QString &name, const reports::ReportQuery &q)
+{
+    const bool lite = db::isSqlite(main);
+    QSqlQuery plan = db::exec(main, (lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + q.sql(),
+                              q.values());
+    std::printf("    plan of %s:\n", qPrintable(name));
+    while (plan.next()) std::printf("      %s\n", qPrintable(plan.value(lite ? 3 : 0).toString()));
+}
+
+void time(const QString &name, int repeats, const std::function<void()> &body)
+{
+    std::vector<qint64> ns;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer t;
+        t.start();
+        body();
+        ns.push_back(t.nsecsElapsed());
+    }
+    const bench::Stats s = bench::stats(ns);
+    std::printf("  %-34s median %8.1f ms   p99 %8.1f ms\n", qPrintable(name), s.median, s.p99);
+}
+
+void run(const QString &label, const db::ServerSetting &dbServer, int n)
+{
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    const QDate day = first.addDays(9);
+    setup::loadDemo(dbServer, today, false);
+    QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(today));
+    QElapsedTimer load;
+    load.start();
+    setup::generateDemoBookings(main, today, n, last);
+    db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE Invoice"));
+    std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
+
+    reports::StatementFilter f;
+    f.mode = QStringLiteral("Paid");
+    f.from = first;
+    f.to = last;
+    f.headOffice = true;
+    f.branch = QStringLiteral("MO");
+    reports::ReportGridModel model;
+    const auto fill = [&](const reports::ReportDefinition &def, const reports::ReportQuery &q) {
+        model.setReport(def, reports::run(main, def, q));
+    };
+
+    const reports::ReportQuery paidMonth = reports::modeStatementQuery(f);
+    reports::StatementFilter acct = f;
+    acct.mode = reports::kAcctParty;
+    acct.party = QStringLiteral("MO001");
+    const reports::ReportQuery partyMonth = reports::branchWiseStatementQuery(acct);
+    reports::StatementFilter paidDay = f;
+    paidDay.from = paidDay.to = day;
+    const reports::ReportQuery cancelDay = reports::cancelQuery({day, false, QStringLiteral("ADMIN"), {}});
+    printPlan(main, QStringLiteral("statement of a day"), reports::modeStatementQuery(paidDay));
+    printPlan(main, QStringLiteral("cancelled bills of a day"), cancelDay);
+    printPlan(main, QStringLiteral("account-party statement of a month"), partyMonth);
+
+    time(QStringLiteral("36.101 paid statement, a day"), 9, [&] { fill(reports::modeStatementDefinition(), reports::modeStatementQuery(paidDay)); });
+    time(QStringLiteral("36.101 paid statement, the month"), 3, [&] { fill(reports::modeStatementDefinition(), paidMonth); });
+    std::printf("    (%d rows)\n", model.dataRows());
+    time(QStringLiteral("36.103 party statement, the month"), 5, [&] { fill(reports::branchWiseStatementDefinition(), partyMonth); });
+    time(QStringLiteral("36.104 daily overall, a day"), 9, [&] {
+        reports::ReportData d;
+        d.rows = reports::dailyOverallGridRows(reports::readDailyOverall(main, {day, QStringLiteral("MO"), {}, QStringLiteral("BRANCH"), {}}));
+        model.setReport(reports::dailyOverallDefinition(), d);
+    });
+    time(QStringLiteral("36.106 daily cumulative, a day"), 9, [&] {
+        reports::ReportData d;
+        d.rows = reports::readDailyCumulative(main, day, {});
+        model.setReport(reports::dailyCumulativeDefinition(), d);
+    });
+    time(QStringLiteral("36.107 daily paid, a day"), 9, [&] {
+        reports::ReportData d;
+        d.rows = reports::dailyPaidGridRows(reports::readDailyPaid(main, {day, true, QStringLiteral("MO"), QStringLiteral("MO"), QStringLiteral("BRANCH"), {}}));
+        model.setReport(reports::dailyPaidDefinition(), d);
+    });
+    time(QStringLiteral("36.108 cancelled bills, a day"), 9, [&] { fill(reports::cancelDefinition(), cancelDay); });
+    time(QStringLiteral("36.109 outstanding, the month"), 5, [&] {
+        model.setReport(reports::outstandingDefinition(), reports::outstandingGridData(reports::readOutstanding(main, QStringLiteral("MO"))));
+    });
+    db::close(QStringLiteral("gcnMain"));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return bench::runOnEngines(app.arguments(), 1000000, run);
+}

@@ -1,0 +1,68 @@
+// The scale reading on the weight box: a fake scale on a pseudo-terminal answers at once;
+// the time from the end of the reading's wait (the request plus the wait) to the weight
+// shown in the box. Prints median and p99 over N readings (default 40; each waits 0.5 s).
+#include "benchsupport.h"
+#include "booking/scaleweight.h"
+#include "devices/scalereader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSocketNotifier>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 40;
+    int master = -1, slave = -1;
+    char name[128] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) return 1;
+    termios raw{};
+    ::tcgetattr(slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slave, TCSANOW, &raw);
+    QSocketNotifier notifier(master, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, [master] {
+        char buf[64];
+        const ssize_t got = ::read(master, buf, sizeof buf);
+        for (ssize_t i = 0; i < got; ++i)
+            if (buf[i] == 17 && ::write(master, "\r  1.250", 8) != 8) std::exit(3);
+    });
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *weight = new QLineEdit(&window);
+    auto *type = new QComboBox(&window);
+    auto *other = new QLineEdit(&window);
+    type->addItems({QStringLiteral("Doc"), QStringLiteral("Non")});
+    type->setCurrentIndex(1);
+    for (QWidget *w : {static_cast<QWidget *>(weight), static_cast<QWidget *>(type), static_cast<QWidget *>(other)})
+        layout->addWidget(w);
+    booking::ScaleWeight block(weight, type, &window);
+    if (block.setUp(QStringLiteral("9600,n,8,1"), 1, {{QStringLiteral("1"), QString::fromLocal8Bit(name)}}, {})
+        != booking::ScaleWeight::SetUp::Open)
+        return 2;
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    std::vector<qint64> ns;
+    QElapsedTimer since;
+    QObject::connect(&block, &booking::ScaleWeight::weightShown, [&] {
+        ns.push_back(since.nsecsElapsed() - qint64(booking::kScaleWaitMs) * 1000000);
+        other->setFocus();
+        if (static_cast<int>(ns.size()) == n) app.quit();
+        else QMetaObject::invokeMethod(&app, [&] { since.start(); weight->setFocus(); }, Qt::QueuedConnection);
+    });
+    QMetaObject::invokeMethod(&app, [&] { since.start(); weight->setFocus(); }, Qt::QueuedConnection);
+    app.exec();
+    const bench::Stats s = bench::stats(ns);
+    std::printf("scale reading, wait's end to the weight shown  n=%d  median %.3f ms  p99 %.3f ms\n", n, s.median, s.p99);
+    return 0;
+}

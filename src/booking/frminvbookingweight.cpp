@@ -1,0 +1,319 @@
+#include "booking/frminvbookingweight.h"
+
+#include "booking/chargeentry.h"
+#include "booking/charges.h"
+#include "booking/lookups.h"
+#include "booking/pickers.h"
+#include "booking/scalesave.h"
+#include "booking/scaleweight.h"
+#include "booking/tariffs.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace booking {
+
+namespace {
+
+void info(const QString &text, const QString &title = {})
+{
+    ui::showMessage(text, title, ui::Icon::Information);
+}
+
+const QString kDoc = QStringLiteral("Doc");
+const QString kSingle = QStringLiteral("Single");
+
+// The type list stands before the weight in the charge strip: the road asks for it first.
+void typeBeforeWeight(QList<FieldDef> &fields)
+{
+    const auto at = [&fields](const char *name) {
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (fields.at(i).name == QLatin1String(name)) return i;
+        return qsizetype(-1);
+    };
+    const qsizetype type = at("cboType");
+    const FieldDef t = fields.takeAt(type);
+    fields.insert(at("txtWeight"), t);
+}
+
+}  // namespace
+
+// ---- The weigh-scale screen ---------------------------------------------------------------
+
+BookingTraits InvBookingWeightWindow::weighScaleTraits()
+{
+    BookingTraits t = counterTraits();
+    t.objectName = QStringLiteral("frmInvBookingWeight");
+    t.blocks.scaleWeight = true;
+    t.weightSource = WeightSource::Scale;
+    t.checks = weighScaleChecks();
+    t.columns = weighScaleColumns();
+    typeBeforeWeight(t.fields);
+    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
+                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
+    return t;
+}
+
+InvBookingWeightWindow::InvBookingWeightWindow(QWidget *parent) : InvBookingWeightWindow(weighScaleTraits(), parent) {}
+
+InvBookingWeightWindow::InvBookingWeightWindow(BookingTraits traits, QWidget *parent)
+    : InvBookingWindow(std::move(traits), parent)
+{
+}
+
+QWidget *InvBookingWeightWindow::afterAddresses() const
+{
+    return combo(QStringLiteral("cboType"));
+}
+
+QWidget *InvBookingWeightWindow::beforeContents() const
+{
+    return e("txtWeight");
+}
+
+void InvBookingWeightWindow::typeUp()
+{
+    e("txtAmount")->setEnabled(true);
+    e("txtAmount")->setText(QStringLiteral("0.00"));
+    focus(m_to->lastFilled());
+}
+
+void InvBookingWeightWindow::choiceEnter()
+{
+    InvBookingWindow::choiceEnter();
+    m_scale->setLimitFor(combo(QStringLiteral("cboRegion"))->currentText());
+}
+
+void InvBookingWeightWindow::typeEnter()
+{
+    const QString t = combo(QStringLiteral("cboType"))->currentText();
+    if (t != QLatin1String("Non") && t != kDoc) {
+        info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+        return;
+    }
+    m_scale->setLimitFor(combo(QStringLiteral("cboRegion"))->currentText());
+    if (t.trimmed() == kDoc) {
+        fraNonDocument->setEnabled(false);
+        fraNonDocument->hide();
+        for (QLineEdit *c : txtContain) c->clear();
+        txtContainValue->clear();
+        e("txtPieces")->setSelection(0, static_cast<int>(e("txtPieces")->text().trimmed().size()));
+    } else {
+        fraNonDocument->show();
+        fraNonDocument->setEnabled(true);
+        txtContain[0]->setText(QStringLiteral("Parcel"));
+    }
+    focus(e("txtWeight"));
+}
+
+// Enter takes the weight the box shows: typed for a document, the last reading for a parcel.
+bool InvBookingWeightWindow::onWeight(QKeyEvent *k)
+{
+    QLineEdit *weight = e("txtWeight");
+    if (k->key() == Qt::Key_Up) {
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const bool document = m_scale->document();
+    const WeightEntry w = checkWeightEntry(weight->text(), document, m_scale->gdblDocWeightLimit);
+    switch (w.verdict) {
+    case WeightEntry::Verdict::Empty:
+        return true;
+    case WeightEntry::Verdict::NotPositive:
+        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        weight->clear();
+        return true;
+    case WeightEntry::Verdict::OverDocLimit:
+        info(QStringLiteral("Select the correct Document Type"));
+        weight->clear();
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    case WeightEntry::Verdict::Accepted:
+        break;
+    }
+    if (!document) focus(txtContain[0]);  // the scale stops before the weight is charged
+    weight->setText(w.text);
+    m_from->remember();
+    m_to->remember();
+    try {
+        priceAfterWeight(w.weight);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    focus(document ? static_cast<QWidget *>(e("txtPieces")) : txtContain[0]);
+    return true;
+}
+
+// ---- The city-rate screen -----------------------------------------------------------------
+
+BookingTraits CityInvBookingWeightWindow::cityRateTraits()
+{
+    using K = FieldKind;
+    BookingTraits t = weighScaleTraits();
+    t.objectName = QStringLiteral("frmCityInvBookingWeight");
+    t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid}};
+    t.checks = cityRateChecks();
+    t.columns = cityRateColumns();
+    FieldDef bType = fieldDef(QStringLiteral("cboBType"), QStringLiteral("B Type"), 0, K::Combo, 3, 4);
+    bType.keep = bType.helper = true;
+    FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
+    paid.ownEscape = true;  // Esc leaves the focus in the box
+    t.fields << bType << paid;
+    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
+                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVNN"), QStringLiteral("Consignment Note ")}};
+    return t;
+}
+
+CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : InvBookingWeightWindow(cityRateTraits(), parent)
+{
+    combo(QStringLiteral("cboBType"))->addItems({QStringLiteral("Bulk"), kSingle});
+    m_city->cityRateOnly = true;
+    label(QStringLiteral("lblname"))->setText(QStringLiteral("--"));  // until a party is first taken
+    lstPaidCode = new QListWidget(this);
+    lstPaidCode->setObjectName(QStringLiteral("lstPaidCode"));
+    lstPaidCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lstPaidCode->resize(420, 140);
+    lstPaidCode->hide();
+    onKey(combo(QStringLiteral("cboBType")), [this](QKeyEvent *k) { return onBType(k); });
+    onKey(e("txtPaidCode"), [this](QKeyEvent *k) { return onPaidCode(k); });
+    onKey(lstPaidCode, [this](QKeyEvent *k) { return onPaidList(k); });
+    connect(e("txtPaidCode"), &QLineEdit::textEdited, this, &CityInvBookingWeightWindow::refillPaidList);
+}
+
+void CityInvBookingWeightWindow::EnableEntryFields(bool enabled)
+{
+    InvBookingWeightWindow::EnableEntryFields(enabled);
+    if (lstPaidCode) lstPaidCode->setEnabled(enabled);
+}
+
+void CityInvBookingWeightWindow::ResetEntry()
+{
+    InvBookingWeightWindow::ResetEntry();
+    if (lstPaidCode) lstPaidCode->clear();
+}
+
+QWidget *CityInvBookingWeightWindow::afterBranch() const
+{
+    return combo(QStringLiteral("cboBType"));
+}
+
+QWidget *CityInvBookingWeightWindow::beforeConsignor() const
+{
+    return e("txtPaidCode");
+}
+
+void CityInvBookingWeightWindow::choiceEnter()
+{
+    InvBookingWeightWindow::choiceEnter();
+    if (mode() != QLatin1String("Acct. Party")) focus(e("txtPaidCode"));
+}
+
+void CityInvBookingWeightWindow::priceAfterWeight(double weight)
+{
+    if (mode() != QLatin1String("Paid")) {
+        InvBookingWeightWindow::priceAfterWeight(weight);
+        return;
+    }
+    const double rate = GetCityRateAmount(gcnMain(), e("txtDestinationCode")->text().trimmed(), weight);
+    e("txtAmount")->setText(shortNumber(rate));
+    mdblMinimumRate = charges::fieldValue(e("txtAmount")->text());
+}
+
+bool CityInvBookingWeightWindow::printsToo(const BookingPrint &p) const
+{
+    return p.printer != kCashPrinter || combo(QStringLiteral("cboBType"))->currentText().trimmed() == kSingle;
+}
+
+bool CityInvBookingWeightWindow::onBType(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    if (combo(QStringLiteral("cboBType"))->currentText().trimmed().isEmpty()) {
+        info(QStringLiteral("Select Bulk or Single Booking Type"));
+        return true;
+    }
+    focus(e("txtDestinationCode"));
+    return true;
+}
+
+// The paid-party box searches the paid parties by name as it is typed; Enter goes on to
+// the consignor lines without a look-up.
+bool CityInvBookingWeightWindow::onPaidCode(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Down) {
+        if (lstPaidCode->isVisible()) focus(lstPaidCode);
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) return true;
+    if (!isEnter(k)) return false;
+    lstPaidCode->hide();
+    focus(m_from->line(0));
+    return true;
+}
+
+void CityInvBookingWeightWindow::refillPaidList()
+{
+    QList<PartyName> rows;
+    try {
+        rows = searchPaidParties(gcnMain(), e("txtPaidCode")->text());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return;
+    }
+    if (rows.isEmpty()) return;  // the list keeps the last parties that matched
+    lstPaidCode->clear();
+    for (const PartyName &p : rows) {
+        auto *item = new QListWidgetItem(p.name.leftJustified(35, QLatin1Char(' '), true)
+                                             + p.code.leftJustified(10, QLatin1Char(' '), true),
+                                         lstPaidCode);
+        item->setData(Qt::UserRole, p.code);
+        item->setData(Qt::UserRole + 1, p.name);
+    }
+    lstPaidCode->setCurrentRow(0);
+    QLineEdit *box = e("txtPaidCode");
+    lstPaidCode->move(box->mapTo(this, QPoint(0, box->height())));
+    lstPaidCode->show();
+    lstPaidCode->raise();
+}
+
+bool CityInvBookingWeightWindow::onPaidList(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Escape || (k->key() == Qt::Key_Up && lstPaidCode->currentRow() <= 0)) {
+        focus(e("txtPaidCode"));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const QListWidgetItem *item = lstPaidCode->currentItem();
+    const QString code = item ? item->data(Qt::UserRole).toString() : QString();
+    label(QStringLiteral("lblname"))->setText(item ? item->data(Qt::UserRole + 1).toString() : QString());
+    e("txtPaidCode")->setText(code);
+    lstPaidCode->hide();
+    try {
+        const auto party = findPaidParty(gcnMain(), code);
+        if (!party) {
+            focus(m_from->line(0));
+            return true;
+        }
+        m_from->line(0)->setText(party->name);
+        for (int i = 0; i < 3; ++i) m_from->line(i + 1)->setText(party->address[i]);
+        focus(m_to->line(0));
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    return true;
+}
+
+}  // namespace booking

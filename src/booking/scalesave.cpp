@@ -1,0 +1,94 @@
+#include "booking/scalesave.h"
+
+#include "booking/charges.h"
+#include "booking/tariffs.h"
+
+#include <algorithm>
+
+namespace booking {
+
+namespace {
+
+const QString kWeight = QStringLiteral("weight");
+const QString kPrice = QStringLiteral("price");
+
+SaveCheck iocAmountStep()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("iocAmount");
+    c.prepare = [](SaveState &s) {
+        if (s.mode == QLatin1String("I.O.C.")) s.result.amount = 0;
+    };
+    return c;
+}
+
+SaveChecks scaleChecks()
+{
+    SaveChecks c = withCheckAfter(baseSaveChecks(), kWeight, docWeightCheck());
+    return withCheckAfter(std::move(c), kPrice, iocAmountStep());
+}
+
+SaveChecks makeCityRateChecks()
+{
+    SaveChecks c = scaleChecks();
+    auto price = std::find_if(c.begin(), c.end(), [](const SaveCheck &k) { return k.name == kPrice; });
+    price->prepare = [](SaveState &s) {
+        priceBooking(s, [](const SaveState &st, const QString &, double weight) {
+            return GetCityRateAmount(st.ctx.main, st.entry.cityCode.trimmed(), weight);
+        });
+    };
+    return c;
+}
+
+InvoiceColumn weightTypeColumn()
+{
+    return {QStringLiteral("Weight_Type"), [](const InvoiceRow &r) { return QVariant(charges::weightType(r.DocumentType, true)); }};
+}
+
+}  // namespace
+
+SaveCheck docWeightCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("docWeight");
+    c.refuses = [](const SaveState &s) {
+        return s.entry.documentType.trimmed() == QLatin1String("Doc") && charges::fieldValue(s.entry.weight) > s.entry.docWeightLimit;
+    };
+    c.message = QStringLiteral("Select the correct Document Type");
+    c.focus = QStringLiteral("cboType");
+    c.effects = [](const SaveState &, SaveResult &r) { r.msg.clearWeight = true; };
+    return c;
+}
+
+const SaveChecks &weighScaleChecks()
+{
+    static const SaveChecks checks = scaleChecks();
+    return checks;
+}
+
+const SaveChecks &cityRateChecks()
+{
+    static const SaveChecks checks = makeCityRateChecks();
+    return checks;
+}
+
+const InvoiceColumns &weighScaleColumns()
+{
+    static const InvoiceColumns columns = withColumns(invoiceBaseColumnTable(), {weightTypeColumn()});
+    return columns;
+}
+
+const InvoiceColumns &cityRateColumns()
+{
+    static const InvoiceColumns columns = [] {
+        InvoiceColumns c;
+        for (const InvoiceColumn &col : invoiceBaseColumnTable())
+            if (col.name != QLatin1String("Booked_By")) c.push_back(col);
+        c.push_back({QStringLiteral("OBCShareAmount"), [](const InvoiceRow &) { return QVariant(1); }});
+        c.push_back(weightTypeColumn());
+        return c;
+    }();
+    return columns;
+}
+
+}  // namespace booking

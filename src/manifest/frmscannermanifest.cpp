@@ -1,0 +1,387 @@
+#include "manifest/frmscannermanifest.h"
+
+#include "common/fields.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "manifest/manifestprints.h"
+#include "manifest/manifestreview.h"
+#include "session/session.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace manifest {
+
+namespace {
+
+const QString kManifest = QStringLiteral("Manifest");
+const QString kScannerTitle = QStringLiteral("Scanner Manifest");
+const QString kWeightStart = QStringLiteral("0.250");
+
+// Destination and Manifest By: apostrophes and digits are dropped, letters go to upper case.
+int headerKey(int key)
+{
+    const QChar c{char16_t(key)};
+    if (c == QLatin1Char('\'') || c.isDigit()) return 0;
+    return c.toUpper().unicode();
+}
+
+int upperKey(int key) { return QChar(char16_t(key)).toUpper().unicode(); }
+
+bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+QLabel *legend(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("font: bold 12pt 'Arial';"));
+    return l;
+}
+
+}  // namespace
+
+ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &variant, QWidget *parent)
+    : TableEditor(variant.objectName, kScannerTitle, parent), m_variant(variant)
+{
+    m_ctx = ScanContext::fromSession();
+    buildControls();
+    // Start: fields off, the server's date, review hidden, grid laid out and off.
+    EnableManifestFields(false);
+    try {
+        dtpManifestDate->setDate(db::serverNow(m_ctx.main).date());
+    } catch (const db::DbError &) {
+        // The picker keeps the PC's date; the date step asks the server again.
+    }
+    cmdEdit->setEnabled(session().gblnRightManifestCancel);
+    session().gstrManifestMode = QStringLiteral("Computer");
+    m_ctx.manifestMode = session().gstrManifestMode;
+    ManifestGridLayout();
+    msgScannerManifest->setEnabled(false);
+    fraUserMode->hide();
+    const QString start = m_variant.countersStartDash ? QStringLiteral("-") : QString();
+    lblPacket->setText(start);
+    lblDocument->setText(start);
+}
+
+void ScannerManifestWindow::buildControls()
+{
+    lblTitle = new QLabel(m_variant.title, this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setStyleSheet(QStringLiteral("font: bold 14pt 'Arial';"));
+    dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
+    txtDestination = textField(QStringLiteral("txtDestination"), 20, headerKey,
+                               [this](QKeyEvent *e) { return onDestinationKey(e); });
+    txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
+                              [this](QKeyEvent *e) { return onManifestByKey(e); });
+    txtWeight = textField(QStringLiteral("txtWeight"), 20, {}, [this](QKeyEvent *e) { return onWeightKey(e); });
+    txtRemarks = textField(QStringLiteral("txtRemarks"), 20, upperKey, [this](QKeyEvent *e) { return onRemarksKey(e); });
+    txtConsignNo = textField(QStringLiteral("txtConsignNo"), 20, scanBoxKey,
+                             [this](QKeyEvent *e) { return onConsignKey(e); });
+    connect(txtWeight, &QLineEdit::editingFinished, this, [this] { common::FormatDecimalText(txtWeight, 3); });
+    lblPacket = new QLabel(this);
+    lblPacket->setObjectName(QStringLiteral("lblPacket"));
+    lblDocument = new QLabel(this);
+    lblDocument->setObjectName(QStringLiteral("lblDocument"));
+    lblMessage = new QLabel(QStringLiteral("-"), this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setAlignment(Qt::AlignCenter);
+    for (QLabel *l : {lblPacket, lblDocument}) l->setStyleSheet(QStringLiteral("font: bold 14pt;"));
+
+    msgScannerManifest = new QTableWidget(this);
+    msgScannerManifest->setObjectName(QStringLiteral("msgScannerManifest"));
+    msgScannerManifest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgScannerManifest->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msgScannerManifest->setSelectionMode(QAbstractItemView::SingleSelection);
+    msgScannerManifest->verticalHeader()->hide();
+    onKeys(msgScannerManifest, [this](QKeyEvent *e) { return onGridKey(e); });
+    txtConsignNo->installEventFilter(this);  // the key legends follow its focus
+    fraUserMode = new QFrame(this);
+    fraUserMode->setObjectName(QStringLiteral("fraUserMode"));
+    fraUserMode->setFrameShape(QFrame::Box);
+    auto *legends = new QHBoxLayout(fraUserMode);
+    const std::pair<const char *, const char *> keys[] = {{"lblF2", "F2 - Edit"},   {"lblF1", "F1 - Select Grid"},
+                                                           {"lblF3", "F3 - New"},    {"lblF4", "F4 - Print"},
+                                                           {"lblF5", "F5 - Delete"}, {"lblEsc", "Esc - Cancel"}};
+    for (const auto &[name, text] : keys)
+        legends->addWidget(legend(QLatin1String(name), QLatin1String(text), fraUserMode));
+
+    cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
+    cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
+    cmdView = command(QStringLiteral("cmdView"), QStringLiteral("&Print-View"), [this] {
+        if (openPrintView) openPrintView(this);
+        cmdNew->setEnabled(true);
+        cmdNew->setFocus();
+    });
+    cmdExit = command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); });
+    review = new ManifestReviewPanel(m_variant, this);
+    connect(review, &ManifestReviewPanel::closed, this, [this] {
+        cmdNew->setEnabled(true);
+        cmdNew->setFocus();
+    });
+
+    auto *form = new QGridLayout;
+    const auto row = [&](int r, const QString &caption, QWidget *w) {
+        auto *l = new QLabel(caption, this);
+        l->setStyleSheet(QStringLiteral("color: yellow; font: bold 11pt 'Arial';"));
+        form->addWidget(l, r, 0);
+        form->addWidget(w, r, 1);
+    };
+    form->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);
+    row(1, QStringLiteral("Manifest Date :"), dtpManifestDate);
+    row(2, QStringLiteral("Destination     :"), txtDestination);
+    row(3, QStringLiteral("Manifest By    :"), txtManifestBy);
+    row(4, QStringLiteral("Weight            :"), txtWeight);
+    row(5, QStringLiteral("Remarks         :"), txtRemarks);
+    row(6, QStringLiteral("Consign.No    :"), txtConsignNo);
+    auto *counters = new QHBoxLayout;
+    counters->addWidget(legend(QStringLiteral("lblPacketCaption"), QStringLiteral("Packets :"), this));
+    counters->addWidget(lblPacket);
+    counters->addWidget(legend(QStringLiteral("lblDocCaption"), QStringLiteral("Docs :"), this));
+    counters->addWidget(lblDocument);
+    form->addLayout(counters, 7, 0, 1, 2);
+    form->addWidget(legend(QStringLiteral("lblGrid"), QStringLiteral("F1 - Select Grid"), this), 8, 0, 1, 2);
+    form->addWidget(lblMessage, 9, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdView, cmdExit}) buttons->addWidget(b);
+    form->addLayout(buttons, 10, 0, 1, 2);
+    form->setRowStretch(11, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(fraUserMode);
+    right->addWidget(msgScannerManifest, 1);
+    auto *main = new QHBoxLayout;
+    main->addLayout(form, 5);
+    main->addLayout(right, 6);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(main, 1);
+    outer->addWidget(review, 1);
+    setStyleSheet(QStringLiteral("QDialog { background: rgb(128,128,128); } QPushButton { background: rgb(255,255,192);"
+                                 " font: bold 10pt; } QLabel#lblMessage { color: white; }"));
+    resize(11400 / 15, 8865 / 15);
+}
+
+void ScannerManifestWindow::showEvent(QShowEvent *event)
+{
+    TableEditor::showEvent(event);
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+}
+
+ManifestHeader ScannerManifestWindow::header() const
+{
+    return {dtpManifestDate->date(), txtDestination->text().trimmed(), txtManifestBy->text().trimmed(), m_packetDocs};
+}
+
+void ScannerManifestWindow::showFailure(const QString &text)
+{
+    ui::showMessage(text, kScannerTitle, ui::Icon::Critical, ui::Buttons::Ok, this);
+}
+
+// ---- Header -------------------------------------------------------------
+
+void ScannerManifestWindow::cmdNew_Click()
+{
+    m_ctx = ScanContext::fromSession();
+    NewManifestEntry();
+    dtpManifestDate->setEnabled(true);
+    dtpManifestDate->setFocus();
+}
+
+void ScannerManifestWindow::NewManifestEntry()
+{
+    cmdNew->setEnabled(false);
+    EnableManifestFields(true);
+    ClearManifestFields();
+    ManifestGridLayout();
+    setCounters(0, 0);
+    lblPacket->clear();
+    lblDocument->clear();
+    m_edit.reset();
+    dtpManifestDate->setEnabled(false);
+    txtDestination->setFocus();
+}
+
+void ScannerManifestWindow::CancelManifestEntry()
+{
+    ClearManifestFields();
+    EnableManifestFields(false);
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+    m_edit.reset();
+}
+
+void ScannerManifestWindow::EnableManifestFields(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, txtDestination, txtManifestBy, txtRemarks,
+                                                       txtConsignNo, txtWeight})
+        w->setEnabled(enabled);
+}
+
+void ScannerManifestWindow::ClearManifestFields()
+{
+    for (QLineEdit *e : {txtDestination, txtManifestBy, txtRemarks, txtConsignNo, txtWeight}) e->clear();
+}
+
+void ScannerManifestWindow::ManifestGridLayout()
+{
+    msgScannerManifest->clear();
+    msgScannerManifest->setColumnCount(5);
+    msgScannerManifest->setRowCount(1);
+    msgScannerManifest->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("S No"), QStringLiteral(" Origin"), QStringLiteral(" Consign.No"), QStringLiteral("Remarks")});
+    for (int c = 0; c < 5; ++c) msgScannerManifest->setColumnWidth(c, m_variant.gridWidths.value(c) / 15);
+    msgScannerManifest->setColumnHidden(0, true);
+}
+
+bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        CancelManifestEntry();
+        return true;
+    }
+    if (!isEnter(e)) return false;
+    const Session &s = session();
+    if (s.gblnHeadOffice) {
+        const QDate inMonth = common::pickerDateForMonth(dtpManifestDate->date(), s.gstrMonthDb);
+        if (inMonth != dtpManifestDate->date()) {
+            dtpManifestDate->setDate(inMonth);
+            return true;
+        }
+    }
+    dtpManifestDate->setEnabled(false);
+    txtDestination->setFocus();
+    return true;
+}
+
+bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        CancelManifestEntry();
+        return true;
+    }
+    if (!isEnter(e)) return false;
+    const QString code = txtDestination->text().trimmed();
+    bool numeric = false;
+    code.toDouble(&numeric);
+    if (code.isEmpty() || numeric
+        || (m_variant.destinationRefusesRegion && code.left(3) == m_ctx.regionCode)) {
+        ui::showMessage(QStringLiteral("Please Enter Destination Code."), kManifest, ui::Icon::Information,
+                        ui::Buttons::Ok, this);
+        txtDestination->clear();
+        txtDestination->setFocus();
+        return true;
+    }
+    std::optional<int> docs;
+    try {
+        docs = destinationDocs(m_ctx.main, code);
+    } catch (const db::DbError &ex) {
+        showFailure(ex.message());
+        return true;
+    }
+    if (!docs) {
+        ui::showMessage(QStringLiteral("Destination : ") + code + QStringLiteral("  not found in City Master"),
+                        session().gstrCompanyName, ui::Icon::Information, ui::Buttons::Ok, this);
+        txtDestination->clear();
+        txtDestination->setFocus();
+        return true;
+    }
+    txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
+    m_packetDocs = *docs;
+    txtManifestBy->setFocus();
+    return true;
+}
+
+bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        CancelManifestEntry();
+        return true;
+    }
+    if (e->key() == Qt::Key_Up) {
+        txtDestination->setFocus();
+        return true;
+    }
+    if (!isEnter(e)) return false;
+    const QString name = txtManifestBy->text().trimmed();
+    if (name.isEmpty()) return true;
+    if (name.left(3) == m_ctx.regionCode) {
+        ui::showMessage(QStringLiteral("Don't Scan Here. Please Enter Your Name."), kScannerTitle,
+                        ui::Icon::Information, ui::Buttons::Ok, this);
+        txtManifestBy->clear();
+        txtManifestBy->setFocus();
+        return true;
+    }
+    m_manifestBy = name;
+    try {
+        const PacketListing listing = listNewestPacket(m_ctx, header(), m_variant.resumeLimit);
+        showListing(listing);
+        setCounters(listing.packetNo, listing.docCount);
+    } catch (const db::DbError &ex) {
+        showFailure(ex.message());
+        return true;
+    }
+    txtWeight->setText(kWeightStart);
+    txtWeight->setFocus();
+    txtWeight->selectAll();
+    return true;
+}
+
+bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) CancelManifestEntry();
+    else if (e->key() == Qt::Key_Up) txtManifestBy->setFocus();
+    else if (isEnter(e)) txtRemarks->setFocus();
+    else return false;
+    return true;
+}
+
+bool ScannerManifestWindow::onRemarksKey(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) CancelManifestEntry();
+    else if (e->key() == Qt::Key_Up) txtWeight->setFocus();
+    else if (!isEnter(e)) return false;
+    else if (txtRemarks->text().trimmed().left(3) == m_ctx.regionCode) {
+        ui::showMessage(QStringLiteral("Don't Scan Here. Please Enter Remarks."), kScannerTitle,
+                        ui::Icon::Information, ui::Buttons::Ok, this);
+        txtRemarks->clear();
+        txtRemarks->setFocus();
+    } else
+        txtConsignNo->setFocus();
+    return true;
+}
+
+// ---- Counters and grid --------------------------------------------------
+
+void ScannerManifestWindow::setCounters(int packetNo, int docCount)
+{
+    m_packetNo = packetNo;
+    m_docCount = docCount;
+    lblPacket->setText(QString::number(packetNo));
+    lblDocument->setText(QString::number(docCount));
+}
+
+void ScannerManifestWindow::showListing(const PacketListing &listing)
+{
+    ManifestGridLayout();
+    for (const PacketRow &r : listing.rows) {
+        const int at = r.slNo - 1;  // serial numbers run 1..n: row SlNo - 1
+        if (at < 0) continue;
+        if (msgScannerManifest->rowCount() <= at + 1) msgScannerManifest->setRowCount(at + 2);
+        const QStringList cells{QString(), QString::number(r.slNo), r.originCode, QString::number(r.consignNo), r.remarks};
+        for (int c = 0; c < cells.size(); ++c) msgScannerManifest->setItem(at, c, new QTableWidgetItem(cells[c]));
+    }
+    if (listing.docCount > 0)
+        msgScannerManifest->scrollToItem(msgScannerManifest->item(listing.docCount - 1, 1),
+                                         m_variant.refillEveryScan ? QAbstractItemView::PositionAtBottom
+                                                                   : QAbstractItemView::PositionAtTop);
+}
+
+}  // namespace manifest

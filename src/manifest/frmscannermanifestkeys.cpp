@@ -1,0 +1,320 @@
+// The scan box, the packet's completion, the print on demand and the keys of
+// the open-packet grid of ScannerManifestWindow.
+#include "manifest/frmscannermanifest.h"
+
+#include "common/message.h"
+#include "manifest/manifestprints.h"
+#include "manifest/manifestreview.h"
+#include "session/session.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace manifest {
+
+namespace {
+
+const QString kManifest = QStringLiteral("Manifest");
+const QString kWeightStart = QStringLiteral("0.250");
+
+bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+QString cellText(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+
+}  // namespace
+
+bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape: CancelManifestEntry(); return true;
+    case Qt::Key_Up: txtRemarks->setFocus(); return true;
+    case Qt::Key_F1: enterGrid(); return true;
+    case Qt::Key_F3:
+        PrintManifestOnDemand();
+        NewManifestEntry();
+        return true;
+    case Qt::Key_F4: PrintManifestOnDemand(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: scanEntered(); return true;
+    default: return false;
+    }
+}
+
+bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The key legends follow the focus: the scan box's keys, or the grid's.
+    if (event->type() == QEvent::FocusIn && (watched == txtConsignNo || watched == msgScannerManifest)) {
+        const bool grid = watched == msgScannerManifest;
+        fraUserMode->show();
+        for (const char *name : {"lblF1", "lblF3", "lblF4"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(!grid);
+        for (const char *name : {"lblF2", "lblF5", "lblEsc"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(grid);
+    } else if (event->type() == QEvent::FocusOut && watched == txtConsignNo) {
+        fraUserMode->hide();
+    }
+    return TableEditor::eventFilter(watched, event);
+}
+
+void ScannerManifestWindow::scanEntered()
+{
+    ScanInput input{txtConsignNo->text(), txtRemarks->text(), txtWeight->text(), m_edit};
+    const ScanOutcome o = scanConsignment(m_ctx, header(), input, m_variant);
+    const auto box = [&] {
+        ui::showMessage(o.message, o.title, ui::Icon::Information, ui::Buttons::Ok, this);
+    };
+    switch (o.result) {
+    case ScanResult::Empty: return;
+    case ScanResult::DateMismatch:
+        box();
+        dtpManifestDate->setDate(o.serverDate);
+        dtpManifestDate->setEnabled(true);
+        dtpManifestDate->setFocus();
+        return;
+    case ScanResult::HeaderMissing:
+        box();
+        txtDestination->setFocus();
+        return;
+    case ScanResult::Failed:  // the entry stays for another try
+        ui::showMessage(o.message, o.title, ui::Icon::Critical, ui::Buttons::Ok, this);
+        txtConsignNo->setFocus();
+        return;
+    case ScanResult::Invalid:
+        txtConsignNo->clear();
+        txtConsignNo->setFocus();
+        if (m_variant.invalidResetsWeight) txtWeight->setText(kWeightStart);
+        return;
+    default: break;
+    }
+    m_edit.reset();  // an Enter past the plain tests ends an F2 edit
+    switch (o.result) {
+    case ScanResult::EditRefused:
+        txtConsignNo->clear();
+        break;
+    case ScanResult::Cancelled:
+        if (o.place == MessagePlace::MessageBox) box();
+        else lblMessage->setText(o.message);
+        txtConsignNo->clear();
+        break;
+    case ScanResult::AlreadyScanned:
+        lblMessage->setText(o.message);
+        txtConsignNo->clear();
+        txtRemarks->clear();
+        txtWeight->setText(kWeightStart);
+        break;
+    case ScanResult::Duplicate:
+        txtConsignNo->clear();
+        txtWeight->setText(kWeightStart);
+        break;
+    case ScanResult::Stored:
+    case ScanResult::Edited:
+        applyStored(o);
+        break;
+    default: break;
+    }
+    txtConsignNo->setFocus();
+}
+
+void ScannerManifestWindow::applyStored(const ScanOutcome &o)
+{
+    showListing(o.listing.value_or(PacketListing{}));
+    if (o.result == ScanResult::Stored) {
+        setCounters(o.packetNo, o.docCount);
+        if (o.completed) {
+            completePacket();
+            ManifestGridLayout();
+        }
+        lblMessage->clear();
+    }
+    txtConsignNo->clear();
+    txtRemarks->clear();
+    txtDestination->setEnabled(false);
+    txtWeight->setText(kWeightStart);
+}
+
+void ScannerManifestWindow::completePacket()
+{
+    const bool ask = m_variant.completion == Completion::AskAndPrint;
+    if (ask
+        && !ui::askYesNo(QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), kManifest, true,
+                         this))
+        return;
+    if (m_variant.completion == Completion::NumberWithMessage)
+        ui::showMessage(QStringLiteral("Packet Completed."), kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
+    qint64 n = 0;
+    try {
+        n = numberPacket(m_ctx, header(), m_packetNo, m_variant.completion == Completion::CloseUnprinted);
+    } catch (const db::DbError &e) {
+        // The packet stays open: F4 numbers it later.
+        ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return;
+    }
+    if (ask) printNumbered(n, m_packetNo);
+}
+
+void ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo)
+{
+    const ManifestHeader h = header();
+    ManifestLayout layout = printManifestLayout();
+    if (m_variant.onDemandFormByCount) {
+        try {
+            layout = chooseManifestPrint(CountManifestEntries(m_ctx.main, h.manifestDate, manifestNo));
+        } catch (const db::DbError &e) {
+            showPrintFailure(e.nativeCode(), e.message());
+            return;
+        }
+    }
+    printManifest(m_ctx.main, layout, h.manifestDate, h.destination, packetNo, manifestNo);
+}
+
+void ScannerManifestWindow::PrintManifestOnDemand()
+{
+    const ManifestHeader h = header();
+    int rows = 0;
+    try {
+        rows = packetRowCount(m_ctx, h, m_packetNo);
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return;
+    }
+    if (rows == 0) {  // nothing to number: no number is taken, nothing is closed
+        if (ui::askYesNo(m_variant.onDemandQuestion, {}, true, this))
+            ui::showMessage(kNoEntriesText, kNoEntriesTitle, ui::Icon::Information, ui::Buttons::Ok, this);
+        NewManifestEntry();
+        return;
+    }
+    qint64 n = 0;
+    try {
+        n = numberPacket(m_ctx, h, m_packetNo, false);
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+        return;
+    }
+    if (ui::askYesNo(m_variant.onDemandQuestion, {}, true, this)) {
+        printNumbered(n, m_packetNo);
+    } else {
+        try {
+            db::proc::CloseManifest(m_ctx.main, n);
+        } catch (const db::DbError &e) {
+            ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+            return;
+        }
+    }
+    NewManifestEntry();
+}
+
+// ---- Open-packet grid ---------------------------------------------------
+
+void ScannerManifestWindow::enterGrid()
+{
+    const int bound = m_variant.f1Bound > 0 ? m_variant.f1Bound : m_packetDocs;
+    const int row = m_docCount - 1;
+    if (m_docCount > 0 && m_docCount < bound && !cellText(msgScannerManifest, row, 3).isEmpty()) {
+        msgScannerManifest->setEnabled(true);
+        msgScannerManifest->setCurrentCell(row, 1);
+        msgScannerManifest->scrollToItem(msgScannerManifest->item(row, 1), QAbstractItemView::PositionAtTop);
+        msgScannerManifest->selectRow(row);
+        msgScannerManifest->setFocus();
+        return;
+    }
+    ui::showMessage(QStringLiteral("There is No Document"), kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
+    txtConsignNo->clear();
+    txtRemarks->clear();
+    txtConsignNo->setFocus();
+}
+
+bool ScannerManifestWindow::onGridKey(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F2: editGridRow(); return true;
+    case Qt::Key_F5: deleteGridRow(); return true;
+    case Qt::Key_Escape: leaveGrid(); return true;
+    default: return false;
+    }
+}
+
+void ScannerManifestWindow::leaveGrid()
+{
+    msgScannerManifest->clearSelection();
+    msgScannerManifest->setEnabled(false);
+    txtConsignNo->setFocus();
+}
+
+void ScannerManifestWindow::editGridRow()
+{
+    const int row = msgScannerManifest->currentRow();
+    const QString consign = cellText(msgScannerManifest, row, 3);
+    if (consign.isEmpty()) return;
+    m_edit = EditTarget{consign.toLongLong(), cellText(msgScannerManifest, row, 1).toInt(), m_packetNo};
+    txtRemarks->setText(cellText(msgScannerManifest, row, 4));
+    txtConsignNo->setText(cellText(msgScannerManifest, row, 2) + consign);
+    leaveGrid();
+}
+
+void ScannerManifestWindow::deleteGridRow()
+{
+    const int row = msgScannerManifest->currentRow();
+    const QString consign = cellText(msgScannerManifest, row, 3);
+    if (consign.isEmpty()) return;
+    if (!ui::askYesNo(QStringLiteral("Are you Sure you want to Delete Consign No: ") + consign,
+                      QStringLiteral("Confirmation"), true, this)) {
+        leaveGrid();
+        return;
+    }
+    const ManifestHeader h = header();
+    db::proc::ManifestRowKey key;
+    key.manifestDate = h.manifestDate;
+    key.consignmentNo = consign.toLongLong();
+    key.originCode = cellText(msgScannerManifest, row, 2);
+    key.destination = h.destination;
+    key.machineId = m_ctx.hostName;
+    key.packetNo = m_packetNo;
+    key.openOnly = true;
+    try {
+        if (deleteLogged(m_ctx, key, m_variant.deletedLogEntryType()).deleted)
+            ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),
+                            kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
+        const PacketListing listing = listPacket(m_ctx, h, m_packetNo);
+        showListing(listing);
+        setCounters(m_packetNo, listing.docCount);
+    } catch (const db::DbError &ex) {
+        ui::showMessage(ex.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
+    }
+    leaveGrid();
+}
+
+void ScannerManifestWindow::cmdEdit_Click()
+{
+    m_ctx = ScanContext::fromSession();
+    m_ctx.manifestMode = session().gstrManifestMode;
+    if (!review->open(m_ctx, dtpManifestDate->date())) {
+        cmdNew->setEnabled(true);
+        cmdNew->setFocus();
+        return;
+    }
+    fraUserMode->hide();
+}
+
+QWidget *frmScannerManifest(QWidget *parent)
+{
+    return new ScannerManifestWindow(scannerManifestVariant(), parent);
+}
+
+QWidget *frmScannerManifest35(QWidget *parent)
+{
+    return new ScannerManifestWindow(scannerManifest35Variant(), parent);
+}
+
+QWidget *frmScannerManifestBulk(QWidget *parent)
+{
+    return new ScannerManifestWindow(scannerManifestBulkVariant(), parent);
+}
+
+}  // namespace manifest

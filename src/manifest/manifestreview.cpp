@@ -1,0 +1,354 @@
+#include "manifest/manifestreview.h"
+
+#include "common/deletedlog.h"
+#include "common/fields.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/transaction.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace manifest {
+
+namespace {
+
+const QStringList kCaptions{QStringLiteral("Manifest Date"), QStringLiteral("Destination"), QStringLiteral("Consign No"),
+                            QStringLiteral("Sl No"),         QStringLiteral("Packet No"),   QStringLiteral("Weight"),
+                            QStringLiteral("Remarks")};
+
+// The keys each editable column takes: digits; digits and "."; letters, blank and "/".
+class ReviewDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        auto *e = qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(parent, option, index));
+        if (!e) return nullptr;
+        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+        static const QRegularExpression weight(QStringLiteral("[0-9.]*"));
+        static const QRegularExpression remarks(QStringLiteral("[A-Za-z /]*"));
+        const auto *re = index.column() == ManifestReviewModel::ConsignNo ? &digits
+                         : index.column() == ManifestReviewModel::Weight  ? &weight
+                                                                           : &remarks;
+        e->setValidator(new QRegularExpressionValidator(*re, e));
+        if (index.column() == ManifestReviewModel::Remarks)
+            QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                const int at = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(at);
+            });
+        return e;
+    }
+};
+
+int px(int twips) { return twips / 15; }
+
+}  // namespace
+
+void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate)
+{
+    m_ctx = ctx;
+    m_date = manifestDate;
+    reload();
+}
+
+void ManifestReviewModel::reload()
+{
+    QList<ReviewRow> rows;
+    QSqlQuery q = db::exec(m_ctx.main,
+                           QStringLiteral("SELECT ManifestId, ManifestDate, Destination, ConsignmentNo, SlNo, PacketNo,"
+                                          " Weight, Remarks FROM Manifest WHERE ManifestDate = ? AND MachineID = ?"
+                                          " AND ManifestMode = ? ORDER BY Destination, PacketNo, SlNo"),
+                           {m_date, m_ctx.hostName, m_ctx.manifestMode});
+    while (q.next())
+        rows << ReviewRow{q.value(0).toLongLong(), db::toDate(q.value(1)), q.value(2).toString(),
+                          q.value(3).toLongLong(), q.value(4).toInt(), q.value(5).toInt(), q.value(6).toDouble(),
+                          q.value(7).toString()};
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+QVariant ManifestReviewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    const ReviewRow &r = m_rows.at(index.row());
+    switch (index.column()) {
+    case Date: return r.manifestDate.toString(QStringLiteral("dd-MMM-yyyy"));
+    case Destination: return r.destination;
+    case ConsignNo: return QString::number(r.consignNo);
+    case SlNo: return r.slNo;
+    case PacketNo: return r.packetNo;
+    case Weight: return QString::number(r.weight, 'f', 3);
+    case Remarks: return r.remarks;
+    default: return {};
+    }
+}
+
+QVariant ManifestReviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return kCaptions.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags ManifestReviewModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == ConsignNo || index.column() == Weight || index.column() == Remarks) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ManifestReviewModel::write(int r, const QString &column, const QVariant &value)
+{
+    const ReviewRow &row = m_rows.at(r);
+    try {
+        db::exec(m_ctx.main, QStringLiteral("UPDATE Manifest SET %1 = ? WHERE ManifestId = ?").arg(column),
+                 {value, row.manifestId});
+    } catch (const db::DbError &e) {
+        const QModelIndex at = index(r, column == QLatin1String("ConsignmentNo") ? ConsignNo
+                                        : column == QLatin1String("Weight")      ? Weight
+                                                                                  : Remarks);
+        ui::showMessage(e.message() + QStringLiteral("\n\nThe stored value stays: ") + data(at).toString(),
+                        QStringLiteral("Manifest"), ui::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool ManifestReviewModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const int r = index.row();
+    ReviewRow &row = m_rows[r];
+    const QString text = value.toString().trimmed();
+    if (index.column() == ConsignNo) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,14}$"));
+        if (!digits.match(text).hasMatch()) return false;  // blank or not a number: the old one stays
+        const qint64 n = text.toLongLong();
+        if (n == row.consignNo) return false;
+        bool taken = true;
+        try {
+            taken = db::scalar(m_ctx.main,
+                               QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"),
+                               {n, row.manifestDate})
+                        .isValid();
+        } catch (const db::DbError &e) {
+            ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical);
+            return false;
+        }
+        if (taken) {
+            ui::showMessage(QStringLiteral("Consignment No Already Exist"), QStringLiteral("Manual Manifest"));
+            return false;
+        }
+        if (!write(r, QStringLiteral("ConsignmentNo"), n)) return false;
+        row.consignNo = n;
+    } else if (index.column() == Weight) {
+        bool ok = false;
+        const double w = text.toDouble(&ok);
+        if (!ok || w < 0) return false;  // blank or not a number: the old weight stays
+        if (!write(r, QStringLiteral("Weight"), w)) return false;
+        row.weight = w;
+    } else {
+        const QString remarks = text.toUpper();
+        if (remarks.size() > 10) {
+            ui::showMessage(QStringLiteral("Remarks Cannot Exceeds Length 10"));
+            return false;
+        }
+        if (!write(r, QStringLiteral("Remarks"), remarks)) return false;
+        row.remarks = remarks;
+    }
+    emit dataChanged(index, index);
+    return true;
+}
+
+db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc::ManifestRowKey &key,
+                                          const QString &entryType)
+{
+    return db::proc::DeleteManifestEntry(ctx.main, key, [&](const db::proc::DeletedManifestRow &row) {
+        common::logDeletedEntry(ctx.main, key.manifestDate, row.originCode, key.consignmentNo, QString(), entryType,
+                                QDateTime::currentDateTime());
+    });
+}
+
+DeleteByNumber deleteByNumber(const ScanContext &ctx, const QDate &date, const QString &text, const QString &entryType)
+{
+    const ConsignCode code = parseConsignCode(text.toUpper(), ctx.regionCode);
+    if (!code.valid) return DeleteByNumber::Refused;
+    db::proc::ManifestRowKey key;
+    key.manifestDate = date;
+    key.consignmentNo = code.consignNo;
+    key.originCode = code.originCode;
+    return deleteLogged(ctx, key, entryType).deleted ? DeleteByNumber::Deleted : DeleteByNumber::NotFound;
+}
+
+ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, QWidget *parent)
+    : QWidget(parent), m_variant(variant)
+{
+    setObjectName(QStringLiteral("reviewPanel"));
+    model = new ManifestReviewModel(this);
+    dbgManifest = new QTableView(this);
+    dbgManifest->setObjectName(QStringLiteral("dbgManifest"));
+    dbgManifest->setModel(model);
+    dbgManifest->setItemDelegate(new ReviewDelegate(dbgManifest));
+    dbgManifest->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                                 | QAbstractItemView::EditKeyPressed);
+    dbgManifest->installEventFilter(this);
+    lbF5 = new QLabel(QStringLiteral("F5 - Delete"), this);
+    lbF5->setObjectName(QStringLiteral("lbF5"));
+
+    fraDelete = new QFrame(dbgManifest);
+    fraDelete->setObjectName(QStringLiteral("fraDelete"));
+    fraDelete->setFrameShape(QFrame::Box);
+    fraDelete->setAutoFillBackground(true);
+    dtpfraDate = new QDateEdit(fraDelete);
+    dtpfraDate->setObjectName(QStringLiteral("dtpfraDate"));
+    dtpfraDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    txtfraConNo = new QLineEdit(fraDelete);
+    txtfraConNo->setObjectName(QStringLiteral("txtfraConNo"));
+    txtfraConNo->setMaxLength(variant.deleteFieldLength);
+    common::FieldFilter::install(txtfraConNo);
+    cmdOk = new QPushButton(QStringLiteral("&OK"), fraDelete);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraDelete);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QWidget *w : {static_cast<QWidget *>(dtpfraDate), static_cast<QWidget *>(txtfraConNo)}) w->installEventFilter(this);
+    auto *g = new QGridLayout(fraDelete);
+    g->addWidget(new QLabel(QStringLiteral("DELETE"), fraDelete), 0, 0, 1, 2, Qt::AlignHCenter);
+    g->addWidget(new QLabel(QStringLiteral("Date"), fraDelete), 1, 0);
+    g->addWidget(dtpfraDate, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Con. No"), fraDelete), 2, 0);
+    g->addWidget(txtfraConNo, 2, 1);
+    g->addWidget(cmdOk, 3, 0);
+    g->addWidget(cmdCancel, 3, 1);
+    fraDelete->setGeometry(px(7320) - px(45), px(3150), px(3915) + 20, px(2205));
+    fraDelete->hide();
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        fraDelete->hide();
+        dbgManifest->setFocus();
+    });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &at) {
+        dbgManifest->setCurrentIndex(model->index(at.row(), (at.column() + 1) % ManifestReviewModel::ColumnCount));
+        dbgManifest->setFocus();
+    });
+
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(lbF5);
+    v->addWidget(dbgManifest);
+    hide();
+}
+
+void ManifestReviewPanel::ReviewGridColumns()
+{
+    const QList<int> widths{1500, 2000, 1800, 800, 1000, 1200, m_variant.reviewRemarksWidth};
+    for (int c = 0; c < widths.size(); ++c) dbgManifest->setColumnWidth(c, px(widths[c]));
+}
+
+bool ManifestReviewPanel::open(const ScanContext &ctx, const QDate &manifestDate)
+{
+    m_ctx = ctx;
+    try {
+        model->load(ctx, manifestDate);
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
+        return false;
+    }
+    if (model->rowCount() == 0) {
+        hide();
+        ui::showMessage(QStringLiteral("There is No Records Found"), QStringLiteral("Manifest"),
+                        ui::Icon::Information, ui::Buttons::Ok, this);
+        return false;
+    }
+    ReviewGridColumns();
+    show();
+    raise();
+    dbgManifest->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+    dbgManifest->setFocus();
+    return true;
+}
+
+void ManifestReviewPanel::closeReview()
+{
+    fraDelete->hide();
+    hide();
+    emit closed();
+}
+
+void ManifestReviewPanel::cmdOk_Click()
+{
+    const QString text = txtfraConNo->text().trimmed();
+    DeleteByNumber done = DeleteByNumber::Refused;
+    try {
+        done = deleteByNumber(m_ctx, dtpfraDate->date(), text, m_variant.deletedLogEntryType());
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
+        txtfraConNo->setFocus();
+        return;
+    }
+    if (done == DeleteByNumber::NotFound)
+        ui::showMessage(QStringLiteral("Consignment No Not Found"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
+    else if (done == DeleteByNumber::Deleted)
+        ui::showMessage(QStringLiteral("Record Successfully Deleted"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
+    txtfraConNo->clear();
+    txtfraConNo->setFocus();
+    if (done != DeleteByNumber::Deleted) return;
+    try {
+        model->reload();
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
+    }
+    ReviewGridColumns();
+}
+
+bool ManifestReviewPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto *k = static_cast<QKeyEvent *>(event);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (watched == dbgManifest && k->key() == Qt::Key_F5) {
+        fraDelete->show();
+        fraDelete->raise();
+        txtfraConNo->clear();
+        dtpfraDate->setDate(pcDate());
+        dtpfraDate->setFocus();
+        return true;
+    }
+    if (watched == dbgManifest && k->key() == Qt::Key_Escape) {  // an open cell editor takes its own Esc
+        closeReview();
+        return true;
+    }
+    if (watched == dtpfraDate && (enter || k->key() == Qt::Key_Escape)) {
+        (enter ? static_cast<QWidget *>(txtfraConNo) : cmdCancel)->setFocus();
+        return true;
+    }
+    if (watched == txtfraConNo && k->key() == Qt::Key_Escape) {
+        cmdCancel->setFocus();
+        return true;
+    }
+    if (watched == txtfraConNo && enter) {
+        if (!txtfraConNo->text().trimmed().isEmpty()) {
+            if (parseConsignCode(txtfraConNo->text().toUpper(), m_ctx.regionCode).valid) cmdOk->setFocus();
+            else txtfraConNo->clear();
+        }
+        return true;
+    }
+    if (watched == txtfraConNo && !k->text().isEmpty() && k->text().at(0).isLower()) {
+        txtfraConNo->insert(k->text().toUpper());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace manifest

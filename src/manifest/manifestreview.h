@@ -1,0 +1,113 @@
+#pragma once
+
+#include "manifest/scannercore.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QWidget>
+#include <functional>
+
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// The review of a counter's manifest rows of the day and the delete by
+// consignment number, shared by the scan-save-close screens.
+namespace manifest {
+
+// One Manifest row of the review.
+struct ReviewRow {
+    qint64 manifestId = 0;
+    QDate manifestDate;
+    QString destination;
+    qint64 consignNo = 0;
+    int slNo = 0;
+    int packetNo = 0;
+    double weight = 0;
+    QString remarks;
+};
+
+// The rows of this machine, date and mode (Destination, PacketNo, SlNo order).
+// Consign No, Weight and Remarks are editable; setData checks the value and
+// writes that one row by its ManifestId; a refused or failed value puts the
+// stored one back (the operator is told why).
+class ManifestReviewModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Date, Destination, ConsignNo, SlNo, PacketNo, Weight, Remarks, ColumnCount };
+
+    explicit ManifestReviewModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // Reads the rows; throws db::DbError.
+    void load(const ScanContext &ctx, const QDate &manifestDate);
+    void reload();
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    const ReviewRow &row(int r) const { return m_rows.at(r); }
+
+private:
+    bool write(int r, const QString &column, const QVariant &value);
+
+    ScanContext m_ctx;
+    QDate m_date;
+    QList<ReviewRow> m_rows;
+};
+
+// Deletes one row (DeleteManifestEntry) and logs it in tab_Deleted in the same
+// transaction, with an empty remarks text and `entryType`.
+db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc::ManifestRowKey &key,
+                                          const QString &entryType);
+
+// What a delete by number did: refused text (the field is emptied), not found,
+// or deleted.
+enum class DeleteByNumber { Refused, NotFound, Deleted };
+// Deletes the consignment typed (origin and number as a scan) of that date on
+// any machine or packet, logged with `entryType`; its packet closes up.
+DeleteByNumber deleteByNumber(const ScanContext &ctx, const QDate &date, const QString &text,
+                              const QString &entryType);
+
+// Review grid, its legend and the delete frame.
+class ManifestReviewPanel : public QWidget {
+    Q_OBJECT
+public:
+    ManifestReviewPanel(const ManifestScreenVariant &variant, QWidget *parent);
+
+    // Opens the review of the date: false (and "There is No Records Found") when
+    // this machine has no rows of the date and mode.
+    bool open(const ScanContext &ctx, const QDate &manifestDate);
+    void closeReview();
+
+    QTableView *dbgManifest;
+    ManifestReviewModel *model;
+    QLabel *lbF5;
+    QFrame *fraDelete;
+    QDateEdit *dtpfraDate;
+    QLineEdit *txtfraConNo;
+    QPushButton *cmdOk;
+    QPushButton *cmdCancel;
+    std::function<QDate()> pcDate = [] { return QDate::currentDate(); };
+
+signals:
+    void closed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void cmdOk_Click();
+    void ReviewGridColumns();
+
+    const ManifestScreenVariant &m_variant;
+    ScanContext m_ctx;
+};
+
+}  // namespace manifest

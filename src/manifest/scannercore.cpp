@@ -1,0 +1,366 @@
+#include "manifest/scannercore.h"
+
+#include "data/database.h"
+#include "data/transaction.h"
+#include "session/session.h"
+
+#include <QRegularExpression>
+#include <QTime>
+
+namespace manifest {
+
+namespace {
+
+const QString kOrv = QStringLiteral("ORV");
+
+ManifestScreenVariant makeBase()
+{
+    ManifestScreenVariant v;
+    v.objectName = QStringLiteral("frmScannerManifest");
+    v.title = QStringLiteral("Scanner Manifest");
+    return v;
+}
+
+// The PC's packet key: date, destination, machine and mode.
+const QString kPcPacket =
+    QStringLiteral("ManifestDate = ? AND Destination = ? AND MachineID = ? AND ManifestMode = ?");
+
+QVariantList pcPacket(const ScanContext &ctx, const ManifestHeader &h)
+{
+    return {h.manifestDate, h.destination.trimmed(), ctx.hostName, ctx.manifestMode};
+}
+
+ScanOutcome refusal(ScanResult result, const QString &text = {}, const QString &title = {},
+                    MessagePlace place = MessagePlace::None)
+{
+    ScanOutcome out;
+    out.result = result;
+    out.message = text;
+    out.title = title;
+    out.place = place;
+    return out;
+}
+
+// The booking of the manifest date: its weight and whether it is cancelled.
+struct Booking {
+    double weight = 0;
+    bool cancelled = false;
+};
+std::optional<Booking> bookingOf(QSqlDatabase cn, qint64 consignNo, const QDate &date)
+{
+    const auto row = db::firstRow(
+        cn, QStringLiteral("SELECT Weight, CancelStatus FROM Invoice WHERE ConsignmentNo = ? AND BookingDate = ?"),
+        {consignNo, QDateTime(date, QTime(0, 0))});
+    if (!row) return std::nullopt;
+    return Booking{row->value(0).toDouble(), row->value(1).toInt() == 1};
+}
+
+ScanOutcome cancelledOutcome(const ManifestScreenVariant &v)
+{
+    return refusal(ScanResult::Cancelled, kCancelledText, QString(), v.cancelledPlace);
+}
+
+// Steps of an F2 edit: the row keeps its weight, serial and packet.
+ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
+                    QString remarks, const ManifestScreenVariant &v)
+{
+    const EditTarget &edit = *in.edit;
+    if (code.consignNo != edit.consignNo) {
+        if (db::scalar(ctx.main,
+                       QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
+                                      " AND COALESCE(OriginCode, '') = ?"),
+                       {code.consignNo, h.manifestDate, code.originCode})
+                .isValid())
+            return refusal(ScanResult::EditRefused);
+        if (const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate); booking && booking->cancelled)
+            return cancelledOutcome(v);
+    }
+    if (!in.remarksText.trimmed().isEmpty()) remarks = in.remarksText.trimmed();
+    {
+        db::Transaction tx(ctx.main);
+        db::proc::lockManifestPackets(ctx.main, h.manifestDate, ctx.manifestMode);
+        db::exec(ctx.main,
+                 QStringLiteral("UPDATE Manifest SET ConsignmentNo = ?, OriginCode = ?, Remarks = ?"
+                                " WHERE ConsignmentNo = ? AND SlNo = ? AND PacketNo = ? AND ")
+                     + kPcPacket,
+                 QVariantList{code.consignNo, code.originCode, remarks, edit.consignNo, edit.slNo, edit.packetNo}
+                     + pcPacket(ctx, h));
+        tx.commit();
+    }
+    ScanOutcome out;
+    out.result = ScanResult::Edited;
+    out.code = code;
+    out.remarks = remarks;
+    out.listing = listPacket(ctx, h, edit.packetNo);
+    return out;
+}
+
+ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
+                      const QString &remarks, const ManifestScreenVariant &v, const QDateTime &serverNow)
+{
+    QString seen = QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
+                                  " AND COALESCE(OriginCode, '') = ?");
+    QVariantList values{code.consignNo, h.manifestDate, code.originCode};
+    if (!v.alreadyScannedAnyMode) {
+        seen += QStringLiteral(" AND ManifestMode = ?");
+        values << ctx.manifestMode;
+    }
+    const QVariant manifestNo = db::scalar(ctx.main, seen + QStringLiteral(" ORDER BY ManifestId"), values);
+    if (manifestNo.isValid())
+        return refusal(ScanResult::AlreadyScanned, kAlreadyScannedText + QString::number(manifestNo.toLongLong()),
+                       QString(), MessagePlace::MessageLine);
+    const double hotc = db::scalar(ctx.main,
+                                   QStringLiteral("SELECT Weight FROM HotcWeight WHERE Origin = ? AND ConsignmentNo = ?"
+                                                  " ORDER BY HotcWeightId"),
+                                   {code.originCode, code.consignNo})
+                            .toDouble();
+    const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate);
+    if (booking && booking->cancelled) return cancelledOutcome(v);
+
+    db::proc::ManifestEntry e;
+    e.manifestDate = h.manifestDate;
+    e.destination = h.destination.trimmed();
+    e.manifestMode = ctx.manifestMode;
+    e.consignmentNo = code.consignNo;
+    e.weight = scanWeight(booking ? std::optional<double>(booking->weight) : std::nullopt, hotc,
+                          leadingNumber(in.weightText));
+    e.remarks = remarks;
+    e.manifestBy = h.manifestBy.trimmed();
+    e.originCode = code.originCode;
+    e.manifestType = ctx.manifestType;
+    e.branchCode = ctx.workBranchCode;
+    e.entryTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    e.createUser = ctx.loginUser;
+    e.createDate = serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    e.machineId = ctx.hostName;
+    const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.rule);
+
+    ScanOutcome out;
+    out.code = code;
+    out.remarks = remarks;
+    out.weight = e.weight;
+    if (added.consignFlag) {
+        out.result = ScanResult::Duplicate;
+        return out;
+    }
+    out.result = ScanResult::Stored;
+    out.packetNo = added.packetNo;
+    out.docCount = added.sNo;
+    out.completed = added.sNo == h.packetDocs;
+    out.listing = listNewestPacket(ctx, h, v.refillEveryScan ? kAnyOpen : kDocsLess1);
+    return out;
+}
+
+}  // namespace
+
+ScanSplit SeparateFunction(const QString &text)
+{
+    const QString t = text.trimmed();
+    ScanSplit out;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9')) {
+            out.consignText = t.mid(i);
+            return out;
+        }
+        out.originCode += t.at(i);
+    }
+    return out;
+}
+
+ConsignCode parseConsignCode(const QString &text, const QString &regionCode)
+{
+    const ScanSplit split = SeparateFunction(text);
+    ConsignCode out;
+    out.originCode = split.originCode.isEmpty() ? regionCode : split.originCode;
+    out.consignText = split.consignText;
+    for (const QChar c : {u'A', u'B', u'C', u'D', u'E', u'F'}) out.consignText.replace(c, QLatin1Char('S'));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,14}$"));
+    if (out.originCode.isEmpty() || !digits.match(out.consignText).hasMatch()) return out;
+    out.consignNo = out.consignText.toLongLong();
+    out.valid = out.consignNo != 0;
+    return out;
+}
+
+int scanBoxKey(int key)
+{
+    if (key == 8 || key == 13 || key == 27 || key == '/') return key;
+    const QChar c = QChar(key).toUpper();
+    if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+        return c.unicode();
+    return 0;
+}
+
+const ManifestScreenVariant &scannerManifestVariant()
+{
+    static const ManifestScreenVariant v = makeBase();
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35Variant()
+{
+    static const ManifestScreenVariant v = [] {
+        ManifestScreenVariant m = makeBase();
+        m.objectName = QStringLiteral("frmScannerManifest35");
+        m.rule = db::proc::PacketRule::ManualClose;
+        m.completion = Completion::CloseUnprinted;
+        m.resumeLimit = kAnyOpen;
+        m.refillEveryScan = true;
+        m.f1Bound = 35;
+        m.destinationRefusesRegion = false;
+        m.cancelledPlace = MessagePlace::MessageBox;
+        m.onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?");
+        m.countersStartDash = false;
+        return m;
+    }();
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifestBulkVariant()
+{
+    static const ManifestScreenVariant v = [] {
+        ManifestScreenVariant m = makeBase();
+        m.objectName = QStringLiteral("frmScannerManifestBulk");
+        m.title = QStringLiteral("Scanner Manifest - Bulk");
+        m.completion = Completion::NumberWithMessage;
+        m.resumeLimit = kDocsLess1;
+        m.alreadyScannedAnyMode = true;
+        m.orvKeepsRemarks = false;
+        m.cancelledPlace = MessagePlace::MessageBox;
+        m.invalidResetsWeight = true;
+        m.onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?");
+        m.onDemandFormByCount = false;
+        m.countersStartDash = false;
+        m.gridWidths = {0, 600, 1100, 1800, 1800};
+        m.reviewRemarksWidth = 2200;
+        m.deleteFieldLength = 20;
+        return m;
+    }();
+    return v;
+}
+
+QString scanRemarks(const QString &originCode, const QString &destination, const QString &typedRemarks,
+                    const QString &regionCode, bool orvKeepsRemarks)
+{
+    if (originCode.left(3) == regionCode) return typedRemarks.trimmed();
+    if (originCode == destination.trimmed()) return QStringLiteral("RTN");
+    if (originCode != kOrv || !orvKeepsRemarks) return QStringLiteral("FWD");
+    return typedRemarks.trimmed();
+}
+
+double scanWeight(std::optional<double> bookedWeight, double hotcWeight, double boxWeight)
+{
+    const double base = bookedWeight ? *bookedWeight : boxWeight;
+    return base < hotcWeight ? hotcWeight : base;
+}
+
+double leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
+    const auto m = number.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
+}
+
+ScanContext ScanContext::fromSession()
+{
+    const Session &s = session();
+    ScanContext c;
+    c.main = gcnMain();
+    c.config = gcnConfig();
+    c.regionCode = s.gstrRegionCode;
+    c.hostName = s.gstrHostName;
+    c.loginUser = s.gstrLoginUser;
+    c.branchCode = s.gstrBranchCode;
+    c.workBranchCode = s.gstrWorkBranchCode;
+    c.manifestMode = s.gstrManifestMode;
+    c.manifestType = s.gstrManifestType;
+    return c;
+}
+
+std::optional<int> destinationDocs(QSqlDatabase cn, const QString &cityCode)
+{
+    const auto row = db::firstRow(cn, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"),
+                                  {cityCode.trimmed()});
+    if (!row) return std::nullopt;
+    return row->value(0).toInt();
+}
+
+PacketListing listPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo)
+{
+    PacketListing out;
+    QSqlQuery q = db::exec(ctx.main,
+                           QStringLiteral("SELECT SlNo, OriginCode, ConsignmentNo, Remarks FROM Manifest WHERE ")
+                               + kPcPacket + QStringLiteral(" AND PacketNo = ? AND ManifestNo = 0 ORDER BY SlNo"),
+                           pcPacket(ctx, header) << packetNo);
+    while (q.next())
+        out.rows << PacketRow{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString()};
+    if (!out.rows.isEmpty()) {
+        out.packetNo = packetNo;
+        out.docCount = out.rows.last().slNo;
+    }
+    return out;
+}
+
+PacketListing listNewestPacket(const ScanContext &ctx, const ManifestHeader &header, int limit)
+{
+    const auto newest = db::firstRow(ctx.main,
+                                     QStringLiteral("SELECT PacketNo, MAX(SlNo) FROM Manifest WHERE ") + kPcPacket
+                                         + QStringLiteral(" GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1"),
+                                     pcPacket(ctx, header));
+    if (!newest) return {};
+    const int highest = newest->value(1).toInt();
+    const bool listed = limit == kAnyOpen ? highest >= 1
+                        : limit == kDocsLess1 ? highest <= header.packetDocs - 1
+                                              : highest <= limit;
+    return listed ? listPacket(ctx, header, newest->value(0).toInt()) : PacketListing{};
+}
+
+int packetRowCount(const ScanContext &ctx, const ManifestHeader &header, int packetNo)
+{
+    if (packetNo <= 0) return 0;
+    return db::scalar(ctx.main,
+                      QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestDate = ? AND Destination = ?"
+                                     " AND ManifestMode = ? AND ManifestType = ? AND PacketNo = ?"),
+                      {header.manifestDate, header.destination.trimmed(), ctx.manifestMode, ctx.manifestType, packetNo})
+        .toInt();
+}
+
+ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
+                            const ManifestScreenVariant &variant)
+{
+    try {
+        const QDateTime serverNow = db::serverNow(ctx.main);
+        if (header.manifestDate != serverNow.date()) {
+            ScanOutcome out = refusal(ScanResult::DateMismatch,
+                                      QStringLiteral("Manifest Date is Mismatched. Select Correct Date"), QString(),
+                                      MessagePlace::MessageBox);
+            out.serverDate = serverNow.date();
+            return out;
+        }
+        if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty())
+            return refusal(ScanResult::HeaderMissing, QStringLiteral("Destination and ManifestBy should not be Empty"),
+                           QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
+        if (input.scanText.trimmed().isEmpty()) return refusal(ScanResult::Empty);
+        const ConsignCode code = parseConsignCode(input.scanText, ctx.regionCode);
+        if (!code.valid) return refusal(ScanResult::Invalid);
+        const QString remarks = scanRemarks(code.originCode, header.destination, input.remarksText, ctx.regionCode,
+                                            variant.orvKeepsRemarks);
+        if (input.edit) return editRow(ctx, header, input, code, remarks, variant);
+        return storeScan(ctx, header, input, code, remarks, variant, serverNow);
+    } catch (const db::DbError &e) {
+        return refusal(ScanResult::Failed, e.message(), QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
+    }
+}
+
+qint64 numberPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo, bool closeToo)
+{
+    db::qualified(ctx.main, db::kConfigDb, QStringLiteral("TBL_MANIFEST_NO_RANGE"));  // before the transaction
+    db::Transaction tx(ctx.main);
+    const qint64 n = db::proc::NextManifestNo(ctx.main, ctx.config, ctx.branchCode, header.manifestDate,
+                                              header.destination.trimmed(), ctx.manifestMode, ctx.manifestType,
+                                              packetNo);
+    if (closeToo) db::proc::CloseManifest(ctx.main, n);
+    tx.commit();
+    return n;
+}
+
+}  // namespace manifest

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "data/dberror.h"
+#include "data/procedures/manifest.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The scanner manifest without its window: how a scanned text becomes a
+// consignment, its remarks and weight, and the scan itself as one function
+// (header + scan text + screen variant -> the stored row, or a refusal with its
+// text and where it is shown). The screens and the benchmark call these.
+namespace manifest {
+
+// ---- Scanned text -------------------------------------------------------
+
+// The letters before the first digit (the origin code) and the text from that
+// digit on. A text without digits is all origin.
+struct ScanSplit {
+    QString originCode;
+    QString consignText;
+};
+ScanSplit SeparateFunction(const QString &text);
+
+// A consignment as typed or scanned: an empty origin is the region's own code;
+// A to F in the number become S; valid when the number text is digits only, of
+// at most 14 characters, with a value above 0.
+struct ConsignCode {
+    QString originCode;
+    QString consignText;
+    qint64 consignNo = 0;
+    bool valid = false;
+};
+ConsignCode parseConsignCode(const QString &text, const QString &regionCode);
+
+// The scan box's key filter: upper case; letters, digits, "/", Enter, Esc and
+// Backspace pass; anything else is dropped (0).
+int scanBoxKey(int key);
+
+// ---- Screen variants ----------------------------------------------------
+
+enum class Completion {
+    AskAndPrint,       // "Packet Completed. Do you want to Print ..." then number and print
+    CloseUnprinted,    // numbered and closed at once, printed on demand
+    NumberWithMessage  // "Packet Completed." then numbered, printed later
+};
+enum class MessagePlace { None, MessageLine, MessageBox };
+
+// What sets one scan-save-close screen apart from the others.
+struct ManifestScreenVariant {
+    QString objectName;      // the screen's name in the menus
+    QString title;           // title label; also the deleted-entry log's entry type
+    db::proc::PacketRule rule = db::proc::PacketRule::CloseAtDocs;
+    Completion completion = Completion::AskAndPrint;
+    // The resume lists the newest packet while its highest SlNo is at most this:
+    // a number, kDocsLess1 (MF_Docs - 1) or kAnyOpen (any open row, at least 1).
+    int resumeLimit = 34;
+    bool refillEveryScan = false;      // after a scan list the open packet whatever its size
+    int f1Bound = 0;                   // F1 needs fewer documents than this (0: MF_Docs)
+    bool destinationRefusesRegion = true;
+    bool alreadyScannedAnyMode = false;
+    bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
+    MessagePlace cancelledPlace = MessagePlace::MessageLine;
+    bool invalidResetsWeight = false;  // a refused number puts "0.250" back
+    QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
+    bool onDemandFormByCount = true;   // ZVN2/ZVN3 by count; else the 40-row print always
+    bool countersStartDash = true;
+    QList<int> gridWidths{0, 600, 1300, 1500, 2000};
+    int reviewRemarksWidth = 2000;
+    int deleteFieldLength = 15;
+    QString deletedLogEntryType() const { return title; }
+};
+inline constexpr int kDocsLess1 = -1;
+inline constexpr int kAnyOpen = -2;
+
+const ManifestScreenVariant &scannerManifestVariant();      // frmScannerManifest
+const ManifestScreenVariant &scannerManifest35Variant();    // frmScannerManifest35
+const ManifestScreenVariant &scannerManifestBulkVariant();  // frmScannerManifestBulk
+
+// ---- Rules --------------------------------------------------------------
+
+// RTN when the consignment returns to its origin, FWD for another region's,
+// the typed remarks (trimmed) for the region's own and, when the variant keeps
+// them, the premium service's ("ORV").
+QString scanRemarks(const QString &originCode, const QString &destination, const QString &typedRemarks,
+                    const QString &regionCode, bool orvKeepsRemarks);
+// Booked on the manifest date: the larger of booked and HOTC weight (the booked
+// one when equal); not booked: the larger of the weight box and HOTC weight.
+double scanWeight(std::optional<double> bookedWeight, double hotcWeight, double boxWeight);
+// The weight box's value: its leading number, 0 when it does not begin with one.
+double leadingNumber(const QString &text);
+
+// ---- Packets ------------------------------------------------------------
+
+// Where a screen works: the session values it passes to every statement.
+struct ScanContext {
+    QSqlDatabase main;
+    QSqlDatabase config;
+    QString regionCode;
+    QString hostName;
+    QString loginUser;
+    QString branchCode;      // the login branch: its manifest-number range
+    QString workBranchCode;  // BranchCode of the rows
+    QString manifestMode;
+    QString manifestType;
+    static ScanContext fromSession();
+};
+
+struct ManifestHeader {
+    QDate manifestDate;
+    QString destination;
+    QString manifestBy;
+    int packetDocs = 0;  // the destination's MF_Docs
+};
+
+struct PacketRow {
+    int slNo = 0;
+    QString originCode;
+    qint64 consignNo = 0;
+    QString remarks;
+};
+
+// The open packet as a screen lists it.
+struct PacketListing {
+    QList<PacketRow> rows;
+    int packetNo = 0;  // the listed packet (0: none listed)
+    int docCount = 0;  // its highest open SlNo (0: none listed)
+};
+
+// The destination's documents per packet; nothing when the code is not in
+// CityMaster (a Null MF_Docs counts as 0: such packets never complete).
+std::optional<int> destinationDocs(QSqlDatabase cn, const QString &cityCode);
+
+// The newest packet of this PC, date, destination and mode, listed while its
+// highest SlNo is at most `limit` (kDocsLess1, kAnyOpen as in the variant).
+PacketListing listNewestPacket(const ScanContext &ctx, const ManifestHeader &header, int limit);
+// The open rows of one packet of this PC.
+PacketListing listPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo);
+// Rows of the packet under its numbering key (date, destination, mode, type, packet).
+int packetRowCount(const ScanContext &ctx, const ManifestHeader &header, int packetNo);
+
+// ---- The scan -----------------------------------------------------------
+
+// An F2 edit in progress: the row's number, serial and packet.
+struct EditTarget {
+    qint64 consignNo = 0;
+    int slNo = 0;
+    int packetNo = 0;
+};
+
+struct ScanInput {
+    QString scanText;
+    QString remarksText;
+    QString weightText;
+    std::optional<EditTarget> edit;
+};
+
+enum class ScanResult {
+    Empty,           // nothing scanned: no change
+    DateMismatch,    // the manifest date is not the server's day
+    HeaderMissing,   // destination or Manifest By empty
+    Invalid,         // not a consignment number: the scan box is emptied
+    EditRefused,     // the edit's new number is already manifested: box emptied, edit ends
+    AlreadyScanned,  // in a manifest of the date already (message line)
+    Cancelled,       // the booking of the manifest date is cancelled
+    Duplicate,       // the procedure refused it (ConsignFlag)
+    Stored,          // a row was added
+    Edited,          // the edited row was written
+    Failed           // a database failure: nothing stored, the entry kept
+};
+
+struct ScanOutcome {
+    ScanResult result = ScanResult::Empty;
+    QString message;
+    QString title;
+    MessagePlace place = MessagePlace::None;
+    QDate serverDate;                 // DateMismatch: the server's day
+    ConsignCode code;
+    QString remarks;
+    double weight = 0;
+    int packetNo = 0;                 // Stored: the packet and the documents now in it
+    int docCount = 0;
+    bool completed = false;           // Stored: the packet reached the destination's count
+    std::optional<PacketListing> listing;  // Stored/Edited: the grid's new rows
+};
+
+inline const QString kAlreadyScannedText = QStringLiteral("Consign No. Already Scanned in M.F No.");
+inline const QString kCancelledText = QStringLiteral("This Consignment is Cancelled!. Kindly Check ConsignmentNo");
+
+// One Enter in the scan box: the checks, the booking and HOTC weight, the
+// procedure of the variant and the refill of the open packet. A new row goes
+// in only through sp_Manifest / sp_Manifest_ManualClose. Database failures come
+// back as Failed with the database's text; nothing is half-written.
+ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
+                            const ManifestScreenVariant &variant);
+
+// ---- Closing a packet ---------------------------------------------------
+
+// The packet's manifest number (NextManifestNo); for CloseUnprinted the number
+// and the close are one transaction. Throws db::DbError; nothing then changes.
+qint64 numberPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo, bool closeToo);
+
+}  // namespace manifest

@@ -1,0 +1,244 @@
+#include "booking/scaleweight.h"
+#include "devices/scalereader.h"
+#include "support/fakescale.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace booking;
+using testsupport::FakeScale;
+using Verdict = WeightEntry::Verdict;
+using Chunks = QList<FakeScale::Chunk>;
+Q_DECLARE_METATYPE(Verdict)
+Q_DECLARE_METATYPE(Chunks)
+
+namespace {
+
+// A weight box, a type box and a box to move the focus to, on a window of their own.
+struct WeightWindow {
+    QWidget window;
+    QLineEdit *weight = new QLineEdit(&window);
+    QComboBox *type = new QComboBox(&window);
+    QLineEdit *other = new QLineEdit(&window);
+    ScaleWeight *block = new ScaleWeight(weight, type, &window);
+
+    WeightWindow()
+    {
+        auto *l = new QVBoxLayout(&window);
+        for (QWidget *w : {static_cast<QWidget *>(weight), static_cast<QWidget *>(type), static_cast<QWidget *>(other)})
+            l->addWidget(w);
+        type->addItems({QStringLiteral("Doc"), QStringLiteral("Non")});
+        type->setCurrentIndex(1);
+    }
+    bool show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        other->setFocus();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    ScaleWeight::SetUp setUp(const QString &device)
+    {
+        return block->setUp(QStringLiteral("9600,n,8,1"), 3, {{QStringLiteral("3"), device}}, {});
+    }
+};
+
+const QByteArray kReply1250("\r  1.250");
+
+}  // namespace
+
+class TstScaleWeight : public QObject {
+    Q_OBJECT
+private slots:
+    void limits_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<double>("limit");
+        QTest::newRow("north") << "NORTH" << 0.25;
+        QTest::newRow("north with blanks") << " NORTH " << 0.25;
+        QTest::newRow("mixed case") << "North" << 0.5;
+        QTest::newRow("other") << "KERALA" << 0.5;
+        QTest::newRow("none") << "" << 0.5;
+    }
+    void limits()
+    {
+        QFETCH(QString, region);
+        QFETCH(double, limit);
+        QCOMPARE(docWeightLimit(region), limit);
+    }
+
+    void enterChecks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blank") << "  " << true << 0.5 << Verdict::Empty << "";
+        QTest::newRow("zero reading") << "0.000" << false << 0.0 << Verdict::NotPositive << "";
+        QTest::newRow("not a number") << "abc" << false << 0.0 << Verdict::NotPositive << "";
+        QTest::newRow("point first") << ".5" << true << 0.5 << Verdict::Accepted << "0.500";
+        QTest::newRow("whole") << "2" << false << 0.0 << Verdict::Accepted << "2.000";
+        QTest::newRow("north limit holds") << "0.25" << true << 0.25 << Verdict::Accepted << "0.250";
+        QTest::newRow("north refuses 0.3") << "0.3" << true << 0.25 << Verdict::OverDocLimit << "";
+        QTest::newRow("elsewhere 0.3") << "0.3" << true << 0.5 << Verdict::Accepted << "0.300";
+        QTest::newRow("limit not set yet") << "0.1" << true << 0.0 << Verdict::OverDocLimit << "";
+        QTest::newRow("parcel has no limit") << "35.5" << false << 0.0 << Verdict::Accepted << "35.500";
+        QTest::newRow("long weight keeps its digits") << "123456.5" << false << 0.0 << Verdict::Accepted << "123456.500";
+    }
+    void enterChecks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, document);
+        QFETCH(double, limit);
+        QFETCH(Verdict, verdict);
+        QFETCH(QString, shown);
+        const WeightEntry w = checkWeightEntry(text, document, limit);
+        QCOMPARE(w.verdict, verdict);
+        QCOMPARE(w.text, shown);
+        if (verdict == Verdict::Accepted) QCOMPARE(QString::number(w.weight, 'f', 3), shown);
+    }
+
+    void setUpOutcomes()
+    {
+        FakeScale scale;
+        WeightWindow w;
+        QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
+        QVERIFY(w.block->isOpen());
+        WeightWindow bad;
+        QCOMPARE(bad.block->setUp(QStringLiteral("9600;n"), 3, {}, {scale.device()}), ScaleWeight::SetUp::BadSettings);
+        WeightWindow none;
+        QCOMPARE(none.block->setUp(QStringLiteral("9600,n,8,1"), 4, {}, {scale.device()}), ScaleWeight::SetUp::NoPort);
+        QCOMPARE(comPortMessage(4), QStringLiteral(" Use Comport - 4"));
+    }
+
+    // A parcel's box reads the scale when it gets the focus, then at each tick; the
+    // reading of the focus is the scale weight, a document's box never asks.
+    void parcelReadsDocumentTyped()
+    {
+        FakeScale scale;
+        scale.setReply({{20, kReply1250}});
+        WeightWindow w;
+        QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
+        QVERIFY(w.show());
+        QSignalSpy shown(w.block, &ScaleWeight::weightShown);
+        w.weight->setFocus();
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(w.weight->text(), QStringLiteral("1.250"));
+        QCOMPARE(w.weight->selectedText(), QStringLiteral("1.250"));
+        QCOMPARE(w.block->mdblScaleWeight, 1.25);
+        QCOMPARE(w.block->mintScalePoll, 1);
+
+        scale.setReply({{20, QByteArray("\r  2.500")}});
+        w.block->tick();
+        w.block->tick();  // refused while the first one runs
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(w.weight->text(), QStringLiteral("2.500"));
+        QCOMPARE(w.block->mdblScaleWeight, 1.25);  // the ticks do not change it
+        QCOMPARE(scale.requests(), 2);
+
+        QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QVERIFY(w.block->dropsKey(&five));
+        w.other->setFocus();
+        QCOMPARE(w.block->mintScalePoll, 0);
+
+        w.type->setCurrentIndex(0);
+        QVERIFY(!w.block->dropsKey(&five));
+        w.weight->setFocus();
+        w.block->tick();
+        QTest::qWait(kScaleWaitMs + 200);
+        QCOMPARE(scale.requests(), 2);
+        QCOMPARE(shown.size(), 2);
+    }
+
+    // What the box shows for what the scale sends: no field cuts a number's digits; a
+    // silent, failing or unusable scale shows 0.000, which Enter refuses.
+    void shownWeights_data()
+    {
+        QTest::addColumn<Chunks>("reply");
+        QTest::addColumn<bool>("hangUp");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("weight after CR") << Chunks{{10, "\r  1.250"}} << false << "1.250";
+        QTest::newRow("split reply") << Chunks{{10, "\r  3"}, {60, ".5"}} << false << "3.500";
+        QTest::newRow("silent") << Chunks{} << false << "0.000";
+        QTest::newRow("short") << Chunks{{10, "1.2"}} << false << "0.000";
+        QTest::newRow("garbage before CR") << Chunks{{10, "ABCDE\r0123456789ABCDEF"}} << false << "123456789.000";
+        QTest::newRow("hang-up mid-reply") << Chunks{{10, "\r  4"}} << true << "0.000";
+    }
+    void shownWeights()
+    {
+        QFETCH(Chunks, reply);
+        QFETCH(bool, hangUp);
+        QFETCH(QString, shown);
+        FakeScale scale;
+        scale.setReply(reply);
+        WeightWindow w;
+        QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
+        QVERIFY(w.show());
+        QSignalSpy spy(w.block, &ScaleWeight::weightShown);
+        w.weight->setFocus();
+        if (hangUp) QTimer::singleShot(40, [&scale] { scale.hangUp(); });
+        QVERIFY(spy.wait(3000));
+        QCOMPARE(w.weight->text(), shown);
+        QCOMPARE(scale.requests(), 1);
+        QCOMPARE(checkWeightEntry(w.weight->text(), false, 0).verdict == Verdict::NotPositive, shown == QLatin1String("0.000"));
+    }
+
+    // A reading that ends after the box lost the focus is dropped: the box keeps the
+    // weight it showed.
+    void lateReadingDropped()
+    {
+        FakeScale scale;
+        scale.setReply({{kScaleWaitMs - 100, kReply1250}});
+        WeightWindow w;
+        QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
+        QVERIFY(w.show());
+        QSignalSpy shown(w.block, &ScaleWeight::weightShown);
+        w.weight->setFocus();
+        QTest::qWait(100);
+        w.other->setFocus();
+        QTest::qWait(kScaleWaitMs + 300);
+        QCOMPARE(shown.size(), 0);
+        QVERIFY(w.weight->text().isEmpty());
+        QVERIFY(!w.block->reader()->busy());
+    }
+
+    // Deactivation closes the port, activation opens it again; a port that went away
+    // meanwhile cannot be opened and activation says so.
+    void activation()
+    {
+        WeightWindow w;
+        {
+            FakeScale scale;
+            QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
+            w.block->deactivate();
+            QVERIFY(!w.block->isOpen());
+            QVERIFY(w.block->activate());
+            QVERIFY(w.block->isOpen());
+            QVERIFY(w.block->activate());  // already open: nothing to do
+            w.block->deactivate();
+        }
+        QVERIFY(!w.block->activate());
+        QVERIFY(!w.block->isOpen());
+        w.block->close();
+        QVERIFY(w.block->activate());  // closed by Exit, not by a deactivation: nothing to reopen
+    }
+
+    void limitFollowsRegion()
+    {
+        WeightWindow w;
+        QCOMPARE(w.block->gdblDocWeightLimit, 0.0);
+        w.block->setLimitFor(QStringLiteral("NORTH"));
+        QCOMPARE(w.block->gdblDocWeightLimit, 0.25);
+        w.block->resetLimit();
+        QCOMPARE(w.block->gdblDocWeightLimit, 0.0);
+    }
+};
+
+TAMSELL_TEST(TstScaleWeight)
+#include "tst_scaleweight.moc"

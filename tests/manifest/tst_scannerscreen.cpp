@@ -1,0 +1,319 @@
+#include "common/message.h"
+#include "data/database.h"
+#include "manifest/frmmanifestcancel.h"
+#include "manifest/frmscannermanifest.h"
+#include "manifest/manifestprints.h"
+#include "manifest/manifestreview.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace manifest;
+
+namespace {
+
+QSqlDatabase setUp(testsupport::TestServer &server, const QString &type = QStringLiteral("Normal"))
+{
+    server.loadDemo();
+    resetSession();
+    QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+    db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+    db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
+    db::exec(main, QStringLiteral("DELETE FROM Manifest WHERE Destination <> 'TCR'"));
+    db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));
+    Session &s = session();
+    s.gstrBranchCode = s.gstrWorkBranchCode = QStringLiteral("MO");
+    s.gstrLoginUser = QStringLiteral("ADMIN");
+    s.gstrHostName = QStringLiteral("COUNTER-7");
+    s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
+    s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+    s.gblnRightManifestCancel = true;
+    s.gstrManifestMode = QStringLiteral("Computer");
+    s.gstrManifestType = type;
+    return main;
+}
+
+void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+void typeEnter(const QString &text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    key(Qt::Key_Return);
+}
+
+// New, the date, the destination and Enter through Manifest By, weight and remarks.
+void openHeader(ScannerManifestWindow &w, const QString &destination)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.cmdNew_Click();
+    key(Qt::Key_Return);  // date
+    typeEnter(destination);
+    key(Qt::Key_Return);  // Manifest By (the login user)
+    key(Qt::Key_Return);  // weight
+    key(Qt::Key_Return);  // remarks
+    QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+}
+
+// With TAMSELL_SCREENSHOTS set, the window as drawn goes to that folder (for a look under Xvfb).
+void snapshot(QWidget &w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("TAMSELL_SCREENSHOTS");
+    if (!dir.isEmpty()) w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+int count(QSqlDatabase main, const QString &where)
+{
+    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ") + where).toInt();
+}
+
+}  // namespace
+
+class TstScannerScreen : public QObject {
+    Q_OBJECT
+private slots:
+    // Ten scans fill IXZ's packet; the tenth asks and Yes numbers and prints it.
+    void completionPrints_data() { testsupport::addEngineColumn(); }
+    void completionPrints()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(scannerManifestVariant());
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("-"));
+        openHeader(w, QStringLiteral("ixz"));
+        for (int k = 1; k <= 10; ++k) typeEnter(QStringLiteral("rwk-%1").arg(700000 + k));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.last().text, QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "));
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("Destination = 'IXZ' AND ManifestNo > 0 AND PrintStatus = 1")), 10);
+        QCOMPARE(count(main, QStringLiteral("OriginCode = 'RWK' AND ConsignmentNo = 700001")), 1);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("10"));
+        QVERIFY(!w.msgScannerManifest->item(0, 3));  // the grid is empty after completion
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("0.250"));
+    }
+
+    // The more-than-35 screen closes at MF_Docs without a question; the bulk
+    // screen numbers with "Packet Completed." and leaves the print for later.
+    void otherCompletions_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void otherCompletions()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server, QStringLiteral("Bulk"));
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        {
+            ScannerManifestWindow bulk(scannerManifestBulkVariant());
+            QCOMPARE(bulk.lblDocument->text(), QString());
+            openHeader(bulk, QStringLiteral("TST"));
+            for (int k = 1; k <= 3; ++k) typeEnter(QStringLiteral("RWK%1").arg(800 + k));
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed.")});
+            snapshot(bulk, QStringLiteral("scanner-bulk"));
+            QCOMPARE(count(main, QStringLiteral("ManifestType = 'Bulk' AND ManifestNo > 0 AND PrintStatus = 0")), 3);
+            bulk.txtWeight->setText(QStringLiteral("2.000"));
+            typeEnter(QStringLiteral("RWK1234567890123456"));  // 16 digits: refused, weight back to 0.250
+            QCOMPARE(bulk.txtWeight->text(), QStringLiteral("0.250"));
+        }
+        session().gstrManifestType = QStringLiteral("Normal");
+        messages.clear();
+        ScannerManifestWindow w35(scannerManifest35Variant());
+        openHeader(w35, QStringLiteral("TST"));
+        for (int k = 1; k <= 3; ++k) typeEnter(QStringLiteral("RWK%1").arg(900 + k));
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(jobs.jobs.isEmpty());
+        QCOMPARE(count(main, QStringLiteral("Destination = 'TST' AND ManifestType = 'Normal' AND ManifestNo > 0 AND PrintStatus = 1")), 3);
+        QCOMPARE(w35.lblDocument->text(), QStringLiteral("3"));
+        // F4 right after the close prints the closed packet on demand.
+        key(Qt::Key_F4);
+        QCOMPARE(messages.last().text, QStringLiteral("Do You Want to Manifest Print?"));
+        QCOMPARE(jobs.jobs.size(), 1);
+    }
+
+    // F4 on a partial packet: No closes it unprinted; packet 0 takes no number.
+    void printOnDemand_data() { testsupport::addEngineColumn(); }
+    void printOnDemand()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(scannerManifestVariant());
+        openHeader(w, QStringLiteral("IXZ"));
+        const qint64 lastNo = db::scalar(gcnConfig(),
+                                         QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'"))
+                                  .toLongLong();
+        key(Qt::Key_F4);  // packet 0: Yes says there is nothing to print
+        QCOMPARE(messages.last().text, kNoEntriesText);
+        QCOMPARE(db::scalar(gcnConfig(),
+                            QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'"))
+                     .toLongLong(),
+                 lastNo);
+        typeEnter(QStringLiteral("IXZ"));  // the new entry starts at the destination
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        for (int k = 1; k <= 4; ++k) typeEnter(QStringLiteral("RWK%1").arg(600 + k));
+        messages.queueAnswer(ui::Answer::No);
+        key(Qt::Key_F4);
+        QVERIFY(jobs.jobs.isEmpty());
+        QCOMPARE(count(main, QStringLiteral("Destination = 'IXZ' AND ManifestNo > 0 AND PrintStatus = 1")), 4);
+        QCOMPARE(QApplication::focusWidget(), w.txtDestination);
+    }
+
+    // The more-than-35 screen resumes a packet of any size and enters its grid
+    // below 35 documents only.
+    void f1Bound_data() { testsupport::addEngineColumn(); }
+    void f1Bound()
+    {
+        TEST_SERVER(server);
+        setUp(server);
+        ui::MessageCapture messages;
+        const ScanContext c = ScanContext::fromSession();
+        const ManifestHeader h{db::serverNow(c.main).date(), QStringLiteral("COK"), QStringLiteral("ANIL"), 50};
+        for (int k = 1; k <= 34; ++k)
+            scanConsignment(c, h, {QStringLiteral("RWK%1").arg(200 + k), {}, {}, {}}, scannerManifest35Variant());
+        ScannerManifestWindow w(scannerManifest35Variant());
+        openHeader(w, QStringLiteral("COK"));
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("34"));
+        key(Qt::Key_F1);
+        QCOMPARE(QApplication::focusWidget(), w.msgScannerManifest);
+        key(Qt::Key_Escape);
+        typeEnter(QStringLiteral("RWK235"));
+        QCOMPARE(w.msgScannerManifest->item(34, 3)->text(), QStringLiteral("235"));
+        key(Qt::Key_F1);
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Document"));
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+    }
+
+    // F1 into the grid, F5 deletes a row of the open packet and closes the serials up;
+    // F2 takes a row back and the next Enter corrects it.
+    void gridKeys_data() { testsupport::addEngineColumn(); }
+    void gridKeys()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(scannerManifestVariant());
+        openHeader(w, QStringLiteral("IXZ"));
+        for (int k = 1; k <= 4; ++k) typeEnter(QStringLiteral("RWK%1").arg(500 + k));
+        key(Qt::Key_F1);
+        QCOMPARE(QApplication::focusWidget(), w.msgScannerManifest);
+        snapshot(w, QStringLiteral("scanner-grid"));
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);  // row 2
+        key(Qt::Key_F5);
+        QCOMPARE(messages.last().text, QStringLiteral("Consign No : 502 Successfully Deleted."));
+        QCOMPARE(count(main, QStringLiteral("Destination = 'IXZ' AND ConsignmentNo = 504 AND SlNo = 3")), 1);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("3"));
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT EntryType FROM tab_Deleted WHERE ConsignmentNo = 502")).toString(),
+                 QStringLiteral("Scanner Manifest"));
+        key(Qt::Key_F1);
+        key(Qt::Key_F2);  // the last row (504) back into the boxes
+        QCOMPARE(w.txtConsignNo->text(), QStringLiteral("RWK504"));
+        QVERIFY(w.editPending());
+        w.txtConsignNo->selectAll();
+        typeEnter(QStringLiteral("RWK509"));
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 509 AND SlNo = 3")), 1);
+        QCOMPARE(count(main, QStringLiteral("Destination = 'IXZ'")), 3);
+        QVERIFY(!w.editPending());
+    }
+
+    // Review edits: remarks of 10 and 11 characters, a duplicate number, a bad weight.
+    void review_data() { testsupport::addEngineColumn(); }
+    void review()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(scannerManifestVariant());
+        openHeader(w, QStringLiteral("IXZ"));
+        typeEnter(QStringLiteral("RWK401"));
+        typeEnter(QStringLiteral("RWK402"));
+        w.cmdEdit_Click();
+        ManifestReviewModel *m = w.review->model;
+        QCOMPARE(m->rowCount(), 2);
+        snapshot(w, QStringLiteral("scanner-review"));
+        QVERIFY(m->setData(m->index(0, ManifestReviewModel::Remarks), QStringLiteral("abcdefghij")));
+        QVERIFY(!m->setData(m->index(0, ManifestReviewModel::Remarks), QStringLiteral("ABCDEFGHIJK")));
+        QCOMPARE(messages.last().text, QStringLiteral("Remarks Cannot Exceeds Length 10"));
+        QVERIFY(!m->setData(m->index(0, ManifestReviewModel::ConsignNo), QStringLiteral("402")));
+        QCOMPARE(messages.last().text, QStringLiteral("Consignment No Already Exist"));
+        QVERIFY(!m->setData(m->index(0, ManifestReviewModel::Weight), QStringLiteral("1..5")));
+        QVERIFY(m->setData(m->index(0, ManifestReviewModel::Weight), QStringLiteral("1.5")));
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT Remarks FROM Manifest WHERE ConsignmentNo = 401")).toString(),
+                 QStringLiteral("ABCDEFGHIJ"));
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = 401")).toDouble(), 1.5);
+        // Delete by number, any machine's row of the date.
+        QCOMPARE(deleteByNumber(ScanContext::fromSession(), QDate::currentDate(), QStringLiteral("rwk401"),
+                                QStringLiteral("Scanner Manifest")),
+                 DeleteByNumber::Deleted);
+        QCOMPARE(deleteByNumber(ScanContext::fromSession(), QDate::currentDate(), QStringLiteral("RWK401"),
+                                QStringLiteral("Scanner Manifest")),
+                 DeleteByNumber::NotFound);
+        QCOMPARE(deleteByNumber(ScanContext::fromSession(), QDate::currentDate(), QStringLiteral("RWK4E1"), {}),
+                 DeleteByNumber::Refused);
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 402 AND SlNo = 1")), 1);
+    }
+
+    // The cancel screen: the month check, what it lists, and what a cancel removes.
+    void cancel_data() { testsupport::addEngineColumn(); }
+    void cancel()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        const QDate today = QDate::currentDate();
+        // An open packet and a manual manifest of TCR are never offered.
+        db::exec(main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
+                                      " PacketNo, ManifestNo, ManifestMode, ManifestType) VALUES (?, 'COK', 1, 'RWK', 1, 1,"
+                                      " 0, 'Computer', 'Normal'), (?, 'TCR', 2, 'RWK', 1, 5, 77, 'Manual', 'Normal')"),
+                 {today, today});
+        frmManifestCancel w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cmdNew_Click();
+        key(Qt::Key_Return);
+        QCOMPARE(w.cboManifestMode->count(), 1);
+        QCOMPARE(w.cboManifestMode->currentText(), QStringLiteral("Computer"));
+        key(Qt::Key_Return);
+        QCOMPARE(w.cboDestination->count(), 1);  // TCR's numbered manifest only
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(w.foundManifestNo(), qint64(99001));
+        QCOMPARE(w.msgManifestView->item(2, 3)->text(), QStringLiteral("50510013"));
+        snapshot(w, QStringLiteral("manifest-cancel"));
+        w.cmdCancel_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("Successfully Deleted..."));
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 99001")), 0);
+        const QString notIssued = db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NOT_ISSUED_CONSIGNMENT_DET"));
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MF_No = 99001").arg(notIssued)).toInt(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestMode = 'Manual'")), 1);
+
+        // Head office on April's database, PC date 31 May: the picker moves to 30 April.
+        session().gblnHeadOffice = true;
+        session().gstrMonthDb = QStringLiteral("RWKAPR26");
+        w.pcDate = [] { return QDate(2026, 5, 31); };
+        w.cmdNew_Click();
+        w.dtpManifestDate->setDate(QDate(2026, 5, 31));
+        key(Qt::Key_Return);
+        QCOMPARE(w.dtpManifestDate->date(), QDate(2026, 4, 30));
+    }
+};
+
+TAMSELL_TEST(TstScannerScreen)
+#include "tst_scannerscreen.moc"

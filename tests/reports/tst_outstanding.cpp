@@ -1,0 +1,145 @@
+#include "reports/outstanding.h"
+#include "reports/reportgridmodel.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_fixture.h"
+
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+const QString kMonth = QStringLiteral("RWKDEC26");
+
+void book(QSqlDatabase db, qint64 n, const QString &party, const QVariant &amount, int cancel = 0,
+          const QString &branch = QStringLiteral("MO"))
+{
+    FixtureBooking b;
+    b.number = n;
+    b.at = QDateTime(QDate(2026, 12, 3), QTime(10, 0));
+    b.mode = QStringLiteral("Acct. Party");
+    b.party = party;
+    b.amount = amount;
+    b.cancel = cancel;
+    b.branch = branch;
+    insertBooking(db, b);
+}
+
+OutstandingPrint printOf(int parties)
+{
+    OutstandingPrint p{ReportStyle::forPrinter("DOT"), "Zavonex Couriers", "Kochi", "MAIN", "RWKDEC26", {}};
+    p.statement.rateMicro = 12300000;
+    for (int i = 0; i < parties; ++i)
+        p.statement.lines << OutstandingLine{QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
+                                             QStringLiteral("PARTY %1").arg(i + 1), "B1", 2, 50000, i % 2 ? 6150 : 0};
+    return p;
+}
+
+}  // namespace
+
+class TstOutstanding : public QObject {
+    Q_OBJECT
+private slots:
+    // Three parties: taxed (active, flag), inactive (name kept, no tax), unknown ("0");
+    // cancelled rows and null amounts count; another branch and mode stay out; the
+    // latest rate (12 + 3/10) applies; grid rows 1-3, an empty row, Grand Total in row 5.
+    void statement_data() { testsupport::addEngineColumn(); }
+    void statement()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({kMonth});
+        QSqlDatabase db = db::open(QStringLiteral("outstanding"), server.dbServer(), kMonth);
+        QVERIFY(readOutstanding(db, "MO").rateMissing);
+        db::exec(db, "INSERT INTO ServiceTax (EffectDate, TaxRate, OtherTaxRate) VALUES (?, 10, 2), (?, 12, 3)",
+                 {QDateTime(QDate(2026, 4, 1), QTime(0, 0)), QDateTime(QDate(2027, 6, 1), QTime(0, 0))});
+        db::exec(db, "INSERT INTO PartyMaster (PartyCode, PartyName, ServiceTax, ActiveStatus) VALUES "
+                     "('A1', 'ALPHA', 1, 1), ('B1', 'BETA', 1, 0)");
+        db::exec(db, "INSERT INTO MonthlyInvoice (PartyCode, BillNo) VALUES ('A1', 'MO/12/0007'), ('A1', 'MO/12/0009')");
+        book(db, 1, "A1", 300.0);
+        book(db, 2, "A1", 200.0, 1);
+        book(db, 3, "B1", 500.0);
+        book(db, 4, "C9", QVariant());
+        book(db, 5, "A1", 900.0, 0, "KC");
+        const Outstanding o = readOutstanding(db, "MO");
+        QCOMPARE(o.rateMicro, 12300000);
+        QCOMPARE(o.lines.size(), 3);
+        ReportGridModel m;
+        m.setReport(outstandingDefinition(), outstandingGridData(o));
+        QCOMPARE(m.gridRows(), 6);
+        const QStringList a{"1", "A1", "ALPHA", "MO/12/0007", "2", "500.00", "61.50", "561.50"};
+        const QStringList b{"2", "B1", "BETA", "", "1", "500.00", "0.00", "500.00"};
+        const QStringList c{"3", "C9", "0", "", "1", "0.00", "0.00", "0.00"};
+        const QStringList total{"", "", "Grand Total", "", "4", "1000.00", "61.50", "1061.50"};
+        for (const auto &[row, expected] : {std::pair{0, a}, std::pair{1, b}, std::pair{2, c}, std::pair{4, total}})
+            for (int col = 0; col < 8; ++col) QCOMPARE(m.text(row, col), expected[col]);
+        QCOMPARE(m.text(3, 2), QString());
+    }
+
+    void tax_data()
+    {
+        QTest::addColumn<qint64>("paise");
+        QTest::addColumn<qint64>("rate");
+        QTest::addColumn<qint64>("tax");
+        QTest::newRow("12.3% of 500") << 50000LL << 12300000LL << 6150LL;
+        QTest::newRow("half to even down") << 50LL << 1000000LL << 0LL;     // 0.5 paise
+        QTest::newRow("half to even up") << 150LL << 1000000LL << 2LL;      // 1.5 paise
+        QTest::newRow("no rate") << 50000LL << 0LL << 0LL;
+        QTest::newRow("large") << 99999999999LL << 15000000LL << 15000000000LL;
+    }
+    void tax()
+    {
+        QFETCH(qint64, paise);
+        QFETCH(qint64, rate);
+        QFETCH(qint64, tax);
+        QCOMPARE(serviceTax(paise, rate), tax);
+    }
+
+    // Full print: 50 lines a page, the totals after the row always (a page of their own at
+    // 50); range print: the same pages and serials, the totals (the party lines' sums)
+    // only when the range reaches the last page.
+    void pages_data()
+    {
+        QTest::addColumn<int>("parties");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");   // 0: the full print
+        QTest::addColumn<QList<int>>("perPage");
+        QTest::addColumn<bool>("totals");
+        QTest::newRow("full 50") << 50 << 1 << 0 << QList<int>{50, 0} << true;
+        QTest::newRow("full 51") << 51 << 1 << 0 << QList<int>{50, 1} << true;
+        QTest::newRow("range 50 1-1") << 50 << 1 << 1 << QList<int>{50} << true;
+        QTest::newRow("range 51 2-2") << 51 << 2 << 2 << QList<int>{1} << true;
+        QTest::newRow("range 120 2-2") << 120 << 2 << 2 << QList<int>{50} << false;
+    }
+    void pages()
+    {
+        QFETCH(int, parties);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QList<int>, perPage);
+        QFETCH(bool, totals);
+        const OutstandingPrint p = printOf(parties);
+        const QStringList pages = pageTexts(last ? outstandingRangeDocument(p, first, last) : outstandingDocument(p));
+        QCOMPARE(pages.size(), perPage.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            QCOMPARE(pages[i].count(QStringLiteral(" PARTY ")), perPage[i]);
+            QVERIFY(pages[i].contains(QStringLiteral("Page No: ") + QString::number(first + i)));
+            QVERIFY(pages[i].contains(QStringLiteral("MAIN -  Outstanding Statement for the Month DEC'26")));
+        }
+        QCOMPARE(pages.last().contains(QStringLiteral("Total ")), totals);
+        if (first == 2) QVERIFY(pages.first().contains(QStringLiteral("  51 PARTY 51 ")));
+        QCOMPARE(outstandingPages(parties), (parties - 1) / 50 + 1);
+    }
+
+    // Golden page: the totals line under its fields; a range's totals sum the party lines.
+    void golden()
+    {
+        OutstandingPrint p = printOf(2);
+        p.style = ReportStyle::forPrinter("LASER");
+        compareGolden(QStringLiteral("outstanding_laser"), outstandingDocument(p).toText());
+        const QString range = pageTexts(outstandingRangeDocument(p, 1, 1)).join(QString());
+        QVERIFY(range.contains(QStringLiteral("Total                         4  1000.00  61.50  1061.50")));
+    }
+};
+
+TAMSELL_TEST(TstOutstanding)
+#include "tst_outstanding.moc"

@@ -1,0 +1,162 @@
+#include "booking/series.h"
+#include "data/dberror.h"
+#include "reports/reportrunner.h"
+#include "reports/statementbooking.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_fixture.h"
+
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+const QString kMonth = QStringLiteral("RWKDEC26");
+const QString kBills = QStringLiteral("RWKNOV26");
+
+struct Fixture {
+    QSqlDatabase main, config, bills;
+    StatementBookingContext ctx;
+};
+
+Fixture fixture(testsupport::TestServer &server)
+{
+    server.createEmpty({kMonth, kBills});
+    Fixture f;
+    f.main = db::open(QStringLiteral("stmt_main"), server.dbServer(), kMonth);
+    f.config = db::open(QStringLiteral("stmt_config"), server.dbServer(), db::kConfigDb);
+    f.bills = db::open(QStringLiteral("stmt_bills"), server.dbServer(), kBills);
+    db::exec(f.config, "INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType, BookingMode, "
+                       "ActiveStatus) VALUES ('MO', 5000000001, 5000000002, 'Computer', 'Paid', 0)");
+    db::exec(f.bills, "INSERT INTO PartyMaster (PartyCode, PartyName, Address1, Address2, BranchCode, ActiveStatus) VALUES "
+                      "('P1', 'ALPHA TRADERS PRIVATE LIMITED KOCHI BRANCH', ' MG ROAD ', 'KOCHI', 'EKM', 1), "
+                      "('P2', 'BETA', 'X', 'Y', 'MO', 1), ('P3', 'GAMMA', 'X', 'Y', 'MO', 0)");
+    db::exec(f.bills, "INSERT INTO MonthlyInvoice1 (PartyCode, BranchCode, BillNo, Amount) VALUES "
+                      "('P1', 'MO', 'MO/11/0001', 10), ('P2', 'MO', 'MO/11/0002', 20), ('P3', 'MO', 'MO/11/0003', 30), "
+                      "('P1', 'EKM', 'EK/11/0001', 40)");
+    f.ctx = {f.main, f.config, kBills, "RWK", "Kochi", "TRIVANDRUM", "MO", "MO", "ADMIN", "COUNTER1"};
+    return f;
+}
+
+// A counter booking the first party's bill under one number: 0 booked, 1 duplicate, 2 exists.
+int bookWorker(const QStringList &args)
+{
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 9;
+    const QString w = args.value(0);
+    QSqlDatabase main = db::open(QStringLiteral("w_main") + w, *dbServer, kMonth);
+    QSqlDatabase config = db::open(QStringLiteral("w_config") + w, *dbServer, db::kConfigDb);
+    const StatementBookingContext ctx{main, config, kBills, "RWK", "Kochi", "TRIVANDRUM", "MO", "MO", "ADMIN", "PC" + w};
+    const QList<StatementBill> bills = statementBills(main, kBills, "MO");
+    switch (bookStatementBill(ctx, bills.value(0), 5000000001LL).kind) {
+    case StatementBookingResult::Kind::Booked: return 0;
+    case StatementBookingResult::Kind::Duplicate: return 1;
+    case StatementBookingResult::Kind::Exists: return 2;
+    default: return 5;
+    }
+}
+TAMSELL_WORKER("statementbook", bookWorker)
+}  // namespace
+
+class TstStatementBooking : public QObject {
+    Q_OBJECT
+private slots:
+    // The month's branches and active parties' bills are read from the statement month
+    // through the open connection; a month without a database is told, not created.
+    void bills_data() { testsupport::addEngineColumn(); }
+    void bills()
+    {
+        TEST_SERVER(server);
+        Fixture f = fixture(server);
+        QCOMPARE(statementMonthDb("RWK", QDate(2026, 11, 5)), kBills);
+        QCOMPARE(statementBillBranches(f.main, kBills), (QStringList{"EKM", "MO"}));
+        const QList<StatementBill> mo = statementBills(f.main, kBills, "MO");
+        QCOMPARE(mo.size(), 2);
+        QCOMPARE(statementPartyLine(mo[0]),
+                 QStringLiteral("ALPHA TRADERS PRIVATE LIMITED KOCHI BRANP1        MO/11/0001     "));
+        // Enter twice on one branch lists its bills once.
+        QList<StatementBill> listed;
+        appendBills(listed, mo);
+        appendBills(listed, mo);
+        appendBills(listed, statementBills(f.main, kBills, "EKM"));
+        QCOMPARE(listed.size(), 3);
+        try {
+            statementBillBranches(f.main, QStringLiteral("RWKJAN20"));
+            QFAIL("a missing month was read");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::DatabaseNotFound);
+        }
+    }
+
+    // Two bookings under consecutive numbers of the series, dated by the server and
+    // stored in the open month; the series records and closes at its end; the next
+    // number outside every series and a booked number are refused.
+    void booking_data() { testsupport::addEngineColumn(); }
+    void booking()
+    {
+        TEST_SERVER(server);
+        Fixture f = fixture(server);
+        const QList<StatementBill> mo = statementBills(f.main, kBills, "MO");
+        StatementBookingResult r = bookStatementBill(f.ctx, mo[0], 5000000001LL);
+        QCOMPARE(int(r.kind), int(StatementBookingResult::Kind::Booked));
+        const auto row = db::firstRow(f.main, "SELECT TransactionMode, FromAddress4, FromAddress5, ToAddress1, ToAddress2, Weight, "
+                                              "Amount, Weight_Type, BOOKING_TYPE, Pickup, PartyCode, BookingDate, Booked_Branch "
+                                              "FROM Invoice WHERE ConsignmentNo = 5000000001");
+        QVERIFY(row);
+        QCOMPARE(row->value(0).toString(), QStringLiteral("I.O.C."));
+        QCOMPARE(row->value(1).toString(), QStringLiteral("P1-Inv AmountMO/11/0001"));
+        QCOMPARE(row->value(2).toString(), QStringLiteral("Branch:EKM"));
+        QCOMPARE(row->value(3).toString(), QStringLiteral("ALPHA TRADERS PRIVATE LIMITED KOCHI BRANCH"));
+        QCOMPARE(row->value(4).toString(), QStringLiteral("MG ROAD"));
+        QCOMPARE(toMilli(row->value(5)).value_or(0), 250LL);
+        QCOMPARE(row->value(7).toString(), QStringLiteral("Manual"));
+        QCOMPARE(db::toDate(row->value(11)), db::serverNow(f.main).date());
+
+        QCOMPARE(int(bookStatementBill(f.ctx, mo[1], 5000000001LL).kind), int(StatementBookingResult::Kind::Exists));
+        r = bookStatementBill(f.ctx, mo[1], 5000000002LL);
+        QCOMPARE(int(r.kind), int(StatementBookingResult::Kind::Booked));
+        QCOMPARE(db::scalar(f.config, "SELECT ActiveStatus FROM InvoiceNoMaster WHERE InvoiceStartNo = 5000000001").toInt(), 1);
+        r = bookStatementBill(f.ctx, mo[0], 5000000003LL);
+        QCOMPARE(int(r.kind), int(StatementBookingResult::Kind::WrongSeries));
+        QCOMPARE(r.message, QStringLiteral("Enter Correct Booking Consignment No. Series"));
+        QCOMPARE(db::scalar(f.main, "SELECT COUNT(*) FROM Invoice").toInt(), 2);
+    }
+
+    // Counters booking from one number at once: it is stored once; every other counter is
+    // refused ("Duplication Error" when it passed the check before the winner's insert).
+    void concurrent_data() { testsupport::addEngineColumn(); }
+    void concurrent()
+    {
+        TEST_SERVER(server);
+        fixture(server);
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("statementbook"), {server.dbServer().toString()}, 3);
+        QCOMPARE(codes.count(0), 1);
+        for (int c : codes) QVERIFY2(c == 0 || c == 1 || c == 2, qPrintable(QString::number(c)));
+        QSqlDatabase main = db::open(QStringLiteral("stmt_check"), server.dbServer(), kMonth);
+        QCOMPARE(db::scalar(main, "SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 5000000001").toInt(), 1);
+    }
+
+    // The note carries the booking's own date and time, cuts names to their boxes, and
+    // moves every print two columns right on a laser printer.
+    void note()
+    {
+        booking::InvoiceRow row;
+        row.ConsignmentNo = 5000000001LL;
+        row.BookingDate = QDateTime(QDate(2026, 12, 1), QTime(0, 0));
+        row.BookingTime = QStringLiteral("23:59:58");
+        row.Destination = QStringLiteral("Kochi");
+        row.FromAddress[0] = QStringLiteral("ZAVONEX");
+        row.FromAddress[3] = QStringLiteral("PARTY000001-Inv AmountMO/11/000000001");
+        row.FromAddress[4] = QStringLiteral("Branch:EKM");
+        row.ToAddress[0] = QStringLiteral("ALPHA TRADERS PRIVATE LIMITED KOCHI BRANCH");
+        row.ToAddress[4] = QStringLiteral("KERALA");
+        compareGolden(QStringLiteral("statement_note_dotmatrix"),
+                      statementNoteDocument(ReportStyle::forPrinter("DOT"), row, "RWK", "MO").toText());
+        const QString laser = statementNoteDocument(ReportStyle::forPrinter("LASER"), row, "RWK", "MO").toText();
+        QVERIFY(laser.contains(QStringLiteral("  KERALA")));
+        QVERIFY(laser.contains(QStringLiteral("  MO       23:59   01/12/26")));
+    }
+};
+
+TAMSELL_TEST(TstStatementBooking)
+#include "tst_statementbooking.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+#include <QTimer>
+#include <QtTest>
+
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+// A scale on the other end of a pseudo-terminal: after each DC1 it sends its
+// reply as chunks, each after its own delay from the request.
+class FakeScale : public QObject {
+public:
+    struct Chunk {
+        int afterMs;
+        QByteArray bytes;
+    };
+
+    FakeScale()
+    {
+        char name[128] = {};
+        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) return;
+        termios raw{};
+        ::tcgetattr(m_slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(m_slave, TCSANOW, &raw);
+        m_device = QString::fromLocal8Bit(name);
+        m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { received(); });
+    }
+    ~FakeScale() override { hangUp(); }
+
+    QString device() const { return m_device; }
+    int requests() const { return m_requests; }
+    void setReply(QList<Chunk> chunks) { m_reply = std::move(chunks); }
+    void send(const QByteArray &bytes) { QCOMPARE(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+    void hangUp()
+    {
+        delete m_notifier;
+        m_notifier = nullptr;
+        if (m_master >= 0) ::close(m_master);
+        if (m_slave >= 0) ::close(m_slave);
+        m_master = m_slave = -1;
+    }
+
+private:
+    void received()
+    {
+        char buf[64];
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        for (ssize_t i = 0; i < n; ++i) {
+            if (buf[i] != 17) continue;
+            ++m_requests;
+            for (const Chunk &c : m_reply)
+                QTimer::singleShot(c.afterMs, this, [this, b = c.bytes] {
+                    if (m_master >= 0) send(b);
+                });
+        }
+    }
+
+    int m_master = -1;
+    int m_slave = -1;  // kept open so the master never sees a hang-up of its own
+    QString m_device;
+    QSocketNotifier *m_notifier = nullptr;
+    int m_requests = 0;
+    QList<Chunk> m_reply;
+};
+
+}  // namespace testsupport

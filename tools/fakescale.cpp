@@ -1,0 +1,73 @@
+// A weighing scale on a pseudo-terminal, for the demo: every DC1 it receives is answered
+// with a carriage return and the weight, right-aligned in seven characters ("\r  1.250").
+//
+//     tamsell-fakescale LINK WEIGHT
+//
+// LINK is made a symbolic link to the terminal the counter opens (the demo's port alias
+// names it); it is removed when the scale stops (SIGINT or SIGTERM).
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void stop(int)
+{
+    g_stop = 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s LINK WEIGHT\n", argv[0]);
+        return 2;
+    }
+    const std::string link = argv[1];
+    char *end = nullptr;
+    const double weight = std::strtod(argv[2], &end);
+    if (end == argv[2] || *end != '\0' || weight < 0 || weight > 999.999) {
+        std::fprintf(stderr, "weight must be a number from 0 to 999.999\n");
+        return 2;
+    }
+    int master = -1, slave = -1;
+    char name[128] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        std::perror("openpty");
+        return 1;
+    }
+    termios raw{};
+    ::tcgetattr(slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slave, TCSANOW, &raw);
+    ::unlink(link.c_str());
+    if (::symlink(name, link.c_str()) != 0) {
+        std::perror("symlink");
+        return 1;
+    }
+    std::signal(SIGINT, stop);
+    std::signal(SIGTERM, stop);
+    char reply[16];
+    std::snprintf(reply, sizeof reply, "\r%7.3f", weight);
+    std::fprintf(stderr, "fake scale on %s (%s), weight %.3f kg\n", link.c_str(), name, weight);
+    while (!g_stop) {
+        char buf[64];
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i)
+            if (buf[i] == 17 && ::write(master, reply, std::strlen(reply)) < 0) g_stop = 1;
+    }
+    ::unlink(link.c_str());
+    return 0;
+}
