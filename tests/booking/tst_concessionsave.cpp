@@ -5,6 +5,7 @@
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
+#include "saveentry.h"
 
 #include <QtTest>
 
@@ -12,35 +13,17 @@ using namespace booking;
 
 namespace {
 
-const QString kMo = QStringLiteral("MO");
-
 // A complete "Paid" "Normal" parcel to Kochi, 1.2 kg, number of the branch's Paid series.
 ConcessionEntry paidEntry(const QString &number = QStringLiteral("50101000"))
 {
     ConcessionEntry e;
-    e.consignNo = number;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry(number);
     e.consignNoChecked = true;
     e.docWeightLimit = 0.25;
-    e.cityCode = QStringLiteral("COK");
-    e.destination = QStringLiteral("KOCHI");
-    e.region = QStringLiteral("KERALA");
-    e.regionEntries = {QStringLiteral("ANDAMAN"), QStringLiteral("KERALA"), QStringLiteral("SOUTH")};
-    e.destRegion = QStringLiteral("KERALA");
-    e.hubCode = QStringLiteral("COK");
-    e.bookingMode = QStringLiteral("Paid");
     e.bookingType = QStringLiteral("Normal");
     e.branchName = QStringLiteral("Main Office Kochi");
     e.postalCodeText = QStringLiteral("682016");
-    e.fromAddr[0] = QStringLiteral("ANIL KUMAR");
-    e.fromAddr[1] = QStringLiteral("MARINE DRIVE");
-    e.toAddr[0] = QStringLiteral("SREEJA MENON");
-    e.toAddr[1] = QStringLiteral("MG ROAD");
     e.toAddr[2] = QStringLiteral("ERNAKULAM");
-    e.weight = QStringLiteral("1.200");
-    e.documentType = QStringLiteral("Non");
-    e.contain[0] = QStringLiteral("BOOKS");
-    e.containValue = QStringLiteral("450.00");
-    e.pieces = QStringLiteral("1+2");
     e.amountText = QStringLiteral("100.00");
     e.payment = QStringLiteral("Cash");
     e.ccPriority = QStringLiteral("No");
@@ -55,14 +38,7 @@ ConcessionEntry paidEntry(const QString &number = QStringLiteral("50101000"))
 ConcessionContext context(QSqlDatabase main, QSqlDatabase config)
 {
     ConcessionContext c;
-    c.main = main;
-    c.config = config;
-    c.pcNow = QDateTime::currentDateTime();
-    c.monthDb = db::monthDatabaseName(testsupport::today());
-    c.workBranch = c.branch = c.userBranch = kMo;
-    c.loginUser = QStringLiteral("CLERK");
-    c.hostName = QStringLiteral("COUNTER-7");
-    c.operatorName = QStringLiteral("RAJESH");
+    static_cast<SaveContext &>(c) = testsupport::saveContext(main, config);
     c.branchName = QStringLiteral("Main Office Kochi");
     c.volumetricSetting = QStringLiteral("FORMULA 5000");
     c.gtaStatus = 1;
@@ -82,16 +58,6 @@ int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
     return db::scalar(cn, sql, values).toInt();
 }
 
-struct Servers {
-    QSqlDatabase main, config;
-};
-
-Servers open(const testsupport::TestServer &server)
-{
-    return {db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today())),
-            db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb)};
-}
-
 }  // namespace
 
 class TstConcessionSave : public QObject {
@@ -105,7 +71,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        const Servers cn = open(server);
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
         const ConcessionContext ctx = context(cn.main, cn.config);
         struct Case {
             const char *name;
@@ -193,7 +159,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        const Servers cn = open(server);
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
         ConcessionEntry e = paidEntry();
         e.custGstId = validGstId();
         e.mobileNo = QStringLiteral("9876543210");
@@ -251,7 +217,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        const Servers cn = open(server);
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
         db::exec(cn.main, QStringLiteral("DROP TABLE TBL_NO_SERVICE_PINCODE"));
         ConcessionEntry e = paidEntry();
         e.postalCodeText = QStringLiteral("600001");
