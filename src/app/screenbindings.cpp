@@ -10,6 +10,7 @@
 #include "app/changebranch.h"
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
+#include "booking/frmconcessionbooking.h"
 #include "booking/frminvbooking.h"
 #include "booking/frminvbookingweight.h"
 #include "cash/frmdenomination.h"
@@ -72,6 +73,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());

@@ -1,9 +1,14 @@
 #include "booking/bookingform.h"
 
+#include "booking/codblock.h"
+#include "booking/consigneeblock.h"
 #include "booking/lookups.h"
+#include "booking/manifestblock.h"
 #include "booking/pickers.h"
+#include "booking/senderblock.h"
 #include "booking/scaleweight.h"
 #include "booking/series.h"
+#include "booking/volumetricblock.h"
 #include "common/controls.h"
 #include "common/fields.h"
 #include "common/message.h"
@@ -283,6 +288,13 @@ void BookingForm::build()
         b->installEventFilter(this);
     }
     auto *buttons = new QHBoxLayout;
+    if (m_traits.blocks.consigneeSearch) {
+        cmdSearch = common::makeFormButton(this, QStringLiteral("Searc&h"), QStringLiteral("cmdSearch"));
+        cmdSearch->setAutoDefault(false);
+        cmdSearch->setEnabled(false);
+        connect(cmdSearch, &QPushButton::clicked, this, &BookingForm::searchConsignee);
+        buttons->addWidget(cmdSearch);
+    }
     buttons->addStretch();
     for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) buttons->addWidget(b);
     auto *outer = new QVBoxLayout(this);
@@ -295,6 +307,74 @@ void BookingForm::build()
     lblPreConNo = label(QStringLiteral("lblPreConNo"));
     if (m_traits.blocks.scaleWeight)
         m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")), combo(QStringLiteral("cboType")), this);
+    buildOptionalBlocks();
+}
+
+// The blocks over controls of the field table (each block's fields() placed by the screen).
+void BookingForm::buildOptionalBlocks()
+{
+    const BookingBlocks &b = m_traits.blocks;
+    if (b.cod) m_cod = std::make_unique<CodBlock>(edit(QStringLiteral("txtCODInvAmt")), label(QStringLiteral("lblCODInvAmt")));
+    if (b.volumetric)
+        m_volumetric = std::make_unique<VolumetricBlock>(
+            combo(QStringLiteral("cboVol")),
+            std::array<QLineEdit *, 3>{edit(QStringLiteral("txtVolume")), edit(QStringLiteral("txtWidth")),
+                                       edit(QStringLiteral("txtHeight"))},
+            edit(QStringLiteral("txtVolWgt")), edit(QStringLiteral("txtTotWgt")));
+    if (b.senderByMobile) m_sender = std::make_unique<SenderBlock>(edit(QStringLiteral("txtMobileNo")), m_from);
+    if (b.manifestDestination)
+        m_manifest = std::make_unique<ManifestBlock>(edit(QStringLiteral("txtMFDest")), label(QStringLiteral("lblMF")),
+                                                     label(QStringLiteral("lblMFClose")),
+                                                     label(QStringLiteral("lblMFCloseAll")));
+}
+
+bool BookingForm::cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found)
+{
+    switch (m_city->key(k, byName)) {
+    case CityPicker::Outcome::NotMine:
+        return false;
+    case CityPicker::Outcome::Found:
+        found();
+        return true;
+    case CityPicker::Outcome::NotFound:
+        edit(byName ? QStringLiteral("txtDestination") : QStringLiteral("txtDestinationCode"))->setFocus();
+        return true;
+    case CityPicker::Outcome::ToList:
+        focus(findChild<QListWidget *>(QStringLiteral("lstCity")));
+        return true;
+    case CityPicker::Outcome::Handled:
+    case CityPicker::Outcome::Failed:
+        return true;
+    }
+    return true;
+}
+
+void BookingForm::searchConsignee()
+{
+    auto text = [this](const char *name) {
+        const QLineEdit *e = edit(QLatin1String(name));
+        return e ? e->text().trimmed() : QString();
+    };
+    const ConsigneeKeys keys{m_to->text(4).trimmed(), text("txtDestinationCode"), text("txtPartyCode"),
+                             text("txtPostalCode")};
+    if (keys.mobileNo.isEmpty()) {
+        ui::showMessage(QStringLiteral("Enter To Customer Mobile No."), {}, ui::Icon::Information);
+        focus(m_to->line(4));
+        return;
+    }
+    std::optional<std::array<QString, 3>> lines;
+    try {
+        lines = ConsigneeBlock::pick(gcnConfig(), keys, this);
+    } catch (const db::DbError &e) {
+        showDbFailure(e.message());
+    }
+    if (!lines) {
+        focus(m_to->line(0));
+        return;
+    }
+    for (int i = 0; i < 3; ++i) m_to->line(i)->setText((*lines)[static_cast<size_t>(i)]);
+    m_to->line(3)->setText(text("txtDestination"));
+    focus(m_to->line(3));
 }
 
 // The consignor and consignee blocks, with the party list over the consignor's lines.
@@ -343,6 +423,7 @@ void BookingForm::loadPictures(QLabel *title)
 
 void BookingForm::focus(QWidget *w)
 {
+    if (QWidget *frame = w->parentWidget(); frame && frame != this && !frame->isVisible()) frame->show();
     if (!w->isEnabled()) w->setEnabled(true);
     if (!w->isVisible()) w->show();
     w->setFocus(Qt::OtherFocusReason);
@@ -441,6 +522,7 @@ void BookingForm::EnableEntryFields(bool enabled)
         if (!f.helper && f.kind != FieldKind::Label) m_controls.value(f.name)->setEnabled(enabled);
     if (m_party) findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(enabled);
     if (fraNonDocument) fraNonDocument->setEnabled(enabled);
+    if (cmdSearch) cmdSearch->setEnabled(enabled);
     m_from->setEnabled(enabled);
     m_to->setEnabled(enabled);
 }
@@ -528,6 +610,10 @@ BookingEntry BookingForm::entry() const
     if (m_scale) e.docWeightLimit = m_scale->gdblDocWeightLimit;
     const QTime now = QTime::currentTime();
     e.clock = QTime(now.hour(), now.minute(), now.second());
+    if (m_cod) e.codInvAmount = m_cod->text();
+    if (m_volumetric) e.volumetric = m_volumetric->values();
+    if (m_sender) e.mobileNo = m_sender->text();
+    if (m_manifest) e.mfDestination = m_manifest->destination();
     return e;
 }
 
@@ -559,6 +645,14 @@ void BookingForm::save()
     resetForNext();
 }
 
+void BookingForm::applyFieldTexts(const SaveResult &r)
+{
+    for (const auto &[name, text] : r.fieldTexts) {
+        if (QLineEdit *e = edit(name)) e->setText(text);
+        else if (QComboBox *c = combo(name)) c->setCurrentIndex(text.isEmpty() ? -1 : std::max(0, int(c->findText(text))));
+    }
+}
+
 void BookingForm::applyRefusal(const SaveResult &r)
 {
     const SaveMessage &m = r.msg;
@@ -582,6 +676,7 @@ void BookingForm::applyRefusal(const SaveResult &r)
     }
     if (m.showPostalCode && m_postOffice) m_postOffice->recheck();
     if (m.enableSave) cmdSave->setEnabled(true);
+    if (m.focus.isEmpty()) return;  // the focus stays where it is
     if (QWidget *w = findChild<QWidget *>(m.focus)) focus(w);
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -21,6 +22,10 @@ namespace booking {
 
 class AddressBlock;
 class CityPicker;
+class CodBlock;
+class ManifestBlock;
+class SenderBlock;
+class VolumetricBlock;
 class PartyPicker;
 class PostOfficePicker;
 class ScaleWeight;
@@ -87,6 +92,8 @@ struct BookingBlocks {
     bool volumetric = false;           // volumetric weight
     bool scaleWeight = false;          // weight read from the scale
     bool manifestDestination = false;  // manifest destination of the counter manifest
+    bool senderByMobile = false;       // sender's mobile number fills the consignor lines
+    bool consigneeSearch = false;      // consignee address book search (cmdSearch)
 };
 
 // Where the consignment number comes from.
@@ -134,7 +141,7 @@ public:
     virtual void ResetEntry();
     void CancelEntry();
     void newEntry();  // cmdNew_Click
-    void save();      // cmdSave_Click
+    virtual void save();  // cmdSave_Click
     virtual BookingEntry entry() const;
     qint64 nextConsignNo() const { return mdblNextConsignNo; }
     // The load unloaded the screen (its scale port cannot be opened): it is not shown.
@@ -159,6 +166,17 @@ protected:
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
+    // cmdSearch: the consignee address picked from the address book fills lines 1 to 3 and
+    // the destination name line 4; the focus goes to line 4 (line 1 when none was picked).
+    void searchConsignee();
+    // A key in the city code box (byName false) or the place-name box: the city picker's
+    // outcome, the focus moved (the list, the box again); `found` runs for a city taken.
+    // False when the key is not the picker's.
+    bool cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found);
+    // The message of a refused or failed save, and its effects on the entry.
+    void applyRefusal(const SaveResult &r);
+    // Texts the save's checks left in controls (kept whatever the outcome).
+    void applyFieldTexts(const SaveResult &r);
 
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;  // activation of the window (the scale port)
@@ -176,6 +194,12 @@ protected:
     QLineEdit *txtContainValue = nullptr;
     QPushButton *cmdNew = nullptr, *cmdSave = nullptr, *cmdExit = nullptr;
     QLabel *lblPreConNo = nullptr;
+    QPushButton *cmdSearch = nullptr;  // consignee search block
+    // Optional blocks of the traits (null when the screen has none).
+    std::unique_ptr<CodBlock> m_cod;
+    std::unique_ptr<VolumetricBlock> m_volumetric;
+    std::unique_ptr<SenderBlock> m_sender;
+    std::unique_ptr<ManifestBlock> m_manifest;
 
     // Form values.
     qint64 mdblNextConsignNo = 0;
@@ -189,8 +213,8 @@ private:
     QWidget *create(const FieldDef &f);
     void build();
     void buildBlocks(class QGridLayout *grid, int &row);
+    void buildOptionalBlocks();
     bool keyDown(QWidget *w, const FieldDef &f, QKeyEvent *e);
-    void applyRefusal(const SaveResult &r);
     void printAfterSave(const SaveResult &r);
     void resetForNext();
     void loadPictures(QLabel *title);

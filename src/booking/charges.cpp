@@ -73,6 +73,31 @@ VolumetricWeights volumetricWeights(const QString &setting, double length, doubl
     return w;
 }
 
+VolumetricStep volumetricStep(const QString &setting, const QString &documentType, const QString &lengthText,
+                              const QString &widthText, const QString &heightText, const QString &piecesText,
+                              double actualWeight)
+{
+    VolumetricStep s;
+    if (documentType.trimmed() == u"Doc") {
+        s.refusal = QStringLiteral("Select Correct Document Type (Non Document)");
+        s.focus = QStringLiteral("cboType");
+        return s;
+    }
+    const struct {
+        const QString &text;
+        const char *size, *control;
+    } sizes[] = {{lengthText, "Length", "txtVolume"}, {widthText, "Width", "txtWidth"}, {heightText, "Height", "txtHeight"}};
+    for (const auto &size : sizes)
+        if (fieldValue(size.text) == 0) {
+            s.refusal = QStringLiteral("Enter Content Box %1 (In Centimeters)").arg(QLatin1String(size.size));
+            s.focus = QLatin1String(size.control);
+            return s;
+        }
+    s.weights = volumetricWeights(setting, fieldValue(lengthText), fieldValue(widthText), fieldValue(heightText),
+                                  piecesText, actualWeight);
+    return s;
+}
+
 QString rateTypeFor(QSqlDatabase cn, const QString &mode, const QString &documentType, double containValue)
 {
     if (mode.trimmed() != kPaid) return QStringLiteral("NORMAL");

@@ -39,6 +39,17 @@ struct VolumetricWeights {
 VolumetricWeights volumetricWeights(const QString &setting, double length, double width, double height,
                                     const QString &piecesText, double actualWeight);
 
+// The save's volumetric step: a document is refused, then a zero length, width or height
+// (in that order, an empty or non-numeric size is 0); else the weights of the sizes.
+struct VolumetricStep {
+    std::optional<QString> refusal;  // the message
+    QString focus;                   // the control to mend
+    VolumetricWeights weights;
+};
+VolumetricStep volumetricStep(const QString &setting, const QString &documentType, const QString &lengthText,
+                              const QString &widthText, const QString &heightText, const QString &piecesText,
+                              double actualWeight);
+
 // ---- Amount by mode and type ----------------------------------------------------------
 
 // What a tariff call needs from the entry.

@@ -227,23 +227,7 @@ bool InvBookingWindow::onCityField(QKeyEvent *k, bool byName)
         focus(byName ? e("txtDestinationCode") : e("txtConsignNo"));
         return true;
     }
-    switch (m_city->key(k, byName)) {
-    case CityPicker::Outcome::NotMine:
-        return false;
-    case CityPicker::Outcome::Found:
-        takeCity(true);
-        return true;
-    case CityPicker::Outcome::NotFound:
-        e(byName ? "txtDestination" : "txtDestinationCode")->setFocus();
-        return true;
-    case CityPicker::Outcome::ToList:
-        focus(findChild<QListWidget *>(QStringLiteral("lstCity")));
-        return true;
-    case CityPicker::Outcome::Handled:
-    case CityPicker::Outcome::Failed:
-        return true;
-    }
-    return true;
+    return cityKey(k, byName, [this] { takeCity(true); });
 }
 
 bool InvBookingWindow::onCityList(QKeyEvent *k)

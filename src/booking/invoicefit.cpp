@@ -1,6 +1,7 @@
 #include "booking/invoicefit.h"
 
 #include <cmath>
+#include <utility>
 
 namespace booking {
 
@@ -35,8 +36,15 @@ InvoiceRow fittedToColumns(InvoiceRow row)
     row.CreateUser = fitText(row.CreateUser, 50);
     row.MachineID = fitText(row.MachineID, 100);
     row.Booked_By = fitText(row.Booked_By, 60);
+    const std::pair<QString *, int> full[] = {
+        {&row.Weight_Type, 20},   {&row.BOOKING_TYPE, 30},  {&row.Pickup, 60},       {&row.Emp_Code, 30},
+        {&row.COD_CHARGE_TYPE, 20}, {&row.PACKING_TYPE, 30}, {&row.CUST_GST_ID, 20}, {&row.MOBILE_No, 20},
+        {&row.Ver_No, 20},        {&row.PAYMENT_TYPE, 10},  {&row.PAYMENT_REFNO, 60}, {&row.DELIVERY_TYPE, 40},
+        {&row.RATE_TYPE, 20},     {&row.COMP_CODE, 10}};
+    for (const auto &[text, width] : full) *text = fitText(*text, width);
     // Code columns have no width; they lose control characters only.
-    for (QString *code : {&row.CityCode, &row.Region, &row.HubCode, &row.PartyCode, &row.BranchCode, &row.Booked_Branch})
+    for (QString *code : {&row.CityCode, &row.Region, &row.HubCode, &row.PartyCode, &row.BranchCode, &row.Booked_Branch,
+                          &row.SUB_BRANCHCODE})
         *code = fitText(*code, int(code->size()));
     return row;
 }

@@ -53,6 +53,60 @@ InvoiceColumns baseColumnTable()
     return c;
 }
 
+// The full screens' columns in their order: each a text, a whole number or a number member.
+struct FullColumn {
+    const char *name;
+    QString InvoiceRow::*text;
+    int InvoiceRow::*whole;
+    double InvoiceRow::*number;
+};
+const FullColumn kFullColumns[] = {
+    {"Weight_Type", &InvoiceRow::Weight_Type, nullptr, nullptr},
+    {"BOOKING_TYPE", &InvoiceRow::BOOKING_TYPE, nullptr, nullptr},
+    {"Pickup", &InvoiceRow::Pickup, nullptr, nullptr},
+    {"SMS_Status", nullptr, &InvoiceRow::SMS_Status, nullptr},
+    {"Emp_Code", &InvoiceRow::Emp_Code, nullptr, nullptr},
+    {"COD_INV_AMOUNT", nullptr, nullptr, &InvoiceRow::COD_INV_AMOUNT},
+    {"COD_CHARGES_AMOUNT", nullptr, nullptr, &InvoiceRow::COD_CHARGES_AMOUNT},
+    {"COD_CHARGE_TYPE", &InvoiceRow::COD_CHARGE_TYPE, nullptr, nullptr},
+    {"PACKING_TYPE", &InvoiceRow::PACKING_TYPE, nullptr, nullptr},
+    {"PACKING_CHARGE", nullptr, nullptr, &InvoiceRow::PACKING_CHARGE},
+    {"OBCShareAmount", nullptr, nullptr, &InvoiceRow::OBCShareAmount},
+    {"CUST_GST_ID", &InvoiceRow::CUST_GST_ID, nullptr, nullptr},
+    {"IGST_STATUS", nullptr, &InvoiceRow::IGST_STATUS, nullptr},
+    {"GTA_STATUS", nullptr, &InvoiceRow::GTA_STATUS, nullptr},
+    {"MOBILE_No", &InvoiceRow::MOBILE_No, nullptr, nullptr},
+    {"CC_Priority", nullptr, &InvoiceRow::CC_Priority, nullptr},
+    {"Ver_No", &InvoiceRow::Ver_No, nullptr, nullptr},
+    {"VOL_METRIC_STATUS", nullptr, &InvoiceRow::VOL_METRIC_STATUS, nullptr},
+    {"PAR_LENGTH", nullptr, nullptr, &InvoiceRow::PAR_LENGTH},
+    {"PAR_WIDTH", nullptr, nullptr, &InvoiceRow::PAR_WIDTH},
+    {"PAR_HEIGHT", nullptr, nullptr, &InvoiceRow::PAR_HEIGHT},
+    {"VOL_WEIGHT", nullptr, nullptr, &InvoiceRow::VOL_WEIGHT},
+    {"TOT_WEIGHT", nullptr, nullptr, &InvoiceRow::TOT_WEIGHT},
+    {"ODA_CHARGE", nullptr, nullptr, &InvoiceRow::ODA_CHARGE},
+    {"SUB_BRANCHCODE", &InvoiceRow::SUB_BRANCHCODE, nullptr, nullptr},
+    {"PAYMENT_TYPE", &InvoiceRow::PAYMENT_TYPE, nullptr, nullptr},
+    {"PAYMENT_REFNO", &InvoiceRow::PAYMENT_REFNO, nullptr, nullptr},
+    {"BOOKING_WEIGHT", nullptr, nullptr, &InvoiceRow::BOOKING_WEIGHT},
+    {"DELIVERY_TYPE", &InvoiceRow::DELIVERY_TYPE, nullptr, nullptr},
+    {"RATE_TYPE", &InvoiceRow::RATE_TYPE, nullptr, nullptr},
+    {"COMP_CODE", &InvoiceRow::COMP_CODE, nullptr, nullptr},
+    {"LOCAL_BOOKING_STATUS", nullptr, &InvoiceRow::LOCAL_BOOKING_STATUS, nullptr},
+};
+
+InvoiceColumns fullColumnTable()
+{
+    InvoiceColumns c;
+    for (const FullColumn &f : kFullColumns)
+        c.push_back({QLatin1String(f.name), [f](const InvoiceRow &r) {
+                         if (f.text) return QVariant(r.*f.text);
+                         if (f.whole) return QVariant(r.*f.whole);
+                         return QVariant(r.*f.number);
+                     }});
+    return c;
+}
+
 QString insertStatement(QSqlDatabase main, const InvoiceColumns &columns)
 {
     QStringList names, marks;
@@ -110,6 +164,12 @@ void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumn
     db::proc::cachedExecCount(main, insertStatement(main, columns), values);
 }
 
+const InvoiceColumns &invoiceFullColumns()
+{
+    static const InvoiceColumns columns = fullColumnTable();
+    return columns;
+}
+
 InvoiceRow invoiceFromRecord(const QSqlRecord &r)
 {
     auto s = [&r](const QString &n) { return r.value(n).toString(); };
@@ -146,6 +206,14 @@ InvoiceRow invoiceFromRecord(const QSqlRecord &r)
     row.CancelStatus = r.value(QStringLiteral("CancelStatus")).toInt();
     row.PrintStatus = r.value(QStringLiteral("PrintStatus")).toInt();
     row.MainStatus = r.value(QStringLiteral("MainStatus")).toInt();
+    // The full screens' columns, where the table has them.
+    for (const FullColumn &f : kFullColumns) {
+        const int i = r.indexOf(QLatin1String(f.name));
+        if (i < 0 || r.isNull(i)) continue;
+        if (f.text) row.*f.text = r.value(i).toString();
+        else if (f.whole) row.*f.whole = r.value(i).toInt();
+        else row.*f.number = r.value(i).toDouble();
+    }
     return row;
 }
 

@@ -43,6 +43,13 @@ struct InvoiceRow {
     double Pincode = 0;  // POST_ID of the chosen post office (base screen), else 0
     QString Booked_By;
 
+    // Full booking screens (the concession counter and its kind).
+    QString Weight_Type, BOOKING_TYPE, Pickup, Emp_Code, COD_CHARGE_TYPE, PACKING_TYPE, CUST_GST_ID, MOBILE_No, Ver_No,
+        SUB_BRANCHCODE, PAYMENT_TYPE, PAYMENT_REFNO, DELIVERY_TYPE, RATE_TYPE, COMP_CODE;
+    int SMS_Status = 0, IGST_STATUS = 0, GTA_STATUS = 0, CC_Priority = 0, VOL_METRIC_STATUS = 0, LOCAL_BOOKING_STATUS = 0;
+    double COD_INV_AMOUNT = 0, COD_CHARGES_AMOUNT = 0, PACKING_CHARGE = 0, OBCShareAmount = 0, PAR_LENGTH = 0,
+           PAR_WIDTH = 0, PAR_HEIGHT = 0, VOL_WEIGHT = 0, TOT_WEIGHT = 0, ODA_CHARGE = 0, BOOKING_WEIGHT = 0;
+
     // Read back after the insert (defaults of the table).
     int CancelStatus = 0;
     int PrintStatus = 0;
@@ -62,6 +69,9 @@ using InvoiceColumns = std::vector<InvoiceColumn>;
 // screen's insert is these plus its own (appended).
 const InvoiceColumns &invoiceBaseColumnTable();
 InvoiceColumns withColumns(InvoiceColumns base, const InvoiceColumns &extra);
+// The 32 further columns of the full booking screens (Weight_Type .. LOCAL_BOOKING_STATUS):
+// with the base ones the 69 of the concession counter's row.
+const InvoiceColumns &invoiceFullColumns();
 // Their names, and their values for a row, in the same order (the value of a serverNow
 // column is the row's own, as read back).
 const QStringList &invoiceBaseColumns();

@@ -1,5 +1,6 @@
 #include "booking/lookups.h"
 
+#include "booking/charges.h"
 #include "data/database.h"
 
 namespace booking {
@@ -149,6 +150,52 @@ QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QSt
     QList<PartyName> out;
     while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
     return out;
+}
+
+bool HasScaleException(QSqlDatabase config, const QString &branchCode, const QDate &day)
+{
+    return db::firstRow(config,
+                        QStringLiteral("SELECT BranchCode FROM TBL_WGT_SCALE_EXCEPTION WHERE BranchCode = ? AND EXC_DATE >= ?"
+                                       " AND ActiveStatus = 1"),
+                        {branchCode, day})
+        .has_value();
+}
+
+std::optional<SenderRow> SenderByMobile(QSqlDatabase config, const QString &mobileNo)
+{
+    const auto r = db::firstRow(config,
+                                QStringLiteral("SELECT Customer_Name, Address1, Address2, Address3, Address4"
+                                               " FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = ? AND ACTIVE_STATUS = 1"
+                                               " ORDER BY CREATE_DATETIME, CUSTOMER_ID"),
+                                {mobileNo.trimmed()});
+    if (!r) return std::nullopt;
+    auto optional = [&r](int i) -> std::optional<QString> {
+        if (r->value(i).isNull()) return std::nullopt;
+        return r->value(i).toString();
+    };
+    return SenderRow{text(r->value(0)), text(r->value(1)), optional(2), optional(3), optional(4)};
+}
+
+std::optional<QString> mobileNoRefusal(const QString &mobileNo, bool upi)
+{
+    const QString mobile = mobileNo.trimmed();
+    if (mobile.isEmpty()) {
+        if (upi) return QStringLiteral("Enter 10 digit Mobile No.");
+        return std::nullopt;
+    }
+    if (charges::fieldValue(mobile) == 0) return QStringLiteral("Enter Correct Customer Mobile No.");
+    if (mobile.size() < 10) return QStringLiteral("Enter 10 digit Mobile No.");
+    return std::nullopt;
+}
+
+std::array<std::optional<QString>, 5> senderLines(const std::optional<SenderRow> &sender, const QString &mobileNo)
+{
+    const QString mobile = mobileNo.trimmed();
+    if (!sender) return {std::nullopt, std::nullopt, std::nullopt, std::nullopt, mobile};
+    const QString dash = QStringLiteral("-");
+    return {sender->name, sender->address1, sender->address2.value_or(dash), sender->address3.value_or(dash),
+            sender->address4.value_or(mobile)};
+
 }
 
 QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix)

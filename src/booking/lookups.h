@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 // One key to one value of a master table (monthly connection). No row: empty text, 0 or
@@ -48,5 +50,24 @@ QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QSt
 // and one party by the trimmed code (three address lines).
 QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix);
 std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyCode);
+
+// The branch may book parcels without a scale up to a date on or after the day given
+// (configuration TBL_WGT_SCALE_EXCEPTION, active rows).
+bool HasScaleException(QSqlDatabase config, const QString &branchCode, const QDate &day);
+
+// The sender kept for a mobile number (configuration TBL_CUSTOMER_MASTER): the earliest
+// made active row. Address lines 2-4 are nothing when Null.
+struct SenderRow {
+    QString name, address1;
+    std::optional<QString> address2, address3, address4;
+};
+std::optional<SenderRow> SenderByMobile(QSqlDatabase config, const QString &mobileNo);
+// The five consignor lines a mobile number gives: a known sender's name and address
+// ("-" for a missing line 3 or 4, the number for a missing line 5); an unknown number
+// fills line 5 alone (nothing: the line keeps its text).
+// The sender's mobile number as Enter and the save check it: a UPI payment needs one; a
+// number of value 0 or shorter than 10 characters is refused (nothing: accepted or empty).
+std::optional<QString> mobileNoRefusal(const QString &mobileNo, bool upi);
+std::array<std::optional<QString>, 5> senderLines(const std::optional<SenderRow> &sender, const QString &mobileNo);
 
 }  // namespace booking

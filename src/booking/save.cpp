@@ -237,7 +237,9 @@ SaveChecks makeBaseChecks()
     return c;
 }
 
-SaveResult failure(const db::DbError &err, const QString &region)
+}  // namespace
+
+SaveResult saveFailure(const db::DbError &err, const QString &region)
 {
     SaveResult r;
     r.region = region;
@@ -260,7 +262,6 @@ SaveResult failure(const db::DbError &err, const QString &region)
     return r;
 }
 
-// The insert and the series upkeep in one transaction of the monthly connection.
 void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns)
 {
     db::Transaction tx(ctx.main);
@@ -268,8 +269,6 @@ void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceCo
     RecordSeriesBooking(ctx.main, ctx.branch, row.ConsignmentNo, ctx.hostName);
     tx.commit();
 }
-
-}  // namespace
 
 const SaveChecks &baseSaveChecks()
 {
@@ -279,8 +278,19 @@ const SaveChecks &baseSaveChecks()
 
 SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck check)
 {
+    return withChecksAfter(std::move(checks), after, SaveChecks{std::move(check)});
+}
+
+SaveChecks withChecksAfter(SaveChecks checks, const QString &after, const SaveChecks &more)
+{
     auto at = std::find_if(checks.begin(), checks.end(), [&](const SaveCheck &c) { return c.name == after; });
-    checks.insert(at == checks.end() ? at : at + 1, std::move(check));
+    checks.insert(at == checks.end() ? at : at + 1, more.begin(), more.end());
+    return checks;
+}
+
+SaveChecks withoutChecks(SaveChecks checks, const QStringList &names)
+{
+    std::erase_if(checks, [&](const SaveCheck &c) { return names.contains(c.name); });
     return checks;
 }
 
@@ -296,9 +306,19 @@ std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &sta
         r.msg.icon = c.icon;
         r.msg.focus = c.focus;
         if (c.effects) c.effects(state, r);
+        r.notices = state.result.notices;
+        r.fieldTexts = state.result.fieldTexts + r.fieldTexts;
         return r;
     }
     return std::nullopt;
+}
+
+QString destinationRegion(const BookingEntry &e)
+{
+    if (e.regionEntries.isEmpty()) return e.region.trimmed();
+    for (const QString &entry : e.regionEntries)
+        if (entry.trimmed() == e.destRegion) return entry.trimmed();
+    return e.regionEntries.last().trimmed();
 }
 
 void priceBooking(SaveState &s)
@@ -313,16 +333,7 @@ void priceBooking(SaveState &s, const PaidTariff &paidTariff)
 {
     const BookingEntry &e = s.entry;
     SaveResult &result = s.result;
-    // The region list follows the destination's region; with no match the last entry stays.
-    QString region = e.region.trimmed();
-    if (!e.regionEntries.isEmpty()) {
-        region = e.regionEntries.last().trimmed();
-        for (const QString &entry : e.regionEntries)
-            if (entry.trimmed() == e.destRegion) {
-                region = entry.trimmed();
-                break;
-            }
-    }
+    const QString region = destinationRegion(e);
     result.region = region;
     const double weight = numberOf(e.weight);
     if (s.mode == QLatin1String("Paid")) {
@@ -397,7 +408,7 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const Save
         storeBooking(ctx, state.result.row, columns);  // a failure rolls back: nothing is stored
         state.result.kind = SaveResult::Kind::Stored;
     } catch (const db::DbError &err) {
-        return failure(err, state.result.region);
+        return saveFailure(err, state.result.region);
     }
     // After the commit: close the series the number was checked against when its end
     // number was booked. The booking is stored whatever happens here.

@@ -2,6 +2,7 @@
 
 #include "booking/invoicerow.h"
 #include "common/message.h"
+#include "data/dberror.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -17,6 +18,11 @@
 // entry) or a stored booking row. The screen shows the message and applies the effects;
 // the core never touches a widget.
 namespace booking {
+
+// The volumetric block's texts (status "No"/"Yes", box sizes in cm, the two weights).
+struct VolumetricEntry {
+    QString status, length, width, height, volWeight, totalWeight;
+};
 
 // What the screen holds when Save is pressed (texts as typed, form values as set).
 struct BookingEntry {
@@ -41,7 +47,12 @@ struct BookingEntry {
     QString pinCode;                  // txtPinCode (the chosen post office's pincode)
     double postId = 0;                // POST_ID of the chosen post office (whole), 0 when none
     QTime clock;                      // the counter PC's clock when Save was pressed
-    double docWeightLimit = 0;        // gdblDocWeightLimit of the scale screens (kg)
+    // Optional blocks (empty when the screen has none).
+    QString codInvAmount;             // txtCODInvAmt
+    VolumetricEntry volumetric;       // cboVol, txtVolume, txtWidth, txtHeight, txtVolWgt, txtTotWgt
+    QString mobileNo;                 // txtMobileNo (the sender's)
+    QString mfDestination;            // txtMFDest
+    double docWeightLimit = 0;        // gdblDocWeightLimit of the scale screens and the concession counter (kg)
 };
 
 // The session values the save reads, and its connections.
@@ -94,6 +105,10 @@ struct SaveResult {
     double docWeight = 0;     // document weight of the party's rate row (the note's "Parcel")
     bool seriesClosed = false;   // the booked number closed its series (gblnNumberBookExhausted)
     QString afterCommitError;    // the series close failed after the booking was stored
+    // Notices the checks showed on the way (the save went on after each).
+    QStringList notices;
+    // Texts the checks put into controls (object name, text): kept whatever the outcome.
+    QList<QPair<QString, QString>> fieldTexts;
 };
 
 // What the save knows while it runs its checks: the entry, the context and what the
@@ -130,9 +145,15 @@ const SaveChecks &baseSaveChecks();
 // A list with a screen's own check placed right after the named one (at the end when no
 // check has that name).
 SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck check);
+// The same with several checks, in their order; and a list without the named checks.
+SaveChecks withChecksAfter(SaveChecks checks, const QString &after, const SaveChecks &more);
+SaveChecks withoutChecks(SaveChecks checks, const QStringList &names);
 
 // Runs the checks in order; the first refusal is returned (Refused), nothing when all pass.
 std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state);
+// The region entry the list takes for the destination's region: the first entry that
+// matches it, else the last entry (the typed region when the list is empty).
+QString destinationRegion(const BookingEntry &entry);
 // Prices "Paid" and "Acct. Party" bookings again and steps the region after the destination.
 void priceBooking(SaveState &state);
 // The same with another tariff for "Paid" bookings (region as stepped, weight in kg).
@@ -140,6 +161,14 @@ using PaidTariff = std::function<double(const SaveState &, const QString &region
 void priceBooking(SaveState &state, const PaidTariff &paidTariff);
 // The booking row of a checked and priced entry.
 InvoiceRow buildBookingRow(const SaveState &state);
+
+// A database failure of the save: a duplicate key closes the screen ("Duplication
+// Error"); any other failure keeps the entry and Save for another try.
+SaveResult saveFailure(const db::DbError &err, const QString &region);
+
+// The insert (the columns given) and the series upkeep in one transaction of the monthly
+// connection; a failure rolls both back and is thrown.
+void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns);
 
 // Checks the entry in the fixed order, prices "Paid" and "Acct. Party" bookings again,
 // inserts the row (the columns given: the base columns by default) and keeps the series in

@@ -1,0 +1,192 @@
+#include "booking/concessionsave.h"
+
+#include "booking/automanifest.h"
+#include "booking/concessionstate.h"
+#include "booking/invoicefit.h"
+#include "booking/series.h"
+#include "data/database.h"
+#include "data/procedures/customer.h"
+#include "session/session.h"
+
+namespace booking {
+
+namespace {
+
+InvoiceRow concessionRow(const ConcessionState &s)
+{
+    const ConcessionEntry &e = s.in;
+    const ConcessionContext &ctx = s.cx;
+    InvoiceRow row = buildBookingRow(s);
+    row.Region = s.result.region;
+    row.Amount = s.bookingAmount;
+    row.PartyCode = s.partyCode;
+    row.BranchCode = s.workBranch;
+    row.BookingTime = s.serverNow.time().toString(QStringLiteral("HH:mm:ss"));
+    row.Pincode = valueOf(e.postalCodeText);
+    row.Weight_Type = charges::weightType(e.documentType, ctx.scaleWeight);
+    row.BOOKING_TYPE = s.type;
+    row.Pickup = s.pickup;
+    row.SMS_Status = s.smsCity;
+    row.Emp_Code = s.empCode;
+    row.COD_INV_AMOUNT = s.codInvAmount;
+    row.COD_CHARGES_AMOUNT = s.codCharge;
+    row.COD_CHARGE_TYPE = s.codChargeType;
+    row.PACKING_TYPE = s.packing.type;
+    row.PACKING_CHARGE = s.packing.charge;
+    row.OBCShareAmount = 0;
+    row.CUST_GST_ID = s.custGstId.trimmed();
+    row.IGST_STATUS = s.gst.split.IGST_STATUS;
+    row.GTA_STATUS = s.gst.gtaStatus;
+    row.MOBILE_No = e.mobileNo.trimmed();
+    row.CC_Priority = e.ccPriority.trimmed() == u"Yes" ? 1 : 0;
+    row.Ver_No = ctx.version;
+    row.VOL_METRIC_STATUS = e.volumetric.status.trimmed() == u"Yes" ? 1 : 0;
+    row.PAR_LENGTH = s.sizes[0];
+    row.PAR_WIDTH = s.sizes[1];
+    row.PAR_HEIGHT = s.sizes[2];
+    row.VOL_WEIGHT = s.volWeight;
+    row.TOT_WEIGHT = s.totWeight;
+    row.ODA_CHARGE = s.oda;
+    row.SUB_BRANCHCODE = ctx.centreCode;
+    row.PAYMENT_TYPE = e.payment.trimmed();
+    row.PAYMENT_REFNO = e.paymentRefNo.trimmed();
+    row.BOOKING_WEIGHT = charges::bookingWeight(s.mode, valueOf(e.weight));
+    row.DELIVERY_TYPE = s.deliveryType;
+    row.RATE_TYPE = s.rateType;
+    row.COMP_CODE = QStringLiteral("ZVN");
+    row.LOCAL_BOOKING_STATUS = 0;
+    return row;
+}
+
+// One step after the commit: its name (for the operator) and what it does.
+struct AfterCommitStep {
+    QString name;
+    std::function<void()> run;
+};
+
+std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const InvoiceRow &row, ConcessionResult &r)
+{
+    const ConcessionEntry &e = s.in;
+    const ConcessionContext &ctx = s.cx;
+    const qint64 n = row.ConsignmentNo;
+    const QString mobile = e.mobileNo.trimmed();
+    return {
+        {QStringLiteral("the pincode log"),
+         [&, n, mobile] {
+             const qint64 pin = static_cast<qint64>(valueOf(e.postalCodeText));
+             if (!db::proc::IsZipcodeKnown(ctx.main, pin)) db::proc::sp_No_Service_Pincode(ctx.main, pin, n, ctx.loginUser.trimmed());
+         }},
+        {QStringLiteral("the manifest"),
+         [&, n, mobile] {
+             if (!ctx.manifesting) return;
+             if (e.mfDestination.trimmed().isEmpty()) {
+                 r.manifestMessage = QStringLiteral("Consign No : %1 not Manifested. Please Remove from Manifest Tray.").arg(n);
+                 r.manifestTitle = QStringLiteral("Manifest Error");
+             } else {
+                 const AutoManifestInput in{s.bookingDate, e.mfDestination.trimmed(), n, valueOf(e.weight), e.contain[0],
+                                            e.pieces, ctx.loginUser, ctx.regionCode, ctx.branch, ctx.hostName, e.clock};
+                 r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
+                 r.manifestTitle = QStringLiteral("Auto Manifest");
+             }
+         }},
+        {QStringLiteral("the customer GST number"),
+         [&, n, mobile] {
+             if (!row.CUST_GST_ID.isEmpty()) db::proc::SP_INSERT_CUST_GST_DETAILS(ctx.config, row.CUST_GST_ID, mobile, ctx.branch);
+         }},
+        {QStringLiteral("the sender's address"),
+         [&, n, mobile] {
+             if (mobile.isEmpty()) return;
+             std::array<QString, 5> from;
+             for (int i = 0; i < 5; ++i) from[static_cast<size_t>(i)] = e.fromAddr[i].trimmed();
+             db::proc::SP_INSERT_CUSTOMER_ADDRESS_DETAILS(ctx.config, mobile, from, ctx.branch);
+         }},
+        {QStringLiteral("the consignee's address"),
+         [&, n, mobile] {
+             const QString to5 = e.toAddr[4].trimmed();
+             if (to5.isEmpty()) return;
+             std::array<QString, 4> to;
+             for (int i = 0; i < 4; ++i) to[static_cast<size_t>(i)] = e.toAddr[i].trimmed();
+             // The post office's pincode when one was chosen, else the six-digit pincode.
+             qint64 pin = static_cast<qint64>(valueOf(e.pinCode));
+             if (pin == 0) pin = static_cast<qint64>(valueOf(e.postalCodeText));
+             db::proc::SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(ctx.config, to5, row.CityCode, pin, to, ctx.branch, row.PartyCode);
+         }},
+        {QStringLiteral("the e-invoice request"),
+         [&, n, mobile] {
+             if (s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty()) db::proc::SP_PAID_GST_EINVOICE(ctx.main, n, s.bookingDate);
+         }},
+        {QStringLiteral("the series close"),
+         [&, n, mobile] { r.seriesClosed = CloseExhaustedRange(ctx.config, SeriesKey{ctx.branch, QStringLiteral("Computer"), s.mode}, n); }},
+    };
+}
+
+}  // namespace
+
+ConcessionContext ConcessionContext::fromSession()
+{
+    ConcessionContext c;
+    static_cast<SaveContext &>(c) = SaveContext::fromSession();
+    const Session &s = session();
+    c.branchName = s.gstrBranchName;
+    c.volumetricSetting = s.gstrVolumetricWeight;
+    c.scaleWeight = s.gblnScaleWeight;
+    c.gtaStatus = s.gintGtaStatus;
+    c.version = s.gstrVersion;
+    c.centreCode = s.gstrCentreCode;
+    c.regionCode = s.gstrRegionCode;
+    c.manifesting = s.gintMfBookingStatus == 1;
+    return c;
+}
+
+const InvoiceColumns &concessionColumns()
+{
+    static const InvoiceColumns columns = withColumns(invoiceBaseColumnTable(), invoiceFullColumns());
+    return columns;
+}
+
+ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const ConcessionContext &ctx)
+{
+    ConcessionState s(e, ctx);
+    s.mode = e.bookingMode.trimmed();
+    ConcessionResult r;
+    auto found = [&s, &r] {
+        r.workBranch = s.workBranch;
+        r.bookingDate = s.bookingDate;
+        r.rateType = s.rateType;
+        r.tariffMinimum = s.tariffMinimum;
+        r.gst = s.gst;
+        if (r.region.isEmpty()) r.region = s.result.region;
+    };
+    try {
+        if (auto refused = runSaveChecks(concessionSaveChecks(), s)) {
+            static_cast<SaveResult &>(r) = *refused;
+            found();
+            return r;
+        }
+        static_cast<SaveResult &>(r) = s.result;
+        r.row = fittedToColumns(concessionRow(s));
+        if (ctx.beforeStore) ctx.beforeStore();
+        storeBooking(ctx, r.row, concessionColumns());  // a failure rolls back: nothing is stored
+        r.kind = SaveResult::Kind::Stored;
+        r.amount = s.bookingAmount;
+    } catch (const db::DbError &err) {
+        static_cast<SaveResult &>(r) = saveFailure(err, s.result.region);
+        r.notices = s.result.notices;
+        r.fieldTexts = s.result.fieldTexts;
+        found();
+        return r;
+    }
+    found();
+    // After the commit the booking stays stored whatever fails: each step runs, and each
+    // failure is reported by its name.
+    for (const AfterCommitStep &step : afterCommitSteps(s, r.row, r)) {
+        try {
+            step.run();
+        } catch (const db::DbError &err) {
+            r.afterCommitFailures << step.name + QStringLiteral(" failed: ") + err.message();
+        }
+    }
+    return r;
+}
+
+}  // namespace booking

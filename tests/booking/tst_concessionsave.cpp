@@ -1,0 +1,240 @@
+#include "booking/concessionsave.h"
+#include "booking/invoicerow.h"
+#include "data/database.h"
+#include "data/procedures/gst.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support/testprocess.h"
+#include "saveentry.h"
+
+#include <QtTest>
+
+using namespace booking;
+
+namespace {
+
+// A complete "Paid" "Normal" parcel to Kochi, 1.2 kg, number of the branch's Paid series.
+ConcessionEntry paidEntry(const QString &number = QStringLiteral("50101000"))
+{
+    ConcessionEntry e;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry(number);
+    e.consignNoChecked = true;
+    e.docWeightLimit = 0.25;
+    e.bookingType = QStringLiteral("Normal");
+    e.branchName = QStringLiteral("Main Office Kochi");
+    e.postalCodeText = QStringLiteral("682016");
+    e.toAddr[2] = QStringLiteral("ERNAKULAM");
+    e.amountText = QStringLiteral("100.00");
+    e.payment = QStringLiteral("Cash");
+    e.ccPriority = QStringLiteral("No");
+    e.packing = QStringLiteral("No");
+    e.packingAmount = QStringLiteral("0");
+    e.codInvAmount = QStringLiteral("0");
+    e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                    QStringLiteral("1.200")};
+    return e;
+}
+
+ConcessionContext context(QSqlDatabase main, QSqlDatabase config)
+{
+    ConcessionContext c;
+    static_cast<SaveContext &>(c) = testsupport::saveContext(main, config);
+    c.branchName = QStringLiteral("Main Office Kochi");
+    c.volumetricSetting = QStringLiteral("FORMULA 5000");
+    c.gtaStatus = 1;
+    c.version = QStringLiteral("1.0.38");
+    c.centreCode = QStringLiteral("MO1");
+    return c;
+}
+
+QString validGstId()
+{
+    const QString first14 = QStringLiteral("32AAACZ1234A1Z");
+    return first14 + db::proc::gstCheckCharacter(first14);
+}
+
+int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
+{
+    return db::scalar(cn, sql, values).toInt();
+}
+
+}  // namespace
+
+class TstConcessionSave : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(concessionColumns().size(), size_t(69)); }
+
+    // Each refusal in its order: text, title, focus, and what it leaves in the controls.
+    void checksInOrder_data() { testsupport::addEngineColumn(); }
+    void checksInOrder()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        const ConcessionContext ctx = context(cn.main, cn.config);
+        struct Case {
+            const char *name;
+            std::function<void(ConcessionEntry &)> change;
+            QString text, focus, title;
+            QPair<QString, QString> fieldText;  // a text the refusal leaves (empty name: none looked at)
+            bool saveEnabled = false;
+        };
+        using P = QPair<QString, QString>;
+        const QList<Case> cases = {
+            {"delivery type", [](ConcessionEntry &e) { e.nonDailyDelivery = QStringLiteral("YES"); }, "Select Delivery Type",
+             "cboDeliveryType", {}, {}, true},
+            {"pincode zero", [](ConcessionEntry &e) { e.postalCodeText = QStringLiteral("000000"); }, "Enter Pincode",
+             "txtPostalCode", {}, P{"cboDeliveryType", ""}, true},
+            {"pincode long", [](ConcessionEntry &e) { e.postalCodeText = QStringLiteral(" 111111 "); }, "Enter Correct Pincode",
+             "txtPostalCode", {}, P{"txtPostalCode", ""}, true},
+            {"pincode pattern", [](ConcessionEntry &e) { e.postalCodeText = QStringLiteral("777777"); }, "Enter Correct Pincode",
+             "txtPostalCode", {}, P{"txtPostalCode", ""}, true},
+            {"number not checked", [](ConcessionEntry &e) { e.consignNoChecked = false; },
+             "Consignment No. Validation is Not Done. Press Enter Key to Validate", "txtConsignNo", {}, {}, true},
+            {"other branch cash", [](ConcessionEntry &e) { e.branchName = QStringLiteral("Ernakulam"); },
+             "Cash Booking is Not Allowed for Other Branch. Check Branch Name", "cboBranch"},
+            {"sender line 1", [](ConcessionEntry &e) { e.fromAddr[0].clear(); }, "Enter From Address1", "txtFAddr1"},
+            {"gst id length", [](ConcessionEntry &e) { e.custGstId = validGstId() + QLatin1Char(' '); },
+             "Enter Correct Customer GST Id", "txtCustGSTId"},
+            {"mobile short", [](ConcessionEntry &e) { e.mobileNo = QStringLiteral("987654321"); }, "Enter 10 digit Mobile No.",
+             "txtMobileNo"},
+            {"upi without mobile", [](ConcessionEntry &e) { e.payment = QStringLiteral("UPI"); }, "Enter 10 digit Mobile No.",
+             "txtMobileNo"},
+            {"document too heavy",
+             [](ConcessionEntry &e) { e.documentType = QStringLiteral("Doc"); },
+             "Select the correct Document Type", "cboType", {}, P{"txtWeight", ""}},
+            {"parcel too light", [](ConcessionEntry &e) { e.weight = QStringLiteral("0.200"); }, "Enter Correct Non Document Weight",
+             "txtWeight", {}, P{"txtWeight", "0.250"}},
+            {"paid amount zero", [](ConcessionEntry &e) { e.amountText = QStringLiteral("0.00"); },
+             "Booking Amount is Zero. Please Check Destination/Weight/Region", "txtWeight"},
+            {"cod without account", [](ConcessionEntry &e) { e.codInvAmount = QStringLiteral("5"); },
+             "COD Allowed for only Account Party", "", {}, P{"txtCODInvAmt", "0"}},
+            {"sms consignee mobile", [](ConcessionEntry &e) { e.toAddr[4] = QStringLiteral("98765432101"); },
+             "Enter 10 Digits Mobile No.", "txtTAddr5", "Enter Mobile No.", P{"txtTAddr5", ""}},
+            {"sms consignee line 3", [](ConcessionEntry &e) { e.toAddr[2].clear(); }, "Enter To Address3", "txtTAddr3"},
+            {"volumetric width",
+             [](ConcessionEntry &e) {
+                 e.volumetric.status = QStringLiteral("Yes");
+                 e.volumetric.length = QStringLiteral("50");
+             },
+             "Enter Content Box Width (In Centimeters)", "txtWidth"},
+            {"content value", [](ConcessionEntry &e) { e.containValue = QStringLiteral("10000"); },
+             "Contain Value is Greater than Rs. 10000 Is Not Accepted Normal Booking.", "txtContainValue", {},
+             P{"txtTotWgt", "1.200"}},
+            {"series of another mode", [](ConcessionEntry &e) { e.consignNo = QStringLiteral("50105000"); },
+             "This Consignment No. Series is Allocated to Acct. Party Enter Correct Consignment No.", "txtConsignNo", {},
+             P{"txtConsignNo", ""}},
+            {"no series", [](ConcessionEntry &e) { e.consignNo = QStringLiteral("123"); },
+             "Enter Correct Booking Consignment No. Series", "txtConsignNo"},
+            {"packing without amount", [](ConcessionEntry &e) { e.packing = QStringLiteral("Yes"); }, "Enter Packing Amount",
+             "txtPackingAmount"},
+            {"account party employee",
+             [](ConcessionEntry &e) {
+                 e.bookingMode = QStringLiteral("Acct. Party");
+                 e.partyCode = QStringLiteral("MO001");
+                 e.consignNo = QStringLiteral("50105000");
+             },
+             "Enter Employee Code", "txtEmpCode"},
+        };
+        for (const Case &c : cases) {
+            ConcessionEntry e = paidEntry();
+            c.change(e);
+            const ConcessionResult r = saveConcessionBooking(e, ctx);
+            const QByteArray at(c.name);
+            QVERIFY2(r.kind == SaveResult::Kind::Refused, at);
+            QCOMPARE(r.msg.message, c.text);
+            QVERIFY2(r.msg.focus == c.focus, at + " focus " + r.msg.focus.toUtf8());
+            QVERIFY2(r.msg.title == c.title, at);
+            QVERIFY2(r.msg.enableSave == c.saveEnabled, at);
+            if (!c.fieldText.first.isEmpty()) QVERIFY2(r.fieldTexts.contains(c.fieldText), at);
+        }
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo IN (50101000, 50105000)")), 0);
+    }
+
+    // A stored booking: the row's columns, the series upkeep, the notices and the steps
+    // after the commit (customer books, pincode log, e-invoice queue).
+    void storedBooking_data() { testsupport::addEngineColumn(); }
+    void storedBooking()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        ConcessionEntry e = paidEntry();
+        e.custGstId = validGstId();
+        e.mobileNo = QStringLiteral("9876543210");
+        e.toAddr[4] = QStringLiteral("9123456789");
+        e.containValue = QStringLiteral("2500");
+        e.ccPriority = QStringLiteral("Yes");
+        e.volumetric = {QStringLiteral("Yes"), QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7"), QString(), QString()};
+        e.weight = QStringLiteral("0.250");  // the volumetric weight (3 pieces of 7x7x7) is below it
+        e.postalCodeText = QStringLiteral("600001");  // unknown to the zip-code master
+        const ConcessionResult r = saveConcessionBooking(e, context(cn.main, cn.config));
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        QCOMPARE(r.afterCommitFailures, QStringList());
+        QCOMPARE(r.notices.size(), 1);
+        QVERIFY(r.notices.first().startsWith(QStringLiteral("Contain Value is Greater than Rs. 2000")));
+
+        const InvoiceRow row = readInvoice(cn.main, 50101000);
+        QVERIFY(row.Amount > 0);
+        QCOMPARE(row.Amount, r.gst.taxableTotal);  // the GST is taken on what is stored
+        QVERIFY(r.gst.split.CGST_AMT + r.gst.split.IGST_AMT > 0);
+        QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Normal"));
+        QCOMPARE(row.Pieces, QStringLiteral("1+2"));
+        QCOMPARE(row.Pincode, 600001.0);
+        QCOMPARE(row.BOOKING_WEIGHT, 1.0);
+        QCOMPARE(row.VOL_METRIC_STATUS, 1);
+        QCOMPARE(row.VOL_WEIGHT, 0.207);
+        QCOMPARE(row.TOT_WEIGHT, 0.25);
+        QCOMPARE(row.PAR_LENGTH, 7.0);
+        QCOMPARE(row.CC_Priority, 1);
+        QCOMPARE(row.SMS_Status, 1);
+        QCOMPARE(row.CUST_GST_ID, validGstId());
+        QCOMPARE(row.Emp_Code, QStringLiteral("-"));
+        QCOMPARE(row.COD_CHARGE_TYPE, QStringLiteral("-"));
+        QCOMPARE(row.PACKING_TYPE, QStringLiteral("-"));
+        QCOMPARE(row.COMP_CODE, QStringLiteral("ZVN"));
+        QCOMPARE(row.SUB_BRANCHCODE, QStringLiteral("MO1"));
+        QCOMPARE(row.Weight_Type, QStringLiteral("Manual"));
+        QCOMPARE(row.BookingMode, QStringLiteral("Computer"));
+        QCOMPARE(row.PartyCode, QString());
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM InvoiceNoMaster WHERE LAST_BOOKING_NO = 50101000")), 1);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_NO_SERVICE_PINCODE WHERE PINCODE = 600001")), 1);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_GST_EINVOICE_QUEUE WHERE ConsignmentNo = 50101000")), 1);
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUST_GST_DETAILS WHERE MOBILENO = '9876543210'")), 1);
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543210'")), 1);
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER WHERE MOBILENO = '9123456789'")), 1);
+
+        // The same number again: refused before anything is written.
+        const ConcessionResult again = saveConcessionBooking(paidEntry(), context(cn.main, cn.config));
+        QCOMPARE(again.msg.message, QStringLiteral("Consignment No : 50101000  Already Exists."));
+    }
+
+    // A step after the commit that fails is named; the booking stays and the later steps run.
+    // Another counter's booking of the number between the checks and the insert is a duplicate.
+    void failures_data() { testsupport::addEngineColumn(); }
+    void failures()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        db::exec(cn.main, QStringLiteral("DROP TABLE TBL_NO_SERVICE_PINCODE"));
+        ConcessionEntry e = paidEntry();
+        e.postalCodeText = QStringLiteral("600001");
+        e.mobileNo = QStringLiteral("9876543210");
+        const ConcessionResult r = saveConcessionBooking(e, context(cn.main, cn.config));
+        QVERIFY(r.kind == SaveResult::Kind::Stored);
+        QCOMPARE(r.afterCommitFailures.size(), 1);
+        QVERIFY(r.afterCommitFailures.first().startsWith(QStringLiteral("the pincode log failed: ")));
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543210'")), 1);
+
+        ConcessionContext ctx = context(cn.main, cn.config);
+        ctx.beforeStore = [&cn] { db::exec(cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (50101001)")); };
+        const ConcessionResult dup = saveConcessionBooking(paidEntry(QStringLiteral("50101001")), ctx);
+        QVERIFY(dup.kind == SaveResult::Kind::Duplicate);
+        QCOMPARE(dup.msg.title, QStringLiteral("Duplication Error"));
+    }
+};
+
+TAMSELL_TEST(TstConcessionSave)
+#include "tst_concessionsave.moc"
