@@ -9,7 +9,12 @@
 // throw-away database is created and dropped). Prints median and p99 per booking.
 #include "benchsupport.h"
 #include "bookingbench.h"
+#include "booking/billprints.h"
+#include "booking/cashnotes.h"
 #include "booking/charges.h"
+#include "booking/noteprints.h"
+#include "booking/partybill.h"
+#include "booking/premiumprints.h"
 #include "booking/save.h"
 #include "booking/scalesave.h"
 #include "booking/tariffs.h"
@@ -22,6 +27,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -165,8 +171,57 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
 
 }  // namespace
 
+// Building each print layout of the booking family (pure, no printer): median and p99.
+void layoutTimings()
+{
+    auto time = [](const char *name, const std::function<void()> &build) {
+        std::vector<qint64> ns;
+        QElapsedTimer t;
+        for (int i = 0; i < 2000; ++i) {
+            t.start();
+            build();
+            ns.push_back(t.nsecsElapsed());
+        }
+        const Stats s = stats(ns);
+        std::printf("layout %-16s median %.4f ms  p99 %.4f ms\n", name, s.median, s.p99);
+    };
+    booking::NotePrintData d;
+    d.consignNo = QStringLiteral("50101000");
+    d.destination = QStringLiteral("THIRUVANANTHAPURAM");
+    for (int i = 0; i < 5; ++i) d.fromAddr[i] = d.toAddr[i] = QStringLiteral("ADDRESS LINE %1").arg(i);
+    d.pieces = QStringLiteral("1+2");
+    d.weight = QStringLiteral("0.8");
+    d.amountText = QStringLiteral("85.00");
+    d.mode = QStringLiteral("Acct. Party");
+    d.bookingTime = QStringLiteral("14:05:09");
+    d.date = QDate::currentDate();
+    d.sortingCode = QStringLiteral("TVM02");
+    const char *notes[] = {"note counter", "note reissued", "note range", "note zvn1", "note zvnn", "note tvs", "note barcode"};
+    for (int v = 0; v <= int(booking::NoteVariant::Barcode); ++v) {
+        d.variant = booking::NoteVariant(v);
+        time(notes[v], [&d] { booking::creditNoteLayout(d); });
+    }
+    time("receipt", [&d] { booking::cashReceiptLayout(d); });
+    time("cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::Concession), d); });
+    booking::PaidBill bill;
+    bill.date = QDate::currentDate();
+    bill.consignNo = d.consignNo;
+    bill.total = 150;
+    time("paid bill", [&bill] { booking::paidBillLayout(bill); });
+    bill.form = booking::PaidBillForm::Gta;
+    time("paid bill gta", [&bill] { booking::paidBillLayout(bill); });
+    booking::PartyBill party;
+    for (int i = 0; i < 20; ++i) party.rows << booking::PartyBillRow{i % 2 == 0, 50460001 + i, QStringLiteral("TRV"), QStringLiteral("X"), 0.5, 100};
+    time("party bill (20)", [&party] { booking::partyBillLayout(party); });
+    booking::PremiumBooking premium;
+    premium.consignmentNo = 123456;
+    time("premium note", [&premium] { booking::premiumNoteLayout(premium); });
+    time("premium label", [&premium] { booking::premiumLabelLayout(premium, 123456); });
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    layoutTimings();
     return bench::runOnEngines(app.arguments(), 2000, run);
 }

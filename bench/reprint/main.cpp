@@ -55,7 +55,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Invoice"));
         print::JobCapture capture;
 
-        reprint::PodContext ctx;
+        booking::PodContext ctx;
         ctx.main = main;
         ctx.regionCode = QStringLiteral("RWK");
         ctx.workBranch = ctx.loginUser = QStringLiteral("MO");
@@ -67,7 +67,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         total.start();
         const reprint::RunResult r = reprint::printPodRun(
             ctx, numbers, booking::PodVariant::AccountRun,
-            [&](const reprint::PodOutcome &) { ns.push_back(page.nsecsElapsed()); },
+            [&](const booking::PodOutcome &) { ns.push_back(page.nsecsElapsed()); },
             [&](int, int) { page.start(); });
         const double runMs = total.nsecsElapsed() / 1e6;
         bench::Stats s = bench::stats(ns);

@@ -25,6 +25,7 @@
 #include "reprint/frmpodprintacct.h"
 #include "reprint/frmpodreprint.h"
 #include "reprint/frmreprint.h"
+#include "reprint/frmwhiteslipprint.h"
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
 #include "reports/frmbookingstmt.h"
@@ -87,6 +88,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmReprint"), windowOnce<reprint::CancelReissueWindow>());
     reg.bindScreen(QStringLiteral("frmPODReprint"), windowOnce<reprint::PodReprintWindow>());
     reg.bindScreen(QStringLiteral("frmCashReprint"), windowOnce<reprint::CashReprintWindow>());
+    reg.bindScreen(QStringLiteral("frmWhiteSlipPrint"), windowOnce<reprint::WhiteSlipWindow>());
     reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
     reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
     reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());

@@ -51,6 +51,33 @@ struct CashBill {
 CashBill cashBillFromRow(const QSqlRecord &row);
 print::LineDocument cashBillLayout(const CashBill &bill);
 
+// The counter's cash bill of a paid booking just saved (PrintCashBill), and its form
+// with the booking conditions and the GTA declaration (PrintCashBillGta).
+enum class PaidBillForm { Plain, Gta };
+
+struct PaidBill {
+    PaidBillForm form = PaidBillForm::Plain;
+    QDate date;
+    QString time, pieces, destination, from1, from2, to1, deliveryType, contents, custGstId;
+    QString consignNo, branchCode, documentType, mode, irn;
+    double weight = 0, totWeight = 0, docWeight = 0;
+    bool volumetric = false;
+    double contentValue = 0, total = 0;
+    double igst = 0, cgst = 0, sgst = 0;
+    int igstStatus = 0;
+    bool gta = false;
+    // Session values.
+    QString companyName, companyGstId, mobile1, mobile2, regionCode, margin;
+};
+
+// The bill's values from the stored row, the save's tax values and the session.
+struct BookingPrintData;
+PaidBill paidBillFrom(const BookingPrintData &b, PaidBillForm form);
+print::LineDocument paidBillLayout(const PaidBill &b);
+// Prints it on the cash printer (else the current one) on form ZVNTP; false when
+// nothing printed (the operator has been told).
+bool printPaidBill(const PaidBill &b, const QString &cashPrinter);
+
 // Firm texts of the bill (address, tracking and complaints lines).
 struct BillTexts {
     QString address1, address2, trackingLine, complaintsLine;

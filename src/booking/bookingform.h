@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/noteprints.h"
+#include "booking/notedata.h"
 #include "booking/save.h"
 
 #include <QHash>

@@ -1,7 +1,9 @@
 #include "booking/frminvbooking.h"
 
+#include "booking/cashnotes.h"
 #include "booking/chargeentry.h"
 #include "booking/lookups.h"
+#include "booking/noteprints.h"
 #include "booking/pickers.h"
 #include "booking/series.h"
 #include "booking/tariffs.h"

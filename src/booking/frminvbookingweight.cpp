@@ -1,5 +1,6 @@
 #include "booking/frminvbookingweight.h"
 
+#include "booking/cashnotes.h"
 #include "booking/chargeentry.h"
 #include "booking/charges.h"
 #include "booking/lookups.h"

@@ -97,6 +97,13 @@ qint64 GetBulkCustomerId(QSqlDatabase cn, const QString &partyCode)
     return number(lookup(cn, QStringLiteral("SELECT Customer_Id FROM Bulk_PartyMaster WHERE PartyCode = ?"), partyCode));
 }
 
+double partyDocWeight(QSqlDatabase cn, const QString &partyCode, const QString &region)
+{
+    const QVariant v = db::scalar(cn, QStringLiteral("SELECT DocWeight FROM PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
+                                  {partyCode.trimmed(), region.trimmed()});
+    return v.isNull() ? 0 : v.toDouble();
+}
+
 namespace {
 
 QStringList column(QSqlDatabase cn, const QString &sql)

@@ -27,6 +27,10 @@ qint64 GetCustomerId(QSqlDatabase cn, const QString &partyCode);
 qint64 GetPaidCustomerId(QSqlDatabase cn, const QString &partyCode);
 qint64 GetBulkCustomerId(QSqlDatabase cn, const QString &partyCode);
 
+// DocWeight of the party's rate row for the region (0 without one): an account booking
+// heavier than it prints "Parcel".
+double partyDocWeight(QSqlDatabase cn, const QString &partyCode, const QString &region);
+
 // The branch names (configuration connection) and the region names (monthly, sorted).
 QStringList branchNames(QSqlDatabase config);
 QStringList regionNames(QSqlDatabase main);

@@ -1,95 +1,75 @@
 #pragma once
 
-#include "print/linedocument.h"
+#include "booking/notedata.h"
 
-#include <QDate>
-#include <QString>
-
-// The three print layouts of the base counter booking screen: the consignment note on
-// the pre-printed form, the cash receipt and the cash consignment note. Each is a pure
-// function of the booking as the screen holds it after the save; printNote() sends a
-// layout to its printer through print::printLines.
+// The consignment note on pre-printed stationery: one layout, the forms of the booking
+// screens rows of a table. The stationery carries the captions, so a note prints the
+// booking's values only, at the columns and vertical steps of its form.
 namespace booking {
 
-// Which form of the consignment note on pre-printed stationery: the counter's own, the
-// reissued booking's (form ZVN3, printed from the stored row: no number, the row's own
-// branch), and the range print's (every sender line, the stored time's first five
-// characters, the work branch in three characters).
-enum class NoteVariant { Counter, Reissued, Range };
+// How the branch line prints: the branch in the wide font, then time and date; the
+// branch bold in the normal font, then time and date; or one bold line of branch, date
+// and time (before the mode line).
+enum class BranchLine { WideThenTime, BoldThenTime, BoldWithDate };
 
-struct NotePrintData {
-    NoteVariant variant = NoteVariant::Counter;
-    QString bookingBranch;  // the row's BranchCode (reissued note)
-    // The booking as the screen holds it.
-    QString consignNo;
-    QString destination;
-    QString fromAddr[5], toAddr[5];
-    QString pieces;
-    QString weight;        // weight text
-    QString amountText;    // txtAmount
-    QString mode;          // cboChoice
-    QString documentType;  // cboType
-    QString pinCode;       // txtPinCode
-    QString bookingTime;   // mstrBookingTime, "HH:mm:ss"
-    QDate date;            // the counter PC's date
-    qint64 customerId = 0;  // mlngCustomerId
-    int podParty = 0;       // mintPodParty
-    double docWeight = 0;   // document weight of the booking's party rate ("Parcel" above it)
-    // Session values.
-    QString printerType;   // gstrReportPrinterType
-    QString fontWide = QStringLiteral("Sans Serif 5Cpi");
-    QString fontNormal = QStringLiteral("Draft 10Cpi");
-    QString fontCondensed = QStringLiteral("Draft 12Cpi");
-    int laserFontSize = 10;
-    QString leftMargin;
-    int lineWidth = 40;
-    QString regionCode = QStringLiteral("RWK");
-    QString workBranch;
-    QString companyName;
-    QString companyGstId;
-    QString operatorName;
-    bool cashConditionsPrint = false;
-
-    // The print values of the session (fonts, margin, company, branch, operator).
-    void takeSession();
+// One row of the note table. Columns are blanks after the margin, gaps twips.
+struct NoteForm {
+    NoteVariant variant;
+    QString printer;    // device name; empty: the current printer
+    QString paperForm;
+    int start = 0;      // before line 1
+    // Line 1: date, destination, pieces (piecesAfter < 0: pieces end line 3 instead).
+    int dateAt = 25, destinationAfter = 16, piecesAfter = 6, line3PiecesAfter = 3;
+    int addressGap = 500;  // before the address lines
+    int senderWidth = 30, consigneeWidth = 28, consignmentWidth = 30;
+    int consigneeAfter = 7;    // between a sender line and its consignee line
+    int weightAfter = 1;       // blanks before the weight
+    bool weightOnLine6 = false;
+    // The account-party lines: the customer id in place of sender line 3, no sender
+    // lines 2-4 (TVS keeps line 2), the POD mark before the mode.
+    bool accountLines = true;
+    bool accountLine3 = true;
+    int accountConsigneeAt = 38, customerIdWidth = 6, consigneeAfterId = 25;
+    int podMarkAt = 20, modeAfterPodMark = 42;  // podMarkAt < 0: no POD mark
+    // Line 6: the consignment (or sender line 5) and consignee line 5.
+    bool senderLine5 = false;
+    bool accountHidesConsignment = false;  // account bookings: blanks in place of the consignment
+    QString consignmentJoin = QStringLiteral(" ");  // between the region code and the number
+    int consignee5After = 7;
+    int afterLine6 = 30;
+    int modeAt = 68;
+    // The branch line.
+    BranchLine branchLine = BranchLine::WideThenTime;
+    int branchGap = 40, branchGapAccount = 40;
+    int branchAt = 5, branchWidth = 4;
+    bool bookingBranch = false;  // the row's own branch, not the work branch
+    int timeAfter = 3, timeAfterAccount = 3, dateAfterTime = 3;
+    bool storedTime = false;     // the stored time's first five characters
+    // Sorting code and sector lines (sortingGap 0: none).
+    int sortingGap = 0, sortingAt = 0;
+    int amountGap = 300, amountAt = 66, amountAtAccount = 64;
+    int orvaneAt = -1;  // < 0: no "Orvane" line
+    int docGap = 450, docGapAfterOrvane = 450, docAt = 69, nonDocAt = 67;
+    bool emptyTypeIsDoc = false;
+    bool barcodeLines = false;  // the Code 39 bar code and its text after the document type
+    // "Parcel" in place of the weight: account bookings above the party's document
+    // weight (parcelAlways: every account booking; neither: never).
+    bool parcelAboveDocWeight = true, parcelAlways = false;
+    ModeRule modes{.paidStars = true};
 };
 
-// Printer device names and paper forms of the three documents.
-inline const QString kCreditNotePrinter = QStringLiteral("WeP LQ DSI 5235 CREDIT");
-inline const QString kCashPrinter = QStringLiteral("WeP LQ DSI 5235 CASH");
+// The table row of a note form.
+const NoteForm &noteForm(NoteVariant variant);
 
-// Installation texts of the branch office printed on the receipt and the cash note.
-struct OfficeTexts {
-    QString street, locality, mailWeb, carePhone, careLine;
-};
-OfficeTexts officeTexts();
+print::LineDocument noteLayout(const NoteForm &form, const NotePrintData &d);
+// The note of the form that the booking's variant names (PrintCreditNote and the others).
+inline print::LineDocument creditNoteLayout(const NotePrintData &d)
+{
+    return noteLayout(noteForm(d.variant), d);
+}
 
-print::LineDocument creditNoteLayout(const NotePrintData &d);   // PrintCreditNote, form ZVN1
-print::LineDocument cashReceiptLayout(const NotePrintData &d);  // PrintCashReceipt
-// What the scale screens' receipts do differently from the counter's.
-struct ReceiptOptions {
-    bool laserSize = true;                // a laser printer prints at the laser font size
-    bool gapAfterEmptyConsignee5 = true;  // the gap after the consignee even without a fifth line
-    bool trimRegionCode = true;           // the region code before the number, trimmed
-};
-print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptOptions &o);
-// The weigh-scale screen's receipt and the city-rate screen's.
-inline const ReceiptOptions kWeighScaleReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false, .trimRegionCode = false};
-inline const ReceiptOptions kCityRateReceipt{.gapAfterEmptyConsignee5 = false};
-print::LineDocument cashNoteLayout(const NotePrintData &d);     // PrintCashNote, form ZVN5
-
-// Field helpers of the booking layouts (the general ones are in print/linefields.h).
-QString piecesField(const QString &piecesText);
-QString modeWord(const QString &mode);
-
-// The booking prints' own printer message.
-inline const QString kNotePrinterErrorText = QStringLiteral("Printer not Connected. Please Contact Your Administrator");
-inline const QString kNotePrinterErrorTitle = QStringLiteral("Print Error");
-
-// Sends a layout to the printer of that device (else to the current printer, see
-// print::printerFor) on that paper form. False when nothing was printed or the job's
-// finish failed; the operator has been told once by the printing layer.
-bool printNote(const print::LineDocument &doc, const QString &printerName, const QString &paperForm,
-               const QString &documentName);
+// Prints the booking's note on its form's printer and paper; false when nothing was
+// printed (the operator has been told).
+bool printNoteForm(const NotePrintData &d);
 
 }  // namespace booking

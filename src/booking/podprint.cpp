@@ -1,6 +1,6 @@
 #include "booking/podprint.h"
 
-#include "booking/noteprints.h"
+#include "booking/notedata.h"
 #include "common/barcodes.h"
 #include "data/database.h"
 #include "print/clsmultipgpreview.h"

@@ -1,5 +1,7 @@
 #include "booking/reprintnotes.h"
 
+#include "booking/lookups.h"
+
 namespace booking {
 
 NotePrintData noteDataFromRow(const InvoiceRow &row, NoteVariant variant)
@@ -30,6 +32,17 @@ bool printReissuedNote(const InvoiceRow &row)
 {
     return printNote(creditNoteLayout(noteDataFromRow(row, NoteVariant::Reissued)), QString(), QStringLiteral("ZVN3"),
                      QStringLiteral("Consignment Note"));
+}
+
+bool printBarcodeNote(QSqlDatabase main, const InvoiceRow &row)
+{
+    NotePrintData d = noteDataFromRow(row, NoteVariant::Barcode);
+    if (row.TransactionMode.trimmed() == QLatin1String("Acct. Party")) {
+        d.customerId = GetCustomerId(main, row.PartyCode.trimmed());
+        d.docWeight = partyDocWeight(main, row.PartyCode, row.Region);
+    }
+    return printNote(creditNoteLayout(d), QString(), QStringLiteral("ZVN1"),
+                     QStringLiteral("Consignment Note ") + QString::number(row.ConsignmentNo));
 }
 
 bool printRangeNote(const InvoiceRow &row)

@@ -3,6 +3,8 @@
 #include "booking/invoicerow.h"
 #include "booking/noteprints.h"
 
+#include <QSqlDatabase>
+
 // Consignment notes printed again from a stored booking: the reissued booking's note
 // (form ZVN3) and the notes of a number range (form ZVN1). Both go to the program's
 // current printer.
@@ -16,5 +18,8 @@ NotePrintData noteDataFromRow(const InvoiceRow &row, NoteVariant variant);
 bool printReissuedNote(const InvoiceRow &row);
 // Prints one range note; false when the printer failed.
 bool printRangeNote(const InvoiceRow &row);
+// The same-number reprint's barcode note (form ZVN1): an account booking's customer id
+// and document weight from its party's masters. False when nothing was printed.
+bool printBarcodeNote(QSqlDatabase main, const InvoiceRow &row);
 
 }  // namespace booking

@@ -1,5 +1,6 @@
 #include "booking/tariffs.h"
 
+#include "booking/lookups.h"
 #include "data/database.h"
 #include "data/procedures/tariffs.h"
 
@@ -140,9 +141,7 @@ PartyAmount GetPartyAmount(QSqlDatabase cn, const QString &partyCode, const QStr
     PartyAmount out;
     out.amount = tariff::roundMoney(orZero(db::proc::UDF_Get_Party_Amount(
         cn, partyCode, region, weight, bookingDate, pincode.trimmed(), documentType.trimmed())));
-    const QVariant dw = db::scalar(cn, QStringLiteral("SELECT DocWeight FROM PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
-                                   {partyCode.trimmed(), region.trimmed()});
-    if (dw.isValid()) out.docWeight = orZero(dw);
+    out.docWeight = partyDocWeight(cn, partyCode, region);
     return out;
 }
 

@@ -90,6 +90,8 @@ void clsMultiPgPreview::pStartDoc()
     req.duplex = m_duplex;
     req.quality = m_quality;
     req.documentName = m_title.trimmed().isEmpty() ? QStringLiteral("Document") : m_title.trimmed();
+    req.failureText = m_failureText;
+    req.failureTitle = m_failureTitle;
     if (m_injected) {
         m_target = std::move(m_injected);
     } else if (m_sendToPrinter || jobsCaptured(true)) {

@@ -39,6 +39,12 @@ public:
     QString paperForm() const { return m_paperForm; }
     void setDuplex(int duplex) { m_duplex = duplex; }
     void setQuality(int quality) { m_quality = quality; }  // -1 draft, -3 normal, -4 best
+    // The message a failing job shows (empty: the printing layer's own).
+    void setFailureMessage(const QString &text, const QString &title)
+    {
+        m_failureText = text;
+        m_failureTitle = title;
+    }
     // Draw the next document on this target instead of opening a job (tests,
     // or a caller that opened the job itself).
     void setTarget(std::unique_ptr<print::PrintTarget> target);
@@ -152,6 +158,7 @@ private:
     int m_orientation = 1;
     int m_colorMode = 2;
     QString m_title, m_subTitle;
+    QString m_failureText, m_failureTitle;
     bool m_italicTitle = true;
 
     std::shared_ptr<print::PrintTarget> m_target;

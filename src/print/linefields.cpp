@@ -31,4 +31,9 @@ QString centred(const QString &text, int width)
     return sp(centreSpaces(width, static_cast<int>(text.size()))) + text;
 }
 
+QString centredAtColumn(const QString &text, int width)
+{
+    return sp(std::max(1, centreSpaces(width, static_cast<int>(text.size()))) - 1) + text;
+}
+
 }  // namespace print

@@ -48,5 +48,8 @@ inline QString composedField(const QString &head, const QString &number, int wid
 int centreSpaces(int width, int textLength);
 // The text after its centring blanks.
 QString centred(const QString &text, int width);
+// The text from the centring column (a tab to column centreSpaces, at least column 1):
+// one blank fewer than centred().
+QString centredAtColumn(const QString &text, int width);
 
 }  // namespace print

@@ -8,7 +8,7 @@ Lines::Lines(LineStyle style) : m_style(std::move(style)), m_name(m_style.fontNa
 
 PrintFont Lines::font(const QString &name) const
 {
-    return PrintFont(name, m_style.laser ? m_style.laserFontSize : 10, m_bold);
+    return PrintFont(name, m_size > 0 ? m_size : m_style.laser ? m_style.laserFontSize : 10, m_bold);
 }
 
 void Lines::put(const QString &text, bool end)

@@ -30,7 +30,17 @@ public:
 
     // The named face at the style's size, bold as set now.
     PrintFont font(const QString &name) const;
-    void setFont(const QString &name) { m_name = name; }
+    void setFont(const QString &name)
+    {
+        m_name = name;
+        m_size = 0;
+    }
+    // A face at its own size (a barcode font), until the next setFont.
+    void setFont(const QString &name, double size)
+    {
+        m_name = name;
+        m_size = size;
+    }
     void bold(bool on) { m_bold = on; }
     void gap(int twips) { m_doc.feed(twips); }
     // Ends the open line, if any, and starts a page.
@@ -45,6 +55,7 @@ private:
     LineStyle m_style;
     QString m_name;
     bool m_bold = false;
+    double m_size = 0;  // 0: the style's size
     LineDocument m_doc;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reprint/podroad.h"
+#include "booking/podroad.h"
 #include "reprint/printrun.h"
 
 #include <QDate>
@@ -10,6 +10,11 @@
 // The account-party computer bookings of one day of the login branch, for the POD run:
 // the machines that booked, the parties, and one party's consignments.
 namespace reprint {
+
+using booking::PodContext;
+using booking::PodOutcome;
+using booking::printPod;
+
 
 struct AcctFilter {
     QDate day;

@@ -116,11 +116,6 @@ BookingContext BookingContext::fromSession()
             s.gstrBranchCode};
 }
 
-bool isAdministrator(const QString &category)
-{
-    return category == QLatin1String("Super Administrator") || category == QLatin1String("Administrator");
-}
-
 qint64 typedNumber(const QString &typed)
 {
     const QString t = typed.trimmed();
@@ -144,7 +139,7 @@ qint64 minutesSinceBooking(const booking::InvoiceRow &row, const QDateTime &serv
     return booked.secsTo(now) / 60;
 }
 
-LookupResult lookupBooking(const BookingContext &ctx, const QString &typed)
+LookupResult lookupBooking(const BookingContext &ctx, const QString &typed, bool timeRule)
 {
     LookupResult r;
     const qint64 number = typedNumber(typed);
@@ -158,7 +153,7 @@ LookupResult lookupBooking(const BookingContext &ctx, const QString &typed)
         return r;
     }
     r.row = booking::invoiceFromRecord(*rec);
-    if (!isAdministrator(ctx.userCategory) && minutesSinceBooking(r.row, db::serverNow(ctx.main)) > 20) {
+    if (timeRule && !isAdministrator(ctx.userCategory) && minutesSinceBooking(r.row, db::serverNow(ctx.main)) > 20) {
         r.kind = LookupResult::Kind::TooLate;
         r.notice = {QStringLiteral("Counter Booking Cancel is Not Possible Greater Than 20 Mins"), {}};
         return r;
@@ -175,19 +170,19 @@ LookupResult lookupBooking(const BookingContext &ctx, const QString &typed)
     return r;
 }
 
-ChangeResult cancelBooking(const BookingContext &ctx, qint64 number)
+ChangeResult cancelBooking(const BookingContext &ctx, qint64 number, bool checks)
 {
     try {
         db::Transaction tx(ctx.main);
-        if (exists(ctx.main, QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ?"), {number}))
+        if (checks && exists(ctx.main, QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ?"), {number}))
             return result(ChangeResult::Kind::Refused,
                           {QStringLiteral("Cancellation is Not Possible. This Consignment Details Found In Outgoing Manifest"), {}});
-        if (exists(ctx.main,
+        if (checks && exists(ctx.main,
                    QStringLiteral("SELECT 1 FROM RunSheetDetails WHERE ConsignmentNo = ? AND Origin = ? AND ReasonCode = 'DE'"),
                    {number, ctx.regionCode}))
             return result(ChangeResult::Kind::Refused,
                           {QStringLiteral("Cancellation is Not Possible. This Consignment Details Found In Runsheet"), {}});
-        if (!isAdministrator(ctx.userCategory))
+        if (checks && !isAdministrator(ctx.userCategory))
             return result(ChangeResult::Kind::Refused,
                           {QStringLiteral("Consignment Cancel is Not Possible. Please Contact Your Administrator"),
                            kCancellation});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booking/invoicerow.h"
+#include "booking/notice.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -25,14 +26,8 @@ struct BookingContext {
     static BookingContext fromSession();
 };
 
-// "Super Administrator" or "Administrator", compared exactly.
-bool isAdministrator(const QString &category);
-
-// A message for the operator: text, title (empty: the program's title).
-struct Notice {
-    QString text;
-    QString title;
-};
+using booking::isAdministrator;
+using booking::Notice;
 
 struct LookupResult {
     enum class Kind { Empty, NotFound, TooLate, Cancelled, Found } kind = Kind::Empty;
@@ -44,7 +39,8 @@ struct LookupResult {
 // Lookup of a typed number (digits; leading zeros allowed) among computer bookings.
 // An operator who is not an administrator sees only bookings of the last 20 minutes
 // (booking date and time against the server's clock).
-LookupResult lookupBooking(const BookingContext &ctx, const QString &typed);
+// The same-number reprint looks up without the time rule (`timeRule` false).
+LookupResult lookupBooking(const BookingContext &ctx, const QString &typed, bool timeRule = true);
 // Minutes counted between the booked moment and now as the refusal rule counts them
 // (minute boundaries passed); a booking without a time counts 0.
 qint64 minutesSinceBooking(const booking::InvoiceRow &row, const QDateTime &serverNow);
@@ -57,7 +53,8 @@ struct ChangeResult {
 
 // Cancels the computer booking of that number: no manifest row, no delivered run-sheet
 // line of this region, an administrator; then CancelStatus 1 on the live row only.
-ChangeResult cancelBooking(const BookingContext &ctx, qint64 number);
+// The same-number reprint's cancel (`checks` false) makes none of the three checks.
+ChangeResult cancelBooking(const BookingContext &ctx, qint64 number, bool checks = true);
 
 // Whether a number is free for a reissue (no Invoice row of any kind).
 ChangeResult checkNewNumber(const BookingContext &ctx, const QString &typed);

@@ -1,7 +1,7 @@
 #include "reprint/cashbill.h"
 
 #include "booking/billprints.h"
-#include "booking/noteprints.h"
+#include "booking/notedata.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
 #include "data/dberror.h"

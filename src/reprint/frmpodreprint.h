@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reprint/podroad.h"
+#include "reprint/acctpod.h"
 #include "reprint/reprintform.h"
 
 class QDateEdit;

@@ -23,9 +23,10 @@ const char *const kValueLabels[] = {"lblDate", "lblTime", "lblBranch", "lblTrans
                                     "lblContain1", "lblContain2", "lblContain3", "lblValue"};
 }  // namespace
 
-CancelReissueWindow::CancelReissueWindow(QWidget *parent)
-    : ReprintForm(parent, QStringLiteral("frmReprint"), QStringLiteral("Invoice - Reprint"),
-                  QStringLiteral("Counter Booking"))
+CancelReissueWindow::CancelReissueWindow(QWidget *parent, bool sameNumber)
+    : ReprintForm(parent, sameNumber ? QStringLiteral("frmAutoReprint") : QStringLiteral("frmReprint"),
+                  sameNumber ? QString() : QStringLiteral("Invoice - Reprint"), QStringLiteral("Counter Booking")),
+      m_sameNumber(sameNumber)
 {
     for (const char *name : kValueLabels) m_values.insert(QLatin1String(name), value(QLatin1String(name)));
     m_consign = numberBox(QStringLiteral("txtConsignNo"));
@@ -64,7 +65,13 @@ CancelReissueWindow::CancelReissueWindow(QWidget *parent)
     m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     addButtons({m_cancel, m_print, m_exit});
     connect(m_cancel, &QPushButton::clicked, this, &CancelReissueWindow::cancelShown);
-    connect(m_print, &QPushButton::clicked, this, &CancelReissueWindow::reissueShown);
+    if (sameNumber) {
+        m_newCaption->hide();
+        m_newConsign->hide();
+        connect(m_print, &QPushButton::clicked, this, &CancelReissueWindow::reprintShown);
+    } else {
+        connect(m_print, &QPushButton::clicked, this, &CancelReissueWindow::reissueShown);
+    }
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
     clearItems();
     m_print->setEnabled(false);
@@ -87,7 +94,7 @@ bool CancelReissueWindow::onKey(QLineEdit *box, int key)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (box == m_consign && enter) lookup();
     else if (box == m_consign && key == Qt::Key_Escape) reject();
-    else if (box == m_newConsign && enter) checkNew();
+    else if (box == m_newConsign && enter && !m_sameNumber) checkNew();
     else if (box == m_newConsign && key == Qt::Key_Up) m_consign->setFocus();
     else return false;
     return true;
@@ -116,7 +123,7 @@ void CancelReissueWindow::lookup()
 {
     LookupResult r;
     try {
-        r = lookupBooking(BookingContext::fromSession(), m_consign->text());
+        r = lookupBooking(BookingContext::fromSession(), m_consign->text(), !m_sameNumber);
     } catch (const db::DbError &e) {
         tell({e.message(), QStringLiteral("Reprint")});
         return;
@@ -131,6 +138,9 @@ void CancelReissueWindow::lookup()
     if (cancelMode()) {
         m_cancel->setEnabled(true);
         m_cancel->setFocus();
+    } else if (m_sameNumber) {
+        m_print->setEnabled(true);
+        m_print->setFocus();
     } else {
         m_newConsign->setFocus();
     }
@@ -172,12 +182,13 @@ void CancelReissueWindow::display(const LookupResult &r)
 void CancelReissueWindow::cancelShown()
 {
     if (m_shown <= 0) return;
-    if (!ui::askYesNo(QStringLiteral("Are You Sure to Cancel the Consignment No: %1 .").arg(m_shown),
-                      QStringLiteral("Cancel Confirmation"), true, this)) {
+    const QString question = m_sameNumber ? QStringLiteral("Are You Sure You Want Cancel Consignment No: %1 .")
+                                          : QStringLiteral("Are You Sure to Cancel the Consignment No: %1 .");
+    if (!ui::askYesNo(question.arg(m_shown), QStringLiteral("Cancel Confirmation"), true, this)) {
         backToEmpty();
         return;
     }
-    const ChangeResult r = cancelBooking(BookingContext::fromSession(), m_shown);
+    const ChangeResult r = cancelBooking(BookingContext::fromSession(), m_shown, !m_sameNumber);
     tell(r.notice);
     const bool keepDisplay = r.kind == ChangeResult::Kind::Refused
         && r.notice.text.startsWith(QLatin1String("Cancellation is Not Possible"));
@@ -203,6 +214,15 @@ void CancelReissueWindow::checkNew()
     tell(r.notice);
     m_newConsign->clear();
     m_newConsign->setFocus();
+}
+
+// The displayed booking's note under its own number; nothing is written.
+void CancelReissueWindow::reprintShown()
+{
+    if (m_shown <= 0) return;
+    booking::printReissuedNote(m_row);
+    m_print->setEnabled(false);
+    backToEmpty();
 }
 
 void CancelReissueWindow::reissueShown()

@@ -9,17 +9,20 @@ class QFrame;
 
 // frmReprint: looks up a counter booking to cancel it (the Counter Booking Cancel menu
 // sets cancel mode) or to reissue it under a new number with its note.
+// frmAutoReprint (sameNumber): looks up any computer booking, without the time rule, to
+// cancel it without checks or to reprint its note under its own number, writing nothing.
 namespace reprint {
 
 class CancelReissueWindow : public ReprintForm {
     Q_OBJECT
 public:
-    explicit CancelReissueWindow(QWidget *parent = nullptr);
+    explicit CancelReissueWindow(QWidget *parent = nullptr, bool sameNumber = false);
 
     void lookup();
     void cancelShown();
     void checkNew();
     void reissueShown();
+    void reprintShown();
     qint64 shownNumber() const { return m_shown; }
 
 protected:
@@ -45,6 +48,7 @@ private:
     qint64 m_shown = 0;          // the booking the last lookup displayed
     booking::InvoiceRow m_row;   // its stored row (what a reissue copies and prints)
     qint64 m_checkedNew = 0;     // the new number that passed the check
+    bool m_sameNumber = false;
 };
 
 }  // namespace reprint

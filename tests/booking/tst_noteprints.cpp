@@ -1,6 +1,8 @@
 #include "booking/noteprints.h"
+#include "booking/cashnotes.h"
 #include "common/message.h"
 #include "print/printjob.h"
+#include "support/golden.h"
 #include "support/testmain.h"
 
 #include <QFile>
@@ -41,18 +43,9 @@ NotePrintData sampleBooking(const QString &mode)
     return d;
 }
 
-// Compares with tests/booking/golden/<name>.txt (TAMSELL_WRITE_GOLDEN=1 rewrites it).
 void compareGolden(const QString &name, const QString &text)
 {
-    const QString path = qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/booking/golden/") + name + QStringLiteral(".txt");
-    QFile f(path);
-    if (qEnvironmentVariable("TAMSELL_WRITE_GOLDEN") == QLatin1String("1")) {
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-        return;
-    }
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-    QCOMPARE(text, QString::fromUtf8(f.readAll()));
+    testsupport::compareGolden(QStringLiteral("booking"), name, text);
 }
 
 }  // namespace
@@ -106,6 +99,92 @@ private slots:
             : layout == QLatin1String("receipt cityrate")               ? cashReceiptLayoutWith(d, kCityRateReceipt)
                                                                         : cashNoteLayout(d);
         compareGolden(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), doc.toText());
+    }
+
+    // The concession screen's notes: each form of the note table by mode, with the
+    // sorting code, the sector and the "Orvane" line where the form has them.
+    void noteForms_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("sorting");
+        QTest::addColumn<QString>("bookingType");
+        QTest::newRow("zvn1 paid") << int(NoteVariant::Zvn1) << "Paid" << true << "Orvane";
+        QTest::newRow("zvn1 acct") << int(NoteVariant::Zvn1) << "Acct. Party" << false << "Normal";
+        QTest::newRow("zvnn acct") << int(NoteVariant::Zvnn) << "Acct. Party" << true << "Normal";
+        QTest::newRow("zvnn topay") << int(NoteVariant::Zvnn) << "To Pay" << false << "Orvane";
+        QTest::newRow("tvs paid") << int(NoteVariant::Tvs) << "Paid" << false << "Orvane";
+        QTest::newRow("tvs acct") << int(NoteVariant::Tvs) << "Acct. Party" << false << "Normal";
+        QTest::newRow("tvs other mode") << int(NoteVariant::Tvs) << "Free" << false << "Normal";
+    }
+    void noteForms()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, mode);
+        QFETCH(bool, sorting);
+        QFETCH(QString, bookingType);
+        NotePrintData d = sampleBooking(mode);
+        d.variant = NoteVariant(variant);
+        d.bookingType = bookingType;
+        if (sorting) {
+            d.sortingCode = QStringLiteral("TVM-PTM-04");
+            d.sector = QStringLiteral("STHKL");
+        }
+        compareGolden(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')),
+                      creditNoteLayout(d).toText());
+    }
+
+    // "Parcel" takes the weight's place above the party's document weight, not at it;
+    // the cash notes print it for every account booking.
+    void parcelAtTheLimit_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("tvs at") << int(NoteVariant::Tvs) << "0.5" << "  0.500";
+        QTest::newRow("tvs above") << int(NoteVariant::Tvs) << "0.501" << " Parcel";
+        QTest::newRow("zvnn at") << int(NoteVariant::Zvnn) << "0.5" << "  0.500";
+        QTest::newRow("zvn1 above") << int(NoteVariant::Zvn1) << "0.501" << " Parcel";
+        QTest::newRow("reissued never") << int(NoteVariant::Reissued) << "0.8" << "  0.800";
+        QTest::newRow("range always") << int(NoteVariant::Range) << "0.2" << " Parcel";
+    }
+    void parcelAtTheLimit()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, weight);
+        QFETCH(QString, printed);
+        NotePrintData d = sampleBooking(QStringLiteral("Acct. Party"));
+        d.variant = NoteVariant(variant);
+        d.weight = weight;
+        QVERIFY2(creditNoteLayout(d).toText().contains(printed), qPrintable(printed));
+        d.weight = QStringLiteral("0.2");
+        QVERIFY(cashNoteLayout(cashNoteForm(CashNoteVariant::Concession), d).toText().contains(QLatin1String("Weight:  Parcel")));
+    }
+
+    // The concession cash note leaves a mode it does not know blank; the counter's prints it.
+    void cashNoteModes()
+    {
+        NotePrintData d = sampleBooking(QStringLiteral("Free"));
+        const QString counter = cashNoteLayout(d).toText();
+        const QString concession = cashNoteLayout(cashNoteForm(CashNoteVariant::Concession), d).toText();
+        QVERIFY(counter.contains(QLatin1String("Amount:    85.00")));
+        QVERIFY(!concession.contains(QLatin1String("85.00")));
+        QVERIFY(counter.contains(QLatin1String("  Free")));
+        QVERIFY(!concession.contains(QLatin1String("Free")));
+        d.mode = QStringLiteral("Paid");
+        QVERIFY(cashNoteLayout(cashNoteForm(CashNoteVariant::Concession), d).toText().contains(QLatin1String("Amount:    85.00")));
+    }
+
+    // Each form goes to its own printer and paper.
+    void formsPrintOnTheirPrinter()
+    {
+        print::JobCapture capture;
+        NotePrintData d = sampleBooking(QStringLiteral("Paid"));
+        d.variant = NoteVariant::Tvs;
+        QVERIFY(printNoteForm(d));
+        QCOMPARE(capture.jobs.size(), 1);
+        QCOMPARE(capture.jobs.first().request.paperForm, QStringLiteral("ZVN7"));
+        QCOMPARE(capture.jobs.first().request.documentName, QStringLiteral("Consignment Note 50101000"));
     }
 
     // Receipt rules: the weight in kilograms, optional lines left out.

@@ -2,6 +2,7 @@
 
 #include "booking/invoicerow.h"
 #include "data/database.h"
+#include "support/golden.h"
 
 #include <QDate>
 #include <QFile>
@@ -43,19 +44,10 @@ inline booking::InvoiceRow paidBooking(qint64 number, const QDateTime &when)
     return r;
 }
 
-// Compares with tests/reprint/golden/<name>.txt (TAMSELL_WRITE_GOLDEN=1 rewrites it).
+// Compares with tests/reprint/golden/<name>.txt.
 inline void compareGolden(const QString &name, const QString &text)
 {
-    const QString path = qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/reprint/golden/") + name
-        + QStringLiteral(".txt");
-    QFile f(path);
-    if (qEnvironmentVariable("TAMSELL_WRITE_GOLDEN") == QLatin1String("1")) {
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-        return;
-    }
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-    QCOMPARE(text, QString::fromUtf8(f.readAll()));
+    testsupport::compareGolden(QStringLiteral("reprint"), name, text);
 }
 
 }  // namespace reprinttest

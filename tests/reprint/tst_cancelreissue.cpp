@@ -237,6 +237,29 @@ private slots:
         closeContext(QStringLiteral("R"));
     }
 
+    void sameNumber_data() { testsupport::addEngineColumn(); }
+    // The same-number reprint: any computer booking shows (no time rule), and its cancel
+    // makes no check.
+    void sameNumber()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            BookingContext ctx = context(QStringLiteral("S"), server.dbServer(), QStringLiteral("Operator"));
+            const QDateTime now = db::serverNow(ctx.main);
+            booking::insertInvoice(ctx.main, paidBooking(301, now.addDays(-1)));
+            db::execCount(ctx.main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, SlNo, "
+                                                   "PacketNo, ManifestNo, ManifestMode) VALUES (?, 'TRV', 301, 1, 1, 0, 'Computer')"),
+                          {now.date()});
+            QCOMPARE(lookupBooking(ctx, QStringLiteral("301")).kind, LookupResult::Kind::TooLate);
+            QCOMPARE(lookupBooking(ctx, QStringLiteral("301"), false).kind, LookupResult::Kind::Found);
+            QCOMPARE(cancelBooking(ctx, 301).kind, ChangeResult::Kind::Refused);
+            QVERIFY(cancelBooking(ctx, 301, false).done());
+            QCOMPARE(lookupBooking(ctx, QStringLiteral("301"), false).kind, LookupResult::Kind::Cancelled);
+        }
+        closeContext(QStringLiteral("S"));
+    }
+
     void races_data()
     {
         QTest::addColumn<QString>("engine");

@@ -52,6 +52,8 @@ private slots:
         QTest::newRow("reissued ioc") << int(NoteVariant::Reissued) << "I.O.C." << "Doc" << "note_reissued_ioc";
         QTest::newRow("range acct") << int(NoteVariant::Range) << "Acct. Party" << "" << "note_range_acct";
         QTest::newRow("range to pay") << int(NoteVariant::Range) << "To Pay" << "Non" << "note_range_topay";
+        QTest::newRow("barcode acct") << int(NoteVariant::Barcode) << "Acct. Party" << "Non" << "note_barcode_acct";
+        QTest::newRow("barcode paid") << int(NoteVariant::Barcode) << "Paid" << "Doc" << "note_barcode_paid";
     }
     void noteGolden()
     {
@@ -67,6 +69,8 @@ private slots:
         d.regionCode = QStringLiteral("RWK");
         d.leftMargin.clear();
         d.printerType.clear();
+        d.customerId = 310001;
+        d.docWeight = 0.5;
         compareGolden(golden, booking::creditNoteLayout(d).toText());
     }
 

@@ -1,19 +1,21 @@
 #include "booking/invoicerow.h"
 #include "booking/podprint.h"
+#include "booking/podroad.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "fixtures.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"
-#include "reprint/podroad.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
 #include <QFile>
 #include <QtTest>
 
-using namespace reprint;
+using booking::PodContext;
+using booking::PodOutcome;
 using booking::PodVariant;
+using booking::printPod;
 using reprinttest::compareGolden;
 using reprinttest::paidBooking;
 

@@ -1,6 +1,8 @@
-#include "reprint/podroad.h"
+#include "booking/podroad.h"
 
 #include "booking/lookups.h"
+#include "booking/notedata.h"
+#include "booking/printlog.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/transaction.h"
@@ -8,7 +10,7 @@
 #include "print/printjob.h"
 #include "session/session.h"
 
-namespace reprint {
+namespace booking {
 
 namespace {
 
@@ -19,35 +21,16 @@ QString trimmed(const QSqlRecord &r, const char *column)
     return r.value(QLatin1String(column)).toString().trimmed();
 }
 
-// The party's document weight for its region (0 without a rate row): an account-party
-// booking heavier than it prints "Parcel".
-double partyDocWeight(QSqlDatabase main, const QSqlRecord &r)
-{
-    const QVariant v = db::scalar(main, QStringLiteral("SELECT DocWeight FROM PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
-                                  {trimmed(r, "PartyCode"), trimmed(r, "Region")});
-    return v.isNull() ? 0 : v.toDouble();
-}
-
-int podPartyMark(QSqlDatabase main, const QSqlRecord &r, booking::PodVariant variant, int screenMark)
+// The POD-party mark from the printed row alone: a bulk party's or an account party's
+// POD status; every other booking prints none.
+int podPartyMark(QSqlDatabase main, const QSqlRecord &r)
 {
     const QString mode = trimmed(r, "TransactionMode");
-    const QString type = trimmed(r, "BOOKING_TYPE");
     const QString party = trimmed(r, "PartyCode");
-    if (variant != booking::PodVariant::Booking) {
-        if (mode == QLatin1String("Paid") && type == QLatin1String("Bulk Party")) return booking::IsBulkPodParty(main, party);
-        if (mode == QLatin1String("Acct. Party")) return booking::IsPodParty(main, party);
-        return 0;
-    }
-    int mark = screenMark;
-    if (mode == QLatin1String("Paid")) {
-        if (type == QLatin1String("Bulk Party")) mark = booking::IsBulkPodParty(main, party);
-        else if (QStringList{QStringLiteral("Concession"), QStringLiteral("Orv Economic"), QStringLiteral("Orvane"),
-                             QStringLiteral("International"), QStringLiteral("Normal")}.contains(type))
-            mark = 0;
-    }
-    if (mode == QLatin1String("Acct. Party")) mark = booking::IsPodParty(main, party);
-    else if (type == QLatin1String("Normal")) mark = 0;
-    return mark;
+    if (mode == QLatin1String("Paid") && trimmed(r, "BOOKING_TYPE") == QLatin1String("Bulk Party"))
+        return IsBulkPodParty(main, party);
+    if (mode == QLatin1String("Acct. Party")) return IsPodParty(main, party);
+    return 0;
 }
 
 PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {})
@@ -61,18 +44,17 @@ PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {
 
 }  // namespace
 
-PodContext PodContext::fromSession(booking::PodVariant variant)
+PodContext PodContext::fromSession(PodVariant variant)
 {
     const Session &s = session();
     PodContext c;
     c.main = gcnMain();
-    c.printerName = variant == booking::PodVariant::Booking ? s.gstrBookingPrinter : s.gstrManifestPrinter;
+    c.printerName = variant == PodVariant::Booking ? s.gstrBookingPrinter : s.gstrManifestPrinter;
     c.userCategory = s.gstrUserCategory;
     c.headOffice = s.gblnHeadOffice;
     c.regionCode = s.gstrRegionCode;
     c.workBranch = s.gstrWorkBranchCode;
     c.loginUser = s.gstrLoginUser;
-    c.printCancelled = s.gblnPrintCancelled;
     return c;
 }
 
@@ -91,22 +73,19 @@ bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QStrin
                                                "AND PrintStatus = 0"),
                                 {number}) != 1;
     if (reprint) {
-        const QString now = db::isSqlite(main) ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
-                                               : QStringLiteral("clock_timestamp()::timestamp");
-        db::execCount(main,
-                      QStringLiteral("INSERT INTO TBL_BOOKING_CONSIGNMENT_PRINT_LOG VALUES (%1, ?, ?, %1, ?)").arg(now),
-                      {number, loginUser, db::clientHostName(main)});
+        logConsignmentPrint(main, number, loginUser);
         logged = true;
     }
     tx.commit();
     return logged;
 }
 
-PodOutcome printPod(const PodContext &ctx, qint64 number, booking::PodVariant variant)
+PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind)
 {
     using Kind = PodOutcome::Kind;
-    const bool forBooking = variant == booking::PodVariant::Booking;
-    if (forBooking && ctx.printCancelled) return outcome(Kind::Skipped);
+    // The booking screen's POD never shows the printer set-up, so a set-up cancelled on
+    // another screen does not silence it.
+    const bool forBooking = variant == PodVariant::Booking;
     try {
         const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ? AND CancelStatus = 0"),
                                       {number});
@@ -134,12 +113,11 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, booking::PodVariant va
             o.status = QStringLiteral("Local Booking. POD is Not Needed.");
             return o;
         }
-        booking::PodPrintValues values;
-        values.reprint = forBooking ? false : row->value(QStringLiteral("PrintStatus")).isNull()
+        PodPrintValues values;
+        values.reprint = forBooking ? reprintKind : row->value(QStringLiteral("PrintStatus")).isNull()
                                                   || row->value(QStringLiteral("PrintStatus")).toInt() != 0;
-        o.bookingScreenMark = podPartyMark(ctx.main, *row, variant, ctx.bookingScreenMark);
-        values.podParty = o.bookingScreenMark == 1;
-        values.docWeight = acct ? partyDocWeight(ctx.main, *row) : 0;
+        values.podParty = podPartyMark(ctx.main, *row) == 1;
+        values.docWeight = acct ? partyDocWeight(ctx.main, trimmed(*row, "PartyCode"), trimmed(*row, "Region")) : 0;
         values.regionCode = ctx.regionCode;
         values.workBranch = ctx.workBranch;
         values.printTime = now;
@@ -150,12 +128,13 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, booking::PodVariant va
         page.setPaperForm(QStringLiteral("ZVNN"));
         page.setOrientation(1);
         page.setReportTitle(QStringLiteral("POD ") + QString::number(number));
+        if (forBooking) page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
         page.pStartDoc();
         if (page.isCancelled()) {
             o.kind = Kind::PrinterFailed;
             return o;
         }
-        booking::drawPodPage(page, booking::podPage(*row, variant, values), variant);
+        drawPodPage(page, podPage(*row, variant, values), variant);
         if (!page.pEndDoc(1, nullptr)) {
             o.kind = Kind::PrinterFailed;
             return o;
@@ -168,4 +147,4 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, booking::PodVariant va
     }
 }
 
-}  // namespace reprint
+}  // namespace booking

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "booking/notice.h"
 #include "booking/podprint.h"
-#include "reprint/cancelreissue.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -10,7 +10,7 @@
 // One road for every POD page: read the live booking, apply the local and date-window
 // rules, print the page, and only after the job ended without error mark the first
 // print (PrintStatus 1) or log the reprint.
-namespace reprint {
+namespace booking {
 
 struct PodContext {
     QSqlDatabase main;
@@ -20,15 +20,13 @@ struct PodContext {
     QString regionCode;
     QString workBranch;
     QString loginUser;
-    bool printCancelled = false;  // gblnPrintCancelled: only the booking screen's POD obeys it
-    int bookingScreenMark = 0;    // the booking screen's POD-party mark (PodVariant::Booking)
 
-    static PodContext fromSession(booking::PodVariant variant);
+    static PodContext fromSession(PodVariant variant);
 };
 
 struct PodOutcome {
     enum class Kind {
-        Skipped,          // print cancelled by the set-up dialog (booking screen only)
+        Skipped,          // a local booking on the booking screen: nothing printed, no message
         NotFound,         // no live booking of the number
         LocalNotPossible, // "Local Booking. POD Print is Not Possible"
         LocalNotNeeded,   // "Local Booking. POD is Not Needed."
@@ -41,18 +39,19 @@ struct PodOutcome {
     Notice notice;                  // a message box, where the road shows one
     bool reprint = false;           // printed as a reprint ("RP", a log row)
     std::optional<QSqlRecord> row;  // the booking read (for the screen's fields)
-    int bookingScreenMark = 0;      // the booking screen's mark after the print
     bool stopsRun() const { return kind == Kind::PrinterFailed || kind == Kind::Failed; }
 };
 
 // Reprint window in days: 120 for an administrator in head-office mode, else 1.
 int podWindowDays(const QString &userCategory, bool headOffice);
 
-PodOutcome printPod(const PodContext &ctx, qint64 number, booking::PodVariant variant);
+// `reprintKind`: the booking screen's reprint ("RP", a log row); the other variants tell
+// a reprint by the row's print mark.
+PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind = false);
 
 // Writes the print mark of a page that printed: a first print sets PrintStatus 1 on the
 // unmarked live row; a reprint, or a first print that finds the row already marked,
 // inserts one print log row. Returns true when a log row was written.
 bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser);
 
-}  // namespace reprint
+}  // namespace booking

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "print/linedocument.h"
+#include "print/lines.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The concession party bill: one bill over a run of a concession party's bookings, each
+// row taxed by the server's rate functions (the GTA rate for rows of 0.5 kg and more
+// outside NORTH and ANDAMAN), with the totals and the GST of the run.
+namespace booking {
+
+struct PartyBillRow {
+    bool gta = false;  // the row took the GTA rate ("*")
+    qint64 consignmentNo = 0;
+    QString cityCode, to1;
+    double weight = 0, amount = 0;
+};
+
+struct PartyBill {
+    QList<PartyBillRow> rows;
+    QDate date;
+    QString time;
+    QString from[4];
+    QString custGstId;
+    double packingTotal = 0, chargesTotal = 0;
+    double igstTotal = 0, cgstTotal = 0, sgstTotal = 0;
+    int lastIgstStatus = 0;  // of the last lookup: the tax line when every total is 0
+    bool gtaTax = false;     // the save's booking or any row took the GTA rate
+    // Session values.
+    QString companyName, companyGstId, operatorName, branchCode, font, margin;
+    bool cashConditionsPrint = false;
+};
+
+// Reads the live "Concession" rows of the party between the two numbers (in number
+// order) and taxes them. `gtaTax`: the save's GTA mark of the booking just stored.
+// Errors reach the caller.
+PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax);
+print::LineDocument partyBillLayout(const PartyBill &b);
+// The bold tax lines of a run's totals: the IGST line when its total is not 0, the CGST
+// and SGST line when either is; with none, the line of the last lookup's kind.
+void putTaxTotals(print::Lines &p, double igst, double cgst, double sgst, int lastIgstStatus);
+
+// PrintConcessionBill: reads, lays out and prints on the cash printer "WeP LQ DSI 5235
+// CASH" (else the current one), form ZVN6. A database failure is shown like a printer
+// failure, with the failure's text; false when nothing printed.
+bool printConcessionBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax);
+
+}  // namespace booking

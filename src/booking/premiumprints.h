@@ -1,0 +1,42 @@
+#pragma once
+
+#include "print/linedocument.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The premium-service ("Orvane") note on its pre-printed form ZVN2 and the parcel's
+// address label (form ZVNL), both from the stored booking row. The note stamps the
+// booking's premium number once it has printed.
+namespace booking {
+
+struct PremiumBooking {
+    qint64 consignmentNo = 0;
+    QString cityCode, destination, date, time, pieces;
+    QString from[5], to[5];
+    QString contents, contentValue;  // "-" when Null
+    double weight = 0, amount = 0;
+    // Session values.
+    QString font, margin, regionCode;
+    bool laser = false;
+    int laserFontSize = 10;
+};
+
+// The live computer "Orvane" booking of that number; nothing when there is none.
+std::optional<PremiumBooking> readPremiumBooking(QSqlDatabase main, qint64 number);
+print::LineDocument premiumNoteLayout(const PremiumBooking &b);
+// `labelNumber`: the number the screen holds (the same as the row's after a save).
+print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber);
+
+inline const QString kPremiumLabelPrinter = QStringLiteral("Bar Code Printer TT033-50");
+
+// PrintOrvNote: prints the note of the booking (nothing without a live row), then sets
+// ORV_CONSIGNNO and ORV_ORIGIN "ORV" on the number's row, also when no live row was
+// found, but not after a failure. False when the note did not print.
+bool printOrvNote(QSqlDatabase main, qint64 number);
+// PrintOrvLabel: prints the label; writes nothing.
+bool printOrvLabel(QSqlDatabase main, qint64 number);
+
+}  // namespace booking

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Which documents the concession counter prints after a save: a pure function of the
+// booking's mode and type and the installation's print settings.
+namespace booking {
+
+enum class BookingPrintKind {
+    CashBill,        // the paid cash bill
+    ConcessionBill,  // the concession party bill of the run
+    OrvNote,         // the premium-service note
+    OrvLabel,        // the premium-service label
+    TvsNote,         // the consignment note on the TVS printer (dot-matrix installations)
+    Pod,             // the proof-of-delivery page (laser installations with POD printing)
+};
+
+struct PrintChoice {
+    QString mode;                    // cboChoice
+    QString bookingType;             // cboBookingType
+    bool orvPrint = false;           // gblnOrvPrint: this PC prints the premium note and label
+    QString bookingPrinterType;      // gstrBookingPrinterType
+    QString podPrint;                // gstrPodPrint
+    bool concessionBillDue = false;  // the run's count has reached "No.Of Docs"
+};
+
+// The prints in order: the mode's and type's own, then the note by printer type.
+QList<BookingPrintKind> bookingPrints(const PrintChoice &c);
+
+}  // namespace booking

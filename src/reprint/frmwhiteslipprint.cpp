@@ -1,0 +1,194 @@
+#include "reprint/frmwhiteslipprint.h"
+
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "reprint/whiteslip.h"
+#include "session/session.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace reprint {
+
+namespace {
+
+qint64 leadingNumber(const QString &text)
+{
+    QString digits;
+    for (QChar c : text.trimmed()) {
+        if (!c.isDigit()) break;
+        digits += c;
+    }
+    return digits.left(18).toLongLong();
+}
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
+    : ReprintForm(parent, QStringLiteral("frmWhiteSlipPrint"), QStringLiteral("Bulk Booking WhiteSlip print."),
+                  QStringLiteral("Bulk Booking Paid - White Slip Print"))
+{
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *options = new QHBoxLayout(frame);
+    optPartyCode = new QRadioButton(QStringLiteral("Party Code"), frame);
+    optPartyCode->setObjectName(QStringLiteral("optPartyCode"));
+    optMobileNo = new QRadioButton(QStringLiteral("Mobile No."), frame);
+    optMobileNo->setObjectName(QStringLiteral("optMobileNo"));
+    optPartyCode->setChecked(true);
+    options->addWidget(optPartyCode);
+    options->addWidget(optMobileNo);
+    addWide(frame);
+    lblName = caption(QStringLiteral("Party Code"), QStringLiteral("lblName"));
+    txtMobileNo = textBox(QStringLiteral("txtMobileNo"));
+    addRow(lblName, txtMobileNo);
+    dtpBookingDate = new QDateEdit(this);
+    dtpBookingDate->setObjectName(QStringLiteral("dtpBookingDate"));
+    dtpBookingDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    dtpBookingDate->installEventFilter(this);
+    addRow(caption(QStringLiteral("Booking Date"), QStringLiteral("Label2")), dtpBookingDate);
+    txtSNo = numberBox(QStringLiteral("txtSNo"));
+    txtENo = numberBox(QStringLiteral("txtENo"));
+    addRow(caption(QStringLiteral("From Consign No"), QStringLiteral("Label7")), txtSNo,
+           caption(QStringLiteral("To Consign No."), QStringLiteral("Label8")), txtENo);
+    txtTotDocs = textBox(QStringLiteral("txtTotDocs"));
+    txtTotDocs->setReadOnly(true);
+    addRow(caption(QStringLiteral("Tot Consignments"), QStringLiteral("Label3")), txtTotDocs);
+    cmdCPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdCPrint"));
+    cmdCancel = button(QStringLiteral("E&xit"), QStringLiteral("cmdCancel"));
+    addButtons({cmdCPrint, cmdCancel});
+    for (QRadioButton *o : {optPartyCode, optMobileNo}) o->installEventFilter(this);
+    connect(optPartyCode, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) lblName->setText(QStringLiteral("Party Code"));
+    });
+    connect(optMobileNo, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) lblName->setText(QStringLiteral("Mobile No"));
+    });
+    // Typed letters in upper case, for party codes and mobile numbers alike.
+    connect(txtMobileNo, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int pos = txtMobileNo->cursorPosition();
+        txtMobileNo->setText(t.toUpper());
+        txtMobileNo->setCursorPosition(pos);
+    });
+    connect(cmdCPrint, &QPushButton::clicked, this, &WhiteSlipWindow::print);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    try {
+        dtpBookingDate->setDate(db::serverNow(gcnMain()).date());
+    } catch (const db::DbError &) {
+        dtpBookingDate->setDate(QDate::currentDate());
+    }
+}
+
+void WhiteSlipWindow::showEvent(QShowEvent *event)
+{
+    ReprintForm::showEvent(event);
+    QTimer::singleShot(0, optPartyCode, [this] { optPartyCode->setFocus(); });
+}
+
+WhiteSlipFilter WhiteSlipWindow::filter() const
+{
+    return {optMobileNo->isChecked(), txtMobileNo->text(), dtpBookingDate->date(), session().gstrUserBranchCode};
+}
+
+void WhiteSlipWindow::tell(const QString &text)
+{
+    if (!text.isEmpty()) ui::showMessage(text, {}, ui::Icon::Information, ui::Buttons::Ok, this);
+}
+
+bool WhiteSlipWindow::dayClosed()
+{
+    const booking::Notice n = closedDayCheck(gcnMain(), dtpBookingDate->date(), session().gstrUserBranchCode);
+    tell(n.text);
+    if (!n.text.isEmpty()) dtpBookingDate->setFocus();
+    return !n.text.isEmpty();
+}
+
+bool WhiteSlipWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape && (watched == optPartyCode || watched == optMobileNo || watched == dtpBookingDate)) {
+            cmdCancel->setFocus();
+            return true;
+        }
+        if (isEnter(key) && (watched == optPartyCode || watched == optMobileNo)) {
+            txtMobileNo->setFocus();
+            return true;
+        }
+        if (isEnter(key) && watched == dtpBookingDate) {
+            if (!dayClosed()) optPartyCode->setFocus();
+            return true;
+        }
+    }
+    return ReprintForm::eventFilter(watched, event);
+}
+
+bool WhiteSlipWindow::onKey(QLineEdit *box, int key)
+{
+    if (key == Qt::Key_Escape) {
+        cmdCancel->setFocus();
+        return true;
+    }
+    if (!isEnter(key)) return false;
+    if (box == txtMobileNo) {
+        if (txtMobileNo->text().trimmed().isEmpty()) tell(QStringLiteral("Enter Party Code"));
+        else txtSNo->setFocus();
+        return true;
+    }
+    try {
+        const WhiteSlipContext ctx = WhiteSlipContext::fromSession(filter());
+        if (box == txtSNo) {
+            const booking::Notice n = checkWhiteSlipNumber(ctx, txtSNo->text(), false);
+            tell(n.text);
+            if (n.text.isEmpty()) txtENo->setFocus();
+            else if (!txtSNo->text().trimmed().isEmpty()) txtSNo->clear();
+        } else if (box == txtENo) {
+            const booking::Notice n = checkWhiteSlipNumber(ctx, txtENo->text(), true, txtSNo->text());
+            tell(n.text);
+            if (n.text.isEmpty()) {
+                txtTotDocs->setText(QString::number(countWhiteSlip(ctx, leadingNumber(txtSNo->text()), leadingNumber(txtENo->text()))));
+                cmdCPrint->setEnabled(true);
+                cmdCPrint->setFocus();
+            } else if (n.text.startsWith(QLatin1String("Consignment No is Not Found"))) {
+                txtSNo->clear();
+                txtSNo->setFocus();
+            } else if (n.text.startsWith(QLatin1String("Enter Correct"))) {
+                txtENo->clear();
+            }
+        }
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+    }
+    return true;
+}
+
+void WhiteSlipWindow::print()
+{
+    try {
+        if (dayClosed()) return;
+        const WhiteSlipResult r = printWhiteSlip(WhiteSlipContext::fromSession(filter()), leadingNumber(txtSNo->text()),
+                                                 leadingNumber(txtENo->text()));
+        tell(r.notice.text);
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
+    }
+    cmdCPrint->setEnabled(false);
+    txtSNo->clear();
+    txtENo->clear();
+    cmdCancel->setFocus();
+}
+
+}  // namespace reprint

@@ -1,0 +1,320 @@
+#include "booking/billprints.h"
+#include "booking/partybill.h"
+#include "booking/premiumprints.h"
+#include "booking/rtfnote.h"
+#include "booking/upislip.h"
+#include "print/clsmultipgpreview.h"
+#include "print/linefields.h"
+#include "print/printjob.h"
+#include "print/qrimage.h"
+#include "support/golden.h"
+#include "support/testmain.h"
+
+#include <QSqlField>
+#include <QtTest>
+
+using namespace booking;
+
+namespace {
+
+void compareGolden(const QString &name, const QString &text)
+{
+    testsupport::compareGolden(QStringLiteral("booking"), name, text);
+}
+
+QString tag()
+{
+    return QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+PaidBill samplePaidBill()
+{
+    PaidBill b;
+    b.date = QDate(2026, 12, 15);
+    b.time = QStringLiteral("14:05:09");
+    b.pieces = QStringLiteral("1+11");
+    b.destination = QStringLiteral("THIRUVANANTHAPURAM SOUTH");
+    b.from1 = QStringLiteral("MALABAR SPICES AND CONDIMENTS EXPORTS");  // cut to 30
+    b.from2 = QStringLiteral("MG ROAD");
+    b.to1 = QStringLiteral("SREEJA MENON");
+    b.deliveryType = QStringLiteral("Door Delivery");
+    b.contents = QStringLiteral("BOOKS");
+    b.consignNo = QStringLiteral("50450001");
+    b.branchCode = QStringLiteral("MO");
+    b.documentType = QStringLiteral("Non");
+    b.mode = QStringLiteral("Paid");
+    b.weight = 0.8;
+    b.totWeight = 1;
+    b.contentValue = 2000;
+    b.total = 150;
+    b.cgst = 3.57;
+    b.sgst = 3.57;
+    b.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+    b.companyGstId = QStringLiteral("32AABCZ1234F1ZT");
+    b.mobile1 = QStringLiteral("9847000001");
+    b.mobile2 = QStringLiteral("9847000002");
+    b.regionCode = QStringLiteral("RWK");
+    return b;
+}
+
+PartyBill samplePartyBill()
+{
+    PartyBill b;
+    b.date = QDate(2026, 12, 15);
+    b.time = QStringLiteral("10:15:00");
+    b.from[0] = QStringLiteral("KERALA BOOK HOUSE");
+    b.from[1] = QStringLiteral("BROADWAY");
+    b.from[3] = QStringLiteral("ERNAKULAM");
+    b.custGstId = QStringLiteral("32AAACK1234B1Z5");
+    b.rows = {{true, 50460001, QStringLiteral("TRV"), QStringLiteral("SREEJA MENON, PATTOM PALACE"), 0.5, 1234.5},
+              {false, 50460002, QStringLiteral("DEL"), QStringLiteral("ARUN"), 123.456, 80}};
+    b.chargesTotal = 1314.5;
+    b.igstTotal = 12.2;
+    b.cgstTotal = 30.1;
+    b.sgstTotal = 30.1;
+    b.lastIgstStatus = 1;
+    b.gtaTax = true;
+    b.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+    b.companyGstId = QStringLiteral("32AABCZ1234F1ZT");
+    b.operatorName = QStringLiteral("RAJESH KUMAR NAIR PILLAI");
+    b.branchCode = QStringLiteral("MO");
+    b.font = QStringLiteral("Draft 12Cpi");
+    return b;
+}
+
+PremiumBooking samplePremium()
+{
+    PremiumBooking b;
+    b.consignmentNo = 123456;
+    b.cityCode = QStringLiteral("TRV");
+    b.destination = QStringLiteral("THIRUVANANTHAPURAM SOUTH");
+    b.date = QStringLiteral("15-12-26");
+    b.time = QStringLiteral("14:05:09");
+    b.pieces = QStringLiteral("1+1");
+    b.from[0] = QStringLiteral("ANIL KUMAR");
+    b.from[1] = QStringLiteral("MARINE DRIVE");
+    b.to[0] = QStringLiteral("SREEJA MENON");
+    b.to[4] = QStringLiteral("9847012345");
+    b.contents = QStringLiteral("-");
+    b.contentValue = QStringLiteral("-");
+    b.weight = 100.5;     // wider than its 6 columns: prints whole
+    b.amount = 10000.5;   // wider than its 7 columns
+    b.font = QStringLiteral("Draft 10Cpi");
+    b.regionCode = QStringLiteral("RWK");
+    return b;
+}
+
+QSqlRecord record(const QMap<QString, QVariant> &values)
+{
+    QSqlRecord r;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        r.append(QSqlField(it.key(), it.value().metaType()));
+        r.setValue(it.key(), it.value());
+    }
+    return r;
+}
+
+}  // namespace
+
+class TstBookingPrints : public QObject {
+    Q_OBJECT
+private slots:
+    // Centring: the cash note's blanks (60 columns) and the bills' column (40).
+    void centring()
+    {
+        const QString l21(21, QLatin1Char('x')), l23(23, QLatin1Char('x'));
+        QCOMPARE(print::centred(l21, 60), print::sp(20) + l21);
+        QCOMPARE(print::centred(l23, 60), print::sp(18) + l23);
+        QCOMPARE(print::centredAtColumn(l21, 40), print::sp(9) + l21);  // column 10
+        QCOMPARE(print::centredAtColumn(l23, 40), print::sp(7) + l23);  // column 8
+        QCOMPARE(print::centredAtColumn(QString(41, QLatin1Char('x')), 40), QString(41, QLatin1Char('x')));
+    }
+
+    void paidBill_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("paidbill within 1kg cgst") << 0;
+        QTest::newRow("paidbill igst irn vmw") << 1;
+        QTest::newRow("paidbill gta form") << 2;
+    }
+    void paidBill()
+    {
+        QFETCH(int, variant);
+        PaidBill b = samplePaidBill();
+        if (variant == 1) {
+            b.igstStatus = 1;
+            b.igst = 1234.56;  // a tax wider than its field prints whole
+            b.cgst = b.sgst = 0;
+            b.volumetric = true;
+            b.totWeight = 3.25;
+            b.contentValue = 2000.01;
+            b.custGstId = QStringLiteral("29AABCU9603R1ZM");
+            b.irn = QString(30, QLatin1Char('A')) + QString(34, QLatin1Char('B'));
+        } else if (variant == 2) {
+            b.form = PaidBillForm::Gta;
+            b.gta = true;
+            b.documentType = QStringLiteral("Doc");
+        }
+        compareGolden(tag(), paidBillLayout(b).toText());
+    }
+
+    // The weight text by mode and total weight.
+    void paidBillWeight_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<double>("totWeight");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("1 kg") << "Paid" << 0.8 << 1.0 << "Wgt:WITH IN 1KG";
+        QTest::newRow("above 1 kg") << "Paid" << 1.2 << 1.2 << "Wgt:      1.200";
+        QTest::newRow("acct at limit") << "Acct. Party" << 0.5 << 0.5 << "Wgt:      0.500";
+        QTest::newRow("acct above") << "Acct. Party" << 0.6 << 0.6 << "Wgt:     Parcel";
+    }
+    void paidBillWeight()
+    {
+        QFETCH(QString, mode);
+        QFETCH(double, weight);
+        QFETCH(double, totWeight);
+        QFETCH(QString, printed);
+        PaidBill b = samplePaidBill();
+        b.mode = mode;
+        b.weight = weight;
+        b.totWeight = totWeight;
+        b.docWeight = 0.5;
+        QVERIFY2(paidBillLayout(b).toText().contains(printed), qPrintable(paidBillLayout(b).toText()));
+    }
+
+    void partyBill_data()
+    {
+        QTest::addColumn<bool>("packing");
+        QTest::addColumn<bool>("rows");
+        QTest::newRow("partybill mixed taxes") << false << true;
+        QTest::newRow("partybill packing") << true << true;
+        QTest::newRow("partybill no rows") << false << false;
+    }
+    void partyBill()
+    {
+        QFETCH(bool, packing);
+        QFETCH(bool, rows);
+        PartyBill b = samplePartyBill();
+        if (packing) b.packingTotal = 40;
+        if (!rows) b.rows.clear();
+        compareGolden(tag(), partyBillLayout(b).toText());
+    }
+
+    // Each tax the run took prints; with none, the last lookup's line.
+    void partyBillTaxLines()
+    {
+        PartyBill b = samplePartyBill();
+        b.igstTotal = 0;
+        QString text = partyBillLayout(b).toText();
+        QVERIFY(!text.contains(QLatin1String("IGST :")));
+        QVERIFY(text.contains(QLatin1String("CGST : 30.10  SGST : 30.10")));
+        b.cgstTotal = b.sgstTotal = 0;
+        text = partyBillLayout(b).toText();
+        QVERIFY(text.contains(QLatin1String("IGST : 0.00")));
+        QVERIFY(!text.contains(QLatin1String("CGST :")));
+    }
+
+    void premium()
+    {
+        compareGolden(QStringLiteral("premium_note"), premiumNoteLayout(samplePremium()).toText());
+        compareGolden(QStringLiteral("premium_label"), premiumLabelLayout(samplePremium(), 123456).toText());
+        PremiumBooking laser = samplePremium();
+        laser.laser = true;
+        laser.margin = QStringLiteral("  ");
+        laser.font = QStringLiteral("Courier New");
+        QVERIFY(premiumLabelLayout(laser, 123456).toText().contains(QLatin1String("   ZVN/RWK    ORV 123456 ")));
+    }
+
+    void paymentLink_data()
+    {
+        QTest::addColumn<QString>("linkTemplate");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("both") << "upi://pay?tr=#CONNO#&am=#AMOUNT#" << 150.5 << "upi://pay?tr=RWK500&am=150.5";
+        QTest::newRow("whole") << "#AMOUNT#/#CONNO#/#CONNO#" << 150.0 << "150/RWK500/RWK500";
+        QTest::newRow("none") << "upi://pay?pa=zevana@bank" << 99.99 << "upi://pay?pa=zevana@bank";
+        QTest::newRow("tens") << "#AMOUNT#" << 1200.0 << "1200";
+    }
+    void paymentLink()
+    {
+        QFETCH(QString, linkTemplate);
+        QFETCH(double, total);
+        QFETCH(QString, link);
+        QCOMPARE(fillPaymentLink(linkTemplate, QStringLiteral("RWK"), QStringLiteral(" 500 "), total), link);
+    }
+
+    // The slip in inches with its QR code; nothing for a cash payment.
+    void upiSlip()
+    {
+        UpiSlip s;
+        s.payment = QStringLiteral("UPI");
+        s.bookingDate = QDate(2026, 12, 15);
+        s.time = QStringLiteral("14:05:09");
+        s.from1 = QStringLiteral("ANIL KUMAR");
+        s.from5 = QStringLiteral("9847012345");
+        s.to1 = QStringLiteral("SREEJA MENON");
+        s.consignNo = QStringLiteral("500");
+        s.total = 150.5;
+        s.link = fillPaymentLink(QStringLiteral("upi://pay?tr=#CONNO#&am=#AMOUNT#"), QStringLiteral("RWK"), s.consignNo, s.total);
+        s.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+        s.regionCode = QStringLiteral("RWK");
+        s.officeLine1 = QStringLiteral("14 Harbour Road, Marine Lines");
+        s.officeLine2 = QStringLiteral("Kochi - 682031, Kerala");
+        QVERIFY(!print::qrImage(s.link).isNull());
+        print::JobCapture capture;
+        QVERIFY(printUpiQrSlip(s, QStringLiteral("pdf:/tmp")));
+        QCOMPARE(capture.jobs.size(), 1);
+        compareGolden(QStringLiteral("upi_slip"), capture.jobs.first().toText());
+        s.payment = QStringLiteral("Cash");
+        QVERIFY(!printUpiQrSlip(s, QStringLiteral("pdf:/tmp")));
+        QCOMPARE(capture.jobs.size(), 1);
+    }
+
+    void rtfSections_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("sorting");
+        QTest::addColumn<bool>("reprint");
+        QTest::newRow("rtf acct parcel sorted reprint") << "Acct. Party" << "TVM-04" << true;
+        QTest::newRow("rtf paid unsorted") << "Paid" << "" << false;
+    }
+    void rtfSections()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, sorting);
+        QFETCH(bool, reprint);
+        const QSqlRecord row = record({{QStringLiteral("ConsignmentNo"), qint64(123456)},
+                                       {QStringLiteral("BookingDate"), QDate(2026, 12, 15)},
+                                       {QStringLiteral("BookingTime"), QStringLiteral("14:05:09:120")},
+                                       {QStringLiteral("Pieces"), QStringLiteral("1+4")},
+                                       {QStringLiteral("Destination"), QStringLiteral("THIRUVANANTHAPURAM")},
+                                       {QStringLiteral("FromAddress1"), QStringLiteral("ANIL KUMAR")},
+                                       {QStringLiteral("FromAddress4"), QStringLiteral("KOCHI")},
+                                       {QStringLiteral("ToAddress1"), QStringLiteral("SREEJA MENON")},
+                                       {QStringLiteral("Weight"), 0.8},
+                                       {QStringLiteral("Amount"), 150.0},
+                                       {QStringLiteral("TransactionMode"), mode},
+                                       {QStringLiteral("BOOKING_TYPE"), QStringLiteral("Normal ")},
+                                       {QStringLiteral("DocumentType"), QStringLiteral("Non")},
+                                       {QStringLiteral("MachineID"), QStringLiteral("COUNTER-1")}});
+        RtfNoteValues v;
+        v.reprint = reprint;
+        v.podParty = 1;
+        v.customerId = QStringLiteral("310001");
+        v.docWeight = 0.5;
+        v.sortingCode = sorting;
+        v.sector = QStringLiteral("STHKL");
+        v.regionCode = QStringLiteral("RWK");
+        v.workBranch = QStringLiteral("MO");
+        v.now = QDateTime(QDate(2026, 12, 16), QTime(9, 30, 5));
+        QString text;
+        for (const RtfSectionValues &s : rtfNoteSections(row, v))
+            text += s.name + QLatin1Char(':') + s.values.join(QLatin1Char('|')) + QLatin1Char('\n');
+        compareGolden(tag(), text);
+    }
+};
+
+TAMSELL_TEST(TstBookingPrints)
+#include "tst_bookingprints.moc"
