@@ -4,6 +4,7 @@
 #include "booking/chargeentry.h"
 #include "booking/charges.h"
 #include "booking/lookups.h"
+#include "booking/noteprints.h"
 #include "booking/pickers.h"
 #include "booking/scalesave.h"
 #include "booking/scaleweight.h"
