@@ -30,6 +30,10 @@
 #include "reports/frmbookingreportbranch.h"
 #include "reports/frmbookingstmt.h"
 #include "reports/frmcancelreport.h"
+#include "reports/frmcollectionblocks.h"
+#include "reports/frmcollectionstatus.h"
+#include "reports/frmdailycollection.h"
+#include "reports/frmpaidstatement.h"
 #include "reports/frmdailyreport.h"
 #include "reports/frmstatementbooking.h"
 
@@ -104,5 +108,15 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
     reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
     reg.bindScreen(QStringLiteral("frmCancelReport"), windowOnce<reports::CancelReportWindow>());
+    reg.bindScreen(QStringLiteral("frmCollectionStatus"), windowOnce<reports::CollectionStatusWindow>());
+    reg.bindScreen(QStringLiteral("frmDailyCollectionRpt"), windowOnce<reports::DailyCollectionWindow>());
+    reg.bindScreen(QStringLiteral("frmPaidStatement"), windowOnce<reports::PaidStatementWindow>());
+    for (const auto &[name, kind] : {std::pair{"frmUserCollection", reports::CollectionBlocksWindow::Kind::User},
+                                     std::pair{"frmSystemWiseCollectionReport", reports::CollectionBlocksWindow::Kind::System}})
+        reg.bindScreen(QString::fromLatin1(name), [kind](QWidget *parent) -> QWidget * {
+            auto *w = new reports::CollectionBlocksWindow(kind, parent);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        });
     reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
 }

@@ -151,6 +151,7 @@ QString ReadInvoiceSettings(Session &s)
     s.gstrPodPrint = v("BK_POD_PRINT");
     s.gstrReportPrinterType = v("BK_OTHER_RPT_PRINT");
     s.gstrCashPrinter = v("CASH_PRINTER_NAME");
+    s.gstrCalculator = v("CALCULATOR");
     s.gstrScaleType = v("SCALE_TYPE");
     s.gstrHotcStickerPrinter = v("HOTC_STICKER_PRINTER");
     s.gstrMenuShowItems.clear();

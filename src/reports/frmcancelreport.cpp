@@ -34,50 +34,8 @@ CancelReportWindow::CancelReportWindow(QWidget *parent) : ReportWindow(parent, Q
     cmdView->setText(QStringLiteral("&View"));
     msgReportPreview->setObjectName(QStringLiteral("msgCancelReport"));
 
-    fraStaffName = new QFrame(this);
-    fraStaffName->setObjectName(QStringLiteral("fraStaffName"));
-    fraStaffName->setFrameShape(QFrame::Box);
-    txtStaffName = new QLineEdit(fraStaffName);
-    txtStaffName->setObjectName(QStringLiteral("txtStaffName"));
-    txtStaffName->setMaxLength(25);
-    cmdSubmit = new QPushButton(QStringLiteral("&Submit"), fraStaffName);
-    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit->setAutoDefault(false);
-    auto *row = new QHBoxLayout(fraStaffName);
-    row->addWidget(new QLabel(QStringLiteral("Print"), fraStaffName));
-    row->addWidget(new QLabel(QStringLiteral("Staff Name : "), fraStaffName));
-    row->addWidget(txtStaffName, 1);
-    row->addWidget(cmdSubmit);
-    // Upper-case text without digits.
-    connect(txtStaffName, &QLineEdit::textEdited, this, [this](const QString &t) {
-        QString clean;
-        for (QChar c : t)
-            if (!c.isDigit()) clean += c.toUpper();
-        if (clean != t) {
-            const int pos = txtStaffName->cursorPosition() - int(t.size() - clean.size());
-            txtStaffName->setText(clean);
-            txtStaffName->setCursorPosition(qMax(0, pos));
-        }
-    });
-    auto *filter = common::FieldFilter::install(txtStaffName);
-    filter->onKeyDown = [this](QKeyEvent *e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            if (!txtStaffName->text().trimmed().isEmpty()) {
-                cmdSubmit->setEnabled(true);
-                cmdSubmit->setFocus();
-            }
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            fraStaffName->hide();
-            dtpDate->setFocus();
-            return true;
-        }
-        return false;
-    };
     layoutScreen({{QStringLiteral("Bk Date"), dtpDate}, {QStringLiteral("Branch"), cboBranch}}, {cmdView, cmdPrint, cmdExit});
-    static_cast<QBoxLayout *>(layout())->insertWidget(3, fraStaffName);
-    fraStaffName->hide();
+    addStaffNameStep(dtpDate, true, 25);
     cmdReprint->hide();
     cmdExcel->hide();
     connect(cmdView, &QPushButton::clicked, this, &CancelReportWindow::cmdView_Click);
@@ -166,10 +124,7 @@ void CancelReportWindow::cmdView_Click()
 
 void CancelReportWindow::cmdPrint_Click()
 {
-    fraStaffName->show();
-    cmdSubmit->setEnabled(false);
-    txtStaffName->clear();
-    txtStaffName->setFocus();
+    openStaffNameStep();
 }
 
 void CancelReportWindow::cmdSubmit_Click()

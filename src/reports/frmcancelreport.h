@@ -3,9 +3,6 @@
 #include "reports/cancelreport.h"
 #include "reports/reportwindow.h"
 
-class QFrame;
-class QLineEdit;
-
 namespace reports {
 
 // frmCancelReport: the day's cancelled bills, Overall or Individual (gstrCancelScope).
@@ -17,9 +14,6 @@ public:
     QDateEdit *dtpDate = nullptr;
     QComboBox *cboBranch = nullptr;
     QPushButton *cmdView = nullptr;
-    QFrame *fraStaffName = nullptr;
-    QLineEdit *txtStaffName = nullptr;
-    QPushButton *cmdSubmit = nullptr;
 
     CancelFilter filter() const;
     void FillBranchList();

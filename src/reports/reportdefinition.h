@@ -32,10 +32,16 @@ struct Column {
     bool total = false;     // summed into the total row (Money: paise)
 };
 
+// A text column of a grid laid out by the report itself (no query field).
+inline Column textColumn(const QString &caption, int twips, Align align = Align::Left)
+{
+    return {caption, twips, align, Format::Text, {}, {}, false};
+}
+
 // A condition that applies only when its value is set (a chosen filter).
 struct Condition {
     QString sql;      // "BranchCode = ?" : the definition's own text, never typed text
-    QVariant value;   // invalid or empty text: no condition
+    QVariant value;   // bound once for each "?" of sql; invalid or empty text: no condition
     bool always = false;  // applies even when the value is empty
 };
 

@@ -27,7 +27,7 @@ QVariantList ReportQuery::values() const
     if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
     for (const Condition &c : conditions)
         if (c.always || (c.value.isValid() && !c.value.toString().isEmpty()))
-            if (c.sql.contains(QLatin1Char('?'))) v << c.value;
+            for (qsizetype i = c.sql.count(QLatin1Char('?')); i > 0; --i) v << c.value;
     return v;
 }
 

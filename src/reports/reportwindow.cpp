@@ -17,6 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QFrame>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -300,6 +303,104 @@ StatementPrint ReportWindow::statementPrintBase() const
     p.workBranchName = s.gstrWorkBranchName;
     p.city = s.gstrCompanyCity;
     return p;
+}
+
+void ReportWindow::addStaffNameStep(QWidget *back, bool noDigits, int maxLength)
+{
+    fraStaffName = new QFrame(this);
+    fraStaffName->setObjectName(QStringLiteral("fraStaffName"));
+    fraStaffName->setFrameShape(QFrame::Box);
+    txtStaffName = new QLineEdit(fraStaffName);
+    txtStaffName->setObjectName(QStringLiteral("txtStaffName"));
+    txtStaffName->setMaxLength(maxLength);
+    cmdSubmit = new QPushButton(QStringLiteral("&Submit"), fraStaffName);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setAutoDefault(false);
+    auto *row = new QHBoxLayout(fraStaffName);
+    row->addWidget(new QLabel(QStringLiteral("Print"), fraStaffName));
+    row->addWidget(new QLabel(QStringLiteral("Staff Name : "), fraStaffName));
+    row->addWidget(txtStaffName, 1);
+    row->addWidget(cmdSubmit);
+    connect(txtStaffName, &QLineEdit::textEdited, this, [this, noDigits](const QString &t) {
+        QString clean;
+        for (QChar c : t)
+            if (!noDigits || !c.isDigit()) clean += c.toUpper();
+        if (clean != t) {
+            const int pos = txtStaffName->cursorPosition() - int(t.size() - clean.size());
+            txtStaffName->setText(clean);
+            txtStaffName->setCursorPosition(qMax(0, pos));
+        }
+    });
+    auto *filter = common::FieldFilter::install(txtStaffName);
+    filter->onKeyDown = [this, back](QKeyEvent *e) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (!txtStaffName->text().trimmed().isEmpty()) {
+                cmdSubmit->setEnabled(true);
+                cmdSubmit->setFocus();
+            }
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            fraStaffName->hide();
+            back->setFocus();
+            return true;
+        }
+        return false;
+    };
+    static_cast<QBoxLayout *>(layout())->insertWidget(3, fraStaffName);
+    fraStaffName->hide();
+}
+
+void ReportWindow::openStaffNameStep()
+{
+    fraStaffName->show();
+    cmdSubmit->setEnabled(false);
+    txtStaffName->clear();
+    txtStaffName->setFocus();
+}
+
+QWidget *ReportWindow::addRunLabels(const QString &startCaption, const QString &endCaption)
+{
+    fraRuns = new QWidget(this);
+    fraRuns->setObjectName(QStringLiteral("fraRuns"));
+    lblStartNo = new QLabel(fraRuns);
+    lblStartNo->setObjectName(QStringLiteral("lblStartNo"));
+    lblEndNo = new QLabel(fraRuns);
+    lblEndNo->setObjectName(QStringLiteral("lblEndNo"));
+    auto *row = new QHBoxLayout(fraRuns);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *startCap = new QLabel(startCaption, fraRuns);
+    startCap->setObjectName(QStringLiteral("lblStartNoCaption"));
+    auto *endCap = new QLabel(endCaption, fraRuns);
+    endCap->setObjectName(QStringLiteral("lblEndNoCaption"));
+    row->addWidget(startCap, 0, Qt::AlignTop);
+    row->addWidget(lblStartNo, 1, Qt::AlignTop);
+    row->addWidget(endCap, 0, Qt::AlignTop);
+    row->addWidget(lblEndNo, 1, Qt::AlignTop);
+    fraRuns->hide();
+    return fraRuns;
+}
+
+void ReportWindow::showRuns(const QList<NumberRun> &runs)
+{
+    QStringList starts, ends;
+    for (const NumberRun &r : runs) {
+        starts << QString::number(r.start);
+        ends << QString::number(r.end);
+    }
+    lblStartNo->setText(starts.join(QLatin1Char('\n')));
+    lblEndNo->setText(ends.join(QLatin1Char('\n')));
+    fraRuns->setVisible(!runs.isEmpty());
+}
+
+void ReportWindow::startCalculator()
+{
+    const QString program = session().gstrCalculator.trimmed();
+    if (program.isEmpty() || !QProcess::startDetached(program, {})) {
+        ui::showMessage(QStringLiteral("Calculator EXE not Available."), QStringLiteral("File Missing Error"),
+                        ui::Icon::Information, ui::Buttons::Ok, this);
+        cmdExit->setFocus();
+    }
 }
 
 QString ReportWindow::serverDateTimeText() const

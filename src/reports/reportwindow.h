@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/numberruns.h"
 #include "reports/reportgridmodel.h"
 #include "reports/statements.h"
 
@@ -8,6 +9,8 @@
 #include <utility>
 
 class QComboBox;
+class QFrame;
+class QLineEdit;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -38,6 +41,14 @@ public:
     QPushButton *cmdReprint = nullptr;
     QPushButton *cmdExcel = nullptr;
     QPushButton *cmdExit = nullptr;
+    // The staff-name step of the printouts (addStaffNameStep).
+    QFrame *fraStaffName = nullptr;
+    QLineEdit *txtStaffName = nullptr;
+    QPushButton *cmdSubmit = nullptr;
+    // The number runs beside the grid (addRunLabels): first and last numbers, one a line.
+    QWidget *fraRuns = nullptr;
+    QLabel *lblStartNo = nullptr;
+    QLabel *lblEndNo = nullptr;
 
     ReportGridModel *grid() const { return m_model; }
 
@@ -57,6 +68,20 @@ protected:
     void layoutScreen(const QList<std::pair<QString, QWidget *>> &rows, const QList<QPushButton *> &buttons);
     // Filters keys of a control (Enter, Esc reach onEnter/onEscape).
     void watch(QWidget *control);
+
+    // The staff-name step, placed below the filters: the name in upper case (without
+    // digits when asked), Enter on a non-blank name enables and focuses Submit, Esc closes
+    // the step with the focus on `back`. Submit is connected by the screen.
+    void addStaffNameStep(QWidget *back, bool noDigits, int maxLength);
+    void openStaffNameStep();
+    // The run labels' frame under the captions (hidden until runs are shown); lay it out
+    // as a row of layoutScreen.
+    QWidget *addRunLabels(const QString &startCaption, const QString &endCaption);
+    // Shows every run (none: the frame hidden).
+    void showRuns(const QList<NumberRun> &runs);
+    // Starts the configured calculator ([INVOICE] CALCULATOR), else tells
+    // "Calculator EXE not Available." with the focus on Exit.
+    void startCalculator();
 
     // A message (information icon) and the focus on a control afterwards.
     void tell(const QString &text, QWidget *focus, const QString &title = {});

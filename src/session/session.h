@@ -42,6 +42,7 @@ struct Session {
     int gintCashPrintPercentage = 0;
     int gintGtaStatus = 1;
     QString gstrCashPrinter;
+    QString gstrCalculator;  // [INVOICE] CALCULATOR: the program the report screens' Calculator starts
     QString gstrScaleType = QStringLiteral("1");
     QString gstrHotcStickerPrinter;
     QStringList gstrMenuShowItems;  // [MENU] SHOW_ITEMS: menu items shown besides the rules

@@ -26,8 +26,8 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
     static const QString columns = QStringLiteral(
         "INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, TransactionMode, BookingMode, BOOKING_TYPE, "
         "PAYMENT_TYPE, RATE_TYPE, CancelStatus, BranchCode, Booked_Branch, SUB_BRANCHCODE, PartyCode, FromAddress1, "
-        "Destination, Weight, Amount, PACKING_TYPE, PACKING_CHARGE, CreateUser, MachineID) VALUES ");
-    static const QString marks = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        "Destination, Weight, Amount, PACKING_TYPE, PACKING_CHARGE, CreateUser, MachineID, Booked_By) VALUES ");
+    static const QString marks = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     // Rows go in batches of one statement each, so a month of a million rows loads quickly.
     constexpr int kBatch = 200;
     db::Transaction t(cn);
@@ -58,7 +58,8 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
                                mode == QLatin1String("Acct. Party") ? parties[i % parties.size()] : QString(),
                                QStringLiteral("DEMO SENDER %1").arg(i % 40 + 1), places[i % places.size()], weight, amount,
                                packed ? QStringLiteral("NORMAL") : QString(), packed ? QVariant(30.0) : QVariant(),
-                               users[(i / 29) % users.size()], QStringLiteral("DEMO-PC")};
+                               users[(i / 29) % users.size()], (i / 3) % 2 ? QStringLiteral("DEMO-PC2") : QStringLiteral("DEMO-PC"),
+                               users[(i / 29) % users.size()]};
         if (++pending == kBatch) flush();
     }
     flush();

@@ -1,0 +1,238 @@
+#include "reports/collectionblocks.h"
+
+#include "data/database.h"
+#include "data/transaction.h"
+#include "reports/gridplan.h"
+#include "reports/reportrunner.h"
+
+#include <QSqlQuery>
+
+namespace reports {
+
+namespace {
+const QString kSum = QStringLiteral("COUNT(ConsignmentNo), COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0)");
+
+ReportQuery computerDay(const QDate &day, const QString &select)
+{
+    ReportQuery q;
+    q.select = select;
+    q.dayColumn = QStringLiteral("BookingDate");
+    q.from = q.to = day;
+    q.conditions = {{QStringLiteral("BookingMode = 'Computer'"), {}, true}};
+    return q;
+}
+
+QStringList keys(QSqlDatabase cn, const ReportQuery &q)
+{
+    QSqlQuery rs = db::exec(cn, q.sql(), q.values());
+    QStringList out;
+    while (rs.next()) out << rs.value(0).toString();
+    return out;
+}
+
+// Blocks in key order; lines of (key, user, mode, docs, paise) appended to their block.
+QList<CollectionBlock> blocks(QSqlDatabase cn, const QStringList &keyList, const ReportQuery &lines, bool withUser)
+{
+    QList<CollectionBlock> out;
+    QHash<QString, int> at;
+    for (const QString &k : keyList) {
+        at.insert(k, int(out.size()));
+        out << CollectionBlock{k, {}};
+    }
+    QSqlQuery rs = db::exec(cn, lines.sql(), lines.values());
+    const int c = withUser ? 2 : 1;
+    while (rs.next()) {
+        const auto it = at.constFind(rs.value(0).toString());
+        if (it == at.cend()) continue;
+        out[*it].lines << BlockLine{withUser ? rs.value(1).toString() : QString(), rs.value(c).toString(),
+                                    rs.value(c + 1).toLongLong(), rs.value(c + 2).toLongLong()};
+    }
+    return out;
+}
+
+Column col(const char *caption, int twips, Align align = Align::Left)
+{
+    return textColumn(QString::fromLatin1(caption), twips, align);
+}
+
+ReportDefinition grid(const QString &name, const QList<Column> &columns)
+{
+    ReportDefinition d;
+    d.name = name;
+    d.columns = columns;
+    d.shape.gapRows = 0;
+    d.shape.totalRow = false;
+    return d;
+}
+}  // namespace
+
+qint64 CollectionBlock::docs() const
+{
+    qint64 n = 0;
+    for (const BlockLine &l : lines) n += l.docs;
+    return n;
+}
+qint64 CollectionBlock::paise() const
+{
+    qint64 n = 0;
+    for (const BlockLine &l : lines) n += l.paise;
+    return n;
+}
+qint64 BlockReport::docs() const
+{
+    qint64 n = 0;
+    for (const CollectionBlock &b : blocks) n += b.docs();
+    return n;
+}
+qint64 BlockReport::paise() const
+{
+    qint64 n = 0;
+    for (const CollectionBlock &b : blocks) n += b.paise();
+    return n;
+}
+qint64 BlockReport::modePaise(const QString &mode) const
+{
+    qint64 n = 0;
+    for (const CollectionBlock &b : blocks)
+        for (const BlockLine &l : b.lines)
+            if (l.mode == mode) n += l.paise;
+    return n;
+}
+
+BlockReport readUserCollection(QSqlDatabase cn, const UserCollectionFilter &f)
+{
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+    const auto narrowed = [&](ReportQuery q) {
+        q.conditions << Condition{QStringLiteral("CreateUser = ?"), f.individual ? QVariant(f.loginUser) : QVariant()}
+                     << Condition{QStringLiteral("Booked_Branch = ?"), f.branch};
+        return q;
+    };
+    ReportQuery users = narrowed(computerDay(f.day, QStringLiteral("SELECT DISTINCT CreateUser FROM Invoice")));
+    users.tail = QStringLiteral("ORDER BY CreateUser");
+    BlockReport r;
+    const QStringList list = keys(cn, users);
+    if (list.isEmpty()) return r;
+    ReportQuery lines = narrowed(computerDay(f.day, QStringLiteral("SELECT CreateUser, TransactionMode, ") + kSum
+                                                       + QStringLiteral(" FROM Invoice")));
+    lines.conditions << Condition{QStringLiteral("CancelStatus = 0"), {}, true} << Condition{QStringLiteral("MainStatus = 1"), {}, true};
+    lines.tail = QStringLiteral("GROUP BY CreateUser, TransactionMode ORDER BY CreateUser, TransactionMode");
+    r.blocks = blocks(cn, list, lines, false);
+    ReportQuery runs = narrowed(computerDay(f.day, QStringLiteral("FROM Invoice")));
+    runs.conditions << Condition{QStringLiteral("MainStatus = 1"), {}, true};
+    r.runs = readNumberRuns(cn, runs);
+    snapshot.commit();
+    return r;
+}
+
+ReportDefinition userCollectionDefinition()
+{
+    return grid(QStringLiteral("User-Wise Collection Report"),
+                {col("Sl No", 700, Align::Right), col("User Name", 3400), col("Trans.Mode", 2200),
+                 col("No.Of Doc.", 1300, Align::Right), col("Amount", 1800, Align::Right)});
+}
+
+QList<QVariantList> userCollectionRows(const BlockReport &r, bool overall)
+{
+    GridPlan g(5);
+    int c = 1, serial = 1;
+    for (const CollectionBlock &b : r.blocks) {
+        g.set(c, 0, QString::number(serial));
+        g.set(c, 1, b.key);
+        for (const BlockLine &l : b.lines) {
+            g.set(c, 2, l.mode);
+            g.set(c, 3, QString::number(l.docs));
+            g.set(c, 4, moneyText(l.paise));
+            g.grow();
+            ++c;
+        }
+        g.grow();
+        g.set(c + 1, 2, QStringLiteral("Total"));
+        g.set(c + 1, 3, QString::number(b.docs()));
+        g.set(c + 1, 4, moneyText(b.paise()));
+        g.grow(2);
+        c += 3;
+        ++serial;
+    }
+    if (overall) {
+        g.grow();
+        g.set(c + 1, 2, QStringLiteral("Grand Total"));
+        g.set(c + 1, 3, QString::number(r.docs()));
+        g.set(c + 1, 4, moneyText(r.paise()));
+    }
+    return g.dataRows();
+}
+
+QStringList systemCollectionMachines(QSqlDatabase cn, const QDate &day)
+{
+    ReportQuery q = computerDay(day, QStringLiteral("SELECT DISTINCT MachineID FROM Invoice"));
+    q.conditions.clear();
+    q.tail = QStringLiteral("ORDER BY MachineID");
+    return keys(cn, q);
+}
+
+BlockReport readSystemCollection(QSqlDatabase cn, const SystemCollectionFilter &f)
+{
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+    const auto narrowed = [&](ReportQuery q) {
+        q.conditions << Condition{QStringLiteral("MachineID = ?"), f.machine};
+        return q;
+    };
+    ReportQuery machines = narrowed(computerDay(f.day, QStringLiteral("SELECT DISTINCT MachineID FROM Invoice")));
+    machines.tail = QStringLiteral("ORDER BY MachineID");
+    BlockReport r;
+    const QStringList list = keys(cn, machines);
+    if (list.isEmpty()) return r;
+    ReportQuery lines = narrowed(computerDay(f.day, QStringLiteral("SELECT MachineID, CreateUser, TransactionMode, ") + kSum
+                                                       + QStringLiteral(" FROM Invoice")));
+    lines.conditions << Condition{QStringLiteral("CancelStatus = 0"), {}, true};
+    lines.tail = QStringLiteral("GROUP BY MachineID, CreateUser, TransactionMode ORDER BY MachineID, TransactionMode, CreateUser");
+    r.blocks = blocks(cn, list, lines, true);
+    r.runs = readNumberRuns(cn, narrowed(computerDay(f.day, QStringLiteral("FROM Invoice"))));
+    snapshot.commit();
+    return r;
+}
+
+ReportDefinition systemCollectionDefinition()
+{
+    return grid(QStringLiteral("System wise collection"),
+                {col("Sl No", 700, Align::Right), col("System Name", 2500), col("User Name", 2500), col("Trans.Mode", 2000),
+                 col("No.Of Doc.", 1300, Align::Right), col("Amount", 1800, Align::Right)});
+}
+
+QList<QVariantList> systemCollectionRows(const BlockReport &r)
+{
+    GridPlan g(6);
+    int c = 1, serial = 1, total = 1;
+    for (const CollectionBlock &b : r.blocks) {
+        g.set(c, 0, QString::number(serial));
+        g.set(c, 1, b.key);
+        for (const BlockLine &l : b.lines) {
+            g.set(c, 2, l.user);
+            g.set(c, 3, l.mode);
+            g.set(c, 4, QString::number(l.docs));
+            g.set(c, 5, moneyText(l.paise));
+            g.grow();
+            ++c;
+        }
+        g.grow();
+        total = ++c;   // one empty row after the lines (none without lines)
+        g.set(c, 3, QStringLiteral("Total"));
+        g.set(c, 4, QString::number(b.docs()));
+        g.set(c, 5, moneyText(b.paise()));
+        g.grow(2);
+        c += 2;
+        ++serial;
+    }
+    const QList<std::pair<const char *, const char *>> modes{
+        {"Paid Total", "Paid"}, {"Acct Total", "Acct. Party"}, {"IOC Total", "I.O.C."}, {"Not Paid Total", "Not Paid"}};
+    for (int i = 0; i < modes.size(); ++i) {
+        g.set(total + 3 + i, 3, QString::fromLatin1(modes[i].first));
+        g.set(total + 3 + i, 5, moneyText(r.modePaise(QString::fromLatin1(modes[i].second))));
+    }
+    g.set(total + 7, 3, QStringLiteral("Grand Total"));
+    g.set(total + 7, 4, QString::number(r.docs()));
+    g.set(total + 7, 5, moneyText(r.paise()));
+    return g.dataRows();
+}
+
+}  // namespace reports

@@ -1,0 +1,263 @@
+#include "reports/collectionstatus.h"
+
+#include "data/database.h"
+#include "data/transaction.h"
+#include "reports/gridplan.h"
+#include "reports/reportrunner.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace reports {
+
+namespace {
+const QString kFigures = QStringLiteral(
+    "SELECT %1, COUNT(ConsignmentNo), COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0), "
+    "COALESCE(SUM(CAST(ROUND(COALESCE(PACKING_CHARGE, 0) * 100) AS BIGINT)), 0) FROM Invoice");
+
+// Counted bookings of the day and booked branch (cancelled ones too for the runs).
+ReportQuery counted(const CollectionFilter &f, const QString &select, bool withCancelled = false)
+{
+    ReportQuery q;
+    q.select = select;
+    q.dayColumn = QStringLiteral("BookingDate");
+    q.from = q.to = f.day;
+    q.conditions = {{QStringLiteral("BookingMode = 'Computer'"), {}, true}, {QStringLiteral("MainStatus = 1"), {}, true}};
+    if (!withCancelled) q.conditions << Condition{QStringLiteral("CancelStatus = 0"), {}, true};
+    q.conditions << Condition{QStringLiteral("Booked_Branch = ?"), f.bookedBranch};
+    return q;
+}
+
+// Rows of (name..., docs, paise, packing): the names joined by `keys` columns.
+QList<QPair<QStringList, CollectionFigure>> figures(QSqlDatabase cn, const ReportQuery &q, int keys)
+{
+    QList<QPair<QStringList, CollectionFigure>> out;
+    QSqlQuery rs = db::exec(cn, q.sql(), q.values());
+    while (rs.next()) {
+        QStringList k;
+        for (int i = 0; i < keys; ++i) k << rs.value(i).toString();
+        out.append({k, CollectionFigure{k.value(keys - 1), rs.value(keys).toLongLong(), rs.value(keys + 1).toLongLong(),
+                                        rs.value(keys + 2).toLongLong()}});
+    }
+    return out;
+}
+
+QList<CollectionFigure> plain(const QList<QPair<QStringList, CollectionFigure>> &rows)
+{
+    QList<CollectionFigure> out;
+    for (const auto &r : rows) out << r.second;
+    return out;
+}
+
+ReportDefinition textGrid(const QString &name, const QList<Column> &columns)
+{
+    ReportDefinition d;
+    d.name = name;
+    d.columns = columns;
+    for (int i = 0; i < d.columns.size(); ++i) d.columns[i].field = QString::number(i);
+    d.shape.gapRows = 0;
+    d.shape.totalRow = false;
+    return d;
+}
+
+void figureCells(GridPlan &g, int row, const CollectionFigure &f)
+{
+    g.set(row, 2, QString::number(f.docs));
+    g.set(row, 3, moneyText(f.paise));
+    g.set(row, 4, moneyText(f.packing));
+}
+}  // namespace
+
+QStringList collectionBranches(QSqlDatabase cn, const QDate &day)
+{
+    const ReportQuery q = counted({day, {}}, QStringLiteral("SELECT DISTINCT Booked_Branch FROM Invoice"));
+    QSqlQuery rs = db::exec(cn, q.sql() + QStringLiteral(" ORDER BY Booked_Branch"), q.values());
+    QStringList out;
+    while (rs.next()) out << rs.value(0).toString();
+    return out;
+}
+
+QList<NumberRun> collectionRuns(QSqlDatabase cn, const CollectionFilter &f)
+{
+    return readNumberRuns(cn, counted(f, QStringLiteral("FROM Invoice"), true));
+}
+
+CollectionStatus readCollectionStatus(QSqlDatabase cn, const CollectionFilter &f)
+{
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+    CollectionStatus s;
+    ReportQuery q = counted(f, kFigures.arg(QStringLiteral("TransactionMode")));
+    q.tail = QStringLiteral("GROUP BY TransactionMode ORDER BY TransactionMode");
+    s.modes = plain(figures(cn, q, 1));
+    for (const CollectionFigure &m : s.modes) s.totals.add(m);
+    q = counted(f, kFigures.arg(QStringLiteral("Booked_By")));
+    q.conditions << Condition{QStringLiteral("TransactionMode = 'Paid'"), {}, true};
+    q.tail = QStringLiteral("GROUP BY Booked_By ORDER BY Booked_By");
+    s.users = plain(figures(cn, q, 1));
+    if (!s.modes.isEmpty()) s.runs = collectionRuns(cn, f);
+    snapshot.commit();
+    return s;
+}
+
+ReportDefinition collectionStatusDefinition()
+{
+    return textGrid(QStringLiteral("Collection Report"),
+                    {textColumn(QStringLiteral("Sl No"), 700, Align::Right), textColumn(QStringLiteral(" Mode"), 2000),
+                     textColumn(QStringLiteral("No.Of Doc."), 1500, Align::Right),
+                     textColumn(QStringLiteral("Amount"), 1500, Align::Right),
+                     textColumn(QStringLiteral("Packing Amt"), 1500, Align::Right)});
+}
+
+QList<QVariantList> collectionStatusRows(const CollectionStatus &s)
+{
+    GridPlan g(5);
+    int r = 1;
+    for (const CollectionFigure &m : s.modes) {
+        g.set(r, 0, QString::number(r));
+        g.set(r, 1, m.name);
+        figureCells(g, r, m);
+        g.grow();
+        ++r;
+    }
+    g.grow(2);
+    r += 2;
+    g.set(r, 1, QStringLiteral("Total"));
+    figureCells(g, r, CollectionFigure{{}, s.totals.docs, s.totals.paise, s.totals.packing});
+    g.grow(2);
+    r += 2;
+    int k = 1;
+    for (const CollectionFigure &u : s.users) {
+        g.set(r, 0, QString::number(k++));
+        g.set(r, 1, u.name);
+        figureCells(g, r, u);
+        g.grow();
+        ++r;
+    }
+    return g.dataRows();
+}
+
+BranchDetail readBranchDetail(QSqlDatabase cn, const CollectionFilter &f, const QString &loginBranch)
+{
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+    BranchDetail d;
+    QHash<QString, QString> names;
+    QSqlQuery rs = db::exec(cn, QStringLiteral("SELECT BranchCode, BranchName FROM RWKAdminConfig.BranchMaster"));
+    while (rs.next()) names.insert(rs.value(0).toString().trimmed().toUpper(), rs.value(1).toString());
+    const auto groups = [&](const QString &condition, const QString &order) {
+        ReportQuery q = counted(f, kFigures.arg(QStringLiteral("BranchCode, TransactionMode")));
+        q.conditions << Condition{condition, loginBranch, true};
+        q.tail = QStringLiteral("GROUP BY BranchCode, TransactionMode ORDER BY ") + order;
+        QList<BranchGroup> out;
+        for (const auto &[keys, fig] : figures(cn, q, 2)) {
+            out << BranchGroup{keys[0], names.value(keys[0].trimmed().toUpper()), fig};
+            d.totals.add(fig);
+        }
+        return out;
+    };
+    d.own = groups(QStringLiteral("BranchCode = ?"), QStringLiteral("TransactionMode"));
+    d.others = groups(QStringLiteral("BranchCode <> ?"), QStringLiteral("BranchCode, TransactionMode"));
+    if (!d.own.isEmpty() || !d.others.isEmpty()) d.runs = collectionRuns(cn, f);
+    snapshot.commit();
+    return d;
+}
+
+ReportDefinition branchDetailDefinition()
+{
+    return textGrid(QStringLiteral("Branch-wise Collection"),
+                    {textColumn(QStringLiteral("PickUp Center"), 3700), textColumn(QStringLiteral("Mode"), 1500),
+                     textColumn(QStringLiteral("No.Of Doc"), 1500), textColumn(QStringLiteral("Amount"), 1500),
+                     textColumn(QStringLiteral("Packing Amt"), 1500)});
+}
+
+QList<QVariantList> branchDetailRows(const BranchDetail &d)
+{
+    GridPlan g(5);
+    int r = 1;
+    for (int i = 0; i < d.own.size(); ++i) {
+        if (i == 0) g.set(r, 0, d.own[i].name);
+        g.set(r, 1, d.own[i].figure.name);
+        figureCells(g, r, d.own[i].figure);
+        g.grow();
+        ++r;
+    }
+    if (!d.own.isEmpty()) {
+        ++r;
+        g.grow(2);
+    }
+    for (const BranchGroup &o : d.others) {
+        g.set(r, 0, o.name);
+        g.set(r, 1, o.figure.name);
+        figureCells(g, r, o.figure);
+        g.grow(2);
+        r += 2;
+    }
+    g.grow(2);
+    r += 2;
+    g.set(r, 1, QStringLiteral("Total Amount"));
+    g.set(r, 3, moneyText(d.totals.paise));
+    g.set(r, 4, moneyText(d.totals.packing));
+    g.grow();
+    ++r;
+    g.set(r, 1, QStringLiteral("Total Doc"));
+    g.set(r, 2, QString::number(d.totals.docs));
+    return g.dataRows();
+}
+
+BookStock readBookStock(QSqlDatabase cn, const QString &branch)
+{
+    BookStock stock;
+    QString sql = QStringLiteral(
+        "SELECT c.ISSUE_DATE, s.InvoiceStartNo, s.InvoiceEndNo FROM RWKAdminConfig.tab_Consignment_Master c "
+        "JOIN RWKAdminConfig.InvoiceNoMaster s ON c.ConsignmentNo >= s.InvoiceStartNo AND c.ConsignmentNo <= s.InvoiceEndNo "
+        "WHERE c.ISSUE_DATE >= ? AND c.Acct_Status = 0 AND s.IssueDate >= ?");
+    const QDateTime since(QDate(2015, 7, 22), QTime(0, 0));
+    QVariantList values{since, since};
+    if (!branch.isEmpty()) {
+        sql += QStringLiteral(" AND s.BranchCode = ?");
+        values << branch;
+    }
+    sql += QStringLiteral(" GROUP BY c.ISSUE_DATE, s.InvoiceStartNo, s.InvoiceEndNo, s.BranchCode "
+                          "ORDER BY c.ISSUE_DATE, s.InvoiceStartNo, s.InvoiceEndNo");
+    QList<StockRange> series;
+    QSqlQuery rs = db::exec(cn, sql, values);
+    while (rs.next())
+        series << StockRange{db::toDateTime(rs.value(0)).toString(QStringLiteral("dd-MM-yyyy")), rs.value(1).toLongLong(),
+                             rs.value(2).toLongLong()};
+    stock.anySeries = !series.isEmpty();
+    for (const StockRange &s : series) {
+        // NOT_BOOKED_SERIES(start, end): the series' unused runs.
+        ReportQuery unused;
+        unused.select = QStringLiteral("FROM RWKAdminConfig.tab_Consignment_Master");
+        unused.conditions = {{QStringLiteral("ConsignmentNo >= ?"), s.conStart, true},
+                             {QStringLiteral("ConsignmentNo <= ?"), s.conEnd, true},
+                             {QStringLiteral("Acct_Status = 0"), {}, true}};
+        for (const NumberRun &run : readNumberRuns(cn, unused)) {
+            StockRange r = s;
+            r.stockStart = run.start;
+            r.stockEnd = run.end;
+            stock.ranges << r;
+        }
+    }
+    return stock;
+}
+
+ReportDefinition bookStockDefinition()
+{
+    return textGrid(QStringLiteral("Consignment Stock Report"),
+                    {textColumn(QStringLiteral("Iss Date"), 1300), textColumn(QStringLiteral("Con Start No"), 1450, Align::Right),
+                     textColumn(QStringLiteral("Con End No"), 1450, Align::Right),
+                     textColumn(QStringLiteral("Stock Start No"), 1450, Align::Right),
+                     textColumn(QStringLiteral("Stock End No"), 1450, Align::Right),
+                     textColumn(QStringLiteral("No.Of Slips"), 1450, Align::Right)});
+}
+
+QList<QVariantList> bookStockRows(const QList<StockRange> &ranges)
+{
+    QList<QVariantList> out;
+    for (const StockRange &r : ranges)
+        out << QVariantList{r.issueDay, QString::number(r.conStart), QString::number(r.conEnd), QString::number(r.stockStart),
+                            QString::number(r.stockEnd), QString::number(r.slips())};
+    return out;
+}
+
+}  // namespace reports

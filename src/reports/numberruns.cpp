@@ -1,0 +1,39 @@
+#include "reports/numberruns.h"
+
+#include "data/database.h"
+
+#include <QSqlQuery>
+
+namespace reports {
+
+QString numberRunsSql(const ReportQuery &selection, const QStringList &split, const QString &number)
+{
+    const QString splitList = split.isEmpty() ? QString() : split.join(QStringLiteral(", ")) + QStringLiteral(", ");
+    ReportQuery inner = selection;
+    inner.select = QStringLiteral("SELECT %1%2 AS RunNo, %2 - ROW_NUMBER() OVER (ORDER BY %2) AS Stretch ")
+                       .arg(splitList, number)
+                   + selection.select;
+    inner.tail.clear();
+    const QString order = split.isEmpty() ? QString() : QStringLiteral(", ") + split.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT %1MIN(RunNo) AS StartNo, MAX(RunNo) AS EndNo FROM (%2) runs "
+                          "GROUP BY Stretch%3 ORDER BY Stretch, MIN(RunNo)%3")
+        .arg(splitList, inner.sql(), order);
+}
+
+QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split,
+                                const QString &number)
+{
+    QSqlQuery rs = db::exec(cn, numberRunsSql(selection, split, number), selection.values());
+    QList<NumberRun> runs;
+    const int n = int(split.size());
+    while (rs.next()) {
+        NumberRun r;
+        for (int i = 0; i < n; ++i) r.group << rs.value(i).toString();
+        r.start = rs.value(n).toLongLong();
+        r.end = rs.value(n + 1).toLongLong();
+        runs << r;
+    }
+    return runs;
+}
+
+}  // namespace reports

@@ -1,0 +1,198 @@
+#include "reports/collectionblocks.h"
+#include "reports/dailycollection.h"
+#include "reports/paidnewformat.h"
+#include "support/golden.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_fixture.h"
+
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+const QString kMonth = QStringLiteral("RWKDEC26");
+const QDate kDay(2026, 12, 10);
+
+struct Row {
+    qint64 number;
+    QString mode = QStringLiteral("Paid");
+    QVariant amount = 100.0;
+    QString user = QStringLiteral("ANU");
+    QString machine = QStringLiteral("PC1");
+    int cancel = 0;
+    QVariant type = QStringLiteral("Normal");
+    QVariant payment = QStringLiteral("Cash");
+    QString bookingMode = QStringLiteral("Computer");
+    QVariant packing = {};
+    int main = 1;
+};
+
+void book(QSqlDatabase db, const Row &r, const QDate &day = kDay)
+{
+    FixtureBooking b;
+    b.number = r.number;
+    b.at = QDateTime(day, QTime(10, 0).addSecs(int(r.number % 1000)));
+    b.mode = r.mode;
+    b.amount = r.amount;
+    b.cancel = r.cancel;
+    b.bookingMode = r.bookingMode;
+    insertBooking(db, b);
+    db::exec(db, "UPDATE Invoice SET CreateUser = ?, MachineID = ?, BOOKING_TYPE = ?, PAYMENT_TYPE = ?, PACKING_CHARGE = ?, "
+                 "MainStatus = ?, CityCode = 'TCR' WHERE ConsignmentNo = ?",
+             {r.user, r.machine, r.type, r.payment, r.packing, r.main, r.number});
+}
+
+QSqlDatabase open(testsupport::TestServer &server)
+{
+    server.createEmpty({kMonth});
+    return db::open(QStringLiteral("collection"), server.dbServer(), kMonth);
+}
+
+QStringList gridLines(const QList<QVariantList> &rows)
+{
+    QStringList out;
+    for (const QVariantList &r : rows) {
+        QStringList cells;
+        for (const QVariant &v : r) cells << v.toString();
+        while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+}  // namespace
+
+class TstCollectionReports : public QObject {
+    Q_OBJECT
+private slots:
+    // The collection report: figures by type, mode and payment (cancelled in), Acct. Party
+    // amounts shown 0.00, the cancelled block and net grand total, runs per combination
+    // (101-110 Paid with 106 Acct gives Paid 101-110 and Acct 106-106), the last time.
+    void dailyCollection_data() { testsupport::addEngineColumn(); }
+    void dailyCollection()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = open(server);
+        for (qint64 n = 101; n <= 110; ++n)
+            book(db, {n, n == 106 ? "Acct. Party" : "Paid", n == 106 ? 999.0 : 10.05, "ANU", n < 105 ? "PC1" : "PC2",
+                      n == 103 ? 1 : 0});
+        book(db, {120, "Paid", 5.0, "ANU", "PC1", 0, QVariant(), QVariant(), "Manual", 2.5});
+        DailyCollection c = readDailyCollection(db, {kDay});
+        QCOMPARE(gridLines(dailyCollectionRows(c, false)),
+                 (QStringList{"1|Paid-|CASH||1|5.00|2.50", "2|Acct-Normal|Cash||1|0.00|0.00", "3|Paid-Normal|Cash||9|90.45|0.00",
+                              "||||--------|--------|--------", "|TOTAL|||11|95.45|2.50", "|Cancel ConNo.",
+                              "|Paid-Normal|Cash||1|10.05|0.00", "||||--------|--------|--------", "|Grand Total|||10|85.40|2.50",
+                              "||||--------|--------|--------", "|Booked Cons.", "|Paid-Normal|Cash||101|110",
+                              "|Acct-Normal|Cash||106|106", "|Paid-|CASH||120|120", "|Last Bk Time:||10:01:50"}));
+        // Detailed: the machine splits figures and runs; a filter narrows everything.
+        c = readDailyCollection(db, {kDay, {}, {}, {}, {}, "PC1", true});
+        const QStringList lines = gridLines(dailyCollectionRows(c, true));
+        QVERIFY(lines.contains("|Paid-Normal|Cash|PC1|101|104"));
+        QVERIFY(!lines.contains("|Paid-Normal|Cash|PC2|105|110"));
+        QVERIFY(readDailyCollection(db, {kDay.addDays(1)}).figures.isEmpty());
+        QCOMPARE(dailyCollectionList(db, CollectionList::System, {kDay}, {true}), (QStringList{"PC1", "PC2"}));
+        QCOMPARE(dailyCollectionList(db, CollectionList::Branch, {kDay}, {false, "EKM"}), QStringList{});
+
+        // The printout: a run prints its numbers whole, the label giving way.
+        DailyCollectionPrint p{{kDay, "MO", {}, {}, {}, {}}, {}, "10-Dec-26", dailyCollectionRows(c, true)};
+        p.grid.insert(p.grid.size() - 1, QVariantList{"", "To Pay-Normal", "Cash", "", "1234567890123", "1234567890125", ""});
+        testsupport::compareGolden("reports", "daily_collection_roll", dailyCollectionDocument(p).toText());
+        for (const QString &line : pageTexts(dailyCollectionDocument(p)).join('\n').split('\n'))
+            QVERIFY2(line.size() <= 40, qPrintable(line));
+    }
+
+    // User-wise: a block per user (an all-cancelled user has Total 0), the grand total in
+    // the overall scope only; the individual scope keeps the login user's runs.
+    void userCollection_data() { testsupport::addEngineColumn(); }
+    void userCollection()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = open(server);
+        book(db, {101, "Paid", 10.0, "ANU"});
+        book(db, {102, "To Pay", 5.5, "ANU"});
+        book(db, {103, "Paid", 7.0, "BINU", "PC1", 1});
+        book(db, {104, "Paid", 1.0, "ANU"});
+        book(db, {105, "Paid", 2.0, "CIJU", "PC1", 0, "Normal", "Cash", "Computer", {}, 0});
+        BlockReport r = readUserCollection(db, {kDay, {}, false, {}});
+        QCOMPARE(gridLines(userCollectionRows(r, true)),
+                 (QStringList{"1|ANU|Paid|2|11.00", "||To Pay|1|5.50", "", "||Total|3|16.50", "", "2|BINU", "||Total|0|0.00", "",
+                              "3|CIJU", "||Total|0|0.00", "", "", "||Grand Total|3|16.50"}));
+        QCOMPARE(r.runs.size(), 1);
+        QCOMPARE(r.runs[0].end, 104);
+        r = readUserCollection(db, {kDay, {}, true, "ANU"});
+        QCOMPARE(r.blocks.size(), 1);
+        QCOMPARE(r.runs.size(), 2);
+        QCOMPARE(gridLines(userCollectionRows(r, false)).last(), QString());
+
+        // 30 mode lines: page 1 holds 24 under its heading, page 2 the rest.
+        BlockReport many;
+        for (int u = 0; u < 6; ++u) {
+            CollectionBlock b{QStringLiteral("USER%1").arg(u), {}};
+            for (int i = 0; i < 5; ++i) b.lines << BlockLine{{}, QStringLiteral("MODE%1").arg(i), 1, 100};
+            many.blocks << b;
+        }
+        const BlockPrint p{ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Main Office", "Kochi", kDay, true, {}};
+        const auto pages = pageTexts(userCollectionDocument(p, many));
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].count("MODE"), 24);
+        QVERIFY(pages[1].contains("Page No: 2"));
+        testsupport::compareGolden("reports", "user_collection", userCollectionDocument(p, readUserCollection(db, {kDay, {}, false, {}})).toText());
+    }
+
+    // System-wise: machines with user/mode lines, a machine without live rows gets its
+    // total right below, four mode totals and the grand total after the last total row.
+    void systemCollection_data() { testsupport::addEngineColumn(); }
+    void systemCollection()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = open(server);
+        book(db, {101, "Paid", 10.0, "ANU", "PC1"});
+        book(db, {102, "I.O.C.", 4.0, "BINU", "PC1"});
+        book(db, {103, "To Pay", 3.0, "ANU", "PC1"});
+        book(db, {104, "Paid", 7.0, "ANU", "PC2", 1});
+        book(db, {105, "Paid", 1.0, "ANU", "PC3", 0, "Normal", "Cash", "Manual"});
+        const BlockReport r = readSystemCollection(db, {kDay, {}});
+        QCOMPARE(gridLines(systemCollectionRows(r)),
+                 (QStringList{"1|PC1|BINU|I.O.C.|1|4.00", "||ANU|Paid|1|10.00", "||ANU|To Pay|1|3.00", "", "|||Total|3|17.00", "",
+                              "2|PC2", "|||Total|0|0.00", "", "", "|||Paid Total||10.00", "|||Acct Total||0.00",
+                              "|||IOC Total||4.00", "|||Not Paid Total||0.00", "|||Grand Total|3|17.00"}));
+        QCOMPARE(systemCollectionMachines(db, kDay), (QStringList{"PC1", "PC2", "PC3"}));
+        QCOMPARE(readSystemCollection(db, {kDay, "PC2"}).runs.size(), 1);
+        const BlockPrint p{ReportStyle::forPrinter(""), "Zavonex Couriers", "Main Office", "Kochi", kDay, true,
+                           "2026-12-10 18:00:00"};
+        testsupport::compareGolden("reports", "system_collection", systemCollectionDocument(p, r).toText());
+    }
+
+    // Paid statement: two consignments a row, packing count and total, type totals with a
+    // null type as "Normal" first; the print breaks after 65 lines (130 / 131).
+    void paidStatement_data() { testsupport::addEngineColumn(); }
+    void paidStatement()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = open(server);
+        book(db, {101, "Paid", 100.0, "ANU", "PC1", 0, QVariant(), "Cash", "Computer", 5.0});
+        book(db, {102, "Paid", 1234.5, "ANU", "PC1", 0, "Normal"});
+        book(db, {103, "Paid", 20.0, "ANU", "PC1", 0, "Concession"});
+        book(db, {104, "Paid", 50.0, "ANU", "PC1", 1});
+        book(db, {105, "To Pay", 50.0});
+        const PaidStatement s = readPaidStatement(db, {kDay, kDay, {}});
+        QCOMPARE(gridLines(paidStatementRows(s)),
+                 (QStringList{"1|101|TCR|1.500|100.00|2|102|TCR|1.500|1234.50", "3|103|TCR|1.500|20.00", "||Packing Docs|1|5.00",
+                              "|||Total|1359.50", "|||Normal|100.00", "|||Concession|20.00", "|||Normal|1234.50"}));
+        QCOMPARE(paidStatementBranches(db, kDay, kDay), QStringList{"MO"});
+        const PaidStatementPrint p{ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", "Main Office",
+                                   {kDay, kDay, "MO"}, "2026-12-10 18:00:00"};
+        testsupport::compareGolden("reports", "paid_new_format", paidStatementDocument(p, s).toText());
+        for (const int n : {130, 131}) {
+            PaidStatement big;
+            for (int i = 0; i < n; ++i) big.lines << PaidConsignment{1000 + i, "TCR", 1500, 10000};
+            const auto pages = pageTexts(paidStatementDocument(p, big));
+            QCOMPARE(pages.size(), 2);
+            QVERIFY(pages[1].contains("Packing Docs:0"));
+            QCOMPARE(pages[1].contains(" 131 1130"), n == 131);
+        }
+    }
+};
+
+TAMSELL_TEST(TstCollectionReports)
+#include "tst_collectionreports.moc"
