@@ -8,6 +8,10 @@
 #include "benchsupport.h"
 #include "data/database.h"
 #include "reports/cancelreport.h"
+#include "reports/collectionblocks.h"
+#include "reports/collectionstatus.h"
+#include "reports/dailycollection.h"
+#include "reports/paidnewformat.h"
 #include "reports/dailyoverall.h"
 #include "reports/dailypaid.h"
 #include "reports/outstanding.h"
@@ -24,13 +28,41 @@
 
 namespace {
 
-void printPlan(QSqlDatabase main, const QString &name, const reports::ReportQuery &q)
+// A bench-made value as an SQL literal (the plans run unprepared: PostgreSQL does not
+// prepare EXPLAIN with parameters).
+QString literal(const QVariant &v)
 {
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char('\'');
+    case QMetaType::QDate:
+        return QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return v.toString();
+    default:
+        return QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    }
+}
+
+void printPlan(QSqlDatabase main, const QString &name, const QString &sql, const QVariantList &values)
+{
+    QString text;
+    qsizetype next = 0;
+    for (const QChar c : sql) {
+        if (c == QLatin1Char('?') && next < values.size()) text += literal(values[next++]);
+        else text += c;
+    }
     const bool lite = db::isSqlite(main);
-    QSqlQuery plan = db::exec(main, (lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + q.sql(),
-                              q.values());
+    QSqlQuery plan = db::exec(main, (lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + text);
     std::printf("    plan of %s:\n", qPrintable(name));
     while (plan.next()) std::printf("      %s\n", qPrintable(plan.value(lite ? 3 : 0).toString()));
+}
+
+void printPlan(QSqlDatabase main, const QString &name, const reports::ReportQuery &q)
+{
+    printPlan(main, name, q.sql(), q.values());
 }
 
 void time(const QString &name, int repeats, const std::function<void()> &body)
@@ -106,6 +138,45 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     time(QStringLiteral("36.109 outstanding, the month"), 5, [&] {
         model.setReport(reports::outstandingDefinition(), reports::outstandingGridData(reports::readOutstanding(main, QStringLiteral("MO"))));
     });
+    // The collection reports of a day (runs included) and the month's paid statement.
+    const auto show = [&](const reports::ReportDefinition &def, QList<QVariantList> rows) {
+        reports::ReportData d;
+        d.rows = std::move(rows);
+        model.setReport(def, d);
+    };
+    reports::ReportQuery runsOfDay;
+    runsOfDay.select = QStringLiteral("FROM Invoice");
+    runsOfDay.dayColumn = QStringLiteral("BookingDate");
+    runsOfDay.from = runsOfDay.to = day;
+    runsOfDay.conditions = {{QStringLiteral("BookingMode IN ('Computer', 'Manual')"), {}, true}};
+    printPlan(main, QStringLiteral("number runs of a day per combination"),
+              reports::numberRunsSql(runsOfDay, {QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"),
+                                                 QStringLiteral("PAYMENT_TYPE")}),
+              runsOfDay.values());
+    time(QStringLiteral("34.101 collection status, a day"), 9, [&] {
+        show(reports::collectionStatusDefinition(), reports::collectionStatusRows(reports::readCollectionStatus(main, {day, {}})));
+    });
+    time(QStringLiteral("34.102 branch-wise detail, a day"), 9, [&] {
+        show(reports::branchDetailDefinition(),
+             reports::branchDetailRows(reports::readBranchDetail(main, {day, {}}, QStringLiteral("MO"))));
+    });
+    for (const bool detailed : {false, true})
+        time(detailed ? QStringLiteral("34.201 collection, detailed, a day") : QStringLiteral("34.201 collection, cumulative, a day"),
+             9, [&] {
+                 reports::DailyCollectionFilter f{day};
+                 f.detailed = detailed;
+                 show(reports::dailyCollectionDefinition(), reports::dailyCollectionRows(reports::readDailyCollection(main, f), detailed));
+             });
+    time(QStringLiteral("34.203 user-wise collection, a day"), 9, [&] {
+        show(reports::userCollectionDefinition(), reports::userCollectionRows(reports::readUserCollection(main, {day}), true));
+    });
+    time(QStringLiteral("34.205 system-wise collection, a day"), 9, [&] {
+        show(reports::systemCollectionDefinition(), reports::systemCollectionRows(reports::readSystemCollection(main, {day})));
+    });
+    time(QStringLiteral("34.207 paid statement, the month"), 3, [&] {
+        show(reports::paidStatementDefinition(), reports::paidStatementRows(reports::readPaidStatement(main, {first, last, {}})));
+    });
+    std::printf("    (%d grid rows)\n", model.dataRows());
     db::close(QStringLiteral("gcnMain"));
 }
 
@@ -114,5 +185,6 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);   // each figure as soon as it is measured
     return bench::runOnEngines(app.arguments(), 1000000, run);
 }

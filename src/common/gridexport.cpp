@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <xlsxwriter.h>
 
@@ -33,8 +34,12 @@ bool makeFolder(const QString &folder)
 // Writes the workbook; `headings` = the three heading texts or empty for none.
 QString writeWorkbook(const QString &path, const QList<QStringList> &grid, const QStringList &headings)
 {
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook *wb = workbook_new(file.constData());
+    // The workbook is built in a private temporary folder and only then saved under its
+    // name (QSaveFile), so an export that fails or is killed never leaves part of a file.
+    QTemporaryDir work;
+    const QString draft = work.filePath(QStringLiteral("export.xlsx"));
+    const QByteArray file = QFile::encodeName(draft);
+    lxw_workbook *wb = work.isValid() ? workbook_new(file.constData()) : nullptr;
     if (!wb) {
         reportFailure(QStringLiteral("Unable to write %1").arg(QDir::toNativeSeparators(path)));
         return {};
@@ -69,6 +74,12 @@ QString writeWorkbook(const QString &path, const QList<QStringList> &grid, const
     if (err != LXW_NO_ERROR) {
         reportFailure(QStringLiteral("Unable to write %1: %2")
                           .arg(QDir::toNativeSeparators(path), QString::fromUtf8(lxw_strerror(err))));
+        return {};
+    }
+    QFile built(draft);
+    QSaveFile out(path);
+    if (!built.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(built.readAll()) < 0 || !out.commit()) {
+        reportFailure(QStringLiteral("Unable to write %1: %2").arg(QDir::toNativeSeparators(path), out.errorString()));
         return {};
     }
     return path;

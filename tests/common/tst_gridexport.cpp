@@ -31,12 +31,43 @@ common::LynxGridData smallGrid()
               {"1003", "say \"hi\"", "h3", "1", "0"}};
     return g;
 }
+
+// Worker: exports a large grid into the folder it is given, telling when it begins.
+int bigExportWorker(const QStringList &args)
+{
+    session().gstrExportFolder = args.value(1);
+    QList<QStringList> grid;
+    for (int r = 0; r < 600000; ++r)
+        grid << QStringList{QString::number(900000000 + r), QStringLiteral("KOCHI"), QStringLiteral("%1.50").arg(r % 997),
+                            QStringLiteral("SENDER NAME %1").arg(r)};
+    fputs("exporting\n", stdout);
+    fflush(stdout);
+    return common::ExportGridToExcelPlain(QStringLiteral("Killed"), grid).isEmpty() ? 1 : 0;
+}
+TAMSELL_WORKER("bigexport", bigExportWorker)
 }  // namespace
 
 class TstGridExport : public QObject {
     Q_OBJECT
 private slots:
     void init() { resetSession(); }
+
+    // An export killed while it writes leaves no file under the export's name.
+    void killedExport()
+    {
+        QTemporaryDir dir;
+        QProcess worker;
+        worker.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--worker"), QStringLiteral("bigexport"), QStringLiteral("0"), dir.path()});
+        QVERIFY(worker.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(worker.canReadLine() || worker.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(worker.readLine().trimmed(), QByteArray("exporting"));
+        QTest::qWait(800);
+        QCOMPARE(worker.state(), QProcess::Running);
+        worker.kill();
+        QVERIFY(worker.waitForFinished());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
 
     void csvBytes()
     {

@@ -2,9 +2,9 @@
 
 #include "data/database.h"
 #include "print/linedocument.h"
+#include "support/golden.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -29,20 +29,8 @@ inline QStringList pageTexts(const print::LineDocument &doc)
     return out;
 }
 
-// Compares with tests/reports/golden/<name>.txt (TAMSELL_WRITE_GOLDEN=1 rewrites it).
-inline void compareGolden(const QString &name, const QString &text)
-{
-    const QString path =
-        qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/reports/golden/") + name + QStringLiteral(".txt");
-    QFile f(path);
-    if (qEnvironmentVariable("TAMSELL_WRITE_GOLDEN") == QLatin1String("1")) {
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-        return;
-    }
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-    QCOMPARE(text, QString::fromUtf8(f.readAll()));
-}
+// Compares with tests/reports/golden/<name>.txt (testsupport::compareGolden).
+inline void compareGolden(const QString &name, const QString &text) { testsupport::compareGolden("reports", name, text); }
 
 // A booking row of the report tests: only what the statements read.
 struct FixtureBooking {

@@ -38,7 +38,8 @@ Fixture fixture(testsupport::TestServer &server)
     return f;
 }
 
-// A counter booking the first party's bill under one number: 0 booked, 1 duplicate, 2 exists.
+// A counter booking the first party's bill under one number: 0 booked, 1 duplicate, 2 exists,
+// each refusal with its own message and title (6: another text).
 int bookWorker(const QStringList &args)
 {
     const auto dbServer = db::ServerSetting::parse(args.value(1));
@@ -48,10 +49,16 @@ int bookWorker(const QStringList &args)
     QSqlDatabase config = db::open(QStringLiteral("w_config") + w, *dbServer, db::kConfigDb);
     const StatementBookingContext ctx{main, config, kBills, "RWK", "Kochi", "TRIVANDRUM", "MO", "MO", "ADMIN", "PC" + w};
     const QList<StatementBill> bills = statementBills(main, kBills, "MO");
-    switch (bookStatementBill(ctx, bills.value(0), 5000000001LL).kind) {
+    const StatementBookingResult r = bookStatementBill(ctx, bills.value(0), 5000000001LL);
+    switch (r.kind) {
     case StatementBookingResult::Kind::Booked: return 0;
-    case StatementBookingResult::Kind::Duplicate: return 1;
-    case StatementBookingResult::Kind::Exists: return 2;
+    case StatementBookingResult::Kind::Duplicate:
+        return r.title == QLatin1String("Duplication Error")
+                && r.message == QLatin1String("Duplicate Consignment Number Occurs. Please Contact Your Administrator")
+            ? 1 : 6;
+    case StatementBookingResult::Kind::Exists:
+        return r.title == QLatin1String("Reprinting") && r.message == QLatin1String("Consignment No : 5000000001  Already Exists.")
+            ? 2 : 6;
     default: return 5;
     }
 }

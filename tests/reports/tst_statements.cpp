@@ -5,7 +5,6 @@
 #include "support_fixture.h"
 #include "setup/demobookings.h"
 
-#include <QFile>
 #include <QtTest>
 
 using namespace reports;
@@ -98,6 +97,8 @@ private slots:
         acct.party = "P'%_";
         QCOMPARE(numbers(db, branchWiseStatementQuery(acct)), QStringList({"111"}));
         acct.party = "P%";
+        QCOMPARE(numbers(db, branchWiseStatementQuery(acct)), QStringList());
+        acct.party = "P_";
         QCOMPARE(numbers(db, branchWiseStatementQuery(acct)), QStringList());
 
         // Reprints: the overall account-party statement ignores branch and payment boxes.
