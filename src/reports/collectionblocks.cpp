@@ -55,41 +55,12 @@ Column col(const char *caption, int twips, Align align = Align::Left)
     return textColumn(QString::fromLatin1(caption), twips, align);
 }
 
-ReportDefinition grid(const QString &name, const QList<Column> &columns)
-{
-    ReportDefinition d;
-    d.name = name;
-    d.columns = columns;
-    d.shape.gapRows = 0;
-    d.shape.totalRow = false;
-    return d;
-}
 }  // namespace
 
-qint64 CollectionBlock::docs() const
-{
-    qint64 n = 0;
-    for (const BlockLine &l : lines) n += l.docs;
-    return n;
-}
-qint64 CollectionBlock::paise() const
-{
-    qint64 n = 0;
-    for (const BlockLine &l : lines) n += l.paise;
-    return n;
-}
-qint64 BlockReport::docs() const
-{
-    qint64 n = 0;
-    for (const CollectionBlock &b : blocks) n += b.docs();
-    return n;
-}
-qint64 BlockReport::paise() const
-{
-    qint64 n = 0;
-    for (const CollectionBlock &b : blocks) n += b.paise();
-    return n;
-}
+qint64 CollectionBlock::docs() const { return sumOf(lines, [](const BlockLine &l) { return l.docs; }); }
+qint64 CollectionBlock::paise() const { return sumOf(lines, [](const BlockLine &l) { return l.paise; }); }
+qint64 BlockReport::docs() const { return sumOf(blocks, [](const CollectionBlock &b) { return b.docs(); }); }
+qint64 BlockReport::paise() const { return sumOf(blocks, [](const CollectionBlock &b) { return b.paise(); }); }
 qint64 BlockReport::modePaise(const QString &mode) const
 {
     qint64 n = 0;
@@ -126,7 +97,7 @@ BlockReport readUserCollection(QSqlDatabase cn, const UserCollectionFilter &f)
 
 ReportDefinition userCollectionDefinition()
 {
-    return grid(QStringLiteral("User-Wise Collection Report"),
+    return laidOutGrid(QStringLiteral("User-Wise Collection Report"),
                 {col("Sl No", 700, Align::Right), col("User Name", 3400), col("Trans.Mode", 2200),
                  col("No.Of Doc.", 1300, Align::Right), col("Amount", 1800, Align::Right)});
 }
@@ -194,7 +165,7 @@ BlockReport readSystemCollection(QSqlDatabase cn, const SystemCollectionFilter &
 
 ReportDefinition systemCollectionDefinition()
 {
-    return grid(QStringLiteral("System wise collection"),
+    return laidOutGrid(QStringLiteral("System wise collection"),
                 {col("Sl No", 700, Align::Right), col("System Name", 2500), col("User Name", 2500), col("Trans.Mode", 2000),
                  col("No.Of Doc.", 1300, Align::Right), col("Amount", 1800, Align::Right)});
 }

@@ -49,17 +49,6 @@ QList<CollectionFigure> plain(const QList<QPair<QStringList, CollectionFigure>> 
     return out;
 }
 
-ReportDefinition textGrid(const QString &name, const QList<Column> &columns)
-{
-    ReportDefinition d;
-    d.name = name;
-    d.columns = columns;
-    for (int i = 0; i < d.columns.size(); ++i) d.columns[i].field = QString::number(i);
-    d.shape.gapRows = 0;
-    d.shape.totalRow = false;
-    return d;
-}
-
 void figureCells(GridPlan &g, int row, const CollectionFigure &f)
 {
     g.set(row, 2, QString::number(f.docs));
@@ -101,7 +90,7 @@ CollectionStatus readCollectionStatus(QSqlDatabase cn, const CollectionFilter &f
 
 ReportDefinition collectionStatusDefinition()
 {
-    return textGrid(QStringLiteral("Collection Report"),
+    return laidOutGrid(QStringLiteral("Collection Report"),
                     {textColumn(QStringLiteral("Sl No"), 700, Align::Right), textColumn(QStringLiteral(" Mode"), 2000),
                      textColumn(QStringLiteral("No.Of Doc."), 1500, Align::Right),
                      textColumn(QStringLiteral("Amount"), 1500, Align::Right),
@@ -163,7 +152,7 @@ BranchDetail readBranchDetail(QSqlDatabase cn, const CollectionFilter &f, const 
 
 ReportDefinition branchDetailDefinition()
 {
-    return textGrid(QStringLiteral("Branch-wise Collection"),
+    return laidOutGrid(QStringLiteral("Branch-wise Collection"),
                     {textColumn(QStringLiteral("PickUp Center"), 3700), textColumn(QStringLiteral("Mode"), 1500),
                      textColumn(QStringLiteral("No.Of Doc"), 1500), textColumn(QStringLiteral("Amount"), 1500),
                      textColumn(QStringLiteral("Packing Amt"), 1500)});
@@ -243,7 +232,7 @@ BookStock readBookStock(QSqlDatabase cn, const QString &branch)
 
 ReportDefinition bookStockDefinition()
 {
-    return textGrid(QStringLiteral("Consignment Stock Report"),
+    return laidOutGrid(QStringLiteral("Consignment Stock Report"),
                     {textColumn(QStringLiteral("Iss Date"), 1300), textColumn(QStringLiteral("Con Start No"), 1450, Align::Right),
                      textColumn(QStringLiteral("Con End No"), 1450, Align::Right),
                      textColumn(QStringLiteral("Stock Start No"), 1450, Align::Right),

@@ -160,16 +160,13 @@ QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const Dai
 
 ReportDefinition dailyCollectionDefinition()
 {
-    ReportDefinition d;
-    d.name = QStringLiteral("Collection Report");
+    QList<Column> columns;
     const QList<std::tuple<const char *, int, Align>> cols{
         {"Sl No", 700, Align::Right},        {"T Mode", 2500, Align::Left},   {"Payment", 2000, Align::Left},
         {"System", 2000, Align::Left},       {"No.Of Cons.", 2000, Align::Right}, {"Amount", 2000, Align::Right},
         {"Packing Amt", 2000, Align::Right}};
-    for (const auto &[caption, twips, align] : cols) d.columns << textColumn(QString::fromLatin1(caption), twips, align);
-    d.shape.gapRows = 0;
-    d.shape.totalRow = false;
-    return d;
+    for (const auto &[caption, twips, align] : cols) columns << textColumn(QString::fromLatin1(caption), twips, align);
+    return laidOutGrid(QStringLiteral("Collection Report"), columns);
 }
 
 QList<QVariantList> dailyCollectionRows(const DailyCollection &c, bool detailed)

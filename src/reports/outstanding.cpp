@@ -8,26 +8,11 @@
 
 namespace reports {
 
-qint64 Outstanding::docs() const
-{
-    qint64 n = 0;
-    for (const OutstandingLine &l : lines) n += l.docs;
-    return n;
-}
+qint64 Outstanding::docs() const { return sumOf(lines, [](const OutstandingLine &l) { return l.docs; }); }
 
-qint64 Outstanding::paise() const
-{
-    qint64 n = 0;
-    for (const OutstandingLine &l : lines) n += l.paise;
-    return n;
-}
+qint64 Outstanding::paise() const { return sumOf(lines, [](const OutstandingLine &l) { return l.paise; }); }
 
-qint64 Outstanding::taxPaise() const
-{
-    qint64 n = 0;
-    for (const OutstandingLine &l : lines) n += l.taxPaise;
-    return n;
-}
+qint64 Outstanding::taxPaise() const { return sumOf(lines, [](const OutstandingLine &l) { return l.taxPaise; }); }
 
 std::optional<qint64> serviceTaxRate(QSqlDatabase cn)
 {

@@ -71,16 +71,13 @@ PaidStatement readPaidStatement(QSqlDatabase cn, const PaidStatementFilter &f)
 
 ReportDefinition paidStatementDefinition()
 {
-    ReportDefinition d;
-    d.name = QStringLiteral("Paid Statement New Format");
+    QList<Column> columns;
     for (int half = 0; half < 2; ++half)
-        d.columns << textColumn(QStringLiteral("Sl.No"), 600, half ? Align::Left : Align::Right)
+        columns << textColumn(QStringLiteral("Sl.No"), 600, half ? Align::Left : Align::Right)
                   << textColumn(QStringLiteral("Consign.No"), 1700) << textColumn(QStringLiteral("Destination"), 1400)
                   << textColumn(QStringLiteral("Weight"), 1200, Align::Right)
-                  << textColumn(QStringLiteral("Amount"), 1200, Align::Right);
-    d.shape.gapRows = 0;
-    d.shape.totalRow = false;
-    return d;
+                << textColumn(QStringLiteral("Amount"), 1200, Align::Right);
+    return laidOutGrid(QStringLiteral("Paid Statement New Format"), columns);
 }
 
 QList<QVariantList> paidStatementRows(const PaidStatement &s)

@@ -75,4 +75,25 @@ struct ReportDefinition {
     GridShape shape;
 };
 
+// A grid the report lays out itself (rows made by its own function): text columns, no
+// gap rows, no total row.
+inline ReportDefinition laidOutGrid(const QString &name, const QList<Column> &columns)
+{
+    ReportDefinition d;
+    d.name = name;
+    d.columns = columns;
+    d.shape.gapRows = 0;
+    d.shape.totalRow = false;
+    return d;
+}
+
+// The sum of a whole-number figure over a list (counts, paise).
+template <typename List, typename Figure>
+qint64 sumOf(const List &items, Figure figure)
+{
+    qint64 n = 0;
+    for (const auto &x : items) n += figure(x);
+    return n;
+}
+
 }  // namespace reports

@@ -29,6 +29,19 @@ inline QStringList pageTexts(const print::LineDocument &doc)
     return out;
 }
 
+// Grid rows as text: cells joined by "|", trailing empty cells left out.
+inline QStringList gridLines(const QList<QVariantList> &rows)
+{
+    QStringList out;
+    for (const QVariantList &r : rows) {
+        QStringList cells;
+        for (const QVariant &v : r) cells << v.toString();
+        while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
 // Compares with tests/reports/golden/<name>.txt (testsupport::compareGolden).
 inline void compareGolden(const QString &name, const QString &text) { testsupport::compareGolden("reports", name, text); }
 

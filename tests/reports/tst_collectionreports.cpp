@@ -48,18 +48,6 @@ QSqlDatabase open(testsupport::TestServer &server)
     server.createEmpty({kMonth});
     return db::open(QStringLiteral("collection"), server.dbServer(), kMonth);
 }
-
-QStringList gridLines(const QList<QVariantList> &rows)
-{
-    QStringList out;
-    for (const QVariantList &r : rows) {
-        QStringList cells;
-        for (const QVariant &v : r) cells << v.toString();
-        while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
 }  // namespace
 
 class TstCollectionReports : public QObject {

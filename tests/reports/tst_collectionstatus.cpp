@@ -46,18 +46,6 @@ QSqlDatabase open(testsupport::TestServer &server)
     return db;
 }
 
-QStringList gridLines(const QList<QVariantList> &rows)
-{
-    QStringList out;
-    for (const QVariantList &r : rows) {
-        QStringList cells;
-        for (const QVariant &v : r) cells << v.toString();
-        while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
 QStringList runText(const QList<NumberRun> &runs)
 {
     QStringList out;

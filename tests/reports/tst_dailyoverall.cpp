@@ -79,18 +79,6 @@ QSqlDatabase fixture(testsupport::TestServer &server)
     db::exec(db, "INSERT INTO Misscellaneous (PendingDate, BranchCode) VALUES (?, 'MO')", {QDateTime(kDay, QTime(8, 0))});
     return db;
 }
-
-QStringList gridLines(const QList<QVariantList> &rows)
-{
-    QStringList out;
-    for (const QVariantList &r : rows) {
-        QStringList cells;
-        for (const QVariant &v : r) cells << v.toString();
-        while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
 }  // namespace
 
 class TstDailyOverall : public QObject {
