@@ -88,7 +88,9 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     t.road.paidRate = [](const QString &cityCode, double weight) { return GetCityRateAmount(gcnMain(), cityCode, weight); };
     t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVNN"), QStringLiteral("Consignment Note ")}};
+                {QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); },
+                 noteForm(NoteVariant::CityRate).printer, noteForm(NoteVariant::CityRate).paperForm,
+                 QStringLiteral("Consignment Note ")}};
     return t;
 }
 
