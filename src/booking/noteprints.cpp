@@ -43,16 +43,20 @@ const NoteForm &noteForm(NoteVariant variant)
         {.variant = NoteVariant::Barcode, .printer = {}, .paperForm = QStringLiteral("ZVN1"), .start = 200,
          .consigneeAfterId = 1, .podMarkAt = -1, .accountHidesConsignment = true, .consignmentJoin = {},
          .timeAfterAccount = 1, .barcodeLines = true, .modes = {}},
-        {.variant = NoteVariant::CityRate, .printer = kCreditNotePrinter, .paperForm = QStringLiteral("ZVNN"), .start = 600,
-         .dateAt = 22, .destinationAfter = 11, .piecesAfter = 4, .addressGap = 400, .consigneeWidth = 25,
-         .consigneeAfter = 1, .weightAfter = 0, .accountConsigneeAt = 32, .modeAfterPodMark = 33,
-         .consignee5After = 1, .modeAt = 58, .branchLine = BranchLine::BoldThenTime, .branchGap = 120,
-         .branchGapAccount = 140, .branchAt = 10, .branchWidth = 3, .dateAfterTime = 2, .sortingGap = 800,
-         .sortingAt = 1, .amountAt = 56, .amountAtAccount = 54, .docGap = 0, .docAt = 59, .nonDocAt = 57,
-         .modes = {.paidStars = true, .otherModesBlank = true}},
     };
-    static_assert(std::size(forms) == static_cast<size_t>(NoteVariant::CityRate) + 1);
-    return forms[static_cast<int>(variant)];
+    static_assert(std::size(forms) == static_cast<size_t>(NoteVariant::Barcode) + 1);
+    // The city-rate scale screen's ZVNN: the concession's on the credit-note printer, with a
+    // three-character branch, no "Orvane" line and the type line right after the amount.
+    static const NoteForm cityRate = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
+        f.variant = NoteVariant::CityRate;
+        f.printer = kCreditNotePrinter;
+        f.branchWidth = 3;
+        f.orvaneAt = -1;
+        f.docGap = 0;
+        return f;
+    }();
+    return variant == NoteVariant::CityRate ? cityRate : forms[static_cast<int>(variant)];
 }
 
 namespace {
