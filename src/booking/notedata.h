@@ -18,7 +18,9 @@ namespace booking {
 // characters, the work branch in three characters). Zvn1, Zvnn: the concession screen's
 // notes on forms ZVN1 and ZVNN. Tvs: the concession screen's note on the TVS printer.
 // Barcode: the same-number reprint's note on form ZVN1 with the Code 39 bar code.
-enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode };
+// CityRate: the city-rate scale screen's note on form ZVNN (the credit-note printer, no
+// "Orvane" line, a three-character branch, the type line right after the amount).
+enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate };
 
 struct NotePrintData : print::LineSettings {
     NoteVariant variant = NoteVariant::Counter;
