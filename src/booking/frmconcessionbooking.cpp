@@ -2,6 +2,7 @@
 
 #include "booking/automanifest.h"
 #include "booking/codblock.h"
+#include "booking/frmconcessionprints.h"
 #include "booking/lookups.h"
 #include "booking/manifestblock.h"
 #include "booking/pickers.h"
@@ -130,6 +131,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
     e("txtConsignNo")->installEventFilter(this);
+    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     registerKeys();
     ResetEntry();
     EnableEntryFields(true);
@@ -444,196 +446,6 @@ bool ConcessionBookingWindow::onAddress(bool from, int i, QKeyEvent *k)
     return true;
 }
 
-// ---- Weight, volumetric, packing, amount -----------------------------------------------
-
-// The contents and their value are asked for every document type (a paid document needs them too).
-void ConcessionBookingWindow::typeEnter()
-{
-    m_docWeightLimit = 0.25;
-    fraNonDocument->show();
-    focus(txtContain[0]);
-}
-
-void ConcessionBookingWindow::applyAmountRule(double weight)
-{
-    charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
-                             e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
-                             e("txtPostalCode")->text(), QString(), valueOfText(txtContainValue->text()),
-                             QDateTime(QDate::currentDate(), QTime(0, 0)), session().gstrWorkBranchCode};
-    try {
-        in.rateType = charges::rateTypeFor(gcnMain(), in.mode, in.documentType, in.containValue);
-        in.bookingDate = db::serverNow(gcnMain());
-        const charges::EntryAmount a = charges::entryAmountRule(gcnMain(), in, weight);
-        m_bookingAmount = a.bookingAmount;  // every mode: no amount of an earlier entry stays
-        if (a.tariffMinimum) m_tariffMinimum = *a.tariffMinimum;
-        if (!a.setsAmount) return;
-        e("txtAmount")->setText(QString::number(a.amount, 'f', 2));
-        e("txtAmount")->setEnabled(a.amountEnabled);
-        if (a.showCost) label(QStringLiteral("lblCost"))->setText(QString::number(a.amount, 'f', 2));
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-    }
-}
-
-bool ConcessionBookingWindow::onWeight(QKeyEvent *k)
-{
-    if (k->key() == Qt::Key_Up) {
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    QLineEdit *weight = e("txtWeight");
-    const QString text = weight->text().trimmed();
-    if (text.isEmpty()) return true;
-    const double w = valueOfText(text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text);
-    if (w <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kTitle);
-        weight->clear();
-        return true;
-    }
-    if (combo(QStringLiteral("cboType"))->currentText() == u"Doc" && w > m_docWeightLimit + 1e-9) {
-        info(QStringLiteral("Select the correct Document Type"));
-        weight->clear();
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (combo(QStringLiteral("cboRegion"))->currentText().trimmed().isEmpty()) {
-        info(QStringLiteral("Region is Empty. Enter Correct Pincode or City Code"));
-        focus(e("txtPostalCode"));
-        return true;
-    }
-    weight->setText(QString::number(w, 'f', 3));
-    e("txtTotWgt")->setText(weight->text());
-    m_from->remember();
-    m_to->remember();
-    applyAmountRule(w);
-    focus(e("txtPieces"));
-    return true;
-}
-
-void ConcessionBookingWindow::volEnter()
-{
-    if (m_volumetric->on()) {
-        if (combo(QStringLiteral("cboType"))->currentText() == u"Doc") {
-            info(QStringLiteral("Select Correct Document Type"));
-            focus(combo(QStringLiteral("cboType")));
-            return;
-        }
-        focus(e("txtVolume"));
-        return;
-    }
-    m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(), e("txtPieces")->text(),
-                        valueOfText(e("txtWeight")->text()));
-    focus(combo(QStringLiteral("cboPacking")));
-}
-
-bool ConcessionBookingWindow::onHeight(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    const charges::VolumetricStep s = m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(),
-                                                          e("txtPieces")->text(), valueOfText(e("txtWeight")->text()));
-    if (s.refusal) {
-        info(*s.refusal);
-        focus(findChild<QWidget *>(s.focus));
-        return true;
-    }
-    applyAmountRule(s.weights.total);
-    focus(combo(QStringLiteral("cboPacking")));
-    return true;
-}
-
-void ConcessionBookingWindow::packingEnter()
-{
-    if (combo(QStringLiteral("cboPacking"))->currentText() == u"Yes") {
-        focus(e("txtPackingAmount"));
-        return;
-    }
-    QLineEdit *amount = e("txtAmount");
-    if (amount->isEnabled()) {
-        focus(amount);
-        return;
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    onAmount(&enter);
-}
-
-bool ConcessionBookingWindow::onPackingAmount(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    try {
-        const charges::Packing p = charges::savePacking(QStringLiteral("Yes"), e("txtPackingAmount")->text(),
-                                                        charges::minimumPackingCharge(gcnMain(), QDate::currentDate()));
-        if (p.refusal) {
-            info(p.refusal->text);
-            return true;
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    focus(e("txtAmount"));
-    return true;
-}
-
-// The amount accepted: the total with packing; Save is next.
-bool ConcessionBookingWindow::onAmount(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    const double amount = valueOfText(e("txtAmount")->text());
-    if (e("txtAmount")->isEnabled() || mode() == charges::kPaid) m_bookingAmount = amount;
-    const double packing = combo(QStringLiteral("cboPacking"))->currentText() == u"Yes" ? valueOfText(e("txtPackingAmount")->text()) : 0;
-    e("txtTotalAmt")->setText(QString::number(amount + packing, 'f', 2));
-    QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
-    if (mode() == charges::kPaid && m_nonDailyDelivery == u"YES" && delivery->currentIndex() < 0) {
-        delivery->setCurrentIndex(0);
-        focus(delivery);
-        return true;
-    }
-    if (!(mode() == charges::kPaid && m_nonDailyDelivery == u"YES")) delivery->setCurrentIndex(-1);
-    cmdSave->setEnabled(true);
-    focus(cmdSave);
-    return true;
-}
-
-// ---- Manifest close keys ------------------------------------------------------------------
-
-void ConcessionBookingWindow::closePackets(bool all)
-{
-    const Session &s = session();
-    const QString dest = e("txtDestinationCode")->text().trimmed();
-    if (!all && dest.isEmpty()) {
-        info(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
-        focus(e("txtDestinationCode"));
-        return;
-    }
-    try {
-        const QList<OpenPacket> packets =
-            OpenHotcPackets(gcnMain(), s.gstrHostName, all ? std::nullopt : std::optional<QString>(dest));
-        if (packets.isEmpty()) {
-            if (all) {
-                info(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
-            } else {
-                info(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
-                focus(combo(QStringLiteral("cboChoice")));
-            }
-            return;
-        }
-        const QDate day = db::serverNow(gcnMain()).date();
-        for (const OpenPacket &p : packets) {
-            const qint64 no = CloseHotcPacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, all);
-            info(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());  // the packets closed before stay closed
-        return;
-    }
-    if (!all) {
-        e("txtDestinationCode")->clear();
-        e("txtDestination")->clear();
-        focus(e("txtDestinationCode"));
-    }
-}
-
 // ---- Entry, save and the next entry ----------------------------------------------------------
 
 void ConcessionBookingWindow::ResetEntry()
@@ -693,23 +505,13 @@ void ConcessionBookingWindow::save()
     afterSave(r);
 }
 
-QList<ConcessionBookingWindow::Print> ConcessionBookingWindow::printsFor(const QString &mode, const QString &type,
-                                                                           bool concessionBillDue, bool orvPrint,
-                                                                           const QString &printerType, const QString &podPrint)
+// The prints of the stored booking, in the choice's order; a failing print does not
+// stop the others, and the booking stays stored whatever happens here.
+void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
 {
-    QList<Print> out;
-    bool note = true;
-    if (type == u"Orvane" && orvPrint) {
-        out = {Print::OrvNote, Print::OrvLabel};
-        note = false;
-    } else if (mode == charges::kPaid) {
-        if (type == kNormalType || type == u"Orvane" || type == u"International") out << Print::CashBill;
-        else if (type == u"Concession" && concessionBillDue) out << Print::ConcessionBill;
-        else if (type != u"Concession" && type != u"Bulk Party" && type != u"Orv Economic") note = false;
-    }
-    if (note && printerType != u"LASER") out << Print::TvsNote;
-    else if (note && podPrint == u"YES") out << Print::Pod;
-    return out;
+    const SaveValues values =
+        ConcessionPrintControls::saveValuesOf(r, m_concessionFirst, m_concessionLast, e("txtSortingCode")->text());
+    ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
 void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
@@ -730,10 +532,8 @@ void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
         billDue = true;
         m_concessionCount = 0;
     }
-    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes
-        && printer)
-        printer(printsFor(r.row.TransactionMode, r.row.BOOKING_TYPE, billDue, s.gblnOrvPrint, s.gstrBookingPrinterType, s.gstrPodPrint),
-                r);
+    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
+        printStored(r, billDue);
     s.gblnNumberBookExhausted = r.seriesClosed;
     m_lastPartyCode = r.row.TransactionMode == charges::kAcctParty ? r.row.PartyCode : QString();
     ResetEntry();

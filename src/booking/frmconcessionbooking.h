@@ -6,6 +6,10 @@
 class QLineEdit;
 
 namespace booking {
+class ConcessionPrintControls;
+}
+
+namespace booking {
 
 // The concession counter booking window (frmInvBookingConcession): every field the
 // booking row holds, the number from the series of the booking mode, the sender by mobile
@@ -22,14 +26,6 @@ public:
     void ResetEntry() override;
     void save() override;
     ConcessionEntry concessionEntry() const;
-
-    // The prints of a stored booking, in their order (the layouts are the prints' own);
-    // the concession run's bill is due when the run reached its document count.
-    enum class Print { CashBill, ConcessionBill, OrvNote, OrvLabel, TvsNote, Pod };
-    static QList<Print> printsFor(const QString &mode, const QString &bookingType, bool concessionBillDue, bool orvPrint,
-                                  const QString &printerType, const QString &podPrint);
-    // Sends the prints (empty: nothing is printed; the print screens set it).
-    static inline std::function<void(const QList<Print> &, const ConcessionResult &)> printer;
 
 private:
     void registerKeys();
@@ -50,6 +46,10 @@ private:
     void packingEnter();
     bool onPackingAmount(QKeyEvent *k);
     bool onAmount(QKeyEvent *k);
+    void amountAccepted(double total);
+    void amountRoad(bool afterPacking);
+    void printUpiSlip(double total);
+    void printStored(const ConcessionResult &r, bool concessionBillDue);
     void applyAmountRule(double weight);
     void closePackets(bool all);
     void afterSave(const ConcessionResult &r);
@@ -68,6 +68,7 @@ private:
     double m_docWeightLimit = 0.25; // the largest weight of a document
     int m_concessionCount = 0;      // "Concession" bookings of the run
     qint64 m_concessionFirst = 0, m_concessionLast = 0;
+    ConcessionPrintControls *m_prints = nullptr;
 };
 
 }  // namespace booking
