@@ -6,6 +6,7 @@
 #include "booking/lookups.h"
 #include "booking/manifestblock.h"
 #include "booking/pickers.h"
+#include "booking/scaleweight.h"
 #include "booking/senderblock.h"
 #include "booking/seriesbymode.h"
 #include "booking/volumetricblock.h"
@@ -56,6 +57,8 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
     t.blocks.senderByMobile = t.blocks.consigneeSearch = t.blocks.manifestDestination = true;
     t.numberPolicy = NumberPolicy::ProposedFromSeries;
+    t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.scaleByType = true;
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
         return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
     };
@@ -124,6 +127,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
         showDbFailure(err.message());
     }
     if (s.gblnScaleWeight || exception) type->addItem(QStringLiteral("Non"));
+    if (m_scale) m_scale->setTypedParcels(exception);  // parcels may be typed too
     if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
         e("txtBranchCode")->setText(s.gstrBranchCode);
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);
@@ -131,6 +135,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
     e("txtConsignNo")->installEventFilter(this);
+    e("txtWeight")->installEventFilter(this);
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     registerKeys();
     ResetEntry();
@@ -560,6 +565,14 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == e("txtConsignNo")) {
         if (event->type() == QEvent::FocusIn) m_numberChecked = false;
         return false;
+    }
+    // The weight box taking the focus (not a window coming back): the amounts wait for it.
+    if (watched == e("txtWeight") && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
+            label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+        }
     }
     return BookingForm::eventFilter(watched, event);
 }

@@ -1,12 +1,14 @@
 #include "booking/automanifest.h"
 #include "booking/frmconcessionbooking.h"
 #include "booking/invoicerow.h"
+#include "booking/scaleweight.h"
 #include "common/message.h"
 #include "print/printjob.h"
 #include "data/database.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "support/fakescale.h"
 #include "support/testprocess.h"
 #include "windowroad.h"
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace booking;
@@ -288,6 +291,44 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("cmdCancel"));
         click("cmdCancel");
         QCOMPARE(focusName(), QStringLiteral("cmdExit"));
+    }
+    // On a PC that weighs on its scale a parcel's weight box reads the scale by the
+    // branch's SCALE_TYPE when it gets the focus; the amounts wait for the weight.
+    void parcelWeightFromScale_data() { testsupport::addEngineColumn(); }
+    void parcelWeightFromScale()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        testsupport::FakeScale scale;
+        scale.setReply({{50, QByteArray("ST,GS,+002.340kg")}});
+        QTemporaryDir dir;
+        Session &s = session();
+        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        QFile ini(s.gstrConfigIni);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+        ini.close();
+        s.gblnScaleWeight = true;
+        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+        s.gintScalePort = 1;
+        s.gstrScaleType = QStringLiteral("2");
+        ui::MessageCapture messages;
+        ConcessionBookingWindow w;
+        OpenWindow open(w);
+        QVERIFY(w.scaleWeight() && w.scaleWeight()->isOpen());
+        auto *type = w.findChild<QComboBox *>(QStringLiteral("cboType"));
+        type->setCurrentText(QStringLiteral("Non"));
+        QCOMPARE(type->currentText(), QStringLiteral("Non"));
+        auto *amount = w.findChild<QLineEdit *>(QStringLiteral("txtAmount"));
+        amount->setText(QStringLiteral("75.00"));
+        QSignalSpy shown(w.scaleWeight(), &ScaleWeight::weightShown);
+        w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->setFocus();
+        QCOMPARE(amount->text(), QStringLiteral("0"));
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
+        press(Qt::Key_5);  // a parcel's weight is not typed
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
     }
 };
 
