@@ -4,6 +4,7 @@
 #include "booking/codblock.h"
 #include "booking/frmconcessionprints.h"
 #include "booking/lookups.h"
+#include "booking/mastercopies.h"
 #include "booking/manifestblock.h"
 #include "booking/pickers.h"
 #include "booking/scaleweight.h"
@@ -11,11 +12,14 @@
 #include "booking/seriesbymode.h"
 #include "booking/volumetricblock.h"
 #include "common/message.h"
+#include "common/partycopy.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -131,6 +135,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
         e("txtBranchCode")->setText(s.gstrBranchCode);
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);
+    cacheMasters();
     for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
@@ -141,6 +146,22 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     ResetEntry();
     EnableEntryFields(true);
     proposeModeNumber();
+}
+
+// The load rewrites the local copies of the masters that the lookups read; a failure is
+// told and the screen opens with the copies it has.
+void ConcessionBookingWindow::cacheMasters()
+{
+    const QString folder = QFileInfo(common::masterCopyPath(QStringLiteral("PARTYMASTER.XML"))).absolutePath();
+    try {
+        QDir().mkpath(folder);
+        const QString failed = CacheMastersToXml(gcnMain(), folder, db::serverNow(gcnMain()).date());
+        if (!failed.isEmpty())
+            ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
+                            session().gstrCompanyName, ui::Icon::Critical);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
 }
 
 void ConcessionBookingWindow::registerKeys()

@@ -29,6 +29,7 @@ public:
 
 private:
     void registerKeys();
+    void cacheMasters();
     bool onConsignNo(QKeyEvent *k);
     void choiceEnter();
     bool onPostalCode(QKeyEvent *k);

@@ -3,6 +3,7 @@
 #include "booking/invoicerow.h"
 #include "booking/scaleweight.h"
 #include "common/message.h"
+#include "common/partycopy.h"
 #include "print/printjob.h"
 #include "data/database.h"
 #include "session/session.h"
@@ -122,9 +123,13 @@ private slots:
         testsupport::setUpBookingSession(server);
         session().gintMfBookingStatus = 1;
         session().gstrVolumetricWeight = QStringLiteral("FORMULA 5000");
+        QTemporaryDir xml;
+        session().gstrXmlFolder = xml.path();
         ui::MessageCapture messages;
         print::JobCapture capture;
         ConcessionBookingWindow w;
+        QCOMPARE(QDir(xml.path()).entryList(QDir::Files).size(), 9);  // the local copies of the masters
+        QVERIFY(common::readPartyCopy(QDir(xml.path()).filePath(QStringLiteral("PARTYMASTER.XML"))).has_value());
         messages.clear();
         w.show();
         QApplication::setActiveWindow(&w);
