@@ -17,7 +17,9 @@
 #include "data/dberror.h"
 #include "session/session.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
@@ -77,6 +79,8 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     FieldDef list = kept(f("txtList", "", 40, K::Upper, 5, 2));
     list.helper = list.ownEscape = true;
     FieldDef f1 = kept(text(f("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
+    FieldDef bulkHint = kept(text(f("lblCashBulk", "", 0, K::Label, 4, 6), "F5 - Enable/Disable Cash Bulk"));
+    bulkHint.helper = true;
     FieldDef postal = f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
     postal.captionName = QStringLiteral("lblPostalCode");
     FieldDef party = kept(f("txtPartyCode", "Party Code", 10, K::Upper, 5, 0));
@@ -91,7 +95,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 f("cboPayment", "Payment", 0, K::Combo, 2, 0), f("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
                 kept(text(f("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1")), postal,
                 f("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), f("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
-                f1, SenderBlock::field(4, 0), f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
+                f1, bulkHint, SenderBlock::field(4, 0), f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
                 kept(f("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(f("lblname", "", 0, K::Label, 5, 5)), pickup,
                 f("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), f("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
                 f("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), f("cboType", "Type", 0, K::Combo, -1, 0),
@@ -142,6 +146,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     e("txtConsignNo")->installEventFilter(this);
     e("txtWeight")->installEventFilter(this);
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    buildCashBulk();
     registerKeys();
     ResetEntry();
     EnableEntryFields(true);
@@ -164,6 +169,36 @@ void ConcessionBookingWindow::cacheMasters()
     }
 }
 
+// The cash bulk switch: several cash bookings of one sender in a row. Its hint and box
+// show while the mode box has the focus, and stay while the switch is on.
+void ConcessionBookingWindow::buildCashBulk()
+{
+    QLabel *hint = label(QStringLiteral("lblCashBulk"));
+    chkCashBulk = new QCheckBox(QStringLiteral("Cash Bulk"), this);
+    chkCashBulk->setObjectName(QStringLiteral("chkCashBulk"));
+    chkCashBulk->setFocusPolicy(Qt::NoFocus);
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        const int at = grid->indexOf(hint);
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->addWidget(chkCashBulk, row, column + 1);
+    }
+    hint->hide();
+    chkCashBulk->hide();
+    combo(QStringLiteral("cboChoice"))->installEventFilter(this);
+}
+
+void ConcessionBookingWindow::switchCashBulk()
+{
+    if (mode() != charges::kPaid) {
+        info(QStringLiteral("Bulk Booking Option for Cash Only"));
+        return;
+    }
+    m_cashBulk = !m_cashBulk;
+    chkCashBulk->setChecked(m_cashBulk);
+}
+
 void ConcessionBookingWindow::registerKeys()
 {
     onKey(e("txtConsignNo"), [this](QKeyEvent *k) { return onConsignNo(k); });
@@ -175,6 +210,10 @@ void ConcessionBookingWindow::registerKeys()
         return true;
     });
     onKey(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_F5) {
+            switchCashBulk();
+            return true;
+        }
         if (!isEnter(k)) return false;
         choiceEnter();
         return true;
@@ -577,7 +616,7 @@ void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
     number->setText(QString::number(n + 1));
     m_proposed = n + 1;
     m_numberChecked = true;  // the next number of the series just checked and booked
-    focus(combo(QStringLiteral("cboChoice")));
+    focus(m_cashBulk ? static_cast<QWidget *>(e("txtPostalCode")) : combo(QStringLiteral("cboChoice")));
 }
 
 // The number box: a number visited again is checked again before the save takes it.
@@ -586,6 +625,11 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == e("txtConsignNo")) {
         if (event->type() == QEvent::FocusIn) m_numberChecked = false;
         return false;
+    }
+    if (watched == combo(QStringLiteral("cboChoice")) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool shown = event->type() == QEvent::FocusIn || m_cashBulk;
+        label(QStringLiteral("lblCashBulk"))->setVisible(shown);
+        chkCashBulk->setVisible(shown);
     }
     // The weight box taking the focus (not a window coming back): the amounts wait for it.
     if (watched == e("txtWeight") && event->type() == QEvent::FocusIn) {

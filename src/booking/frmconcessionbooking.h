@@ -3,6 +3,7 @@
 #include "booking/bookingform.h"
 #include "booking/concessionsave.h"
 
+class QCheckBox;
 class QLineEdit;
 
 namespace booking {
@@ -30,6 +31,8 @@ public:
 private:
     void registerKeys();
     void cacheMasters();
+    void buildCashBulk();
+    void switchCashBulk();
     bool onConsignNo(QKeyEvent *k);
     void choiceEnter();
     bool onPostalCode(QKeyEvent *k);
@@ -70,6 +73,8 @@ private:
     int m_concessionCount = 0;      // "Concession" bookings of the run
     qint64 m_concessionFirst = 0, m_concessionLast = 0;
     ConcessionPrintControls *m_prints = nullptr;
+    QCheckBox *chkCashBulk = nullptr;
+    bool m_cashBulk = false;        // cash bulk: after a save the pincode is next
 };
 
 }  // namespace booking

@@ -14,6 +14,7 @@
 #include "windowroad.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -334,6 +335,36 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
         press(Qt::Key_5);  // a parcel's weight is not typed
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
+    }
+    // Cash bulk: F5 in the mode box switches it (cash bookings only); with it on the next
+    // entry starts at the pincode after a save.
+    void cashBulk_data() { testsupport::addEngineColumn(); }
+    void cashBulk()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture capture;
+        ConcessionBookingWindow w;
+        OpenWindow open(w);
+        auto *box = w.findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
+        auto *choice = w.findChild<QComboBox *>(QStringLiteral("cboChoice"));
+        choice->setFocus();
+        QVERIFY(box->isVisible());
+        choice->setCurrentText(QStringLiteral("Acct. Party"));
+        press(Qt::Key_F5);
+        QCOMPARE(messages.last().text, QStringLiteral("Bulk Booking Option for Cash Only"));
+        QVERIFY(!box->isChecked());
+        choice->setCurrentText(QStringLiteral("Paid"));
+        press(Qt::Key_F5);
+        QVERIFY(box->isChecked());
+        w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
+        QVERIFY(box->isVisible());  // stays while the switch is on
+        bookDocumentToKottayam(true);
+        messages.queueAnswer(ui::Answer::No);
+        press(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
     }
 };
 
