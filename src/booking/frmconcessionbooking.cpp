@@ -33,21 +33,6 @@
 
 namespace booking {
 
-namespace {
-
-const QString kTitle = QStringLiteral("Counter Booking");
-
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
-double valueOfText(const QString &t)
-{
-    return charges::fieldValue(t);
-}
-
-}  // namespace
 
 BookingTraits ConcessionBookingWindow::concessionTraits()
 {
@@ -55,7 +40,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     BookingTraits t;
     t.objectName = QStringLiteral("frmInvBookingConcession");
     t.windowTitle = QStringLiteral("Zavonex  -   Counter Booking");
-    t.title = kTitle;
+    t.title = kCounterBooking;
     t.titlePicture = QStringLiteral("CounterBooking.jpg");
     t.modes = {{charges::kPaid, &Session::gblnRightPaid},
                {charges::kAcctParty, &Session::gblnRightAccountParty, true},
@@ -197,6 +182,11 @@ void ConcessionBookingWindow::switchCashBulk()
     }
     m_cashBulk = !m_cashBulk;
     chkCashBulk->setChecked(m_cashBulk);
+}
+
+void ConcessionBookingWindow::info(const QString &text, const QString &title)
+{
+    ui::showMessage(text, title, ui::Icon::Information);
 }
 
 void ConcessionBookingWindow::registerKeys()
@@ -586,14 +576,14 @@ void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
     mlngBookedNo = n;
     lblPreConNo->setText(QString::number(n));
     for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kTitle, ui::Icon::Warning);
+        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
     if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
     // The concession run: counted for every booking type, its bill due at the document
     // count; the run ends there whether the bill is printed or not.
     if (m_concessionCount == 0) m_concessionFirst = n;
     m_concessionLast = n;
     bool billDue = false;
-    if (r.row.BOOKING_TYPE == u"Concession" && ++m_concessionCount == valueOfText(e("txtNoOfDocs")->text())) {
+    if (r.row.BOOKING_TYPE == u"Concession" && ++m_concessionCount == charges::fieldValue(e("txtNoOfDocs")->text())) {
         billDue = true;
         m_concessionCount = 0;
     }

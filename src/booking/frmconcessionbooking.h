@@ -29,6 +29,7 @@ public:
     ConcessionEntry concessionEntry() const;
 
 private:
+    static void info(const QString &text, const QString &title = {});
     void registerKeys();
     void cacheMasters();
     void buildCashBulk();

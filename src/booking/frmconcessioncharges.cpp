@@ -21,22 +21,6 @@
 // payment, and the manifest close keys of the city code box.
 namespace booking {
 
-namespace {
-
-const QString kTitle = QStringLiteral("Counter Booking");
-
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
-double valueOfText(const QString &t)
-{
-    return charges::fieldValue(t);
-}
-
-}  // namespace
-
 // ---- Weight, volumetric, packing, amount -----------------------------------------------
 
 // The contents and their value are asked for every document type (a paid document needs them too).
@@ -51,7 +35,7 @@ void ConcessionBookingWindow::applyAmountRule(double weight)
 {
     charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
                              e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
-                             e("txtPostalCode")->text(), QString(), valueOfText(txtContainValue->text()),
+                             e("txtPostalCode")->text(), QString(), charges::fieldValue(txtContainValue->text()),
                              QDateTime(QDate::currentDate(), QTime(0, 0)), session().gstrWorkBranchCode};
     try {
         in.rateType = charges::rateTypeFor(gcnMain(), in.mode, in.documentType, in.containValue);
@@ -79,9 +63,9 @@ bool ConcessionBookingWindow::onWeight(QKeyEvent *k)
     QLineEdit *weight = e("txtWeight");
     const QString text = weight->text().trimmed();
     if (text.isEmpty()) return true;
-    const double w = valueOfText(text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text);
+    const double w = charges::fieldValue(text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text);
     if (w <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kTitle);
+        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
         weight->clear();
         return true;
     }
@@ -117,7 +101,7 @@ void ConcessionBookingWindow::volEnter()
         return;
     }
     m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(), e("txtPieces")->text(),
-                        valueOfText(e("txtWeight")->text()));
+                        charges::fieldValue(e("txtWeight")->text()));
     focus(combo(QStringLiteral("cboPacking")));
 }
 
@@ -125,7 +109,7 @@ bool ConcessionBookingWindow::onHeight(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
     const charges::VolumetricStep s = m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(),
-                                                          e("txtPieces")->text(), valueOfText(e("txtWeight")->text()));
+                                                          e("txtPieces")->text(), charges::fieldValue(e("txtWeight")->text()));
     if (s.refusal) {
         info(*s.refusal);
         focus(findChild<QWidget *>(s.focus));
@@ -158,7 +142,7 @@ void ConcessionBookingWindow::amountRoad(bool afterPacking)
     QLineEdit *amount = e("txtAmount");
     amount->setEnabled(visit);
     if (!visit) {
-        amountAccepted(valueOfText(amount->text()) + valueOfText(e("txtPackingAmount")->text()));
+        amountAccepted(charges::fieldValue(amount->text()) + charges::fieldValue(e("txtPackingAmount")->text()));
         return;
     }
     if (!party && !afterPacking) amount->setReadOnly(true);
@@ -200,7 +184,7 @@ bool ConcessionBookingWindow::onAmount(QKeyEvent *k)
     case charges::AmountEnter::Verdict::Ignored:
         return true;
     case charges::AmountEnter::Verdict::Zero:
-        info(a.message, kTitle);
+        info(a.message, kCounterBooking);
         amount->clear();
         return true;
     case charges::AmountEnter::Verdict::BelowMinimum:

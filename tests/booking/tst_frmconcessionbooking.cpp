@@ -95,8 +95,12 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     QCOMPARE(focusName(), QStringLiteral("cmdSave"));
 }
 
-struct OpenWindow {
-    explicit OpenWindow(ConcessionBookingWindow &w)
+// The screen open and active, its messages and print jobs captured (after the session).
+struct Screen {
+    ui::MessageCapture messages;
+    print::JobCapture capture;
+    ConcessionBookingWindow w;
+    Screen()
     {
         w.show();
         QApplication::setActiveWindow(&w);
@@ -191,10 +195,8 @@ private slots:
         server.loadDemo();
         testsupport::setUpBookingSession(server);
         session().gstrBookingPrinterType = QStringLiteral("DMP");
-        ui::MessageCapture messages;
-        print::JobCapture capture;
-        ConcessionBookingWindow w;
-        OpenWindow open(w);
+        Screen screen;
+        auto &[messages, capture, w] = screen;
         bookDocumentToKottayam(true);
         press(Qt::Key_Return);  // Save, "Do You Want to Print" Yes
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {50101000}), 1);
@@ -226,10 +228,8 @@ private slots:
         testsupport::setUpBookingSession(server);
         session().gstrRegionCode = QStringLiteral("RWK");
         session().gstrPaymentLink2 = QStringLiteral("pay?id=#CONNO#&amt=#AMOUNT#");
-        ui::MessageCapture messages;
-        print::JobCapture capture;
-        ConcessionBookingWindow w;
-        OpenWindow open(w);
+        Screen screen;
+        auto &[messages, capture, w] = screen;
         bookDocumentToKottayam(true, true);
         QCOMPARE(session().gstrPaymentLink, QStringLiteral("pay?id=RWK50101000&amt=40"));
         QCOMPARE(capture.jobs.size(), 1);
@@ -251,10 +251,8 @@ private slots:
         server.loadDemo();
         testsupport::setUpBookingSession(server);
         session().gstrBookingPrinterType = QStringLiteral("DMP");
-        ui::MessageCapture messages;
-        print::JobCapture capture;
-        ConcessionBookingWindow w;
-        OpenWindow open(w);
+        Screen screen;
+        auto &[messages, capture, w] = screen;
         auto click = [&w](const char *name) { w.findChild<QPushButton *>(QLatin1String(name))->click(); };
         bookDocumentToKottayam(true);
         messages.queueAnswer(ui::Answer::No);
@@ -298,6 +296,7 @@ private slots:
         click("cmdCancel");
         QCOMPARE(focusName(), QStringLiteral("cmdExit"));
     }
+
     // On a PC that weighs on its scale a parcel's weight box reads the scale by the
     // branch's SCALE_TYPE when it gets the focus; the amounts wait for the weight.
     void parcelWeightFromScale_data() { testsupport::addEngineColumn(); }
@@ -319,9 +318,8 @@ private slots:
         s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
         s.gintScalePort = 1;
         s.gstrScaleType = QStringLiteral("2");
-        ui::MessageCapture messages;
-        ConcessionBookingWindow w;
-        OpenWindow open(w);
+        Screen screen;
+        auto &[messages, capture, w] = screen;
         QVERIFY(w.scaleWeight() && w.scaleWeight()->isOpen());
         auto *type = w.findChild<QComboBox *>(QStringLiteral("cboType"));
         type->setCurrentText(QStringLiteral("Non"));
@@ -336,6 +334,7 @@ private slots:
         press(Qt::Key_5);  // a parcel's weight is not typed
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
     }
+
     // Cash bulk: F5 in the mode box switches it (cash bookings only); with it on the next
     // entry starts at the pincode after a save.
     void cashBulk_data() { testsupport::addEngineColumn(); }
@@ -344,10 +343,8 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         testsupport::setUpBookingSession(server);
-        ui::MessageCapture messages;
-        print::JobCapture capture;
-        ConcessionBookingWindow w;
-        OpenWindow open(w);
+        Screen screen;
+        auto &[messages, capture, w] = screen;
         auto *box = w.findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
         auto *choice = w.findChild<QComboBox *>(QStringLiteral("cboChoice"));
         choice->setFocus();
