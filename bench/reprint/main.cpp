@@ -5,10 +5,11 @@
 // An account-party POD run of N bookings through the one POD road (read, checks, page,
 // print mark) to the recording target, the POD page layout alone, and N range notes.
 // Prints the run's total, median and p99 per page.
-#include "../benchservers.h"
+#include "benchsupport.h"
 #include "booking/invoicerow.h"
 #include "booking/podprint.h"
 #include "booking/reprintnotes.h"
+#include "data/database.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"
 #include "reprint/acctpod.h"
@@ -106,9 +107,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int n = 1000;
-    for (const QString &a : app.arguments().mid(1))
-        if (a.toInt() > 0) n = a.toInt();
-    return bench::onEachServer(app.arguments().mid(1),
-                               [n](const QString &label, const db::ServerSetting &dbServer) { run(label, dbServer, n); });
+    return bench::runOnEngines(app.arguments(), 1000,
+                               [](const QString &label, const db::ServerSetting &dbServer, int n) { run(label, dbServer, n); });
 }

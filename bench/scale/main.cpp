@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <pty.h>
@@ -51,6 +52,15 @@ int main(int argc, char **argv)
         return 2;
     window.show();
     QApplication::setActiveWindow(&window);
+    // A focus given before the window is active reaches the box only with the activation,
+    // which the block does not take for a move of the focus: no reading would start.
+    QElapsedTimer activation;
+    activation.start();
+    while (!window.isActiveWindow() && activation.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.isActiveWindow()) {
+        std::fprintf(stderr, "scale bench: the window did not become active\n");
+        return 4;
+    }
 
     std::vector<qint64> ns;
     QElapsedTimer since;
@@ -60,8 +70,19 @@ int main(int argc, char **argv)
         if (static_cast<int>(ns.size()) == n) app.quit();
         else QMetaObject::invokeMethod(&app, [&] { since.start(); weight->setFocus(); }, Qt::QueuedConnection);
     });
+    // The activation gave the weight box the focus (a window's focus, no reading): each
+    // reading starts from the other box.
+    other->setFocus();
     QMetaObject::invokeMethod(&app, [&] { since.start(); weight->setFocus(); }, Qt::QueuedConnection);
-    app.exec();
+    // Never silent: a reading that does not come ends the run with what was measured.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { app.exit(5); });
+    watchdog.start(n * (booking::kScaleWaitMs + 500) + 5000);
+    if (app.exec() != 0) {
+        std::fprintf(stderr, "scale bench: %d of %d readings came\n", int(ns.size()), n);
+        return 5;
+    }
     const bench::Stats s = bench::stats(ns);
     std::printf("scale reading, wait's end to the weight shown  n=%d  median %.3f ms  p99 %.3f ms\n", n, s.median, s.p99);
     return 0;

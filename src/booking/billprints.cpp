@@ -18,11 +18,6 @@ using print::sp;
 
 namespace {
 
-QString money(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 QString centred(const QString &text, int width = 40)
 {
     return print::centred(text, width);
@@ -144,24 +139,24 @@ print::LineDocument cashBillLayout(const CashBill &b)
                              + (b.volumetric ? QStringLiteral("VMW") : QStringLiteral("NW")),
              40);
     const bool rates = b.cashPrintPercentage == 1;
-    const auto rate = [](double r) { return print::rightField(money(r), 4); };  // 18.00 prints 18.0
-    const QString taxable = rightNumber(money(b.amount - t.taxAmount()), 8);
+    const auto rate = [](double r) { return print::rightField(print::moneyText(r), 4); };  // 18.00 prints 18.0
+    const QString taxable = rightNumber(print::moneyText(b.amount - t.taxAmount()), 8);
     if (t.igstStatus == 1) {
         doc.line(lucida(10), m + QStringLiteral("Taxable Value") + sp(1) + QStringLiteral("IGST")
                                  + (rates ? QStringLiteral("@") + rate(t.igstRate) : QString()));
-        doc.line(lucida(10, true), m + taxable + sp(4) + rightNumber(money(t.igstAmount), 6));
+        doc.line(lucida(10, true), m + taxable + sp(4) + rightNumber(print::moneyText(t.igstAmount), 6));
     } else {
         doc.line(lucida(10), m + QStringLiteral("Taxable Value")
                                  + (rates ? sp(1) + QStringLiteral("CGST@") + rate(t.cgstRate) + sp(1) + QStringLiteral("SGST@")
                                                 + rate(t.sgstRate)
                                           : sp(4) + QStringLiteral("CGST") + sp(6) + QStringLiteral("SGST")));
-        doc.line(lucida(10, true), m + taxable + sp(6) + rightNumber(money(t.cgstAmount), 6) + sp(3)
-                                       + rightNumber(money(t.sgstAmount), 6));
+        doc.line(lucida(10, true), m + taxable + sp(6) + rightNumber(print::moneyText(t.cgstAmount), 6) + sp(3)
+                                       + rightNumber(print::moneyText(t.sgstAmount), 6));
     }
-    doc.text(lucida(10), m + QStringLiteral("Total ")).text(lucida(10, true), rightNumber(money(b.amount), 8)).newLine();
+    doc.text(lucida(10), m + QStringLiteral("Total ")).text(lucida(10, true), rightNumber(print::moneyText(b.amount), 8)).newLine();
     if (b.packing != 0) {
         doc.line(lucida(10), m + QStringLiteral("Addl. Air Freight Charges 20% "));
-        doc.line(lucida(10), QStringLiteral("Rs.") + money(b.packing) + QStringLiteral(" Included."));
+        doc.line(lucida(10), QStringLiteral("Rs.") + print::moneyText(b.packing) + QStringLiteral(" Included."));
     }
     billClose(doc, m, t.gta, b.branchCode, b.irn);
     doc.line(lucida(10), m + sp(5) + QStringLiteral("--------------X---------------"));
@@ -276,19 +271,19 @@ print::LineDocument paidBillLayout(const PaidBill &b)
              40);
     if (!gtaForm) doc.line(lucida(10), m + QStringLiteral("Delivery Type: ") + leftField(b.deliveryType, 24));
     const bool igstForm = b.igstStatus == 1;
-    const QString taxable = rightNumber(money(b.total - (igstForm ? b.igst : b.cgst + b.sgst)), 8);
+    const QString taxable = rightNumber(print::moneyText(b.total - (igstForm ? b.igst : b.cgst + b.sgst)), 8);
     if (igstForm) {
         doc.line(lucida(10), m + QStringLiteral("Taxable Value") + sp(1) + QStringLiteral("IGST"));
-        doc.line(lucida(10), m + taxable + sp(6) + rightNumber(money(b.igst), 6));
+        doc.line(lucida(10), m + taxable + sp(6) + rightNumber(print::moneyText(b.igst), 6));
     } else {
         doc.line(lucida(10), m + QStringLiteral("Taxable Value") + sp(4) + QStringLiteral("CGST") + sp(4) + QStringLiteral("SGST"));
-        doc.line(lucida(10), m + taxable + sp(6) + rightNumber(money(b.cgst), 6) + sp(3) + rightNumber(money(b.sgst), 6));
+        doc.line(lucida(10), m + taxable + sp(6) + rightNumber(print::moneyText(b.cgst), 6) + sp(3) + rightNumber(print::moneyText(b.sgst), 6));
     }
-    doc.text(lucida(10), m + QStringLiteral("Total ")).text(rightNumber(money(b.total), 8)).newLine();
+    doc.text(lucida(10), m + QStringLiteral("Total ")).text(rightNumber(print::moneyText(b.total), 8)).newLine();
     if (!gtaForm) {
         doc.line(lucida(10), m + QStringLiteral("Content: ") + leftField(b.contents, 20));
         doc.line(lucida(10, true), m + QStringLiteral("Customer declared "));
-        doc.line(lucida(10, true), m + (b.contentValue > 2000 ? QStringLiteral("Content Value: ") + leftNumber(money(b.contentValue), 8)
+        doc.line(lucida(10, true), m + (b.contentValue > 2000 ? QStringLiteral("Content Value: ") + leftNumber(print::moneyText(b.contentValue), 8)
                                                                : QStringLiteral("Content Value is below 2000")));
     }
     billClose(doc, m, b.gta, b.branchCode, b.irn);

@@ -713,6 +713,14 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     d.mode = e.bookingMode;
     d.documentType = e.documentType;
     d.pinCode = e.pinCode;
+    if (const QLineEdit *sorting = edit(QStringLiteral("txtSortingCode"))) d.sortingCode = sorting->text().trimmed();
+    if (!d.sortingCode.isEmpty()) {
+        try {  // a sort code without a sector prints none
+            d.sector = GetSectorShortName(gcnMain(), GetSectorCode(gcnMain(), d.sortingCode).trimmed());
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());  // the note still prints, without the sector
+        }
+    }
     d.bookingTime = mstrBookingTime;
     d.date = QDate::currentDate();
     d.customerId = r.customerId;

@@ -110,6 +110,18 @@ struct BookingPrint {
     QString documentName;
 };
 
+// The counter road (useCounterRoad(): frmInvBooking and the scale screens): where a
+// screen's road leaves the counter's, by object name (empty: the counter's own control),
+// and the "Paid" charge at the weight's Enter. A scale weight (WeightSource::Scale) puts
+// the type before the weight.
+struct CounterRoadPoints {
+    QString afterBranch;      // Enter in the branch list (the city code)
+    QString afterMode;        // Enter in the mode list, outside "Acct. Party" (consignor line 1)
+    QString beforeConsignor;  // Up from consignor line 1 (the region list)
+    // The "Paid" amount of a city code and weight (empty: the paid tariff of the region).
+    std::function<double(const QString &cityCode, double weight)> paidRate;
+};
+
 // Everything that tells one booking screen from another, besides its own handlers.
 struct BookingTraits {
     QString objectName;
@@ -127,6 +139,7 @@ struct BookingTraits {
     QList<BookingPrint> prints;
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
+    CounterRoadPoints road; // screens on the counter road
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key
@@ -157,6 +170,7 @@ protected:
     void onKey(QWidget *control, KeyHandler handler);
     // Controls by object name (created from the field table or a block).
     QLineEdit *edit(const QString &name) const;
+    QLineEdit *e(const char *name) const { return edit(QLatin1String(name)); }
     QComboBox *combo(const QString &name) const;
     QLabel *label(const QString &name) const;
     void focus(QWidget *w);
@@ -176,6 +190,10 @@ protected:
     // outcome, the focus moved (the list, the box again); `found` runs for a city taken.
     // False when the key is not the picker's.
     bool cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found);
+    // The counter's Enter road (counterroad.cpp) on the controls of the counter's field
+    // table: number, branch, destination, pincode, mode, party, region, addresses, weight
+    // and type, contents, pieces, amount, post office. Points of the traits' `road`.
+    void useCounterRoad();
     // The message of a refused or failed save, and its effects on the entry.
     void applyRefusal(const SaveResult &r);
     // Texts the save's checks left in controls (kept whatever the outcome).
@@ -222,6 +240,39 @@ private:
     void resetForNext();
     void loadPictures(QLabel *title);
     void setUpScale();
+
+    // The counter road (counterroad.cpp).
+    QWidget *roadPoint(const QString &name, QWidget *counter) const;
+    QWidget *afterAddresses() const;
+    QWidget *beforeContents() const;
+    bool onConsignNo(QKeyEvent *e);
+    void branchEnter();
+    bool onCityField(QKeyEvent *e, bool byName);
+    bool onCityList(QKeyEvent *e);
+    bool onPostalCode(QKeyEvent *e);
+    void takeCity(bool showPincode);
+    void choiceEnter();
+    void selectDestRegion();
+    bool onPartyCode(QKeyEvent *e);
+    void fillConsignorFromParty();
+    void regionEnter();
+    bool onAddress(bool from, int i, QKeyEvent *e);
+    bool onWeight(QKeyEvent *e);
+    bool onScaleWeight(QKeyEvent *e);
+    void typeEnter();
+    void typeUp();
+    void priceAfterWeight(double weight);
+    bool onContain(int i, QKeyEvent *e);
+    bool onContainValue(QKeyEvent *e);
+    bool onPieces(QKeyEvent *e);
+    bool onAmount(QKeyEvent *e);
+    void toDistrict();
+    bool onPostalName(QKeyEvent *e);
+    bool onPinCode(QKeyEvent *e);
+    bool onSearchList(QKeyEvent *e);
+    void recheckPincode();
+    void finishPostOffice();
+    void searchListEnter();
 
     BookingTraits m_traits;
     QHash<QObject *, KeyHandler> m_keys;

@@ -1,13 +1,11 @@
 #include "booking/frminvbookingweight.h"
 
 #include "booking/cashnotes.h"
-#include "booking/chargeentry.h"
-#include "booking/charges.h"
+#include "booking/frminvbooking.h"
 #include "booking/lookups.h"
 #include "booking/noteprints.h"
 #include "booking/pickers.h"
 #include "booking/scalesave.h"
-#include "booking/scaleweight.h"
 #include "booking/tariffs.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -16,7 +14,6 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +29,6 @@ void info(const QString &text, const QString &title = {})
     ui::showMessage(text, title, ui::Icon::Information);
 }
 
-const QString kDoc = QStringLiteral("Doc");
 const QString kSingle = QStringLiteral("Single");
 
 // The type list stands before the weight in the charge strip: the road asks for it first.
@@ -54,7 +50,7 @@ void typeBeforeWeight(QList<FieldDef> &fields)
 
 BookingTraits InvBookingWeightWindow::weighScaleTraits()
 {
-    BookingTraits t = counterTraits();
+    BookingTraits t = InvBookingWindow::counterTraits();
     t.objectName = QStringLiteral("frmInvBookingWeight");
     t.blocks.scaleWeight = true;
     t.weightSource = WeightSource::Scale;
@@ -67,96 +63,9 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     return t;
 }
 
-InvBookingWeightWindow::InvBookingWeightWindow(QWidget *parent) : InvBookingWeightWindow(weighScaleTraits(), parent) {}
-
-InvBookingWeightWindow::InvBookingWeightWindow(BookingTraits traits, QWidget *parent)
-    : InvBookingWindow(std::move(traits), parent)
+InvBookingWeightWindow::InvBookingWeightWindow(QWidget *parent) : BookingForm(weighScaleTraits(), parent)
 {
-}
-
-QWidget *InvBookingWeightWindow::afterAddresses() const
-{
-    return combo(QStringLiteral("cboType"));
-}
-
-QWidget *InvBookingWeightWindow::beforeContents() const
-{
-    return e("txtWeight");
-}
-
-void InvBookingWeightWindow::typeUp()
-{
-    e("txtAmount")->setEnabled(true);
-    e("txtAmount")->setText(QStringLiteral("0.00"));
-    focus(m_to->lastFilled());
-}
-
-void InvBookingWeightWindow::choiceEnter()
-{
-    InvBookingWindow::choiceEnter();
-    m_scale->setLimitFor(combo(QStringLiteral("cboRegion"))->currentText());
-}
-
-void InvBookingWeightWindow::typeEnter()
-{
-    const QString t = combo(QStringLiteral("cboType"))->currentText();
-    if (t != QLatin1String("Non") && t != kDoc) {
-        info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
-        return;
-    }
-    m_scale->setLimitFor(combo(QStringLiteral("cboRegion"))->currentText());
-    if (t.trimmed() == kDoc) {
-        fraNonDocument->setEnabled(false);
-        fraNonDocument->hide();
-        for (QLineEdit *c : txtContain) c->clear();
-        txtContainValue->clear();
-        e("txtPieces")->setSelection(0, static_cast<int>(e("txtPieces")->text().trimmed().size()));
-    } else {
-        fraNonDocument->show();
-        fraNonDocument->setEnabled(true);
-        txtContain[0]->setText(QStringLiteral("Parcel"));
-    }
-    focus(e("txtWeight"));
-}
-
-// Enter takes the weight the box shows: typed for a document, the last reading for a parcel.
-bool InvBookingWeightWindow::onWeight(QKeyEvent *k)
-{
-    QLineEdit *weight = e("txtWeight");
-    if (k->key() == Qt::Key_Up) {
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    const bool document = m_scale->document();
-    const WeightEntry w = checkWeightEntry(weight->text(), document, m_scale->gdblDocWeightLimit);
-    switch (w.verdict) {
-    case WeightEntry::Verdict::Empty:
-        return true;
-    case WeightEntry::Verdict::NotPositive:
-        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
-        weight->clear();
-        return true;
-    case WeightEntry::Verdict::OverDocLimit:
-        info(QStringLiteral("Select the correct Document Type"));
-        weight->clear();
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    case WeightEntry::Verdict::Accepted:
-        break;
-    }
-    if (!document) focus(txtContain[0]);  // the scale stops before the weight is charged
-    weight->setText(w.text);
-    m_from->remember();
-    m_to->remember();
-    try {
-        priceAfterWeight(w.weight);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    focus(document ? static_cast<QWidget *>(e("txtPieces")) : txtContain[0]);
-    return true;
+    useCounterRoad();
 }
 
 // ---- The city-rate screen -----------------------------------------------------------------
@@ -164,7 +73,7 @@ bool InvBookingWeightWindow::onWeight(QKeyEvent *k)
 BookingTraits CityInvBookingWeightWindow::cityRateTraits()
 {
     using K = FieldKind;
-    BookingTraits t = weighScaleTraits();
+    BookingTraits t = InvBookingWeightWindow::weighScaleTraits();
     t.objectName = QStringLiteral("frmCityInvBookingWeight");
     t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid}};
     t.checks = cityRateChecks();
@@ -174,14 +83,20 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
     paid.ownEscape = true;  // Esc leaves the focus in the box
     t.fields << bType << paid;
+    t.road.afterBranch = bType.name;
+    t.road.afterMode = t.road.beforeConsignor = paid.name;
+    t.road.paidRate = [](const QString &cityCode, double weight) { return GetCityRateAmount(gcnMain(), cityCode, weight); };
     t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVNN"), QStringLiteral("Consignment Note ")}};
+                {QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); },
+                 noteForm(NoteVariant::CityRate).printer, noteForm(NoteVariant::CityRate).paperForm,
+                 QStringLiteral("Consignment Note ")}};
     return t;
 }
 
-CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : InvBookingWeightWindow(cityRateTraits(), parent)
+CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : BookingForm(cityRateTraits(), parent)
 {
+    useCounterRoad();
     combo(QStringLiteral("cboBType"))->addItems({QStringLiteral("Bulk"), kSingle});
     m_city->cityRateOnly = true;
     label(QStringLiteral("lblname"))->setText(QStringLiteral("--"));  // until a party is first taken
@@ -198,41 +113,14 @@ CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : InvBoo
 
 void CityInvBookingWeightWindow::EnableEntryFields(bool enabled)
 {
-    InvBookingWeightWindow::EnableEntryFields(enabled);
+    BookingForm::EnableEntryFields(enabled);
     if (lstPaidCode) lstPaidCode->setEnabled(enabled);
 }
 
 void CityInvBookingWeightWindow::ResetEntry()
 {
-    InvBookingWeightWindow::ResetEntry();
+    BookingForm::ResetEntry();
     if (lstPaidCode) lstPaidCode->clear();
-}
-
-QWidget *CityInvBookingWeightWindow::afterBranch() const
-{
-    return combo(QStringLiteral("cboBType"));
-}
-
-QWidget *CityInvBookingWeightWindow::beforeConsignor() const
-{
-    return e("txtPaidCode");
-}
-
-void CityInvBookingWeightWindow::choiceEnter()
-{
-    InvBookingWeightWindow::choiceEnter();
-    if (mode() != QLatin1String("Acct. Party")) focus(e("txtPaidCode"));
-}
-
-void CityInvBookingWeightWindow::priceAfterWeight(double weight)
-{
-    if (mode() != QLatin1String("Paid")) {
-        InvBookingWeightWindow::priceAfterWeight(weight);
-        return;
-    }
-    const double rate = GetCityRateAmount(gcnMain(), e("txtDestinationCode")->text().trimmed(), weight);
-    e("txtAmount")->setText(shortNumber(rate));
-    mdblMinimumRate = charges::fieldValue(e("txtAmount")->text());
 }
 
 bool CityInvBookingWeightWindow::printsToo(const BookingPrint &p) const

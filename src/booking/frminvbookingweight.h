@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/frminvbooking.h"
+#include "booking/bookingform.h"
 
 class QListWidget;
 
@@ -8,28 +8,19 @@ namespace booking {
 
 // The weigh-scale booking window (frmInvBookingWeight): the counter's road with the type
 // chosen before the weight; a document's weight is typed up to the document limit, a
-// parcel's is read from the scale. Its traits plus the handlers where the road differs.
-class InvBookingWeightWindow : public InvBookingWindow {
+// parcel's is read from the scale. Its traits on BookingForm's counter road.
+class InvBookingWeightWindow : public BookingForm {
     Q_OBJECT
 public:
     explicit InvBookingWeightWindow(QWidget *parent = nullptr);
 
     static BookingTraits weighScaleTraits();
-
-protected:
-    InvBookingWeightWindow(BookingTraits traits, QWidget *parent);
-
-    QWidget *afterAddresses() const override;
-    QWidget *beforeContents() const override;
-    void typeUp() override;
-    bool onWeight(QKeyEvent *e) override;
-    void typeEnter() override;
-    void choiceEnter() override;
 };
 
 // The city-rate cash bulk booking window (frmCityInvBookingWeight): "Paid" bookings of the
-// login branch to destinations with a city rate, a paid-party consignor and a B Type.
-class CityInvBookingWeightWindow : public InvBookingWeightWindow {
+// login branch to destinations with a city rate, a paid-party consignor and a B Type. Its
+// traits on the counter road plus the handlers of the B Type and the paid-party box.
+class CityInvBookingWeightWindow : public BookingForm {
     Q_OBJECT
 public:
     explicit CityInvBookingWeightWindow(QWidget *parent = nullptr);
@@ -39,10 +30,6 @@ public:
     void ResetEntry() override;
 
 protected:
-    QWidget *afterBranch() const override;
-    QWidget *beforeConsignor() const override;
-    void choiceEnter() override;
-    void priceAfterWeight(double weight) override;
     bool printsToo(const BookingPrint &p) const override;
 
 private:

@@ -36,14 +36,8 @@ bool knownMode(const QString &m)
 
 void NotePrintData::takeSession()
 {
+    takeSessionPrintSettings();
     const Session &s = session();
-    printerType = s.gstrReportPrinterType;
-    if (!s.gstrFontWide.isEmpty()) fontWide = s.gstrFontWide;
-    if (!s.gstrFontNormal.isEmpty()) fontNormal = s.gstrFontNormal;
-    if (!s.gstrFontCondensed.isEmpty()) fontCondensed = s.gstrFontCondensed;
-    if (s.gintLaserFontSize > 0) laserFontSize = s.gintLaserFontSize;
-    leftMargin = s.gstrLeftMargin;
-    if (s.gintLineWidth > 0) lineWidth = s.gintLineWidth;
     regionCode = s.gstrRegionCode;
     workBranch = s.gstrWorkBranchCode;
     companyName = s.gstrCompanyName;

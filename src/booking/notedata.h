@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/linedocument.h"
+#include "print/linesettings.h"
 
 #include <QDate>
 #include <QString>
@@ -17,9 +18,11 @@ namespace booking {
 // characters, the work branch in three characters). Zvn1, Zvnn: the concession screen's
 // notes on forms ZVN1 and ZVNN. Tvs: the concession screen's note on the TVS printer.
 // Barcode: the same-number reprint's note on form ZVN1 with the Code 39 bar code.
-enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode };
+// CityRate: the city-rate scale screen's note on form ZVNN (the credit-note printer, no
+// "Orvane" line, a three-character branch, the type line right after the amount).
+enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate };
 
-struct NotePrintData {
+struct NotePrintData : print::LineSettings {
     NoteVariant variant = NoteVariant::Counter;
     QString bookingBranch;  // the row's BranchCode (reissued note)
     // The booking as the screen holds it.
@@ -40,14 +43,7 @@ struct NotePrintData {
     qint64 customerId = 0;  // mlngCustomerId
     int podParty = 0;       // mintPodParty
     double docWeight = 0;   // document weight of the booking's party rate ("Parcel" above it)
-    // Session values.
-    QString printerType;   // gstrReportPrinterType
-    QString fontWide = QStringLiteral("Sans Serif 5Cpi");
-    QString fontNormal = QStringLiteral("Draft 10Cpi");
-    QString fontCondensed = QStringLiteral("Draft 12Cpi");
-    int laserFontSize = 10;
-    QString leftMargin;
-    int lineWidth = 40;
+    // Session values (the print settings are the base's).
     QString regionCode = QStringLiteral("RWK");
     QString workBranch;
     QString companyName;
@@ -55,7 +51,7 @@ struct NotePrintData {
     QString operatorName;
     bool cashConditionsPrint = false;
 
-    // The print values of the session (fonts, margin, company, branch, operator).
+    // The print settings of the session, and its company, branch and operator.
     void takeSession();
 };
 

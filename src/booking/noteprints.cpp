@@ -45,7 +45,18 @@ const NoteForm &noteForm(NoteVariant variant)
          .timeAfterAccount = 1, .barcodeLines = true, .modes = {}},
     };
     static_assert(std::size(forms) == static_cast<size_t>(NoteVariant::Barcode) + 1);
-    return forms[static_cast<int>(variant)];
+    // The city-rate scale screen's ZVNN: the concession's on the credit-note printer, with a
+    // three-character branch, no "Orvane" line and the type line right after the amount.
+    static const NoteForm cityRate = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
+        f.variant = NoteVariant::CityRate;
+        f.printer = kCreditNotePrinter;
+        f.branchWidth = 3;
+        f.orvaneAt = -1;
+        f.docGap = 0;
+        return f;
+    }();
+    return variant == NoteVariant::CityRate ? cityRate : forms[static_cast<int>(variant)];
 }
 
 namespace {

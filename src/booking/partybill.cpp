@@ -23,11 +23,6 @@ using print::sp;
 
 namespace {
 
-QString money(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 void addTax(PartyBill &b, const db::proc::GstSplit &s)
 {
     b.lastIgstStatus = s.IGST_STATUS;
@@ -134,16 +129,16 @@ print::LineDocument partyBillLayout(const PartyBill &b)
         for (const PartyBillRow &r : b.rows) {
             p.put((r.gta ? QStringLiteral("*") : QString()) + leftNumber(QString::number(r.consignmentNo), 9) + sp(1)
                   + leftField(r.cityCode, 3) + sp(1) + leftField(r.to1, 17) + sp(1)
-                  + rightNumber(QString::number(r.weight, 'f', 3), 6) + sp(1) + rightNumber(money(r.amount), 6));
+                  + rightNumber(QString::number(r.weight, 'f', 3), 6) + sp(1) + rightNumber(print::moneyText(r.amount), 6));
             p.gap(40);
         }
         p.put(rule);
         if (b.packingTotal != 0) {
-            p.put(QStringLiteral("Packing Charges:") + rightNumber(money(b.packingTotal), 8));
-            p.put(QStringLiteral("Total Charges  :") + rightNumber(money(b.packingTotal + b.chargesTotal), 8) + sp(1)
+            p.put(QStringLiteral("Packing Charges:") + rightNumber(print::moneyText(b.packingTotal), 8));
+            p.put(QStringLiteral("Total Charges  :") + rightNumber(print::moneyText(b.packingTotal + b.chargesTotal), 8) + sp(1)
                   + QStringLiteral("(Including Tax)"));
         } else {
-            p.put(QStringLiteral("Net Charges :") + money(b.chargesTotal));
+            p.put(QStringLiteral("Net Charges :") + print::moneyText(b.chargesTotal));
         }
         p.gap(40);
         putTaxTotals(p, b.igstTotal, b.cgstTotal, b.sgstTotal, b.lastIgstStatus);
@@ -165,9 +160,9 @@ void putTaxTotals(print::Lines &p, double igst, double cgst, double sgst, int la
 {
     const bool none = igst == 0 && cgst == 0 && sgst == 0;
     p.bold(true);
-    if (igst != 0 || (none && lastIgstStatus == 1)) p.put(QStringLiteral("IGST : ") + money(igst));
+    if (igst != 0 || (none && lastIgstStatus == 1)) p.put(QStringLiteral("IGST : ") + print::moneyText(igst));
     if (cgst != 0 || sgst != 0 || (none && lastIgstStatus != 1))
-        p.put(QStringLiteral("CGST : ") + money(cgst) + sp(2) + QStringLiteral("SGST : ") + money(sgst));
+        p.put(QStringLiteral("CGST : ") + print::moneyText(cgst) + sp(2) + QStringLiteral("SGST : ") + print::moneyText(sgst));
     p.bold(false);
 }
 

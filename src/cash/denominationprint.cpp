@@ -29,12 +29,7 @@ ReportStyle sessionReportStyle()
 {
     const Session &s = session();
     ReportStyle st;
-    st.laser = s.gstrReportPrinterType.trimmed().compare(QLatin1String("LASER"), Qt::CaseInsensitive) == 0;
-    st.leftMargin = s.gstrLeftMargin;
-    st.lineWidth = s.gintLineWidth > 0 ? s.gintLineWidth : 40;
-    if (!s.gstrFontWide.isEmpty()) st.fontWide = s.gstrFontWide;
-    if (!s.gstrFontNormal.isEmpty()) st.fontNormal = s.gstrFontNormal;
-    st.laserFontSize = s.gintLaserFontSize > 0 ? s.gintLaserFontSize : 10;
+    st.takeSessionPrintSettings();
     st.companyName = s.gstrCompanyName;
     st.companyCity = s.gstrCompanyCity;
     return st;
@@ -42,7 +37,7 @@ ReportStyle sessionReportStyle()
 
 print::LineDocument denominationReport(const CountedDay &day, const ReportStyle &st)
 {
-    const double size = st.laser ? st.laserFontSize : 10;
+    const double size = st.isLaser() ? st.laserFontSize : 10;
     const print::PrintFont wide(st.fontWide, size), normal(st.fontNormal, size), bold(st.fontNormal, size, true);
     const QString m = st.leftMargin;
     print::LineDocument doc(normal);

@@ -2,6 +2,7 @@
 
 #include "cash/denomination.h"
 #include "print/linedocument.h"
+#include "print/linesettings.h"
 
 class QWidget;
 
@@ -9,13 +10,7 @@ class QWidget;
 // denomination with its count and value, and the stored total.
 namespace cash {
 
-struct ReportStyle {
-    QString leftMargin;       // "" dot-matrix, two blanks LASER
-    int lineWidth = 40;       // characters used for centring
-    QString fontWide = QStringLiteral("Sans Serif 5Cpi");
-    QString fontNormal = QStringLiteral("Draft 10Cpi");
-    bool laser = false;
-    int laserFontSize = 10;
+struct ReportStyle : print::LineSettings {
     QString companyName;
     QString companyCity;
 };

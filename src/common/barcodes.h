@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/code39.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRectF>
@@ -23,19 +25,6 @@ int code128Value(QChar c);
 QList<int> code128Modules(const QString &symbols);
 // Draws the symbol text as bars filling `area` (black bars, nothing between).
 void drawCode128(QPainter &painter, const QRectF &area, const QString &symbols);
-
-// Code 39 pattern of one character: nine elements, bar first, true = wide.
-// Empty for a character outside the table.
-QList<bool> code39Pattern(QChar c);
-
-// Unit width in pixels of a Code 39 picture of this inner height: height / 40,
-// halves to even, at least 1.
-int code39Unit(int pictureHeight);
-
-// Draws "*TEXT*" as Code 39 bars, from x = 0, bars from the top down to y = 25
-// (white gaps, black bars), in units of `unit` pixels; returns the right end of
-// the drawing (last white unit included).
-int drawCode39Bars(QPainter *painter, const QString &text, int unit);
 
 // DrawCode39: the picture shows the bars of the text (capitals), widened to fit;
 // an empty text clears the picture. Returns the point where text printed next

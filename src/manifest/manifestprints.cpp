@@ -195,13 +195,8 @@ QString serverTimeText(QSqlDatabase cn)
 
 void ManifestHeading::takeSession()
 {
+    takeSessionPrintSettings();
     const Session &s = session();
-    printerType = s.gstrReportPrinterType;
-    if (!s.gstrFontNormal.isEmpty()) fontNormal = s.gstrFontNormal;
-    if (!s.gstrFontWide.isEmpty()) fontWide = s.gstrFontWide;
-    if (s.gintLaserFontSize > 0) laserFontSize = s.gintLaserFontSize;
-    leftMargin = s.gstrLeftMargin;
-    if (s.gintLineWidth > 0) lineWidth = s.gintLineWidth;
     companyName = s.gstrCompanyName;
     companyCity = s.gstrCompanyCity;
     branchPhone = s.gstrBranchPhone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/linedocument.h"
+#include "print/linesettings.h"
 
 #include <QDate>
 #include <QList>
@@ -28,24 +29,18 @@ struct ManifestPrintRow {
 
 // The heading values of one print: the caller's arguments, the server's time for
 // the footers, and the print values of the session.
-struct ManifestHeading {
+struct ManifestHeading : print::LineSettings {
     QDate date;
     QString destination;
     int packetNo = 0;
     qint64 manifestNo = 0;
     QString serverTime;  // "HH:mm:ss.zzz0000", printed in every footer
-    QString printerType;  // "LASER" or a dot-matrix printer
-    QString fontNormal = QStringLiteral("Draft 10Cpi");
-    QString fontWide = QStringLiteral("Sans Serif 5Cpi");
-    int laserFontSize = 10;
-    QString leftMargin;
-    int lineWidth = 40;
     QString companyName;
     QString companyCity;
     QString branchPhone;
     QString regionCode = QStringLiteral("RWK");
 
-    // Fonts, margin, width, company, branch phone and region of the session.
+    // The print settings, company, branch phone and region of the session.
     void takeSession();
 };
 

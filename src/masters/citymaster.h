@@ -2,6 +2,7 @@
 
 #include "masters/editorcore.h"
 #include "print/linedocument.h"
+#include "print/linesettings.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -42,10 +43,7 @@ QStringList regions(QSqlDatabase cn);
 QString cityItemText(const CityRow &row);
 
 // The printed city list: 45 cities a page, each page with its heading.
-struct ListStyle {
-    QString leftMargin;
-    QString fontWide = QStringLiteral("Sans Serif 5Cpi");
-    QString fontNormal = QStringLiteral("Draft 10Cpi");
+struct ListStyle : print::LineSettings {
     QString companyName;
     QString companyCity;
 };

@@ -342,9 +342,10 @@ void frmCity::cmdPrint_Click()
         return;
     }
     const Session &s = session();
-    const city::ListStyle st{s.gstrLeftMargin, s.gstrFontWide.isEmpty() ? QStringLiteral("Sans Serif 5Cpi") : s.gstrFontWide,
-                             s.gstrFontNormal.isEmpty() ? QStringLiteral("Draft 10Cpi") : s.gstrFontNormal,
-                             s.gstrCompanyName, s.gstrCompanyCity};
+    city::ListStyle st;
+    st.takeSessionPrintSettings();
+    st.companyName = s.gstrCompanyName;
+    st.companyCity = s.gstrCompanyCity;
     print::JobRequest job;
     job.paperForm = QStringLiteral("ZVN3");
     job.documentName = QStringLiteral("City Report");

@@ -1,5 +1,6 @@
 #include "print/linedocument.h"
 
+#include "common/code39.h"
 #include "print/printtarget.h"
 
 namespace print {
@@ -152,6 +153,14 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
         for (const LineDocument::Line &l : page.lines) {
             double x = options.left;
             for (const LineDocument::Run &r : l.runs) {
+                if (common::isCode39Font(r.font.name)) {  // the text of a bar-code face prints as its bars
+                    ImageItem bars;
+                    bars.image = common::code39Image(r.text);
+                    bars.rect = QRectF(x, y, bars.image.width() * common::kCode39UnitInches, textHeight(r.font) * 0.8);
+                    target.draw(bars);
+                    x += bars.rect.width();
+                    continue;
+                }
                 TextItem t;
                 t.pos = QPointF(x, y);
                 t.font = r.font;

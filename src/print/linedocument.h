@@ -32,6 +32,8 @@ class PrintTarget;
 //   when the page has none yet); on a line still open it is added when it ends.
 // - newPage() ends the open line, if any, and starts a page. A page left empty
 //   at the end is no page: no blank trailing page is ever printed.
+// - A run in a Code 39 face ("Free 3 of 9", "Code 39") is painted as the bars of its
+//   text (common::code39Image), never through a font the printer may lack.
 // Page flow (when to break, repeating headings) belongs to the layout.
 class LineDocument {
 public:

@@ -19,6 +19,9 @@ enum class Align { Left, Right };
 // `n` blanks (none for n <= 0).
 QString sp(int n);
 
+// A money value as the prints show it: two decimals, no grouping.
+inline QString moneyText(double v) { return QString::number(v, 'f', 2); }
+
 // The one rule: `text` padded to `width`; when longer, cut to `width` characters except its
 // last `wholeTail` characters (a number), which always print whole.
 QString fitField(const QString &text, int width, Align align, int wholeTail = 0);

@@ -1,6 +1,6 @@
 #include "print/rtfreport.h"
 
-#include "common/barcodes.h"
+#include "common/code39.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printfont.h"
 
@@ -20,12 +20,6 @@ const QRegularExpression &markerPattern()
 {
     static const QRegularExpression re(QStringLiteral(R"(\{\\\*\\tm(section|end)([^}]*)\})"));
     return re;
-}
-
-bool isBarcodeFont(const QString &font)
-{
-    return font.contains(QLatin1String("Code 39"), Qt::CaseInsensitive)
-           || font.contains(QLatin1String("3 of 9"), Qt::CaseInsensitive);
 }
 
 // The subset reader: control words, groups and text into paragraphs.
@@ -182,18 +176,6 @@ QList<RtfParagraph> RtfReader::read()
     return m_out;
 }
 
-QImage code39Picture(const QString &barcodeText)
-{
-    QString inner = barcodeText.trimmed();
-    if (inner.startsWith(QLatin1Char('*'))) inner.remove(0, 1);
-    if (inner.endsWith(QLatin1Char('*'))) inner.chop(1);
-    const int width = common::drawCode39Bars(nullptr, inner, 1);
-    QImage img(width, 25, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    common::drawCode39Bars(&p, inner, 1);
-    return img;
-}
 
 }  // namespace
 
@@ -324,7 +306,7 @@ void RtfReport::writeOutput() const
 namespace {
 
 constexpr float kLeftMargin = 0.5f;
-constexpr double kBarUnit = 0.012;  // inches per Code 39 unit
+constexpr double kBarUnit = common::kCode39UnitInches;
 constexpr float kBarHeight = 0.4f;
 
 PrintFont runFont(const RtfRun &r, double scale)
@@ -342,7 +324,7 @@ double nextTab(const RtfParagraph &para, double x)
 
 double runWidth(const RtfParagraph &para, const RtfRun &r, double scale, double x)
 {
-    if (isBarcodeFont(r.font)) return code39Picture(r.text).width() * kBarUnit;
+    if (common::isCode39Font(r.font)) return common::code39Image(r.text).width() * kBarUnit;
     double at = x;
     const QStringList parts = r.text.split(QLatin1Char('\t'));
     for (qsizetype k = 0; k < parts.size(); ++k) {
@@ -372,8 +354,8 @@ bool RtfReport::draw(bool toPrinter, int copies)
         double x = para.align == 1 ? (usable - width) / 2 : para.align == 2 ? usable - width : 0;
         x = std::max(x, 0.0);
         for (const RtfRun &r : para.runs) {
-            if (isBarcodeFont(r.font)) {
-                const QImage bars = code39Picture(r.text);
+            if (common::isCode39Font(r.font)) {
+                const QImage bars = common::code39Image(r.text);
                 const float w = float(bars.width() * kBarUnit);
                 pages.pPrintPicture(bars, kLeftMargin + float(x), pages.CurrentY(), w, kBarHeight, false, false);
                 pages.setCurrentY(pages.CurrentY() + kBarHeight);

@@ -74,16 +74,16 @@ QString consignmentRowText(const AcctConsignment &c)
     return isLocal(c.region) ? number + QLatin1Char('|') + c.region.left(20) : number.trimmed();
 }
 
-RunResult printPodRun(const PodContext &ctx, const QList<qint64> &numbers, booking::PodVariant variant,
-                      const std::function<void(const PodOutcome &)> &onOutcome, const RunProgress &progress)
+RunResult printPodRun(const booking::PodContext &ctx, const QList<qint64> &numbers, booking::PodVariant variant,
+                      const std::function<void(const booking::PodOutcome &)> &onOutcome, const RunProgress &progress)
 {
     return runPrints(
         numbers,
         [&](qint64 n) {
-            const PodOutcome o = printPod(ctx, n, variant);
+            const booking::PodOutcome o = booking::printPod(ctx, n, variant);
             if (onOutcome) onOutcome(o);
             RunStep step;
-            step.printed = o.kind == PodOutcome::Kind::Printed;
+            step.printed = o.kind == booking::PodOutcome::Kind::Printed;
             step.stop = o.stopsRun();
             step.failure = o.notice;
             return step;

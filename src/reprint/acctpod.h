@@ -11,9 +11,6 @@
 // the machines that booked, the parties, and one party's consignments.
 namespace reprint {
 
-using booking::PodContext;
-using booking::PodOutcome;
-using booking::printPod;
 
 
 struct AcctFilter {
@@ -41,7 +38,7 @@ QString consignmentRowText(const AcctConsignment &c);
 
 // Prints the POD pages of the numbers through the run service. `onOutcome` sees each
 // page's outcome (status texts, window messages).
-RunResult printPodRun(const PodContext &ctx, const QList<qint64> &numbers, booking::PodVariant variant,
-                      const std::function<void(const PodOutcome &)> &onOutcome, const RunProgress &progress = {});
+RunResult printPodRun(const booking::PodContext &ctx, const QList<qint64> &numbers, booking::PodVariant variant,
+                      const std::function<void(const booking::PodOutcome &)> &onOutcome, const RunProgress &progress = {});
 
 }  // namespace reprint

@@ -15,17 +15,17 @@ namespace {
 const QString kReprint = QStringLiteral("Reprint");
 const QString kCancellation = QStringLiteral("Cancellation");
 
-Notice alreadyCancelled(qint64 number)
+booking::Notice alreadyCancelled(qint64 number)
 {
     return {QStringLiteral("Consignment No : %1  Already Canceled.").arg(number), kReprint};
 }
 
-Notice alreadyExists(qint64 number)
+booking::Notice alreadyExists(qint64 number)
 {
     return {QStringLiteral("Consignment No : %1  Already Exists.").arg(number), kReprint};
 }
 
-ChangeResult result(ChangeResult::Kind kind, Notice notice)
+ChangeResult result(ChangeResult::Kind kind, booking::Notice notice)
 {
     ChangeResult r;
     r.kind = kind;
@@ -153,7 +153,7 @@ LookupResult lookupBooking(const BookingContext &ctx, const QString &typed, bool
         return r;
     }
     r.row = booking::invoiceFromRecord(*rec);
-    if (timeRule && !isAdministrator(ctx.userCategory) && minutesSinceBooking(r.row, db::serverNow(ctx.main)) > 20) {
+    if (timeRule && !booking::isAdministrator(ctx.userCategory) && minutesSinceBooking(r.row, db::serverNow(ctx.main)) > 20) {
         r.kind = LookupResult::Kind::TooLate;
         r.notice = {QStringLiteral("Counter Booking Cancel is Not Possible Greater Than 20 Mins"), {}};
         return r;
@@ -182,7 +182,7 @@ ChangeResult cancelBooking(const BookingContext &ctx, qint64 number, bool checks
                    {number, ctx.regionCode}))
             return result(ChangeResult::Kind::Refused,
                           {QStringLiteral("Cancellation is Not Possible. This Consignment Details Found In Runsheet"), {}});
-        if (checks && !isAdministrator(ctx.userCategory))
+        if (checks && !booking::isAdministrator(ctx.userCategory))
             return result(ChangeResult::Kind::Refused,
                           {QStringLiteral("Consignment Cancel is Not Possible. Please Contact Your Administrator"),
                            kCancellation});

@@ -26,12 +26,10 @@ struct BookingContext {
     static BookingContext fromSession();
 };
 
-using booking::isAdministrator;
-using booking::Notice;
 
 struct LookupResult {
     enum class Kind { Empty, NotFound, TooLate, Cancelled, Found } kind = Kind::Empty;
-    Notice notice;             // for every kind but Empty and Found
+    booking::Notice notice;             // for every kind but Empty and Found
     booking::InvoiceRow row;   // Found
     QString branchName;        // BranchMaster name of the row's branch
 };
@@ -47,7 +45,7 @@ qint64 minutesSinceBooking(const booking::InvoiceRow &row, const QDateTime &serv
 
 struct ChangeResult {
     enum class Kind { Done, Refused, Failed } kind = Kind::Failed;
-    Notice notice;  // what to tell the operator (also for Done)
+    booking::Notice notice;  // what to tell the operator (also for Done)
     bool done() const { return kind == Kind::Done; }
 };
 

@@ -51,7 +51,7 @@ CashBillResult printDuplicateCashBill(const CashBillContext &ctx, const QString 
             return r;
         }
         booking::CashBill bill = booking::cashBillFromRow(*row);
-        bill.duplicate = !isAdministrator(ctx.userCategory);
+        bill.duplicate = !booking::isAdministrator(ctx.userCategory);
         if (bill.duplicate) {
             const QDateTime day(bill.bookingDate, QTime(0, 0));
             if (db::firstRow(ctx.main, QStringLiteral("SELECT 1 FROM TBL_PROCESS_DETAILS WHERE BDate = ? AND BCode = ?"),

@@ -22,7 +22,7 @@ struct CashBillContext {
 
 struct CashBillResult {
     enum class Kind { NotFound, Refused, Printed, PrinterFailed, Failed } kind = Kind::NotFound;
-    Notice notice;
+    booking::Notice notice;
     QString boxText;          // the number box after the run (region code removed)
 };
 

@@ -105,11 +105,11 @@ void DummyPodWindow::printMarked()
     QList<qint64> numbers;
     for (int i = 0; i < m_list->count(); ++i)
         if (m_list->item(i)->isSelected()) numbers << m_list->item(i)->data(Qt::UserRole).toLongLong();
-    const RunResult r = printPodRun(PodContext::fromSession(booking::PodVariant::Dummy), numbers, booking::PodVariant::Dummy,
-                                    [this](const PodOutcome &o) {
-                                        if (!o.status.isEmpty() && o.kind != PodOutcome::Kind::NotFound)
+    const RunResult r = printPodRun(booking::PodContext::fromSession(booking::PodVariant::Dummy), numbers, booking::PodVariant::Dummy,
+                                    [this](const booking::PodOutcome &o) {
+                                        if (!o.status.isEmpty() && o.kind != booking::PodOutcome::Kind::NotFound)
                                             m_status->setText(o.status);
-                                        if (o.kind == PodOutcome::Kind::OutsideWindow)
+                                        if (o.kind == booking::PodOutcome::Kind::OutsideWindow)
                                             ui::showMessage(o.notice.text, {}, ui::Icon::Information, ui::Buttons::Ok, this);
                                     });
     if (r.stopped) ui::showMessage(r.notice.text, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);

@@ -155,11 +155,11 @@ void AcctPodWindow::printList()
     for (int i = 0; i < m_consignments->count(); ++i) numbers << m_consignments->item(i)->data(Qt::UserRole).toLongLong();
     m_progress->setVisible(true);
     const RunResult r = printPodRun(
-        PodContext::fromSession(booking::PodVariant::AccountRun), numbers, booking::PodVariant::AccountRun,
-        [this](const PodOutcome &o) {
-            if (o.kind == PodOutcome::Kind::NotFound) m_date->setDate(QDate::currentDate());
+        booking::PodContext::fromSession(booking::PodVariant::AccountRun), numbers, booking::PodVariant::AccountRun,
+        [this](const booking::PodOutcome &o) {
+            if (o.kind == booking::PodOutcome::Kind::NotFound) m_date->setDate(QDate::currentDate());
             if (!o.status.isEmpty()) m_status->setText(o.status);
-            if (o.kind == PodOutcome::Kind::OutsideWindow) tell(o.notice.text);
+            if (o.kind == booking::PodOutcome::Kind::OutsideWindow) tell(o.notice.text);
         },
         [this](int done, int total) {
             m_progress->setRange(0, total);

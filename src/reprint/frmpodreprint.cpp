@@ -87,8 +87,8 @@ void PodReprintWindow::enter()
         m_number->setFocus();
         return;
     }
-    const PodOutcome o = printPod(PodContext::fromSession(booking::PodVariant::Reprint), number, booking::PodVariant::Reprint);
-    if (o.kind == PodOutcome::Kind::NotFound) {
+    const booking::PodOutcome o = booking::printPod(booking::PodContext::fromSession(booking::PodVariant::Reprint), number, booking::PodVariant::Reprint);
+    if (o.kind == booking::PodOutcome::Kind::NotFound) {
         for (QLineEdit *e : {m_destination, m_mode, m_from, m_to, m_number}) e->clear();
         m_date->setDate(QDate::currentDate());
     } else if (o.row) {
@@ -97,7 +97,7 @@ void PodReprintWindow::enter()
     if (!o.status.isEmpty()) m_status->setText(o.status);
     if (!o.notice.text.isEmpty())
         ui::showMessage(o.notice.text, o.notice.title, ui::Icon::Information, ui::Buttons::Ok, this);
-    if (o.kind == PodOutcome::Kind::Printed) {
+    if (o.kind == booking::PodOutcome::Kind::Printed) {
         m_status->setText(typed);
         m_number->clear();
     }

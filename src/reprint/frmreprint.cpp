@@ -105,7 +105,7 @@ void CancelReissueWindow::clearItems()
     for (QLabel *l : std::as_const(m_values)) l->clear();
 }
 
-void CancelReissueWindow::tell(const Notice &n)
+void CancelReissueWindow::tell(const booking::Notice &n)
 {
     if (!n.text.isEmpty()) ui::showMessage(n.text, n.title, ui::Icon::Information, ui::Buttons::Ok, this);
 }

@@ -33,7 +33,7 @@ private:
     bool cancelMode() const;
     void clearItems();
     void display(const LookupResult &r);
-    void tell(const Notice &n);
+    void tell(const booking::Notice &n);
     void backToEmpty();
 
     QLineEdit *m_consign = nullptr;

@@ -101,11 +101,6 @@ const QMap<QString, ChargeLines> &chargePatterns()
     return patterns;
 }
 
-QString money(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 }  // namespace
 
 ChargeClass chargeClass(const QString &mode)
@@ -134,7 +129,7 @@ PodSheetForm podSheetForm(const QSqlRecord &r)
     f.time = leftField(text(QStringLiteral("BookingTime")), 8);
     f.pieces = leftField(text(QStringLiteral("Pieces")), 5);
     const double amount = r.value(QStringLiteral("Amount")).toDouble();
-    f.amount = rightNumber(money(amount), 8);
+    f.amount = rightNumber(print::moneyText(amount), 8);
     f.weight = rightNumber(QString::number(r.value(QStringLiteral("Weight")).toDouble(), 'f', 3), 8);
     f.documentType = leftField(text(QStringLiteral("DocumentType")), 8);
     f.branch = leftField(text(QStringLiteral("BranchCode")), 4);
@@ -142,8 +137,8 @@ PodSheetForm podSheetForm(const QSqlRecord &r)
     f.modeWord = leftField(f.mode == QLatin1String("Acct. Party") ? QStringLiteral("A/C") : f.mode, 6);
     // The service-tax rate of this sheet is 0: the charge is the amount.
     const bool charged = chargeClass(f.mode) == ChargeClass::Charged;
-    f.charged = rightNumber(money(charged ? amount : 0), 8);
-    f.serviceTax = rightNumber(money(0), 8);
+    f.charged = rightNumber(print::moneyText(charged ? amount : 0), 8);
+    f.serviceTax = rightNumber(print::moneyText(0), 8);
     return f;
 }
 
@@ -151,18 +146,14 @@ PodSheetStyle PodSheetStyle::fromSession()
 {
     const Session &s = session();
     PodSheetStyle st;
-    if (!s.gstrFontNormal.isEmpty()) st.fontNormal = s.gstrFontNormal;
-    if (!s.gstrFontWide.isEmpty()) st.fontWide = s.gstrFontWide;
-    st.leftMargin = s.gstrLeftMargin;
-    st.laser = s.gstrReportPrinterType == QLatin1String("LASER");
-    if (s.gintLaserFontSize > 0) st.laserFontSize = s.gintLaserFontSize;
+    st.takeSessionPrintSettings();
     st.regionCode = s.gstrRegionCode;
     return st;
 }
 
 print::LineDocument podSheetLayout(const QList<PodSheetForm> &forms, const PodSheetStyle &st)
 {
-    print::Lines p({.fontName = st.fontNormal, .laser = st.laser, .laserFontSize = st.laserFontSize, .leftMargin = st.leftMargin});
+    print::Lines p({.fontName = st.fontNormal, .laser = st.isLaser(), .laserFontSize = st.laserFontSize, .leftMargin = st.leftMargin});
     const int n = static_cast<int>(std::min<qsizetype>(forms.size(), 3));
     // One line: the element of each form at its columns.
     auto line = [&](const Columns &c, const std::function<QString(const PodSheetForm &)> &text) {

@@ -2,6 +2,7 @@
 
 #include "booking/notice.h"
 #include "print/linedocument.h"
+#include "print/linesettings.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -29,12 +30,7 @@ ChargeClass chargeClass(const QString &mode);
 
 PodSheetForm podSheetForm(const QSqlRecord &row);
 
-struct PodSheetStyle {
-    QString fontNormal = QStringLiteral("Draft 10Cpi");
-    QString fontWide = QStringLiteral("Sans Serif 5Cpi");
-    QString leftMargin;
-    bool laser = false;
-    int laserFontSize = 10;
+struct PodSheetStyle : print::LineSettings {
     QString regionCode = QStringLiteral("RWK");
     static PodSheetStyle fromSession();
 };

@@ -13,7 +13,7 @@ namespace reprint {
 struct RunStep {
     bool printed = false;
     bool stop = false;  // a printer or database failure: the run ends here
-    Notice failure;     // why it stopped (empty after a printer failure: already told)
+    booking::Notice failure;     // why it stopped (empty after a printer failure: already told)
 };
 
 struct RunResult {
@@ -21,7 +21,7 @@ struct RunResult {
     int printed = 0;
     int handled = 0;       // consignments gone through
     bool stopped = false;
-    Notice notice;         // the stop message ("…: n of m printed")
+    booking::Notice notice;         // the stop message ("…: n of m printed")
 };
 
 using RunProgress = std::function<void(int done, int total)>;

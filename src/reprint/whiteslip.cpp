@@ -47,16 +47,11 @@ qint64 numberOf(const QString &typed)
     return digits.left(18).toLongLong();
 }
 
-QString money(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 QString entryText(const WhiteSlipEntry &e)
 {
     return (e.gta ? QStringLiteral("*") : QString()) + leftNumber(QString::number(e.number), 9) + sp(1) + leftField(e.city, 3)
         + sp(1) + leftField(e.consignee.left(20), 26) + sp(1) + rightNumber(QString::number(e.weight, 'f', 3), 6) + sp(1)
-        + rightNumber(money(e.amount), 6);
+        + rightNumber(print::moneyText(e.amount), 6);
 }
 
 }  // namespace
@@ -199,11 +194,11 @@ print::LineDocument whiteSlipLayout(const WhiteSlip &s)
     }
     p.put(rule);
     if (s.packingTotal != 0) {
-        p.put(QStringLiteral("Packing Charges:") + rightNumber(money(s.packingTotal), 8));
-        p.put(QStringLiteral("Total Charges  :") + rightNumber(money(s.packingTotal + s.chargesTotal), 8) + sp(1)
+        p.put(QStringLiteral("Packing Charges:") + rightNumber(print::moneyText(s.packingTotal), 8));
+        p.put(QStringLiteral("Total Charges  :") + rightNumber(print::moneyText(s.packingTotal + s.chargesTotal), 8) + sp(1)
               + QStringLiteral("(Including Tax)"));
     } else {
-        p.put(QStringLiteral("Net Charges :") + money(s.chargesTotal));
+        p.put(QStringLiteral("Net Charges :") + print::moneyText(s.chargesTotal));
     }
     p.gap(40);
     booking::putTaxTotals(p, s.igstTotal, s.cgstTotal, s.sgstTotal, s.lastIgstStatus);  // every tax the slip took

@@ -101,6 +101,9 @@ private slots:
                  + steps("type COK;type 682099;key Return;type A;type B;key Return;type C;type D;key Return;type 1;"
                          "key Return;type 1;key Return;type 682099;text txtSortingCode=COK09;focus cmdSave;key Return;"
                          "invoice Pincode=987654321;invoice Destination=KOCHI")},
+            {"a missing pincode accepted drops the post office picked before",
+             toPinCode() + steps("type 682016;focus cmdSave;click txtPinCode;type 999999;message Do you want to contine;"
+                                 "focus cmdSave;key Return;invoice Pincode=0")},
             {"a missing pincode refused stays",
              toPinCode() + steps("answer Ok;answer No;type 999999;rows tbl_Missing_pincode=0;text txtPinCode=;focus txtPinCode")},
         };

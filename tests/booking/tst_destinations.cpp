@@ -48,7 +48,7 @@ private slots:
         PostOfficeQuery q;
         q.cityCode = QStringLiteral("cok");
         auto rows = searchPostOffices(main, q);
-        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.size(), 5);  // COK01 to COK04 and the city-rate screen's COK
         QCOMPARE(rows.first().pincode, QStringLiteral("682001"));  // ordered by pincode
         QCOMPARE(rows.first().first, QStringLiteral("FORT KOCHI S.O"));
         q.pincode = QStringLiteral("2016");

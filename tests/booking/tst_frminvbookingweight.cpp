@@ -117,7 +117,7 @@ void parcelWeight(QWidget &w, ScaleWeight *scale)
 }
 
 // Contents, value, pieces, amount, pincode: Save has the focus.
-void toSave(QWidget &w)
+void toSave(QWidget &w, const QString &pincode = QStringLiteral("682016"))
 {
     press(Qt::Key_Return);  // "Parcel"
     press(Qt::Key_Return);  // empty second line: the value
@@ -126,7 +126,7 @@ void toSave(QWidget &w)
     press(Qt::Key_Return);
     QCOMPARE(focused()->objectName(), QStringLiteral("txtAmount"));
     press(Qt::Key_Return);
-    typeEnter(QStringLiteral("682016"));
+    typeEnter(pincode);
     QCOMPARE(focused()->objectName(), QStringLiteral("cmdSave"));
     Q_UNUSED(w);
 }
@@ -303,7 +303,7 @@ private slots:
         if (single) press(Qt::Key_Down);
         press(Qt::Key_Return);
         typeEnter(QStringLiteral("cok"));
-        typeEnter(QStringLiteral("682016"));
+        typeEnter(QStringLiteral("682018"));  // a post office sorted to the city code
         press(Qt::Key_Return);  // "Paid"
         QCOMPARE(focused()->objectName(), QStringLiteral("txtPaidCode"));
         QTest::keyClicks(focused(), QStringLiteral("ker"));
@@ -319,7 +319,9 @@ private slots:
         parcelWeight(w, w.scaleWeight());
         QCOMPARE(text(w, "txtAmount"), QStringLiteral("75"));  // 25 a started 0.5 kg
         snapshot(w, QStringLiteral("frmCityInvBookingWeight"));
-        toSave(w);
+        messages.clear();
+        toSave(w, QStringLiteral("682018"));
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(QLatin1Char('|'))));
         press(Qt::Key_Return);
         const QVariantMap row = stored("Amount, OBCShareAmount, Booked_By, Weight_Type");
         QCOMPARE(row.value(QStringLiteral("amount")).toDouble(), 75.0);
@@ -327,6 +329,9 @@ private slots:
         QVERIFY(row.value(QStringLiteral("booked_by")).isNull());
         QCOMPARE(prints.jobs.size(), single ? 2 : 1);
         QCOMPARE(prints.jobs.last().request.paperForm, QStringLiteral("ZVNN"));
+        const QString note = prints.jobs.last().toText();
+        QVERIFY2(note.contains(QLatin1String(" COK ")) && note.contains(QLatin1String("KLC")), qPrintable(note));  // sort code, sector
+        QVERIFY(!note.contains(QLatin1String("Orvane")));
         QCOMPARE(text(w, "cboBType"), single ? QStringLiteral("Single") : QStringLiteral("Bulk"));  // stays
     }
 

@@ -116,6 +116,11 @@ private slots:
         QTest::newRow("tvs paid") << int(NoteVariant::Tvs) << "Paid" << false << "Orvane";
         QTest::newRow("tvs acct") << int(NoteVariant::Tvs) << "Acct. Party" << false << "Normal";
         QTest::newRow("tvs other mode") << int(NoteVariant::Tvs) << "Free" << false << "Normal";
+        // The city-rate scale screen's ZVNN: no "Orvane" line, a three-character branch,
+        // the type line right after the amount; sorted or not.
+        QTest::newRow("cityrate paid sorted") << int(NoteVariant::CityRate) << "Paid" << true << "Orvane";
+        QTest::newRow("cityrate paid") << int(NoteVariant::CityRate) << "Paid" << false << "Normal";
+        QTest::newRow("cityrate acct") << int(NoteVariant::CityRate) << "Acct. Party" << true << "Normal";
     }
     void noteForms()
     {
@@ -126,6 +131,7 @@ private slots:
         NotePrintData d = sampleBooking(mode);
         d.variant = NoteVariant(variant);
         d.bookingType = bookingType;
+        if (d.variant == NoteVariant::CityRate) d.workBranch = QStringLiteral("MOKCH");
         if (sorting) {
             d.sortingCode = QStringLiteral("TVM-PTM-04");
             d.sector = QStringLiteral("STHKL");

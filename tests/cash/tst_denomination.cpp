@@ -1,6 +1,7 @@
 #include "cash/denomination.h"
 #include "cash/denominationprint.h"
 #include "data/database.h"
+#include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -34,12 +35,6 @@ int dayWorker(const QStringList &args)
     return out.notice.message == alreadyMadeText(QDate(2030, 4, 9)) ? 1 : 5;
 }
 TAMSELL_WORKER("denomination", dayWorker)
-
-QString golden(const QString &name)
-{
-    QFile f(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/cash/golden/") + name);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<missing %1>").arg(name);
-}
 
 }  // namespace
 
@@ -125,8 +120,8 @@ private slots:
     {
         QTest::addColumn<bool>("laser");
         QTest::addColumn<QString>("file");
-        QTest::newRow("dot-matrix") << false << QStringLiteral("denomination_dotmatrix.txt");
-        QTest::newRow("laser") << true << QStringLiteral("denomination_laser.txt");
+        QTest::newRow("dot-matrix") << false << QStringLiteral("denomination_dotmatrix");
+        QTest::newRow("laser") << true << QStringLiteral("denomination_laser");
     }
     void report()
     {
@@ -140,18 +135,13 @@ private slots:
         st.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
         st.companyCity = QStringLiteral("Kochi");
         if (laser) {
-            st.laser = true;
+            st.printerType = QStringLiteral("LASER");
             st.leftMargin = QStringLiteral("  ");
             st.lineWidth = 90;
             st.fontWide = st.fontNormal = QStringLiteral("Courier New");
         }
         const QString text = denominationReport(day, st).toText();
-        if (qEnvironmentVariableIsSet("TAMSELL_WRITE_GOLDEN")) {
-            QFile f(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/cash/golden/") + file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text.toUtf8());
-        }
-        QCOMPARE(text, golden(file));
+        testsupport::compareGolden(QStringLiteral("cash"), file, text);
     }
 };
 

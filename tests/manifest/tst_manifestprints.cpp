@@ -6,7 +6,7 @@
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
-#include "golden.h"
+#include "support/golden.h"
 
 #include <QtTest>
 
@@ -88,7 +88,7 @@ private slots:
             const auto data = layout.runningSerial ? rows(n, 5, 3) : rows(n);
             text += QStringLiteral("=== %1 rows\n").arg(n) + manifestLayout(data, heading(laser), layout).toText();
         }
-        compareManifestGolden(routine + (laser ? QStringLiteral("_laser") : QStringLiteral("_dot")), text);
+        testsupport::compareGolden(QStringLiteral("manifest"), routine + (laser ? QStringLiteral("_laser") : QStringLiteral("_dot")), text);
     }
 
     // Page counts and the closing of each layout: no trailing page at a page end.

@@ -104,6 +104,40 @@ private slots:
         QCOMPARE(w.txtWeight->text(), QStringLiteral("0.250"));
     }
 
+    // A packet completed at 50 rows prints on ZVN2 (40 a page), one of 51 on ZVN3 in the
+    // long layout (100 a page).
+    void completionPaperForm_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("paperForm");
+        QTest::addColumn<int>("pages");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: 50 rows", engine) << QString::fromLatin1(engine) << 50 << "ZVN2" << 2;
+            QTest::addRow("%s: 51 rows", engine) << QString::fromLatin1(engine) << 51 << "ZVN3" << 1;
+        }
+    }
+    void completionPaperForm()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, paperForm);
+        QFETCH(int, pages);
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TBG', 'BIG PACKETS', ?)"),
+                 {rows});
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(scannerManifestVariant());
+        openHeader(w, QStringLiteral("TBG"));
+        for (int k = 1; k <= rows; ++k) typeEnter(QStringLiteral("RWK%1").arg(600000 + k));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? ")});
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(jobs.jobs.first().request.paperForm, paperForm);
+        QCOMPARE(jobs.jobs.first().pages.size(), pages);  // 40 a page on ZVN2, 100 on ZVN3
+        QCOMPARE(count(main, QStringLiteral("Destination = 'TBG' AND ManifestNo > 0 AND PrintStatus = 1")), rows);
+    }
+
     // The more-than-35 screen closes at MF_Docs without a question; the bulk
     // screen numbers with "Packet Completed." and leaves the print for later.
     void otherCompletions_data()
@@ -267,6 +301,53 @@ private slots:
         QCOMPARE(deleteByNumber(ScanContext::fromSession(), QDate::currentDate(), QStringLiteral("RWK4E1"), {}),
                  DeleteByNumber::Refused);
         QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 402 AND SlNo = 1")), 1);
+    }
+
+    // Keys typed into the review grid: each column lets through what it may hold (digits;
+    // digits and "."; letters in upper case, blank and "/"); the other columns take none.
+    void reviewKeys_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");  // "Column=value" of row 401's number's row
+        const QList<std::tuple<const char *, int, const char *, const char *>> cases = {
+            {"number takes digits", ManifestReviewModel::ConsignNo, "4a0-3", "ConsignmentNo=403"},
+            {"weight takes digits and the point", ManifestReviewModel::Weight, "2x.5,", "Weight=2.5"},
+            {"remarks in capitals", ManifestReviewModel::Remarks, "ab1/ c9", "Remarks=AB/ C"},
+            {"destination is not edited", ManifestReviewModel::Destination, "TCR", "Destination=IXZ"},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[name, column, keys, stored] : cases)
+                QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << column << keys << stored;
+    }
+    void reviewKeys()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(scannerManifestVariant());
+        openHeader(w, QStringLiteral("IXZ"));
+        typeEnter(QStringLiteral("RWK401"));
+        w.cmdEdit_Click();
+        QTableView *grid = w.review->dbgManifest;
+        grid->setCurrentIndex(w.review->model->index(0, column));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, keys.at(0).toLatin1());  // opens the cell's editor
+        QTest::keyClicks(QApplication::focusWidget(), keys.mid(1));
+        key(Qt::Key_Return);
+        QCoreApplication::processEvents();  // the editor commits on the next turn of the event loop
+        const QString name = stored.section(QLatin1Char('='), 0, 0);
+        const QString value = stored.section(QLatin1Char('='), 1);
+        const QString id = QStringLiteral("ManifestDate = ? AND MachineID = 'COUNTER-7'");
+        const QVariant got =
+            db::scalar(main, QStringLiteral("SELECT %1 FROM Manifest WHERE %2").arg(name, id), {QDate::currentDate()});
+        if (name == QLatin1String("Weight")) QCOMPARE(got.toDouble(), value.toDouble());
+        else QCOMPARE(got.toString().trimmed(), value);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('|'))));
     }
 
     // The cancel screen: the month check, what it lists, and what a cancel removes.

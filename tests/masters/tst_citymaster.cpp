@@ -1,4 +1,5 @@
 #include "masters/citymaster.h"
+#include "support/golden.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 
@@ -79,19 +80,13 @@ private slots:
         for (int i = 1; i <= count; ++i)
             rows.append({QStringLiteral("C%1").arg(i), QStringLiteral("A CITY NAME LONGER THAN TWENTYFIVE %1").arg(i),
                          QStringLiteral("COK"), QStringLiteral("KERALA"), QStringLiteral("KERALA")});
-        const ListStyle st{QString(), QStringLiteral("Sans Serif 5Cpi"), QStringLiteral("Draft 10Cpi"),
-                           QStringLiteral("Zevana Couriers"), QStringLiteral("Kochi")};
+        ListStyle st;
+        st.companyName = QStringLiteral("Zevana Couriers");
+        st.companyCity = QStringLiteral("Kochi");
         const print::LineDocument doc = cityList(rows, st);
         QCOMPARE(doc.pages().size(), pages);
         const QString text = doc.toText();
-        if (qEnvironmentVariable("TAMSELL_WRITE_GOLDEN") == QLatin1String("1")) {
-            QFile f(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/masters/golden/citylist_%1.txt").arg(count));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text.toUtf8());
-        }
-        QFile f(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/masters/golden/citylist_%1.txt").arg(count));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(text, QString::fromUtf8(f.readAll()));
+        testsupport::compareGolden(QStringLiteral("masters"), QStringLiteral("citylist_%1").arg(count), text);
     }
 };
 

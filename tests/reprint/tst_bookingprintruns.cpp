@@ -49,9 +49,9 @@ int printStatus(QSqlDatabase main, qint64 n)
     return db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt();
 }
 
-PodContext podContext(QSqlDatabase main)
+booking::PodContext podContext(QSqlDatabase main)
 {
-    PodContext c;
+    booking::PodContext c;
     c.main = main;
     c.printerName = QStringLiteral("pdf:/tmp");
     c.regionCode = QStringLiteral("RWK");
@@ -133,8 +133,8 @@ private slots:
             const ReprintCheck c = checkReprintNumber(main, QStringLiteral("704"), now.date());
             QVERIFY(c.found);
             const qsizetype jobs = capture.jobs.size();
-            const PodOutcome o = printPod(podContext(main), c.number, PodVariant::Booking, true);
-            QCOMPARE(o.kind, PodOutcome::Kind::Printed);
+            const booking::PodOutcome o = booking::printPod(podContext(main), c.number, PodVariant::Booking, true);
+            QCOMPARE(o.kind, booking::PodOutcome::Kind::Printed);
             QVERIFY(capture.jobs.at(jobs).toText().contains(QLatin1String("|RP ")));
             QCOMPARE(logRows(main, 704), 1);
             QCOMPARE(printStatus(main, 704), 0);

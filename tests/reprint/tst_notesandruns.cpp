@@ -1,9 +1,12 @@
 #include "booking/invoicerow.h"
 #include "booking/reprintnotes.h"
+#include "common/code39.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "fixtures.h"
+#include "print/linedocument.h"
 #include "print/printjob.h"
+#include "print/printtarget.h"
 #include "reprint/acctpod.h"
 #include "reprint/printrun.h"
 #include "reprint/rangenotes.h"
@@ -72,6 +75,33 @@ private slots:
         d.customerId = 310001;
         d.docWeight = 0.5;
         compareGolden(golden, booking::creditNoteLayout(d).toText());
+    }
+
+    // The bar-code note's Code 39 line reaches the paper as bars: no text in a bar-code
+    // face is drawn, and the rendered page shows the number's bars unit by unit.
+    void barcodeNoteBarsOnPaper()
+    {
+        booking::NotePrintData d = booking::noteDataFromRow(acctRow(), NoteVariant::Barcode);
+        d.regionCode = QStringLiteral("RWK");
+        print::RecordingTarget target(QSizeF(8.0, 4.0));
+        print::paintLineDocument(booking::creditNoteLayout(d), target);
+        const print::ImageItem *bars = nullptr;
+        for (const print::PrintItem &item : target.pages().first().items) {
+            if (const auto *t = std::get_if<print::TextItem>(&item))
+                QVERIFY2(!common::isCode39Font(t->font.name), qPrintable(t->text));
+            if (const auto *i = std::get_if<print::ImageItem>(&item)) bars = i;
+        }
+        QVERIFY(bars);
+        const QImage expected = common::code39Image(QStringLiteral("RWK50450004"));
+        QCOMPARE(bars->image, expected);
+        constexpr double dpi = 600;  // 7.2 pixels a unit
+        const QImage page = print::renderPage(target.pages().first(), target.pageSize(), dpi);
+        const int y = qRound((bars->rect.top() + bars->rect.height() / 2) * dpi);
+        for (int unit = 0; unit < expected.width(); ++unit) {
+            const int x = qRound((bars->rect.left() + (unit + 0.5) * common::kCode39UnitInches) * dpi);
+            const bool black = qGray(page.pixel(x, y)) < 128;
+            QVERIFY2(black == (qGray(expected.pixel(unit, 12)) < 128), qPrintable(QStringLiteral("unit %1").arg(unit)));
+        }
     }
 
     // The run goes through every number, reports progress and stops at a failure.

@@ -12,18 +12,15 @@
 #include <QFile>
 #include <QtTest>
 
-using booking::PodContext;
-using booking::PodOutcome;
 using booking::PodVariant;
-using booking::printPod;
 using reprinttest::compareGolden;
 using reprinttest::paidBooking;
 
 namespace {
 
-PodContext podContext(QSqlDatabase main, const QString &category = QStringLiteral("Operator"), bool headOffice = false)
+booking::PodContext podContext(QSqlDatabase main, const QString &category = QStringLiteral("Operator"), bool headOffice = false)
 {
-    PodContext c;
+    booking::PodContext c;
     c.main = main;
     c.printerName = QStringLiteral("pdf:/tmp");
     c.userCategory = category;
@@ -62,8 +59,8 @@ int firstPrintWorker(const QStringList &args)
     if (!server) return 3;
     QSqlDatabase main = db::open(QStringLiteral("podW"), *server, reprinttest::monthDb());
     print::JobCapture capture;
-    const PodOutcome o = printPod(podContext(main), 50470001, PodVariant::Reprint);
-    return o.kind == PodOutcome::Kind::Printed ? 0 : 5;
+    const booking::PodOutcome o = booking::printPod(podContext(main), 50470001, PodVariant::Reprint);
+    return o.kind == booking::PodOutcome::Kind::Printed ? 0 : 5;
 }
 TAMSELL_WORKER("firstpod", firstPrintWorker)
 
@@ -189,30 +186,30 @@ private slots:
 
             print::JobCapture capture;
             ui::MessageCapture messages;
-            const PodContext ctx = podContext(main);
-            PodOutcome o = printPod(ctx, 401, PodVariant::Reprint);
-            QCOMPARE(o.kind, PodOutcome::Kind::Printed);
+            const booking::PodContext ctx = podContext(main);
+            booking::PodOutcome o = booking::printPod(ctx, 401, PodVariant::Reprint);
+            QCOMPARE(o.kind, booking::PodOutcome::Kind::Printed);
             QVERIFY(!o.reprint);
             QCOMPARE(printStatus(main, 401), 1);
             QCOMPARE(logRows(main, 401), 0);
-            o = printPod(ctx, 401, PodVariant::Reprint);
+            o = booking::printPod(ctx, 401, PodVariant::Reprint);
             QVERIFY(o.reprint);
             QCOMPARE(logRows(main, 401), 1);
             QCOMPARE(capture.jobs.size(), 2);
             QVERIFY(capture.jobs.at(0).toText().contains(QStringLiteral("|P ")));
             QVERIFY(capture.jobs.at(1).toText().contains(QStringLiteral("|RP ")));
 
-            QCOMPARE(printPod(ctx, 402, PodVariant::Reprint).notice.text,
+            QCOMPARE(booking::printPod(ctx, 402, PodVariant::Reprint).notice.text,
                      QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date"));
-            QCOMPARE(printPod(podContext(main, QStringLiteral("Administrator"), true), 402, PodVariant::Reprint).kind,
-                     PodOutcome::Kind::Printed);
-            QCOMPARE(printPod(podContext(main, QStringLiteral("Administrator"), false), 402, PodVariant::Reprint).kind,
-                     PodOutcome::Kind::OutsideWindow);
-            QCOMPARE(printPod(ctx, 403, PodVariant::Reprint).status, QStringLiteral("Local Booking. POD Print is Not Possible"));
-            QCOMPARE(printPod(ctx, 404, PodVariant::Reprint).status, QStringLiteral("Local Booking. POD is Not Needed."));
-            QCOMPARE(printPod(ctx, 405, PodVariant::Reprint).kind, PodOutcome::Kind::Printed);
-            QCOMPARE(printPod(ctx, 406, PodVariant::Reprint).kind, PodOutcome::Kind::Printed);
-            QCOMPARE(printPod(ctx, 999, PodVariant::Reprint).status, QStringLiteral("Consignment is Not Found"));
+            QCOMPARE(booking::printPod(podContext(main, QStringLiteral("Administrator"), true), 402, PodVariant::Reprint).kind,
+                     booking::PodOutcome::Kind::Printed);
+            QCOMPARE(booking::printPod(podContext(main, QStringLiteral("Administrator"), false), 402, PodVariant::Reprint).kind,
+                     booking::PodOutcome::Kind::OutsideWindow);
+            QCOMPARE(booking::printPod(ctx, 403, PodVariant::Reprint).status, QStringLiteral("Local Booking. POD Print is Not Possible"));
+            QCOMPARE(booking::printPod(ctx, 404, PodVariant::Reprint).status, QStringLiteral("Local Booking. POD is Not Needed."));
+            QCOMPARE(booking::printPod(ctx, 405, PodVariant::Reprint).kind, booking::PodOutcome::Kind::Printed);
+            QCOMPARE(booking::printPod(ctx, 406, PodVariant::Reprint).kind, booking::PodOutcome::Kind::Printed);
+            QCOMPARE(booking::printPod(ctx, 999, PodVariant::Reprint).status, QStringLiteral("Consignment is Not Found"));
             QCOMPARE(printStatus(main, 402), 1);  // the administrator's first print
             QCOMPARE(printStatus(main, 403), 0);
             QCOMPARE(capture.jobs.size(), 5);
@@ -230,11 +227,11 @@ private slots:
             QSqlDatabase main = db::open(QStringLiteral("podFail"), server.dbServer(), reprinttest::monthDb());
             booking::insertInvoice(main, paidBooking(501, db::serverNow(main)));
             ui::MessageCapture messages;
-            PodContext ctx = podContext(main);
+            booking::PodContext ctx = podContext(main);
             ctx.printerName = QStringLiteral("pdf:/proc/no-such-folder");
             print::currentPrinter() = ctx.printerName;
-            const PodOutcome o = printPod(ctx, 501, PodVariant::Reprint);
-            QCOMPARE(o.kind, PodOutcome::Kind::PrinterFailed);
+            const booking::PodOutcome o = booking::printPod(ctx, 501, PodVariant::Reprint);
+            QCOMPARE(o.kind, booking::PodOutcome::Kind::PrinterFailed);
             QVERIFY(!messages.messages.isEmpty());
             QCOMPARE(printStatus(main, 501), 0);
             QCOMPARE(logRows(main, 501), 0);

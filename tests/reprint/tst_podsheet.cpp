@@ -213,6 +213,16 @@ private slots:
             QVERIFY(printWhiteSlip(ctx, 701, 704).printed);
             QCOMPARE(printWhiteSlip(ctx, 800, 900).notice.text,
                      QStringLiteral("Consignment Details Not Found. Please check Consignment No/ Branch"));
+            // The demo's slip: the paid party's day, by party code or by mobile number; the
+            // cancelled booking and the one of the day before are not listed.
+            for (const WhiteSlipFilter &f : {WhiteSlipFilter{false, QStringLiteral("PP001"), now.date(), QStringLiteral("MO")},
+                                            WhiteSlipFilter{true, QStringLiteral("9847012345"), now.date(), QStringLiteral("MO")}}) {
+                const WhiteSlipContext demo{main, f};
+                QCOMPARE(countWhiteSlip(demo, 50450101, 50450107), now.date().day() > 1 ? 5 : 6);
+                const WhiteSlip d = readWhiteSlip(demo, 50450101, 50450107);
+                QVERIFY(d.entries.first().gta && !d.entries.at(1).gta);
+                QVERIFY(d.igstTotal > 0 && d.cgstTotal > 0 && d.packingTotal == 40);
+            }
         }
         db::close(QStringLiteral("slipMain"));
     }
