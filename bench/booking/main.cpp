@@ -12,6 +12,7 @@
 #include "booking/billprints.h"
 #include "booking/cashnotes.h"
 #include "booking/charges.h"
+#include "booking/concessionsave.h"
 #include "booking/noteprints.h"
 #include "booking/partybill.h"
 #include "booking/premiumprints.h"
@@ -60,6 +61,74 @@ void bulkInsert(QSqlDatabase cn, qint64 base, int count)
 }
 
 void runWith(const QString &label, const db::ServerSetting &dbServer, int n);
+
+// Closed packets of other counters: the month's manifest rows besides the bench's own.
+void bulkManifest(QSqlDatabase cn, int count)
+{
+    const QString cols = QStringLiteral("ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo,"
+                                        " ManifestMode, ManifestType, BranchCode, MachineID, PrintStatus");
+    const QString select = QStringLiteral(" SELECT ?, 'MAA', 70000000000000 + x, 'RWK', 1 + (x % 50), 1 + x / 50, 900000 + x / 50,"
+                                          " 'HOTC', 'Normal', 'MO', 'BULK-PC', 1");
+    const QDate day = QDate::currentDate();
+    if (db::isSqlite(cn))
+        db::exec(cn, QStringLiteral("INSERT INTO Manifest (") + cols + QStringLiteral(")")
+                         + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)")
+                         + select + QStringLiteral(" FROM seq"),
+                 {count, day});
+    else
+        db::exec(cn, QStringLiteral("INSERT INTO Manifest (") + cols + QStringLiteral(")") + select
+                         + QStringLiteral(" FROM generate_series(1, ?) AS seq(x)"),
+                 {day, count});
+}
+
+// The concession counter's save with the automatic manifest: n bookings, three to a
+// packet of KTM, each packet numbered when it completes.
+void concessionSaves(const QString &label, const booking::SaveContext &base, qint64 &next, int n)
+{
+    booking::ConcessionContext ctx;
+    static_cast<booking::SaveContext &>(ctx) = base;
+    ctx.branchName = QStringLiteral("Main Office Kochi");
+    ctx.volumetricSetting = QStringLiteral("FORMULA 5000");
+    ctx.manifesting = true;
+    std::vector<qint64> ns;
+    ns.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        booking::ConcessionEntry e;
+        static_cast<booking::BookingEntry &>(e) = entry(next++, i);
+        e.documentType = QStringLiteral("Non");
+        e.cityCode = e.hubCode = QStringLiteral("COK");  // Kochi, at the demo's walk-in tariff
+        e.destination = QStringLiteral("KOCHI");
+        e.region = e.destRegion = QStringLiteral("KERALA");
+        e.amountText = QStringLiteral("100.00");
+        e.fromAddr[1] = e.toAddr[1] = QStringLiteral("MG ROAD");
+        e.toAddr[2] = QStringLiteral("ERNAKULAM");
+        e.contain[0] = QStringLiteral("BOOKS");
+        e.containValue = QStringLiteral("450.00");
+        e.mfDestination = QStringLiteral("KTM");
+        e.consignNoChecked = true;
+        e.docWeightLimit = 0.25;
+        e.bookingType = QStringLiteral("Normal");
+        e.branchName = ctx.branchName;
+        e.postalCodeText = QStringLiteral("682016");
+        e.payment = QStringLiteral("Cash");
+        e.ccPriority = e.packing = QStringLiteral("No");
+        e.packingAmount = e.codInvAmount = QStringLiteral("0");
+        e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), e.weight};
+        ctx.pcNow = QDateTime::currentDateTime();
+        QElapsedTimer t;
+        t.start();
+        const booking::ConcessionResult r = booking::saveConcessionBooking(e, ctx);
+        ns.push_back(t.nsecsElapsed());
+        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
+            std::fprintf(stderr, "concession save %s: %s %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message),
+                         qPrintable(r.afterCommitFailures.join(QLatin1Char('|'))));
+            std::exit(2);
+        }
+    }
+    const Stats s = stats(ns);
+    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "concession + manifest", n, s.median,
+                s.p99);
+}
 
 void run(const QString &label, const db::ServerSetting &dbServer, int n)
 {
@@ -166,6 +235,11 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     saves("200,000 in the month");
     saves("weigh-scale, 200,000", booking::weighScaleChecks(), booking::weighScaleColumns());
     saves("city rate, 200,000", booking::cityRateChecks(), booking::cityRateColumns());
+    bulk.restart();
+    bulkManifest(main, 100000);
+    std::printf("%-10s bulk insert of 100000 manifest rows: %.1f s\n", qPrintable(label), bulk.elapsed() / 1000.0);
+    if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Manifest"));
+    concessionSaves(label, ctx, next, n);
     std::fflush(stdout);
 }
 

@@ -305,8 +305,10 @@ void BookingForm::build()
     outer->addStretch();
     outer->addLayout(buttons);
     lblPreConNo = label(QStringLiteral("lblPreConNo"));
-    if (m_traits.blocks.scaleWeight)
+    if (m_traits.blocks.scaleWeight) {
         m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")), combo(QStringLiteral("cboType")), this);
+        if (m_traits.scaleByType) m_scale->setReadingRule(1000, devices::scaleRuleForType(session().gstrScaleType));
+    }
     buildOptionalBlocks();
 }
 

@@ -132,6 +132,9 @@ struct BookingTraits {
     BookingBlocks blocks;
     NumberPolicy numberPolicy = NumberPolicy::TypedPrePrinted;
     WeightSource weightSource = WeightSource::Typed;
+    // The scale block reads by the branch's SCALE_TYPE after a 1 s wait (else by the
+    // weigh screens' own rule).
+    bool scaleByType = false;
     QList<FieldDef> fields;
     QList<BookingPrint> prints;
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places

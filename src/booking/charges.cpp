@@ -58,6 +58,44 @@ QString plainNumber(double value)
     return QString::number(value, 'g', 15);
 }
 
+QString amountFieldText(double value)
+{
+    QString t = QString::number(value, 'f', 2);
+    if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+    return t;
+}
+
+AmountEnter amountEnter(const QString &text, const QString &mode, const QString &bookingType, double tariffMinimum,
+                        bool cashMinRateCheck, const QString &packingAmountText)
+{
+    AmountEnter a;
+    bool number = false;
+    const double value = text.trimmed().toDouble(&number);
+    if (!number) return a;
+    if (value == 0 && mode.trimmed() != kIoc) {
+        a.verdict = AmountEnter::Verdict::Zero;
+        a.message = QStringLiteral("Amount Should be greator than Zero");
+        return a;
+    }
+    const QString shown = amountFieldText(value);
+    a.bookingAmount = fieldValue(shown);
+    if (mode.trimmed() == kPaid && tariffMinimum > a.bookingAmount) {
+        const bool orvane = bookingType.trimmed() == u"Orvane";
+        if (cashMinRateCheck || orvane) {
+            a.verdict = AmountEnter::Verdict::BelowMinimum;
+            a.message = (cashMinRateCheck ? QStringLiteral("This Consignment Minimum Rate is :")
+                                          : QStringLiteral("This Orv Consignment Minimum Rate is :"))
+                        + plainNumber(tariffMinimum);
+            a.text = plainNumber(tariffMinimum);
+            return a;
+        }
+    }
+    a.verdict = AmountEnter::Verdict::Accepted;
+    a.text = shown;
+    a.total = a.bookingAmount + fieldValue(packingAmountText);
+    return a;
+}
+
 VolumetricWeights volumetricWeights(const QString &setting, double length, double width, double height,
                                     const QString &piecesText, double actualWeight)
 {

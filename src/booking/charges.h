@@ -107,6 +107,25 @@ struct SaveAmount {
 };
 SaveAmount saveAmount(QSqlDatabase cn, const SaveAmountInputs &in);
 
+// Enter in the amount field: the typed text checked (a number, not 0 outside I.O.C., the
+// paid minimum rate), then the total with the packing amount.
+struct AmountEnter {
+    enum class Verdict {
+        Ignored,       // empty or not a number: nothing happens
+        Zero,          // "Amount Should be greator than Zero": the field is emptied
+        BelowMinimum,  // the minimum rate message: the field shows the minimum
+        Accepted,
+    } verdict = Verdict::Ignored;
+    QString text;              // the field's new text ("###########.00", the minimum for BelowMinimum)
+    QString message;
+    double bookingAmount = 0;  // mdblBookingAmount: the value typed (also when below the minimum)
+    double total = 0;          // Accepted: amount + packing
+};
+AmountEnter amountEnter(const QString &text, const QString &mode, const QString &bookingType, double tariffMinimum,
+                        bool cashMinRateCheck, const QString &packingAmountText);
+// A value as "###########.00": two decimals, no digit before the point below 1 (.50).
+QString amountFieldText(double value);
+
 // ---- Packing, weights, ODA, COD ---------------------------------------------------------
 
 struct Packing {

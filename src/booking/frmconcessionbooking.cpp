@@ -2,18 +2,26 @@
 
 #include "booking/automanifest.h"
 #include "booking/codblock.h"
+#include "booking/frmconcessionprints.h"
 #include "booking/lookups.h"
+#include "booking/mastercopies.h"
 #include "booking/manifestblock.h"
 #include "booking/pickers.h"
+#include "booking/scaleweight.h"
 #include "booking/senderblock.h"
 #include "booking/seriesbymode.h"
 #include "booking/volumetricblock.h"
 #include "common/message.h"
+#include "common/partycopy.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "session/session.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -25,21 +33,6 @@
 
 namespace booking {
 
-namespace {
-
-const QString kTitle = QStringLiteral("Counter Booking");
-
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
-double valueOfText(const QString &t)
-{
-    return charges::fieldValue(t);
-}
-
-}  // namespace
 
 BookingTraits ConcessionBookingWindow::concessionTraits()
 {
@@ -47,7 +40,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     BookingTraits t;
     t.objectName = QStringLiteral("frmInvBookingConcession");
     t.windowTitle = QStringLiteral("Zavonex  -   Counter Booking");
-    t.title = kTitle;
+    t.title = kCounterBooking;
     t.titlePicture = QStringLiteral("CounterBooking.jpg");
     t.modes = {{charges::kPaid, &Session::gblnRightPaid},
                {charges::kAcctParty, &Session::gblnRightAccountParty, true},
@@ -55,6 +48,8 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
     t.blocks.senderByMobile = t.blocks.consigneeSearch = t.blocks.manifestDestination = true;
     t.numberPolicy = NumberPolicy::ProposedFromSeries;
+    t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.scaleByType = true;
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
         return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
     };
@@ -69,6 +64,8 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     FieldDef list = kept(f("txtList", "", 40, K::Upper, 5, 2));
     list.helper = list.ownEscape = true;
     FieldDef f1 = kept(text(f("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
+    FieldDef bulkHint = kept(text(f("lblCashBulk", "", 0, K::Label, 4, 6), "F5 - Enable/Disable Cash Bulk"));
+    bulkHint.helper = true;
     FieldDef postal = f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
     postal.captionName = QStringLiteral("lblPostalCode");
     FieldDef party = kept(f("txtPartyCode", "Party Code", 10, K::Upper, 5, 0));
@@ -83,7 +80,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 f("cboPayment", "Payment", 0, K::Combo, 2, 0), f("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
                 kept(text(f("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1")), postal,
                 f("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), f("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
-                f1, SenderBlock::field(4, 0), f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
+                f1, bulkHint, SenderBlock::field(4, 0), f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
                 kept(f("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(f("lblname", "", 0, K::Label, 5, 5)), pickup,
                 f("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), f("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
                 f("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), f("cboType", "Type", 0, K::Combo, -1, 0),
@@ -123,17 +120,73 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
         showDbFailure(err.message());
     }
     if (s.gblnScaleWeight || exception) type->addItem(QStringLiteral("Non"));
+    if (m_scale) m_scale->setTypedParcels(exception);  // parcels may be typed too
     if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
         e("txtBranchCode")->setText(s.gstrBranchCode);
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);
+    cacheMasters();
     for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
     e("txtConsignNo")->installEventFilter(this);
+    e("txtWeight")->installEventFilter(this);
+    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    buildCashBulk();
     registerKeys();
     ResetEntry();
     EnableEntryFields(true);
     proposeModeNumber();
+}
+
+// The load rewrites the local copies of the masters that the lookups read; a failure is
+// told and the screen opens with the copies it has.
+void ConcessionBookingWindow::cacheMasters()
+{
+    const QString folder = QFileInfo(common::masterCopyPath(QStringLiteral("PARTYMASTER.XML"))).absolutePath();
+    try {
+        QDir().mkpath(folder);
+        const QString failed = CacheMastersToXml(gcnMain(), folder, db::serverNow(gcnMain()).date());
+        if (!failed.isEmpty())
+            ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
+                            session().gstrCompanyName, ui::Icon::Critical);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+}
+
+// The cash bulk switch: several cash bookings of one sender in a row. Its hint and box
+// show while the mode box has the focus, and stay while the switch is on.
+void ConcessionBookingWindow::buildCashBulk()
+{
+    QLabel *hint = label(QStringLiteral("lblCashBulk"));
+    chkCashBulk = new QCheckBox(QStringLiteral("Cash Bulk"), this);
+    chkCashBulk->setObjectName(QStringLiteral("chkCashBulk"));
+    chkCashBulk->setFocusPolicy(Qt::NoFocus);
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        const int at = grid->indexOf(hint);
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->addWidget(chkCashBulk, row, column + 1);
+    }
+    hint->hide();
+    chkCashBulk->hide();
+    combo(QStringLiteral("cboChoice"))->installEventFilter(this);
+}
+
+void ConcessionBookingWindow::switchCashBulk()
+{
+    if (mode() != charges::kPaid) {
+        info(QStringLiteral("Bulk Booking Option for Cash Only"));
+        return;
+    }
+    m_cashBulk = !m_cashBulk;
+    chkCashBulk->setChecked(m_cashBulk);
+}
+
+void ConcessionBookingWindow::info(const QString &text, const QString &title)
+{
+    ui::showMessage(text, title, ui::Icon::Information);
 }
 
 void ConcessionBookingWindow::registerKeys()
@@ -147,6 +200,10 @@ void ConcessionBookingWindow::registerKeys()
         return true;
     });
     onKey(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_F5) {
+            switchCashBulk();
+            return true;
+        }
         if (!isEnter(k)) return false;
         choiceEnter();
         return true;
@@ -444,196 +501,6 @@ bool ConcessionBookingWindow::onAddress(bool from, int i, QKeyEvent *k)
     return true;
 }
 
-// ---- Weight, volumetric, packing, amount -----------------------------------------------
-
-// The contents and their value are asked for every document type (a paid document needs them too).
-void ConcessionBookingWindow::typeEnter()
-{
-    m_docWeightLimit = 0.25;
-    fraNonDocument->show();
-    focus(txtContain[0]);
-}
-
-void ConcessionBookingWindow::applyAmountRule(double weight)
-{
-    charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
-                             e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
-                             e("txtPostalCode")->text(), QString(), valueOfText(txtContainValue->text()),
-                             QDateTime(QDate::currentDate(), QTime(0, 0)), session().gstrWorkBranchCode};
-    try {
-        in.rateType = charges::rateTypeFor(gcnMain(), in.mode, in.documentType, in.containValue);
-        in.bookingDate = db::serverNow(gcnMain());
-        const charges::EntryAmount a = charges::entryAmountRule(gcnMain(), in, weight);
-        m_bookingAmount = a.bookingAmount;  // every mode: no amount of an earlier entry stays
-        if (a.tariffMinimum) m_tariffMinimum = *a.tariffMinimum;
-        if (!a.setsAmount) return;
-        e("txtAmount")->setText(QString::number(a.amount, 'f', 2));
-        e("txtAmount")->setEnabled(a.amountEnabled);
-        if (a.showCost) label(QStringLiteral("lblCost"))->setText(QString::number(a.amount, 'f', 2));
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-    }
-}
-
-bool ConcessionBookingWindow::onWeight(QKeyEvent *k)
-{
-    if (k->key() == Qt::Key_Up) {
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    QLineEdit *weight = e("txtWeight");
-    const QString text = weight->text().trimmed();
-    if (text.isEmpty()) return true;
-    const double w = valueOfText(text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text);
-    if (w <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kTitle);
-        weight->clear();
-        return true;
-    }
-    if (combo(QStringLiteral("cboType"))->currentText() == u"Doc" && w > m_docWeightLimit + 1e-9) {
-        info(QStringLiteral("Select the correct Document Type"));
-        weight->clear();
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (combo(QStringLiteral("cboRegion"))->currentText().trimmed().isEmpty()) {
-        info(QStringLiteral("Region is Empty. Enter Correct Pincode or City Code"));
-        focus(e("txtPostalCode"));
-        return true;
-    }
-    weight->setText(QString::number(w, 'f', 3));
-    e("txtTotWgt")->setText(weight->text());
-    m_from->remember();
-    m_to->remember();
-    applyAmountRule(w);
-    focus(e("txtPieces"));
-    return true;
-}
-
-void ConcessionBookingWindow::volEnter()
-{
-    if (m_volumetric->on()) {
-        if (combo(QStringLiteral("cboType"))->currentText() == u"Doc") {
-            info(QStringLiteral("Select Correct Document Type"));
-            focus(combo(QStringLiteral("cboType")));
-            return;
-        }
-        focus(e("txtVolume"));
-        return;
-    }
-    m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(), e("txtPieces")->text(),
-                        valueOfText(e("txtWeight")->text()));
-    focus(combo(QStringLiteral("cboPacking")));
-}
-
-bool ConcessionBookingWindow::onHeight(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    const charges::VolumetricStep s = m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(),
-                                                          e("txtPieces")->text(), valueOfText(e("txtWeight")->text()));
-    if (s.refusal) {
-        info(*s.refusal);
-        focus(findChild<QWidget *>(s.focus));
-        return true;
-    }
-    applyAmountRule(s.weights.total);
-    focus(combo(QStringLiteral("cboPacking")));
-    return true;
-}
-
-void ConcessionBookingWindow::packingEnter()
-{
-    if (combo(QStringLiteral("cboPacking"))->currentText() == u"Yes") {
-        focus(e("txtPackingAmount"));
-        return;
-    }
-    QLineEdit *amount = e("txtAmount");
-    if (amount->isEnabled()) {
-        focus(amount);
-        return;
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    onAmount(&enter);
-}
-
-bool ConcessionBookingWindow::onPackingAmount(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    try {
-        const charges::Packing p = charges::savePacking(QStringLiteral("Yes"), e("txtPackingAmount")->text(),
-                                                        charges::minimumPackingCharge(gcnMain(), QDate::currentDate()));
-        if (p.refusal) {
-            info(p.refusal->text);
-            return true;
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    focus(e("txtAmount"));
-    return true;
-}
-
-// The amount accepted: the total with packing; Save is next.
-bool ConcessionBookingWindow::onAmount(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    const double amount = valueOfText(e("txtAmount")->text());
-    if (e("txtAmount")->isEnabled() || mode() == charges::kPaid) m_bookingAmount = amount;
-    const double packing = combo(QStringLiteral("cboPacking"))->currentText() == u"Yes" ? valueOfText(e("txtPackingAmount")->text()) : 0;
-    e("txtTotalAmt")->setText(QString::number(amount + packing, 'f', 2));
-    QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
-    if (mode() == charges::kPaid && m_nonDailyDelivery == u"YES" && delivery->currentIndex() < 0) {
-        delivery->setCurrentIndex(0);
-        focus(delivery);
-        return true;
-    }
-    if (!(mode() == charges::kPaid && m_nonDailyDelivery == u"YES")) delivery->setCurrentIndex(-1);
-    cmdSave->setEnabled(true);
-    focus(cmdSave);
-    return true;
-}
-
-// ---- Manifest close keys ------------------------------------------------------------------
-
-void ConcessionBookingWindow::closePackets(bool all)
-{
-    const Session &s = session();
-    const QString dest = e("txtDestinationCode")->text().trimmed();
-    if (!all && dest.isEmpty()) {
-        info(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
-        focus(e("txtDestinationCode"));
-        return;
-    }
-    try {
-        const QList<OpenPacket> packets =
-            OpenHotcPackets(gcnMain(), s.gstrHostName, all ? std::nullopt : std::optional<QString>(dest));
-        if (packets.isEmpty()) {
-            if (all) {
-                info(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
-            } else {
-                info(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
-                focus(combo(QStringLiteral("cboChoice")));
-            }
-            return;
-        }
-        const QDate day = db::serverNow(gcnMain()).date();
-        for (const OpenPacket &p : packets) {
-            const qint64 no = CloseHotcPacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, all);
-            info(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());  // the packets closed before stay closed
-        return;
-    }
-    if (!all) {
-        e("txtDestinationCode")->clear();
-        e("txtDestination")->clear();
-        focus(e("txtDestinationCode"));
-    }
-}
-
 // ---- Entry, save and the next entry ----------------------------------------------------------
 
 void ConcessionBookingWindow::ResetEntry()
@@ -693,23 +560,13 @@ void ConcessionBookingWindow::save()
     afterSave(r);
 }
 
-QList<ConcessionBookingWindow::Print> ConcessionBookingWindow::printsFor(const QString &mode, const QString &type,
-                                                                           bool concessionBillDue, bool orvPrint,
-                                                                           const QString &printerType, const QString &podPrint)
+// The prints of the stored booking, in the choice's order; a failing print does not
+// stop the others, and the booking stays stored whatever happens here.
+void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
 {
-    QList<Print> out;
-    bool note = true;
-    if (type == u"Orvane" && orvPrint) {
-        out = {Print::OrvNote, Print::OrvLabel};
-        note = false;
-    } else if (mode == charges::kPaid) {
-        if (type == kNormalType || type == u"Orvane" || type == u"International") out << Print::CashBill;
-        else if (type == u"Concession" && concessionBillDue) out << Print::ConcessionBill;
-        else if (type != u"Concession" && type != u"Bulk Party" && type != u"Orv Economic") note = false;
-    }
-    if (note && printerType != u"LASER") out << Print::TvsNote;
-    else if (note && podPrint == u"YES") out << Print::Pod;
-    return out;
+    const SaveValues values =
+        ConcessionPrintControls::saveValuesOf(r, m_concessionFirst, m_concessionLast, e("txtSortingCode")->text());
+    ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
 void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
@@ -719,21 +576,19 @@ void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
     mlngBookedNo = n;
     lblPreConNo->setText(QString::number(n));
     for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kTitle, ui::Icon::Warning);
+        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
     if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
     // The concession run: counted for every booking type, its bill due at the document
     // count; the run ends there whether the bill is printed or not.
     if (m_concessionCount == 0) m_concessionFirst = n;
     m_concessionLast = n;
     bool billDue = false;
-    if (r.row.BOOKING_TYPE == u"Concession" && ++m_concessionCount == valueOfText(e("txtNoOfDocs")->text())) {
+    if (r.row.BOOKING_TYPE == u"Concession" && ++m_concessionCount == charges::fieldValue(e("txtNoOfDocs")->text())) {
         billDue = true;
         m_concessionCount = 0;
     }
-    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes
-        && printer)
-        printer(printsFor(r.row.TransactionMode, r.row.BOOKING_TYPE, billDue, s.gblnOrvPrint, s.gstrBookingPrinterType, s.gstrPodPrint),
-                r);
+    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
+        printStored(r, billDue);
     s.gblnNumberBookExhausted = r.seriesClosed;
     m_lastPartyCode = r.row.TransactionMode == charges::kAcctParty ? r.row.PartyCode : QString();
     ResetEntry();
@@ -751,7 +606,7 @@ void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
     number->setText(QString::number(n + 1));
     m_proposed = n + 1;
     m_numberChecked = true;  // the next number of the series just checked and booked
-    focus(combo(QStringLiteral("cboChoice")));
+    focus(m_cashBulk ? static_cast<QWidget *>(e("txtPostalCode")) : combo(QStringLiteral("cboChoice")));
 }
 
 // The number box: a number visited again is checked again before the save takes it.
@@ -760,6 +615,19 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == e("txtConsignNo")) {
         if (event->type() == QEvent::FocusIn) m_numberChecked = false;
         return false;
+    }
+    if (watched == combo(QStringLiteral("cboChoice")) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool shown = event->type() == QEvent::FocusIn || m_cashBulk;
+        label(QStringLiteral("lblCashBulk"))->setVisible(shown);
+        chkCashBulk->setVisible(shown);
+    }
+    // The weight box taking the focus (not a window coming back): the amounts wait for it.
+    if (watched == e("txtWeight") && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
+            label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+        }
     }
     return BookingForm::eventFilter(watched, event);
 }

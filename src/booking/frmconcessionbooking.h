@@ -3,7 +3,12 @@
 #include "booking/bookingform.h"
 #include "booking/concessionsave.h"
 
+class QCheckBox;
 class QLineEdit;
+
+namespace booking {
+class ConcessionPrintControls;
+}
 
 namespace booking {
 
@@ -23,16 +28,12 @@ public:
     void save() override;
     ConcessionEntry concessionEntry() const;
 
-    // The prints of a stored booking, in their order (the layouts are the prints' own);
-    // the concession run's bill is due when the run reached its document count.
-    enum class Print { CashBill, ConcessionBill, OrvNote, OrvLabel, TvsNote, Pod };
-    static QList<Print> printsFor(const QString &mode, const QString &bookingType, bool concessionBillDue, bool orvPrint,
-                                  const QString &printerType, const QString &podPrint);
-    // Sends the prints (empty: nothing is printed; the print screens set it).
-    static inline std::function<void(const QList<Print> &, const ConcessionResult &)> printer;
-
 private:
+    static void info(const QString &text, const QString &title = {});
     void registerKeys();
+    void cacheMasters();
+    void buildCashBulk();
+    void switchCashBulk();
     bool onConsignNo(QKeyEvent *k);
     void choiceEnter();
     bool onPostalCode(QKeyEvent *k);
@@ -50,6 +51,10 @@ private:
     void packingEnter();
     bool onPackingAmount(QKeyEvent *k);
     bool onAmount(QKeyEvent *k);
+    void amountAccepted(double total);
+    void amountRoad(bool afterPacking);
+    void printUpiSlip(double total);
+    void printStored(const ConcessionResult &r, bool concessionBillDue);
     void applyAmountRule(double weight);
     void closePackets(bool all);
     void afterSave(const ConcessionResult &r);
@@ -68,6 +73,9 @@ private:
     double m_docWeightLimit = 0.25; // the largest weight of a document
     int m_concessionCount = 0;      // "Concession" bookings of the run
     qint64 m_concessionFirst = 0, m_concessionLast = 0;
+    ConcessionPrintControls *m_prints = nullptr;
+    QCheckBox *chkCashBulk = nullptr;
+    bool m_cashBulk = false;        // cash bulk: after a save the pincode is next
 };
 
 }  // namespace booking

@@ -62,9 +62,8 @@ ScaleWeight::SetUp ScaleWeight::setUp(const QString &settings, int port, const Q
     mintScalePoll = 0;
     const auto parsed = devices::parseScalePortSettings(settings);
     if (!parsed) return SetUp::BadSettings;
-    // These screens read every scale by one rule, whatever the branch's scale type says.
-    m_reader->configure(devices::scalePortDevice(port, aliases, systemPorts), *parsed, kScaleWaitMs,
-                        devices::ScaleRule::AfterCarriageReturn);
+    // The weigh screens read every scale by one rule, whatever the branch's scale type says.
+    m_reader->configure(devices::scalePortDevice(port, aliases, systemPorts), *parsed, m_waitMs, m_rule);
     m_configured = true;
     return m_reader->open() ? SetUp::Open : SetUp::NoPort;
 }
@@ -75,6 +74,12 @@ ScaleWeight::SetUp ScaleWeight::setUpFromSession()
     return setUp(s.gstrScaleSettings, s.gintScalePort,
                  print::readIniSection(s.gstrConfigIni, devices::kScalePortAliasSection),
                  devices::systemSerialPorts());
+}
+
+void ScaleWeight::setReadingRule(int waitMs, devices::ScaleRule rule)
+{
+    m_waitMs = waitMs;
+    m_rule = rule;
 }
 
 bool ScaleWeight::activate()
@@ -116,7 +121,7 @@ bool ScaleWeight::document() const
 
 bool ScaleWeight::dropsKey(const QKeyEvent *e) const
 {
-    if (document()) return false;
+    if (document() || m_typedParcels) return false;
     const QString t = e->text();
     return !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }

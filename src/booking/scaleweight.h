@@ -10,9 +10,7 @@ class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
-namespace devices {
-class ScaleReader;
-}
+#include "devices/scalereader.h"
 
 // The weight block of the booking screens that weigh parcels on the counter's scale:
 // a document's weight is typed (up to the document limit), a parcel's weight comes from
@@ -61,6 +59,11 @@ public:
     // The same from the session and the branch settings file.
     SetUp setUpFromSession();
     int port() const { return m_port; }
+    // The wait and the reply rule of the readings (before the set-up; by default the
+    // weigh screens' own: 0.5 s, after the first CR).
+    void setReadingRule(int waitMs, devices::ScaleRule rule);
+    // A parcel's weight may also be typed (the branch has a scale exception).
+    void setTypedParcels(bool typed) { m_typedParcels = typed; }
 
     // The screen became the active window: the port closed by a deactivation is opened
     // again; false when it cannot be (the screen says comPortMessage() and stays).
@@ -108,6 +111,9 @@ private:
     bool m_configured = false;  // the set-up succeeded
     bool m_closedByDeactivation = false;
     bool m_firstReading = false;  // the reading of the focus, before the polling starts
+    bool m_typedParcels = false;
+    int m_waitMs = kScaleWaitMs;
+    devices::ScaleRule m_rule = devices::ScaleRule::AfterCarriageReturn;
 };
 
 }  // namespace booking

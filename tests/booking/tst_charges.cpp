@@ -50,6 +50,48 @@ private slots:
         QCOMPARE(plainNumber(120.0), QStringLiteral("120"));
     }
 
+    // Enter in the amount field: a number or nothing, zero outside I.O.C., the paid minimum
+    // rate (by the setting, or always for "Orvane"), the field's text and the total.
+    void amountEnter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("minCheck");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("total");
+        using V = AmountEnter::Verdict;
+        QTest::newRow("not a number") << "12a" << "Paid" << "Normal" << true << int(V::Ignored) << "" << "" << 0.0;
+        QTest::newRow("empty") << " " << "Paid" << "Normal" << true << int(V::Ignored) << "" << "" << 0.0;
+        QTest::newRow("zero paid") << "0" << "Paid" << "Normal" << false << int(V::Zero) << ""
+                                   << "Amount Should be greator than Zero" << 0.0;
+        QTest::newRow("zero I.O.C.") << "0" << "I.O.C." << "Normal" << false << int(V::Accepted) << ".00" << "" << 5.0;
+        QTest::newRow("below minimum, setting on") << "100" << "Paid" << "Normal" << true << int(V::BelowMinimum) << "120"
+                                                   << "This Consignment Minimum Rate is :120" << 0.0;
+        QTest::newRow("below minimum, setting off") << "100" << "Paid" << "Normal" << false << int(V::Accepted) << "100.00" << ""
+                                                    << 105.0;
+        QTest::newRow("premium below minimum") << "100" << "Paid" << "Orvane" << false << int(V::BelowMinimum) << "120"
+                                               << "This Orv Consignment Minimum Rate is :120" << 0.0;
+        QTest::newRow("account below minimum") << "0.5" << "Acct. Party" << "Normal" << true << int(V::Accepted) << ".50" << ""
+                                               << 5.5;
+        QTest::newRow("rounded to the paisa") << "120.456" << "Paid" << "Normal" << true << int(V::Accepted) << "120.46" << ""
+                                              << 125.46;
+    }
+    void amountEnter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, mode);
+        QFETCH(QString, type);
+        QFETCH(bool, minCheck);
+        const AmountEnter a = charges::amountEnter(text, mode, type, 120, minCheck, QStringLiteral("5"));
+        QTEST(int(a.verdict), "verdict");
+        QTEST(a.text, "shown");
+        QTEST(a.message, "message");
+        QTEST(a.total, "total");
+    }
+
     void volumetric_data()
     {
         QTest::addColumn<QString>("setting");

@@ -58,6 +58,36 @@ int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
     return db::scalar(cn, sql, values).toInt();
 }
 
+
+// Counter W<i> books six consignments of its own numbers, each filed into this PC's
+// packet of the shared manifest destination KTM (three to a packet).
+int manifestingCounter(const QStringList &args)
+{
+    const int index = args.value(0).toInt();
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 3;
+    try {
+        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+        ConcessionContext ctx = context(cn.main, cn.config);
+        ctx.hostName = QStringLiteral("W%1").arg(index);
+        ctx.manifesting = true;
+        for (int j = 0; j < 6; ++j) {
+            ConcessionEntry e = paidEntry(QString::number(50102000 + index * 10 + j));
+            e.mfDestination = QStringLiteral("KTM");
+            const ConcessionResult r = saveConcessionBooking(e, ctx);
+            if (r.kind != SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
+                qWarning("%s %s", qPrintable(r.msg.message), qPrintable(r.afterCommitFailures.join(u'|')));
+                return 5;
+            }
+        }
+        return 0;
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 7;
+    }
+}
+TAMSELL_WORKER("manifesting counter", manifestingCounter)
+
 }  // namespace
 
 class TstConcessionSave : public QObject {
@@ -233,6 +263,41 @@ private slots:
         const ConcessionResult dup = saveConcessionBooking(paidEntry(QStringLiteral("50101001")), ctx);
         QVERIFY(dup.kind == SaveResult::Kind::Duplicate);
         QCOMPARE(dup.msg.title, QStringLiteral("Duplication Error"));
+    }
+    // Eight counters save with the automatic manifest into one destination at once: each
+    // booking in one packet, serial numbers 1..n of each packet without gaps or repeats,
+    // every completed packet numbered once, inside the branch's range.
+    void eightManifestingCounters_data() { testsupport::addEngineColumn(); }
+    void eightManifestingCounters()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("manifesting counter"), {server.dbServer().toString()}, 8);
+        QCOMPARE(codes, QList<int>(8, 0));
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        const QString ours = QStringLiteral(" FROM Manifest WHERE ConsignmentNo BETWEEN 50102000 AND 50102079 AND Destination = 'KTM'");
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + ours), 48);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(DISTINCT ConsignmentNo)") + ours), 48);
+        QSqlQuery q = db::exec(cn.main, QStringLiteral("SELECT PacketNo, COUNT(*), MIN(SlNo), MAX(SlNo), COUNT(DISTINCT SlNo),"
+                                                       " COUNT(DISTINCT MachineID), MIN(ManifestNo), MAX(ManifestNo)")
+                                            + ours + QStringLiteral(" GROUP BY PacketNo"));
+        QSet<qint64> numbers;
+        int packets = 0;
+        while (q.next()) {
+            ++packets;
+            QCOMPARE(q.value(1).toInt(), 3);
+            QCOMPARE(q.value(2).toInt(), 1);
+            QCOMPARE(q.value(3).toInt(), 3);
+            QCOMPARE(q.value(4).toInt(), 3);
+            QCOMPARE(q.value(5).toInt(), 1);  // a packet is one PC's
+            QCOMPARE(q.value(6).toLongLong(), q.value(7).toLongLong());
+            const qint64 no = q.value(6).toLongLong();
+            QVERIFY(no >= 100001 && no <= 199999);
+            numbers.insert(no);
+        }
+        QCOMPARE(packets, 16);
+        QCOMPARE(numbers.size(), 16);
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'")), 100016);
     }
 };
 

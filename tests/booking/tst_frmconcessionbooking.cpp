@@ -1,18 +1,25 @@
 #include "booking/automanifest.h"
 #include "booking/frmconcessionbooking.h"
 #include "booking/invoicerow.h"
+#include "booking/scaleweight.h"
 #include "common/message.h"
+#include "common/partycopy.h"
+#include "print/printjob.h"
 #include "data/database.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "support/fakescale.h"
 #include "support/testprocess.h"
 #include "windowroad.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace booking;
@@ -28,26 +35,33 @@ QString focusName()
     return focused() ? focused()->objectName() : QString();
 }
 
-// From the number box to Save: a paid document to Kottayam (pincode 686001), 0.25 kg.
-void bookDocumentToKottayam(bool newSeries)
+// From the number box (or, after a save, the booking mode) to Save: a paid document to
+// Kottayam (pincode 686001), 0.25 kg, paid in cash or by UPI.
+void bookDocumentToKottayam(bool newSeries, bool upi = false)
 {
-    QCOMPARE(focusName(), QStringLiteral("txtConsignNo"));
-    if (newSeries) {
-        press(Qt::Key_Return);  // no number: the booking mode first
-        QCOMPARE(focusName(), QStringLiteral("cboChoice"));
-        press(Qt::Key_Return);  // "Paid": no series running, "Register New Series" answered Yes
+    if (focusName() == u"cboChoice") {
+        press(Qt::Key_Return);  // the next number of the series is in the box
+    } else {
         QCOMPARE(focusName(), QStringLiteral("txtConsignNo"));
+        if (newSeries) {
+            press(Qt::Key_Return);  // no number: the booking mode first
+            QCOMPARE(focusName(), QStringLiteral("cboChoice"));
+            press(Qt::Key_Return);  // "Paid": no series running, "Register New Series" answered Yes
+            QCOMPARE(focusName(), QStringLiteral("txtConsignNo"));
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(focusName(), QStringLiteral("cboBranch"));
         press(Qt::Key_Return);
+        press(Qt::Key_Return);  // "Normal"
+        press(Qt::Key_Return);  // "Paid"
     }
-    QCOMPARE(focusName(), QStringLiteral("cboBranch"));
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);  // "Normal"
-    press(Qt::Key_Return);  // "Paid"
     QCOMPARE(focusName(), QStringLiteral("cboPayment"));
-    press(Qt::Key_Return);  // "Cash"
+    if (upi) qobject_cast<QComboBox *>(focused())->setCurrentText(QStringLiteral("UPI"));
+    press(Qt::Key_Return);
     typeEnter(QStringLiteral("686001"));
     QCOMPARE(focusName(), QStringLiteral("txtMobileNo"));
-    press(Qt::Key_Return);
+    if (upi) typeEnter(QStringLiteral("9847000001"));
+    else press(Qt::Key_Return);
     press(Qt::Key_Return);  // no GST id
     QCOMPARE(focusName(), QStringLiteral("txtFAddr1"));
     typeEnter(QStringLiteral("anil kumar"));
@@ -72,7 +86,31 @@ void bookDocumentToKottayam(bool newSeries)
     press(Qt::Key_Return);
     press(Qt::Key_Return);  // volumetric "No"
     press(Qt::Key_Return);  // packing "No"
+    QCOMPARE(focusName(), QStringLiteral("txtAmount"));  // the tariff's amount, locked
+    press(Qt::Key_Return);
+    if (upi) {
+        QCOMPARE(focusName(), QStringLiteral("txtPaymentRefNo"));
+        typeEnter(QStringLiteral("UPI-REF-1"));
+    }
     QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+}
+
+// The screen open and active, its messages and print jobs captured (after the session).
+struct Screen {
+    ui::MessageCapture messages;
+    print::JobCapture capture;
+    ConcessionBookingWindow w;
+    Screen()
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+};
+
+int count(const QString &sql, const QVariantList &values)
+{
+    return db::scalar(gcnMain(), sql, values).toInt();
 }
 
 }  // namespace
@@ -90,8 +128,13 @@ private slots:
         testsupport::setUpBookingSession(server);
         session().gintMfBookingStatus = 1;
         session().gstrVolumetricWeight = QStringLiteral("FORMULA 5000");
+        QTemporaryDir xml;
+        session().gstrXmlFolder = xml.path();
         ui::MessageCapture messages;
+        print::JobCapture capture;
         ConcessionBookingWindow w;
+        QCOMPARE(QDir(xml.path()).entryList(QDir::Files).size(), 9);  // the local copies of the masters
+        QVERIFY(common::readPartyCopy(QDir(xml.path()).filePath(QStringLiteral("PARTYMASTER.XML"))).has_value());
         messages.clear();
         w.show();
         QApplication::setActiveWindow(&w);
@@ -140,6 +183,185 @@ private slots:
         QVERIFY(messages.last().text.startsWith(QLatin1String("Preprint Booking Manifest Completed.\rManifest Date: ")));
         press(Qt::Key_F3);
         QCOMPARE(messages.last().text, QStringLiteral("There is No Manifest Detail to Close."));
+    }
+
+    // The save prints what the choice gives, in order: the cash bill, then the note on the
+    // TVS printer. A print that fails after the commit is told; the booking stays stored
+    // and the next entry follows.
+    void printsAfterSave_data() { testsupport::addEngineColumn(); }
+    void printsAfterSave()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrBookingPrinterType = QStringLiteral("DMP");
+        Screen screen;
+        auto &[messages, capture, w] = screen;
+        bookDocumentToKottayam(true);
+        press(Qt::Key_Return);  // Save, "Do You Want to Print" Yes
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {50101000}), 1);
+        QStringList forms;
+        for (const print::JobCapture::Job &j : capture.jobs) forms << j.request.paperForm;
+        QCOMPARE(forms, (QStringList{QStringLiteral("ZVNTP"), QStringLiteral("ZVN7")}));
+        QVERIFY(capture.jobs.at(0).toText().contains(QStringLiteral("50101000")));
+
+        capture.jobs.clear();
+        capture.failFinish = true;
+        messages.clear();
+        bookDocumentToKottayam(false);
+        press(Qt::Key_Return);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {50101001}), 1);
+        QVERIFY2(messages.texts().contains(QStringLiteral("Printer not Connected. Please Contact Your Administrator")),
+                 qPrintable(messages.texts().join(QLatin1Char('|'))));
+        QCOMPARE(capture.jobs.size(), 2);  // the failing bill does not stop the note
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->text(), QStringLiteral("50101002"));
+        QCOMPARE(focusName(), QStringLiteral("cboChoice"));
+    }
+
+    // A UPI payment prints its slip at the amount's Enter, with the branch's link filled for
+    // the number and total, and asks the payment reference before Save.
+    void upiSlip_data() { testsupport::addEngineColumn(); }
+    void upiSlip()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrRegionCode = QStringLiteral("RWK");
+        session().gstrPaymentLink2 = QStringLiteral("pay?id=#CONNO#&amt=#AMOUNT#");
+        Screen screen;
+        auto &[messages, capture, w] = screen;
+        bookDocumentToKottayam(true, true);
+        QCOMPARE(session().gstrPaymentLink, QStringLiteral("pay?id=RWK50101000&amt=40"));
+        QCOMPARE(capture.jobs.size(), 1);
+        QVERIFY(capture.jobs.at(0).request.documentName.startsWith(QLatin1String("UPI Slip RWK50101000")));
+        capture.jobs.clear();
+        messages.queueAnswer(ui::Answer::No);  // nothing printed after the save
+        press(Qt::Key_Return);
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT PAYMENT_REFNO FROM Invoice WHERE ConsignmentNo = ?"), {50101000}).toString(),
+                 QStringLiteral("UPI-REF-1"));
+        QVERIFY(capture.jobs.isEmpty());
+    }
+
+    // The print controls: "Print POD" runs a machine's unprinted bookings of the day and
+    // marks them; "&Laser Reprint" prints one again and logs it; the range frame checks.
+    void printControls_data() { testsupport::addEngineColumn(); }
+    void printControls()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrBookingPrinterType = QStringLiteral("DMP");
+        Screen screen;
+        auto &[messages, capture, w] = screen;
+        auto click = [&w](const char *name) { w.findChild<QPushButton *>(QLatin1String(name))->click(); };
+        bookDocumentToKottayam(true);
+        messages.queueAnswer(ui::Answer::No);
+        press(Qt::Key_Return);
+        bookDocumentToKottayam(false);
+        messages.queueAnswer(ui::Answer::No);
+        press(Qt::Key_Return);
+        click("cmdPOD_Print");
+        QCOMPARE(focusName(), QStringLiteral("cboSystem"));
+        auto *system = w.findChild<QComboBox *>(QStringLiteral("cboSystem"));
+        QVERIFY(system->findText(QStringLiteral("COUNTER-7")) >= 0);
+        system->setCurrentText(QStringLiteral("COUNTER-7"));
+        press(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdPodPrint"));
+        click("cmdPodPrint");
+        const int pods = capture.jobs.size();
+        QVERIFY(pods >= 2);
+        QCOMPARE(capture.jobs.at(0).request.paperForm, QStringLiteral("ZVNN"));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblPrintStatus"))->text(), QStringLiteral("Print Completed"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE PrintStatus = 1 AND ConsignmentNo IN (?, ?)"),
+                       {50101000, 50101001}),
+                 2);
+        QCOMPARE(focusName(), QStringLiteral("cmdNew"));
+
+        click("cmdRprint");
+        QCOMPARE(focusName(), QStringLiteral("txtReprintConNo"));
+        typeEnter(QStringLiteral("50109999"));
+        QCOMPARE(messages.last().text, QStringLiteral("Consignment No. is not Found"));
+        typeEnter(QStringLiteral("50101001"));
+        QCOMPARE(focusName(), QStringLiteral("cmdReprint"));
+        click("cmdReprint");
+        QCOMPARE(capture.jobs.size(), pods + 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM TBL_BOOKING_CONSIGNMENT_PRINT_LOG WHERE CONSIGNMENT_NO = ?"), {50101001}), 1);
+
+        click("cmdPrint");
+        QCOMPARE(focusName(), QStringLiteral("txtPCode"));
+        press(Qt::Key_Return);
+        QCOMPARE(messages.last().text, QStringLiteral("Enter Party Code"));
+        press(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("cmdCancel"));
+        click("cmdCancel");
+        QCOMPARE(focusName(), QStringLiteral("cmdExit"));
+    }
+
+    // On a PC that weighs on its scale a parcel's weight box reads the scale by the
+    // branch's SCALE_TYPE when it gets the focus; the amounts wait for the weight.
+    void parcelWeightFromScale_data() { testsupport::addEngineColumn(); }
+    void parcelWeightFromScale()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        testsupport::FakeScale scale;
+        scale.setReply({{50, QByteArray("ST,GS,+002.340kg")}});
+        QTemporaryDir dir;
+        Session &s = session();
+        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        QFile ini(s.gstrConfigIni);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+        ini.close();
+        s.gblnScaleWeight = true;
+        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+        s.gintScalePort = 1;
+        s.gstrScaleType = QStringLiteral("2");
+        Screen screen;
+        auto &[messages, capture, w] = screen;
+        QVERIFY(w.scaleWeight() && w.scaleWeight()->isOpen());
+        auto *type = w.findChild<QComboBox *>(QStringLiteral("cboType"));
+        type->setCurrentText(QStringLiteral("Non"));
+        QCOMPARE(type->currentText(), QStringLiteral("Non"));
+        auto *amount = w.findChild<QLineEdit *>(QStringLiteral("txtAmount"));
+        amount->setText(QStringLiteral("75.00"));
+        QSignalSpy shown(w.scaleWeight(), &ScaleWeight::weightShown);
+        w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->setFocus();
+        QCOMPARE(amount->text(), QStringLiteral("0"));
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
+        press(Qt::Key_5);  // a parcel's weight is not typed
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
+    }
+
+    // Cash bulk: F5 in the mode box switches it (cash bookings only); with it on the next
+    // entry starts at the pincode after a save.
+    void cashBulk_data() { testsupport::addEngineColumn(); }
+    void cashBulk()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        Screen screen;
+        auto &[messages, capture, w] = screen;
+        auto *box = w.findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
+        auto *choice = w.findChild<QComboBox *>(QStringLiteral("cboChoice"));
+        choice->setFocus();
+        QVERIFY(box->isVisible());
+        choice->setCurrentText(QStringLiteral("Acct. Party"));
+        press(Qt::Key_F5);
+        QCOMPARE(messages.last().text, QStringLiteral("Bulk Booking Option for Cash Only"));
+        QVERIFY(!box->isChecked());
+        choice->setCurrentText(QStringLiteral("Paid"));
+        press(Qt::Key_F5);
+        QVERIFY(box->isChecked());
+        w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
+        QVERIFY(box->isVisible());  // stays while the switch is on
+        bookDocumentToKottayam(true);
+        messages.queueAnswer(ui::Answer::No);
+        press(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
     }
 };
 

@@ -158,6 +158,39 @@ private slots:
 
     // What the box shows for what the scale sends: no field cuts a number's digits; a
     // silent, failing or unusable scale shows 0.000, which Enter refuses.
+    // The concession screen's reading: SCALE_TYPE's rule after a 1 s wait; with a scale
+    // exception a parcel's weight may be typed as well.
+    void byScaleType_data()
+    {
+        QTest::addColumn<QString>("scaleType");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("type 1") << "1" << QByteArray("  1.250kg") << "1.250";
+        QTest::newRow("type 2") << "2" << QByteArray("ST,GS,+001.250kg") << "1.250";
+        QTest::newRow("type 2 without plus") << "2" << QByteArray("ST,GS,001.250kg") << "0.000";
+        QTest::newRow("unknown type") << "X" << QByteArray("  1.250kg") << "0.000";
+    }
+    void byScaleType()
+    {
+        QFETCH(QString, scaleType);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shown);
+        FakeScale scale;
+        scale.setReply({{600, reply}});  // after the weigh screens' wait, inside the second
+        WeightWindow w;
+        w.block->setReadingRule(1000, devices::scaleRuleForType(scaleType));
+        QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
+        QVERIFY(w.show());
+        QSignalSpy spy(w.block, &ScaleWeight::weightShown);
+        w.weight->setFocus();
+        QVERIFY(spy.wait(3000));
+        QCOMPARE(w.weight->text(), shown);
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QVERIFY(w.block->dropsKey(&digit));
+        w.block->setTypedParcels(true);
+        QVERIFY(!w.block->dropsKey(&digit));
+    }
+
     void shownWeights_data()
     {
         QTest::addColumn<Chunks>("reply");
