@@ -8,6 +8,7 @@
 #include "booking/senderblock.h"
 #include "booking/scaleweight.h"
 #include "booking/series.h"
+#include "booking/seriesbymode.h"
 #include "booking/volumetricblock.h"
 #include "common/controls.h"
 #include "common/fields.h"
@@ -208,6 +209,12 @@ void BookingForm::onKey(QWidget *control, KeyHandler handler)
     if (!control) return;
     m_keys.insert(control, std::move(handler));
     if (!qobject_cast<QLineEdit *>(control)) control->installEventFilter(this);
+}
+
+void BookingForm::onKeyBefore(QWidget *control, KeyHandler handler)
+{
+    const KeyHandler road = m_keys.value(control);
+    onKey(control, [own = std::move(handler), road](QKeyEvent *k) { return own(k) || (road && road(k)); });
 }
 
 QLineEdit *BookingForm::edit(const QString &name) const
@@ -455,8 +462,8 @@ void BookingForm::proposeNumber()
     case NumberPolicy::MachineLocal:
         mdblNextConsignNo = NextMachineConsignNo(gcnMain(), s.gstrHostName);
         break;
-    case NumberPolicy::ProposedFromSeries:
-        mdblNextConsignNo = NextSeriesConsignNo(gcnMain(), s.gstrBranchCode, s.gstrHostName);
+    case NumberPolicy::ProposedFromSeries:  // the mode's series on this machine
+        mdblNextConsignNo = ProposeNextConsignNo(gcnMain(), s.gstrUserBranchCode, mode(), s.gstrHostName);
         break;
     case NumberPolicy::TypedPrePrinted:
     case NumberPolicy::ServerAssigned:
@@ -493,7 +500,11 @@ void BookingForm::closeEvent(QCloseEvent *event)
 
 bool BookingForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    // A number visited again is checked again before the save takes it.
+    if (event->type() == QEvent::FocusIn && watched == m_controls.value(QStringLiteral("txtConsignNo")))
+        mblnConsignNoChecked = false;
+    // Boxes take their keys through their own filter (keyDown).
+    if (event->type() != QEvent::KeyPress || qobject_cast<QLineEdit *>(watched)) return QWidget::eventFilter(watched, event);
     auto *e = static_cast<QKeyEvent *>(event);
     if (auto *b = qobject_cast<QPushButton *>(watched)) {
         if (b == cmdSave && e->key() == Qt::Key_Escape) {
@@ -535,7 +546,7 @@ void BookingForm::ResetEntry()
         if (f.keep) continue;
         QWidget *w = m_controls.value(f.name);
         if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(f.text);
-        else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? 0 : -1);
+        else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
         else if (auto *l = qobject_cast<QLabel *>(w)) l->setText(f.text);
     }
     m_from->clear();
@@ -547,6 +558,10 @@ void BookingForm::ResetEntry()
     if (m_postOffice) m_postOffice->clear();
     m_city->clearCity();  // a new entry never inherits the last destination's hub and region
     if (m_scale) m_scale->resetLimit();
+    mdblAmount = mdblMinimumRate = 0;  // no amount of a cancelled entry is stored
+    mdblDocWeightLimit = 0;
+    mstrNoDailyService.clear();
+    mblnConsignNoChecked = false;
 }
 
 void BookingForm::CancelEntry()
@@ -619,18 +634,33 @@ BookingEntry BookingForm::entry() const
     return e;
 }
 
+const SaveResult &BookingForm::storeEntry()
+{
+    m_saved = saveBooking(entry(), SaveContext::fromSession(), m_traits.checks, m_traits.columns);
+    return m_saved;
+}
+
 void BookingForm::save()
 {
     cmdSave->setEnabled(false);
-    const SaveResult r = saveBooking(entry(), SaveContext::fromSession(), m_traits.checks, m_traits.columns);
+    const SaveResult &r = storeEntry();
+    for (const QString &notice : r.notices) ui::showMessage(notice, {}, ui::Icon::Information);
+    applyFieldTexts(r);
     if (QComboBox *region = combo(QStringLiteral("cboRegion")); region && !r.region.isEmpty()) {
         const int i = region->findText(r.region);
         if (i >= 0) region->setCurrentIndex(i);
     }
+    if (!r.workBranch.isEmpty()) session().gstrWorkBranchCode = r.workBranch;
     if (r.kind != SaveResult::Kind::Stored) {
+        if (r.kind == SaveResult::Kind::Failed) mblnConsignNoChecked = false;  // the number is checked again
         applyRefusal(r);
         return;
     }
+    stored(r);
+}
+
+void BookingForm::stored(const SaveResult &r)
+{
     mdblAmount = r.amount;
     if (r.row.TransactionMode == QLatin1String("Paid")) edit(QStringLiteral("txtAmount"))->setText(QString::number(r.row.Amount, 'f', 2));
     mstrBookingTime = r.row.BookingTime;
@@ -642,9 +672,10 @@ void BookingForm::save()
         ui::showMessage(QStringLiteral("The booking is saved; the number series could not be updated: ") + r.afterCommitError,
                         kCounterBooking, ui::Icon::Warning);
     if (r.seriesClosed) session().gblnNumberBookExhausted = true;
+    mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
     afterStored(r);
     printAfterSave(r);
-    resetForNext();
+    resetForNext(r);
 }
 
 void BookingForm::applyFieldTexts(const SaveResult &r)
@@ -682,18 +713,34 @@ void BookingForm::applyRefusal(const SaveResult &r)
     if (QWidget *w = findChild<QWidget *>(m.focus)) focus(w);
 }
 
-// Ready for the next note: the booked number + 1 proposed.
-void BookingForm::resetForNext()
+// Ready for the next note: the booked number + 1 proposed. A series-numbered screen
+// whose series the booking closed waits for a typed number.
+void BookingForm::resetForNext(const SaveResult &r)
 {
     ResetEntry();
     EnableEntryFields(true);
     if (fraNonDocument) fraNonDocument->hide();
-    mdblAmount = 0;
     if (QLabel *date = label(QStringLiteral("lbldate")))
-        date->setText(QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
+        date->setText((r.bookingDate.isValid() ? r.bookingDate : QDate::currentDate()).toString(QStringLiteral("dd-MMM-yyyy")));
     if (QLineEdit *postal = edit(QStringLiteral("txtPostalCode"))) postal->clear();
-    edit(QStringLiteral("txtConsignNo"))->setText(QString::number(mlngBookedNo + 1));
-    focus(edit(QStringLiteral("txtDestinationCode")));
+    QLineEdit *number = edit(QStringLiteral("txtConsignNo"));
+    if (m_traits.numberPolicy == NumberPolicy::ProposedFromSeries) {
+        if (r.seriesClosed) {
+            number->setReadOnly(false);
+            number->clear();
+            focus(number);
+            return;
+        }
+        mdblNextConsignNo = mlngBookedNo + 1;
+        mblnConsignNoChecked = true;  // the next number of the series just checked and booked
+    }
+    number->setText(QString::number(mlngBookedNo + 1));
+    focus(nextEntryField());
+}
+
+QWidget *BookingForm::nextEntryField() const
+{
+    return edit(QStringLiteral("txtDestinationCode"));
 }
 
 NotePrintData BookingForm::printData(const SaveResult &r) const

@@ -70,6 +70,7 @@ struct FieldDef {
     bool keep = false;    // Reset leaves it as it is
     bool helper = false;  // not an entry field: Enable leaves it as it is
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
+    int resetIndex = 0;      // a list's entry at Reset (-1: none selected)
 };
 
 FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
@@ -110,14 +111,32 @@ struct BookingPrint {
     QString documentName;
 };
 
-// The counter road (useCounterRoad(): frmInvBooking and the scale screens): where a
-// screen's road leaves the counter's, by object name (empty: the counter's own control),
-// and the "Paid" charge at the weight's Enter. A scale weight (WeightSource::Scale) puts
-// the type before the weight.
+// The counter road (useCounterRoad(): frmInvBooking, the scale screens and the
+// concession screen): where a screen's road leaves the counter's, by object name (empty:
+// the counter's own control), and the "Paid" charge at the weight's Enter. A scale weight
+// (WeightSource::Scale) puts the type before the weight. A screen numbered from its
+// mode's series (NumberPolicy::ProposedFromSeries) checks the typed number against that
+// series and asks for a number before the mode; a screen without the post-office block
+// takes a six-digit pincode, whose serving city is looked up.
 struct CounterRoadPoints {
-    QString afterBranch;      // Enter in the branch list (the city code)
-    QString afterMode;        // Enter in the mode list, outside "Acct. Party" (consignor line 1)
-    QString beforeConsignor;  // Up from consignor line 1 (the region list)
+    QString afterBranch;       // Enter in the branch list (the city code)
+    QString beforeCityCode;    // Up from the city code box (the number)
+    QString afterCity;         // a city code taken (the top pincode)
+    QString afterAccountCity;  // a city code taken for "Acct. Party" (afterCity)
+    QString afterMode;         // Enter in the mode list, outside "Acct. Party" (consignor line 1)
+    QString afterAccountMode;  // Enter in the mode list for "Acct. Party" (the party code)
+    QString beforeConsignor;   // Up from consignor line 1 (the region list)
+    QString afterParty;        // a party taken (consignee line 1)
+    QString afterNewParty;     // an account party other than the last booking's taken (afterParty)
+    QString afterAddresses;    // past the last consignee line (the weight; with a scale the type)
+    // Enabled at the mode's Enter for "Acct. Party" only / for every mode but "Acct. Party".
+    QStringList accountFields, nonAccountFields;
+    // The address lines one by one: lines 1 and 2 needed, Up to the line above, the
+    // consignee from its mobile line (5) on to lines 1 to 4 (else the counter's: empty
+    // lines skipped, the consignee from line 1).
+    bool lineByLine = false;
+    bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
+    bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
     // The "Paid" amount of a city code and weight (empty: the paid tariff of the region).
     std::function<double(const QString &cityCode, double weight)> paidRate;
 };
@@ -168,6 +187,9 @@ protected:
     using KeyHandler = std::function<bool(QKeyEvent *)>;
     // The key road: the handler of a control runs after Esc and the kind's own filter.
     void onKey(QWidget *control, KeyHandler handler);
+    // A screen's own keys on a control of the road: its handler first, the road's for the
+    // keys it leaves.
+    void onKeyBefore(QWidget *control, KeyHandler handler);
     // Controls by object name (created from the field table or a block).
     QLineEdit *edit(const QString &name) const;
     QLineEdit *e(const char *name) const { return edit(QLatin1String(name)); }
@@ -177,8 +199,13 @@ protected:
     QString mode() const;
     void fillModes(bool allModes);
     void proposeNumber();
+    // The save's store: the checks and the insert (default: saveBooking with the traits'
+    // checks and columns). The result lives until the next save.
+    virtual const SaveResult &storeEntry();
     // The screen's own steps after a stored booking, before the prints.
     virtual void afterStored(const SaveResult &) {}
+    // Where the next entry starts after a save (default: the city code).
+    virtual QWidget *nextEntryField() const;
     virtual NotePrintData printData(const SaveResult &r) const;
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
@@ -192,8 +219,11 @@ protected:
     bool cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found);
     // The counter's Enter road (counterroad.cpp) on the controls of the counter's field
     // table: number, branch, destination, pincode, mode, party, region, addresses, weight
-    // and type, contents, pieces, amount, post office. Points of the traits' `road`.
+    // and type, contents, pieces, amount, post office. Points of the traits' `road`; a
+    // screen's own handler for a control (onKey after this) replaces the road's.
     void useCounterRoad();
+    // The number proposed from the mode's series into the number box (ProposedFromSeries).
+    void proposeModeNumber();
     // The message of a refused or failed save, and its effects on the entry.
     void applyRefusal(const SaveResult &r);
     // Texts the save's checks left in controls (kept whatever the outcome).
@@ -229,6 +259,12 @@ protected:
     int mintChoiceIndex = 0;
     qint64 mlngBookedNo = 0;  // the last booked number (shown in lblPreConNo)
     QString mstrBookingTime;
+    // Numbered from the mode's series: the number passed its Enter check since the box
+    // last had the focus.
+    bool mblnConsignNoChecked = false;
+    double mdblDocWeightLimit = 0;  // the largest weight of a document (0: none set yet)
+    QString mstrNoDailyService;     // "YES": the six-digit pincode has no daily document delivery
+    QString mstrLastPartyCode;      // the account party of the last booking
 
 private:
     QWidget *create(const FieldDef &f);
@@ -237,7 +273,8 @@ private:
     void buildOptionalBlocks();
     bool keyDown(QWidget *w, const FieldDef &f, QKeyEvent *e);
     void printAfterSave(const SaveResult &r);
-    void resetForNext();
+    void stored(const SaveResult &r);
+    void resetForNext(const SaveResult &r);
     void loadPictures(QLabel *title);
     void setUpScale();
 
@@ -246,17 +283,23 @@ private:
     QWidget *afterAddresses() const;
     QWidget *beforeContents() const;
     bool onConsignNo(QKeyEvent *e);
+    bool onSeriesNumber(QKeyEvent *e);
+    bool seriesNumberFirst();
+    bool onSixDigitPincode(QKeyEvent *e);
     void branchEnter();
     bool onCityField(QKeyEvent *e, bool byName);
     bool onCityList(QKeyEvent *e);
     bool onPostalCode(QKeyEvent *e);
-    void takeCity(bool showPincode);
+    void takeCity(bool accepted);
+    void regionOfCity();
     void choiceEnter();
+    void layOutForMode(bool account);
     void selectDestRegion();
     bool onPartyCode(QKeyEvent *e);
     void fillConsignorFromParty();
     void regionEnter();
     bool onAddress(bool from, int i, QKeyEvent *e);
+    bool onAddressLine(bool from, int i, QKeyEvent *e);
     bool onWeight(QKeyEvent *e);
     bool onScaleWeight(QKeyEvent *e);
     void typeEnter();
@@ -278,6 +321,7 @@ private:
     QHash<QObject *, KeyHandler> m_keys;
     QHash<QString, QWidget *> m_controls;
     QTimer *tmrTime = nullptr;
+    SaveResult m_saved;  // the default store's result
     bool m_loadRefused = false;
 };
 

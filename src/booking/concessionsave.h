@@ -48,8 +48,6 @@ struct ConcessionContext : SaveContext {
 
 // A stored (or refused) concession booking: the base result plus what the charges found.
 struct ConcessionResult : SaveResult {
-    QString workBranch;           // the branch the booking was made for
-    QDate bookingDate;            // the server's date of the save
     QString rateType;
     double tariffMinimum = 0;
     charges::GstResult gst;       // the GST split of a paid booking (the cash bill reads it)

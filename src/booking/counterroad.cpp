@@ -20,8 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-// The counter's Enter road, shared by the screens whose fields are the counter's
-// (frmInvBooking, the scale screens); the traits' road points tell where a screen leaves it.
+// The counter's Enter road, shared by the booking screens (frmInvBooking, the scale
+// screens, the concession screen); the traits' road points tell where a screen leaves it.
 namespace booking {
 
 namespace {
@@ -42,11 +42,16 @@ void BookingForm::useCounterRoad()
     lblPreConNo->setFont(big);
     e("txtConsignNo")->setFont(big);
     for (const char *name : {"lblF1", "lblAcctCode"}) label(QLatin1String(name))->hide();
-    for (const char *name : {"txtList", "txtPostalCode", "txtPartyCode"}) e(name)->hide();
-    label(QStringLiteral("lblPostalCode"))->hide();
+    for (const char *name : {"txtList", "txtPartyCode"}) e(name)->hide();
+    if (m_postOffice) {  // the top pincode shows when the post office asks for it
+        e("txtPostalCode")->hide();
+        label(QStringLiteral("lblPostalCode"))->hide();
+    }
     findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
 
-    onKey(e("txtConsignNo"), [this](QKeyEvent *k) { return onConsignNo(k); });
+    const bool bySeries = m_traits.numberPolicy == NumberPolicy::ProposedFromSeries;
+    if (bySeries) e("txtConsignNo")->installEventFilter(this);  // its focus clears the number's check
+    onKey(e("txtConsignNo"), [this, bySeries](QKeyEvent *k) { return bySeries ? onSeriesNumber(k) : onConsignNo(k); });
     onKey(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) {
         if (isEnter(k)) branchEnter();
         else if (k->key() == Qt::Key_PageUp) focus(e("txtConsignNo"));
@@ -56,7 +61,8 @@ void BookingForm::useCounterRoad()
     onKey(e("txtDestinationCode"), [this](QKeyEvent *k) { return onCityField(k, false); });
     onKey(e("txtDestination"), [this](QKeyEvent *k) { return onCityField(k, true); });
     onKey(findChild<QListWidget *>(QStringLiteral("lstCity")), [this](QKeyEvent *k) { return onCityList(k); });
-    onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCode(k); });
+    if (m_postOffice) onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCode(k); });
+    else onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onSixDigitPincode(k); });
     onKey(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (isEnter(k)) choiceEnter();
         else if (k->key() == Qt::Key_PageUp && combo(QStringLiteral("cboChoice"))->currentIndex() <= 0)
@@ -89,8 +95,9 @@ void BookingForm::useCounterRoad()
         return true;
     });
     for (int i = 0; i < 5; ++i) {
-        onKey(m_from->line(i), [this, i](QKeyEvent *k) { return onAddress(true, i, k); });
-        onKey(m_to->line(i), [this, i](QKeyEvent *k) { return onAddress(false, i, k); });
+        const bool lineByLine = m_traits.road.lineByLine;
+        onKey(m_from->line(i), [this, i, lineByLine](QKeyEvent *k) { return lineByLine ? onAddressLine(true, i, k) : onAddress(true, i, k); });
+        onKey(m_to->line(i), [this, i, lineByLine](QKeyEvent *k) { return lineByLine ? onAddressLine(false, i, k) : onAddress(false, i, k); });
     }
     if (m_scale) onKey(e("txtWeight"), [this](QKeyEvent *k) { return onScaleWeight(k); });
     else onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
@@ -104,6 +111,7 @@ void BookingForm::useCounterRoad()
     onKey(txtContainValue, [this](QKeyEvent *k) { return onContainValue(k); });
     onKey(e("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); });
     onKey(e("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); });
+    if (!m_postOffice) return;
     onKey(e("txtPostalName"), [this](QKeyEvent *k) { return onPostalName(k); });
     onKey(e("txtPinCode"), [this](QKeyEvent *k) { return onPinCode(k); });
     onKey(findChild<QListWidget *>(QStringLiteral("lstSearch")), [this](QKeyEvent *k) { return onSearchList(k); });
@@ -139,6 +147,7 @@ void BookingForm::branchEnter()
     try {
         const QString code = GetBranchCodeByName(gcnConfig(), name);
         if (!code.isEmpty()) s.gstrWorkBranchCode = code;
+        if (QLineEdit *shown = e("txtBranchCode"); shown && !code.isEmpty()) shown->setText(code);
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
         return;
@@ -153,11 +162,26 @@ void BookingForm::branchEnter()
     focus(roadPoint(m_traits.road.afterBranch, e("txtDestinationCode")));
 }
 
-void BookingForm::takeCity(bool showPincode)
+// A city taken from the code or name box (the list only puts it in the boxes): the
+// confirmed mode again, and on to the next field of the road.
+void BookingForm::takeCity(bool accepted)
 {
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     choice->setCurrentIndex(mintChoiceIndex < choice->count() ? mintChoiceIndex : 0);
-    if (showPincode) focus(e("txtPostalCode"));
+    if (!accepted) return;
+    mdblDocWeightLimit = 0.25;
+    if (m_traits.road.regionOfCity) regionOfCity();
+    const CounterRoadPoints &p = m_traits.road;
+    const bool account = mode() == QLatin1String("Acct. Party") && !p.afterAccountCity.isEmpty();
+    focus(roadPoint(account ? p.afterAccountCity : p.afterCity, e("txtPostalCode")));
+}
+
+// The region list shows the taken city's region, the last entry when none matches.
+void BookingForm::regionOfCity()
+{
+    QComboBox *region = combo(QStringLiteral("cboRegion"));
+    const int i = region->findText(m_city->city().region);
+    region->setCurrentIndex(i >= 0 ? i : region->count() - 1);
 }
 
 // The city-code and place-name boxes: F1 lists the cities, Up goes back, a hot key puts
@@ -166,7 +190,7 @@ bool BookingForm::onCityField(QKeyEvent *k, bool byName)
 {
     if (k->key() == Qt::Key_Up) {
         m_city->closeList();
-        focus(byName ? e("txtDestinationCode") : e("txtConsignNo"));
+        focus(byName ? static_cast<QWidget *>(e("txtDestinationCode")) : roadPoint(m_traits.road.beforeCityCode, e("txtConsignNo")));
         return true;
     }
     return cityKey(k, byName, [this] { takeCity(true); });
@@ -213,8 +237,10 @@ void BookingForm::selectDestRegion()
 
 void BookingForm::choiceEnter()
 {
+    if (m_traits.numberPolicy == NumberPolicy::ProposedFromSeries && seriesNumberFirst()) return;
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
+    layOutForMode(mode() == QLatin1String("Acct. Party"));
     if (mode() == QLatin1String("Paid")) {
         label(QStringLiteral("lblname"))->clear();
         e("txtPartyCode")->clear();
@@ -223,7 +249,9 @@ void BookingForm::choiceEnter()
     QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
     if (mode() == QLatin1String("Acct. Party")) {
         label(QStringLiteral("lblAcctCode"))->show();
-        focus(e("txtPartyCode"));
+        e("txtPartyCode")->show();
+        e("txtPartyCode")->setEnabled(true);
+        focus(roadPoint(m_traits.road.afterAccountMode, e("txtPartyCode")));
     } else {
         label(QStringLiteral("lblAcctCode"))->hide();
         e("txtPartyCode")->hide();
@@ -237,7 +265,14 @@ void BookingForm::choiceEnter()
 
 void BookingForm::fillConsignorFromParty()
 {
-    const auto party = findParty(gcnMain(), e("txtPartyCode")->text(), session().gstrWorkBranchCode);
+    const QString code = e("txtPartyCode")->text().trimmed();
+    const auto party = findParty(gcnMain(), code, session().gstrWorkBranchCode);
+    if (!party && m_traits.road.unknownPartyClears) {  // no message: the code is typed again
+        label(QStringLiteral("lblname"))->clear();
+        m_from->clear();
+        e("txtPartyCode")->clear();
+        return;
+    }
     if (!party) {
         QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
         parties->setEnabled(true);
@@ -246,10 +281,17 @@ void BookingForm::fillConsignorFromParty()
         focus(parties);
         return;
     }
-    m_party->setParty(e("txtPartyCode")->text().trimmed(), party->name);
+    m_party->setParty(code, party->name);
     m_from->line(0)->setText(party->name);
     for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
-    focus(m_to->line(0));
+    const CounterRoadPoints &p = m_traits.road;
+    if (mode() == QLatin1String("Acct. Party") && !p.afterNewParty.isEmpty() && code != mstrLastPartyCode) {
+        QWidget *next = roadPoint(p.afterNewParty, m_to->line(0));
+        if (auto *box = qobject_cast<QLineEdit *>(next)) box->clear();
+        focus(next);
+        return;
+    }
+    focus(roadPoint(p.afterParty, m_to->line(0)));
 }
 
 bool BookingForm::onPartyCode(QKeyEvent *k)
@@ -296,7 +338,7 @@ bool BookingForm::onAddress(bool from, int i, QKeyEvent *k)
 {
     AddressBlock *block = from ? m_from : m_to;
     QLineEdit *box = block->line(i);
-    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : afterAddresses();
+    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : roadPoint(m_traits.road.afterAddresses, afterAddresses());
     if (k->key() == Qt::Key_F3) {
         box->setText(m_city->lastCityName());
         return true;

@@ -92,6 +92,20 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 kept(f("lblCost", "", 0, K::Label, 9, 6))};
     t.fields += VolumetricBlock::fields(6, 0);
     t.fields += ManifestBlock::fields(4, 4);
+    for (FieldDef &d : t.fields)
+        if (d.name == u"cboDeliveryType") d.resetIndex = -1;  // asked only when the pincode needs it
+    CounterRoadPoints &r = t.road;
+    r.afterBranch = r.beforeCityCode = QStringLiteral("cboBookingType");
+    r.afterMode = QStringLiteral("cboPayment");
+    r.afterAccountMode = postal.name;
+    r.afterCity = QStringLiteral("txtMobileNo");
+    r.afterAccountCity = party.name;
+    r.afterParty = QStringLiteral("txtTAddr5");
+    r.afterNewParty = QStringLiteral("txtEmpCode");
+    r.afterAddresses = QStringLiteral("cboCCare");
+    r.accountFields = {QStringLiteral("txtEmpCode")};
+    r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
+    r.lineByLine = r.regionOfCity = r.unknownPartyClears = true;
     return t;
 }
 
@@ -99,11 +113,6 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
 {
     const Session &s = session();
     setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
-    QFont big = font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    lblPreConNo->setFont(big);
-    e("txtConsignNo")->setFont(big);
     combo(QStringLiteral("cboBookingType"))->addItem(kNormalType);
     combo(QStringLiteral("cboPayment"))->addItems({QStringLiteral("Cash"), QStringLiteral("UPI")});
     combo(QStringLiteral("cboDeliveryType"))
@@ -128,7 +137,6 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
-    e("txtConsignNo")->installEventFilter(this);
     e("txtWeight")->installEventFilter(this);
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     buildCashBulk();
@@ -189,53 +197,42 @@ void ConcessionBookingWindow::info(const QString &text, const QString &title)
     ui::showMessage(text, title, ui::Icon::Information);
 }
 
+// The counter road, the screen's own keys on two of its controls (cash bulk, the
+// manifest close keys) and the handlers of the screen's own controls and charge strip.
 void ConcessionBookingWindow::registerKeys()
 {
-    onKey(e("txtConsignNo"), [this](QKeyEvent *k) { return onConsignNo(k); });
-    onKey(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboBookingType"))); });
+    useCounterRoad();
     onKey(combo(QStringLiteral("cboBookingType")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         m_cod->showFor(combo(QStringLiteral("cboBookingType"))->currentText());
         focus(combo(QStringLiteral("cboChoice")));
         return true;
     });
-    onKey(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_F5) {
-            switchCashBulk();
-            return true;
-        }
-        if (!isEnter(k)) return false;
-        choiceEnter();
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (k->key() != Qt::Key_F5) return false;
+        switchCashBulk();
+        return true;
+    });
+    onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
+        if (!m_manifest->manifesting() || (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4)) return false;
+        closePackets(k->key() == Qt::Key_F3);
         return true;
     });
     onKey(combo(QStringLiteral("cboPayment")), [this](QKeyEvent *k) { return chain(k, e("txtPostalCode")); });
-    onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCode(k); });
-    onKey(e("txtDestinationCode"), [this](QKeyEvent *k) { return onCityField(k, false); });
-    onKey(e("txtDestination"), [this](QKeyEvent *k) { return onCityField(k, true); });
-    onKey(findChild<QListWidget *>(QStringLiteral("lstCity")), [this](QKeyEvent *k) {
-        if (!isEnter(k) || !m_city->takeListRow()) return false;
-        cityAccepted();
-        return true;
-    });
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return onGstId(k); });
-    onKey(e("txtPartyCode"), [this](QKeyEvent *k) { return onPartyCode(k); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) { return onEmpCode(k); });
-    for (int i = 0; i < 5; ++i) {
-        onKey(m_from->line(i), [this, i](QKeyEvent *k) { return onAddress(true, i, k); });
-        onKey(m_to->line(i), [this, i](QKeyEvent *k) { return onAddress(false, i, k); });
-    }
     onKey(e("txtPickup"), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboCCare"))); });
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboType"))); });
     onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
-        typeEnter();
+        typeChosen();
         return true;
     });
     for (int i = 0; i < 3; ++i)
         onKey(txtContain[i], [this, i](QKeyEvent *k) { return chain(k, i < 2 ? txtContain[i + 1] : txtContainValue); });
     onKey(txtContainValue, [this](QKeyEvent *k) { return chain(k, e("txtWeight")); });
-    onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
+    onKey(e("txtWeight"), [this](QKeyEvent *k) { return weightEntered(k); });
     onKey(e("txtPieces"), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboVol"))); });
     onKey(combo(QStringLiteral("cboVol")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
@@ -251,7 +248,7 @@ void ConcessionBookingWindow::registerKeys()
         return true;
     });
     onKey(e("txtPackingAmount"), [this](QKeyEvent *k) { return onPackingAmount(k); });
-    onKey(e("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); });
+    onKey(e("txtAmount"), [this](QKeyEvent *k) { return amountEntered(k); });
     onKey(combo(QStringLiteral("cboDeliveryType")), [this](QKeyEvent *k) { return chain(k, cmdSave); });
     onKey(e("txtPaymentRefNo"), [this](QKeyEvent *k) { return chain(k, cmdSave); });
     onKey(e("txtMFDest"), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboChoice"))); });
@@ -264,133 +261,6 @@ bool ConcessionBookingWindow::chain(QKeyEvent *k, QWidget *next)
     if (next == cmdSave) cmdSave->setEnabled(true);
     focus(next);
     return true;
-}
-
-// ---- Number, mode, pincode, destination -------------------------------------------------
-
-void ConcessionBookingWindow::proposeModeNumber()
-{
-    const Session &s = session();
-    try {
-        m_proposed = ProposeNextConsignNo(gcnMain(), s.gstrUserBranchCode, mode(), s.gstrHostName);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        m_proposed = 0;
-    }
-    e("txtConsignNo")->setText(m_proposed ? QString::number(m_proposed) : QString());
-}
-
-bool ConcessionBookingWindow::onConsignNo(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    const QString text = e("txtConsignNo")->text().trimmed();
-    if (text.isEmpty() || text.toLongLong() == 0) {
-        focus(combo(QStringLiteral("cboChoice")));
-        return true;
-    }
-    const Session &s = session();
-    try {
-        const ModeConsignNoCheck c =
-            checkModeConsignNo(gcnMain(), gcnConfig(), s.gstrUserBranchCode, mode(), text.toLongLong(), m_proposed);
-        if (!c.accepted) {
-            info(c.message, c.title);
-            e("txtConsignNo")->clear();
-            return true;
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    m_numberChecked = true;
-    focus(combo(QStringLiteral("cboBranch")));
-    return true;
-}
-
-void ConcessionBookingWindow::choiceEnter()
-{
-    const bool account = mode() == charges::kAcctParty;
-    for (const char *name : {"txtPartyCode", "txtEmpCode"}) e(name)->setEnabled(account);
-    e("txtCustGSTId")->setEnabled(!account);
-    if (e("txtConsignNo")->text().trimmed().isEmpty()) {
-        proposeModeNumber();
-        if (m_proposed == 0
-            && ui::showMessage(QStringLiteral("Do You Want to Register New Series"), {}, ui::Icon::Question, ui::Buttons::YesNo)
-                   == ui::Answer::Yes) {
-            try {
-                const QList<NewSeries> series = NewSeriesOfMode(gcnMain(), session().gstrUserBranchCode, mode());
-                if (series.isEmpty()) {
-                    info(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
-                                        " Administrator"));
-                    focus(cmdExit);
-                    return;
-                }
-                e("txtConsignNo")->setText(QString::number(series.first().startNo));
-            } catch (const db::DbError &err) {
-                showDbFailure(err.message());
-            }
-        }
-        focus(e("txtConsignNo"));
-        return;
-    }
-    focus(combo(QStringLiteral("cboPayment")));
-}
-
-// The six-digit pincode: its serving city (when one origin serves it) and its delivery days.
-bool ConcessionBookingWindow::onPostalCode(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    const QString pin = e("txtPostalCode")->text().trimmed();
-    if (pin.isEmpty()) {
-        focus(e("txtDestinationCode"));
-        return true;
-    }
-    if (pin.size() != 6 || pin.toLongLong() == 0) {
-        info(QStringLiteral("Enter Correct Pincode"));
-        return true;
-    }
-    try {
-        QSqlQuery q = db::exec(gcnMain(),
-                               QStringLiteral("SELECT ORIGIN_CODE, DOC_DELVY FROM TBL_ZIPCODE_MASTER WHERE PINCODE = ?"
-                                              " ORDER BY ORIGIN_CODE"),
-                               {pin.toLongLong()});
-        QStringList origins;
-        m_nonDailyDelivery.clear();
-        while (q.next()) {
-            if (!origins.contains(q.value(0).toString())) origins << q.value(0).toString();
-            const QString days = q.value(1).toString().trimmed();
-            if (!days.isEmpty() && days != u"DAILY" && days != u"DALIY") m_nonDailyDelivery = QStringLiteral("YES");
-        }
-        if (origins.size() == 1) {
-            e("txtDestinationCode")->setText(origins.first());
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            onCityField(&enter, false);
-            return true;
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    focus(e("txtDestinationCode"));
-    return true;
-}
-
-bool ConcessionBookingWindow::onCityField(QKeyEvent *k, bool byName)
-{
-    if (!byName && m_manifest->manifesting() && (k->key() == Qt::Key_F3 || k->key() == Qt::Key_F4)) {
-        closePackets(k->key() == Qt::Key_F3);
-        return true;
-    }
-    return cityKey(k, byName, [this] { cityAccepted(); });
-}
-
-// A destination taken: its region selected; the sender (or the account party) is next.
-void ConcessionBookingWindow::cityAccepted()
-{
-    QComboBox *region = combo(QStringLiteral("cboRegion"));
-    const int i = region->findText(m_city->city().region);
-    region->setCurrentIndex(i >= 0 ? i : region->count() - 1);
-    m_docWeightLimit = 0.25;
-    focus(mode() == charges::kAcctParty ? e("txtPartyCode") : e("txtMobileNo"));
 }
 
 // ---- Sender, GST id, party, employee, addresses -----------------------------------------
@@ -440,34 +310,6 @@ bool ConcessionBookingWindow::onGstId(QKeyEvent *k)
     return true;
 }
 
-bool ConcessionBookingWindow::onPartyCode(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    const QString code = e("txtPartyCode")->text().trimmed();
-    std::optional<PartyAddress> p;
-    try {
-        p = findParty(gcnMain(), code, session().gstrWorkBranchCode);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    if (!p) {
-        info(QStringLiteral("Enter Correct Concession/Bulk Party Code"));
-        e("txtPartyCode")->clear();
-        return true;
-    }
-    label(QStringLiteral("lblname"))->setText(p->name);
-    m_from->line(0)->setText(p->name);
-    for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(p->address[i]);
-    if (mode() == charges::kAcctParty && code != m_lastPartyCode) {
-        e("txtEmpCode")->clear();
-        focus(e("txtEmpCode"));
-    } else {
-        focus(m_to->line(4));
-    }
-    return true;
-}
-
 bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
@@ -485,35 +327,7 @@ bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
     return true;
 }
 
-// Consignor lines 1-5, then the consignee's mobile (line 5) and lines 1-4; Up goes back.
-bool ConcessionBookingWindow::onAddress(bool from, int i, QKeyEvent *k)
-{
-    AddressBlock *block = from ? m_from : m_to;
-    if (k->key() == Qt::Key_Up) {
-        if (i > 0) focus(block->line(i - 1));
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    if (i < 2 && block->text(i).trimmed().isEmpty()) return true;  // lines 1 and 2 are needed
-    if (from) focus(i < 4 ? block->line(i + 1) : m_to->line(4));
-    else if (i == 4) focus(m_to->line(0));
-    else focus(i < 3 ? block->line(i + 1) : static_cast<QWidget *>(combo(QStringLiteral("cboCCare"))));
-    return true;
-}
-
 // ---- Entry, save and the next entry ----------------------------------------------------------
-
-void ConcessionBookingWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    for (const char *name : {"cboCCare", "cboVol", "cboPacking", "cboPayment", "cboRegion", "cboType"})
-        if (QComboBox *c = combo(QLatin1String(name)); c && c->count()) c->setCurrentIndex(0);
-    combo(QStringLiteral("cboDeliveryType"))->setCurrentIndex(-1);
-    m_bookingAmount = m_tariffMinimum = 0;  // no amount of a cancelled entry is stored
-    m_nonDailyDelivery.clear();
-    m_numberChecked = false;
-    m_docWeightLimit = 0;
-}
 
 ConcessionEntry ConcessionBookingWindow::concessionEntry() const
 {
@@ -525,8 +339,8 @@ ConcessionEntry ConcessionBookingWindow::concessionEntry() const
     c.branchName = current("cboBranch").left(40).trimmed();
     c.deliveryType = current("cboDeliveryType");
     c.postalCodeText = text("txtPostalCode");
-    c.consignNoChecked = m_numberChecked;
-    c.nonDailyDelivery = m_nonDailyDelivery;
+    c.consignNoChecked = mblnConsignNoChecked;
+    c.nonDailyDelivery = mstrNoDailyService;
     c.custGstId = text("txtCustGSTId");
     c.payment = current("cboPayment");
     c.paymentRefNo = text("txtPaymentRefNo");
@@ -535,29 +349,16 @@ ConcessionEntry ConcessionBookingWindow::concessionEntry() const
     c.ccPriority = current("cboCCare");
     c.packing = current("cboPacking");
     c.packingAmount = text("txtPackingAmount");
-    c.tariffMinimum = m_tariffMinimum;
-    c.bookingAmount = m_bookingAmount;
-    c.docWeightLimit = m_docWeightLimit > 0 ? m_docWeightLimit : 0.25;
+    c.tariffMinimum = mdblMinimumRate;
+    c.bookingAmount = mdblAmount;
+    c.docWeightLimit = mdblDocWeightLimit > 0 ? mdblDocWeightLimit : 0.25;
     return c;
 }
 
-void ConcessionBookingWindow::save()
+const SaveResult &ConcessionBookingWindow::storeEntry()
 {
-    cmdSave->setEnabled(false);
-    const ConcessionResult r = saveConcessionBooking(concessionEntry(), ConcessionContext::fromSession());
-    for (const QString &notice : r.notices) info(notice);
-    applyFieldTexts(r);
-    if (QComboBox *region = combo(QStringLiteral("cboRegion")); !r.region.isEmpty()) {
-        const int i = region->findText(r.region);
-        if (i >= 0) region->setCurrentIndex(i);
-    }
-    if (!r.workBranch.isEmpty()) session().gstrWorkBranchCode = r.workBranch;
-    if (r.kind != SaveResult::Kind::Stored) {
-        if (r.kind == SaveResult::Kind::Failed) m_numberChecked = false;  // the number is checked again
-        applyRefusal(r);
-        return;
-    }
-    afterSave(r);
+    m_concessionSaved = saveConcessionBooking(concessionEntry(), ConcessionContext::fromSession());
+    return m_concessionSaved;
 }
 
 // The prints of the stored booking, in the choice's order; a failing print does not
@@ -569,12 +370,12 @@ void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool conces
     ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
-void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
+// After the commit: the failed steps told, the manifest's message, the concession run
+// counted, the prints.
+void ConcessionBookingWindow::afterStored(const SaveResult &)
 {
-    Session &s = session();
+    const ConcessionResult &r = m_concessionSaved;
     const qint64 n = r.row.ConsignmentNo;
-    mlngBookedNo = n;
-    lblPreConNo->setText(QString::number(n));
     for (const QString &failure : r.afterCommitFailures)
         ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
     if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
@@ -589,33 +390,18 @@ void ConcessionBookingWindow::afterSave(const ConcessionResult &r)
     }
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
-    s.gblnNumberBookExhausted = r.seriesClosed;
-    m_lastPartyCode = r.row.TransactionMode == charges::kAcctParty ? r.row.PartyCode : QString();
-    ResetEntry();
-    EnableEntryFields(true);
-    fraNonDocument->hide();
-    e("txtPostalCode")->clear();
-    label(QStringLiteral("lbldate"))->setText(QLocale(QLocale::English).toString(r.bookingDate, QStringLiteral("dd-MMM-yyyy")));
-    QLineEdit *number = e("txtConsignNo");
-    if (r.seriesClosed) {
-        number->setReadOnly(false);
-        number->clear();
-        focus(number);
-        return;
-    }
-    number->setText(QString::number(n + 1));
-    m_proposed = n + 1;
-    m_numberChecked = true;  // the next number of the series just checked and booked
-    focus(m_cashBulk ? static_cast<QWidget *>(e("txtPostalCode")) : combo(QStringLiteral("cboChoice")));
+    session().gblnNumberBookExhausted = r.seriesClosed;
 }
 
-// The number box: a number visited again is checked again before the save takes it.
+// With cash bulk on the next booking of the sender starts at the pincode.
+QWidget *ConcessionBookingWindow::nextEntryField() const
+{
+    return m_cashBulk ? static_cast<QWidget *>(edit(QStringLiteral("txtPostalCode"))) : combo(QStringLiteral("cboChoice"));
+}
+
+// The cash bulk hint follows the mode box; the amounts wait for the weight.
 bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == e("txtConsignNo")) {
-        if (event->type() == QEvent::FocusIn) m_numberChecked = false;
-        return false;
-    }
     if (watched == combo(QStringLiteral("cboChoice")) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool shown = event->type() == QEvent::FocusIn || m_cashBulk;
         label(QStringLiteral("lblCashBulk"))->setVisible(shown);

@@ -24,9 +24,13 @@ public:
 
     static BookingTraits concessionTraits();
 
-    void ResetEntry() override;
-    void save() override;
     ConcessionEntry concessionEntry() const;
+
+protected:
+    const SaveResult &storeEntry() override;
+    void afterStored(const SaveResult &) override;
+    QWidget *nextEntryField() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static void info(const QString &text, const QString &title = {});
@@ -34,43 +38,25 @@ private:
     void cacheMasters();
     void buildCashBulk();
     void switchCashBulk();
-    bool onConsignNo(QKeyEvent *k);
-    void choiceEnter();
-    bool onPostalCode(QKeyEvent *k);
-    bool onCityField(QKeyEvent *k, bool byName);
-    void cityAccepted();
     bool onMobile(QKeyEvent *k);
     bool onGstId(QKeyEvent *k);
-    bool onPartyCode(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);
-    bool onAddress(bool from, int i, QKeyEvent *k);
-    void typeEnter();
-    bool onWeight(QKeyEvent *k);
+    void typeChosen();
+    bool weightEntered(QKeyEvent *k);
     void volEnter();
     bool onHeight(QKeyEvent *k);
     void packingEnter();
     bool onPackingAmount(QKeyEvent *k);
-    bool onAmount(QKeyEvent *k);
+    bool amountEntered(QKeyEvent *k);
     void amountAccepted(double total);
     void amountRoad(bool afterPacking);
     void printUpiSlip(double total);
     void printStored(const ConcessionResult &r, bool concessionBillDue);
     void applyAmountRule(double weight);
     void closePackets(bool all);
-    void afterSave(const ConcessionResult &r);
-    void proposeModeNumber();
     bool chain(QKeyEvent *k, QWidget *next);
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QLineEdit *e(const char *name) const { return edit(QLatin1String(name)); }
-
-    bool m_numberChecked = false;   // the number passed its Enter check since it last had the focus
-    qint64 m_proposed = 0;          // the number proposed from the mode's series (0: none)
-    double m_bookingAmount = 0;     // the amount the amount field accepted
-    double m_tariffMinimum = 0;     // the tariff of the weight or box sizes
-    QString m_nonDailyDelivery;     // "YES": the pincode has no daily document delivery
-    QString m_lastPartyCode;
-    double m_docWeightLimit = 0.25; // the largest weight of a document
+    ConcessionResult m_concessionSaved;  // the last save's result
     int m_concessionCount = 0;      // "Concession" bookings of the run
     qint64 m_concessionFirst = 0, m_concessionLast = 0;
     ConcessionPrintControls *m_prints = nullptr;

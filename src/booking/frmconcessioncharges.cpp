@@ -24,9 +24,9 @@ namespace booking {
 // ---- Weight, volumetric, packing, amount -----------------------------------------------
 
 // The contents and their value are asked for every document type (a paid document needs them too).
-void ConcessionBookingWindow::typeEnter()
+void ConcessionBookingWindow::typeChosen()
 {
-    m_docWeightLimit = 0.25;
+    mdblDocWeightLimit = 0.25;
     fraNonDocument->show();
     focus(txtContain[0]);
 }
@@ -41,8 +41,8 @@ void ConcessionBookingWindow::applyAmountRule(double weight)
         in.rateType = charges::rateTypeFor(gcnMain(), in.mode, in.documentType, in.containValue);
         in.bookingDate = db::serverNow(gcnMain());
         const charges::EntryAmount a = charges::entryAmountRule(gcnMain(), in, weight);
-        m_bookingAmount = a.bookingAmount;  // every mode: no amount of an earlier entry stays
-        if (a.tariffMinimum) m_tariffMinimum = *a.tariffMinimum;
+        mdblAmount = a.bookingAmount;  // every mode: no amount of an earlier entry stays
+        if (a.tariffMinimum) mdblMinimumRate = *a.tariffMinimum;
         if (!a.setsAmount) return;
         e("txtAmount")->setText(QString::number(a.amount, 'f', 2));
         e("txtAmount")->setEnabled(a.amountEnabled);
@@ -53,7 +53,7 @@ void ConcessionBookingWindow::applyAmountRule(double weight)
     }
 }
 
-bool ConcessionBookingWindow::onWeight(QKeyEvent *k)
+bool ConcessionBookingWindow::weightEntered(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Up) {
         focus(combo(QStringLiteral("cboType")));
@@ -69,7 +69,7 @@ bool ConcessionBookingWindow::onWeight(QKeyEvent *k)
         weight->clear();
         return true;
     }
-    if (combo(QStringLiteral("cboType"))->currentText() == u"Doc" && w > m_docWeightLimit + 1e-9) {
+    if (combo(QStringLiteral("cboType"))->currentText() == u"Doc" && w > mdblDocWeightLimit + 1e-9) {
         info(QStringLiteral("Select the correct Document Type"));
         weight->clear();
         focus(combo(QStringLiteral("cboType")));
@@ -169,7 +169,7 @@ bool ConcessionBookingWindow::onPackingAmount(QKeyEvent *k)
 
 // Enter in the amount field: the amount checked, then the total with packing; a UPI
 // payment prints its slip and asks the payment reference, else Save is next.
-bool ConcessionBookingWindow::onAmount(QKeyEvent *k)
+bool ConcessionBookingWindow::amountEntered(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Up) {
         focus(e("txtPieces"));
@@ -178,7 +178,7 @@ bool ConcessionBookingWindow::onAmount(QKeyEvent *k)
     if (!isEnter(k)) return false;
     QLineEdit *amount = e("txtAmount");
     const charges::AmountEnter a =
-        charges::amountEnter(amount->text(), mode(), combo(QStringLiteral("cboBookingType"))->currentText(), m_tariffMinimum,
+        charges::amountEnter(amount->text(), mode(), combo(QStringLiteral("cboBookingType"))->currentText(), mdblMinimumRate,
                              session().gblnCashMinRateCheck, e("txtPackingAmount")->text());
     switch (a.verdict) {
     case charges::AmountEnter::Verdict::Ignored:
@@ -188,7 +188,7 @@ bool ConcessionBookingWindow::onAmount(QKeyEvent *k)
         amount->clear();
         return true;
     case charges::AmountEnter::Verdict::BelowMinimum:
-        m_bookingAmount = a.bookingAmount;
+        mdblAmount = a.bookingAmount;
         info(a.message);
         amount->setText(a.text);
         return true;
@@ -197,7 +197,7 @@ bool ConcessionBookingWindow::onAmount(QKeyEvent *k)
     }
     amount->setText(a.text);
     label(QStringLiteral("lblCost"))->setText(a.text);
-    m_bookingAmount = a.bookingAmount;
+    mdblAmount = a.bookingAmount;
     if (mode() == charges::kPaid && combo(QStringLiteral("cboPayment"))->currentText().trimmed() == u"UPI") {
         e("txtTotalAmt")->setText(QString::number(a.total, 'f', 2));
         printUpiSlip(a.total);
@@ -241,7 +241,7 @@ void ConcessionBookingWindow::amountAccepted(double total)
 {
     e("txtTotalAmt")->setText(QString::number(total, 'f', 2));
     QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
-    if (mode() == charges::kPaid && m_nonDailyDelivery == u"YES") {
+    if (mode() == charges::kPaid && mstrNoDailyService == u"YES") {
         if (delivery->currentIndex() < 0) {
             delivery->setCurrentIndex(0);
             focus(delivery);

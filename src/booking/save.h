@@ -105,6 +105,8 @@ struct SaveResult {
     double docWeight = 0;     // document weight of the party's rate row (the note's "Parcel")
     bool seriesClosed = false;   // the booked number closed its series (gblnNumberBookExhausted)
     QString afterCommitError;    // the series close failed after the booking was stored
+    QString workBranch;          // the branch the booking was made for (empty: unchanged)
+    QDate bookingDate;           // the server's date of the save (invalid: the PC's date)
     // Notices the checks showed on the way (the save went on after each).
     QStringList notices;
     // Texts the checks put into controls (object name, text): kept whatever the outcome.
