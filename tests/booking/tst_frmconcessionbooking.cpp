@@ -95,18 +95,42 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     QCOMPARE(focusName(), QStringLiteral("cmdSave"));
 }
 
-// The screen open and active, its messages and print jobs captured (after the session).
+// The demo's data and the counter clerk's session.
+void demoSession(testsupport::TestServer &server)
+{
+    server.loadDemo();
+    testsupport::setUpBookingSession(server);
+}
+
+// The screen with its messages and print jobs captured (made after the session); open()
+// shows it active, with the messages of the load left behind.
 struct Screen {
     ui::MessageCapture messages;
     print::JobCapture capture;
     ConcessionBookingWindow w;
-    Screen()
+    void open()
     {
+        messages.clear();
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
+    // Save, answering "Do You Want to Print" No.
+    void saveUnprinted()
+    {
+        messages.queueAnswer(ui::Answer::No);
+        press(Qt::Key_Return);
+    }
 };
+
+// From the empty number box to the booking mode: a new "Paid" series registered, its
+// first number checked, branch and type taken.
+QStringList toMode()
+{
+    return QString::fromLatin1("key Return;focus cboChoice;key Return;focus txtConsignNo;key Return;focus cboBranch;"
+                               "key Return;focus cboBookingType;text txtBranchCode=MO;key Return;focus cboChoice")
+        .split(QLatin1Char(';'));
+}
 
 int count(const QString &sql, const QVariantList &values)
 {
@@ -124,21 +148,16 @@ private slots:
     void wholeBooking()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
+        demoSession(server);
         session().gintMfBookingStatus = 1;
         session().gstrVolumetricWeight = QStringLiteral("FORMULA 5000");
         QTemporaryDir xml;
         session().gstrXmlFolder = xml.path();
-        ui::MessageCapture messages;
-        print::JobCapture capture;
-        ConcessionBookingWindow w;
+        Screen screen;
+        auto &[messages, capture, w] = screen;
         QCOMPARE(QDir(xml.path()).entryList(QDir::Files).size(), 9);  // the local copies of the masters
         QVERIFY(common::readPartyCopy(QDir(xml.path()).filePath(QStringLiteral("PARTYMASTER.XML"))).has_value());
-        messages.clear();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        screen.open();
         // Two consignments already in each of this PC's open packets of KTM (size 3) and COK.
         for (qint64 n : {900001, 900002}) {
             AutoManifestInput in;
@@ -192,10 +211,10 @@ private slots:
     void printsAfterSave()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
+        demoSession(server);
         session().gstrBookingPrinterType = QStringLiteral("DMP");
         Screen screen;
+        screen.open();
         auto &[messages, capture, w] = screen;
         bookDocumentToKottayam(true);
         press(Qt::Key_Return);  // Save, "Do You Want to Print" Yes
@@ -224,11 +243,11 @@ private slots:
     void upiSlip()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
+        demoSession(server);
         session().gstrRegionCode = QStringLiteral("RWK");
         session().gstrPaymentLink2 = QStringLiteral("pay?id=#CONNO#&amt=#AMOUNT#");
         Screen screen;
+        screen.open();
         auto &[messages, capture, w] = screen;
         bookDocumentToKottayam(true, true);
         QCOMPARE(session().gstrPaymentLink, QStringLiteral("pay?id=RWK50101000&amt=40"));
@@ -248,18 +267,16 @@ private slots:
     void printControls()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
+        demoSession(server);
         session().gstrBookingPrinterType = QStringLiteral("DMP");
         Screen screen;
+        screen.open();
         auto &[messages, capture, w] = screen;
         auto click = [&w](const char *name) { w.findChild<QPushButton *>(QLatin1String(name))->click(); };
         bookDocumentToKottayam(true);
-        messages.queueAnswer(ui::Answer::No);
-        press(Qt::Key_Return);
+        screen.saveUnprinted();
         bookDocumentToKottayam(false);
-        messages.queueAnswer(ui::Answer::No);
-        press(Qt::Key_Return);
+        screen.saveUnprinted();
         click("cmdPOD_Print");
         QCOMPARE(focusName(), QStringLiteral("cboSystem"));
         auto *system = w.findChild<QComboBox *>(QStringLiteral("cboSystem"));
@@ -303,8 +320,7 @@ private slots:
     void parcelWeightFromScale()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
+        demoSession(server);
         testsupport::FakeScale scale;
         scale.setReply({{50, QByteArray("ST,GS,+002.340kg")}});
         QTemporaryDir dir;
@@ -319,6 +335,7 @@ private slots:
         s.gintScalePort = 1;
         s.gstrScaleType = QStringLiteral("2");
         Screen screen;
+        screen.open();
         auto &[messages, capture, w] = screen;
         QVERIFY(w.scaleWeight() && w.scaleWeight()->isOpen());
         auto *type = w.findChild<QComboBox *>(QStringLiteral("cboType"));
@@ -341,9 +358,9 @@ private slots:
     void cashBulk()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
+        demoSession(server);
         Screen screen;
+        screen.open();
         auto &[messages, capture, w] = screen;
         auto *box = w.findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
         auto *choice = w.findChild<QComboBox *>(QStringLiteral("cboChoice"));
@@ -359,9 +376,46 @@ private slots:
         w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
         QVERIFY(box->isVisible());  // stays while the switch is on
         bookDocumentToKottayam(true);
-        messages.queueAnswer(ui::Answer::No);
-        press(Qt::Key_Return);
+        screen.saveUnprinted();
         QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
+    }
+
+    // The entry's road from the number to the charge strip, each from a fresh screen.
+    void roads_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QStringList>("road");
+        auto steps = [](const char *text) { return toMode() + QString::fromLatin1(text).split(QLatin1Char(';')); };
+        const QList<std::pair<const char *, QStringList>> roads = {
+            {"Paid: payment, pincode, its city, the sender",
+             steps("key Return;focus cboPayment;key Return;focus txtPostalCode;type 686001;text txtDestinationCode=KTM;"
+                   "text txtDestination=KOTTAYAM;region KERALA;focus txtMobileNo")},
+            {"Acct. Party: the pincode, then the party; an unknown code clears quietly",
+             steps("key Down;key Return;focus txtPostalCode;type 686001;focus txtPartyCode;type ZZZ;messages 1;"
+                   "text txtPartyCode=;focus txtPartyCode;type MO001;text lblname=MALABAR SPICES EXPORTS;"
+                   "text txtFAddr1=MALABAR SPICES EXPORTS;focus txtEmpCode")},
+            {"a city picked from the list goes back to the mode",
+             steps("key Return;key Return;focus txtPostalCode;key Return;focus txtDestinationCode;keys AL;key F1;"
+                   "shown lstCity;key Return;focus lstCity;key Return;text txtDestinationCode=ALV;focus cboChoice")},
+            {"Up from the city code goes to the booking type",
+             steps("key Return;key Return;key Return;focus txtDestinationCode;key Up;focus cboBookingType")},
+            {"the addresses line by line, the consignee from its mobile line",
+             steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
+                   "type A;type B;key Return;key Return;key Return;focus txtTAddr5;key Return;focus txtTAddr1;"
+                   "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus cboCCare")},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[name, road] : roads) QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << road;
+    }
+    void roads()
+    {
+        QFETCH(QStringList, road);
+        TEST_SERVER(server);
+        demoSession(server);
+        Screen screen;
+        screen.open();
+        const QString failed = testsupport::runRoad(&screen.w, screen.messages, road);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 };
 
