@@ -137,6 +137,11 @@ struct CounterRoadPoints {
     bool lineByLine = false;
     bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
     bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
+    // The type leads to the contents ("Non" and a "Paid" document; any other document to
+    // the weight), the contents to the weight, the weight to the pieces, the pieces on.
+    bool contentsFirst = false;
+    QString beforeType;        // Up from the type's first entry (contentsFirst)
+    QString afterPieces;       // Enter in the pieces (contentsFirst)
     // The "Paid" amount of a city code and weight (empty: the paid tariff of the region).
     std::function<double(const QString &cityCode, double weight)> paidRate;
 };
@@ -206,6 +211,8 @@ protected:
     virtual void afterStored(const SaveResult &) {}
     // Where the next entry starts after a save (default: the city code).
     virtual QWidget *nextEntryField() const;
+    // The charge of a weight taken with Enter (default: the counter's tariff by mode).
+    virtual void priceWeight(double weight);
     virtual NotePrintData printData(const SaveResult &r) const;
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
@@ -304,7 +311,12 @@ private:
     bool onScaleWeight(QKeyEvent *e);
     void typeEnter();
     void typeUp();
-    void priceAfterWeight(double weight);
+    void useContentsFirst();
+    void typeOpensContents();
+    bool onContentLine(int i, QKeyEvent *e);
+    bool onContentValue(QKeyEvent *e);
+    bool onWeightBeforePieces(QKeyEvent *e);
+    void piecesEntered();
     bool onContain(int i, QKeyEvent *e);
     bool onContainValue(QKeyEvent *e);
     bool onPieces(QKeyEvent *e);

@@ -99,16 +99,20 @@ void BookingForm::useCounterRoad()
         onKey(m_from->line(i), [this, i, lineByLine](QKeyEvent *k) { return lineByLine ? onAddressLine(true, i, k) : onAddress(true, i, k); });
         onKey(m_to->line(i), [this, i, lineByLine](QKeyEvent *k) { return lineByLine ? onAddressLine(false, i, k) : onAddress(false, i, k); });
     }
-    if (m_scale) onKey(e("txtWeight"), [this](QKeyEvent *k) { return onScaleWeight(k); });
-    else onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
-    onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
-        if (isEnter(k)) typeEnter();
-        else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0) typeUp();
-        else return false;
-        return true;
-    });
-    for (int i = 0; i < 3; ++i) onKey(txtContain[i], [this, i](QKeyEvent *k) { return onContain(i, k); });
-    onKey(txtContainValue, [this](QKeyEvent *k) { return onContainValue(k); });
+    if (m_traits.road.contentsFirst) {
+        useContentsFirst();
+    } else {
+        if (m_scale) onKey(e("txtWeight"), [this](QKeyEvent *k) { return onScaleWeight(k); });
+        else onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
+        onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
+            if (isEnter(k)) typeEnter();
+            else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0) typeUp();
+            else return false;
+            return true;
+        });
+        for (int i = 0; i < 3; ++i) onKey(txtContain[i], [this, i](QKeyEvent *k) { return onContain(i, k); });
+        onKey(txtContainValue, [this](QKeyEvent *k) { return onContainValue(k); });
+    }
     onKey(e("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); });
     onKey(e("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); });
     if (!m_postOffice) return;
@@ -365,7 +369,7 @@ bool BookingForm::onAddress(bool from, int i, QKeyEvent *k)
 
 // ---- Weight, type, contents, pieces, amount ------------------------------------------
 
-void BookingForm::priceAfterWeight(double weight)
+void BookingForm::priceWeight(double weight)
 {
     const Session &s = session();
     const QString region = combo(QStringLiteral("cboRegion"))->currentText().trimmed();
@@ -409,7 +413,7 @@ bool BookingForm::onWeight(QKeyEvent *k)
     m_from->remember();
     m_to->remember();
     try {
-        priceAfterWeight(weight->text().toDouble());
+        priceWeight(weight->text().toDouble());
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
         return true;
@@ -508,7 +512,7 @@ bool BookingForm::onScaleWeight(QKeyEvent *k)
     m_from->remember();
     m_to->remember();
     try {
-        priceAfterWeight(w.weight);
+        priceWeight(w.weight);
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
         return true;
@@ -576,6 +580,10 @@ bool BookingForm::onPieces(QKeyEvent *k)
             if (c == QLatin1Char('0') && (pieces->text().isEmpty() || pieces->hasSelectedText())) return true;
         }
         return false;
+    }
+    if (m_traits.road.contentsFirst) {
+        piecesEntered();
+        return true;
     }
     if (filled(pieces)) {
         pieces->setText(formatPieces(pieces->text()));

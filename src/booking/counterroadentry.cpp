@@ -1,5 +1,7 @@
 #include "booking/bookingform.h"
 
+#include "booking/chargeentry.h"
+#include "booking/charges.h"
 #include "booking/pickers.h"
 #include "booking/seriesbymode.h"
 #include "common/message.h"
@@ -8,6 +10,7 @@
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +18,8 @@
 
 // The counter road's steps for the screens numbered from the mode's series: the typed
 // number checked against that series, a number asked for before the mode, the six-digit
-// pincode with its serving city, the mode's field lists and the line-by-line addresses.
+// pincode with its serving city, the mode's field lists, the line-by-line addresses and
+// the charge strip that asks the contents before the weight.
 namespace booking {
 
 namespace {
@@ -156,6 +160,172 @@ bool BookingForm::onAddressLine(bool from, int i, QKeyEvent *k)
     else if (i == 4) focus(m_to->line(0));
     else focus(i < 3 ? m_to->line(i + 1) : roadPoint(m_traits.road.afterAddresses, afterAddresses()));
     return true;
+}
+
+// ---- Contents before the weight ---------------------------------------------------------
+
+void BookingForm::useContentsFirst()
+{
+    onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
+        if (isEnter(k)) typeOpensContents();
+        else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0)
+            focus(roadPoint(m_traits.road.beforeType, m_to->lastFilled()));
+        else return false;
+        return true;
+    });
+    for (int i = 0; i < 3; ++i) onKey(txtContain[i], [this, i](QKeyEvent *k) { return onContentLine(i, k); });
+    onKey(txtContainValue, [this](QKeyEvent *k) { return onContentValue(k); });
+    onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeightBeforePieces(k); });
+}
+
+namespace {
+
+QString bookingTypeOf(const QComboBox *type)
+{
+    return type ? type->currentText().trimmed() : QString();
+}
+
+}  // namespace
+
+// "Non", a "Paid" "Normal" document and every "Orvane" booking open the contents; any
+// other document empties them and goes to the weight.
+void BookingForm::typeOpensContents()
+{
+    const QString t = combo(QStringLiteral("cboType"))->currentText();
+    if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
+        info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+        return;
+    }
+    mdblDocWeightLimit = 0.25;
+    const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
+    const bool paidNormal = mode() == QLatin1String("Paid") && type == QLatin1String("Normal");
+    if (t == QLatin1String("Non") || paidNormal || type == QLatin1String("Orvane")) {
+        fraNonDocument->show();
+        fraNonDocument->setEnabled(true);
+        focus(txtContain[0]);
+        return;
+    }
+    fraNonDocument->setEnabled(false);
+    fraNonDocument->hide();
+    for (QLineEdit *c : txtContain) c->clear();
+    txtContainValue->clear();
+    QLineEdit *pieces = e("txtPieces");
+    if (filled(pieces)) pieces->setSelection(0, static_cast<int>(pieces->text().trimmed().size()));
+    focus(e("txtWeight"));
+}
+
+// Line 1 is needed and leads to the value (lines 2 and 3 are reached by Up from it).
+bool BookingForm::onContentLine(int i, QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) {
+        if (i == 0) focus(combo(QStringLiteral("cboType")));
+        else if (i == 1) focus(txtContain[0]);
+        else focus(filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    if (i == 0 && !filled(txtContain[0])) {
+        info(QStringLiteral("Enter Contains Entry"));
+        txtContain[0]->clear();
+        return true;
+    }
+    focus(i == 1 && filled(txtContain[1]) ? txtContain[2] : txtContainValue);
+    return true;
+}
+
+// The value: needed for a "Paid" "Normal" or an "Orvane" booking, a number, under the
+// "Normal" limits; then the weight.
+bool BookingForm::onContentValue(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) {
+        focus(filled(txtContain[2]) ? txtContain[2] : filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
+    const QString text = txtContainValue->text().trimmed();
+    const double value = charges::fieldValue(text);
+    const bool needed = (type == QLatin1String("Normal") && mode() == QLatin1String("Paid")) || type == QLatin1String("Orvane");
+    if (needed && (text.isEmpty() || value == 0)) {
+        info(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
+        return true;
+    }
+    bool number = false;
+    text.toDouble(&number);
+    if (!number) {
+        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
+        txtContainValue->clear();
+        return true;
+    }
+    if (type == QLatin1String("Normal") && value >= 10000) {
+        info(QStringLiteral("Content Value is Greater than Rs. 10,000 Is Not Accepted in Normal Booking. Check Content Value"));
+        return true;
+    }
+    if (type == QLatin1String("Normal") && value >= 2000)
+        info(QStringLiteral("Content Value is Greater than Rs. 2000 Is Not Accepted in Normal Booking. Kindly Collect Special Rate"
+                            " & Declaration Copy."));
+    txtContainValue->setText(formatAmount(text));
+    focus(e("txtWeight"));
+    return true;
+}
+
+// The weight: above zero, within the document limit, with a region; charged by the
+// screen's rule, the pieces next.
+bool BookingForm::onWeightBeforePieces(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) {
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    QLineEdit *weight = e("txtWeight");
+    const QString text = weight->text().trimmed();
+    if (text.isEmpty()) return true;
+    const double w = charges::fieldValue(text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text);
+    if (w <= 0) {
+        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        weight->clear();
+        return true;
+    }
+    if (combo(QStringLiteral("cboType"))->currentText() == u"Doc" && w > mdblDocWeightLimit + 1e-9) {
+        info(QStringLiteral("Select the correct Document Type"));
+        weight->clear();
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (combo(QStringLiteral("cboRegion"))->currentText().trimmed().isEmpty()) {
+        info(QStringLiteral("Region is Empty. Enter Correct Pincode or City Code"));
+        focus(e("txtPostalCode"));
+        return true;
+    }
+    weight->setText(QString::number(w, 'f', 3));
+    if (QLineEdit *total = e("txtTotWgt")) total->setText(weight->text());
+    m_from->remember();
+    m_to->remember();
+    try {
+        priceWeight(w);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    focus(e("txtPieces"));
+    return true;
+}
+
+// Enter in the pieces: a count above 1 written "1+n"; a text that is no number is cleared.
+void BookingForm::piecesEntered()
+{
+    QLineEdit *pieces = e("txtPieces");
+    const QString t = pieces->text().trimmed();
+    if (t.isEmpty()) return;
+    bool number = false;
+    t.toDouble(&number);
+    if (!number) {
+        pieces->clear();
+        return;
+    }
+    pieces->setText(formatPieces(t));
+    focus(roadPoint(m_traits.road.afterPieces, e("txtAmount")));
 }
 
 }  // namespace booking

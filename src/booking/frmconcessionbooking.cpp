@@ -105,7 +105,9 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     r.afterAddresses = QStringLiteral("cboCCare");
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
-    r.lineByLine = r.regionOfCity = r.unknownPartyClears = true;
+    r.lineByLine = r.regionOfCity = r.unknownPartyClears = r.contentsFirst = true;
+    r.beforeType = QStringLiteral("cboCCare");
+    r.afterPieces = QStringLiteral("cboVol");
     return t;
 }
 
@@ -224,16 +226,6 @@ void ConcessionBookingWindow::registerKeys()
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) { return onEmpCode(k); });
     onKey(e("txtPickup"), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboCCare"))); });
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboType"))); });
-    onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
-        if (!isEnter(k)) return false;
-        typeChosen();
-        return true;
-    });
-    for (int i = 0; i < 3; ++i)
-        onKey(txtContain[i], [this, i](QKeyEvent *k) { return chain(k, i < 2 ? txtContain[i + 1] : txtContainValue); });
-    onKey(txtContainValue, [this](QKeyEvent *k) { return chain(k, e("txtWeight")); });
-    onKey(e("txtWeight"), [this](QKeyEvent *k) { return weightEntered(k); });
-    onKey(e("txtPieces"), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboVol"))); });
     onKey(combo(QStringLiteral("cboVol")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         volEnter();

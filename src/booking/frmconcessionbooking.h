@@ -31,6 +31,7 @@ protected:
     void afterStored(const SaveResult &) override;
     QWidget *nextEntryField() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void priceWeight(double weight) override;
 
 private:
     static void info(const QString &text, const QString &title = {});
@@ -41,8 +42,6 @@ private:
     bool onMobile(QKeyEvent *k);
     bool onGstId(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);
-    void typeChosen();
-    bool weightEntered(QKeyEvent *k);
     void volEnter();
     bool onHeight(QKeyEvent *k);
     void packingEnter();
@@ -52,7 +51,6 @@ private:
     void amountRoad(bool afterPacking);
     void printUpiSlip(double total);
     void printStored(const ConcessionResult &r, bool concessionBillDue);
-    void applyAmountRule(double weight);
     void closePackets(bool all);
     bool chain(QKeyEvent *k, QWidget *next);
 

@@ -17,21 +17,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// The concession screen's charge road: weight, pieces, box sizes, packing, amount and
+// The concession screen's charge road: its amount rule, box sizes, packing, amount and
 // payment, and the manifest close keys of the city code box.
 namespace booking {
 
-// ---- Weight, volumetric, packing, amount -----------------------------------------------
+// ---- Amount rule, volumetric, packing, amount -----------------------------------------
 
-// The contents and their value are asked for every document type (a paid document needs them too).
-void ConcessionBookingWindow::typeChosen()
-{
-    mdblDocWeightLimit = 0.25;
-    fraNonDocument->show();
-    focus(txtContain[0]);
-}
-
-void ConcessionBookingWindow::applyAmountRule(double weight)
+// The amount rule of the mode and type for a weight (typed or of the box sizes).
+void ConcessionBookingWindow::priceWeight(double weight)
 {
     charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
                              e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
@@ -51,42 +44,6 @@ void ConcessionBookingWindow::applyAmountRule(double weight)
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
-}
-
-bool ConcessionBookingWindow::weightEntered(QKeyEvent *k)
-{
-    if (k->key() == Qt::Key_Up) {
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    QLineEdit *weight = e("txtWeight");
-    const QString text = weight->text().trimmed();
-    if (text.isEmpty()) return true;
-    const double w = charges::fieldValue(text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text);
-    if (w <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
-        weight->clear();
-        return true;
-    }
-    if (combo(QStringLiteral("cboType"))->currentText() == u"Doc" && w > mdblDocWeightLimit + 1e-9) {
-        info(QStringLiteral("Select the correct Document Type"));
-        weight->clear();
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (combo(QStringLiteral("cboRegion"))->currentText().trimmed().isEmpty()) {
-        info(QStringLiteral("Region is Empty. Enter Correct Pincode or City Code"));
-        focus(e("txtPostalCode"));
-        return true;
-    }
-    weight->setText(QString::number(w, 'f', 3));
-    e("txtTotWgt")->setText(weight->text());
-    m_from->remember();
-    m_to->remember();
-    applyAmountRule(w);
-    focus(e("txtPieces"));
-    return true;
 }
 
 void ConcessionBookingWindow::volEnter()
@@ -115,7 +72,7 @@ bool ConcessionBookingWindow::onHeight(QKeyEvent *k)
         focus(findChild<QWidget *>(s.focus));
         return true;
     }
-    applyAmountRule(s.weights.total);
+    priceWeight(s.weights.total);
     focus(combo(QStringLiteral("cboPacking")));
     return true;
 }

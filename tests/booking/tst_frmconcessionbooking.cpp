@@ -76,9 +76,7 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     QCOMPARE(focusName(), QStringLiteral("cboCCare"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);  // "Doc"
-    typeEnter(QStringLiteral("LETTERS"));
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
+    typeEnter(QStringLiteral("LETTERS"));  // on to the value
     typeEnter(QStringLiteral("100"));
     QCOMPARE(focusName(), QStringLiteral("txtWeight"));
     typeEnter(QStringLiteral(".25"));
@@ -386,6 +384,13 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QStringList>("road");
         auto steps = [](const char *text) { return toMode() + QString::fromLatin1(text).split(QLatin1Char(';')); };
+        // On to the first contents line of a paid document to Kottayam.
+        auto contents = [&steps](const char *text) {
+            return steps("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Return;"
+                         "key Return;key Return;type C;type D;key Return;key Return;focus cboCCare;key Return;"
+                         "focus cboType;key Return;focus txtContain1")
+                + QString::fromLatin1(text).split(QLatin1Char(';'));
+        };
         const QList<std::pair<const char *, QStringList>> roads = {
             {"Paid: payment, pincode, its city, the sender",
              steps("key Return;focus cboPayment;key Return;focus txtPostalCode;type 686001;text txtDestinationCode=KTM;"
@@ -403,6 +408,16 @@ private slots:
              steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
                    "type A;type B;key Return;key Return;key Return;focus txtTAddr5;key Return;focus txtTAddr1;"
                    "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus cboCCare")},
+            {"Up from the type goes to the customer care", contents("key Up;focus cboType;key Up;focus cboCCare")},
+            {"contents line 1 needed; a paid document's value needed, 2000 told",
+             contents("key Return;message Enter Contains Entry;focus txtContain1;type LETTERS;focus txtContainValue;"
+                      "key Return;message Enter Contain Value;focus txtContainValue;type 2500;"
+                      "message Content Value is Greater than Rs. 2000 Is Not Accepted in Normal Booking. Kindly Collect "
+                      "Special Rate & Declaration Copy.;text txtContainValue=2500.00;focus txtWeight")},
+            {"a value of 10000 stays", contents("type X;type 10000;starts Content Value is Greater than Rs. 10,000;"
+                                                "focus txtContainValue;key Up;focus txtContain1")},
+            {"weight, then pieces written 1+n",
+             contents("type X;type 100;type .25;text txtWeight=0.250;focus txtPieces;type 3;text txtPieces=1+2;focus cboVol")},
         };
         for (const char *engine : {"sqlite", "postgres"})
             for (const auto &[name, road] : roads) QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << road;
