@@ -5,6 +5,7 @@
 #include "booking/lookups.h"
 #include "booking/manifestblock.h"
 #include "booking/pickers.h"
+#include "booking/pincodeblock.h"
 #include "booking/senderblock.h"
 #include "booking/scaleweight.h"
 #include "booking/series.h"
@@ -280,6 +281,11 @@ void BookingForm::build()
     auto *lstSearch = makeList(this, QStringLiteral("lstSearch"));
     grid->addWidget(lstCity, rows, 0, 1, 3);
     grid->addWidget(lstSearch, rows++, 3, 1, 3);
+    if (m_traits.blocks.pincodeAreas) {
+        m_areas = std::make_unique<PincodeAreaBlock>(this);
+        grid->addWidget(m_areas->areaGrid(), rows, 0, 1, 3);
+        grid->addWidget(m_areas->pickGrid(), rows++, 3, 1, 3);
+    }
     m_city = new CityPicker(edit(QStringLiteral("txtDestinationCode")), edit(QStringLiteral("txtDestination")), lstCity,
                             label(QStringLiteral("lblF1")), this);
     if (m_traits.blocks.pincode)
@@ -558,6 +564,10 @@ void BookingForm::ResetEntry()
     if (m_postOffice) m_postOffice->clear();
     m_city->clearCity();  // a new entry never inherits the last destination's hub and region
     if (m_scale) m_scale->resetLimit();
+    if (m_areas) {
+        m_areas->hideAreas();
+        m_areas->hidePick();
+    }
     mdblAmount = mdblMinimumRate = 0;  // no amount of a cancelled entry is stored
     mdblDocWeightLimit = 0;
     mstrNoDailyService.clear();

@@ -27,6 +27,7 @@ class ManifestBlock;
 class SenderBlock;
 class VolumetricBlock;
 class PartyPicker;
+class PincodeAreaBlock;
 class PostOfficePicker;
 class ScaleWeight;
 
@@ -95,6 +96,7 @@ struct BookingBlocks {
     bool manifestDestination = false;  // manifest destination of the counter manifest
     bool senderByMobile = false;       // sender's mobile number fills the consignor lines
     bool consigneeSearch = false;      // consignee address book search (cmdSearch)
+    bool pincodeAreas = false;         // the six-digit pincode's areas, and the pick of a pincode several origins serve
 };
 
 // Where the consignment number comes from.
@@ -258,6 +260,7 @@ protected:
     std::unique_ptr<VolumetricBlock> m_volumetric;
     std::unique_ptr<SenderBlock> m_sender;
     std::unique_ptr<ManifestBlock> m_manifest;
+    std::unique_ptr<PincodeAreaBlock> m_areas;
 
     // Form values.
     qint64 mdblNextConsignNo = 0;
@@ -293,6 +296,9 @@ private:
     bool onSeriesNumber(QKeyEvent *e);
     bool seriesNumberFirst();
     bool onSixDigitPincode(QKeyEvent *e);
+    void takePincodeOrigin(const QString &origin);
+    bool onPincodePick(QKeyEvent *e);
+    void clearPincode();
     void branchEnter();
     bool onCityField(QKeyEvent *e, bool byName);
     bool onCityList(QKeyEvent *e);

@@ -3,6 +3,7 @@
 #include "booking/chargeentry.h"
 #include "booking/charges.h"
 #include "booking/pickers.h"
+#include "booking/pincodeblock.h"
 #include "booking/seriesbymode.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -105,46 +106,102 @@ void BookingForm::layOutForMode(bool account)
         if (QWidget *w = m_controls.value(name)) w->setEnabled(!account);
 }
 
-// The six-digit pincode: its serving city (when one origin serves it) taken as if typed,
-// and whether it has daily document delivery.
+// The six-digit pincode: one origin serving it is taken as the city code typed (its
+// areas shown, a pincode without daily delivery asked about); several are picked from
+// a list; none is a no-service area, booked to a typed city code or not at all.
 bool BookingForm::onSixDigitPincode(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    const QString pin = e("txtPostalCode")->text().trimmed();
-    if (pin.isEmpty()) {
-        focus(e("txtDestinationCode"));
+    QLineEdit *box = e("txtPostalCode");
+    const QString pin = box->text().trimmed();
+    switch (checkPincodeText(box->text())) {
+    case PincodeText::Empty:
+        info(QStringLiteral("Enter Pincode"));
         return true;
-    }
-    if (pin.size() != 6 || pin.toLongLong() == 0) {
+    case PincodeText::Wrong:
         info(QStringLiteral("Enter Correct Pincode"));
+        box->clear();
         return true;
+    case PincodeText::Short:
+    case PincodeText::Ok:
+        break;
     }
+    const qint64 n = pin.toLongLong();
+    if (QLineEdit *second = e("txtPinCode")) second->setText(QString::number(n));
     try {
-        QSqlQuery q = db::exec(gcnMain(),
-                               QStringLiteral("SELECT ORIGIN_CODE, DOC_DELVY FROM TBL_ZIPCODE_MASTER WHERE PINCODE = ?"
-                                              " ORDER BY ORIGIN_CODE"),
-                               {pin.toLongLong()});
-        QStringList origins;
-        mstrNoDailyService.clear();
-        while (q.next()) {
-            if (!origins.contains(q.value(0).toString())) origins << q.value(0).toString();
-            const QString days = q.value(1).toString().trimmed();
-            if (!days.isEmpty() && days != u"DAILY" && days != u"DALIY") mstrNoDailyService = QStringLiteral("YES");
-        }
-        if (origins.size() == 1) {
-            e("txtDestinationCode")->setText(origins.first());
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            cityKey(&enter, false, [this] { takeCity(true); });
+        const QStringList origins = pincodeOrigins(gcnMain(), n);
+        if (origins.size() >= 2 && m_areas) {
+            m_areas->showPick(pincodePicks(gcnMain(), n));
+            focus(m_areas->pickGrid());
             return true;
         }
+        if (pin.size() < 6) {
+            info(QStringLiteral("Enter Correct 6 Digit Pincode"));
+            return true;
+        }
+        if (origins.isEmpty()) {
+            if (ui::askYesNo(QStringLiteral("This Pincode is No Service Area. Do You Want to Book the Document? Please check  Website"),
+                             {}, true))
+                focus(e("txtDestinationCode"));
+            else
+                clearPincode();
+            return true;
+        }
+        if (m_areas) m_areas->showAreas(pincodeAreas(gcnMain(), n));
+        mstrNoDailyService = pincodeWithoutDailyDelivery(gcnMain(), n) ? QStringLiteral("YES") : QString();
+        if (mstrNoDailyService == u"YES"
+            && !ui::askYesNo(QStringLiteral("Daily Service is Not Available. Do You Want to Book the Document?"), {}, true)) {
+            clearPincode();
+            return true;
+        }
+        takePincodeOrigin(origins.first());
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
-        return true;
     }
-    focus(e("txtDestinationCode"));
     return true;
 }
 
+// The origin of the pincode taken as if typed in the city code box.
+void BookingForm::takePincodeOrigin(const QString &origin)
+{
+    e("txtDestinationCode")->setText(origin);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    cityKey(&enter, false, [this] { takeCity(true); });
+}
+
+// The pick of a pincode several origins serve: Enter takes the row's pincode and origin,
+// Esc goes back to the pincode.
+bool BookingForm::onPincodePick(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Escape) {
+        m_areas->hidePick();
+        focus(e("txtPostalCode"));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const auto row = m_areas->picked();
+    m_areas->hidePick();
+    if (!row) {
+        focus(e("txtPostalCode"));
+        return true;
+    }
+    e("txtPostalCode")->setText(QString::number(row->pincode));
+    try {
+        takePincodeOrigin(row->origin);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    return true;
+}
+
+// A pincode refused: the pincode and the destination emptied, the pincode typed again.
+void BookingForm::clearPincode()
+{
+    if (m_areas) m_areas->hideAreas();
+    for (const char *name : {"txtPostalCode", "txtPinCode", "txtDestinationCode", "txtDestination"})
+        if (QLineEdit *box = e(name)) box->clear();
+    focus(e("txtPostalCode"));
+}
 // Line by line: consignor lines 1 to 5, then the consignee's mobile (line 5) and lines 1
 // to 4; lines 1 and 2 are needed; Up goes to the line above.
 bool BookingForm::onAddressLine(bool from, int i, QKeyEvent *k)

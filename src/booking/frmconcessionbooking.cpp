@@ -46,7 +46,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                {charges::kAcctParty, &Session::gblnRightAccountParty, true},
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
-    t.blocks.senderByMobile = t.blocks.consigneeSearch = t.blocks.manifestDestination = true;
+    t.blocks.senderByMobile = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
     t.numberPolicy = NumberPolicy::ProposedFromSeries;
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;

@@ -400,10 +400,24 @@ private slots:
                    "text txtPartyCode=;focus txtPartyCode;type MO001;text lblname=MALABAR SPICES EXPORTS;"
                    "text txtFAddr1=MALABAR SPICES EXPORTS;focus txtEmpCode")},
             {"a city picked from the list goes back to the mode",
-             steps("key Return;key Return;focus txtPostalCode;key Return;focus txtDestinationCode;keys AL;key F1;"
+             steps("key Return;key Return;focus txtPostalCode;type 686099;focus txtDestinationCode;keys AL;key F1;"
                    "shown lstCity;key Return;focus lstCity;key Return;text txtDestinationCode=ALV;focus cboChoice")},
             {"Up from the city code goes to the booking type",
-             steps("key Return;key Return;key Return;focus txtDestinationCode;key Up;focus cboBookingType")},
+             steps("key Return;key Return;type 686099;focus txtDestinationCode;key Up;focus cboBookingType")},
+            {"a pincode two origins serve is picked",
+             steps("key Return;key Return;type 683101;shown grdPincode;focus grdPincode;key Down;key Return;hidden grdPincode;"
+                   "text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
+            {"one origin shows the pincode's areas", steps("key Return;key Return;type 686001;shown msgGrid;focus txtMobileNo")},
+            {"no daily delivery asked; No empties the pincode",
+             steps("key Return;key Return;answer No;type 685612;message Daily Service is Not Available. Do You Want to Book the "
+                   "Document?;text txtPostalCode=;text txtDestinationCode=;focus txtPostalCode")},
+            {"a no-service pincode answered No is typed again",
+             steps("key Return;key Return;answer No;type 686099;starts This Pincode is No Service Area.;text txtPostalCode=;"
+                   "focus txtPostalCode")},
+            {"pincode texts refused",
+             steps("key Return;key Return;type 000000;message Enter Pincode;focus txtPostalCode;type 555555;"
+                   "message Enter Correct Pincode;text txtPostalCode=;type 68600;message Enter Correct 6 Digit Pincode;"
+                   "text txtPostalCode=68600")},
             {"the addresses line by line, the consignee from its mobile line",
              steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
                    "type A;type B;key Return;key Return;key Return;focus txtTAddr5;key Return;focus txtTAddr1;"

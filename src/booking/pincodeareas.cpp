@@ -1,0 +1,62 @@
+#include "booking/pincodeareas.h"
+
+#include "data/database.h"
+
+#include <QSqlQuery>
+
+namespace booking {
+
+PincodeText checkPincodeText(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty() || t.toLongLong() == 0) return PincodeText::Empty;
+    if (typed.size() > 6) return PincodeText::Wrong;
+    if (t.size() == 6 && t.count(t.at(0)) == 6 && t.at(0) != QLatin1Char('0')) return PincodeText::Wrong;
+    return t.size() < 6 ? PincodeText::Short : PincodeText::Ok;
+}
+
+QStringList pincodeOrigins(QSqlDatabase main, qint64 pincode)
+{
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT DISTINCT ORIGIN_CODE FROM TBL_ZIPCODE_MASTER WHERE PINCODE = ?"
+                                          " AND ACTIVE_STATUS = 1 ORDER BY ORIGIN_CODE"),
+                           {pincode});
+    QStringList out;
+    while (q.next()) out << q.value(0).toString().trimmed();
+    return out;
+}
+
+QList<PincodeArea> pincodeAreas(QSqlDatabase main, qint64 pincode)
+{
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT AREA_NAME, CASE WHEN DOC_STATUS = 1 THEN DOC_DELVY ELSE 'NO' END,"
+                                          " CASE WHEN NONDOC_STATUS = 1 THEN NONDOC_DELVY ELSE 'NO' END"
+                                          " FROM TBL_ZIPCODE_MASTER WHERE PINCODE = ? ORDER BY PINCODE, AREA_NAME"),
+                           {pincode});
+    QList<PincodeArea> out;
+    while (q.next()) out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return out;
+}
+
+bool pincodeWithoutDailyDelivery(QSqlDatabase main, qint64 pincode)
+{
+    return db::scalar(main,
+                      QStringLiteral("SELECT COUNT(*) FROM TBL_ZIPCODE_MASTER WHERE PINCODE = ? AND DOC_DELVY IS NOT NULL"
+                                     " AND TRIM(DOC_DELVY) NOT IN ('DAILY', 'DALIY')"),
+                      {pincode})
+               .toInt()
+           > 0;
+}
+
+QList<PincodePick> pincodePicks(QSqlDatabase main, qint64 pincode)
+{
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT PINCODE, AREA_NAME, ORIGIN_CODE FROM TBL_ZIPCODE_MASTER WHERE PINCODE = ?"
+                                          " AND ACTIVE_STATUS = 1 ORDER BY PINCODE, ORIGIN_CODE, AREA_NAME"),
+                           {pincode});
+    QList<PincodePick> out;
+    while (q.next()) out.append({q.value(0).toLongLong(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()});
+    return out;
+}
+
+}  // namespace booking
