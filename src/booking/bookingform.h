@@ -96,7 +96,7 @@ struct BookingBlocks {
     bool manifestDestination = false;  // manifest destination of the counter manifest
     bool senderByMobile = false;       // sender's mobile number fills the consignor lines
     bool consigneeSearch = false;      // consignee address book search (cmdSearch)
-    bool pincodeAreas = false;         // the six-digit pincode's areas, and the pick of a pincode several origins serve
+    bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
 };
 
 // Where the consignment number comes from.
@@ -297,7 +297,7 @@ private:
     bool seriesNumberFirst();
     bool onSixDigitPincode(QKeyEvent *e);
     void takePincodeOrigin(const QString &origin);
-    bool onPincodePick(QKeyEvent *e);
+    bool onPick(QKeyEvent *e);
     void clearPincode();
     void branchEnter();
     bool onCityField(QKeyEvent *e, bool byName);
@@ -340,6 +340,7 @@ private:
     QHash<QString, QWidget *> m_controls;
     QTimer *tmrTime = nullptr;
     SaveResult m_saved;  // the default store's result
+    bool m_pickSeries = false;  // the pick shows number series (else pincodes)
     bool m_loadRefused = false;
 };
 

@@ -64,7 +64,7 @@ void BookingForm::useCounterRoad()
     onKey(findChild<QListWidget *>(QStringLiteral("lstCity")), [this](QKeyEvent *k) { return onCityList(k); });
     if (m_postOffice) onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCode(k); });
     else onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onSixDigitPincode(k); });
-    if (m_areas) onKey(m_areas->pickGrid(), [this](QKeyEvent *k) { return onPincodePick(k); });
+    if (m_areas) onKey(m_areas->pickGrid(), [this](QKeyEvent *k) { return onPick(k); });
     onKey(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (isEnter(k)) choiceEnter();
         else if (k->key() == Qt::Key_PageUp && combo(QStringLiteral("cboChoice"))->currentIndex() <= 0)

@@ -85,7 +85,19 @@ bool BookingForm::seriesNumberFirst()
             if (series.isEmpty()) {
                 info(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
                                     " Administrator"));
+                e("txtConsignNo")->clear();
                 focus(cmdExit);
+                return true;
+            }
+            if (m_areas) {  // the new series of the mode, newest first, to pick from
+                QList<QStringList> rows;
+                for (const NewSeries &n : series)
+                    rows.append({QString::number(n.startNo), QString::number(n.endNo), n.bookingMode});
+                m_pickSeries = true;
+                m_areas->showPick({QStringLiteral("Consignment Start No"), QStringLiteral("Consignment Ending No"),
+                                   QStringLiteral("Booking Mode")},
+                                  rows);
+                focus(m_areas->pickGrid());
                 return true;
             }
             e("txtConsignNo")->setText(QString::number(series.first().startNo));
@@ -131,7 +143,10 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
     try {
         const QStringList origins = pincodeOrigins(gcnMain(), n);
         if (origins.size() >= 2 && m_areas) {
-            m_areas->showPick(pincodePicks(gcnMain(), n));
+            QList<QStringList> rows;
+            for (const PincodePick &p : pincodePicks(gcnMain(), n)) rows.append({QString::number(p.pincode), p.area, p.origin});
+            m_pickSeries = false;
+            m_areas->showPick({QStringLiteral("Pincode"), QStringLiteral("Area_Name"), QStringLiteral("Origin_Code")}, rows);
             focus(m_areas->pickGrid());
             return true;
         }
@@ -169,25 +184,27 @@ void BookingForm::takePincodeOrigin(const QString &origin)
     cityKey(&enter, false, [this] { takeCity(true); });
 }
 
-// The pick of a pincode several origins serve: Enter takes the row's pincode and origin,
-// Esc goes back to the pincode.
-bool BookingForm::onPincodePick(QKeyEvent *k)
+// The pick: Enter takes the row (a pincode with its origin; a series' start number, which
+// the number box then checks), Esc goes back to the box the pick came from.
+bool BookingForm::onPick(QKeyEvent *k)
 {
+    QLineEdit *from = e(m_pickSeries ? "txtConsignNo" : "txtPostalCode");
     if (k->key() == Qt::Key_Escape) {
         m_areas->hidePick();
-        focus(e("txtPostalCode"));
+        focus(from);
         return true;
     }
     if (!isEnter(k)) return false;
     const auto row = m_areas->picked();
     m_areas->hidePick();
-    if (!row) {
-        focus(e("txtPostalCode"));
+    if (!row || m_pickSeries) {
+        if (row) from->setText(row->at(0));
+        focus(from);
         return true;
     }
-    e("txtPostalCode")->setText(QString::number(row->pincode));
+    from->setText(row->at(0));
     try {
-        takePincodeOrigin(row->origin);
+        takePincodeOrigin(row->at(2));
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }

@@ -32,9 +32,7 @@ PincodeAreaBlock::PincodeAreaBlock(QWidget *parent)
     : m_areas(makeGrid(parent, QStringLiteral("msgGrid"), {QStringLiteral("Area Name"), QStringLiteral("Doc Status"),
                                                            QStringLiteral("Parcel Status")},
                        {230, 170, 170})),
-      m_pick(makeGrid(parent, QStringLiteral("grdPincode"), {QStringLiteral("Pincode"), QStringLiteral("Area_Name"),
-                                                             QStringLiteral("Origin_Code")},
-                      {110, 230, 120}))
+      m_pick(makeGrid(parent, QStringLiteral("grdPick"), {QString(), QString(), QString()}, {160, 200, 160}))
 {
     m_areas->setFocusPolicy(Qt::NoFocus);
 }
@@ -58,14 +56,15 @@ void PincodeAreaBlock::hideAreas()
     m_areas->hide();
 }
 
-void PincodeAreaBlock::showPick(const QList<PincodePick> &rows)
+void PincodeAreaBlock::showPick(const QStringList &headings, const QList<QStringList> &rows)
 {
     m_rows = rows;
+    m_pick->setColumnCount(static_cast<int>(headings.size()));
+    m_pick->setHorizontalHeaderLabels(headings);
     m_pick->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < rows.size(); ++i)
-        setRow(m_pick, i, {QString::number(rows.at(i).pincode), rows.at(i).area, rows.at(i).origin});
+    for (int i = 0; i < rows.size(); ++i) setRow(m_pick, i, rows.at(i));
     if (rows.isEmpty()) {
-        m_pick->hide();
+        hidePick();
         return;
     }
     m_pick->setCurrentCell(0, 0);
@@ -79,7 +78,7 @@ void PincodeAreaBlock::hidePick()
     m_pick->setEnabled(false);
 }
 
-std::optional<PincodePick> PincodeAreaBlock::picked() const
+std::optional<QStringList> PincodeAreaBlock::picked() const
 {
     const int row = m_pick->currentRow();
     if (row < 0 || row >= m_rows.size()) return std::nullopt;

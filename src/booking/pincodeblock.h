@@ -2,14 +2,15 @@
 
 #include "booking/pincodeareas.h"
 
+#include <QStringList>
 #include <optional>
 
 class QTableWidget;
 class QWidget;
 
 // The six-digit pincode's widgets: the area grid of the pincode taken (msgGrid: area,
-// document and parcel delivery) and the pick of a pincode that several origins serve
-// (grdPincode: pincode, area, origin).
+// document and parcel delivery) and the screen's pick list (grdPick), which shows the
+// pincodes several origins serve or the new number series of the mode.
 namespace booking {
 
 class PincodeAreaBlock {
@@ -22,16 +23,16 @@ public:
     // The areas shown (the grid hidden when there are none).
     void showAreas(const QList<PincodeArea> &areas);
     void hideAreas();
-    // The pick shown with its rows (hidden when there are none).
-    void showPick(const QList<PincodePick> &rows);
+    // The pick shown with its headings and rows (hidden when there are none).
+    void showPick(const QStringList &headings, const QList<QStringList> &rows);
     void hidePick();
-    // The current row of the pick (none when the pick is empty).
-    std::optional<PincodePick> picked() const;
+    // The cells of the pick's current row (none when the pick is empty).
+    std::optional<QStringList> picked() const;
 
 private:
     QTableWidget *m_areas;
     QTableWidget *m_pick;
-    QList<PincodePick> m_rows;
+    QList<QStringList> m_rows;
 };
 
 }  // namespace booking

@@ -47,6 +47,8 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
             press(Qt::Key_Return);  // no number: the booking mode first
             QCOMPARE(focusName(), QStringLiteral("cboChoice"));
             press(Qt::Key_Return);  // "Paid": no series running, "Register New Series" answered Yes
+            QCOMPARE(focusName(), QStringLiteral("grdPick"));
+            press(Qt::Key_Return);  // the newest new series
             QCOMPARE(focusName(), QStringLiteral("txtConsignNo"));
             press(Qt::Key_Return);
         }
@@ -121,11 +123,12 @@ struct Screen {
     }
 };
 
-// From the empty number box to the booking mode: a new "Paid" series registered, its
-// first number checked, branch and type taken.
+// From the empty number box to the booking mode: a new "Paid" series picked, its first
+// number checked, branch and type taken.
 QStringList toMode()
 {
-    return QString::fromLatin1("key Return;focus cboChoice;key Return;focus txtConsignNo;key Return;focus cboBranch;"
+    return QString::fromLatin1("key Return;focus cboChoice;key Return;focus grdPick;key Return;focus txtConsignNo;"
+                               "text txtConsignNo=50101000;key Return;focus cboBranch;"
                                "key Return;focus cboBookingType;text txtBranchCode=MO;key Return;focus cboChoice")
         .split(QLatin1Char(';'));
 }
@@ -391,7 +394,12 @@ private slots:
                          "focus cboType;key Return;focus txtContain1")
                 + QString::fromLatin1(text).split(QLatin1Char(';'));
         };
+        auto raw = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); };
         const QList<std::pair<const char *, QStringList>> roads = {
+            {"Esc leaves the series pick", raw("key Return;key Return;focus grdPick;key Escape;hidden grdPick;focus txtConsignNo")},
+            {"no new series of the mode",
+             raw("key Return;key Down;key Down;key Return;message There is No Consignment No Series to Assign Your Branch! "
+                 "Please Contact Main Office Administrator;text txtConsignNo=;focus cmdExit")},
             {"Paid: payment, pincode, its city, the sender",
              steps("key Return;focus cboPayment;key Return;focus txtPostalCode;type 686001;text txtDestinationCode=KTM;"
                    "text txtDestination=KOTTAYAM;region KERALA;focus txtMobileNo")},
@@ -405,7 +413,7 @@ private slots:
             {"Up from the city code goes to the booking type",
              steps("key Return;key Return;type 686099;focus txtDestinationCode;key Up;focus cboBookingType")},
             {"a pincode two origins serve is picked",
-             steps("key Return;key Return;type 683101;shown grdPincode;focus grdPincode;key Down;key Return;hidden grdPincode;"
+             steps("key Return;key Return;type 683101;shown grdPick;focus grdPick;key Down;key Return;hidden grdPick;"
                    "text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
             {"one origin shows the pincode's areas", steps("key Return;key Return;type 686001;shown msgGrid;focus txtMobileNo")},
             {"no daily delivery asked; No empties the pincode",
