@@ -267,7 +267,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     bulk.start();
     bulkInsert(main, 60000000000000LL, kBulk);
     std::printf("%-10s bulk insert of %d bookings: %.1f s\n", qPrintable(label), kBulk, bulk.elapsed() / 1000.0);
-    if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Invoice"));
+    db::exec(main, QStringLiteral("ANALYZE Invoice"));  // as a counter's closes keep the month analysed
     tariffs("200,000 in the month");
     entryRule("200,000 in the month");
     saves("200,000 in the month");
@@ -276,7 +276,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     bulk.restart();
     bulkManifest(main, 100000);
     std::printf("%-10s bulk insert of 100000 manifest rows: %.1f s\n", qPrintable(label), bulk.elapsed() / 1000.0);
-    if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Manifest"));
+    db::exec(main, QStringLiteral("ANALYZE Manifest"));
     concessionSaves(label, ctx, next, n);
     podRun(label, main);
     std::fflush(stdout);
