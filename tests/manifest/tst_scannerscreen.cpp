@@ -26,8 +26,7 @@ QSqlDatabase setUp(testsupport::TestServer &server, const QString &type = QStrin
 {
     server.loadDemo();
     resetSession();
-    QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-    db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+    QSqlDatabase main = testsupport::openBoth(server.dbServer()).main;
     db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
     db::exec(main, QStringLiteral("DELETE FROM Manifest WHERE Destination <> 'TCR'"));
     db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));

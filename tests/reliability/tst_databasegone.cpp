@@ -3,8 +3,8 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
-#include "reliability.h"
 #include "session/session.h"
+#include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -121,7 +121,7 @@ private slots:
         TEST_SERVER(server);
         QFETCH(QString, how);
         server.loadDemo();
-        reliability::openCounterSession(server, QStringLiteral("COUNTER-G"));
+        testsupport::openCounterSession(server, QStringLiteral("COUNTER-G"));
         ui::MessageCapture messages;
         print::JobCapture prints;
         InvBookingWindow w;
