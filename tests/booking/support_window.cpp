@@ -31,29 +31,6 @@ void setUpBookingSession(const TestServer &server)
     s.gstrCityHotKeys[8] = QStringLiteral("TCR, Thrissur");
 }
 
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(const QString &key)
-{
-    const QKeyCombination k = QKeySequence::fromString(key)[0];
-    QTest::keyClick(focused(), k.key(), k.keyboardModifiers());
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused(), key);
-}
-
-void typeEnter(const QString &text)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(focused())) e->selectAll();  // typed over, as the focus leaves it
-    QTest::keyClicks(focused(), text);
-    press(Qt::Key_Return);
-}
-
 namespace {
 
 QString shown(QWidget *window, const QString &name)

@@ -8,6 +8,7 @@
 #include "session/session.h"
 #include "setup/setup.h"
 #include "support/counter.h"
+#include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -229,9 +230,7 @@ private slots:
         ui::MessageCapture messages;
         print::JobCapture prints;
         InvBookingWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         const auto stored = [] {
             return db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo > 50100999")).toInt();
         };
