@@ -15,15 +15,21 @@
 #include "booking/concessionsave.h"
 #include "booking/noteprints.h"
 #include "booking/partybill.h"
+#include "booking/podcontrols.h"
+#include "booking/podprint.h"
 #include "booking/premiumprints.h"
+#include "booking/upislip.h"
 #include "booking/save.h"
 #include "booking/scalesave.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
 #include "data/serversetting.h"
+#include "print/clsmultipgpreview.h"
+#include "print/printjob.h"
+#include "print/printtarget.h"
 #include "setup/setup.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <algorithm>
@@ -39,7 +45,7 @@ using bench::Stats;
 using bench::stats;
 using bench::entry;
 
-void bulkInsert(QSqlDatabase cn, qint64 base, int count)
+void bulkInsert(QSqlDatabase cn, qint64 base, int count, const QString &machine = QStringLiteral("BULK-PC"))
 {
     const QString cols = QStringLiteral(
         "ConsignmentNo, BookingDate, Destination, CityCode, Region, FromAddress1, ToAddress1, Weight, Amount, HubCode,"
@@ -47,17 +53,17 @@ void bulkInsert(QSqlDatabase cn, qint64 base, int count)
         " Booked_Branch, Pincode");
     const QString select = QStringLiteral(
         " SELECT CAST(? AS BIGINT) + x, ?, 'KOCHI', 'COK', 'KERALA', 'BULK SENDER', 'BULK RECEIVER', 1.5, 80, 'COK', 'Paid', '1', 'Doc',"
-        " 'MO', '09:30:00', ?, 'Computer', 'CLERK', 'BULK-PC', 'MO', 0");
+        " 'MO', '09:30:00', ?, 'Computer', 'CLERK', ?, 'MO', 0");
     const QDateTime day(QDate::currentDate(), QTime(0, 0));
     if (db::isSqlite(cn))
         db::exec(cn, QStringLiteral("INSERT INTO Invoice (") + cols + QStringLiteral(")")
                          + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)")
                          + select + QStringLiteral(" FROM seq"),
-                 {count, base, day, QDateTime::currentDateTime()});
+                 {count, base, day, QDateTime::currentDateTime(), machine});
     else
         db::exec(cn, QStringLiteral("INSERT INTO Invoice (") + cols + QStringLiteral(")") + select
                          + QStringLiteral(" FROM generate_series(1, ?) AS seq(x)"),
-                 {base, day, QDateTime::currentDateTime(), count});
+                 {base, day, QDateTime::currentDateTime(), machine, count});
 }
 
 void runWith(const QString &label, const db::ServerSetting &dbServer, int n);
@@ -128,6 +134,38 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, qin
     const Stats s = stats(ns);
     std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "concession + manifest", n, s.median,
                 s.p99);
+}
+
+// "POD Print" of one machine's day: its 500 unprinted bookings through the POD road
+// (read, checks, page, print mark) to the recording target.
+void podRun(const QString &label, QSqlDatabase main)
+{
+    const int count = 500;
+    bulkInsert(main, 61000000000000LL, count, QStringLiteral("POD-PC"));
+    print::JobCapture capture;
+    booking::PodContext ctx;
+    ctx.main = main;
+    ctx.regionCode = QStringLiteral("RWK");
+    ctx.workBranch = ctx.loginUser = QStringLiteral("MO");
+    QElapsedTimer t;
+    t.start();
+    const booking::PodRunResult r = booking::runMachinePods(ctx, QStringLiteral("POD-PC"), QStringLiteral("MO"), QDate::currentDate());
+    std::printf("%-10s POD run of a machine's %d bookings: %.0f ms (printed %d, %d jobs)\n", qPrintable(label), r.total,
+                t.nsecsElapsed() / 1e6, r.printed, int(capture.jobs.size()));
+    // The POD page alone, from one stored row.
+    const auto row = db::firstRow(main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ?"), {61000000000001LL});
+    std::vector<qint64> ns;
+    for (int i = 0; i < 2000; ++i) {
+        t.start();
+        clsMultiPgPreview pg;
+        pg.setTarget(std::make_unique<print::RecordingTarget>(QSizeF(7.6, 4.0)));
+        pg.pStartDoc();
+        booking::drawPodPage(pg, booking::podPage(*row, booking::PodVariant::Booking, {}), booking::PodVariant::Booking);
+        pg.pEndDoc();
+        ns.push_back(t.nsecsElapsed());
+    }
+    const Stats s = stats(ns);
+    std::printf("%-10s layout POD page         median %.4f ms  p99 %.4f ms\n", qPrintable(label), s.median, s.p99);
 }
 
 void run(const QString &label, const db::ServerSetting &dbServer, int n)
@@ -229,7 +267,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     bulk.start();
     bulkInsert(main, 60000000000000LL, kBulk);
     std::printf("%-10s bulk insert of %d bookings: %.1f s\n", qPrintable(label), kBulk, bulk.elapsed() / 1000.0);
-    if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Invoice"));
+    db::exec(main, QStringLiteral("ANALYZE Invoice"));  // as a counter's closes keep the month analysed
     tariffs("200,000 in the month");
     entryRule("200,000 in the month");
     saves("200,000 in the month");
@@ -238,8 +276,9 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     bulk.restart();
     bulkManifest(main, 100000);
     std::printf("%-10s bulk insert of 100000 manifest rows: %.1f s\n", qPrintable(label), bulk.elapsed() / 1000.0);
-    if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Manifest"));
+    db::exec(main, QStringLiteral("ANALYZE Manifest"));
     concessionSaves(label, ctx, next, n);
+    podRun(label, main);
     std::fflush(stdout);
 }
 
@@ -291,11 +330,29 @@ void layoutTimings()
     premium.consignmentNo = 123456;
     time("premium note", [&premium] { booking::premiumNoteLayout(premium); });
     time("premium label", [&premium] { booking::premiumLabelLayout(premium, 123456); });
+    booking::UpiSlip slip;
+    slip.payment = QStringLiteral("UPI");
+    slip.bookingDate = QDate::currentDate();
+    slip.time = d.bookingTime;
+    slip.from1 = slip.to1 = d.fromAddr[0];
+    slip.consignNo = d.consignNo;
+    slip.total = 150.5;
+    slip.regionCode = QStringLiteral("RWK");
+    slip.link = booking::fillPaymentLink(QStringLiteral("upi://pay?pa=x@bank&tr=#CONNO#&am=#AMOUNT#"), slip.regionCode,
+                                         slip.consignNo, slip.total);
+    time("UPI slip (QR)", [&slip] {
+        clsMultiPgPreview pg;
+        pg.setTarget(std::make_unique<print::RecordingTarget>(QSizeF(3.0, 6.0)));
+        pg.pStartDoc();
+        booking::drawUpiSlip(pg, slip);
+        pg.pEndDoc();
+    });
 }
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     layoutTimings();
     return bench::runOnEngines(app.arguments(), 2000, run);
 }

@@ -42,7 +42,7 @@ void bulkInsert(QSqlDatabase cn)
         db::exec(cn, QStringLiteral("INSERT INTO Manifest (") + cols + QStringLiteral(")") + select
                          + QStringLiteral(" FROM generate_series(0, ?) AS seq(x)"),
                  {QDate::currentDate(), kBulk - 1});
-    if (!db::isSqlite(cn)) db::exec(cn, QStringLiteral("ANALYZE Manifest"));
+    db::exec(cn, QStringLiteral("ANALYZE Manifest"));  // as a counter's closes keep the month analysed
 }
 
 void run(const QString &label, const db::ServerSetting &dbServer, int n)

@@ -53,7 +53,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(QDate::currentDate()));
         const qint64 first = 98000000000000LL;
         insertBookings(main, first, n);
-        if (!db::isSqlite(main)) db::exec(main, QStringLiteral("ANALYZE Invoice"));
+        db::exec(main, QStringLiteral("ANALYZE Invoice"));
         print::JobCapture capture;
 
         booking::PodContext ctx;

@@ -5,6 +5,7 @@
 #include "booking/invoicefit.h"
 #include "booking/series.h"
 #include "data/database.h"
+#include "data/transaction.h"
 #include "data/procedures/customer.h"
 #include "session/session.h"
 
@@ -58,11 +59,47 @@ InvoiceRow concessionRow(const ConcessionState &s)
     return row;
 }
 
-// One step after the commit: its name (for the operator) and what it does.
+// One step after the commit: its name (for the operator), the database it writes and
+// what it does.
 struct AfterCommitStep {
     QString name;
+    QSqlDatabase db;
     std::function<void()> run;
 };
+
+// Consecutive steps on one database share one transaction, so they cost one flushed
+// commit instead of one each. Each step is a savepoint of its own: a failing step is
+// undone alone and the others are kept. When the shared commit itself fails, the
+// group's steps are reported as failed and what they told the result is taken back.
+void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionResult &r)
+{
+    for (size_t i = 0; i < steps.size();) {
+        size_t end = i + 1;
+        while (end < steps.size() && steps[end].db.connectionName() == steps[i].db.connectionName()) ++end;
+        const ConcessionResult before = r;
+        QStringList kept;
+        try {
+            db::Transaction group(steps[i].db);
+            for (size_t k = i; k < end; ++k) {
+                try {
+                    db::Transaction step(steps[k].db);
+                    steps[k].run();
+                    step.commit();
+                    kept << steps[k].name;
+                } catch (const db::DbError &err) {
+                    r.afterCommitFailures << steps[k].name + QStringLiteral(" failed: ") + err.message();
+                }
+            }
+            group.commit();
+        } catch (const db::DbError &err) {
+            QStringList failures = r.afterCommitFailures;
+            r = before;
+            for (const QString &name : kept) failures << name + QStringLiteral(" failed: ") + err.message();
+            r.afterCommitFailures = failures;
+        }
+        i = end;
+    }
+}
 
 std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const InvoiceRow &row, ConcessionResult &r)
 {
@@ -71,12 +108,12 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
     const qint64 n = row.ConsignmentNo;
     const QString mobile = e.mobileNo.trimmed();
     return {
-        {QStringLiteral("the pincode log"),
+        {QStringLiteral("the pincode log"), ctx.main,
          [&, n, mobile] {
              const qint64 pin = static_cast<qint64>(valueOf(e.postalCodeText));
              if (!db::proc::IsZipcodeKnown(ctx.main, pin)) db::proc::sp_No_Service_Pincode(ctx.main, pin, n, ctx.loginUser.trimmed());
          }},
-        {QStringLiteral("the manifest"),
+        {QStringLiteral("the manifest"), ctx.main,
          [&, n, mobile] {
              if (!ctx.manifesting) return;
              if (e.mfDestination.trimmed().isEmpty()) {
@@ -89,18 +126,18 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
                  r.manifestTitle = QStringLiteral("Auto Manifest");
              }
          }},
-        {QStringLiteral("the customer GST number"),
+        {QStringLiteral("the customer GST number"), ctx.config,
          [&, n, mobile] {
              if (!row.CUST_GST_ID.isEmpty()) db::proc::SP_INSERT_CUST_GST_DETAILS(ctx.config, row.CUST_GST_ID, mobile, ctx.branch);
          }},
-        {QStringLiteral("the sender's address"),
+        {QStringLiteral("the sender's address"), ctx.config,
          [&, n, mobile] {
              if (mobile.isEmpty()) return;
              std::array<QString, 5> from;
              for (int i = 0; i < 5; ++i) from[static_cast<size_t>(i)] = e.fromAddr[i].trimmed();
              db::proc::SP_INSERT_CUSTOMER_ADDRESS_DETAILS(ctx.config, mobile, from, ctx.branch);
          }},
-        {QStringLiteral("the consignee's address"),
+        {QStringLiteral("the consignee's address"), ctx.config,
          [&, n, mobile] {
              const QString to5 = e.toAddr[4].trimmed();
              if (to5.isEmpty()) return;
@@ -111,11 +148,11 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
              if (pin == 0) pin = static_cast<qint64>(valueOf(e.postalCodeText));
              db::proc::SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(ctx.config, to5, row.CityCode, pin, to, ctx.branch, row.PartyCode);
          }},
-        {QStringLiteral("the e-invoice request"),
+        {QStringLiteral("the e-invoice request"), ctx.main,
          [&, n, mobile] {
              if (s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty()) db::proc::SP_PAID_GST_EINVOICE(ctx.main, n, s.bookingDate);
          }},
-        {QStringLiteral("the series close"),
+        {QStringLiteral("the series close"), ctx.config,
          [&, n, mobile] { r.seriesClosed = CloseExhaustedRange(ctx.config, SeriesKey{ctx.branch, QStringLiteral("Computer"), s.mode}, n); }},
     };
 }
@@ -179,13 +216,7 @@ ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const Concessio
     found();
     // After the commit the booking stays stored whatever fails: each step runs, and each
     // failure is reported by its name.
-    for (const AfterCommitStep &step : afterCommitSteps(s, r.row, r)) {
-        try {
-            step.run();
-        } catch (const db::DbError &err) {
-            r.afterCommitFailures << step.name + QStringLiteral(" failed: ") + err.message();
-        }
-    }
+    runAfterCommitSteps(afterCommitSteps(s, r.row, r), r);
     return r;
 }
 

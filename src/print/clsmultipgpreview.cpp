@@ -313,6 +313,44 @@ QString clsMultiPgPreview::piece(const QString &t, int start, int len, bool hasB
     return p;
 }
 
+int clsMultiPgPreview::fullAt(const QString &T, int from, int s, float A, float indentW, bool crBreaks) const
+{
+    const int n = int(T.size());
+    int cr = n + 1;
+    if (crBreaks) {
+        const qsizetype k = T.indexOf(u'\r', from - 1);
+        if (k >= 0) cr = int(k) + 1;
+    }
+    const int limit = cr - 1;  // the last index that can end the line by its width
+    if (limit < from) return cr;
+    auto wide = [&](int i) { return GetTextWidth(T.mid(s - 1, i - s + 1)) + indentW >= A; };
+    // Gallop out from the first index, then halve the last step.
+    int lo = from, step = 1, hi = from;
+    while (!wide(hi)) {
+        if (hi == limit) return cr;
+        lo = hi + 1;
+        hi = qMin(limit, hi + step);
+        step *= 2;
+    }
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (wide(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
+int clsMultiPgPreview::lastBlank(const QString &T, int from, int to, int c, int none)
+{
+    for (int j = to; j >= from; --j)
+        if (isBlank(T.at(j - 1))) return j - c;
+    return none;
+}
+
+// A line ends at the first character where the text from the line's start (with the
+// indent) reaches the width, or at a carriage return; it breaks after the last blank seen
+// since the previous break, else at the width. Widths grow with the text, so the end is
+// searched, not measured at every character.
 void clsMultiPgPreview::pMultiline(const QString &PrintVar, float LeftMargin, float RightMargin,
                                    const QString &IndentChar, bool SameLine, bool UsePageBreaks)
 {
@@ -326,15 +364,15 @@ void clsMultiPgPreview::pMultiline(const QString &PrintVar, float LeftMargin, fl
         return;
     }
     const int n = int(T.size());
-    int s = 1, c = 0, b = n;
+    int s = 1, c = 0;
     QString indent;
+    float indentW = 0;
     const bool hasBreaks = T.contains(u'\r') || T.contains(u'\n');
-    for (int i = 1; i <= n; ++i) {
+    for (int from = 1; from <= n;) {
+        const int i = fullAt(T, from, s, A, indentW, true);
+        if (i > n) break;
         const int p = i - c;
-        const QChar ch = T.at(i - 1);
-        if (isBlank(ch)) b = p;
-        const bool full = float(GetTextWidth(T.mid(s - 1, p)) + GetTextWidth(indent)) >= A || ch == u'\r';
-        if (!full) continue;
+        int b = lastBlank(T, from, i, c, n);
         if (b > p) b = p - int(indent.size()) - 1;
         // A line always takes at least one character, so the text always ends.
         if (b < 1) b = 1;
@@ -342,8 +380,9 @@ void clsMultiPgPreview::pMultiline(const QString &PrintVar, float LeftMargin, fl
         printText(indent + piece(T, s, b, hasBreaks), false);
         c += b;
         s = c + 1;
-        b = n;
         indent = IndentChar;
+        indentW = GetTextWidth(indent);
+        from = i + 1;
         if (UsePageBreaks && pEndOfPage(0, true)) {
             pFooter();
             pNewPage();
@@ -375,19 +414,18 @@ void clsMultiPgPreview::pCenterMultiline(const QString &PrintVar, float LeftMarg
         m_x = LeftMargin + (A - GetTextWidth(line)) / 2;
         printText(line, sameLine);
     };
-    int s = 1, c = 0, b = n;
-    for (int i = 1; i <= n; ++i) {
+    int s = 1, c = 0;
+    for (int from = 1; from <= n;) {
+        const int i = fullAt(T, from, s, A, 0, !RemoveCrLf);
+        if (i > n) break;
         const int p = i - c;
-        const QChar ch = T.at(i - 1);
-        if (isBlank(ch)) b = p;
-        const bool full = float(GetTextWidth(T.mid(s - 1, p))) >= A || (ch == u'\r' && !RemoveCrLf);
-        if (!full) continue;
+        int b = lastBlank(T, from, i, c, n);
         if (b > p) b = p - 1;
         if (b < 1) b = 1;
         place(pieceOf(s, b), false);
         c += b;
         s = c + 1;
-        b = n;
+        from = i + 1;
     }
     place(s <= n ? pieceOf(s, n - s + 1) : QString(), SameLine);
 }

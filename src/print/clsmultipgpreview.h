@@ -148,6 +148,9 @@ private:
     double penWidth() const { return m_drawWidth / 600.0; }
     print::PrintFont fontOfSize(double size) const;
     QString piece(const QString &t, int start, int len, bool hasBreaks) const;
+    // Where a wrapped line that starts at s ends, searching from index from (1-based).
+    int fullAt(const QString &T, int from, int s, float A, float indentW, bool crBreaks) const;
+    static int lastBlank(const QString &T, int from, int to, int c, int none);
 
     bool m_sendToPrinter = true;
     QString m_printerName;

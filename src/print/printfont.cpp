@@ -1,6 +1,7 @@
 #include "print/printfont.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -97,10 +98,28 @@ QString displayText(const PrintFont &f, const QString &text)
 double textWidth(const PrintFont &f, const QString &text)
 {
     if (text.isEmpty()) return 0;
+    // A page measures the same captions and the same pieces of a wrapped line again and
+    // again, and a run prints the same page many times: widths measured lately are kept.
+    thread_local QHash<QString, double> measured;
+    QString key;
+    key.reserve(f.name.size() + text.size() + 16);
+    key += f.name;
+    key += QChar(0x1f);
+    key += QString::number(f.size);
+    key += QChar(u'a' + (int(f.bold) | int(f.italic) << 1 | int(f.underline) << 2 | int(f.strikeout) << 3));
+    key += text;
+    if (const auto it = measured.constFind(key); it != measured.constEnd()) return *it;
     const ResolvedFont r = resolveFont(f);
-    if (r.cpi > 0) return text.size() / r.cpi;
-    QFontMetricsF fm(r.font, measureDevice());
-    return fm.horizontalAdvance(displayText(f, text)) / kMeasureDpi;
+    double w = 0;
+    if (r.cpi > 0) {
+        w = text.size() / r.cpi;
+    } else {
+        QFontMetricsF fm(r.font, measureDevice());
+        w = fm.horizontalAdvance(displayText(f, text)) / kMeasureDpi;
+    }
+    if (measured.size() >= 8192) measured.clear();
+    measured.insert(key, w);
+    return w;
 }
 
 double textHeight(const PrintFont &f)

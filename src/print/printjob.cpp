@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -277,24 +278,46 @@ QMap<QString, QString> readIniSection(const QString &path, const QString &sectio
     return out;
 }
 
+namespace {
+
+// The print system's queues, asked at most every few seconds: a run of a thousand pages
+// would otherwise ask it once a page.
+struct Queues {
+    QString defaultName;
+    QList<std::pair<QString, QString>> all;  // name, description
+};
+const Queues &printQueues()
+{
+    thread_local Queues q;
+    thread_local QElapsedTimer age;
+    if (!age.isValid() || age.elapsed() > 5000) {
+        q = {};
+        const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+        if (!def.isNull()) q.defaultName = def.printerName();
+        for (const QPrinterInfo &p : QPrinterInfo::availablePrinters()) q.all.append({p.printerName(), p.description()});
+        age.start();
+    }
+    return q;
+}
+
+}  // namespace
+
 ResolvedPrinter resolvePrinter(const QString &printerName)
 {
     const QString name = printerName.trimmed();
     auto direct = [](const QString &n) -> ResolvedPrinter {
         if (n.startsWith(QStringLiteral("pdf:"), Qt::CaseInsensitive))
             return {ResolvedPrinter::PdfFolder, n.mid(4).trimmed()};
+        const Queues &queues = printQueues();
         if (n.isEmpty()) {
-            const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-            if (!def.isNull()) return {ResolvedPrinter::Queue, def.printerName()};
+            if (!queues.defaultName.isEmpty()) return {ResolvedPrinter::Queue, queues.defaultName};
             return {};
         }
-        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-        for (const QPrinterInfo &p : all)
-            if (p.printerName() == n) return {ResolvedPrinter::Queue, p.printerName()};
-        for (const QPrinterInfo &p : all)
-            if (p.description().compare(n, Qt::CaseInsensitive) == 0 ||
-                p.printerName().compare(n, Qt::CaseInsensitive) == 0)
-                return {ResolvedPrinter::Queue, p.printerName()};
+        for (const auto &[queue, description] : queues.all)
+            if (queue == n) return {ResolvedPrinter::Queue, queue};
+        for (const auto &[queue, description] : queues.all)
+            if (description.compare(n, Qt::CaseInsensitive) == 0 || queue.compare(n, Qt::CaseInsensitive) == 0)
+                return {ResolvedPrinter::Queue, queue};
         return {};
     };
     ResolvedPrinter r = direct(name);

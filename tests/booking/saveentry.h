@@ -1,7 +1,8 @@
 #pragma once
 
 #include "booking/save.h"
-#include "data/serversetting.h"
+#include "support/counter.h"
+#include "support/testdb.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -11,14 +12,5 @@ namespace testsupport {
 
 // A complete "Paid" entry to Kochi, 1.2 kg, post office Ernakulam South.
 booking::BookingEntry paidEntry(const QString &number = QStringLiteral("50101000"));
-
-// Counter COUNTER-7 (or the host given) of branch MO, clerk CLERK, operator RAJESH.
-booking::SaveContext saveContext(QSqlDatabase main, QSqlDatabase config, const QString &host = QStringLiteral("COUNTER-7"));
-
-struct Connections {
-    QSqlDatabase main, config;
-};
-// The month of today and the configuration database (names get the suffix).
-Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix = {});
 
 }  // namespace testsupport

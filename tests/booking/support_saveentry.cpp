@@ -1,8 +1,5 @@
 #include "saveentry.h"
 
-#include "data/database.h"
-#include "support/testprocess.h"
-
 #include <QStringList>
 
 namespace testsupport {
@@ -10,8 +7,6 @@ namespace testsupport {
 using namespace booking;
 
 namespace {
-
-const QString kMo = QStringLiteral("MO");
 
 QStringList regions()
 {
@@ -48,28 +43,6 @@ booking::BookingEntry paidEntry(const QString &number)
     e.postId = 10012;
     e.clock = QTime(14, 5, 9);
     return e;
-}
-
-booking::SaveContext saveContext(QSqlDatabase main, QSqlDatabase config, const QString &host)
-{
-    SaveContext c;
-    c.main = main;
-    c.config = config;
-    c.pcNow = QDateTime::currentDateTime();
-    c.monthDb = db::monthDatabaseName(testsupport::today());
-    c.workBranch = kMo;
-    c.branch = kMo;
-    c.userBranch = kMo;
-    c.loginUser = QStringLiteral("CLERK");
-    c.hostName = host;
-    c.operatorName = QStringLiteral("RAJESH");
-    return c;
-}
-
-Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix)
-{
-    return {db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(testsupport::today())),
-            db::open(QStringLiteral("gcnConfig") + suffix, dbServer, db::kConfigDb)};
 }
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "session/session.h"
+#include "support/counter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,19 +17,11 @@ namespace testsupport {
 
 void setUpBookingSession(const TestServer &server)
 {
-    resetSession();
-    db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-    db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+    openCounterSession(server);
     Session &s = session();
-    s.gstrBranchCode = s.gstrWorkBranchCode = s.gstrUserBranchCode = QStringLiteral("MO");
-    s.gstrBranchName = QStringLiteral("Main Office Kochi");
-    s.gstrLoginUser = QStringLiteral("CLERK");
-    s.gstrOperatorName = QStringLiteral("RAJESH");
-    s.gstrHostName = QStringLiteral("COUNTER-7");
-    s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
     s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
     s.gstrCompanyCity = QStringLiteral("KOCHI");
-    s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightToPay = s.gblnRightIoc = true;
+    s.gblnRightIoc = true;
     s.gstrFontWide = QStringLiteral("Sans Serif 5Cpi");
     s.gstrFontNormal = QStringLiteral("Draft 10Cpi");
     s.gstrFontCondensed = QStringLiteral("Draft 12Cpi");
@@ -36,29 +29,6 @@ void setUpBookingSession(const TestServer &server)
     s.gstrCityHotKeys = QStringList{QStringLiteral("COK,KOCHI"), QStringLiteral("TVM,THIRUVANANTHAPURAM")};
     while (s.gstrCityHotKeys.size() < 16) s.gstrCityHotKeys << QString();
     s.gstrCityHotKeys[8] = QStringLiteral("TCR, Thrissur");
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(const QString &key)
-{
-    const QKeyCombination k = QKeySequence::fromString(key)[0];
-    QTest::keyClick(focused(), k.key(), k.keyboardModifiers());
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused(), key);
-}
-
-void typeEnter(const QString &text)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(focused())) e->selectAll();  // typed over, as the focus leaves it
-    QTest::keyClicks(focused(), text);
-    press(Qt::Key_Return);
 }
 
 namespace {

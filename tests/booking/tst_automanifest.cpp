@@ -39,8 +39,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+        auto [main, config] = testsupport::openBoth(server.dbServer());
         QCOMPARE(CityManifestDocs(main, QStringLiteral(" KTM ")), 3);
         QCOMPARE(CityManifestDocs(main, QStringLiteral("NOWHERE")), 0);
 

@@ -8,9 +8,9 @@
 #include "print/printjob.h"
 #include "print/qrimage.h"
 #include "support/golden.h"
+#include "support/samplebooking.h"
 #include "support/testmain.h"
 
-#include <QSqlField>
 #include <QtTest>
 
 using namespace booking;
@@ -102,16 +102,6 @@ PremiumBooking samplePremium()
     b.font = QStringLiteral("Draft 10Cpi");
     b.regionCode = QStringLiteral("RWK");
     return b;
-}
-
-QSqlRecord record(const QMap<QString, QVariant> &values)
-{
-    QSqlRecord r;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        r.append(QSqlField(it.key(), it.value().metaType()));
-        r.setValue(it.key(), it.value());
-    }
-    return r;
 }
 
 }  // namespace
@@ -285,20 +275,16 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, sorting);
         QFETCH(bool, reprint);
-        const QSqlRecord row = record({{QStringLiteral("ConsignmentNo"), qint64(123456)},
-                                       {QStringLiteral("BookingDate"), QDate(2026, 12, 15)},
-                                       {QStringLiteral("BookingTime"), QStringLiteral("14:05:09:120")},
-                                       {QStringLiteral("Pieces"), QStringLiteral("1+4")},
-                                       {QStringLiteral("Destination"), QStringLiteral("THIRUVANANTHAPURAM")},
-                                       {QStringLiteral("FromAddress1"), QStringLiteral("ANIL KUMAR")},
-                                       {QStringLiteral("FromAddress4"), QStringLiteral("KOCHI")},
-                                       {QStringLiteral("ToAddress1"), QStringLiteral("SREEJA MENON")},
-                                       {QStringLiteral("Weight"), 0.8},
-                                       {QStringLiteral("Amount"), 150.0},
-                                       {QStringLiteral("TransactionMode"), mode},
-                                       {QStringLiteral("BOOKING_TYPE"), QStringLiteral("Normal ")},
-                                       {QStringLiteral("DocumentType"), QStringLiteral("Non")},
-                                       {QStringLiteral("MachineID"), QStringLiteral("COUNTER-1")}});
+        booking::InvoiceRow r = testsupport::sampleBooking(123456);
+        r.BookingTime = QStringLiteral("14:05:09:120");
+        r.Pieces = QStringLiteral("1+4");
+        r.FromAddress[1].clear();
+        r.FromAddress[3] = QStringLiteral("KOCHI");
+        r.ToAddress[4].clear();
+        r.Weight = 0.8;
+        r.TransactionMode = mode;
+        r.BOOKING_TYPE = QStringLiteral("Normal ");
+        const QSqlRecord row = testsupport::invoiceRecord(r);
         RtfNoteValues v;
         v.reprint = reprint;
         v.podParty = 1;

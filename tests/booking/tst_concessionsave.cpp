@@ -252,10 +252,15 @@ private slots:
         ConcessionEntry e = paidEntry();
         e.postalCodeText = QStringLiteral("600001");
         e.mobileNo = QStringLiteral("9876543210");
-        const ConcessionResult r = saveConcessionBooking(e, context(cn.main, cn.config));
+        e.mfDestination = QStringLiteral("KTM");
+        ConcessionContext manifesting = context(cn.main, cn.config);
+        manifesting.manifesting = true;
+        const ConcessionResult r = saveConcessionBooking(e, manifesting);
         QVERIFY(r.kind == SaveResult::Kind::Stored);
         QCOMPARE(r.afterCommitFailures.size(), 1);
         QVERIFY(r.afterCommitFailures.first().startsWith(QStringLiteral("the pincode log failed: ")));
+        // The steps after it on the same database and on the other are kept.
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 50101000")), 1);
         QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9876543210'")), 1);
 
         ConcessionContext ctx = context(cn.main, cn.config);

@@ -100,8 +100,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
+        auto [main, config] = testsupport::openBoth(server.dbServer());
         const QString pc = QStringLiteral("COUNTER-7");
         using A = ConsignNoCheck::Action;
         auto check = [&](const QString &text) { return checkConsignNoEntry(main, config, text, QStringLiteral("MO"), pc); };

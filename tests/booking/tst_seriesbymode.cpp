@@ -16,9 +16,7 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(),
-                                     db::monthDatabaseName(QDate::currentDate()));
+        auto [main, config] = testsupport::openBoth(server.dbServer());
         const QString mo = QStringLiteral("MO");
         const QString paid = QStringLiteral("Paid");
         const QString acct = QStringLiteral("Acct. Party");

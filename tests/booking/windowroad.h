@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/keys.h"
 #include "support/testdb.h"
 
 #include <QString>
@@ -18,13 +19,6 @@ namespace testsupport {
 // counter COUNTER-7 of Main Office Kochi (rights: Paid, Acct. Party, To Pay, I.O.C.), with
 // the demo's city hot keys.
 void setUpBookingSession(const TestServer &server);
-
-QWidget *focused();
-// A key by name ("Return", "Up", "F1", "Shift+F11", ...) to the focused control.
-void press(const QString &key);
-void press(Qt::Key key);
-// Types over the focused box's text and presses Enter.
-void typeEnter(const QString &text);
 
 // Runs the steps of a road on a window; returns the first step that did not hold, with
 // what was found (empty when the whole road held). Steps:

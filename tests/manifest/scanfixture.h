@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/procedures/manifest.h"
 #include "manifest/scannercore.h"
+
+#include <QDate>
 
 // One counter's scan context without a session: region RWK, login CLERK,
 // branch MO, mode "Computer".
@@ -17,4 +20,17 @@ inline manifest::ScanContext scanContext(QSqlDatabase main, QSqlDatabase config,
     c.manifestMode = QStringLiteral("Computer");
     c.manifestType = type;
     return c;
+}
+
+// A row of today's manifest to IXZ, "Computer" "Normal", of origin RWK, sent from PC-1.
+inline db::proc::ManifestEntry ixzEntry()
+{
+    db::proc::ManifestEntry e;
+    e.manifestDate = QDate::currentDate();
+    e.destination = QStringLiteral("IXZ");
+    e.manifestMode = QStringLiteral("Computer");
+    e.manifestType = QStringLiteral("Normal");
+    e.originCode = QStringLiteral("RWK");
+    e.machineId = QStringLiteral("PC-1");
+    return e;
 }

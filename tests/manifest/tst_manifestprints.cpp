@@ -3,6 +3,7 @@
 #include "data/procedures/manifest.h"
 #include "manifest/manifestprints.h"
 #include "print/printjob.h"
+#include "scanfixture.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -154,15 +155,8 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
-        db::proc::ManifestEntry e;
-        e.manifestDate = QDate::currentDate();
-        e.destination = QStringLiteral("IXZ");
-        e.manifestMode = QStringLiteral("Computer");
-        e.manifestType = QStringLiteral("Normal");
-        e.originCode = QStringLiteral("RWK");
-        e.machineId = QStringLiteral("PC-1");
+        auto [main, config] = testsupport::openBoth(server.dbServer());
+        db::proc::ManifestEntry e = ixzEntry();
         e.manifestBy = QStringLiteral("ANIL");
         for (int k = 0; k < 3; ++k) {
             e.consignmentNo = 50101000 + k;

@@ -21,9 +21,8 @@ namespace {
 ScanContext demoContext(testsupport::TestServer &server, const QString &type = QStringLiteral("Normal"))
 {
     server.loadDemo();
-    ScanContext c = scanContext(db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate())),
-                                db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb), QStringLiteral("PC-1"),
-                                type);
+    const auto [main, config] = testsupport::openBoth(server.dbServer());
+    ScanContext c = scanContext(main, config, QStringLiteral("PC-1"), type);
     db::exec(c.main, QStringLiteral("DELETE FROM Manifest"));
     db::exec(c.main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));
     return c;

@@ -6,6 +6,7 @@
 #include "manifest/manifestreview.h"
 #include "print/printjob.h"
 #include "session/session.h"
+#include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -19,6 +20,9 @@
 #include <QtTest>
 
 using namespace manifest;
+using testsupport::press;
+using testsupport::showActive;
+using testsupport::typeEnter;
 
 namespace {
 
@@ -26,8 +30,7 @@ QSqlDatabase setUp(testsupport::TestServer &server, const QString &type = QStrin
 {
     server.loadDemo();
     resetSession();
-    QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-    db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+    QSqlDatabase main = testsupport::openBoth(server.dbServer()).main;
     db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
     db::exec(main, QStringLiteral("DELETE FROM Manifest WHERE Destination <> 'TCR'"));
     db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));
@@ -43,25 +46,17 @@ QSqlDatabase setUp(testsupport::TestServer &server, const QString &type = QStrin
     return main;
 }
 
-void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
-void typeEnter(const QString &text)
-{
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    key(Qt::Key_Return);
-}
 
 // New, the date, the destination and Enter through Manifest By, weight and remarks.
 void openHeader(ScannerManifestWindow &w, const QString &destination)
 {
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     w.cmdNew_Click();
-    key(Qt::Key_Return);  // date
+    press(Qt::Key_Return);  // date
     typeEnter(destination);
-    key(Qt::Key_Return);  // Manifest By (the login user)
-    key(Qt::Key_Return);  // weight
-    key(Qt::Key_Return);  // remarks
+    press(Qt::Key_Return);  // Manifest By (the login user)
+    press(Qt::Key_Return);  // weight
+    press(Qt::Key_Return);  // remarks
     QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
 }
 
@@ -172,7 +167,7 @@ private slots:
         QCOMPARE(count(main, QStringLiteral("Destination = 'TST' AND ManifestType = 'Normal' AND ManifestNo > 0 AND PrintStatus = 1")), 3);
         QCOMPARE(w35.lblDocument->text(), QStringLiteral("3"));
         // F4 right after the close prints the closed packet on demand.
-        key(Qt::Key_F4);
+        press(Qt::Key_F4);
         QCOMPARE(messages.last().text, QStringLiteral("Do You Want to Manifest Print?"));
         QCOMPARE(jobs.jobs.size(), 1);
     }
@@ -190,7 +185,7 @@ private slots:
         const qint64 lastNo = db::scalar(gcnConfig(),
                                          QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'"))
                                   .toLongLong();
-        key(Qt::Key_F4);  // packet 0: Yes says there is nothing to print
+        press(Qt::Key_F4);  // packet 0: Yes says there is nothing to print
         QCOMPARE(messages.last().text, kNoEntriesText);
         QCOMPARE(db::scalar(gcnConfig(),
                             QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'"))
@@ -198,11 +193,11 @@ private slots:
                  lastNo);
         typeEnter(QStringLiteral("IXZ"));  // the new entry starts at the destination
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
         for (int k = 1; k <= 4; ++k) typeEnter(QStringLiteral("RWK%1").arg(600 + k));
         messages.queueAnswer(ui::Answer::No);
-        key(Qt::Key_F4);
+        press(Qt::Key_F4);
         QVERIFY(jobs.jobs.isEmpty());
         QCOMPARE(count(main, QStringLiteral("Destination = 'IXZ' AND ManifestNo > 0 AND PrintStatus = 1")), 4);
         QCOMPARE(QApplication::focusWidget(), w.txtDestination);
@@ -223,12 +218,12 @@ private slots:
         ScannerManifestWindow w(scannerManifest35Variant());
         openHeader(w, QStringLiteral("COK"));
         QCOMPARE(w.lblDocument->text(), QStringLiteral("34"));
-        key(Qt::Key_F1);
+        press(Qt::Key_F1);
         QCOMPARE(QApplication::focusWidget(), w.msgScannerManifest);
-        key(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         typeEnter(QStringLiteral("RWK235"));
         QCOMPARE(w.msgScannerManifest->item(34, 3)->text(), QStringLiteral("235"));
-        key(Qt::Key_F1);
+        press(Qt::Key_F1);
         QCOMPARE(messages.last().text, QStringLiteral("There is No Document"));
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
     }
@@ -244,19 +239,19 @@ private slots:
         ScannerManifestWindow w(scannerManifestVariant());
         openHeader(w, QStringLiteral("IXZ"));
         for (int k = 1; k <= 4; ++k) typeEnter(QStringLiteral("RWK%1").arg(500 + k));
-        key(Qt::Key_F1);
+        press(Qt::Key_F1);
         QCOMPARE(QApplication::focusWidget(), w.msgScannerManifest);
         snapshot(w, QStringLiteral("scanner-grid"));
-        key(Qt::Key_Up);
-        key(Qt::Key_Up);  // row 2
-        key(Qt::Key_F5);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);  // row 2
+        press(Qt::Key_F5);
         QCOMPARE(messages.last().text, QStringLiteral("Consign No : 502 Successfully Deleted."));
         QCOMPARE(count(main, QStringLiteral("Destination = 'IXZ' AND ConsignmentNo = 504 AND SlNo = 3")), 1);
         QCOMPARE(w.lblDocument->text(), QStringLiteral("3"));
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT EntryType FROM tab_Deleted WHERE ConsignmentNo = 502")).toString(),
                  QStringLiteral("Scanner Manifest"));
-        key(Qt::Key_F1);
-        key(Qt::Key_F2);  // the last row (504) back into the boxes
+        press(Qt::Key_F1);
+        press(Qt::Key_F2);  // the last row (504) back into the boxes
         QCOMPARE(w.txtConsignNo->text(), QStringLiteral("RWK504"));
         QVERIFY(w.editPending());
         w.txtConsignNo->selectAll();
@@ -338,7 +333,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), grid);
         QTest::keyClick(grid, keys.at(0).toLatin1());  // opens the cell's editor
         QTest::keyClicks(QApplication::focusWidget(), keys.mid(1));
-        key(Qt::Key_Return);
+        press(Qt::Key_Return);
         QCoreApplication::processEvents();  // the editor commits on the next turn of the event loop
         const QString name = stored.section(QLatin1Char('='), 0, 0);
         const QString value = stored.section(QLatin1Char('='), 1);
@@ -364,17 +359,15 @@ private slots:
                                       " 0, 'Computer', 'Normal'), (?, 'TCR', 2, 'RWK', 1, 5, 77, 'Manual', 'Normal')"),
                  {today, today});
         frmManifestCancel w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showActive(w));
         w.cmdNew_Click();
-        key(Qt::Key_Return);
+        press(Qt::Key_Return);
         QCOMPARE(w.cboManifestMode->count(), 1);
         QCOMPARE(w.cboManifestMode->currentText(), QStringLiteral("Computer"));
-        key(Qt::Key_Return);
+        press(Qt::Key_Return);
         QCOMPARE(w.cboDestination->count(), 1);  // TCR's numbered manifest only
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
         QCOMPARE(w.foundManifestNo(), qint64(99001));
         QCOMPARE(w.msgManifestView->item(2, 3)->text(), QStringLiteral("50510013"));
         snapshot(w, QStringLiteral("manifest-cancel"));
@@ -391,7 +384,7 @@ private slots:
         w.pcDate = [] { return QDate(2026, 5, 31); };
         w.cmdNew_Click();
         w.dtpManifestDate->setDate(QDate(2026, 5, 31));
-        key(Qt::Key_Return);
+        press(Qt::Key_Return);
         QCOMPARE(w.dtpManifestDate->date(), QDate(2026, 4, 30));
     }
 };

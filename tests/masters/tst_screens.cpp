@@ -3,6 +3,7 @@
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
 #include "masters/pickupscreen.h"
+#include "support/keys.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 
@@ -17,31 +18,12 @@
 #include <QtTest>
 
 using namespace masters;
+using testsupport::focused;
+using testsupport::press;
+using testsupport::showActive;
+using testsupport::typeEnter;
 
 namespace {
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused(), key);
-}
-
-void typeEnter(const QString &text)
-{
-    QTest::keyClicks(focused(), text);
-    press(Qt::Key_Return);
-}
-
-void showActive(QWidget &w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
 
 bool enabled(QWidget &w, const char *name)
 {
@@ -68,7 +50,7 @@ private slots:
         setUp(server);
         ui::MessageCapture messages;
         frmDlyConsBkEntry w;
-        showActive(w);
+        QVERIFY(showActive(w));
         QVERIFY(!enabled(w, "cmdSave"));
         QVERIFY(!w.fraDisplay->isVisible());
         w.cmdNew_Click();
@@ -151,7 +133,7 @@ private slots:
         }
         session().gstrUserCategory = QStringLiteral("Administrator");
         frmVehicleEntry w;
-        showActive(w);
+        QVERIFY(showActive(w));
         QVERIFY(enabled(w, "cmdMaster"));
         QVERIFY(!enabled(w, "cmdSave"));
         w.cmdNew_Click();
@@ -178,7 +160,7 @@ private slots:
         setUp(server);
         ui::MessageCapture messages;
         frmAttendanceEntry w;
-        showActive(w);
+        QVERIFY(showActive(w));
         w.cmdNew_Click();
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Data")});
         QVERIFY(w.optInTime->isChecked());
@@ -205,7 +187,7 @@ private slots:
         setUp(server);
         ui::MessageCapture messages;
         frmPickupEntry w;
-        showActive(w);
+        QVERIFY(showActive(w));
         QVERIFY(!w.Frame1->isVisible());
         w.cmdNew_Click();
         QCOMPARE(w.cboBranch->count(), 1);

@@ -97,6 +97,46 @@ private slots:
         for (const QString &t : d.texts()) QVERIFY2(t.startsWith(u"1.00,"), qPrintable(t));
     }
 
+    // The wrap searches for each line's end; it must break exactly where measuring the
+    // text at every character does, in a proportional face, with and without an indent.
+    void wrapMatchesCharacterWalk()
+    {
+        const QStringList words{"WAYANAD", "i", "MM", "Road,", "Near", "St.", "Thomas", "W", "lllll", "ABCDEFGHIJKLMNOPQRSTU"};
+        quint32 seed = 7;
+        auto next = [&seed](quint32 m) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % m; };
+        for (int round = 0; round < 60; ++round) {
+            QString text;
+            const int count = 1 + int(next(18));
+            for (int w = 0; w < count; ++w) text += words.at(int(next(quint32(words.size())))) + QString(int(next(3)), u' ');
+            const QString indent = round % 3 == 0 ? QStringLiteral("-- ") : QString();
+            const float right = 1.4f + float(next(20)) / 10;
+            Doc d;
+            d.p.setFontName(QStringLiteral("Arial"));
+            d.p.pMultiline(text, 1, right, indent, false, false);
+
+            QStringList walk;
+            const float A = right - 1;
+            const int n = int(text.size());
+            int s = 1, c = 0, b = n;
+            QString ind;
+            for (int i = 1; i <= n; ++i) {
+                const int p = i - c;
+                if (text.at(i - 1).unicode() < 33) b = p;
+                if (float(d.p.GetTextWidth(text.mid(s - 1, p)) + d.p.GetTextWidth(ind)) < A) continue;
+                if (b > p) b = p - int(ind.size()) - 1;
+                if (b < 1) b = 1;
+                walk << ind + text.mid(s - 1, b);
+                c += b;
+                s = c + 1;
+                b = n;
+                ind = indent;
+            }
+            const QString last = ind + (s <= n ? text.mid(s - 1) : QString());
+            if (!last.isEmpty()) walk << last;  // an empty piece prints nothing
+            QCOMPARE(d.words(), walk);
+        }
+    }
+
     void multilineEdges()
     {
         Doc d;

@@ -3,8 +3,9 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
-#include "reliability.h"
 #include "session/session.h"
+#include "support/counter.h"
+#include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -17,20 +18,10 @@
 #include <QtTest>
 
 using namespace booking;
+using testsupport::press;
+using testsupport::typeEnter;
 
 namespace {
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
-
-void typeEnter(const QString &text)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) e->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    press(Qt::Key_Return);
-}
 
 // The database of a test server made unreachable and back again: PostgreSQL refuses the
 // database's connections and drops those it has; the SQLite month file is removed and
@@ -121,13 +112,11 @@ private slots:
         TEST_SERVER(server);
         QFETCH(QString, how);
         server.loadDemo();
-        reliability::openCounterSession(server, QStringLiteral("COUNTER-G"));
+        testsupport::openCounterSession(server, QStringLiteral("COUNTER-G"));
         ui::MessageCapture messages;
         print::JobCapture prints;
         InvBookingWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         typeEnter(QStringLiteral("50101000"));
         press(Qt::Key_Return);  // branch
         typeEnter(QStringLiteral("cok"));

@@ -5,9 +5,10 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
-#include "reliability.h"
 #include "session/session.h"
 #include "setup/setup.h"
+#include "support/counter.h"
+#include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -157,15 +158,14 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+        auto [main, config] = testsupport::openBoth(server.dbServer());
         BookingEntry e = paidEntry(QStringLiteral("50101000"));
         const QString h = hostileText();
         e.destination = h;
         for (int i = 0; i < 5; ++i) e.fromAddr[i] = e.toAddr[i] = h;
         for (QString &c : e.contain) c = h;
         e.pieces = h;
-        const SaveResult r = saveBooking(e, reliability::counterContext(main, config, QStringLiteral("COUNTER-H")));
+        const SaveResult r = saveBooking(e, testsupport::saveContext(main, config, QStringLiteral("COUNTER-H")));
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         const InvoiceRow row = readInvoice(main, 50101000);
         const QString clean = QString(h).remove(QLatin1Char('\t')).remove(QLatin1Char('\x01')).remove(QLatin1Char('\x1b'));
@@ -206,14 +206,13 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         server.loadDemo();
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+        auto [main, config] = testsupport::openBoth(server.dbServer());
         BookingEntry e = paidEntry(QStringLiteral("50101000"));
         if (field == QLatin1String("consignNo")) e.consignNo = k25Digits;
         if (field == QLatin1String("weight")) e.weight = k25Digits;
         if (field == QLatin1String("containValue")) e.containValue = k25Digits + QStringLiteral(".00");
         const int before = db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Invoice")).toInt();
-        const SaveResult r = saveBooking(e, reliability::counterContext(main, config, QStringLiteral("COUNTER-H")));
+        const SaveResult r = saveBooking(e, testsupport::saveContext(main, config, QStringLiteral("COUNTER-H")));
         QCOMPARE(r.kind, SaveResult::Kind::Refused);
         QCOMPARE(r.msg.message, message);
         QCOMPARE(r.msg.focus, focus);
@@ -227,13 +226,11 @@ private slots:
     {
         TEST_SERVER(server);
         server.loadDemo();
-        reliability::openCounterSession(server, QStringLiteral("COUNTER-H"));
+        testsupport::openCounterSession(server, QStringLiteral("COUNTER-H"));
         ui::MessageCapture messages;
         print::JobCapture prints;
         InvBookingWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         const auto stored = [] {
             return db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo > 50100999")).toInt();
         };

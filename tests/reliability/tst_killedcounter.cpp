@@ -5,7 +5,7 @@
 #include "data/database.h"
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
-#include "reliability.h"
+#include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -68,10 +68,9 @@ int killedCounter(const QStringList &args)
     QFile log(args.value(2));
     if (!dbServer || !log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
     try {
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
-        QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), *dbServer, db::kConfigDb);
+        auto [main, config] = testsupport::openBoth(*dbServer);
         db::proc::RepairSeriesUpkeep(main);
-        const SaveContext ctx = reliability::counterContext(main, config, kHost, QStringLiteral("KILLED"));
+        const SaveContext ctx = testsupport::saveContext(main, config, kHost, QStringLiteral("KILLED"));
         for (bool first = true;; first = false) {
             const qint64 n = NextSeriesConsignNo(main, kMo, kHost);
             if (n == 0) return 0;

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "print/linedocument.h"
 #include "support/golden.h"
+#include "support/testdb.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -44,6 +45,17 @@ inline QStringList gridLines(const QList<QVariantList> &rows)
 
 // Compares with tests/reports/golden/<name>.txt (testsupport::compareGolden).
 inline void compareGolden(const QString &name, const QString &text) { testsupport::compareGolden("reports", name, text); }
+
+// The month the report tests book in, and the day most of them report.
+inline const QString kMonth = QStringLiteral("RWKDEC26");
+inline const QDate kDay(2026, 12, 10);
+
+// That month as an empty database on the test server, open under the connection name given.
+inline QSqlDatabase openMonth(testsupport::TestServer &server, const QString &connection)
+{
+    server.createEmpty({kMonth});
+    return db::open(connection, server.dbServer(), kMonth);
+}
 
 // A booking row of the report tests: only what the statements read.
 struct FixtureBooking {

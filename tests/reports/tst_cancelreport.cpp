@@ -9,11 +9,10 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-const QDate kDay(2026, 12, 16);
+const QDate kCancelDay(2026, 12, 16);
 
 void book(QSqlDatabase db, qint64 n, int cancel, const QString &user, const QString &branch = QStringLiteral("MO"),
-          const QDateTime &at = QDateTime(kDay, QTime(23, 59, 59)))
+          const QDateTime &at = QDateTime(kCancelDay, QTime(23, 59, 59)))
 {
     FixtureBooking b;
     b.number = n;
@@ -28,7 +27,7 @@ void book(QSqlDatabase db, qint64 n, int cancel, const QString &user, const QStr
 
 CancelPrint printOf(int rows)
 {
-    CancelPrint p{ReportStyle::forPrinter("DOT"), "Zavonex Couriers Pvt Ltd.", "Kochi", {kDay, false, "ADMIN", {}}, "RAVI KUMAR",
+    CancelPrint p{ReportStyle::forPrinter("DOT"), "Zavonex Couriers Pvt Ltd.", "Kochi", {kCancelDay, false, "ADMIN", {}}, "RAVI KUMAR",
                   "2026-12-16 14:05:09", {}};
     for (int i = 0; i < rows; ++i)
         p.rows.rows << QVariantList{i + 1, 5000000001LL + i, "SENDER", "KOCHI", 1.5, 120.0, "MO"};
@@ -46,28 +45,27 @@ private slots:
     void query()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase db = db::open(QStringLiteral("cancel"), server.dbServer(), kMonth);
+        QSqlDatabase db = openMonth(server, QStringLiteral("cancel"));
         book(db, 3, 1, "ADMIN");
         book(db, 1, 1, "OTHER", "KC");
         book(db, 2, 0, "ADMIN");
-        book(db, 4, 1, "ADMIN", "MO", QDateTime(kDay.addDays(1), QTime(0, 0)));
+        book(db, 4, 1, "ADMIN", "MO", QDateTime(kCancelDay.addDays(1), QTime(0, 0)));
         book(db, 5, 1, "admin_x'%");
         const auto numbers = [&](const CancelFilter &f) {
             QList<qint64> out;
             for (const QVariantList &r : run(db, cancelDefinition(), cancelQuery(f)).rows) out << r.value(1).toLongLong();
             return out;
         };
-        QCOMPARE(numbers({kDay, false, "ADMIN", {}}), (QList<qint64>{1, 3, 5}));
-        QCOMPARE(numbers({kDay, true, "ADMIN", {}}), (QList<qint64>{3}));
-        QCOMPARE(numbers({kDay, true, "admin_x'%", {}}), (QList<qint64>{5}));
-        QCOMPARE(numbers({kDay, false, "ADMIN", "KC"}), (QList<qint64>{1}));
-        QCOMPARE(run(db, cancelDefinition(), cancelBranchQuery(kDay, {})).rows.size(), 2);
-        QCOMPARE(run(db, cancelDefinition(), cancelBranchQuery(kDay, "MO")).rows.size(), 1);
+        QCOMPARE(numbers({kCancelDay, false, "ADMIN", {}}), (QList<qint64>{1, 3, 5}));
+        QCOMPARE(numbers({kCancelDay, true, "ADMIN", {}}), (QList<qint64>{3}));
+        QCOMPARE(numbers({kCancelDay, true, "admin_x'%", {}}), (QList<qint64>{5}));
+        QCOMPARE(numbers({kCancelDay, false, "ADMIN", "KC"}), (QList<qint64>{1}));
+        QCOMPARE(run(db, cancelDefinition(), cancelBranchQuery(kCancelDay, {})).rows.size(), 2);
+        QCOMPARE(run(db, cancelDefinition(), cancelBranchQuery(kCancelDay, "MO")).rows.size(), 1);
 
         // Grid: heading, the rows, one empty row; no totals.
         ReportGridModel m;
-        m.setReport(cancelDefinition(), run(db, cancelDefinition(), cancelQuery({kDay, false, "ADMIN", {}})));
+        m.setReport(cancelDefinition(), run(db, cancelDefinition(), cancelQuery({kCancelDay, false, "ADMIN", {}})));
         QCOMPARE(m.gridRows(), 1 + 3 + 1);
         QCOMPARE(m.text(1, 0), QStringLiteral("2"));
         QCOMPARE(m.text(1, 4), QStringLiteral("1.500"));

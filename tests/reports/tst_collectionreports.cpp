@@ -11,9 +11,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-const QDate kDay(2026, 12, 10);
-
 struct Row {
     qint64 number;
     QString mode = QStringLiteral("Paid");
@@ -43,11 +40,6 @@ void book(QSqlDatabase db, const Row &r, const QDate &day = kDay)
              {r.user, r.machine, r.type, r.payment, r.packing, r.main, r.number});
 }
 
-QSqlDatabase open(testsupport::TestServer &server)
-{
-    server.createEmpty({kMonth});
-    return db::open(QStringLiteral("collection"), server.dbServer(), kMonth);
-}
 }  // namespace
 
 class TstCollectionReports : public QObject {
@@ -60,7 +52,7 @@ private slots:
     void dailyCollection()
     {
         TEST_SERVER(server);
-        QSqlDatabase db = open(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("collection"));
         for (qint64 n = 101; n <= 110; ++n)
             book(db, {n, n == 106 ? "Acct. Party" : "Paid", n == 106 ? 999.0 : 10.05, "ANU", n < 105 ? "PC1" : "PC2",
                       n == 103 ? 1 : 0});
@@ -95,7 +87,7 @@ private slots:
     void userCollection()
     {
         TEST_SERVER(server);
-        QSqlDatabase db = open(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("collection"));
         book(db, {101, "Paid", 10.0, "ANU"});
         book(db, {102, "To Pay", 5.5, "ANU"});
         book(db, {103, "Paid", 7.0, "BINU", "PC1", 1});
@@ -133,7 +125,7 @@ private slots:
     void systemCollection()
     {
         TEST_SERVER(server);
-        QSqlDatabase db = open(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("collection"));
         book(db, {101, "Paid", 10.0, "ANU", "PC1"});
         book(db, {102, "I.O.C.", 4.0, "BINU", "PC1"});
         book(db, {103, "To Pay", 3.0, "ANU", "PC1"});
@@ -157,7 +149,7 @@ private slots:
     void paidStatement()
     {
         TEST_SERVER(server);
-        QSqlDatabase db = open(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("collection"));
         book(db, {101, "Paid", 100.0, "ANU", "PC1", 0, QVariant(), "Cash", "Computer", 5.0});
         book(db, {102, "Paid", 1234.5, "ANU", "PC1", 0, "Normal"});
         book(db, {103, "Paid", 20.0, "ANU", "PC1", 0, "Concession"});

@@ -9,9 +9,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-const QDate kDay(2026, 12, 10);
-
 struct Row {
     qint64 number;
     QString mode = QStringLiteral("Paid");
@@ -38,8 +35,7 @@ void book(QSqlDatabase db, const Row &r)
 
 QSqlDatabase open(testsupport::TestServer &server)
 {
-    server.createEmpty({kMonth});
-    QSqlDatabase db = db::open(QStringLiteral("collection"), server.dbServer(), kMonth);
+    QSqlDatabase db = openMonth(server, QStringLiteral("collection"));
     for (const char *code : {"MO", "EKM"})
         db::exec(db, "INSERT INTO RWKAdminConfig.BranchMaster (BranchCode, BranchName) VALUES (?, ?)",
                  {code, QString::fromLatin1(code) + QStringLiteral(" BRANCH")});

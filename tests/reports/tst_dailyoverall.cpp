@@ -9,9 +9,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-const QDate kDay(2026, 12, 10);
-
 void book(QSqlDatabase db, qint64 n, const QString &mode, const QVariant &amount, const QString &sub, int cancel = 0,
           const QString &branch = QStringLiteral("MO"), const QVariant &packing = {})
 {
@@ -51,8 +48,7 @@ void runsheet(QSqlDatabase db, const QString &area, int printed, const QList<std
 // three types, run sheets (delivered, not, unreported, excluded area, unprinted), manifests.
 QSqlDatabase fixture(testsupport::TestServer &server)
 {
-    server.createEmpty({kMonth});
-    QSqlDatabase db = db::open(QStringLiteral("overall"), server.dbServer(), kMonth);
+    QSqlDatabase db = openMonth(server, QStringLiteral("overall"));
     for (const auto &[code, main] : {std::pair{"KC", 0}, std::pair{"MO", 1}, std::pair{"EKM", 0}})
         db::exec(db, "INSERT INTO RWKAdminConfig.BranchMaster (BranchCode, BranchName, MainBranch) VALUES (?, ?, ?)",
                  {code, code, main});

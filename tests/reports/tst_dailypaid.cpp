@@ -9,9 +9,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-const QDate kDay(2026, 12, 10);
-
 void book(QSqlDatabase db, qint64 n, const QString &type, const QVariant &amount, bool packed = false,
           const QString &sub = QStringLiteral("MOCC1"))
 {
@@ -35,8 +32,7 @@ private slots:
     void statement()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase db = db::open(QStringLiteral("paid"), server.dbServer(), kMonth);
+        QSqlDatabase db = openMonth(server, QStringLiteral("paid"));
         book(db, 1, "Normal", 100.0, true);
         book(db, 2, "Normal", QVariant(), true);
         book(db, 3, "Concession", 200.0);

@@ -19,8 +19,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-
 void setUp(testsupport::TestServer &server, bool headOffice, const QString &mode, int rows)
 {
     resetSession();

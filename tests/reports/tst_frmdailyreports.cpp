@@ -19,14 +19,10 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-const QDate kDay(2026, 12, 10);
-
 void setUp(testsupport::TestServer &server, bool headOffice)
 {
     resetSession();
-    server.createEmpty({kMonth});
-    QSqlDatabase db = db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
+    QSqlDatabase db = openMonth(server, QStringLiteral("gcnMain"));
     Session &s = session();
     s.gblnHeadOffice = headOffice;
     s.gstrMonthDb = kMonth;

@@ -9,8 +9,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-
 void book(QSqlDatabase db, qint64 n, const QString &party, const QVariant &amount, int cancel = 0,
           const QString &branch = QStringLiteral("MO"))
 {
@@ -47,8 +45,7 @@ private slots:
     void statement()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase db = db::open(QStringLiteral("outstanding"), server.dbServer(), kMonth);
+        QSqlDatabase db = openMonth(server, QStringLiteral("outstanding"));
         QVERIFY(readOutstanding(db, "MO").rateMissing);
         db::exec(db, "INSERT INTO ServiceTax (EffectDate, TaxRate, OtherTaxRate) VALUES (?, 10, 2), (?, 12, 3)",
                  {QDateTime(QDate(2026, 4, 1), QTime(0, 0)), QDateTime(QDate(2027, 6, 1), QTime(0, 0))});

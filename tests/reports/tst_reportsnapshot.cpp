@@ -6,6 +6,7 @@
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
+#include "support_fixture.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -13,9 +14,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-const QDate kDay(2026, 12, 10);
-
 // A counter booking packed Paid and account-party consignments, each with a pending
 // document, one transaction per pair: every state a report can see has as many pending
 // documents as bookings, and as many packed bookings as Paid ones.
@@ -53,8 +51,7 @@ private slots:
     void consistent()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase db = db::open(QStringLiteral("snapshot"), server.dbServer(), kMonth);
+        QSqlDatabase db = openMonth(server, QStringLiteral("snapshot"));
         std::vector<std::unique_ptr<QProcess>> workers;
         for (int w = 0; w < 4; ++w)
             workers.push_back(testsupport::startWorker(QStringLiteral("reportbooker"),

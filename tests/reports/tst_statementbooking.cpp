@@ -11,7 +11,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
 const QString kBills = QStringLiteral("RWKNOV26");
 
 struct Fixture {

@@ -10,9 +10,6 @@
 using namespace reports;
 
 namespace {
-const QString kMonth = QStringLiteral("RWKDEC26");
-const QDate kDay(2026, 12, 10);
-
 QDateTime at(int day, const QString &time = QStringLiteral("10:00:00"))
 {
     return QDateTime(QDate(2026, 12, day), QTime::fromString(time, QStringLiteral("HH:mm:ss")));
@@ -73,8 +70,7 @@ private slots:
     void queries()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase db = db::open(QStringLiteral("stmt"), server.dbServer(), kMonth);
+        QSqlDatabase db = openMonth(server, QStringLiteral("stmt"));
         loadRange(db);
 
         StatementFilter ho = filter(true), br = filter(false);
@@ -133,8 +129,7 @@ private slots:
     void grid()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase db = db::open(QStringLiteral("grid"), server.dbServer(), kMonth);
+        QSqlDatabase db = openMonth(server, QStringLiteral("grid"));
         FixtureBooking x;
         x.at = at(10);
         for (auto [n, amount] : {std::pair<qint64, QVariant>{1, 12.3}, {2, QVariant()}, {3, 549.2}}) {
@@ -213,8 +208,7 @@ private slots:
     void demoMonth()
     {
         TEST_SERVER(server);
-        server.createEmpty({kMonth});
-        QSqlDatabase db = db::open(QStringLiteral("demo"), server.dbServer(), kMonth);
+        QSqlDatabase db = openMonth(server, QStringLiteral("demo"));
         setup::generateDemoBookings(db, QDate(2026, 12, 1), 300, QDate(2026, 12, 31));
         for (const char *mode : {"Paid", "Acct. Party", "To Pay", "Not Paid", "I.O.C."}) {
             StatementFilter f = filter(true);

@@ -17,7 +17,7 @@
 #include <QtTest>
 
 using namespace booking;
-using reprinttest::paidBooking;
+using testsupport::sampleBooking;
 
 namespace {
 
@@ -25,7 +25,7 @@ namespace {
 void book(QSqlDatabase main, qint64 number, const QDateTime &when, const QString &mode, const QString &type,
           const QString &party = {}, const QString &machine = QStringLiteral("POD-1"))
 {
-    InvoiceRow r = paidBooking(number, when);
+    InvoiceRow r = sampleBooking(number, when);
     r.BookingTime = when.time().addSecs(static_cast<int>(number % 100)).toString(QStringLiteral("HH:mm:ss"));  // the run's order
     r.TransactionMode = mode;
     r.PartyCode = party;

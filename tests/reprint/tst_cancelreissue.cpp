@@ -9,7 +9,7 @@
 #include <QtTest>
 
 using namespace reprint;
-using reprinttest::paidBooking;
+using testsupport::sampleBooking;
 
 namespace {
 
@@ -110,12 +110,12 @@ private slots:
         {
             BookingContext ctx = context(QStringLiteral("L"), server.dbServer(), QStringLiteral("Operator"));
             const QDateTime now = db::serverNow(ctx.main);
-            booking::insertInvoice(ctx.main, paidBooking(123, now.addSecs(-5 * 60)));
-            booking::insertInvoice(ctx.main, paidBooking(124, now.addDays(-1).addSecs(-60)));
-            auto manual = paidBooking(125, now);
+            booking::insertInvoice(ctx.main, sampleBooking(123, now.addSecs(-5 * 60)));
+            booking::insertInvoice(ctx.main, sampleBooking(124, now.addDays(-1).addSecs(-60)));
+            auto manual = sampleBooking(125, now);
             manual.BookingMode = QStringLiteral("Manual");
             booking::insertInvoice(ctx.main, manual);
-            booking::insertInvoice(ctx.main, paidBooking(126, now));
+            booking::insertInvoice(ctx.main, sampleBooking(126, now));
             db::execCount(ctx.main, QStringLiteral("UPDATE Invoice SET CancelStatus = 1 WHERE ConsignmentNo = 126"));
 
             LookupResult r = lookupBooking(ctx, QStringLiteral("000123"));
@@ -149,7 +149,7 @@ private slots:
         {
             BookingContext ctx = context(QStringLiteral("C"), server.dbServer(), QStringLiteral("Operator"));
             const QDateTime now = db::serverNow(ctx.main);
-            for (qint64 n : {201, 202, 203, 204, 205}) booking::insertInvoice(ctx.main, paidBooking(n, now));
+            for (qint64 n : {201, 202, 203, 204, 205}) booking::insertInvoice(ctx.main, sampleBooking(n, now));
             db::execCount(ctx.main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, SlNo, "
                                                    "PacketNo, ManifestNo, ManifestMode) VALUES (?, 'TRV', 201, 1, 1, 0, 'Computer')"),
                           {now.date()});
@@ -194,13 +194,13 @@ private slots:
         {
             const BookingContext ctx = context(QStringLiteral("R"), server.dbServer());
             const QDateTime now = db::serverNow(ctx.main);
-            auto old = paidBooking(301, now.addDays(-3));
+            auto old = sampleBooking(301, now.addDays(-3));
             booking::insertInvoice(ctx.main, old);
             db::execCount(ctx.main,
                           QStringLiteral("UPDATE Invoice SET IGST_STATUS = 0, GTA_STATUS = 1, PAYMENT_TYPE = 'UPI', "
                                          "BOOKING_TYPE = 'Normal', PrintStatus = 1, GST_IRN = 'IRN1', API_STATUS = 1 "
                                          "WHERE ConsignmentNo = 301"));
-            booking::insertInvoice(ctx.main, paidBooking(302, now));
+            booking::insertInvoice(ctx.main, sampleBooking(302, now));
             db::execCount(ctx.main, QStringLiteral("UPDATE Invoice SET CancelStatus = 1 WHERE ConsignmentNo = 302"));
 
             QCOMPARE(checkNewNumber(ctx, QStringLiteral("302")).notice.text,
@@ -247,7 +247,7 @@ private slots:
         {
             BookingContext ctx = context(QStringLiteral("S"), server.dbServer(), QStringLiteral("Operator"));
             const QDateTime now = db::serverNow(ctx.main);
-            booking::insertInvoice(ctx.main, paidBooking(301, now.addDays(-1)));
+            booking::insertInvoice(ctx.main, sampleBooking(301, now.addDays(-1)));
             db::execCount(ctx.main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, SlNo, "
                                                    "PacketNo, ManifestNo, ManifestMode) VALUES (?, 'TRV', 301, 1, 1, 0, 'Computer')"),
                           {now.date()});
@@ -280,7 +280,7 @@ private slots:
         server.loadDemo();
         {
             const BookingContext ctx = context(QStringLiteral("X"), server.dbServer());
-            booking::insertInvoice(ctx.main, paidBooking(50460001, db::serverNow(ctx.main)));
+            booking::insertInvoice(ctx.main, sampleBooking(50460001, db::serverNow(ctx.main)));
         }
         closeContext(QStringLiteral("X"));
         const QList<int> codes = testsupport::runWorkers(QStringLiteral("race"), {server.dbServer().toString(),

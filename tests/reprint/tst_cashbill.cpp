@@ -14,26 +14,20 @@
 
 using namespace reprint;
 using reprinttest::compareGolden;
-using reprinttest::paidBooking;
+using testsupport::sampleBooking;
 
 namespace {
 
 booking::CashBill sampleBill()
 {
-    booking::CashBill b;
-    b.consignmentNo = 50450001;
-    b.bookingDate = QDate(2026, 12, 15);
-    b.bookingTime = QStringLiteral("14:05:09:120");
-    b.pieces = QStringLiteral("1+2");
-    b.destination = QStringLiteral("THIRUVANANTHAPURAM SOUTH");
-    b.from1 = QStringLiteral("ANIL KUMAR");
-    b.from2 = QStringLiteral("MARINE DRIVE");
-    b.to1 = QStringLiteral("SREEJA MENON");
-    b.custGstId = QStringLiteral("29AABCU9603R1ZM");
-    b.branchCode = QStringLiteral("MO");
-    b.weight = 0.5;
-    b.amount = 123456.78;
-    b.packing = 20;
+    booking::InvoiceRow r = sampleBooking(50450001);
+    r.BookingTime = QStringLiteral("14:05:09:120");
+    r.Destination = QStringLiteral("THIRUVANANTHAPURAM SOUTH");
+    r.CUST_GST_ID = QStringLiteral("29AABCU9603R1ZM");
+    r.Weight = 0.5;
+    r.Amount = 123456.78;
+    r.PACKING_CHARGE = 20;
+    booking::CashBill b = booking::cashBillFromRow(testsupport::invoiceRecord(r));
     b.tax.cgstRate = 2.5;
     b.tax.sgstRate = 2.5;
     b.tax.cgstAmount = 1234.56;
@@ -92,19 +86,19 @@ private slots:
             QSqlDatabase main = db::open(QStringLiteral("cbMain"), server.dbServer(), reprinttest::monthDb());
             QSqlDatabase config = db::open(QStringLiteral("cbConfig"), server.dbServer(), db::kConfigDb);
             const QDateTime now = db::serverNow(main);
-            auto b = paidBooking(601, now);
+            auto b = sampleBooking(601, now);
             b.Region = QStringLiteral("SOUTH");  // a GTA region
             b.Weight = 0.5;                      // the demo's paid GTA weight
             booking::insertInvoice(main, b);
             b.ConsignmentNo = 602;
             b.Weight = 0.499;
             booking::insertInvoice(main, b);
-            booking::insertInvoice(main, paidBooking(603, now.addDays(-2)));
-            auto toPay = paidBooking(604, now);
+            booking::insertInvoice(main, sampleBooking(603, now.addDays(-2)));
+            auto toPay = sampleBooking(604, now);
             toPay.TransactionMode = QStringLiteral("To Pay");
             booking::insertInvoice(main, toPay);
             // Yesterday is closed for MO, today for EKM only.
-            booking::insertInvoice(main, paidBooking(605, now.addDays(-1)));
+            booking::insertInvoice(main, sampleBooking(605, now.addDays(-1)));
             db::execCount(main, QStringLiteral("DELETE FROM TBL_PROCESS_DETAILS"));
             const QString closeDay = QStringLiteral("INSERT INTO TBL_PROCESS_DETAILS (BDate, BCode) VALUES (?, ?)");
             db::execCount(main, closeDay, {QDateTime(now.date().addDays(-1), QTime(0, 0)), QStringLiteral("MO")});

@@ -19,13 +19,13 @@
 using namespace reprint;
 using booking::NoteVariant;
 using reprinttest::compareGolden;
-using reprinttest::paidBooking;
+using testsupport::sampleBooking;
 
 namespace {
 
 booking::InvoiceRow acctRow()
 {
-    auto r = paidBooking(50450004, QDateTime(QDate(2026, 12, 15), QTime(11, 25, 30)));
+    auto r = sampleBooking(50450004, QDateTime(QDate(2026, 12, 15), QTime(11, 25, 30)));
     r.TransactionMode = QStringLiteral("Acct. Party");
     r.PartyCode = QStringLiteral("MO001");
     r.FromAddress[0] = QStringLiteral("MALABAR SPICES EXPORTS PRIVATE LIMITED");  // cut to 30
@@ -129,7 +129,7 @@ private slots:
             QSqlDatabase main = db::open(QStringLiteral("nrMain"), server.dbServer(), reprinttest::monthDb());
             const QDateTime now = db::serverNow(main);
             for (qint64 n = 12345678901230; n < 12345678901236; ++n) {
-                auto r = paidBooking(n, now);
+                auto r = sampleBooking(n, now);
                 if (n == 12345678901231) r.BookingMode = QStringLiteral("Manual");
                 if (n >= 12345678901233) {
                     r.TransactionMode = QStringLiteral("Acct. Party");

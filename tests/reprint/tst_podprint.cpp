@@ -14,7 +14,7 @@
 
 using booking::PodVariant;
 using reprinttest::compareGolden;
-using reprinttest::paidBooking;
+using testsupport::sampleBooking;
 
 namespace {
 
@@ -40,16 +40,6 @@ int logRows(QSqlDatabase main, qint64 n)
 int printStatus(QSqlDatabase main, qint64 n)
 {
     return db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt();
-}
-
-QSqlRecord storedRow(const QMap<QString, QVariant> &values)
-{
-    QSqlRecord r;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        r.append(QSqlField(it.key(), it.value().metaType()));
-        r.setValue(it.key(), it.value());
-    }
-    return r;
 }
 
 // Two first prints of one booking at once.
@@ -99,16 +89,16 @@ private slots:
         QFETCH(QString, weight);
         QFETCH(QString, documentType);
         QFETCH(QString, pieceText);
-        const QSqlRecord row = storedRow({{QStringLiteral("ConsignmentNo"), qint64(12345678901234)},
-                                          {QStringLiteral("TransactionMode"), mode},
-                                          {QStringLiteral("Pieces"), pieces},
-                                          {QStringLiteral("ToAddress5"), QStringLiteral(" PATTOM ")},
-                                          {QStringLiteral("Pincode"), qint64(695004)},
-                                          {QStringLiteral("Weight"), 1.25},
-                                          {QStringLiteral("TOT_WEIGHT"), 2.4},
-                                          {QStringLiteral("VOL_METRIC_STATUS"), 1},
-                                          {QStringLiteral("DocumentType"), QStringLiteral("Non")},
-                                          {QStringLiteral("BookingTime"), QStringLiteral("14:05:09:120")}});
+        const QSqlRecord row = testsupport::record({{QStringLiteral("ConsignmentNo"), qint64(12345678901234)},
+                                                    {QStringLiteral("TransactionMode"), mode},
+                                                    {QStringLiteral("Pieces"), pieces},
+                                                    {QStringLiteral("ToAddress5"), QStringLiteral(" PATTOM ")},
+                                                    {QStringLiteral("Pincode"), qint64(695004)},
+                                                    {QStringLiteral("Weight"), 1.25},
+                                                    {QStringLiteral("TOT_WEIGHT"), 2.4},
+                                                    {QStringLiteral("VOL_METRIC_STATUS"), 1},
+                                                    {QStringLiteral("DocumentType"), QStringLiteral("Non")},
+                                                    {QStringLiteral("BookingTime"), QStringLiteral("14:05:09:120")}});
         booking::PodPrintValues v;
         v.docWeight = 0.5;
         v.regionCode = QStringLiteral("RWK");
@@ -126,21 +116,15 @@ private slots:
     void pageGolden()
     {
         print::JobCapture capture;
-        const QSqlRecord row = storedRow({{QStringLiteral("ConsignmentNo"), qint64(50450001)},
-                                          {QStringLiteral("BookingDate"), QDateTime(QDate(2026, 12, 15), QTime(0, 0))},
-                                          {QStringLiteral("BookingTime"), QStringLiteral("14:05:09")},
-                                          {QStringLiteral("Destination"), QStringLiteral("THIRUVANANTHAPURAM SOUTH")},
-                                          {QStringLiteral("FromAddress1"), QStringLiteral("MALABAR SPICES EXPORTS")},
-                                          {QStringLiteral("FromAddress2"), QStringLiteral("MG ROAD")},
-                                          {QStringLiteral("ToAddress1"), QStringLiteral("SREEJA MENON")},
-                                          {QStringLiteral("ToAddress5"), QStringLiteral("PATTOM")},
-                                          {QStringLiteral("Pincode"), qint64(695004)},
-                                          {QStringLiteral("Pieces"), QStringLiteral("1+2")},
-                                          {QStringLiteral("Weight"), 0.4},
-                                          {QStringLiteral("DocumentType"), QStringLiteral("Doc")},
-                                          {QStringLiteral("TransactionMode"), QStringLiteral("Acct. Party")},
-                                          {QStringLiteral("BOOKING_TYPE"), QStringLiteral("International")},
-                                          {QStringLiteral("MachineID"), QStringLiteral("COUNTER-1")}});
+        booking::InvoiceRow r = sampleBooking(50450001);
+        r.Destination = QStringLiteral("THIRUVANANTHAPURAM SOUTH");
+        r.FromAddress[0] = QStringLiteral("MALABAR SPICES EXPORTS");
+        r.FromAddress[1] = QStringLiteral("MG ROAD");
+        r.Weight = 0.4;
+        r.DocumentType = QStringLiteral("Doc");
+        r.TransactionMode = QStringLiteral("Acct. Party");
+        r.BOOKING_TYPE = QStringLiteral("International");
+        const QSqlRecord row = testsupport::invoiceRecord(r);
         booking::PodPrintValues v;
         v.reprint = true;
         v.podParty = true;
@@ -166,9 +150,9 @@ private slots:
         {
             QSqlDatabase main = db::open(QStringLiteral("podMain"), server.dbServer(), reprinttest::monthDb());
             const QDateTime now = db::serverNow(main);
-            booking::insertInvoice(main, paidBooking(401, now));
-            booking::insertInvoice(main, paidBooking(402, now.addDays(-2)));
-            auto local = paidBooking(403, now);
+            booking::insertInvoice(main, sampleBooking(401, now));
+            booking::insertInvoice(main, sampleBooking(402, now.addDays(-2)));
+            auto local = sampleBooking(403, now);
             local.Region = QStringLiteral("Local");
             booking::insertInvoice(main, local);
             auto localAcct = local;
@@ -225,7 +209,7 @@ private slots:
         server.loadDemo();
         {
             QSqlDatabase main = db::open(QStringLiteral("podFail"), server.dbServer(), reprinttest::monthDb());
-            booking::insertInvoice(main, paidBooking(501, db::serverNow(main)));
+            booking::insertInvoice(main, sampleBooking(501, db::serverNow(main)));
             ui::MessageCapture messages;
             booking::PodContext ctx = podContext(main);
             ctx.printerName = QStringLiteral("pdf:/proc/no-such-folder");
@@ -251,7 +235,7 @@ private slots:
         server.loadDemo();
         {
             QSqlDatabase main = db::open(QStringLiteral("podRace"), server.dbServer(), reprinttest::monthDb());
-            booking::insertInvoice(main, paidBooking(50470001, db::serverNow(main)));
+            booking::insertInvoice(main, sampleBooking(50470001, db::serverNow(main)));
         }
         db::close(QStringLiteral("podRace"));
         const QList<int> codes = testsupport::runWorkers(QStringLiteral("firstpod"), {server.dbServer().toString()}, 2);

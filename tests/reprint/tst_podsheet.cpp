@@ -15,37 +15,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlField>
 #include <QtTest>
 
 using namespace reprint;
 using reprinttest::compareGolden;
-using reprinttest::paidBooking;
+using testsupport::sampleBooking;
 
 namespace {
 
 PodSheetForm form(qint64 number, const QString &mode)
 {
-    QSqlRecord r;
-    auto add = [&r](const QString &name, const QVariant &v) {
-        r.append(QSqlField(name, v.metaType()));
-        r.setValue(name, v);
-    };
-    add(QStringLiteral("ConsignmentNo"), number);
-    add(QStringLiteral("Destination"), QStringLiteral("THIRUVANANTHAPURAM"));
-    add(QStringLiteral("FromAddress1"), QStringLiteral("ANIL KUMAR"));
-    add(QStringLiteral("FromAddress2"), QStringLiteral("MARINE DRIVE"));
-    add(QStringLiteral("ToAddress1"), QStringLiteral("SREEJA MENON"));
-    add(QStringLiteral("ToAddress3"), QStringLiteral("PATTOM"));
-    add(QStringLiteral("BookingDate"), QDate(2026, 12, 15));
-    add(QStringLiteral("BookingTime"), QStringLiteral("14:05:09:120"));
-    add(QStringLiteral("Pieces"), QStringLiteral("1+2"));
-    add(QStringLiteral("Amount"), 1234567.5);  // wider than its field: prints whole
-    add(QStringLiteral("Weight"), 1.25);
-    add(QStringLiteral("DocumentType"), QStringLiteral("Non"));
-    add(QStringLiteral("TransactionMode"), mode);
-    add(QStringLiteral("BranchCode"), QStringLiteral("MO"));
-    return podSheetForm(r);
+    booking::InvoiceRow r = sampleBooking(number);
+    r.BookingTime = QStringLiteral("14:05:09:120");  // as a stored row may hold it
+    std::swap(r.ToAddress[2], r.ToAddress[4]);       // the place on the third line
+    r.Amount = 1234567.5;                            // wider than its field: prints whole
+    r.TransactionMode = mode;
+    return podSheetForm(testsupport::invoiceRecord(r));
 }
 
 // Saves a picture of the window when TAMSELL_SHOTS names a folder (for a look at it).
@@ -129,8 +114,8 @@ private slots:
         {
             QSqlDatabase main = db::open(QStringLiteral("sheetMain"), server.dbServer(), reprinttest::monthDb());
             const QDateTime now = db::serverNow(main);
-            for (qint64 n : {601, 602, 603}) booking::insertInvoice(main, paidBooking(n, now));
-            auto other = paidBooking(604, now);
+            for (qint64 n : {601, 602, 603}) booking::insertInvoice(main, sampleBooking(n, now));
+            auto other = sampleBooking(604, now);
             other.MachineID = QStringLiteral("COUNTER-2");
             booking::insertInvoice(main, other);
             const PodSheetContext ctx{main, QStringLiteral("COUNTER-1"), QStringLiteral("MO")};
@@ -189,7 +174,7 @@ private slots:
             QSqlDatabase main = db::open(QStringLiteral("slipMain"), server.dbServer(), reprinttest::monthDb());
             const QDateTime now = db::serverNow(main);
             for (qint64 n : {701, 702, 703, 704}) {
-                auto b = paidBooking(n, n == 704 ? now.addDays(-1) : now);
+                auto b = sampleBooking(n, n == 704 ? now.addDays(-1) : now);
                 b.PartyCode = QStringLiteral("PC001");
                 b.Region = QStringLiteral("SOUTH");
                 b.Weight = n == 702 ? 0.499 : 0.5;

@@ -57,6 +57,12 @@ QDate today()
     return day;
 }
 
+Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix)
+{
+    return {db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(today())),
+            db::open(QStringLiteral("gcnConfig") + suffix, dbServer, db::kConfigDb)};
+}
+
 void addEngineColumn()
 {
     QTest::addColumn<QString>("engine");

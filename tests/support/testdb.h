@@ -2,6 +2,7 @@
 
 #include "data/serversetting.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -11,6 +12,13 @@
 // With TAMSELL_REQUIRE_PG=1 a missing PostgreSQL fails the test instead of
 // skipping it, so CI cannot pass without running the PostgreSQL cases.
 namespace testsupport {
+
+struct Connections {
+    QSqlDatabase main, config;
+};
+// The month of today() and the configuration database, open as "gcnMain" and "gcnConfig"
+// (the names get the suffix).
+Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix = {});
 
 // Adds a QString column "engine" with the rows "sqlite" and "postgres".
 void addEngineColumn();
