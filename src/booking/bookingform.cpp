@@ -172,6 +172,7 @@ QWidget *BookingForm::create(const FieldDef &f)
     }
     w->setObjectName(f.name);
     m_controls.insert(f.name, w);
+    if (f.ownEscape) m_ownEscape.insert(w);
     return w;
 }
 
@@ -523,7 +524,7 @@ bool BookingForm::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (qobject_cast<QComboBox *>(watched) && e->key() == Qt::Key_Escape) {
+    if (qobject_cast<QComboBox *>(watched) && e->key() == Qt::Key_Escape && !m_ownEscape.contains(watched)) {
         CancelEntry();
         return true;
     }

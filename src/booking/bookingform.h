@@ -4,6 +4,7 @@
 #include "booking/save.h"
 
 #include <QHash>
+#include <QSet>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -215,6 +216,9 @@ protected:
     virtual QWidget *nextEntryField() const;
     // The charge of a weight taken with Enter (default: the counter's tariff by mode).
     virtual void priceWeight(double weight);
+    // A city code taken: the screen's own next field, when it has one (default: none, the
+    // road's point).
+    virtual QWidget *cityTakenField() { return nullptr; }
     virtual NotePrintData printData(const SaveResult &r) const;
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
@@ -338,6 +342,7 @@ private:
     BookingTraits m_traits;
     QHash<QObject *, KeyHandler> m_keys;
     QHash<QString, QWidget *> m_controls;
+    QSet<QObject *> m_ownEscape;  // lists whose Esc goes to their handler
     QTimer *tmrTime = nullptr;
     SaveResult m_saved;  // the default store's result
     bool m_pickSeries = false;  // the pick shows number series (else pincodes)

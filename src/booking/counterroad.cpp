@@ -80,8 +80,11 @@ void BookingForm::useCounterRoad()
         return true;
     });
     onKey(findChild<QListWidget *>(QStringLiteral("lstAcctParty")), [this](QKeyEvent *k) {
+        QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
         if (isEnter(k)) {
             if (m_party->takeListRow()) focus(e("txtPartyCode"));
+        } else if (k->key() == Qt::Key_Up && parties->currentRow() <= 0) {
+            focus(e("txtList")->isVisible() ? e("txtList") : e("txtPartyCode"));
         } else if (k->key() == Qt::Key_Escape) {
             focus(e("txtPartyCode"));
         } else {
@@ -177,6 +180,10 @@ void BookingForm::takeCity(bool accepted)
     if (!accepted) return;
     mdblDocWeightLimit = 0.25;
     if (m_traits.road.regionOfCity) regionOfCity();
+    if (QWidget *own = cityTakenField()) {
+        focus(own);
+        return;
+    }
     const CounterRoadPoints &p = m_traits.road;
     const bool account = mode() == QLatin1String("Acct. Party") && !p.afterAccountCity.isEmpty();
     focus(roadPoint(account ? p.afterAccountCity : p.afterCity, e("txtPostalCode")));
@@ -570,8 +577,8 @@ bool BookingForm::onPieces(QKeyEvent *k)
 {
     QLineEdit *pieces = e("txtPieces");
     if (k->key() == Qt::Key_Up) {
-        focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue)
-                                                                         : beforeContents());
+        QWidget *before = m_traits.road.contentsFirst ? combo(QStringLiteral("cboType")) : beforeContents();
+        focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue) : before);
         return true;
     }
     if (!isEnter(k)) {

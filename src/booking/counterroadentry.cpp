@@ -220,12 +220,18 @@ void BookingForm::clearPincode()
     focus(e("txtPostalCode"));
 }
 // Line by line: consignor lines 1 to 5, then the consignee's mobile (line 5) and lines 1
-// to 4; lines 1 and 2 are needed; Up goes to the line above.
+// to 4; lines 1 and 2 are needed. Up goes to the last filled line above (consignor line 1:
+// the region; consignee line 1: its mobile; the consignee's mobile: the last filled
+// consignor line, outside "Acct. Party").
 bool BookingForm::onAddressLine(bool from, int i, QKeyEvent *k)
 {
     AddressBlock *block = from ? m_from : m_to;
     if (k->key() == Qt::Key_Up) {
-        if (i > 0) focus(block->line(i - 1));
+        if (from && i == 0) focus(roadPoint(m_traits.road.beforeConsignor, combo(QStringLiteral("cboRegion"))));
+        else if (!from && i == 0) focus(m_to->line(4));
+        else if (!from && i == 4) {
+            if (mode() != QLatin1String("Acct. Party")) focus(m_from->lastFilled());
+        } else focus(block->upFrom(i));
         return true;
     }
     if (!isEnter(k)) return false;

@@ -92,8 +92,10 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 kept(f("lblCost", "", 0, K::Label, 9, 6))};
     t.fields += VolumetricBlock::fields(6, 0);
     t.fields += ManifestBlock::fields(4, 4);
-    for (FieldDef &d : t.fields)
+    for (FieldDef &d : t.fields) {
         if (d.name == u"cboDeliveryType") d.resetIndex = -1;  // asked only when the pincode needs it
+        if (d.name == u"cboDeliveryType" || d.name == u"txtMFDest") d.ownEscape = true;  // Esc goes to Exit
+    }
     CounterRoadPoints &r = t.road;
     r.afterBranch = r.beforeCityCode = QStringLiteral("cboBookingType");
     r.afterMode = QStringLiteral("cboPayment");
@@ -194,6 +196,17 @@ void ConcessionBookingWindow::switchCashBulk()
     chkCashBulk->setChecked(m_cashBulk);
 }
 
+// Cash bulk: the city taken brings back the last weighed booking's sender; the consignee's
+// mobile line is next. Before any sender was kept the sender is asked as usual.
+QWidget *ConcessionBookingWindow::cityTakenField()
+{
+    if (!m_cashBulk || m_from->remembered(0).trimmed().isEmpty()) return nullptr;
+    for (int i = 0; i < 5; ++i) m_from->line(i)->setText(m_from->remembered(i));
+    e("txtCustGSTId")->setText(m_lastGstId);
+    e("txtMobileNo")->setText(m_lastMobileNo);
+    return m_to->line(4);
+}
+
 void ConcessionBookingWindow::info(const QString &text, const QString &title)
 {
     ui::showMessage(text, title, ui::Icon::Information);
@@ -216,6 +229,11 @@ void ConcessionBookingWindow::registerKeys()
         return true;
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_F5) {  // with or without Shift: cash bulk off (never on)
+            m_cashBulk = false;
+            chkCashBulk->setChecked(false);
+            return true;
+        }
         if (!m_manifest->manifesting() || (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4)) return false;
         closePackets(k->key() == Qt::Key_F3);
         return true;
@@ -224,8 +242,17 @@ void ConcessionBookingWindow::registerKeys()
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return onGstId(k); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) { return onEmpCode(k); });
-    onKey(e("txtPickup"), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboCCare"))); });
-    onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboType"))); });
+    onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || chain(k, combo(QStringLiteral("cboCCare"))); });
+    onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) {
+        if (k->key() != Qt::Key_Up) return chain(k, combo(QStringLiteral("cboType")));
+        e("txtAmount")->setEnabled(true);  // the amount is asked again
+        e("txtAmount")->setText(QStringLiteral("0.00"));
+        int line = 3;
+        while (line >= 0 && !filled(m_to->line(line))) --line;
+        focus(m_to->line(line >= 0 ? line : 4));
+        return true;
+    });
+    onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
     onKey(combo(QStringLiteral("cboVol")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         volEnter();
@@ -241,9 +268,25 @@ void ConcessionBookingWindow::registerKeys()
     });
     onKey(e("txtPackingAmount"), [this](QKeyEvent *k) { return onPackingAmount(k); });
     onKey(e("txtAmount"), [this](QKeyEvent *k) { return amountEntered(k); });
-    onKey(combo(QStringLiteral("cboDeliveryType")), [this](QKeyEvent *k) { return chain(k, cmdSave); });
+    onKey(combo(QStringLiteral("cboDeliveryType")), [this](QKeyEvent *k) { return toExit(k) || chain(k, cmdSave); });
     onKey(e("txtPaymentRefNo"), [this](QKeyEvent *k) { return chain(k, cmdSave); });
-    onKey(e("txtMFDest"), [this](QKeyEvent *k) { return chain(k, combo(QStringLiteral("cboChoice"))); });
+    onKey(e("txtMFDest"), [this](QKeyEvent *k) { return toExit(k) || chain(k, combo(QStringLiteral("cboChoice"))); });
+}
+
+// Up goes back to the control given.
+bool ConcessionBookingWindow::back(QKeyEvent *k, QWidget *before)
+{
+    if (k->key() != Qt::Key_Up) return false;
+    focus(before);
+    return true;
+}
+
+// Esc leaves the entry as it is and goes to Exit.
+bool ConcessionBookingWindow::toExit(QKeyEvent *k)
+{
+    if (k->key() != Qt::Key_Escape) return false;
+    cmdExit->setFocus();
+    return true;
 }
 
 // Enter moves on to the next control (Save is enabled on the way to it).

@@ -32,6 +32,7 @@ protected:
     QWidget *nextEntryField() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void priceWeight(double weight) override;
+    QWidget *cityTakenField() override;
 
 private:
     static void info(const QString &text, const QString &title = {});
@@ -53,6 +54,8 @@ private:
     void printStored(const ConcessionResult &r, bool concessionBillDue);
     void closePackets(bool all);
     bool chain(QKeyEvent *k, QWidget *next);
+    bool back(QKeyEvent *k, QWidget *before);
+    bool toExit(QKeyEvent *k);
 
     ConcessionResult m_concessionSaved;  // the last save's result
     int m_concessionCount = 0;      // "Concession" bookings of the run
@@ -60,6 +63,7 @@ private:
     ConcessionPrintControls *m_prints = nullptr;
     QCheckBox *chkCashBulk = nullptr;
     bool m_cashBulk = false;        // cash bulk: after a save the pincode is next
+    QString m_lastMobileNo, m_lastGstId;  // the sender of the last weighed booking
 };
 
 }  // namespace booking

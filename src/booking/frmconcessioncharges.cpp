@@ -26,6 +26,10 @@ namespace booking {
 // The amount rule of the mode and type for a weight (typed or of the box sizes).
 void ConcessionBookingWindow::priceWeight(double weight)
 {
+    // The sender kept for cash bulk with the lines the weight's Enter remembers (the box
+    // sizes price again for the same sender).
+    m_lastMobileNo = e("txtMobileNo")->text();
+    m_lastGstId = e("txtCustGSTId")->text();
     charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
                              e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
                              e("txtPostalCode")->text(), QString(), charges::fieldValue(txtContainValue->text()),
@@ -130,6 +134,7 @@ bool ConcessionBookingWindow::amountEntered(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Up) {
         focus(e("txtPieces"));
+        if (filled(e("txtPieces"))) e("txtPieces")->selectAll();
         return true;
     }
     if (!isEnter(k)) return false;

@@ -379,6 +379,18 @@ private slots:
         bookDocumentToKottayam(true);
         screen.saveUnprinted();
         QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
+        // The city taken brings the last sender back; the consignee's mobile is next.
+        typeEnter(QStringLiteral("686001"));
+        QCOMPARE(focusName(), QStringLiteral("txtTAddr5"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtFAddr1"))->text(), QStringLiteral("ANIL KUMAR"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtFAddr2"))->text(), QStringLiteral("MARINE DRIVE"));
+        // F5 in the city code box only switches it off.
+        w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"))->setFocus();
+        press(Qt::Key_F5);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"))->text(), QStringLiteral("KTM"));
+        press(Qt::Key_F5);
+        QVERIFY(!box->isChecked());
     }
 
     // The entry's road from the number to the charge strip, each from a fresh screen.
@@ -430,7 +442,18 @@ private slots:
              steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
                    "type A;type B;key Return;key Return;key Return;focus txtTAddr5;key Return;focus txtTAddr1;"
                    "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus cboCCare")},
-            {"Up from the type goes to the customer care", contents("key Up;focus cboType;key Up;focus cboCCare")},
+            {"Up from the type to the customer care, from there to the last consignee line, the amount asked again",
+             contents("click txtAmount;keys 5;click txtContain1;key Up;focus cboType;key Up;focus cboCCare;key Up;focus txtTAddr2;"
+                      "text txtAmount=0.00")},
+            {"Up through the addresses",
+             steps("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Up;focus txtFAddr2;"
+                   "key Return;key Return;key Return;key Return;focus txtTAddr5;key Up;focus txtFAddr2;click txtTAddr5;"
+                   "key Return;key Up;focus txtTAddr5;click txtFAddr1;key Up;focus cboRegion")},
+            {"Up on the first party row goes back to the search",
+             steps("key Down;key Return;type 686001;focus txtPartyCode;key Return;focus txtList;key Down;focus lstAcctParty;"
+                   "key Up;focus txtList")},
+            {"Esc in the delivery type goes to Exit and keeps the entry",
+             steps("click cboDeliveryType;key Escape;focus cmdExit;text txtConsignNo=50101000")},
             {"contents line 1 needed; a paid document's value needed, 2000 told",
              contents("key Return;message Enter Contains Entry;focus txtContain1;type LETTERS;focus txtContainValue;"
                       "key Return;message Enter Contain Value;focus txtContainValue;type 2500;"
