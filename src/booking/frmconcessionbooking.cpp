@@ -73,12 +73,14 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     FieldDef pickup = f("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2);
     pickup.captionName = QStringLiteral("lblPickup");
     FieldDef pieces = text(f("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1");
+    FieldDef docs = kept(text(f("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1"));
+    docs.captionName = QStringLiteral("lblNoofDoc");
     t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
                 kept(f("lbldate", "Date :", 0, K::Label, 0, 4)), kept(f("lblTime", "Time :", 0, K::Label, 0, 6)),
                 kept(f("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 1, 0)), kept(f("cboBranch", "", 0, K::Combo, 1, 2)),
                 kept(f("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(f("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
                 f("cboPayment", "Payment", 0, K::Combo, 2, 0), f("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
-                kept(text(f("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1")), postal,
+                docs, postal,
                 f("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), f("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
                 f1, bulkHint, SenderBlock::field(4, 0), f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
                 kept(f("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(f("lblname", "", 0, K::Label, 5, 5)), pickup,
@@ -238,11 +240,9 @@ void ConcessionBookingWindow::registerKeys()
         closePackets(k->key() == Qt::Key_F3);
         return true;
     });
-    onKey(combo(QStringLiteral("cboPayment")), [this](QKeyEvent *k) { return chain(k, e("txtPostalCode")); });
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return onGstId(k); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) { return onEmpCode(k); });
-    onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || chain(k, combo(QStringLiteral("cboCCare"))); });
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) {
         if (k->key() != Qt::Key_Up) return chain(k, combo(QStringLiteral("cboType")));
         e("txtAmount")->setEnabled(true);  // the amount is asked again
@@ -253,6 +253,7 @@ void ConcessionBookingWindow::registerKeys()
         return true;
     });
     onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
+    registerEntryKeys();
     onKey(combo(QStringLiteral("cboVol")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         volEnter();
@@ -269,7 +270,6 @@ void ConcessionBookingWindow::registerKeys()
     onKey(e("txtPackingAmount"), [this](QKeyEvent *k) { return onPackingAmount(k); });
     onKey(e("txtAmount"), [this](QKeyEvent *k) { return amountEntered(k); });
     onKey(combo(QStringLiteral("cboDeliveryType")), [this](QKeyEvent *k) { return toExit(k) || chain(k, cmdSave); });
-    onKey(e("txtPaymentRefNo"), [this](QKeyEvent *k) { return chain(k, cmdSave); });
     onKey(e("txtMFDest"), [this](QKeyEvent *k) { return toExit(k) || chain(k, combo(QStringLiteral("cboChoice"))); });
 }
 

@@ -54,6 +54,12 @@ private:
     void printStored(const ConcessionResult &r, bool concessionBillDue);
     void closePackets(bool all);
     bool chain(QKeyEvent *k, QWidget *next);
+    void registerEntryKeys();
+    QString bookingType() const;
+    bool paymentEnter();
+    bool paymentRefEnter();
+    bool pickupEnter();
+    bool documentCountEnter();
     bool back(QKeyEvent *k, QWidget *before);
     bool toExit(QKeyEvent *k);
 

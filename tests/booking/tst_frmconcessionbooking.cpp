@@ -74,6 +74,8 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     typeEnter(QStringLiteral("SREEJA MENON"));
     typeEnter(QStringLiteral("MG ROAD"));
     typeEnter(QStringLiteral("KOTTAYAM"));
+    press(Qt::Key_Return);  // no line 4: the pickup staff
+    QCOMPARE(focusName(), QStringLiteral("txtPickup"));
     press(Qt::Key_Return);
     QCOMPARE(focusName(), QStringLiteral("cboCCare"));
     press(Qt::Key_Return);
@@ -402,12 +404,14 @@ private slots:
         // On to the first contents line of a paid document to Kottayam.
         auto contents = [&steps](const char *text) {
             return steps("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Return;"
-                         "key Return;key Return;type C;type D;key Return;key Return;focus cboCCare;key Return;"
+                         "key Return;key Return;type C;type D;key Return;key Return;focus txtPickup;key Return;focus cboCCare;key Return;"
                          "focus cboType;key Return;focus txtContain1")
                 + QString::fromLatin1(text).split(QLatin1Char(';'));
         };
         auto raw = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); };
         const QList<std::pair<const char *, QStringList>> roads = {
+            {"the document count is a concession run's",
+             raw("click txtNoOfDocs;key Return;message Select Correct Booking Type;focus cboBookingType")},
             {"Esc leaves the series pick", raw("key Return;key Return;focus grdPick;key Escape;hidden grdPick;focus txtConsignNo")},
             {"no new series of the mode",
              raw("key Return;key Down;key Down;key Return;message There is No Consignment No Series to Assign Your Branch! "
@@ -441,7 +445,11 @@ private slots:
             {"the addresses line by line, the consignee from its mobile line",
              steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
                    "type A;type B;key Return;key Return;key Return;focus txtTAddr5;key Return;focus txtTAddr1;"
-                   "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus cboCCare")},
+                   "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus txtPickup;key Up;"
+                   "focus txtTAddr4;key Return;focus txtPickup;key Return;focus cboCCare")},
+            {"UPI: an empty reference asked once", steps("key Return;hidden txtNoOfDocs;key Down;key Return;focus txtPostalCode;"
+                                                         "click txtPaymentRefNo;key Return;message Enter Payment Ref./URN No.;"
+                                                         "focus txtPaymentRefNo;answer No;key Return;focus cmdSave")},
             {"Up from the type to the customer care, from there to the last consignee line, the amount asked again",
              contents("click txtAmount;keys 5;click txtContain1;key Up;focus cboType;key Up;focus cboCCare;key Up;focus txtTAddr2;"
                       "text txtAmount=0.00")},

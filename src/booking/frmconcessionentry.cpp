@@ -1,0 +1,128 @@
+#include "booking/frmconcessionbooking.h"
+
+#include "booking/pickers.h"
+#include "common/message.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The concession screen's small decisions: the payment type and its reference, the
+// pickup staff after the consignee, and the document count of a concession run.
+namespace booking {
+
+namespace {
+
+const QString kConcessionType = QStringLiteral("Concession");
+
+bool premiumOrCod(const QString &bookingType)
+{
+    return bookingType == u"COD" || bookingType == u"Orvane";
+}
+
+}  // namespace
+
+void ConcessionBookingWindow::registerEntryKeys()
+{
+    onKey(combo(QStringLiteral("cboPayment")), [this](QKeyEvent *k) { return isEnter(k) && paymentEnter(); });
+    onKey(e("txtPaymentRefNo"), [this](QKeyEvent *k) { return isEnter(k) && paymentRefEnter(); });
+    // Consignee line 4: the pickup staff is asked after an empty line (after a filled one
+    // for the premium and COD types).
+    onKeyBefore(m_to->line(3), [this](QKeyEvent *k) {
+        if (!isEnter(k) || filled(m_to->line(3)) != premiumOrCod(bookingType())) return false;
+        label(QStringLiteral("lblPickup"))->show();
+        focus(e("txtPickup"));
+        return true;
+    });
+    onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || (isEnter(k) && pickupEnter()); });
+    onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
+    // The mode's Enter shows the document count for a concession run only.
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (isEnter(k) && !e("txtConsignNo")->text().trimmed().isEmpty() && bookingType() != kConcessionType) {
+            e("txtNoOfDocs")->hide();
+            label(QStringLiteral("lblNoofDoc"))->hide();
+        }
+        return false;
+    });
+}
+
+QString ConcessionBookingWindow::bookingType() const
+{
+    return combo(QStringLiteral("cboBookingType"))->currentText().trimmed();
+}
+
+// A cash booking needs its payment type; UPI opens the reference box. The pincode is next.
+bool ConcessionBookingWindow::paymentEnter()
+{
+    if (mode() == charges::kPaid) {
+        const QString payment = combo(QStringLiteral("cboPayment"))->currentText().trimmed();
+        if (payment.isEmpty()) {
+            info(QStringLiteral("Select Payment Type"));
+            return true;
+        }
+        QLineEdit *ref = e("txtPaymentRefNo");
+        ref->setEnabled(payment == u"UPI");
+        ref->setReadOnly(payment != u"UPI");
+    }
+    focus(e("txtPostalCode"));
+    return true;
+}
+
+// The UPI reference (asked once when empty); the regional office's own city needs a
+// delivery type; Save is next.
+bool ConcessionBookingWindow::paymentRefEnter()
+{
+    QLineEdit *ref = e("txtPaymentRefNo");
+    QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
+    if (mode() != charges::kPaid) {
+        delivery->setCurrentIndex(-1);
+        ref->clear();
+    } else {
+        if (combo(QStringLiteral("cboPayment"))->currentText().trimmed() != u"UPI") ref->clear();
+        else if (ref->text().trimmed().isEmpty() && ui::askYesNo(QStringLiteral("Do You Want To Enter Payment Ref No."), {}, true)) {
+            info(QStringLiteral("Enter Payment Ref./URN No."));
+            return true;
+        }
+        if (e("txtDestinationCode")->text().trimmed() == u"RWK" && delivery->currentText().trimmed().isEmpty()) {
+            info(QStringLiteral("Select Delivery Type"));
+            focus(delivery);
+            return true;
+        }
+    }
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
+    return true;
+}
+
+// A premium or COD booking needs the pickup staff's name; the customer care is next.
+bool ConcessionBookingWindow::pickupEnter()
+{
+    if (premiumOrCod(bookingType()) && !filled(e("txtPickup"))) {
+        info(QStringLiteral("Enter Pickup staff Name"), QStringLiteral("Orvane/COD Booking"));
+        return true;
+    }
+    focus(combo(QStringLiteral("cboCCare")));
+    return true;
+}
+
+// The number of a concession run's documents: a run of one starts with no party.
+bool ConcessionBookingWindow::documentCountEnter()
+{
+    if (bookingType() != kConcessionType) {
+        info(QStringLiteral("Select Correct Booking Type"));
+        focus(combo(QStringLiteral("cboBookingType")));
+        return true;
+    }
+    QLineEdit *count = e("txtNoOfDocs");
+    if (!filled(count)) {
+        info(QStringLiteral("Enter No. Of Consignment Booking Docs"));
+        return true;
+    }
+    if (count->text().trimmed().toInt() == 1) e("txtPartyCode")->clear();
+    focus(e("txtPartyCode"));
+    return true;
+}
+
+}  // namespace booking
