@@ -426,6 +426,7 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
     session().gblnNumberBookExhausted = r.seriesClosed;
+    e("txtPostalName")->hide();  // shown only when a district is asked
 }
 
 // With cash bulk on the next booking of the sender starts at the pincode.

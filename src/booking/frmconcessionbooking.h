@@ -60,6 +60,7 @@ private:
     bool paymentRefEnter();
     bool pickupEnter();
     bool documentCountEnter();
+    void toDistrictOrSave();
     bool back(QKeyEvent *k, QWidget *before);
     bool toExit(QKeyEvent *k);
 

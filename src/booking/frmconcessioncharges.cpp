@@ -103,7 +103,9 @@ void ConcessionBookingWindow::amountRoad(bool afterPacking)
     QLineEdit *amount = e("txtAmount");
     amount->setEnabled(visit);
     if (!visit) {
-        amountAccepted(charges::fieldValue(amount->text()) + charges::fieldValue(e("txtPackingAmount")->text()));
+        const double total = charges::fieldValue(amount->text()) + charges::fieldValue(e("txtPackingAmount")->text());
+        e("txtTotalAmt")->setText(QString::number(total, 'f', 2));
+        toDistrictOrSave();
         return;
     }
     if (!party && !afterPacking) amount->setReadOnly(true);

@@ -38,6 +38,7 @@ void ConcessionBookingWindow::registerEntryKeys()
     });
     onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || (isEnter(k) && pickupEnter()); });
     onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
+    onKey(e("txtPostalName"), [this](QKeyEvent *k) { return chain(k, cmdSave); });
     // The mode's Enter shows the document count for a concession run only.
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (isEnter(k) && !e("txtConsignNo")->text().trimmed().isEmpty() && bookingType() != kConcessionType) {
@@ -94,6 +95,20 @@ bool ConcessionBookingWindow::paymentRefEnter()
     cmdSave->setEnabled(true);
     focus(cmdSave);
     return true;
+}
+
+// The amount not asked: with a pincode the destination's district is shown (asked when
+// the city has none), then Save.
+void ConcessionBookingWindow::toDistrictOrSave()
+{
+    QLineEdit *district = e("txtPostalName");
+    if (filled(e("txtPostalCode")) && m_city->city().district.trimmed().isEmpty()) {
+        focus(district);
+        return;
+    }
+    if (filled(e("txtPostalCode"))) district->setText(m_city->city().district);
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
 }
 
 // A premium or COD booking needs the pickup staff's name; the customer care is next.

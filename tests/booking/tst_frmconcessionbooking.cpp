@@ -410,6 +410,13 @@ private slots:
         };
         auto raw = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); };
         const QList<std::pair<const char *, QStringList>> roads = {
+            {"an account document: no contents, no amount; the district shown, then Save",
+             raw("key Return;key Down;key Return;focus grdPick;key Return;focus txtConsignNo;text txtConsignNo=50105000;key Return;"
+                 "focus cboBranch;key Return;key Return;focus cboChoice;key Down;key Return;focus txtPostalCode;type 686001;"
+                 "focus txtPartyCode;type MO001;focus txtEmpCode;type 12;focus txtTAddr5;key Return;type C;type D;key Return;"
+                 "key Return;focus txtPickup;key Return;key Return;focus cboType;key Return;focus txtWeight;type .25;"
+                 "focus txtPieces;type 1;focus cboVol;key Return;focus cboPacking;key Return;text txtPostalName=KOTTAYAM;"
+                 "focus cmdSave")},
             {"the document count is a concession run's",
              raw("click txtNoOfDocs;key Return;message Select Correct Booking Type;focus cboBookingType")},
             {"Esc leaves the series pick", raw("key Return;key Return;focus grdPick;key Escape;hidden grdPick;focus txtConsignNo")},
