@@ -447,7 +447,7 @@ QWidget *BookingForm::afterAddresses() const
 
 QWidget *BookingForm::beforeContents() const
 {
-    return m_scale ? static_cast<QWidget *>(e("txtWeight")) : combo(QStringLiteral("cboType"));
+    return m_scale && !m_traits.road.contentsFirst ? static_cast<QWidget *>(e("txtWeight")) : combo(QStringLiteral("cboType"));
 }
 
 void BookingForm::typeUp()
@@ -577,8 +577,8 @@ bool BookingForm::onPieces(QKeyEvent *k)
 {
     QLineEdit *pieces = e("txtPieces");
     if (k->key() == Qt::Key_Up) {
-        QWidget *before = m_traits.road.contentsFirst ? combo(QStringLiteral("cboType")) : beforeContents();
-        focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue) : before);
+        focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue)
+                                                                         : beforeContents());
         return true;
     }
     if (!isEnter(k)) {

@@ -23,15 +23,6 @@
 // the charge strip that asks the contents before the weight.
 namespace booking {
 
-namespace {
-
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
-}  // namespace
-
 void BookingForm::proposeModeNumber()
 {
     try {
@@ -57,7 +48,7 @@ bool BookingForm::onSeriesNumber(QKeyEvent *k)
         const ModeConsignNoCheck c = checkModeConsignNo(gcnMain(), gcnConfig(), session().gstrUserBranchCode, mode(),
                                                         text.toLongLong(), mdblNextConsignNo);
         if (!c.accepted) {
-            info(c.message, c.title);
+            ui::showMessage(c.message, c.title);
             e("txtConsignNo")->clear();
             return true;
         }
@@ -83,7 +74,7 @@ bool BookingForm::seriesNumberFirst()
         try {
             const QList<NewSeries> series = NewSeriesOfMode(gcnMain(), session().gstrUserBranchCode, mode());
             if (series.isEmpty()) {
-                info(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
+                ui::showMessage(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
                                     " Administrator"));
                 e("txtConsignNo")->clear();
                 focus(cmdExit);
@@ -128,10 +119,10 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
     const QString pin = box->text().trimmed();
     switch (checkPincodeText(box->text())) {
     case PincodeText::Empty:
-        info(QStringLiteral("Enter Pincode"));
+        ui::showMessage(QStringLiteral("Enter Pincode"));
         return true;
     case PincodeText::Wrong:
-        info(QStringLiteral("Enter Correct Pincode"));
+        ui::showMessage(QStringLiteral("Enter Correct Pincode"));
         box->clear();
         return true;
     case PincodeText::Short:
@@ -151,7 +142,7 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
             return true;
         }
         if (pin.size() < 6) {
-            info(QStringLiteral("Enter Correct 6 Digit Pincode"));
+            ui::showMessage(QStringLiteral("Enter Correct 6 Digit Pincode"));
             return true;
         }
         if (origins.isEmpty()) {
@@ -273,7 +264,7 @@ void BookingForm::typeOpensContents()
 {
     const QString t = combo(QStringLiteral("cboType"))->currentText();
     if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
-        info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
         return;
     }
     mdblDocWeightLimit = 0.25;
@@ -297,15 +288,10 @@ void BookingForm::typeOpensContents()
 // Line 1 is needed and leads to the value (lines 2 and 3 are reached by Up from it).
 bool BookingForm::onContentLine(int i, QKeyEvent *k)
 {
-    if (k->key() == Qt::Key_Up) {
-        if (i == 0) focus(combo(QStringLiteral("cboType")));
-        else if (i == 1) focus(txtContain[0]);
-        else focus(filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
-        return true;
-    }
+    if (k->key() == Qt::Key_Up) return onContain(i, k);  // the counter's way back
     if (!isEnter(k)) return false;
     if (i == 0 && !filled(txtContain[0])) {
-        info(QStringLiteral("Enter Contains Entry"));
+        ui::showMessage(QStringLiteral("Enter Contains Entry"));
         txtContain[0]->clear();
         return true;
     }
@@ -317,17 +303,14 @@ bool BookingForm::onContentLine(int i, QKeyEvent *k)
 // "Normal" limits; then the weight.
 bool BookingForm::onContentValue(QKeyEvent *k)
 {
-    if (k->key() == Qt::Key_Up) {
-        focus(filled(txtContain[2]) ? txtContain[2] : filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
-        return true;
-    }
+    if (k->key() == Qt::Key_Up) return onContainValue(k);  // the counter's way back
     if (!isEnter(k)) return false;
     const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
     const QString text = txtContainValue->text().trimmed();
     const double value = charges::fieldValue(text);
     const bool needed = (type == QLatin1String("Normal") && mode() == QLatin1String("Paid")) || type == QLatin1String("Orvane");
     if (needed && (text.isEmpty() || value == 0)) {
-        info(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
+        ui::showMessage(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
         return true;
     }
     bool number = false;
@@ -338,11 +321,11 @@ bool BookingForm::onContentValue(QKeyEvent *k)
         return true;
     }
     if (type == QLatin1String("Normal") && value >= 10000) {
-        info(QStringLiteral("Content Value is Greater than Rs. 10,000 Is Not Accepted in Normal Booking. Check Content Value"));
+        ui::showMessage(QStringLiteral("Content Value is Greater than Rs. 10,000 Is Not Accepted in Normal Booking. Check Content Value"));
         return true;
     }
     if (type == QLatin1String("Normal") && value >= 2000)
-        info(QStringLiteral("Content Value is Greater than Rs. 2000 Is Not Accepted in Normal Booking. Kindly Collect Special Rate"
+        ui::showMessage(QStringLiteral("Content Value is Greater than Rs. 2000 Is Not Accepted in Normal Booking. Kindly Collect Special Rate"
                             " & Declaration Copy."));
     txtContainValue->setText(formatAmount(text));
     focus(e("txtWeight"));
@@ -363,18 +346,18 @@ bool BookingForm::onWeightBeforePieces(QKeyEvent *k)
     if (text.isEmpty()) return true;
     const double w = charges::fieldValue(text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text);
     if (w <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        ui::showMessage(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
         weight->clear();
         return true;
     }
     if (combo(QStringLiteral("cboType"))->currentText() == u"Doc" && w > mdblDocWeightLimit + 1e-9) {
-        info(QStringLiteral("Select the correct Document Type"));
+        ui::showMessage(QStringLiteral("Select the correct Document Type"));
         weight->clear();
         focus(combo(QStringLiteral("cboType")));
         return true;
     }
     if (combo(QStringLiteral("cboRegion"))->currentText().trimmed().isEmpty()) {
-        info(QStringLiteral("Region is Empty. Enter Correct Pincode or City Code"));
+        ui::showMessage(QStringLiteral("Region is Empty. Enter Correct Pincode or City Code"));
         focus(e("txtPostalCode"));
         return true;
     }
