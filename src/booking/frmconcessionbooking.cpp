@@ -57,6 +57,10 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         d.keep = true;
         return d;
     };
+    auto named = [](FieldDef d, const char *caption) {  // a caption that hides with its box
+        d.captionName = QLatin1String(caption);
+        return d;
+    };
     auto text = [](FieldDef d, const char *start) {
         d.text = QLatin1String(start);
         return d;
@@ -89,8 +93,9 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 text(f("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
                 f("cboPacking", "Packing", 0, K::Combo, -1, 0), text(f("txtPackingAmount", "Packing Amt", 21, K::Amount, -1, 0), "0"),
                 text(f("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
-                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), f("txtPostalName", "District", 30, K::Upper, 9, 0),
-                f("txtPinCode", "Pincode", 6, K::Digits, 9, 2), f("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4),
+                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(f("txtPostalName", "District", 30, K::Upper, 9, 0), "lblPostalName"),
+                named(f("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
+                named(f("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
                 kept(f("lblCost", "", 0, K::Label, 9, 6))};
     t.fields += VolumetricBlock::fields(6, 0);
     t.fields += ManifestBlock::fields(4, 4);
@@ -142,7 +147,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     cacheMasters();
     for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
-    for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"lblPickup", "lblF1", "lblPostalName", "lblPinCode", "lblSortingCode"}) label(QLatin1String(name))->hide();
     e("txtWeight")->installEventFilter(this);
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     buildCashBulk();
@@ -427,6 +432,7 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
         printStored(r, billDue);
     session().gblnNumberBookExhausted = r.seriesClosed;
     e("txtPostalName")->hide();  // shown only when a district is asked
+    label(QStringLiteral("lblPostalName"))->hide();
 }
 
 // With cash bulk on the next booking of the sender starts at the pincode.

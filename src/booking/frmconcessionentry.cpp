@@ -102,11 +102,15 @@ bool ConcessionBookingWindow::paymentRefEnter()
 void ConcessionBookingWindow::toDistrictOrSave()
 {
     QLineEdit *district = e("txtPostalName");
+    if (filled(e("txtPostalCode"))) label(QStringLiteral("lblPostalName"))->show();
     if (filled(e("txtPostalCode")) && m_city->city().district.trimmed().isEmpty()) {
         focus(district);
         return;
     }
-    if (filled(e("txtPostalCode"))) district->setText(m_city->city().district);
+    if (filled(e("txtPostalCode"))) {
+        district->setText(m_city->city().district);
+        district->show();
+    }
     cmdSave->setEnabled(true);
     focus(cmdSave);
 }

@@ -31,7 +31,7 @@ void setRow(QTableWidget *g, int row, const QStringList &cells)
 PincodeAreaBlock::PincodeAreaBlock(QWidget *parent)
     : m_areas(makeGrid(parent, QStringLiteral("msgGrid"), {QStringLiteral("Area Name"), QStringLiteral("Doc Status"),
                                                            QStringLiteral("Parcel Status")},
-                       {230, 170, 170})),
+                       {190, 120, 120})),
       m_pick(makeGrid(parent, QStringLiteral("grdPick"), {QString(), QString(), QString()}, {160, 200, 160}))
 {
     m_areas->setFocusPolicy(Qt::NoFocus);

@@ -490,6 +490,10 @@ private slots:
         Screen screen;
         screen.open();
         const QString failed = testsupport::runRoad(&screen.w, screen.messages, road);
+        // TAMSELL_SCREENSHOTS=DIR: the screen where each road ends, to look at.
+        if (const QString dir = qEnvironmentVariable("TAMSELL_SCREENSHOTS"); !dir.isEmpty())
+            screen.w.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
+                                 + QStringLiteral(".png"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 };
