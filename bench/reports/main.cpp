@@ -115,27 +115,27 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     printPlan(main, QStringLiteral("cancelled bills of a day"), cancelDay);
     printPlan(main, QStringLiteral("account-party statement of a month"), partyMonth);
 
-    time(QStringLiteral("36.101 paid statement, a day"), 9, [&] { fill(reports::modeStatementDefinition(), reports::modeStatementQuery(paidDay)); });
-    time(QStringLiteral("36.101 paid statement, the month"), 3, [&] { fill(reports::modeStatementDefinition(), paidMonth); });
+    time(QStringLiteral("paid statement, a day"), 9, [&] { fill(reports::modeStatementDefinition(), reports::modeStatementQuery(paidDay)); });
+    time(QStringLiteral("paid statement, the month"), 3, [&] { fill(reports::modeStatementDefinition(), paidMonth); });
     std::printf("    (%d rows)\n", model.dataRows());
-    time(QStringLiteral("36.103 party statement, the month"), 5, [&] { fill(reports::branchWiseStatementDefinition(), partyMonth); });
-    time(QStringLiteral("36.104 daily overall, a day"), 9, [&] {
+    time(QStringLiteral("party statement, the month"), 5, [&] { fill(reports::branchWiseStatementDefinition(), partyMonth); });
+    time(QStringLiteral("daily overall, a day"), 9, [&] {
         reports::ReportData d;
         d.rows = reports::dailyOverallGridRows(reports::readDailyOverall(main, {day, QStringLiteral("MO"), {}, QStringLiteral("BRANCH"), {}}));
         model.setReport(reports::dailyOverallDefinition(), d);
     });
-    time(QStringLiteral("36.106 daily cumulative, a day"), 9, [&] {
+    time(QStringLiteral("daily cumulative, a day"), 9, [&] {
         reports::ReportData d;
         d.rows = reports::readDailyCumulative(main, day, {});
         model.setReport(reports::dailyCumulativeDefinition(), d);
     });
-    time(QStringLiteral("36.107 daily paid, a day"), 9, [&] {
+    time(QStringLiteral("daily paid, a day"), 9, [&] {
         reports::ReportData d;
         d.rows = reports::dailyPaidGridRows(reports::readDailyPaid(main, {day, true, QStringLiteral("MO"), QStringLiteral("MO"), QStringLiteral("BRANCH"), {}}));
         model.setReport(reports::dailyPaidDefinition(), d);
     });
-    time(QStringLiteral("36.108 cancelled bills, a day"), 9, [&] { fill(reports::cancelDefinition(), cancelDay); });
-    time(QStringLiteral("36.109 outstanding, the month"), 5, [&] {
+    time(QStringLiteral("cancelled bills, a day"), 9, [&] { fill(reports::cancelDefinition(), cancelDay); });
+    time(QStringLiteral("outstanding, the month"), 5, [&] {
         model.setReport(reports::outstandingDefinition(), reports::outstandingGridData(reports::readOutstanding(main, QStringLiteral("MO"))));
     });
     // The collection reports of a day (runs included) and the month's paid statement.
@@ -153,27 +153,27 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
               reports::numberRunsSql(runsOfDay, {QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"),
                                                  QStringLiteral("PAYMENT_TYPE")}),
               runsOfDay.values());
-    time(QStringLiteral("34.101 collection status, a day"), 9, [&] {
+    time(QStringLiteral("collection status, a day"), 9, [&] {
         show(reports::collectionStatusDefinition(), reports::collectionStatusRows(reports::readCollectionStatus(main, {day, {}})));
     });
-    time(QStringLiteral("34.102 branch-wise detail, a day"), 9, [&] {
+    time(QStringLiteral("branch-wise detail, a day"), 9, [&] {
         show(reports::branchDetailDefinition(),
              reports::branchDetailRows(reports::readBranchDetail(main, {day, {}}, QStringLiteral("MO"))));
     });
     for (const bool detailed : {false, true})
-        time(detailed ? QStringLiteral("34.201 collection, detailed, a day") : QStringLiteral("34.201 collection, cumulative, a day"),
+        time(detailed ? QStringLiteral("collection, detailed, a day") : QStringLiteral("collection, cumulative, a day"),
              9, [&] {
                  reports::DailyCollectionFilter f{day};
                  f.detailed = detailed;
                  show(reports::dailyCollectionDefinition(), reports::dailyCollectionRows(reports::readDailyCollection(main, f), detailed));
              });
-    time(QStringLiteral("34.203 user-wise collection, a day"), 9, [&] {
+    time(QStringLiteral("user-wise collection, a day"), 9, [&] {
         show(reports::userCollectionDefinition(), reports::userCollectionRows(reports::readUserCollection(main, {day}), true));
     });
-    time(QStringLiteral("34.205 system-wise collection, a day"), 9, [&] {
-        show(reports::systemCollectionDefinition(), reports::systemCollectionRows(reports::readSystemCollection(main, {day})));
+    time(QStringLiteral("system-wise collection, a day"), 9, [&] {
+        model.setReport(reports::systemCollectionDefinition(), reports::systemCollectionRows(reports::readSystemCollection(main, {day})));
     });
-    time(QStringLiteral("34.207 paid statement, the month"), 3, [&] {
+    time(QStringLiteral("paid statement, the month"), 3, [&] {
         show(reports::paidStatementDefinition(), reports::paidStatementRows(reports::readPaidStatement(main, {first, last, {}})));
     });
     std::printf("    (%d grid rows)\n", model.dataRows());

@@ -170,7 +170,7 @@ ReportDefinition systemCollectionDefinition()
                  col("No.Of Doc.", 1300, Align::Right), col("Amount", 1800, Align::Right)});
 }
 
-QList<QVariantList> systemCollectionRows(const BlockReport &r)
+ReportData systemCollectionRows(const BlockReport &r)
 {
     GridPlan g(6);
     int c = 1, serial = 1, total = 1;
@@ -190,6 +190,7 @@ QList<QVariantList> systemCollectionRows(const BlockReport &r)
         g.set(c, 3, QStringLiteral("Total"));
         g.set(c, 4, QString::number(b.docs()));
         g.set(c, 5, moneyText(b.paise()));
+        for (int column = 3; column <= 5; ++column) g.shade(c, column, QColor(255, 255, 192));  // the machine's total
         g.grow(2);
         c += 2;
         ++serial;
@@ -203,7 +204,7 @@ QList<QVariantList> systemCollectionRows(const BlockReport &r)
     g.set(total + 7, 3, QStringLiteral("Grand Total"));
     g.set(total + 7, 4, QString::number(r.docs()));
     g.set(total + 7, 5, moneyText(r.paise()));
-    return g.dataRows();
+    return g.data();
 }
 
 }  // namespace reports

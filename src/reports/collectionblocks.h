@@ -3,6 +3,7 @@
 #include "print/linedocument.h"
 #include "reports/numberruns.h"
 #include "reports/reportdefinition.h"
+#include "reports/reportrunner.h"
 #include "reports/reportstyle.h"
 
 #include <QSqlDatabase>
@@ -54,7 +55,7 @@ QStringList systemCollectionMachines(QSqlDatabase db, const QDate &day);
 // Machines of "Computer" bookings, live lines by user and mode, runs (cancelled in).
 BlockReport readSystemCollection(QSqlDatabase db, const SystemCollectionFilter &f);
 ReportDefinition systemCollectionDefinition();
-QList<QVariantList> systemCollectionRows(const BlockReport &r);
+ReportData systemCollectionRows(const BlockReport &r);
 
 struct BlockPrint {
     ReportStyle style;

@@ -133,8 +133,8 @@ void CollectionBlocksWindow::cmdView_Click()
     showRuns(r->runs);
     ReportData data;
     const bool user = m_kind == Kind::User;
-    data.rows = user ? userCollectionRows(*r, session().gstrCollectionScope != QLatin1String("Individual"))
-                     : systemCollectionRows(*r);
+    if (user) data.rows = userCollectionRows(*r, session().gstrCollectionScope != QLatin1String("Individual"));
+    else data = systemCollectionRows(*r);
     showGrid(user ? userCollectionDefinition() : systemCollectionDefinition(), data);
 }
 

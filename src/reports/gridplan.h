@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reports/reportrunner.h"
+
+#include <QColor>
 #include <QList>
+#include <QMap>
 #include <QVariant>
 
 // A grid filled the way the collection screens fill theirs: a heading row and one
@@ -16,13 +20,18 @@ public:
     void grow(int n = 1) { m_rows += n; }
     // Writes a cell of grid row `row` (1 = the first row below the heading).
     void set(int row, int column, const QVariant &value);
+    // Gives a cell of grid row `row` a background colour.
+    void shade(int row, int column, const QColor &colour);
     // Grid rows 1 to the last, each `columns` cells (unwritten cells are empty text).
     QList<QVariantList> dataRows() const;
+    // The rows and their shaded cells, as a report's data.
+    ReportData data() const;
 
 private:
     int m_columns;
     int m_rows;
     QList<std::tuple<int, int, QVariant>> m_cells;
+    QMap<std::pair<int, int>, QColor> m_shades;
 };
 
 }  // namespace reports

@@ -12,15 +12,15 @@
 // before each break and an end block after the last row. The flows are the
 // firm's reports' own rules:
 //   CheckBefore  (a) before a row: a page already holding `rowsPerPage` rows is
-//                    closed first (36.102, 36.113: 42). The end block follows the
+//                    closed first (the statements: 42). The end block follows the
 //                    last row on its page.
 //   AfterIfMore  (b) after a row: break when the page is full and another row
-//                    follows (36.108: 52). Same pages as (a).
+//                    follows (cancelled bills: 52). Same pages as (a).
 //   AfterAlways  (b') after a row: break when the page is full, even after the last
-//                    row; the end block then stands on a page of its own (36.110: 50).
+//                    row; the end block then stands on a page of its own (outstanding: 50).
 //   OffByOne     (c) as (a), but the first page holds one row more (counters that
 //                    start at 0 on the first page and at 1 after a break).
-//   OnePage          never breaks (36.107).
+//   OnePage          never breaks (daily paid).
 // Pagination is pure (paginate), so a page range prints exactly the rows the full
 // print puts on those pages.
 namespace reports {

@@ -61,7 +61,7 @@ struct ReportQuery {
 
 // Rows of the grid around the data: the heading is the model's header row (grid
 // row 0); after the n data rows come `gapRows` empty rows, then the total row
-// (when the definition totals). A grid without rows is empty. 36.101's grid: n + 3 rows = heading, n, 1 empty, total.
+// (when the definition totals). A grid without rows is empty. A statement's grid: n + 3 rows = heading, n, 1 empty, total.
 struct GridShape {
     int gapRows = 1;
     bool totalRow = true;

@@ -47,6 +47,10 @@ QVariant ReportGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    if (role == Qt::BackgroundRole) {
+        const auto it = m_data.shades.constFind({index.row(), index.column()});
+        return it != m_data.shades.constEnd() ? QVariant(*it) : QVariant();
+    }
     if (role == Qt::TextAlignmentRole)
         return m_def.columns[index.column()].align == Align::Right
                    ? QVariant(Qt::AlignRight | Qt::AlignBottom)

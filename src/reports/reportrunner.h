@@ -2,6 +2,8 @@
 
 #include "reports/reportdefinition.h"
 
+#include <QColor>
+#include <QMap>
 #include <QSqlDatabase>
 #include <functional>
 #include <optional>
@@ -24,6 +26,7 @@ QString cellText(const Column &c, const QVariant &v, int serial);
 struct ReportData {
     QList<QVariantList> rows;     // one value per column (Serial columns: the row number)
     QList<qint64> totals;         // per column; paise for Money columns, else the sum of whole values
+    QMap<std::pair<int, int>, QColor> shades;  // (row, column) of a data cell: its background
     bool cancelled = false;
 
     qint64 total(int column) const { return totals.value(column); }

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QProcess>
+#include <QScrollArea>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -367,16 +368,31 @@ QWidget *ReportWindow::addRunLabels(const QString &startCaption, const QString &
     lblStartNo->setObjectName(QStringLiteral("lblStartNo"));
     lblEndNo = new QLabel(fraRuns);
     lblEndNo->setObjectName(QStringLiteral("lblEndNo"));
-    auto *row = new QHBoxLayout(fraRuns);
+    // A day of many runs scrolls inside a few lines instead of pushing the grid away.
+    auto *scroll = new QScrollArea(fraRuns);
+    scroll->setObjectName(QStringLiteral("scrRuns"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget(scroll);
+    auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *startCap = new QLabel(startCaption, fraRuns);
+    auto *startCap = new QLabel(startCaption, inner);
     startCap->setObjectName(QStringLiteral("lblStartNoCaption"));
-    auto *endCap = new QLabel(endCaption, fraRuns);
+    auto *endCap = new QLabel(endCaption, inner);
     endCap->setObjectName(QStringLiteral("lblEndNoCaption"));
+    lblStartNo->setParent(inner);
+    lblEndNo->setParent(inner);
     row->addWidget(startCap, 0, Qt::AlignTop);
     row->addWidget(lblStartNo, 1, Qt::AlignTop);
     row->addWidget(endCap, 0, Qt::AlignTop);
     row->addWidget(lblEndNo, 1, Qt::AlignTop);
+    scroll->setWidget(inner);
+    scroll->setMaximumHeight(fontMetrics().lineSpacing() * 6 + 4);
+    auto *outer = new QVBoxLayout(fraRuns);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     fraRuns->hide();
     return fraRuns;
 }

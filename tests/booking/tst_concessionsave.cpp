@@ -2,10 +2,10 @@
 #include "booking/invoicerow.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
+#include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
-#include "saveentry.h"
 
 #include <QtTest>
 

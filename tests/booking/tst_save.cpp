@@ -4,8 +4,8 @@
 #include "data/database.h"
 #include "data/transaction.h"
 #include "session/session.h"
+#include "support/counter.h"
 #include "support/testdb.h"
-#include "saveentry.h"
 #include "support/testprocess.h"
 #include "support/testmain.h"
 

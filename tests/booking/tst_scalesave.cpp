@@ -1,7 +1,7 @@
 #include "booking/scalesave.h"
 #include "data/database.h"
-#include "saveentry.h"
 #include "session/session.h"
+#include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 

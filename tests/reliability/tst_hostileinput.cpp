@@ -46,27 +46,6 @@ QString hostileText()
 
 const QString k25Digits = QStringLiteral("1234567890123456789012345");
 
-BookingEntry paidEntry(const QString &number)
-{
-    BookingEntry e;
-    e.consignNo = number;
-    e.cityCode = QStringLiteral("COK");
-    e.destination = QStringLiteral("KOCHI");
-    e.region = QStringLiteral("KERALA");
-    e.regionEntries = {QStringLiteral("KERALA"), QStringLiteral("SOUTH")};
-    e.destRegion = QStringLiteral("KERALA");
-    e.hubCode = QStringLiteral("COK");
-    e.bookingMode = QStringLiteral("Paid");
-    e.fromAddr[0] = QStringLiteral("ANIL KUMAR");
-    e.toAddr[0] = QStringLiteral("SREEJA MENON");
-    e.weight = QStringLiteral("1.200");
-    e.documentType = QStringLiteral("Non");
-    e.pieces = QStringLiteral("1");
-    e.amountText = QStringLiteral("0.00");
-    e.clock = QTime(9, 0);
-    return e;
-}
-
 }  // namespace
 
 class TstHostileInput : public QObject {
@@ -159,7 +138,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         auto [main, config] = testsupport::openBoth(server.dbServer());
-        BookingEntry e = paidEntry(QStringLiteral("50101000"));
+        BookingEntry e = testsupport::paidEntry(QStringLiteral("50101000"));
         const QString h = hostileText();
         e.destination = h;
         for (int i = 0; i < 5; ++i) e.fromAddr[i] = e.toAddr[i] = h;
@@ -207,7 +186,7 @@ private slots:
         QFETCH(QString, focus);
         server.loadDemo();
         auto [main, config] = testsupport::openBoth(server.dbServer());
-        BookingEntry e = paidEntry(QStringLiteral("50101000"));
+        BookingEntry e = testsupport::paidEntry(QStringLiteral("50101000"));
         if (field == QLatin1String("consignNo")) e.consignNo = k25Digits;
         if (field == QLatin1String("weight")) e.weight = k25Digits;
         if (field == QLatin1String("containValue")) e.containValue = k25Digits + QStringLiteral(".00");

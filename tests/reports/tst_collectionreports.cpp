@@ -1,4 +1,5 @@
 #include "reports/collectionblocks.h"
+#include "reports/reportgridmodel.h"
 #include "reports/dailycollection.h"
 #include "reports/paidnewformat.h"
 #include "support/golden.h"
@@ -132,10 +133,20 @@ private slots:
         book(db, {104, "Paid", 7.0, "ANU", "PC2", 1});
         book(db, {105, "Paid", 1.0, "ANU", "PC3", 0, "Normal", "Cash", "Manual"});
         const BlockReport r = readSystemCollection(db, {kDay, {}});
-        QCOMPARE(gridLines(systemCollectionRows(r)),
+        const ReportData grid = systemCollectionRows(r);
+        QCOMPARE(gridLines(grid.rows),
                  (QStringList{"1|PC1|BINU|I.O.C.|1|4.00", "||ANU|Paid|1|10.00", "||ANU|To Pay|1|3.00", "", "|||Total|3|17.00", "",
                               "2|PC2", "|||Total|0|0.00", "", "", "|||Paid Total||10.00", "|||Acct Total||0.00",
                               "|||IOC Total||4.00", "|||Not Paid Total||0.00", "|||Grand Total|3|17.00"}));
+        // Each machine's total cells are shaded in the grid; the mode and grand totals are not.
+        ReportGridModel model;
+        model.setReport(systemCollectionDefinition(), grid);
+        QStringList shaded;
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                if (model.index(row, column).data(Qt::BackgroundRole).value<QColor>() == QColor(255, 255, 192))
+                    shaded << QStringLiteral("%1,%2").arg(row).arg(column);
+        QCOMPARE(shaded, (QStringList{"4,3", "4,4", "4,5", "7,3", "7,4", "7,5"}));
         QCOMPARE(systemCollectionMachines(db, kDay), (QStringList{"PC1", "PC2", "PC3"}));
         QCOMPARE(readSystemCollection(db, {kDay, "PC2"}).runs.size(), 1);
         const BlockPrint p{ReportStyle::forPrinter(""), "Zavonex Couriers", "Main Office", "Kochi", kDay, true,

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+#include <QScrollArea>
 
 using namespace reports;
 
@@ -41,6 +42,7 @@ QDate setUp(testsupport::TestServer &server)
 void shot(QWidget &w, const QString &name)
 {
     const QString folder = qEnvironmentVariable("TAMSELL_SHOTS");
+    QCoreApplication::processEvents();
     if (!folder.isEmpty()) w.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 }  // namespace
@@ -64,6 +66,9 @@ private slots:
         status.cmdStock->click();
         QVERIFY(status.stock().anySeries);
         shot(status, QStringLiteral("collection_status"));
+        // A day of many runs scrolls in a few lines.
+        const auto *runs = status.findChild<QScrollArea *>(QStringLiteral("scrRuns"));
+        QVERIFY(runs && runs->viewport()->height() < runs->widget()->height());
         status.cmdDetailView->click();
         QCOMPARE(status.grid()->definition().columns.value(0).caption, QStringLiteral("PickUp Center"));
 

@@ -7,11 +7,12 @@
 #include "support/testprocess.h"
 
 #include <QDateTime>
+#include <QTime>
 #include <QSqlDatabase>
 #include <QString>
 
-// A booking counter of the main office (MO) on a test server: its session and the save
-// context its bookings are stored with. Header only: a folder that includes it links the
+// A booking counter of the main office (MO) on a test server: its session, the save
+// context its bookings are stored with and the entry they book. Header only: a folder that includes it links the
 // booking library.
 namespace testsupport {
 
@@ -47,6 +48,37 @@ inline booking::SaveContext saveContext(QSqlDatabase main, QSqlDatabase config,
     c.hostName = hostName;
     c.operatorName = operatorName;
     return c;
+}
+
+// A complete "Paid" entry to Kochi, 1.2 kg, post office Ernakulam South.
+inline booking::BookingEntry paidEntry(const QString &number = QStringLiteral("50101000"))
+{
+    booking::BookingEntry e;
+    e.consignNo = number;
+    e.cityCode = QStringLiteral("COK");
+    e.destination = QStringLiteral("KOCHI");
+    e.region = QStringLiteral("ANDAMAN");
+    e.regionEntries = {QStringLiteral("ANDAMAN"), QStringLiteral("EAST"), QStringLiteral("KERALA"),
+                       QStringLiteral("NORTH"), QStringLiteral("SOUTH"), QStringLiteral("WEST")};
+    e.destRegion = QStringLiteral("KERALA");
+    e.hubCode = QStringLiteral("COK");
+    e.bookingMode = QStringLiteral("Paid");
+    e.partyCode = QStringLiteral("MO001");
+    e.fromAddr[0] = QStringLiteral(" ANIL KUMAR ");
+    e.fromAddr[1] = QStringLiteral("MARINE DRIVE");
+    e.toAddr[0] = QStringLiteral("SREEJA MENON");
+    e.toAddr[1] = QStringLiteral("MG ROAD");
+    e.weight = QStringLiteral("1.200");
+    e.documentType = QStringLiteral("Non");
+    e.contain[0] = QStringLiteral("BOOKS");
+    e.containValue = QStringLiteral("450.00");
+    e.pieces = QStringLiteral("1+2");
+    e.amountText = QStringLiteral("0.00");
+    e.postalCode = 682016;
+    e.pinCode = QStringLiteral("682016");
+    e.postId = 10012;
+    e.clock = QTime(14, 5, 9);
+    return e;
 }
 
 }  // namespace testsupport
