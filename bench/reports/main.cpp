@@ -62,7 +62,7 @@ void printPlan(QSqlDatabase main, const QString &name, const QString &sql, const
 
 void printPlan(QSqlDatabase main, const QString &name, const reports::ReportQuery &q)
 {
-    printPlan(main, name, q.sql(), q.values());
+    printPlan(main, name, q.sql(db::dialect(main)), q.values());
 }
 
 void time(const QString &name, int repeats, const std::function<void()> &body)
@@ -86,17 +86,18 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     const QDate day = first.addDays(9);
     // A month kept from an earlier run (TAMSELL_BENCH_KEEP) with n bookings or more is reused.
     const auto stored = [&]() -> qint64 {
+        qint64 count = 0;
         try {
-            QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(today));
-            QSqlQuery q = db::exec(cn, QStringLiteral("SELECT COUNT(*) FROM Invoice"));
-            return q.next() ? q.value(0).toLongLong() : 0;
+            const auto r = db::firstRow(db::open(QStringLiteral("bench_count"), dbServer, db::monthDatabaseName(today)),
+                                        QStringLiteral("SELECT COUNT(*) FROM Invoice"));
+            count = r ? r->value(0).toLongLong() : 0;
         } catch (const db::DbError &) {
-            return 0;
         }
+        db::close(QStringLiteral("bench_count"));
+        return count;
     };
     const bool reuse = !qEnvironmentVariableIsEmpty("TAMSELL_BENCH_KEEP") && stored() >= n;
     if (!reuse) {
-        db::close(QStringLiteral("gcnMain"));
         setup::loadDemo(dbServer, today, false);
     }
     QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(today));
@@ -168,7 +169,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     runsOfDay.from = runsOfDay.to = day;
     runsOfDay.conditions = {{QStringLiteral("BookingMode IN ('Computer', 'Manual')"), {}, true}};
     printPlan(main, QStringLiteral("number runs of a day per combination"),
-              reports::numberRunsSql(runsOfDay, {QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"),
+              reports::numberRunsSql(db::dialect(main), runsOfDay, {QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"),
                                                  QStringLiteral("PAYMENT_TYPE")}),
               runsOfDay.values());
     time(QStringLiteral("collection status, a day"), 9, [&] {

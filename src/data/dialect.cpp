@@ -34,6 +34,12 @@ QString Dialect::lockTable(const QString &table) const
     return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table);
 }
 
+QString Dialect::likely(const QString &condition, double share) const
+{
+    if (m_engine != Engine::SQLite) return condition;
+    return QStringLiteral("likelihood(%1, %2)").arg(condition, QString::number(qBound(0.001, share, 1.0), 'f', 3));
+}
+
 Dialect dialect(const QSqlDatabase &db)
 {
     return Dialect(engineOf(db));

@@ -30,6 +30,11 @@ public:
     // Makes other writers of `table` wait until the transaction ends (readers go on);
     // empty where the transaction's own lock already does it (SQLite).
     QString lockTable(const QString &table) const;
+    // `condition`, marked as holding for about `share` (0 to 1) of the table's rows.
+    // SQLite's planner takes a range on a nearly unique column (a booking's date and
+    // time) for a narrow one, and for a whole month walks that index into every page of
+    // the file; PostgreSQL estimates ranges from its statistics and gets the condition as is.
+    QString likely(const QString &condition, double share) const;
 
 private:
     Engine m_engine;

@@ -6,7 +6,7 @@
 
 namespace reports {
 
-QString numberRunsSql(const ReportQuery &selection, const QStringList &split, const QString &number)
+QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, const QStringList &split, const QString &number)
 {
     const QString splitList = split.isEmpty() ? QString() : split.join(QStringLiteral(", ")) + QStringLiteral(", ");
     ReportQuery inner = selection;
@@ -17,13 +17,13 @@ QString numberRunsSql(const ReportQuery &selection, const QStringList &split, co
     const QString order = split.isEmpty() ? QString() : QStringLiteral(", ") + split.join(QStringLiteral(", "));
     return QStringLiteral("SELECT %1MIN(RunNo) AS StartNo, MAX(RunNo) AS EndNo FROM (%2) runs "
                           "GROUP BY Stretch%3 ORDER BY Stretch, MIN(RunNo)%3")
-        .arg(splitList, inner.sql(), order);
+        .arg(splitList, inner.sql(dialect), order);
 }
 
 QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split,
                                 const QString &number)
 {
-    QSqlQuery rs = db::exec(cn, numberRunsSql(selection, split, number), selection.values());
+    QSqlQuery rs = db::exec(cn, numberRunsSql(db::dialect(cn), selection, split, number), selection.values());
     QList<NumberRun> runs;
     const int n = int(split.size());
     while (rs.next()) {

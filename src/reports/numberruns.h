@@ -29,7 +29,7 @@ QList<NumberRun> readNumberRuns(QSqlDatabase db, const ReportQuery &selection, c
                                 const QString &numberColumn = QStringLiteral("ConsignmentNo"));
 
 // The statement itself; its values are selection.values() (query plans show it).
-QString numberRunsSql(const ReportQuery &selection, const QStringList &splitColumns = {},
+QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, const QStringList &splitColumns = {},
                       const QString &numberColumn = QStringLiteral("ConsignmentNo"));
 
 }  // namespace reports

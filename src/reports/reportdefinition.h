@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/dialect.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -54,8 +56,9 @@ struct ReportQuery {
     QList<Condition> conditions;
     QString tail;         // "ORDER BY ConsignmentNo"
 
-    // The statement text and its bound values.
-    QString sql() const;
+    // The statement text on the connection's engine, and its bound values. A range of
+    // several days tells the planner how much of the month file it covers.
+    QString sql(const db::Dialect &dialect) const;
     QVariantList values() const;
 };
 

@@ -9,10 +9,20 @@
 
 namespace reports {
 
-QString ReportQuery::sql() const
+QString ReportQuery::sql(const db::Dialect &dialect) const
 {
     QStringList where;
-    if (!dayColumn.isEmpty()) where << dayColumn + QStringLiteral(" >= ?") << dayColumn + QStringLiteral(" < ?");
+    if (!dayColumn.isEmpty()) {
+        const QString lower = dayColumn + QStringLiteral(" >= ?"), upper = dayColumn + QStringLiteral(" < ?");
+        const qint64 days = from.daysTo(to) + 1;
+        if (days > 1 && from.isValid()) {
+            // Each bound keeps the square root of the share, so both together hold it.
+            const double share = std::sqrt(qMin(1.0, double(days) / from.daysInMonth()));
+            where << dialect.likely(lower, share) << dialect.likely(upper, share);
+        } else {
+            where << lower << upper;
+        }
+    }
     for (const Condition &c : conditions)
         if (c.always || (c.value.isValid() && !c.value.toString().isEmpty())) where << c.sql;
     QString text = select;
@@ -116,7 +126,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
 {
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);
-    QSqlQuery q = db::exec(cn, query.sql(), query.values());
+    QSqlQuery q = db::exec(cn, query.sql(db::dialect(cn)), query.values());
     q.setForwardOnly(true);
     QList<int> index;
     const QSqlRecord rec = q.record();
