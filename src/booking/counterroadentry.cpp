@@ -4,6 +4,7 @@
 #include "booking/charges.h"
 #include "booking/pickers.h"
 #include "booking/pincodeblock.h"
+#include "booking/scaleweight.h"
 #include "booking/seriesbymode.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -270,6 +271,9 @@ void BookingForm::typeOpensContents()
     mdblDocWeightLimit = 0.25;
     const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
     const bool paidNormal = mode() == QLatin1String("Paid") && type == QLatin1String("Normal");
+    // A parcel is weighed (the contents' value decides again); any other document typed.
+    QLineEdit *weight = e("txtWeight");
+    if (t == QLatin1String("Non") && type != QLatin1String("Orvane")) weight->setReadOnly(true);
     if (t == QLatin1String("Non") || paidNormal || type == QLatin1String("Orvane")) {
         fraNonDocument->show();
         fraNonDocument->setEnabled(true);
@@ -282,7 +286,8 @@ void BookingForm::typeOpensContents()
     txtContainValue->clear();
     QLineEdit *pieces = e("txtPieces");
     if (filled(pieces)) pieces->setSelection(0, static_cast<int>(pieces->text().trimmed().size()));
-    focus(e("txtWeight"));
+    weight->setReadOnly(false);
+    focus(weight);
 }
 
 // Line 1 is needed and leads to the value (lines 2 and 3 are reached by Up from it).
@@ -328,6 +333,8 @@ bool BookingForm::onContentValue(QKeyEvent *k)
         ui::showMessage(QStringLiteral("Content Value is Greater than Rs. 2000 Is Not Accepted in Normal Booking. Kindly Collect Special Rate"
                             " & Declaration Copy."));
     txtContainValue->setText(formatAmount(text));
+    e("txtWeight")->setReadOnly(
+        weightLockedAfterContents(type, mode(), combo(QStringLiteral("cboType"))->currentText(), mblnScaleException));
     focus(e("txtWeight"));
     return true;
 }

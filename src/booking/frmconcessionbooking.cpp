@@ -133,14 +133,13 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     QComboBox *type = combo(QStringLiteral("cboType"));
     type->clear();
     type->addItem(QStringLiteral("Doc"));
-    bool exception = false;
     try {
-        exception = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
-    if (s.gblnScaleWeight || exception) type->addItem(QStringLiteral("Non"));
-    if (m_scale) m_scale->setTypedParcels(exception);  // parcels may be typed too
+    if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
+    if (m_scale) m_scale->setTypedParcels(mblnScaleException);  // parcels may be typed too
     if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
         e("txtBranchCode")->setText(s.gstrBranchCode);
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);

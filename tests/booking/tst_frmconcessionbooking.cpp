@@ -135,6 +135,30 @@ QStringList toMode()
         .split(QLatin1Char(';'));
 }
 
+// This PC weighs on the fake scale (port 1, SCALE_TYPE 2), its settings file in the folder.
+void useScale(testsupport::FakeScale &scale, const QTemporaryDir &dir)
+{
+    Session &s = session();
+    s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+    QFile ini(s.gstrConfigIni);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+    ini.close();
+    s.gblnScaleWeight = true;
+    s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+    s.gintScalePort = 1;
+    s.gstrScaleType = QStringLiteral("2");
+}
+
+// From the booking mode "Paid" to the type box of a paid booking to Kottayam.
+QStringList toType()
+{
+    return QString::fromLatin1("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Return;"
+                               "key Return;key Return;type C;type D;key Return;key Return;focus txtPickup;key Return;"
+                               "focus cboCCare;key Return;focus cboType")
+        .split(QLatin1Char(';'));
+}
+
 int count(const QString &sql, const QVariantList &values)
 {
     return db::scalar(gcnMain(), sql, values).toInt();
@@ -327,16 +351,7 @@ private slots:
         testsupport::FakeScale scale;
         scale.setReply({{50, QByteArray("ST,GS,+002.340kg")}});
         QTemporaryDir dir;
-        Session &s = session();
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
-        ini.close();
-        s.gblnScaleWeight = true;
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
-        s.gstrScaleType = QStringLiteral("2");
+        useScale(scale, dir);
         Screen screen;
         screen.open();
         auto &[messages, capture, w] = screen;
@@ -353,6 +368,53 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
         press(Qt::Key_5);  // a parcel's weight is not typed
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
+    }
+
+    // The contents' value opens or locks the weight box: a paid document is typed, a
+    // parcel takes the scale's reading (typed too where the branch has a scale exception).
+    void weightLock_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("scaleOn");
+        QTest::addColumn<bool>("exception");
+        QTest::addColumn<QString>("docType");
+        QTest::addColumn<bool>("locked");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: paid document typed", engine) << QString::fromLatin1(engine) << false << false << "Doc" << false;
+            QTest::addRow("%s: parcel weighed", engine) << QString::fromLatin1(engine) << true << false << "Non" << true;
+            QTest::addRow("%s: parcel, scale exception", engine) << QString::fromLatin1(engine) << false << true << "Non" << false;
+        }
+    }
+    void weightLock()
+    {
+        QFETCH(bool, scaleOn);
+        QFETCH(bool, exception);
+        QFETCH(QString, docType);
+        QFETCH(bool, locked);
+        TEST_SERVER(server);
+        demoSession(server);
+        if (exception)
+            db::exec(gcnConfig(), QStringLiteral("INSERT INTO TBL_WGT_SCALE_EXCEPTION (BranchCode, EXC_DATE, ActiveStatus) VALUES (?, ?, 1)"),
+                     {session().gstrUserBranchCode, QDateTime(testsupport::today().addDays(1), QTime(0, 0))});
+        testsupport::FakeScale scale;
+        scale.setReply({{50, QByteArray("ST,GS,+002.340kg")}});
+        QTemporaryDir dir;
+        if (scaleOn) useScale(scale, dir);
+        Screen screen;
+        screen.open();
+        auto *weight = screen.w.findChild<QLineEdit *>(QStringLiteral("txtWeight"));
+        weight->setReadOnly(!locked);  // whatever stood before, the value decides
+        QString failed = testsupport::runRoad(&screen.w, screen.messages, toMode() + toType());
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        screen.w.findChild<QComboBox *>(QStringLiteral("cboType"))->setCurrentText(docType);
+        failed = testsupport::runRoad(&screen.w, screen.messages,
+                                      QString::fromLatin1("key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight")
+                                          .split(QLatin1Char(';')));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(weight->isReadOnly(), locked);
+        weight->clear();
+        press(Qt::Key_7);  // (a parcel's box may show the scale's reading meanwhile)
+        QCOMPARE(weight->text().contains(QLatin1Char('7')), !locked);
     }
 
     // Cash bulk: F5 in the mode box switches it (cash bookings only); with it on the next
@@ -402,11 +464,8 @@ private slots:
         QTest::addColumn<QStringList>("road");
         auto steps = [](const char *text) { return toMode() + QString::fromLatin1(text).split(QLatin1Char(';')); };
         // On to the first contents line of a paid document to Kottayam.
-        auto contents = [&steps](const char *text) {
-            return steps("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Return;"
-                         "key Return;key Return;type C;type D;key Return;key Return;focus txtPickup;key Return;focus cboCCare;key Return;"
-                         "focus cboType;key Return;focus txtContain1")
-                + QString::fromLatin1(text).split(QLatin1Char(';'));
+        auto contents = [](const char *text) {
+            return toMode() + toType() + QString::fromLatin1("key Return;focus txtContain1;" + QByteArray(text)).split(QLatin1Char(';'));
         };
         auto raw = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); };
         const QList<std::pair<const char *, QStringList>> roads = {
