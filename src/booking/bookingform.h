@@ -29,6 +29,7 @@ class SenderBlock;
 class VolumetricBlock;
 class PartyPicker;
 class PincodeAreaBlock;
+struct PincodePick;
 class PostOfficePicker;
 class ScaleWeight;
 
@@ -237,6 +238,9 @@ protected:
     void useCounterRoad();
     // The number proposed from the mode's series into the number box (ProposedFromSeries).
     void proposeModeNumber();
+    // The pincode pick shown with these rows (pincode, area or city, origin) and given the
+    // focus; false (the pick hidden) when there are none.
+    bool showPincodePick(const QList<PincodePick> &rows);
     // The message of a refused or failed save, and its effects on the entry.
     void applyRefusal(const SaveResult &r);
     // Texts the save's checks left in controls (kept whatever the outcome).

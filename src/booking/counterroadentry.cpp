@@ -135,11 +135,7 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
     try {
         const QStringList origins = pincodeOrigins(gcnMain(), n);
         if (origins.size() >= 2 && m_areas) {
-            QList<QStringList> rows;
-            for (const PincodePick &p : pincodePicks(gcnMain(), n)) rows.append({QString::number(p.pincode), p.area, p.origin});
-            m_pickSeries = false;
-            m_areas->showPick({QStringLiteral("Pincode"), QStringLiteral("Area_Name"), QStringLiteral("Origin_Code")}, rows);
-            focus(m_areas->pickGrid());
+            showPincodePick(pincodePicks(gcnMain(), n));
             return true;
         }
         if (pin.size() < 6) {
@@ -165,6 +161,18 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
+    return true;
+}
+
+bool BookingForm::showPincodePick(const QList<PincodePick> &rows)
+{
+    if (!m_areas) return false;
+    QList<QStringList> cells;
+    for (const PincodePick &p : rows) cells.append({QString::number(p.pincode), p.area, p.origin});
+    m_pickSeries = false;
+    m_areas->showPick({QStringLiteral("Pincode"), QStringLiteral("Area_Name"), QStringLiteral("Origin_Code")}, cells);
+    if (rows.isEmpty()) return false;
+    focus(m_areas->pickGrid());
     return true;
 }
 

@@ -151,6 +151,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     buildCashBulk();
     registerKeys();
+    buildPincodeSearch();
     ResetEntry();
     EnableEntryFields(true);
     proposeModeNumber();
@@ -447,6 +448,13 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
         const bool shown = event->type() == QEvent::FocusIn || m_cashBulk;
         label(QStringLiteral("lblCashBulk"))->setVisible(shown);
         chkCashBulk->setVisible(shown);
+    }
+    // The F1 pincode search narrows at each digit (or F1, Backspace, Delete) released.
+    if (watched == e("txtPostalCode") && event->type() == QEvent::KeyRelease && m_pincodeList) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const int key = k->key();
+        if (key == Qt::Key_F1 || key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= Qt::Key_0 && key <= Qt::Key_9))
+            fillPincodesFromCopy();
     }
     // The weight box taking the focus (not a window coming back): the amounts wait for it.
     if (watched == e("txtWeight") && event->type() == QEvent::FocusIn) {

@@ -417,6 +417,39 @@ private slots:
         QCOMPARE(weight->text().contains(QLatin1Char('7')), !locked);
     }
 
+    // The search button lists the server's pincodes that begin with the digits typed.
+    void pincodeSearchButton_data() { testsupport::addEngineColumn(); }
+    void pincodeSearchButton()
+    {
+        TEST_SERVER(server);
+        demoSession(server);
+        Screen screen;
+        screen.open();
+        auto &[messages, capture, w] = screen;
+        auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtPostalCode"));
+        auto *search = w.findChild<QPushButton *>(QStringLiteral("cmdPincodeSearch"));
+        auto *pick = w.findChild<QWidget *>(QStringLiteral("grdPick"));
+        const QString failed = testsupport::runRoad(&w, messages, toMode() + QStringList{"key Return", "key Return", "focus txtPostalCode"});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        search->click();
+        QCOMPARE(messages.last().text, QStringLiteral("Enter Starting Pincode No. Series (One or Two Number)"));
+        QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
+        box->setText(QStringLiteral("9"));
+        messages.clear();
+        search->click();
+        QVERIFY(messages.messages.isEmpty() && !pick->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
+        box->setText(QStringLiteral("686"));
+        search->click();
+        QVERIFY(pick->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("grdPick"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);  // 686002 of Kottayam
+        QCOMPARE(box->text(), QStringLiteral("686002"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"))->text(), QStringLiteral("KTM"));
+        QCOMPARE(focusName(), QStringLiteral("txtMobileNo"));
+    }
+
     // Cash bulk: F5 in the mode box switches it (cash bookings only); with it on the next
     // entry starts at the pincode after a save.
     void cashBulk_data() { testsupport::addEngineColumn(); }
@@ -497,6 +530,12 @@ private slots:
             {"a pincode two origins serve is picked",
              steps("key Return;key Return;type 683101;shown grdPick;focus grdPick;key Down;key Return;hidden grdPick;"
                    "text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
+            {"F1 lists the local copy's pincodes that begin with the digits; Enter takes one",
+             steps("key Return;key Return;focus txtPostalCode;keys 683;key F1;shown grdPick;focus grdPick;key Down;key Return;"
+                   "hidden grdPick;text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
+            {"Esc leaves the F1 list; Enter with nothing listed looks the pincode up",
+             steps("key Return;key Return;focus txtPostalCode;key F1;focus grdPick;key Escape;hidden grdPick;focus txtPostalCode;"
+                   "key Return;message Enter Pincode;focus txtPostalCode")},
             {"one origin shows the pincode's areas", steps("key Return;key Return;type 686001;shown msgGrid;focus txtMobileNo")},
             {"no daily delivery asked; No empties the pincode",
              steps("key Return;key Return;answer No;type 685612;message Daily Service is Not Available. Do You Want to Book the "
@@ -546,6 +585,8 @@ private slots:
         QFETCH(QStringList, road);
         TEST_SERVER(server);
         demoSession(server);
+        QTemporaryDir xml;  // the local copies of this screen alone
+        session().gstrXmlFolder = xml.path();
         Screen screen;
         screen.open();
         const QString failed = testsupport::runRoad(&screen.w, screen.messages, road);
