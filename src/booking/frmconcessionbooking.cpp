@@ -456,14 +456,16 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_F1 || key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= Qt::Key_0 && key <= Qt::Key_9))
             fillPincodesFromCopy();
     }
-    // The weight box taking the focus (not a window coming back): the amounts wait for it.
-    if (watched == e("txtWeight") && event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
-            for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
-            label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
-        }
+    // A box taking the focus (not a window coming back): the amounts wait for the weight;
+    // consignor line 2 shows the company's city.
+    const bool focusTaken = event->type() == QEvent::FocusIn
+                            && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+                            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (focusTaken && watched == e("txtWeight")) {
+        for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
+        label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     }
+    if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
     return BookingForm::eventFilter(watched, event);
 }
 

@@ -66,9 +66,7 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     else press(Qt::Key_Return);
     press(Qt::Key_Return);  // no GST id
     QCOMPARE(focusName(), QStringLiteral("txtFAddr1"));
-    typeEnter(QStringLiteral("anil kumar"));
-    typeEnter(QStringLiteral("MARINE DRIVE"));
-    for (int i = 0; i < 3; ++i) press(Qt::Key_Return);
+    typeEnter(QStringLiteral("anil kumar"));  // a "Normal" sender: line 2 the company's city
     QCOMPARE(focusName(), QStringLiteral("txtTAddr5"));
     press(Qt::Key_Return);
     typeEnter(QStringLiteral("SREEJA MENON"));
@@ -153,9 +151,9 @@ void useScale(testsupport::FakeScale &scale, const QTemporaryDir &dir)
 // From the booking mode "Paid" to the type box of a paid booking to Kottayam.
 QStringList toType()
 {
-    return QString::fromLatin1("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Return;"
-                               "key Return;key Return;type C;type D;key Return;key Return;focus txtPickup;key Return;"
-                               "focus cboCCare;key Return;focus cboType")
+    return QString::fromLatin1("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;key Return;"
+                               "type C;type D;key Return;key Return;focus txtPickup;key Return;focus cboCCare;key Return;"
+                               "focus cboType")
         .split(QLatin1Char(';'));
 }
 
@@ -211,6 +209,7 @@ private slots:
         QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Normal"));
         QCOMPARE(row.PAYMENT_TYPE, QStringLiteral("Cash"));
         QCOMPARE(row.FromAddress[0], QStringLiteral("ANIL KUMAR"));
+        QCOMPARE(row.FromAddress[1], QStringLiteral("KOCHI"));
         QVERIFY(messages.texts().contains(QStringLiteral("Do You Want to Print")));
         bool completed = false;
         for (const ui::CapturedMessage &m : messages.messages)
@@ -480,7 +479,7 @@ private slots:
         typeEnter(QStringLiteral("686001"));
         QCOMPARE(focusName(), QStringLiteral("txtTAddr5"));
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtFAddr1"))->text(), QStringLiteral("ANIL KUMAR"));
-        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtFAddr2"))->text(), QStringLiteral("MARINE DRIVE"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtFAddr2"))->text(), QStringLiteral("KOCHI"));
         // F5 in the city code box only switches it off.
         w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"))->setFocus();
         press(Qt::Key_F5);
@@ -549,7 +548,7 @@ private slots:
                    "text txtPostalCode=68600")},
             {"the addresses line by line, the consignee from its mobile line",
              steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
-                   "type A;type B;key Return;key Return;key Return;focus txtTAddr5;key Return;focus txtTAddr1;"
+                   "type A;text txtFAddr2=KOCHI;focus txtTAddr5;key Return;focus txtTAddr1;"
                    "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus txtPickup;key Up;"
                    "focus txtTAddr4;key Return;focus txtPickup;key Return;focus cboCCare")},
             {"UPI: an empty reference asked once", steps("key Return;hidden txtNoOfDocs;key Down;key Return;focus txtPostalCode;"
@@ -559,8 +558,8 @@ private slots:
              contents("click txtAmount;keys 5;click txtContain1;key Up;focus cboType;key Up;focus cboCCare;key Up;focus txtTAddr2;"
                       "text txtAmount=0.00")},
             {"Up through the addresses",
-             steps("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Up;focus txtFAddr2;"
-                   "key Return;key Return;key Return;key Return;focus txtTAddr5;key Up;focus txtFAddr2;click txtTAddr5;"
+             steps("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;key Up;focus txtFAddr2;"
+                   "keys X;text txtFAddr2=X;click txtFAddr3;key Up;focus txtFAddr2;text txtFAddr2=KOCHI;click txtTAddr5;"
                    "key Return;key Up;focus txtTAddr5;click txtFAddr1;key Up;focus cboRegion")},
             {"Up on the first party row goes back to the search",
              steps("key Down;key Return;type 686001;focus txtPartyCode;key Return;focus txtList;key Down;focus lstAcctParty;"
