@@ -12,11 +12,13 @@
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 
 // The counter road's steps for the screens numbered from the mode's series: the typed
 // number checked against that series, a number asked for before the mode, the six-digit
@@ -143,11 +145,13 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
             return true;
         }
         if (origins.isEmpty()) {
-            if (ui::askYesNo(QStringLiteral("This Pincode is No Service Area. Do You Want to Book the Document? Please check  Website"),
-                             {}, true))
+            if (ui::askYesNo(noServiceQuestion(session().gstrServiceWebsite), {}, true)) {
                 focus(e("txtDestinationCode"));
-            else
+            } else {
                 clearPincode();
+                const QString page = serviceNetworkPage(session().gstrServiceNetworkPage);
+                if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
+            }
             return true;
         }
         if (m_areas) m_areas->showAreas(pincodeAreas(gcnMain(), n));

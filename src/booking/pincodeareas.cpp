@@ -3,6 +3,7 @@
 #include "data/database.h"
 
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -15,6 +16,20 @@ PincodeText checkPincodeText(const QString &typed)
     if (typed.size() > 6) return PincodeText::Wrong;
     if (t.size() == 6 && t.count(t.at(0)) == 6 && t.at(0) != QLatin1Char('0')) return PincodeText::Wrong;
     return t.size() < 6 ? PincodeText::Short : PincodeText::Ok;
+}
+
+QString noServiceQuestion(const QString &website)
+{
+    return QStringLiteral("This Pincode is No Service Area. Do You Want to Book the Document? Please check ") + website.trimmed()
+           + QStringLiteral(" Website");
+}
+
+QString serviceNetworkPage(const QString &setting)
+{
+    const QUrl url(setting.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) return {};
+    return url.toString();
 }
 
 QStringList pincodeOrigins(QSqlDatabase main, qint64 pincode)

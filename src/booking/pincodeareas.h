@@ -31,6 +31,13 @@ QStringList pincodeOrigins(QSqlDatabase main, qint64 pincode);
 QList<PincodeArea> pincodeAreas(QSqlDatabase main, qint64 pincode);
 // An area of the pincode whose documents are delivered other than daily ("DAILY", "DALIY").
 bool pincodeWithoutDailyDelivery(QSqlDatabase main, qint64 pincode);
+// The question of a pincode no origin serves, naming the firm's web site (the setting's
+// text; with none the question keeps its blank place: "... Please check  Website").
+QString noServiceQuestion(const QString &website);
+// The service-network page to open when such a pincode is not booked: the setting's address
+// when it is an http or https address, else none.
+QString serviceNetworkPage(const QString &setting);
+
 // The pincode's active rows for the pick, by pincode.
 QList<PincodePick> pincodePicks(QSqlDatabase main, qint64 pincode);
 

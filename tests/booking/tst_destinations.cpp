@@ -135,6 +135,33 @@ private slots:
         QVERIFY(booking::pincodeCopyPicks({"PINCODE", "CityName"}, copy, QString(), 21).isEmpty());  // no origin column
     }
 
+    // The no-service question names the web site setting; the page opened is an http(s)
+    // address only.
+    void noServiceSettings_data()
+    {
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("opened");
+        const QString ask = QStringLiteral("This Pincode is No Service Area. Do You Want to Book the Document? Please check ");
+        QTest::newRow("both set") << " www.zvn.example " << " https://www.zvn.example/network?r=RWK "
+                                  << ask + "www.zvn.example Website" << "https://www.zvn.example/network?r=RWK";
+        QTest::newRow("none set") << "" << "" << ask + " Website" << "";
+        QTest::newRow("plain http") << "" << "http://zvn.example" << ask + " Website" << "http://zvn.example";
+        QTest::newRow("no scheme") << "" << "www.zvn.example" << ask + " Website" << "";
+        QTest::newRow("a local file") << "" << "file:///usr/bin/xterm" << ask + " Website" << "";
+        QTest::newRow("another scheme") << "" << "javascript:alert(1)" << ask + " Website" << "";
+    }
+    void noServiceSettings()
+    {
+        QFETCH(QString, website);
+        QFETCH(QString, page);
+        QFETCH(QString, question);
+        QFETCH(QString, opened);
+        QCOMPARE(noServiceQuestion(website), question);
+        QCOMPARE(serviceNetworkPage(page), opened);
+    }
+
     // The city-rate screen's look-ups: a code needs a rate in force, a place name any rate row;
     // with a district, the pincode search keeps the sorting code equal to the city code.
     void cityRateScope_data() { testsupport::addEngineColumn(); }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +157,16 @@ QStringList toType()
                                "focus cboType")
         .split(QLatin1Char(';'));
 }
+
+// The pages the program asks the desktop to open.
+class PageCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { pages << url.toString(); }
+
+public:
+    QStringList pages;
+};
 
 int count(const QString &sql, const QVariantList &values)
 {
@@ -447,6 +458,39 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("686002"));
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"))->text(), QStringLiteral("KTM"));
         QCOMPARE(focusName(), QStringLiteral("txtMobileNo"));
+    }
+
+    // A pincode no origin serves: the question names the firm's web site; No opens the
+    // service-network page of the settings (nothing when none is set).
+    void noServicePage_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("page");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: page set", engine) << QString::fromLatin1(engine) << "https://www.zvn.example/network";
+            QTest::addRow("%s: no page", engine) << QString::fromLatin1(engine) << "";
+        }
+    }
+    void noServicePage()
+    {
+        QFETCH(QString, page);
+        TEST_SERVER(server);
+        demoSession(server);
+        session().gstrServiceWebsite = QStringLiteral("www.zvn.example");
+        session().gstrServiceNetworkPage = page;
+        PageCatcher catcher;
+        for (const char *scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+        Screen screen;
+        screen.open();
+        const QString failed = testsupport::runRoad(
+            &screen.w, screen.messages,
+            toMode() + QString::fromLatin1("key Return;key Return;answer No;type 686099;message This Pincode is No Service Area. Do "
+                                           "You Want to Book the Document? Please check www.zvn.example Website;"
+                                           "text txtPostalCode=;focus txtPostalCode")
+                           .split(QLatin1Char(';')));
+        for (const char *scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(catcher.pages, page.isEmpty() ? QStringList() : QStringList{page});
     }
 
     // Cash bulk: F5 in the mode box switches it (cash bookings only); with it on the next
