@@ -84,13 +84,31 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     const QDate first(today.year(), today.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
     const QDate day = first.addDays(9);
-    setup::loadDemo(dbServer, today, false);
+    // A month kept from an earlier run (TAMSELL_BENCH_KEEP) with n bookings or more is reused.
+    const auto stored = [&]() -> qint64 {
+        try {
+            QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(today));
+            QSqlQuery q = db::exec(cn, QStringLiteral("SELECT COUNT(*) FROM Invoice"));
+            return q.next() ? q.value(0).toLongLong() : 0;
+        } catch (const db::DbError &) {
+            return 0;
+        }
+    };
+    const bool reuse = !qEnvironmentVariableIsEmpty("TAMSELL_BENCH_KEEP") && stored() >= n;
+    if (!reuse) {
+        db::close(QStringLiteral("gcnMain"));
+        setup::loadDemo(dbServer, today, false);
+    }
     QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(today));
-    QElapsedTimer load;
-    load.start();
-    setup::generateDemoBookings(main, today, n, last);
-    db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE Invoice"));
-    std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
+    if (!reuse) {
+        QElapsedTimer load;
+        load.start();
+        setup::generateDemoBookings(main, today, n, last);
+        db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE Invoice"));
+        std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
+    } else {
+        std::printf("%s: the kept month of %lld bookings reused\n", qPrintable(label), static_cast<long long>(stored()));
+    }
 
     reports::StatementFilter f;
     f.mode = QStringLiteral("Paid");

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -29,11 +30,16 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
         if (a.startsWith(QLatin1String("pg:"))) pg = a;
         else if (a.toInt() > 0) n = a.toInt();
     }
+    // TAMSELL_BENCH_KEEP=<folder>: the SQLite data stay in that folder and the
+    // PostgreSQL database is "tamsell_bench_keep", neither removed afterwards, so a
+    // benchmark that finds its data already there can skip generating them.
+    const QString keep = qEnvironmentVariable("TAMSELL_BENCH_KEEP");
     try {
         QTemporaryDir dir;
         db::ServerSetting lite;
         lite.engine = db::Engine::SQLite;
-        lite.folder = dir.path();
+        lite.folder = keep.isEmpty() ? dir.path() : keep;
+        if (!keep.isEmpty()) QDir().mkpath(keep);
         run(QStringLiteral("SQLite"), lite, n);
 
         if (pg.isEmpty()) {
@@ -46,7 +52,8 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
             std::fprintf(stderr, "%s\n", qPrintable(err));
             return 1;
         }
-        const QString dbName = QStringLiteral("tamsell_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        const QString dbName = keep.isEmpty() ? QStringLiteral("tamsell_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12)
+                                              : QStringLiteral("tamsell_bench_keep");
         {
             QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
             const auto &p = admin->pgParams;
@@ -54,19 +61,27 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
             if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
             a.setDatabaseName(p.value(QStringLiteral("dbname"), QStringLiteral("postgres")));
             if (p.contains(QStringLiteral("user"))) a.setUserName(p.value(QStringLiteral("user")));
-            if (!a.open() || !QSqlQuery(a).exec(QStringLiteral("CREATE DATABASE ") + dbName)) {
+            bool exists = false;
+            if (a.open() && !keep.isEmpty()) {
+                QSqlQuery q(a);
+                exists = q.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '") + dbName + QStringLiteral("'")) && q.next();
+            }
+            if (!a.isOpen() || (!exists && !QSqlQuery(a).exec(QStringLiteral("CREATE DATABASE ") + dbName))) {
                 std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(a.lastError().text()));
                 return 1;
             }
             db::ServerSetting dbServer = *admin;
             dbServer.pgParams.insert(QStringLiteral("dbname"), dbName);
+            const auto drop = [&] {
+                if (keep.isEmpty()) QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
+            };
             try {
                 run(QStringLiteral("PostgreSQL"), dbServer, n);
             } catch (...) {
-                QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
+                drop();
                 throw;
             }
-            QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + dbName + QStringLiteral(" WITH (FORCE)"));
+            drop();
             a.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));

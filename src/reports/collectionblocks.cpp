@@ -55,6 +55,38 @@ Column col(const char *caption, int twips, Align align = Align::Left)
     return textColumn(QString::fromLatin1(caption), twips, align);
 }
 
+// The shape both block reports share: the day's keys (users or machines) in order,
+// the live lines grouped under them, the number runs of the narrowed day.
+struct BlockShape {
+    QString key;                    // the block's column
+    QList<Condition> narrowing;     // the screen's filters, on every query
+    QString lineGroup, lineOrder;   // the lines' GROUP BY (key first) and ORDER BY
+    bool withUser = false;          // lines carry the user after the key
+    QList<Condition> lineConditions, runConditions;
+};
+
+BlockReport readBlocks(QSqlDatabase cn, const QDate &day, const BlockShape &s)
+{
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+    const auto narrowed = [&](const QString &select, const QList<Condition> &extra = {}) {
+        ReportQuery q = computerDay(day, select);
+        q.conditions << s.narrowing << extra;
+        return q;
+    };
+    ReportQuery keyQuery = narrowed(QStringLiteral("SELECT DISTINCT %1 FROM Invoice").arg(s.key));
+    keyQuery.tail = QStringLiteral("ORDER BY ") + s.key;
+    BlockReport r;
+    const QStringList list = keys(cn, keyQuery);
+    if (list.isEmpty()) return r;
+    ReportQuery lines = narrowed(QStringLiteral("SELECT %1, ").arg(s.lineGroup) + kSum + QStringLiteral(" FROM Invoice"),
+                                 s.lineConditions);
+    lines.tail = QStringLiteral("GROUP BY %1 ORDER BY %2").arg(s.lineGroup, s.lineOrder);
+    r.blocks = blocks(cn, list, lines, s.withUser);
+    r.runs = readNumberRuns(cn, narrowed(QStringLiteral("FROM Invoice"), s.runConditions));
+    snapshot.commit();
+    return r;
+}
+
 }  // namespace
 
 qint64 CollectionBlock::docs() const { return sumOf(lines, [](const BlockLine &l) { return l.docs; }); }
@@ -72,27 +104,15 @@ qint64 BlockReport::modePaise(const QString &mode) const
 
 BlockReport readUserCollection(QSqlDatabase cn, const UserCollectionFilter &f)
 {
-    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
-    const auto narrowed = [&](ReportQuery q) {
-        q.conditions << Condition{QStringLiteral("CreateUser = ?"), f.individual ? QVariant(f.loginUser) : QVariant()}
-                     << Condition{QStringLiteral("Booked_Branch = ?"), f.branch};
-        return q;
-    };
-    ReportQuery users = narrowed(computerDay(f.day, QStringLiteral("SELECT DISTINCT CreateUser FROM Invoice")));
-    users.tail = QStringLiteral("ORDER BY CreateUser");
-    BlockReport r;
-    const QStringList list = keys(cn, users);
-    if (list.isEmpty()) return r;
-    ReportQuery lines = narrowed(computerDay(f.day, QStringLiteral("SELECT CreateUser, TransactionMode, ") + kSum
-                                                       + QStringLiteral(" FROM Invoice")));
-    lines.conditions << Condition{QStringLiteral("CancelStatus = 0"), {}, true} << Condition{QStringLiteral("MainStatus = 1"), {}, true};
-    lines.tail = QStringLiteral("GROUP BY CreateUser, TransactionMode ORDER BY CreateUser, TransactionMode");
-    r.blocks = blocks(cn, list, lines, false);
-    ReportQuery runs = narrowed(computerDay(f.day, QStringLiteral("FROM Invoice")));
-    runs.conditions << Condition{QStringLiteral("MainStatus = 1"), {}, true};
-    r.runs = readNumberRuns(cn, runs);
-    snapshot.commit();
-    return r;
+    BlockShape s;
+    s.key = QStringLiteral("CreateUser");
+    s.narrowing = {{QStringLiteral("CreateUser = ?"), f.individual ? QVariant(f.loginUser) : QVariant()},
+                   {QStringLiteral("Booked_Branch = ?"), f.branch}};
+    s.lineGroup = QStringLiteral("CreateUser, TransactionMode");
+    s.lineOrder = s.lineGroup;
+    s.lineConditions = {{QStringLiteral("CancelStatus = 0"), {}, true}, {QStringLiteral("MainStatus = 1"), {}, true}};
+    s.runConditions = {{QStringLiteral("MainStatus = 1"), {}, true}};
+    return readBlocks(cn, f.day, s);
 }
 
 ReportDefinition userCollectionDefinition()
@@ -143,24 +163,14 @@ QStringList systemCollectionMachines(QSqlDatabase cn, const QDate &day)
 
 BlockReport readSystemCollection(QSqlDatabase cn, const SystemCollectionFilter &f)
 {
-    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
-    const auto narrowed = [&](ReportQuery q) {
-        q.conditions << Condition{QStringLiteral("MachineID = ?"), f.machine};
-        return q;
-    };
-    ReportQuery machines = narrowed(computerDay(f.day, QStringLiteral("SELECT DISTINCT MachineID FROM Invoice")));
-    machines.tail = QStringLiteral("ORDER BY MachineID");
-    BlockReport r;
-    const QStringList list = keys(cn, machines);
-    if (list.isEmpty()) return r;
-    ReportQuery lines = narrowed(computerDay(f.day, QStringLiteral("SELECT MachineID, CreateUser, TransactionMode, ") + kSum
-                                                       + QStringLiteral(" FROM Invoice")));
-    lines.conditions << Condition{QStringLiteral("CancelStatus = 0"), {}, true};
-    lines.tail = QStringLiteral("GROUP BY MachineID, CreateUser, TransactionMode ORDER BY MachineID, TransactionMode, CreateUser");
-    r.blocks = blocks(cn, list, lines, true);
-    r.runs = readNumberRuns(cn, narrowed(computerDay(f.day, QStringLiteral("FROM Invoice"))));
-    snapshot.commit();
-    return r;
+    BlockShape s;
+    s.key = QStringLiteral("MachineID");
+    s.narrowing = {{QStringLiteral("MachineID = ?"), f.machine}};
+    s.lineGroup = QStringLiteral("MachineID, CreateUser, TransactionMode");
+    s.lineOrder = QStringLiteral("MachineID, TransactionMode, CreateUser");
+    s.withUser = true;
+    s.lineConditions = {{QStringLiteral("CancelStatus = 0"), {}, true}};
+    return readBlocks(cn, f.day, s);
 }
 
 ReportDefinition systemCollectionDefinition()
