@@ -152,6 +152,8 @@ QString ReadInvoiceSettings(Session &s)
     s.gstrReportPrinterType = v("BK_OTHER_RPT_PRINT");
     s.gstrCashPrinter = v("CASH_PRINTER_NAME");
     s.gstrCalculator = v("CALCULATOR");
+    s.gstrServiceWebsite = v("SERVICE_WEBSITE").trimmed();
+    s.gstrServiceNetworkPage = v("SERVICE_NETWORK_PAGE").trimmed();
     s.gstrScaleType = v("SCALE_TYPE");
     s.gstrHotcStickerPrinter = v("HOTC_STICKER_PRINTER");
     s.gstrMenuShowItems.clear();

@@ -29,6 +29,7 @@ class SenderBlock;
 class VolumetricBlock;
 class PartyPicker;
 class PincodeAreaBlock;
+struct PincodePick;
 class PostOfficePicker;
 class ScaleWeight;
 
@@ -237,6 +238,9 @@ protected:
     void useCounterRoad();
     // The number proposed from the mode's series into the number box (ProposedFromSeries).
     void proposeModeNumber();
+    // The pincode pick shown with these rows (pincode, area or city, origin) and given the
+    // focus; false (the pick hidden) when there are none.
+    bool showPincodePick(const QList<PincodePick> &rows);
     // The message of a refused or failed save, and its effects on the entry.
     void applyRefusal(const SaveResult &r);
     // Texts the save's checks left in controls (kept whatever the outcome).
@@ -277,6 +281,7 @@ protected:
     // last had the focus.
     bool mblnConsignNoChecked = false;
     double mdblDocWeightLimit = 0;  // the largest weight of a document (0: none set yet)
+    bool mblnScaleException = false;  // the branch may type a parcel's weight today
     QString mstrNoDailyService;     // "YES": the six-digit pincode has no daily document delivery
     QString mstrLastPartyCode;      // the account party of the last booking
 

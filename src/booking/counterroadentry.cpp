@@ -4,6 +4,7 @@
 #include "booking/charges.h"
 #include "booking/pickers.h"
 #include "booking/pincodeblock.h"
+#include "booking/scaleweight.h"
 #include "booking/seriesbymode.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -11,11 +12,13 @@
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 
 // The counter road's steps for the screens numbered from the mode's series: the typed
 // number checked against that series, a number asked for before the mode, the six-digit
@@ -134,11 +137,7 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
     try {
         const QStringList origins = pincodeOrigins(gcnMain(), n);
         if (origins.size() >= 2 && m_areas) {
-            QList<QStringList> rows;
-            for (const PincodePick &p : pincodePicks(gcnMain(), n)) rows.append({QString::number(p.pincode), p.area, p.origin});
-            m_pickSeries = false;
-            m_areas->showPick({QStringLiteral("Pincode"), QStringLiteral("Area_Name"), QStringLiteral("Origin_Code")}, rows);
-            focus(m_areas->pickGrid());
+            showPincodePick(pincodePicks(gcnMain(), n));
             return true;
         }
         if (pin.size() < 6) {
@@ -146,11 +145,13 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
             return true;
         }
         if (origins.isEmpty()) {
-            if (ui::askYesNo(QStringLiteral("This Pincode is No Service Area. Do You Want to Book the Document? Please check  Website"),
-                             {}, true))
+            if (ui::askYesNo(noServiceQuestion(session().gstrServiceWebsite), {}, true)) {
                 focus(e("txtDestinationCode"));
-            else
+            } else {
                 clearPincode();
+                const QString page = serviceNetworkPage(session().gstrServiceNetworkPage);
+                if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
+            }
             return true;
         }
         if (m_areas) m_areas->showAreas(pincodeAreas(gcnMain(), n));
@@ -164,6 +165,18 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
+    return true;
+}
+
+bool BookingForm::showPincodePick(const QList<PincodePick> &rows)
+{
+    if (!m_areas) return false;
+    QList<QStringList> cells;
+    for (const PincodePick &p : rows) cells.append({QString::number(p.pincode), p.area, p.origin});
+    m_pickSeries = false;
+    m_areas->showPick({QStringLiteral("Pincode"), QStringLiteral("Area_Name"), QStringLiteral("Origin_Code")}, cells);
+    if (rows.isEmpty()) return false;
+    focus(m_areas->pickGrid());
     return true;
 }
 
@@ -270,6 +283,9 @@ void BookingForm::typeOpensContents()
     mdblDocWeightLimit = 0.25;
     const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
     const bool paidNormal = mode() == QLatin1String("Paid") && type == QLatin1String("Normal");
+    // A parcel is weighed (the contents' value decides again); any other document typed.
+    QLineEdit *weight = e("txtWeight");
+    if (t == QLatin1String("Non") && type != QLatin1String("Orvane")) weight->setReadOnly(true);
     if (t == QLatin1String("Non") || paidNormal || type == QLatin1String("Orvane")) {
         fraNonDocument->show();
         fraNonDocument->setEnabled(true);
@@ -282,7 +298,8 @@ void BookingForm::typeOpensContents()
     txtContainValue->clear();
     QLineEdit *pieces = e("txtPieces");
     if (filled(pieces)) pieces->setSelection(0, static_cast<int>(pieces->text().trimmed().size()));
-    focus(e("txtWeight"));
+    weight->setReadOnly(false);
+    focus(weight);
 }
 
 // Line 1 is needed and leads to the value (lines 2 and 3 are reached by Up from it).
@@ -328,6 +345,8 @@ bool BookingForm::onContentValue(QKeyEvent *k)
         ui::showMessage(QStringLiteral("Content Value is Greater than Rs. 2000 Is Not Accepted in Normal Booking. Kindly Collect Special Rate"
                             " & Declaration Copy."));
     txtContainValue->setText(formatAmount(text));
+    e("txtWeight")->setReadOnly(
+        weightLockedAfterContents(type, mode(), combo(QStringLiteral("cboType"))->currentText(), mblnScaleException));
     focus(e("txtWeight"));
     return true;
 }

@@ -133,14 +133,13 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     QComboBox *type = combo(QStringLiteral("cboType"));
     type->clear();
     type->addItem(QStringLiteral("Doc"));
-    bool exception = false;
     try {
-        exception = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
-    if (s.gblnScaleWeight || exception) type->addItem(QStringLiteral("Non"));
-    if (m_scale) m_scale->setTypedParcels(exception);  // parcels may be typed too
+    if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
+    if (m_scale) m_scale->setTypedParcels(mblnScaleException);  // parcels may be typed too
     if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
         e("txtBranchCode")->setText(s.gstrBranchCode);
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);
@@ -152,6 +151,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     buildCashBulk();
     registerKeys();
+    buildPincodeSearch();
     ResetEntry();
     EnableEntryFields(true);
     proposeModeNumber();
@@ -449,14 +449,23 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
         label(QStringLiteral("lblCashBulk"))->setVisible(shown);
         chkCashBulk->setVisible(shown);
     }
-    // The weight box taking the focus (not a window coming back): the amounts wait for it.
-    if (watched == e("txtWeight") && event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
-            for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
-            label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
-        }
+    // The F1 pincode search narrows at each digit (or F1, Backspace, Delete) released.
+    if (watched == e("txtPostalCode") && event->type() == QEvent::KeyRelease && m_pincodeList) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const int key = k->key();
+        if (key == Qt::Key_F1 || key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= Qt::Key_0 && key <= Qt::Key_9))
+            fillPincodesFromCopy();
     }
+    // A box taking the focus (not a window coming back): the amounts wait for the weight;
+    // consignor line 2 shows the company's city.
+    const bool focusTaken = event->type() == QEvent::FocusIn
+                            && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+                            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (focusTaken && watched == e("txtWeight")) {
+        for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
+        label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+    }
+    if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
     return BookingForm::eventFilter(watched, event);
 }
 

@@ -2,9 +2,15 @@
 
 #include "booking/bookingform.h"
 #include "booking/concessionsave.h"
+#include "common/partycopy.h"
+
+#include <QDateTime>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace booking {
 class ConcessionPrintControls;
@@ -25,6 +31,7 @@ public:
     static BookingTraits concessionTraits();
 
     ConcessionEntry concessionEntry() const;
+    void ResetEntry() override;
 
 protected:
     const SaveResult &storeEntry() override;
@@ -63,6 +70,10 @@ private:
     void toDistrictOrSave();
     bool back(QKeyEvent *k, QWidget *before);
     bool toExit(QKeyEvent *k);
+    void buildPincodeSearch();
+    bool onPincodeSearchKey(QKeyEvent *k);
+    void fillPincodesFromCopy();
+    void searchPincodes();
 
     ConcessionResult m_concessionSaved;  // the last save's result
     int m_concessionCount = 0;      // "Concession" bookings of the run
@@ -71,6 +82,12 @@ private:
     QCheckBox *chkCashBulk = nullptr;
     bool m_cashBulk = false;        // cash bulk: after a save the pincode is next
     QString m_lastMobileNo, m_lastGstId;  // the sender of the last weighed booking
+    QPushButton *cmdPincodeSearch = nullptr;
+    QListWidget *lstPinCode = nullptr;
+    bool m_pincodeList = false;  // F1 in the pincode box: its key releases list the copy's pincodes
+    std::optional<common::MasterCopy> m_pincodeCopy;  // the pincode copy as last read
+    QString m_pincodeCopyPath;
+    QDateTime m_pincodeCopyTime;
 };
 
 }  // namespace booking

@@ -2,6 +2,7 @@
 
 #include "booking/pickers.h"
 #include "common/message.h"
+#include "session/session.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -36,6 +37,15 @@ void ConcessionBookingWindow::registerEntryKeys()
         focus(e("txtPickup"));
         return true;
     });
+    // A "Normal" sender needs line 1 only: line 2 takes the company's city, the consignee's
+    // mobile is next. Line 2 shows the company's city whenever it gets the focus.
+    onKeyBefore(m_from->line(0), [this](QKeyEvent *k) {
+        if (!isEnter(k) || !filled(m_from->line(0)) || bookingType() != kNormalType) return false;
+        m_from->line(1)->setText(session().gstrCompanyCity);
+        focus(m_to->line(4));
+        return true;
+    });
+    m_from->line(1)->installEventFilter(this);
     onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || (isEnter(k) && pickupEnter()); });
     onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
     onKey(e("txtPostalName"), [this](QKeyEvent *k) { return chain(k, cmdSave); });

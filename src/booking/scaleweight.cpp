@@ -39,6 +39,15 @@ WeightEntry checkWeightEntry(const QString &text, bool document, double docLimit
     return w;
 }
 
+bool weightLockedAfterContents(const QString &bookingType, const QString &mode, const QString &docType,
+                               bool scaleException)
+{
+    if (scaleException) return false;
+    const QString type = bookingType.trimmed();
+    const bool typedDocuments = (type == u"Normal" && mode.trimmed() == u"Paid") || type == u"Orvane";
+    return !(typedDocuments && docType.trimmed() == u"Doc");
+}
+
 QString comPortMessage(int port)
 {
     return QStringLiteral(" Use Comport - ") + QString::number(port);

@@ -38,6 +38,13 @@ struct WeightEntry {
 };
 WeightEntry checkWeightEntry(const QString &text, bool document, double docLimit);
 
+// Whether the weight box is locked for typing once the contents' value is taken (the
+// scale's reading alone fills it): a document of a "Paid" "Normal" or of an "Orvane"
+// booking is typed; every other consignment is weighed, unless the branch has a scale
+// exception. Types and mode are compared trimmed.
+bool weightLockedAfterContents(const QString &bookingType, const QString &mode, const QString &docType,
+                               bool scaleException);
+
 // What the reading rule of these screens and their wait are.
 inline constexpr int kScaleWaitMs = 500;
 

@@ -43,6 +43,10 @@ struct Session {
     int gintGtaStatus = 1;
     QString gstrCashPrinter;
     QString gstrCalculator;  // [INVOICE] CALCULATOR: the program the report screens' Calculator starts
+    // [INVOICE] SERVICE_WEBSITE: the firm's web site named by the no-service pincode question;
+    // SERVICE_NETWORK_PAGE: the service-network page (http or https) opened when the operator
+    // does not book such a pincode. Either may be empty.
+    QString gstrServiceWebsite, gstrServiceNetworkPage;
     QString gstrScaleType = QStringLiteral("1");
     QString gstrHotcStickerPrinter;
     QStringList gstrMenuShowItems;  // [MENU] SHOW_ITEMS: menu items shown besides the rules

@@ -131,7 +131,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini")),
                   "[SERVER]\nBRANCH_CODE=MO\nSUB_BRANCH_CODE=MOCC1\nHEAD_OFFICE=1\n[INVOICE]\nOMF_COMPORT=x\n"
                   "ORV_WEIGHT=TRUE\nCASH_PRINT_PERCENTAGE=5\nGTA_STATUS=0\nBK_OTHER_RPT_PRINT=LASER\n"
-                  "MF_BOOKING_STATUS=1\nSCALE_TYPE=2\n");
+                  "MF_BOOKING_STATUS=1\nSCALE_TYPE=2\nSERVICE_WEBSITE= www.example.in \n");
         Session &s = session();
         QCOMPARE(app::ReadServerSettings(s, dir.path()), QString());
         QCOMPARE(s.gstrPrimaryServer, QStringLiteral("p"));
@@ -145,6 +145,8 @@ private slots:
         QCOMPARE(s.gintGtaStatus, 1);
         QCOMPARE(s.gintMfBookingStatus, 1);
         QCOMPARE(s.gstrScaleType, QStringLiteral("2"));
+        QCOMPARE(s.gstrServiceWebsite, QStringLiteral("www.example.in"));
+        QCOMPARE(s.gstrServiceNetworkPage, QString());
         QCOMPARE(s.gintLineWidth, 90);
         QCOMPARE(s.gdblGtaWeight, 0.501);
     }

@@ -1,5 +1,6 @@
 #include "booking/chargeentry.h"
 #include "booking/destinations.h"
+#include "booking/pincodeareas.h"
 #include "data/database.h"
 #include "support/testdb.h"
 #include "support/testprocess.h"
@@ -81,6 +82,84 @@ private slots:
         QCOMPARE(logged->value(1).toString(), QStringLiteral("COK"));
         QCOMPARE(logged->value(2).toLongLong(), qint64(682099));
         QVERIFY(db::toDateTime(logged->value(4)).isValid());
+    }
+
+    // The search button's pincodes: active rows beginning with the digits, each origin once
+    // with its city name, by pincode; wildcards and letters find nothing.
+    void pincodeSearch_data() { testsupport::addEngineColumn(); }
+    void pincodeSearch()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
+        db::exec(main, QStringLiteral("INSERT INTO TBL_ZIPCODE_MASTER (PINCODE, ORIGIN_CODE, AREA_NAME, ACTIVE_STATUS)"
+                                      " VALUES (683102, 'ALV', 'CLOSED', 0), (683103, 'ZZZ', 'NO CITY', 1),"
+                                      " (683101, 'COK', 'ALUVA WEST', 1)"));
+        QStringList got;
+        for (const PincodePick &p : pincodesStartingWith(main, QStringLiteral(" 683")))
+            got << QStringLiteral("%1 %2 %3").arg(p.pincode).arg(p.area, p.origin);
+        QCOMPARE(got, (QStringList{QStringLiteral("683101 ALUVA ALV"), QStringLiteral("683101 KOCHI COK"),
+                                   QStringLiteral("683103  ZZZ")}));
+        QCOMPARE(pincodesStartingWith(main, QStringLiteral("6")).size(), 8);
+        for (const char *none : {"9", "6%", "68_", "6a", ""}) QVERIFY2(pincodesStartingWith(main, QLatin1String(none)).isEmpty(), none);
+    }
+
+    // The F1 pincode list from the local copy: the copy's order, a prefix of the typed
+    // digits, the city name cut to 25 characters, at most the limit.
+    void pincodeCopyPicks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("empty box: every row, in the copy's order") << "" << 21
+            << QStringList{"686001 KOTTAYAM KTM", "683101 THE VERY LONG CITY NAME O ALV", "683101 KOCHI COK", "682011 KOCHI COK"};
+        QTest::newRow("prefix") << "683" << 21 << QStringList{"683101 THE VERY LONG CITY NAME O ALV", "683101 KOCHI COK"};
+        QTest::newRow("whole pincode") << "682011" << 21 << QStringList{"682011 KOCHI COK"};
+        QTest::newRow("the limit") << "68" << 2 << QStringList{"686001 KOTTAYAM KTM", "683101 THE VERY LONG CITY NAME O ALV"};
+        QTest::newRow("no match") << "7" << 21 << QStringList{};
+    }
+    void pincodeCopyPicks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, limit);
+        QFETCH(QStringList, rows);
+        const QStringList columns{"pincode", "ORIGIN_CODE", "CityName", "HubCode"};  // names in any case
+        const QList<QVariantList> copy{{"686001", "KTM ", "KOTTAYAM", "KTM"},
+                                       {"683101", "ALV", "THE VERY LONG CITY NAME OF ALUVA", "COK"},
+                                       {"683101", "COK", "KOCHI", "COK"},
+                                       {" 682011", "COK", "KOCHI", QVariant()}};
+        QStringList got;
+        for (const PincodePick &p : booking::pincodeCopyPicks(columns, copy, typed, limit))
+            got << QStringLiteral("%1 %2 %3").arg(p.pincode).arg(p.area, p.origin);
+        QCOMPARE(got, rows);
+        QVERIFY(booking::pincodeCopyPicks({"PINCODE", "CityName"}, copy, QString(), 21).isEmpty());  // no origin column
+    }
+
+    // The no-service question names the web site setting; the page opened is an http(s)
+    // address only.
+    void noServiceSettings_data()
+    {
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("opened");
+        const QString ask = QStringLiteral("This Pincode is No Service Area. Do You Want to Book the Document? Please check ");
+        QTest::newRow("both set") << " www.zvn.example " << " https://www.zvn.example/network?r=RWK "
+                                  << ask + "www.zvn.example Website" << "https://www.zvn.example/network?r=RWK";
+        QTest::newRow("none set") << "" << "" << ask + " Website" << "";
+        QTest::newRow("plain http") << "" << "http://zvn.example" << ask + " Website" << "http://zvn.example";
+        QTest::newRow("no scheme") << "" << "www.zvn.example" << ask + " Website" << "";
+        QTest::newRow("a local file") << "" << "file:///usr/bin/xterm" << ask + " Website" << "";
+        QTest::newRow("another scheme") << "" << "javascript:alert(1)" << ask + " Website" << "";
+    }
+    void noServiceSettings()
+    {
+        QFETCH(QString, website);
+        QFETCH(QString, page);
+        QFETCH(QString, question);
+        QFETCH(QString, opened);
+        QCOMPARE(noServiceQuestion(website), question);
+        QCOMPARE(serviceNetworkPage(page), opened);
     }
 
     // The city-rate screen's look-ups: a code needs a rate in force, a place name any rate row;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,9 +67,7 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     else press(Qt::Key_Return);
     press(Qt::Key_Return);  // no GST id
     QCOMPARE(focusName(), QStringLiteral("txtFAddr1"));
-    typeEnter(QStringLiteral("anil kumar"));
-    typeEnter(QStringLiteral("MARINE DRIVE"));
-    for (int i = 0; i < 3; ++i) press(Qt::Key_Return);
+    typeEnter(QStringLiteral("anil kumar"));  // a "Normal" sender: line 2 the company's city
     QCOMPARE(focusName(), QStringLiteral("txtTAddr5"));
     press(Qt::Key_Return);
     typeEnter(QStringLiteral("SREEJA MENON"));
@@ -135,6 +134,40 @@ QStringList toMode()
         .split(QLatin1Char(';'));
 }
 
+// This PC weighs on the fake scale (port 1, SCALE_TYPE 2), its settings file in the folder.
+void useScale(testsupport::FakeScale &scale, const QTemporaryDir &dir)
+{
+    Session &s = session();
+    s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+    QFile ini(s.gstrConfigIni);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+    ini.close();
+    s.gblnScaleWeight = true;
+    s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+    s.gintScalePort = 1;
+    s.gstrScaleType = QStringLiteral("2");
+}
+
+// From the booking mode "Paid" to the type box of a paid booking to Kottayam.
+QStringList toType()
+{
+    return QString::fromLatin1("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;key Return;"
+                               "type C;type D;key Return;key Return;focus txtPickup;key Return;focus cboCCare;key Return;"
+                               "focus cboType")
+        .split(QLatin1Char(';'));
+}
+
+// The pages the program asks the desktop to open.
+class PageCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { pages << url.toString(); }
+
+public:
+    QStringList pages;
+};
+
 int count(const QString &sql, const QVariantList &values)
 {
     return db::scalar(gcnMain(), sql, values).toInt();
@@ -187,6 +220,7 @@ private slots:
         QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Normal"));
         QCOMPARE(row.PAYMENT_TYPE, QStringLiteral("Cash"));
         QCOMPARE(row.FromAddress[0], QStringLiteral("ANIL KUMAR"));
+        QCOMPARE(row.FromAddress[1], QStringLiteral("KOCHI"));
         QVERIFY(messages.texts().contains(QStringLiteral("Do You Want to Print")));
         bool completed = false;
         for (const ui::CapturedMessage &m : messages.messages)
@@ -327,16 +361,7 @@ private slots:
         testsupport::FakeScale scale;
         scale.setReply({{50, QByteArray("ST,GS,+002.340kg")}});
         QTemporaryDir dir;
-        Session &s = session();
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
-        ini.close();
-        s.gblnScaleWeight = true;
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
-        s.gstrScaleType = QStringLiteral("2");
+        useScale(scale, dir);
         Screen screen;
         screen.open();
         auto &[messages, capture, w] = screen;
@@ -353,6 +378,119 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
         press(Qt::Key_5);  // a parcel's weight is not typed
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(), QStringLiteral("2.340"));
+    }
+
+    // The contents' value opens or locks the weight box: a paid document is typed, a
+    // parcel takes the scale's reading (typed too where the branch has a scale exception).
+    void weightLock_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("scaleOn");
+        QTest::addColumn<bool>("exception");
+        QTest::addColumn<QString>("docType");
+        QTest::addColumn<bool>("locked");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: paid document typed", engine) << QString::fromLatin1(engine) << false << false << "Doc" << false;
+            QTest::addRow("%s: parcel weighed", engine) << QString::fromLatin1(engine) << true << false << "Non" << true;
+            QTest::addRow("%s: parcel, scale exception", engine) << QString::fromLatin1(engine) << false << true << "Non" << false;
+        }
+    }
+    void weightLock()
+    {
+        QFETCH(bool, scaleOn);
+        QFETCH(bool, exception);
+        QFETCH(QString, docType);
+        QFETCH(bool, locked);
+        TEST_SERVER(server);
+        demoSession(server);
+        if (exception)
+            db::exec(gcnConfig(), QStringLiteral("INSERT INTO TBL_WGT_SCALE_EXCEPTION (BranchCode, EXC_DATE, ActiveStatus) VALUES (?, ?, 1)"),
+                     {session().gstrUserBranchCode, QDateTime(testsupport::today().addDays(1), QTime(0, 0))});
+        testsupport::FakeScale scale;
+        scale.setReply({{50, QByteArray("ST,GS,+002.340kg")}});
+        QTemporaryDir dir;
+        if (scaleOn) useScale(scale, dir);
+        Screen screen;
+        screen.open();
+        auto *weight = screen.w.findChild<QLineEdit *>(QStringLiteral("txtWeight"));
+        weight->setReadOnly(!locked);  // whatever stood before, the value decides
+        QString failed = testsupport::runRoad(&screen.w, screen.messages, toMode() + toType());
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        screen.w.findChild<QComboBox *>(QStringLiteral("cboType"))->setCurrentText(docType);
+        failed = testsupport::runRoad(&screen.w, screen.messages,
+                                      QString::fromLatin1("key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight")
+                                          .split(QLatin1Char(';')));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(weight->isReadOnly(), locked);
+        weight->clear();
+        press(Qt::Key_7);  // (a parcel's box may show the scale's reading meanwhile)
+        QCOMPARE(weight->text().contains(QLatin1Char('7')), !locked);
+    }
+
+    // The search button lists the server's pincodes that begin with the digits typed.
+    void pincodeSearchButton_data() { testsupport::addEngineColumn(); }
+    void pincodeSearchButton()
+    {
+        TEST_SERVER(server);
+        demoSession(server);
+        Screen screen;
+        screen.open();
+        auto &[messages, capture, w] = screen;
+        auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtPostalCode"));
+        auto *search = w.findChild<QPushButton *>(QStringLiteral("cmdPincodeSearch"));
+        auto *pick = w.findChild<QWidget *>(QStringLiteral("grdPick"));
+        const QString failed = testsupport::runRoad(&w, messages, toMode() + QStringList{"key Return", "key Return", "focus txtPostalCode"});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        search->click();
+        QCOMPARE(messages.last().text, QStringLiteral("Enter Starting Pincode No. Series (One or Two Number)"));
+        QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
+        box->setText(QStringLiteral("9"));
+        messages.clear();
+        search->click();
+        QVERIFY(messages.messages.isEmpty() && !pick->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
+        box->setText(QStringLiteral("686"));
+        search->click();
+        QVERIFY(pick->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("grdPick"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);  // 686002 of Kottayam
+        QCOMPARE(box->text(), QStringLiteral("686002"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"))->text(), QStringLiteral("KTM"));
+        QCOMPARE(focusName(), QStringLiteral("txtMobileNo"));
+    }
+
+    // A pincode no origin serves: the question names the firm's web site; No opens the
+    // service-network page of the settings (nothing when none is set).
+    void noServicePage_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("page");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: page set", engine) << QString::fromLatin1(engine) << "https://www.zvn.example/network";
+            QTest::addRow("%s: no page", engine) << QString::fromLatin1(engine) << "";
+        }
+    }
+    void noServicePage()
+    {
+        QFETCH(QString, page);
+        TEST_SERVER(server);
+        demoSession(server);
+        session().gstrServiceWebsite = QStringLiteral("www.zvn.example");
+        session().gstrServiceNetworkPage = page;
+        PageCatcher catcher;
+        for (const char *scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+        Screen screen;
+        screen.open();
+        const QString failed = testsupport::runRoad(
+            &screen.w, screen.messages,
+            toMode() + QString::fromLatin1("key Return;key Return;answer No;type 686099;message This Pincode is No Service Area. Do "
+                                           "You Want to Book the Document? Please check www.zvn.example Website;"
+                                           "text txtPostalCode=;focus txtPostalCode")
+                           .split(QLatin1Char(';')));
+        for (const char *scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(catcher.pages, page.isEmpty() ? QStringList() : QStringList{page});
     }
 
     // Cash bulk: F5 in the mode box switches it (cash bookings only); with it on the next
@@ -385,7 +523,7 @@ private slots:
         typeEnter(QStringLiteral("686001"));
         QCOMPARE(focusName(), QStringLiteral("txtTAddr5"));
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtFAddr1"))->text(), QStringLiteral("ANIL KUMAR"));
-        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtFAddr2"))->text(), QStringLiteral("MARINE DRIVE"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtFAddr2"))->text(), QStringLiteral("KOCHI"));
         // F5 in the city code box only switches it off.
         w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"))->setFocus();
         press(Qt::Key_F5);
@@ -402,11 +540,8 @@ private slots:
         QTest::addColumn<QStringList>("road");
         auto steps = [](const char *text) { return toMode() + QString::fromLatin1(text).split(QLatin1Char(';')); };
         // On to the first contents line of a paid document to Kottayam.
-        auto contents = [&steps](const char *text) {
-            return steps("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Return;"
-                         "key Return;key Return;type C;type D;key Return;key Return;focus txtPickup;key Return;focus cboCCare;key Return;"
-                         "focus cboType;key Return;focus txtContain1")
-                + QString::fromLatin1(text).split(QLatin1Char(';'));
+        auto contents = [](const char *text) {
+            return toMode() + toType() + QString::fromLatin1("key Return;focus txtContain1;" + QByteArray(text)).split(QLatin1Char(';'));
         };
         auto raw = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); };
         const QList<std::pair<const char *, QStringList>> roads = {
@@ -438,6 +573,12 @@ private slots:
             {"a pincode two origins serve is picked",
              steps("key Return;key Return;type 683101;shown grdPick;focus grdPick;key Down;key Return;hidden grdPick;"
                    "text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
+            {"F1 lists the local copy's pincodes that begin with the digits; Enter takes one",
+             steps("key Return;key Return;focus txtPostalCode;keys 683;key F1;shown grdPick;focus grdPick;key Down;key Return;"
+                   "hidden grdPick;text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
+            {"Esc leaves the F1 list; Enter with nothing listed looks the pincode up",
+             steps("key Return;key Return;focus txtPostalCode;key F1;focus grdPick;key Escape;hidden grdPick;focus txtPostalCode;"
+                   "key Return;message Enter Pincode;focus txtPostalCode")},
             {"one origin shows the pincode's areas", steps("key Return;key Return;type 686001;shown msgGrid;focus txtMobileNo")},
             {"no daily delivery asked; No empties the pincode",
              steps("key Return;key Return;answer No;type 685612;message Daily Service is Not Available. Do You Want to Book the "
@@ -451,7 +592,7 @@ private slots:
                    "text txtPostalCode=68600")},
             {"the addresses line by line, the consignee from its mobile line",
              steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
-                   "type A;type B;key Return;key Return;key Return;focus txtTAddr5;key Return;focus txtTAddr1;"
+                   "type A;text txtFAddr2=KOCHI;focus txtTAddr5;key Return;focus txtTAddr1;"
                    "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus txtPickup;key Up;"
                    "focus txtTAddr4;key Return;focus txtPickup;key Return;focus cboCCare")},
             {"UPI: an empty reference asked once", steps("key Return;hidden txtNoOfDocs;key Down;key Return;focus txtPostalCode;"
@@ -461,8 +602,8 @@ private slots:
              contents("click txtAmount;keys 5;click txtContain1;key Up;focus cboType;key Up;focus cboCCare;key Up;focus txtTAddr2;"
                       "text txtAmount=0.00")},
             {"Up through the addresses",
-             steps("key Return;key Return;type 686001;key Return;key Return;type A;type B;key Return;key Up;focus txtFAddr2;"
-                   "key Return;key Return;key Return;key Return;focus txtTAddr5;key Up;focus txtFAddr2;click txtTAddr5;"
+             steps("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;key Up;focus txtFAddr2;"
+                   "keys X;text txtFAddr2=X;click txtFAddr3;key Up;focus txtFAddr2;text txtFAddr2=KOCHI;click txtTAddr5;"
                    "key Return;key Up;focus txtTAddr5;click txtFAddr1;key Up;focus cboRegion")},
             {"Up on the first party row goes back to the search",
              steps("key Down;key Return;type 686001;focus txtPartyCode;key Return;focus txtList;key Down;focus lstAcctParty;"
@@ -487,6 +628,8 @@ private slots:
         QFETCH(QStringList, road);
         TEST_SERVER(server);
         demoSession(server);
+        QTemporaryDir xml;  // the local copies of this screen alone
+        session().gstrXmlFolder = xml.path();
         Screen screen;
         screen.open();
         const QString failed = testsupport::runRoad(&screen.w, screen.messages, road);

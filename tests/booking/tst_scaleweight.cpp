@@ -104,6 +104,34 @@ private slots:
         if (verdict == Verdict::Accepted) QCOMPARE(QString::number(w.weight, 'f', 3), shown);
     }
 
+    // The weight box after the contents' value: typed or locked for the scale's reading.
+    void lockAfterContents_data()
+    {
+        QTest::addColumn<QString>("bookingType");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("docType");
+        QTest::addColumn<bool>("exception");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("paid normal document typed") << "Normal" << "Paid" << "Doc" << false << false;
+        QTest::newRow("blanks around the texts") << " Normal " << "Paid " << " Doc" << false << false;
+        QTest::newRow("paid normal parcel weighed") << "Normal" << "Paid" << "Non" << false << true;
+        QTest::newRow("paid normal parcel, scale exception") << "Normal" << "Paid" << "Non" << true << false;
+        QTest::newRow("orvane document in any mode") << "Orvane" << "Acct. Party" << "Doc" << false << false;
+        QTest::newRow("orvane parcel weighed") << "Orvane" << "Paid" << "Non" << false << true;
+        QTest::newRow("account normal document weighed") << "Normal" << "Acct. Party" << "Doc" << false << true;
+        QTest::newRow("bulk party document weighed") << "Bulk Party" << "Paid" << "Doc" << false << true;
+        QTest::newRow("bulk party document, scale exception") << "Bulk Party" << "Paid" << "Doc" << true << false;
+    }
+    void lockAfterContents()
+    {
+        QFETCH(QString, bookingType);
+        QFETCH(QString, mode);
+        QFETCH(QString, docType);
+        QFETCH(bool, exception);
+        QFETCH(bool, locked);
+        QCOMPARE(weightLockedAfterContents(bookingType, mode, docType, exception), locked);
+    }
+
     void setUpOutcomes()
     {
         FakeScale scale;
