@@ -145,7 +145,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
                 if (x) data.totals[i] += *x;
             }
         }
-        data.rows << row;
+        data.rows.append(std::move(row));
         if (progress && n % 500 == 0 && !progress(n)) {
             data.cancelled = true;
             data.rows.clear();
