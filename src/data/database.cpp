@@ -79,9 +79,6 @@ void sqliteAttach(QSqlDatabase &db, ConnInfo &info, const QString &database)
     QSqlQuery pragma(db);
     pragma.exec(QStringLiteral("PRAGMA ") + database + QStringLiteral(".journal_mode=WAL"));
     pragma.exec(QStringLiteral("PRAGMA ") + database + QStringLiteral(".synchronous=FULL"));
-    // Reads through a memory map instead of one read call per page: a month's
-    // statement touches most pages of a large month file, far beyond the page cache.
-    pragma.exec(QStringLiteral("PRAGMA ") + database + QStringLiteral(".mmap_size=1073741824"));
     info.reachable.insert(database.toLower());
     if (database.compare(info.database, Qt::CaseInsensitive) == 0) info.fileId = fileIdentity(file);
 }

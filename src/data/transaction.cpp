@@ -4,6 +4,7 @@
 #include "data/dialect.h"
 
 #include <QHash>
+#include <QSqlDriver>
 
 namespace db {
 
@@ -14,6 +15,17 @@ QHash<QString, int> &depths()
     return d;
 }
 
+// Whether the connection reads through a memory map (readInBulk); kept on its driver,
+// so a connection opened again starts without.
+constexpr const char *kMapped = "tamsellMapped";
+
+void setMapped(QSqlDatabase &db, bool on)
+{
+    if (db.driver()->property(kMapped).toBool() == on) return;
+    QSqlQuery(db).exec(on ? QStringLiteral("PRAGMA mmap_size=1073741824") : QStringLiteral("PRAGMA mmap_size=0"));
+    db.driver()->setProperty(kMapped, on);
+}
+
 void run(QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
@@ -21,6 +33,11 @@ void run(QSqlDatabase &db, const QString &sql)
         throw DbError::fromSqlError(q.lastError(), sql);
 }
 }  // namespace
+
+void readInBulk(QSqlDatabase db)
+{
+    if (db.isOpen() && isSqlite(db)) setMapped(db, true);
+}
 
 int Transaction::depth(const QSqlDatabase &db)
 {
@@ -31,6 +48,8 @@ Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db)
 {
     int &d = depths()[m_db.connectionName()];
     m_level = d + 1;
+    if (kind == Kind::Snapshot) readInBulk(m_db);
+    else if (m_level == 1 && m_db.isOpen() && isSqlite(m_db)) setMapped(m_db, false);
     if (m_level == 1)
         run(m_db, kind == Kind::Write ? dialect(m_db).begin() : dialect(m_db).beginSnapshot());
     else

@@ -1,6 +1,7 @@
 #include "reports/reportrunner.h"
 
 #include "data/database.h"
+#include "data/transaction.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -126,6 +127,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
 {
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);
+    db::readInBulk(cn);
     QSqlQuery q = db::exec(cn, query.sql(db::dialect(cn)), query.values());
     q.setForwardOnly(true);
     QList<int> index;

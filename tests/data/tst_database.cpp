@@ -230,6 +230,35 @@ private slots:
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT SUM(TransNo) FROM tab_Deleted")).toInt(), 1);
     }
 
+    // Reports read an SQLite file through a memory map; the next save reads without it,
+    // and a connection opened again starts without it.
+    void bulkReadsMapTheFile()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const auto mapSize = [&] { return db::scalar(cn, QStringLiteral("PRAGMA RWKDEC26.mmap_size")).toLongLong(); };
+        QCOMPARE(mapSize(), 0);
+        {
+            db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+            QVERIFY(mapSize() > 0);
+            snapshot.commit();
+        }
+        db::readInBulk(cn);
+        QVERIFY(mapSize() > 0);
+        {
+            db::Transaction save(cn);
+            QCOMPARE(mapSize(), 0);
+            db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo) VALUES (1)"));
+            save.commit();
+        }
+        db::readInBulk(cn);
+        cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        QCOMPARE(mapSize(), 0);
+        db::readInBulk(cn);
+        QVERIFY(mapSize() > 0);
+    }
+
     void serverClock_data() { testsupport::addEngineColumn(); }
     void serverClock()
     {
