@@ -24,7 +24,7 @@ ReportQuery computerDay(const QDate &day, const QString &select)
 
 QStringList keys(QSqlDatabase cn, const ReportQuery &q)
 {
-    QSqlQuery rs = db::exec(cn, q.sql(db::dialect(cn)), q.values());
+    QSqlQuery rs = exec(cn, q);
     QStringList out;
     while (rs.next()) out << rs.value(0).toString();
     return out;
@@ -39,7 +39,7 @@ QList<CollectionBlock> blocks(QSqlDatabase cn, const QStringList &keyList, const
         at.insert(k, int(out.size()));
         out << CollectionBlock{k, {}};
     }
-    QSqlQuery rs = db::exec(cn, lines.sql(db::dialect(cn)), lines.values());
+    QSqlQuery rs = exec(cn, lines);
     const int c = withUser ? 2 : 1;
     while (rs.next()) {
         const auto it = at.constFind(rs.value(0).toString());

@@ -32,7 +32,7 @@ ReportQuery counted(const CollectionFilter &f, const QString &select, bool withC
 QList<QPair<QStringList, CollectionFigure>> figures(QSqlDatabase cn, const ReportQuery &q, int keys)
 {
     QList<QPair<QStringList, CollectionFigure>> out;
-    QSqlQuery rs = db::exec(cn, q.sql(db::dialect(cn)), q.values());
+    QSqlQuery rs = exec(cn, q);
     while (rs.next()) {
         QStringList k;
         for (int i = 0; i < keys; ++i) k << rs.value(i).toString();
@@ -59,8 +59,9 @@ void figureCells(GridPlan &g, int row, const CollectionFigure &f)
 
 QStringList collectionBranches(QSqlDatabase cn, const QDate &day)
 {
-    const ReportQuery q = counted({day, {}}, QStringLiteral("SELECT DISTINCT Booked_Branch FROM Invoice"));
-    QSqlQuery rs = db::exec(cn, q.sql(db::dialect(cn)) + QStringLiteral(" ORDER BY Booked_Branch"), q.values());
+    ReportQuery q = counted({day, {}}, QStringLiteral("SELECT DISTINCT Booked_Branch FROM Invoice"));
+    q.tail = QStringLiteral("ORDER BY Booked_Branch");
+    QSqlQuery rs = exec(cn, q);
     QStringList out;
     while (rs.next()) out << rs.value(0).toString();
     return out;

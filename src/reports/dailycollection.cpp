@@ -50,7 +50,7 @@ QList<CollectionGroup> groups(QSqlDatabase cn, const DailyCollectionFilter &f, b
     QStringList order;
     for (const QString &c : groupColumns(f.detailed)) order << QStringLiteral("COALESCE(%1, '')").arg(c);
     q.tail = QStringLiteral("GROUP BY %1 ORDER BY %2").arg(cols, order.join(QStringLiteral(", ")));
-    QSqlQuery rs = db::exec(cn, q.sql(db::dialect(cn)), q.values());
+    QSqlQuery rs = exec(cn, q);
     const int n = f.detailed ? 4 : 3;
     QList<CollectionGroup> out;
     while (rs.next())
@@ -113,7 +113,7 @@ DailyCollection readDailyCollection(QSqlDatabase cn, const DailyCollectionFilter
                        {QStringLiteral("MachineID = ?"), f.system},
                        {QStringLiteral("SUB_BRANCHCODE = ?"), f.subBranch},
                        {QStringLiteral("PAYMENT_TYPE = ?"), f.payment}};
-    if (const auto r = db::firstRow(cn, last.sql(db::dialect(cn)), last.values())) c.lastTime = r->value(0).toString().trimmed();
+    if (const auto r = firstRow(cn, last)) c.lastTime = r->value(0).toString().trimmed();
     snapshot.commit();
     return c;
 }

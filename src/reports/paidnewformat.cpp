@@ -33,7 +33,7 @@ QStringList paidStatementBranches(QSqlDatabase cn, const QDate &from, const QDat
 {
     ReportQuery q = statementRows({from, to, {}}, QStringLiteral("SELECT DISTINCT BranchCode FROM Invoice"));
     q.tail = QStringLiteral("ORDER BY BranchCode");
-    QSqlQuery rs = db::exec(cn, q.sql(db::dialect(cn)), q.values());
+    QSqlQuery rs = exec(cn, q);
     QStringList out;
     while (rs.next()) out << rs.value(0).toString();
     return out;
@@ -45,7 +45,7 @@ PaidStatement readPaidStatement(QSqlDatabase cn, const PaidStatementFilter &f)
     PaidStatement s;
     ReportQuery q = statementRows(f, QStringLiteral("SELECT ConsignmentNo, CityCode, Weight, Amount FROM Invoice"));
     q.tail = QStringLiteral("ORDER BY ConsignmentNo");
-    QSqlQuery rs = db::exec(cn, q.sql(db::dialect(cn)), q.values());
+    QSqlQuery rs = exec(cn, q);
     while (rs.next()) {
         const PaidConsignment c{rs.value(0).toLongLong(), rs.value(1).toString().trimmed(), toMilli(rs.value(2)),
                                 toPaise(rs.value(3))};
@@ -56,13 +56,13 @@ PaidStatement readPaidStatement(QSqlDatabase cn, const PaidStatementFilter &f)
     q = statementRows(f, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CAST(ROUND(PACKING_CHARGE * 100) AS BIGINT)), 0) "
                                         "FROM Invoice"));
     q.conditions << Condition{QStringLiteral("PACKING_CHARGE <> 0"), {}, true};
-    if (const auto r = db::firstRow(cn, q.sql(db::dialect(cn)), q.values())) {
+    if (const auto r = firstRow(cn, q)) {
         s.packingDocs = r->value(0).toLongLong();
         s.packingPaise = r->value(1).toLongLong();
     }
     q = statementRows(f, QStringLiteral("SELECT BOOKING_TYPE, COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0) FROM Invoice"));
     q.tail = QStringLiteral("GROUP BY BOOKING_TYPE ORDER BY CASE WHEN BOOKING_TYPE IS NULL THEN 0 ELSE 1 END, BOOKING_TYPE");
-    QSqlQuery types = db::exec(cn, q.sql(db::dialect(cn)), q.values());
+    QSqlQuery types = exec(cn, q);
     while (types.next())
         s.types.append({types.value(0).isNull() ? QStringLiteral("Normal") : types.value(0).toString(), types.value(1).toLongLong()});
     snapshot.commit();

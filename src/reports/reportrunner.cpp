@@ -123,12 +123,22 @@ QString cellText(const Column &c, const QVariant &v, int serial)
     return t;
 }
 
+QSqlQuery exec(QSqlDatabase cn, const ReportQuery &query)
+{
+    return db::exec(cn, query.sql(db::dialect(cn)), query.values());
+}
+
+std::optional<QSqlRecord> firstRow(QSqlDatabase cn, const ReportQuery &query)
+{
+    return db::firstRow(cn, query.sql(db::dialect(cn)), query.values());
+}
+
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
 {
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);
     db::readInBulk(cn);
-    QSqlQuery q = db::exec(cn, query.sql(db::dialect(cn)), query.values());
+    QSqlQuery q = exec(cn, query);
     q.setForwardOnly(true);
     QList<int> index;
     const QSqlRecord rec = q.record();

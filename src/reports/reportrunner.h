@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <functional>
 #include <optional>
 
@@ -31,6 +33,11 @@ struct ReportData {
 
     qint64 total(int column) const { return totals.value(column); }
 };
+
+// Runs a report's query on the connection: its text on the connection's engine, its values
+// bound (throws db::DbError). firstRow: the first row, if any.
+QSqlQuery exec(QSqlDatabase db, const ReportQuery &query);
+std::optional<QSqlRecord> firstRow(QSqlDatabase db, const ReportQuery &query);
 
 // Called every few hundred rows with the rows read so far; false cancels the run.
 using Progress = std::function<bool(int rowsRead)>;
