@@ -1,9 +1,11 @@
 #include "booking/invoicerow.h"
 
 #include "booking/invoicefit.h"
+#include "booking/series.h"
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/procedures/statementcache.h"
+#include "data/transaction.h"
 
 namespace booking {
 
@@ -162,6 +164,26 @@ void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumn
     for (const InvoiceColumn &c : columns)
         if (!c.serverNow) values << c.value(stored);
     db::proc::cachedExecCount(main, insertStatement(main, columns), values);
+}
+
+void insertInvoiceRecordingSeries(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns,
+                                  const QString &branchCode, const QString &hostName)
+{
+    const SeriesUpkeep upkeep = seriesBookingUpkeep(main, branchCode, row.ConsignmentNo, hostName);
+    if (db::dialect(main).updatesInWith()) {
+        const InvoiceRow stored = fittedToColumns(row);
+        QVariantList values = upkeep.values;
+        for (const InvoiceColumn &c : columns)
+            if (!c.serverNow) values << c.value(stored);
+        db::proc::cachedExecCount(main, QStringLiteral("WITH upkeep AS (") + upkeep.sql + QStringLiteral(") ")
+                                            + insertStatement(main, columns),
+                                  values);
+        return;
+    }
+    db::Transaction tx(main);
+    insertInvoice(main, row, columns);
+    db::proc::cachedExec(main, upkeep.sql, upkeep.values);
+    tx.commit();
 }
 
 const InvoiceColumns &invoiceFullColumns()

@@ -7,7 +7,6 @@
 #include "data/database.h"
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
-#include "data/transaction.h"
 #include "session/session.h"
 
 #include <QLocale>
@@ -264,10 +263,7 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
 
 void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns)
 {
-    db::Transaction tx(ctx.main);
-    insertInvoice(ctx.main, row, columns);
-    RecordSeriesBooking(ctx.main, ctx.branch, row.ConsignmentNo, ctx.hostName);
-    tx.commit();
+    insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
 }
 
 const SaveChecks &baseSaveChecks()

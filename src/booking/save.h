@@ -168,8 +168,8 @@ InvoiceRow buildBookingRow(const SaveState &state);
 // Error"); any other failure keeps the entry and Save for another try.
 SaveResult saveFailure(const db::DbError &err, const QString &region);
 
-// The insert (the columns given) and the series upkeep in one transaction of the monthly
-// connection; a failure rolls both back and is thrown.
+// The insert (the columns given) and the series upkeep, both or neither
+// (insertInvoiceRecordingSeries); a failure is thrown.
 void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns);
 
 // Checks the entry in the fixed order, prices "Paid" and "Acct. Party" bookings again,

@@ -107,17 +107,22 @@ bool IsOpenSeriesStart(QSqlDatabase main, qint64 n)
         .isValid();
 }
 
+SeriesUpkeep seriesBookingUpkeep(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName)
+{
+    // A number below the series' last one changes nothing, so the row is not written (nor
+    // waited on by the counters booking from the same series).
+    return {QStringLiteral("UPDATE ") + db::qualified(main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))
+                + QStringLiteral(" SET BOOKING_MACHINE = ?, LAST_BOOKING_NO = ?"
+                                 " WHERE BranchCode = ? AND BookingType = 'Computer' AND ActiveStatus = 0"
+                                 " AND InvoiceStartNo <= ? AND InvoiceEndNo >= ?"
+                                 " AND (LAST_BOOKING_NO IS NULL OR LAST_BOOKING_NO < ?)"),
+            {hostName, n, branchCode.trimmed(), n, n, n}};
+}
+
 void RecordSeriesBooking(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName)
 {
-    db::proc::cachedExec(main,
-             QStringLiteral("UPDATE ") + db::qualified(main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))
-                 + QStringLiteral(" SET BOOKING_MACHINE = CASE WHEN LAST_BOOKING_NO IS NULL OR LAST_BOOKING_NO < ?"
-                                  " THEN ? ELSE BOOKING_MACHINE END,"
-                                  " LAST_BOOKING_NO = CASE WHEN LAST_BOOKING_NO IS NULL OR LAST_BOOKING_NO < ?"
-                                  " THEN ? ELSE LAST_BOOKING_NO END"
-                                  " WHERE BranchCode = ? AND BookingType = 'Computer' AND ActiveStatus = 0"
-                                  " AND InvoiceStartNo <= ? AND InvoiceEndNo >= ?"),
-             {n, hostName, n, n, branchCode.trimmed(), n, n});
+    const SeriesUpkeep upkeep = seriesBookingUpkeep(main, branchCode, n, hostName);
+    db::proc::cachedExec(main, upkeep.sql, upkeep.values);
 }
 
 qint64 NextSeriesConsignNo(QSqlDatabase main, const QString &branchCode, const QString &hostName)

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 // Consignment-number series (InvoiceNoMaster of the configuration database) and the
@@ -49,6 +50,12 @@ bool IsOpenSeriesStart(QSqlDatabase main, qint64 n);
 // connection: the open series of the branch holding n records n as LAST_BOOKING_NO (never
 // moving it back) and the machine as BOOKING_MACHINE.
 void RecordSeriesBooking(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName);
+// That upkeep as a statement and its values, for a caller that runs it with its insert.
+struct SeriesUpkeep {
+    QString sql;
+    QVariantList values;
+};
+SeriesUpkeep seriesBookingUpkeep(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName);
 // The next number to propose from the series: after LAST_BOOKING_NO of the open series the
 // machine booked from last (else the branch's oldest open series), its start when nothing
 // was booked from it yet; 0 when the branch has no open series with a number left.

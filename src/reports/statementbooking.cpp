@@ -3,7 +3,6 @@
 #include "booking/series.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/transaction.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -113,10 +112,7 @@ StatementBookingResult bookStatementBill(const StatementBookingContext &ctx, con
         row.CreateDate = now;
         row.MachineID = ctx.hostName;
         row.Booked_Branch = ctx.branchCode;
-        db::Transaction tx(ctx.main);
-        booking::insertInvoice(ctx.main, row, statementColumns());
-        booking::RecordSeriesBooking(ctx.main, ctx.branchCode, n, ctx.hostName);
-        tx.commit();
+        booking::insertInvoiceRecordingSeries(ctx.main, row, statementColumns(), ctx.branchCode, ctx.hostName);
         StatementBookingResult r;
         r.kind = Kind::Booked;
         r.row = row;
