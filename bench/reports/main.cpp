@@ -60,13 +60,17 @@ void printPlan(QSqlDatabase main, const QString &name, const QString &sql, const
     while (plan.next()) std::printf("      %s\n", qPrintable(plan.value(lite ? 3 : 0).toString()));
 }
 
+// The plan of what reports::run executes (a statement's rows sorted in the program).
 void printPlan(QSqlDatabase main, const QString &name, const reports::ReportQuery &q)
 {
-    printPlan(main, name, q.sql(db::dialect(main)), q.values());
+    printPlan(main, name, q.unorderedSql(db::dialect(main)), q.values());
 }
 
+// TAMSELL_BENCH_ONLY=<text>: only the reports whose name holds the text are timed.
 void time(const QString &name, int repeats, const std::function<void()> &body)
 {
+    const QString only = qEnvironmentVariable("TAMSELL_BENCH_ONLY");
+    if (!only.isEmpty() && !name.contains(only)) return;
     std::vector<qint64> ns;
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer t;
@@ -133,6 +137,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     printPlan(main, QStringLiteral("statement of a day"), reports::modeStatementQuery(paidDay));
     printPlan(main, QStringLiteral("cancelled bills of a day"), cancelDay);
     printPlan(main, QStringLiteral("account-party statement of a month"), partyMonth);
+    printPlan(main, QStringLiteral("paid statement of the month"), paidMonth);
 
     time(QStringLiteral("paid statement, a day"), 9, [&] { fill(reports::modeStatementDefinition(), reports::modeStatementQuery(paidDay)); });
     time(QStringLiteral("paid statement, the month"), 3, [&] { fill(reports::modeStatementDefinition(), paidMonth); });

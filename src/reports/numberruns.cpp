@@ -14,6 +14,7 @@ QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, 
                        .arg(splitList, number)
                    + selection.select;
     inner.tail.clear();
+    inner.orderBy.clear();
     const QString order = split.isEmpty() ? QString() : QStringLiteral(", ") + split.join(QStringLiteral(", "));
     return QStringLiteral("SELECT %1MIN(RunNo) AS StartNo, MAX(RunNo) AS EndNo FROM (%2) runs "
                           "GROUP BY Stretch%3 ORDER BY Stretch, MIN(RunNo)%3")

@@ -54,11 +54,17 @@ struct ReportQuery {
     QString dayColumn;    // "BookingDate"; empty: no day range
     QDate from, to;
     QList<Condition> conditions;
-    QString tail;         // "ORDER BY ConsignmentNo"
+    QString tail;         // "GROUP BY ...", "ORDER BY BranchCode"
+    // A unique whole-number column the rows come in, ascending ("ConsignmentNo"): an
+    // ORDER BY ahead of the tail. run() sorts them in the program instead, so the server
+    // reads a month's rows the cheapest way rather than walking that column's index.
+    QString orderBy;
 
     // The statement text on the connection's engine, and its bound values. A range of
     // several days tells the planner how much of the month file it covers.
     QString sql(const db::Dialect &dialect) const;
+    // The same without the ORDER BY of orderBy.
+    QString unorderedSql(const db::Dialect &dialect) const;
     QVariantList values() const;
 };
 

@@ -3,14 +3,26 @@
 #include "data/database.h"
 #include "data/transaction.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace reports {
 
 QString ReportQuery::sql(const db::Dialect &dialect) const
+{
+    if (orderBy.isEmpty()) return unorderedSql(dialect);
+    ReportQuery ordered = *this;
+    ordered.orderBy.clear();
+    ordered.tail = QStringLiteral("ORDER BY ") + orderBy + (tail.isEmpty() ? QString() : QLatin1Char(' ') + tail);
+    return ordered.unorderedSql(dialect);
+}
+
+QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
 {
     QStringList where;
     if (!dayColumn.isEmpty()) {
@@ -133,24 +145,69 @@ std::optional<QSqlRecord> firstRow(QSqlDatabase cn, const ReportQuery &query)
     return db::firstRow(cn, query.sql(db::dialect(cn)), query.values());
 }
 
+namespace {
+// Puts the rows in the order of their keys and numbers the Serial columns again (rows
+// that came in order are left as they are).
+void sortByKey(ReportData &data, const ReportDefinition &def, std::vector<std::pair<qint64, int>> &keys)
+{
+    if (std::is_sorted(keys.begin(), keys.end())) return;
+    std::sort(keys.begin(), keys.end());
+    QList<QVariantList> sorted;
+    sorted.reserve(data.rows.size());
+    for (const auto &k : keys) sorted.append(std::move(data.rows[k.second]));
+    data.rows = std::move(sorted);
+    for (int i = 0; i < def.columns.size(); ++i)
+        if (def.columns[i].format == Format::Serial)
+            for (int r = 0; r < data.rows.size(); ++r) data.rows[r][i] = r + 1;
+}
+
+// A column's texts shared between rows while it holds few distinct ones (branch codes,
+// modes, destinations): a month's statement then keeps one copy of "MO" instead of
+// 290,000, which is most of what building and dropping its grid costs.
+class SharedTexts {
+public:
+    QVariant shared(QVariant v)
+    {
+        if (m_open && !v.isNull() && v.typeId() == QMetaType::QString) {
+            const auto it = m_seen.constFind(*static_cast<const QString *>(v.constData()));
+            if (it != m_seen.constEnd()) return *it;
+            if (m_seen.size() < 512) m_seen.insert(*static_cast<const QString *>(v.constData()), v);
+            else m_open = false;
+        }
+        return v;
+    }
+
+private:
+    QHash<QString, QVariant> m_seen;
+    bool m_open = true;
+};
+}  // namespace
+
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
 {
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);
     db::readInBulk(cn);
-    QSqlQuery q = exec(cn, query);
-    q.setForwardOnly(true);
+    QSqlQuery q = db::exec(cn, query.unorderedSql(db::dialect(cn)), query.values());
     QList<int> index;
     const QSqlRecord rec = q.record();
     for (const Column &c : def.columns) index << (c.field.isEmpty() ? -1 : rec.indexOf(c.field));
+    const int keyIndex = query.orderBy.isEmpty() ? -1 : rec.indexOf(query.orderBy);
+    if (!query.orderBy.isEmpty() && keyIndex < 0)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(query.orderBy));
+    std::vector<std::pair<qint64, int>> keys;
+    std::vector<SharedTexts> texts(static_cast<size_t>(def.columns.size()));
     int n = 0;
     while (q.next()) {
+        if (keyIndex >= 0) keys.emplace_back(q.value(keyIndex).toLongLong(), n);
         ++n;
         QVariantList row;
         row.reserve(def.columns.size());
         for (int i = 0; i < def.columns.size(); ++i) {
             const Column &c = def.columns[i];
-            const QVariant v = c.format == Format::Serial ? QVariant(n) : (index[i] < 0 ? QVariant() : q.value(index[i]));
+            const QVariant v = c.format == Format::Serial ? QVariant(n)
+                               : index[i] < 0           ? QVariant()
+                                                        : texts[size_t(i)].shared(q.value(index[i]));
             row << v;
             if (c.total) {
                 const auto x = c.format == Format::Weight ? toMilli(v) : toPaise(v);
@@ -164,6 +221,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
             return data;
         }
     }
+    if (keyIndex >= 0) sortByKey(data, def, keys);
     return data;
 }
 

@@ -12,12 +12,11 @@ const QString kInvoiceRows = QStringLiteral(
     "Rate_Type, BookingTime FROM Invoice");
 const QString kPrintRows =
     QStringLiteral("SELECT ConsignmentNo, FromAddress1, Destination, Weight, Amount FROM Invoice");
-const QString kByNumber = QStringLiteral("ORDER BY ConsignmentNo");
 
 Condition always(const QString &sql, const QVariant &v = {}) { return Condition{sql, v, true}; }
 Condition ifSet(const QString &sql, const QString &v) { return Condition{sql, v.trimmed(), false}; }
 
-ReportQuery days(const QString &select, const StatementFilter &f, const QString &tail)
+ReportQuery days(const QString &select, const StatementFilter &f, const QString &tail = {})
 {
     ReportQuery q;
     q.select = select;
@@ -25,6 +24,14 @@ ReportQuery days(const QString &select, const StatementFilter &f, const QString 
     q.from = f.from;
     q.to = f.to;
     q.tail = tail;
+    return q;
+}
+
+// The rows of a statement, in booking-number order.
+ReportQuery byNumber(const QString &select, const StatementFilter &f)
+{
+    ReportQuery q = days(select, f);
+    q.orderBy = QStringLiteral("ConsignmentNo");
     return q;
 }
 
@@ -43,7 +50,7 @@ StatementKind statementKind(const QString &mode, bool branchWise)
 
 ReportQuery modeStatementQuery(const StatementFilter &f)
 {
-    ReportQuery q = days(kInvoiceRows, f, kByNumber);
+    ReportQuery q = byNumber(kInvoiceRows, f);
     q.conditions = {always(QStringLiteral("TransactionMode = ?"), f.mode), always(QStringLiteral("CancelStatus = 0"))};
     if (!f.headOffice) q.conditions << always(QStringLiteral("BranchCode = ?"), f.userBranch);
     q.conditions << ifSet(QStringLiteral("BranchCode = ?"), f.branch)
@@ -56,7 +63,7 @@ ReportQuery modeStatementQuery(const StatementFilter &f)
 
 ReportQuery branchWiseStatementQuery(const StatementFilter &f)
 {
-    ReportQuery q = days(kPrintRows, f, kByNumber);
+    ReportQuery q = byNumber(kPrintRows, f);
     q.conditions = {always(QStringLiteral("BookingMode = 'Computer'")), always(QStringLiteral("CancelStatus = 0")),
                     always(QStringLiteral("TransactionMode = ?"), kAcctParty)};
     if (f.headOffice)
@@ -71,7 +78,7 @@ ReportQuery branchWiseStatementQuery(const StatementFilter &f)
 
 ReportQuery reprintQuery(StatementKind kind, const StatementFilter &f)
 {
-    ReportQuery q = days(kPrintRows, f, kByNumber);
+    ReportQuery q = byNumber(kPrintRows, f);
     q.conditions = {always(QStringLiteral("CancelStatus = 0"))};
     switch (kind) {
     case StatementKind::Mode:

@@ -124,7 +124,8 @@ private slots:
     }
 
     // Three bookings: rows 1-3, an empty row 4, "Total" and the sum in row 5; a null amount
-    // is empty (or "0.00" in the branch-wise grid) and adds nothing.
+    // is empty (or "0.00" in the branch-wise grid) and adds nothing. Stored out of number
+    // order, they are listed and numbered in it.
     void grid_data() { testsupport::addEngineColumn(); }
     void grid()
     {
@@ -132,7 +133,7 @@ private slots:
         QSqlDatabase db = openMonth(server, QStringLiteral("grid"));
         FixtureBooking x;
         x.at = at(10);
-        for (auto [n, amount] : {std::pair<qint64, QVariant>{1, 12.3}, {2, QVariant()}, {3, 549.2}}) {
+        for (auto [n, amount] : {std::pair<qint64, QVariant>{3, 549.2}, {1, 12.3}, {2, QVariant()}}) {
             x.number = n;
             x.amount = amount;
             insertBooking(db, x);
@@ -142,6 +143,9 @@ private slots:
         m.setReport(modeStatementDefinition(), data);
         QCOMPARE(m.gridRows(), 6);  // n + 3 with the heading row
         QCOMPARE(m.text(0, 0), QStringLiteral("1"));
+        QCOMPARE(m.text(0, 1), QStringLiteral("1"));
+        QCOMPARE(m.text(2, 0), QStringLiteral("3"));
+        QCOMPARE(m.text(2, 1), QStringLiteral("3"));
         QCOMPARE(m.text(0, 4), QStringLiteral("1.500"));
         QCOMPARE(m.text(0, 5), QStringLiteral("12.30"));
         QCOMPARE(m.text(1, 5), QString());
