@@ -130,6 +130,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     reports::StatementFilter acct = f;
     acct.mode = reports::kAcctParty;
     acct.party = QStringLiteral("MO001");
+    acct.officeType = QStringLiteral("BRANCH");  // a branch login: no collection centre condition
     const reports::ReportQuery partyMonth = reports::branchWiseStatementQuery(acct);
     reports::StatementFilter paidDay = f;
     paidDay.from = paidDay.to = day;
@@ -143,6 +144,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     time(QStringLiteral("paid statement, the month"), 3, [&] { fill(reports::modeStatementDefinition(), paidMonth); });
     std::printf("    (%d rows)\n", model.dataRows());
     time(QStringLiteral("party statement, the month"), 5, [&] { fill(reports::branchWiseStatementDefinition(), partyMonth); });
+    std::printf("    (%d rows)\n", model.dataRows());
     time(QStringLiteral("daily overall, a day"), 9, [&] {
         reports::ReportData d;
         d.rows = reports::dailyOverallGridRows(reports::readDailyOverall(main, {day, QStringLiteral("MO"), {}, QStringLiteral("BRANCH"), {}}));
