@@ -1,9 +1,9 @@
 #include "reports/reportrunner.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/transaction.h"
 
-#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
@@ -160,27 +160,6 @@ void sortByKey(ReportData &data, const ReportDefinition &def, std::vector<std::p
         if (def.columns[i].format == Format::Serial)
             for (int r = 0; r < data.rows.size(); ++r) data.rows[r][i] = r + 1;
 }
-
-// A column's texts shared between rows while it holds few distinct ones (branch codes,
-// modes, destinations): a month's statement then keeps one copy of "MO" instead of
-// 290,000, which is most of what building and dropping its grid costs.
-class SharedTexts {
-public:
-    QVariant shared(QVariant v)
-    {
-        if (m_open && !v.isNull() && v.typeId() == QMetaType::QString) {
-            const auto it = m_seen.constFind(*static_cast<const QString *>(v.constData()));
-            if (it != m_seen.constEnd()) return *it;
-            if (m_seen.size() < 512) m_seen.insert(*static_cast<const QString *>(v.constData()), v);
-            else m_open = false;
-        }
-        return v;
-    }
-
-private:
-    QHash<QString, QVariant> m_seen;
-    bool m_open = true;
-};
 }  // namespace
 
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
@@ -188,15 +167,13 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);
     db::readInBulk(cn);
-    QSqlQuery q = db::exec(cn, query.unorderedSql(db::dialect(cn)), query.values());
+    db::BulkRead q(cn, query.unorderedSql(db::dialect(cn)), query.values());
     QList<int> index;
-    const QSqlRecord rec = q.record();
-    for (const Column &c : def.columns) index << (c.field.isEmpty() ? -1 : rec.indexOf(c.field));
-    const int keyIndex = query.orderBy.isEmpty() ? -1 : rec.indexOf(query.orderBy);
+    for (const Column &c : def.columns) index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
+    const int keyIndex = query.orderBy.isEmpty() ? -1 : q.indexOf(query.orderBy);
     if (!query.orderBy.isEmpty() && keyIndex < 0)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(query.orderBy));
     std::vector<std::pair<qint64, int>> keys;
-    std::vector<SharedTexts> texts(static_cast<size_t>(def.columns.size()));
     int n = 0;
     while (q.next()) {
         if (keyIndex >= 0) keys.emplace_back(q.value(keyIndex).toLongLong(), n);
@@ -207,7 +184,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
             const Column &c = def.columns[i];
             const QVariant v = c.format == Format::Serial ? QVariant(n)
                                : index[i] < 0           ? QVariant()
-                                                        : texts[size_t(i)].shared(q.value(index[i]));
+                                                        : q.value(index[i]);
             row << v;
             if (c.total) {
                 const auto x = c.format == Format::Weight ? toMilli(v) : toPaise(v);

@@ -1,3 +1,4 @@
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/numbers.h"
@@ -257,6 +258,55 @@ private slots:
         QCOMPARE(mapSize(), 0);
         db::readInBulk(cn);
         QVERIFY(mapSize() > 0);
+    }
+
+    // A bulk read hands back what a query does (types and values, NULL and empty text,
+    // letters beyond ASCII, bound texts and dates), with a column's repeated texts shared.
+    void bulkReadAsQuery_data() { testsupport::addEngineColumn(); }
+    void bulkReadAsQuery()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE bulk_t (n BIGINT, w NUMERIC(10,3), r REAL, s VARCHAR(60), at TIMESTAMP)"));
+        const QDateTime at(QDate(2026, 12, 10), QTime(10, 30));
+        const QVariantList rows[] = {{1, 1.5, 2.25, QStringLiteral("MO"), at},
+                                     {2, QVariant(), QVariant(), QString(""), at.addDays(1)},
+                                     {3, 0.125, 0, QStringLiteral("Ünïcode 'q' %_"), QVariant()},
+                                     {4, 12, -1.5, QStringLiteral("MO"), at},
+                                     {5, 1, 1, QStringLiteral("skip"), at}};
+        for (const QVariantList &r : rows)
+            db::exec(cn, QStringLiteral("INSERT INTO bulk_t (n, w, r, s, at) VALUES (?, ?, ?, ?, ?)"), r);
+        const QString sql = QStringLiteral("SELECT n, w, r, s, at FROM bulk_t WHERE (s <> ? OR s IS NULL) AND (at >= ? OR at IS NULL) ORDER BY n");
+        const QVariantList values{QStringLiteral("skip"), at};
+        QList<QVariantList> want;
+        for (QSqlQuery q = db::exec(cn, sql, values); q.next();)
+            want << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
+        QCOMPARE(want.size(), 4);
+        db::BulkRead b(cn, sql, values);
+        QCOMPARE(b.indexOf(QStringLiteral("S")), 3);
+        QCOMPARE(b.indexOf(QStringLiteral("missing")), -1);
+        QList<QVariantList> read;
+        for (const QVariantList &w : want) {
+            QVERIFY(b.next());
+            QVariantList row;
+            for (int i = 0; i < 5; ++i) {
+                const QVariant got = b.value(i);
+                QCOMPARE(got.isNull(), w[i].isNull());
+                if (!w[i].isNull()) {
+                    QCOMPARE(got.typeId(), w[i].typeId());
+                    QCOMPARE(got, w[i]);
+                }
+                row << got;
+            }
+            read << row;
+        }
+        QVERIFY(!b.next());
+        QCOMPARE(read[1].value(3).toString(), QString(""));
+        QCOMPARE(read[2].value(3).toString(), QStringLiteral("Ünïcode 'q' %_"));
+        QCOMPARE(read[0].value(3).toString().constData(), read[3].value(3).toString().constData());
+        // A failing statement is a database error.
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::BulkRead(cn, QStringLiteral("SELECT no_such_column FROM bulk_t"), {}));
     }
 
     void serverClock_data() { testsupport::addEngineColumn(); }

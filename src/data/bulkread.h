@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace db {
+
+// A SELECT read row by row, for statements that return many rows (a month's statement).
+// Values are bound as db::exec binds them. On SQLite the values come straight from the
+// engine: text as QString (from the file's UTF-8), whole numbers as qint64, reals as
+// double, NULL as a null QVariant. Through QtSql every text is first turned into UTF-16
+// by the engine and then copied, which for a month's 290,000 rows costs as much as the
+// query itself. On PostgreSQL the rows are read through QSqlQuery. Texts repeated down
+// a column (while it holds few distinct ones) share one copy. The read sees the
+// connection's own state (its transaction, its memory map). Throws DbError.
+class BulkRead {
+public:
+    BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values);
+    ~BulkRead();
+    BulkRead(const BulkRead &) = delete;
+    BulkRead &operator=(const BulkRead &) = delete;
+
+    // The position of a result column by its name (case-insensitive); -1 when absent.
+    int indexOf(const QString &name) const;
+    // Moves to the next row; false after the last.
+    bool next();
+    QVariant value(int column) const;
+
+    struct Source;
+
+private:
+    std::unique_ptr<Source> m_source;
+};
+
+}  // namespace db
