@@ -156,14 +156,21 @@ void insertInvoice(QSqlDatabase main, const InvoiceRow &row)
     insertInvoice(main, row, invoiceBaseColumnTable());
 }
 
-void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns)
+namespace {
+// The values of insertStatement's marks, appended to `values`.
+QVariantList withInsertValues(QVariantList values, const InvoiceRow &row, const InvoiceColumns &columns)
 {
     const InvoiceRow stored = fittedToColumns(row);
-    QVariantList values;
-    values.reserve(static_cast<qsizetype>(columns.size()));
+    values.reserve(values.size() + static_cast<qsizetype>(columns.size()));
     for (const InvoiceColumn &c : columns)
         if (!c.serverNow) values << c.value(stored);
-    db::proc::cachedExecCount(main, insertStatement(main, columns), values);
+    return values;
+}
+}  // namespace
+
+void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns)
+{
+    db::proc::cachedExecCount(main, insertStatement(main, columns), withInsertValues({}, row, columns));
 }
 
 void insertInvoiceRecordingSeries(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns,
@@ -171,13 +178,9 @@ void insertInvoiceRecordingSeries(QSqlDatabase main, const InvoiceRow &row, cons
 {
     const SeriesUpkeep upkeep = seriesBookingUpkeep(main, branchCode, row.ConsignmentNo, hostName);
     if (db::dialect(main).updatesInWith()) {
-        const InvoiceRow stored = fittedToColumns(row);
-        QVariantList values = upkeep.values;
-        for (const InvoiceColumn &c : columns)
-            if (!c.serverNow) values << c.value(stored);
         db::proc::cachedExecCount(main, QStringLiteral("WITH upkeep AS (") + upkeep.sql + QStringLiteral(") ")
                                             + insertStatement(main, columns),
-                                  values);
+                                  withInsertValues(upkeep.values, row, columns));
         return;
     }
     db::Transaction tx(main);

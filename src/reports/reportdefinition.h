@@ -56,8 +56,9 @@ struct ReportQuery {
     QList<Condition> conditions;
     QString tail;         // "GROUP BY ...", "ORDER BY BranchCode"
     // A unique whole-number column the rows come in, ascending ("ConsignmentNo"): an
-    // ORDER BY ahead of the tail. run() sorts them in the program instead, so the server
-    // reads a month's rows the cheapest way rather than walking that column's index.
+    // ORDER BY after the tail (which then has none of its own). run() sorts them in the
+    // program instead, so the server reads a month's rows the cheapest way rather than
+    // walking that column's index.
     QString orderBy;
 
     // The statement text on the connection's engine, and its bound values. A range of

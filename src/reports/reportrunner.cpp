@@ -18,7 +18,7 @@ QString ReportQuery::sql(const db::Dialect &dialect) const
     if (orderBy.isEmpty()) return unorderedSql(dialect);
     ReportQuery ordered = *this;
     ordered.orderBy.clear();
-    ordered.tail = QStringLiteral("ORDER BY ") + orderBy + (tail.isEmpty() ? QString() : QLatin1Char(' ') + tail);
+    ordered.tail = (tail.isEmpty() ? QString() : tail + QLatin1Char(' ')) + QStringLiteral("ORDER BY ") + orderBy;
     return ordered.unorderedSql(dialect);
 }
 
