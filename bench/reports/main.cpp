@@ -67,6 +67,7 @@ void printPlan(QSqlDatabase main, const QString &name, const reports::ReportQuer
 }
 
 // TAMSELL_BENCH_ONLY=<text>: only the reports whose name holds the text are timed.
+// TAMSELL_BENCH_EACH=1: each run's time is printed too.
 void time(const QString &name, int repeats, const std::function<void()> &body)
 {
     const QString only = qEnvironmentVariable("TAMSELL_BENCH_ONLY");
@@ -79,6 +80,8 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
         ns.push_back(t.nsecsElapsed());
     }
     const bench::Stats s = bench::stats(ns);
+    if (qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH"))
+        for (const qint64 t : ns) std::printf("    %.1f ms\n", t / 1e6);
     std::printf("  %-34s median %8.1f ms   p99 %8.1f ms\n", qPrintable(name), s.median, s.p99);
 }
 

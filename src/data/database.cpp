@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/dialect.h"
+#include "data/sidebyside.h"
 
 #include <QLoggingCategory>
 
@@ -212,8 +213,16 @@ QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, 
     return db;
 }
 
+QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &dbServer, const QString &database)
+{
+    ConnInfo info{dbServer, database, {}, {}};  // the name is that of a connection open() made
+    return dbServer.engine == Engine::SQLite ? openSqlite(connectionName, dbServer, database, info)
+                                             : openPostgres(connectionName, dbServer, database);
+}
+
 void close(const QString &connectionName)
 {
+    closeSideReaders(connectionName);
     registry().remove(connectionName);
     if (!QSqlDatabase::contains(connectionName))
         return;

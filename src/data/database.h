@@ -35,6 +35,11 @@ inline bool isSqlite(const QSqlDatabase &db) { return engineOf(db) == Engine::SQ
 // ServerUnreachable, DatabaseNotFound (never creates the database) or Other.
 QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, const QString &database);
 void close(const QString &connectionName);
+// Opens a connection like open() for work in one other thread: the connection is not
+// listed with the layer's own, so only exec, BulkRead and readInBulk serve on it (the
+// calls that look a connection up refuse it). The caller closes and removes it in that
+// thread. `database` is the database of a connection open() made. Throws as open().
+QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &dbServer, const QString &database);
 // Before a new piece of work on a long-lived connection: when the server dropped it (a
 // restart, a network break) or its SQLite file is no longer the one it opened (removed
 // and put back), opens it again on the same server and database. True when the

@@ -58,7 +58,8 @@ struct ReportQuery {
     // A unique whole-number column the rows come in, ascending ("ConsignmentNo"): an
     // ORDER BY after the tail (which then has none of its own). run() sorts them in the
     // program instead, so the server reads a month's rows the cheapest way rather than
-    // walking that column's index.
+    // walking that column's index. Such a query without a tail reads every row on its
+    // own, so run() reads a range of a week or more in runs of days side by side.
     QString orderBy;
 
     // The statement text on the connection's engine, and its bound values. A range of

@@ -2,13 +2,17 @@
 
 #include "data/bulkread.h"
 #include "data/database.h"
+#include "data/sidebyside.h"
 #include "data/transaction.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QTime>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace reports {
@@ -146,37 +150,47 @@ std::optional<QSqlRecord> firstRow(QSqlDatabase cn, const ReportQuery &query)
 }
 
 namespace {
-// Puts the rows in the order of their keys and numbers the Serial columns again (rows
-// that came in order are left as they are).
-void sortByKey(ReportData &data, const ReportDefinition &def, std::vector<std::pair<qint64, int>> &keys)
-{
-    if (std::is_sorted(keys.begin(), keys.end())) return;
-    std::sort(keys.begin(), keys.end());
-    QList<QVariantList> sorted;
-    sorted.reserve(data.rows.size());
-    for (const auto &k : keys) sorted.append(std::move(data.rows[k.second]));
-    data.rows = std::move(sorted);
-    for (int i = 0; i < def.columns.size(); ++i)
-        if (def.columns[i].format == Format::Serial)
-            for (int r = 0; r < data.rows.size(); ++r) data.rows[r][i] = r + 1;
-}
-}  // namespace
+// The rows of one part of a run, before the parts are joined.
+struct PartRows {
+    QList<QVariantList> rows;
+    std::vector<std::pair<qint64, int>> keys;  // (key, row) when the rows are ordered by a key
+    QList<qint64> totals;
+};
 
-ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
+// The parts a run reads side by side: a range of a week or more, when the program
+// orders the rows (orderBy, no tail), in two to four runs of days (one a core); else the
+// query whole.
+QList<ReportQuery> partsOf(const ReportQuery &query)
 {
-    ReportData data;
-    data.totals = QList<qint64>(def.columns.size(), 0);
+    const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
+    if (query.orderBy.isEmpty() || !query.tail.isEmpty() || query.dayColumn.isEmpty() || days < 7) return {query};
+    const int n = qBound(2, QThread::idealThreadCount(), 4);
+    QList<ReportQuery> parts;
+    for (int i = 0; i < n; ++i) {
+        ReportQuery q = query;
+        q.from = query.from.addDays(days * i / n);
+        q.to = query.from.addDays(days * (i + 1) / n - 1);
+        parts << q;
+    }
+    return parts;
+}
+
+// Reads one statement's rows into `out`. more(rows) is told of every 500 rows read;
+// false stops the read.
+void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
+              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more)
+{
+    out.totals = QList<qint64>(def.columns.size(), 0);
     db::readInBulk(cn);
-    db::BulkRead q(cn, query.unorderedSql(db::dialect(cn)), query.values());
+    db::BulkRead q(cn, sql, values);
     QList<int> index;
     for (const Column &c : def.columns) index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
-    const int keyIndex = query.orderBy.isEmpty() ? -1 : q.indexOf(query.orderBy);
-    if (!query.orderBy.isEmpty() && keyIndex < 0)
-        throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(query.orderBy));
-    std::vector<std::pair<qint64, int>> keys;
+    const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
+    if (!orderBy.isEmpty() && keyIndex < 0)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(orderBy));
     int n = 0;
     while (q.next()) {
-        if (keyIndex >= 0) keys.emplace_back(q.value(keyIndex).toLongLong(), n);
+        if (keyIndex >= 0) out.keys.emplace_back(q.value(keyIndex).toLongLong(), n);
         ++n;
         QVariantList row;
         row.reserve(def.columns.size());
@@ -188,18 +202,79 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
             row << v;
             if (c.total) {
                 const auto x = c.format == Format::Weight ? toMilli(v) : toPaise(v);
-                if (x) data.totals[i] += *x;
+                if (x) out.totals[i] += *x;
             }
         }
-        data.rows.append(std::move(row));
-        if (progress && n % 500 == 0 && !progress(n)) {
-            data.cancelled = true;
-            data.rows.clear();
-            return data;
-        }
+        out.rows.append(std::move(row));
+        if (n % 500 == 0 && !more(500)) return;
     }
-    if (keyIndex >= 0) sortByKey(data, def, keys);
+}
+
+// Joins the parts in their order; the rows then follow their keys, and the Serial
+// columns number them again when the rows moved or came from several parts.
+ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
+{
+    ReportData data;
+    data.totals = QList<qint64>(def.columns.size(), 0);
+    std::vector<std::pair<qint64, int>> keys;
+    for (PartRows &p : parts) {
+        const int offset = int(data.rows.size());
+        for (const auto &k : p.keys) keys.emplace_back(k.first, k.second + offset);
+        if (data.rows.isEmpty()) data.rows = std::move(p.rows);
+        else data.rows.append(std::move(p.rows));
+        for (int i = 0; i < data.totals.size(); ++i) data.totals[i] += p.totals.value(i);
+    }
+    bool renumber = parts.size() > 1;
+    if (!std::is_sorted(keys.begin(), keys.end())) {
+        std::sort(keys.begin(), keys.end());
+        QList<QVariantList> sorted;
+        sorted.reserve(data.rows.size());
+        for (const auto &k : keys) sorted.append(std::move(data.rows[k.second]));
+        data.rows = std::move(sorted);
+        renumber = true;
+    }
+    if (renumber)
+        for (int i = 0; i < def.columns.size(); ++i)
+            if (def.columns[i].format == Format::Serial)
+                for (int r = 0; r < data.rows.size(); ++r) data.rows[r][i] = r + 1;
     return data;
+}
+}  // namespace
+
+ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
+{
+    const QList<ReportQuery> queries = partsOf(query);
+    QStringList texts;
+    QList<QVariantList> values;
+    for (const ReportQuery &q : queries) {
+        texts << q.unorderedSql(db::dialect(cn));
+        values << q.values();
+    }
+    std::vector<PartRows> parts(size_t(queries.size()));
+    // Progress is told on this thread only; a cancel stops every part.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> read{0};
+    std::atomic<bool> cancelled{false};
+    const auto tell = [&] {
+        if (progress && !progress(read)) cancelled = true;
+    };
+    db::readSideBySide(
+        cn, int(queries.size()),
+        [&](int part, QSqlDatabase partCn) {
+            readRows(partCn, def, texts[part], values[part], query.orderBy, parts[size_t(part)], [&](int rows) {
+                read += rows;
+                if (std::this_thread::get_id() == caller) tell();
+                return !cancelled;
+            });
+        },
+        tell);
+    if (cancelled) {
+        ReportData none;
+        none.totals = QList<qint64>(def.columns.size(), 0);
+        none.cancelled = true;
+        return none;
+    }
+    return join(parts, def);
 }
 
 }  // namespace reports

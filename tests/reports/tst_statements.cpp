@@ -1,3 +1,4 @@
+#include "data/transaction.h"
 #include "reports/reportgridmodel.h"
 #include "reports/statements.h"
 #include "support/testdb.h"
@@ -160,6 +161,54 @@ private slots:
         m.setReport(branchWiseStatementDefinition(), branchWise);
         QCOMPARE(m.text(1, 5), QStringLiteral("0.00"));
         QCOMPARE(m.text(4, 5), QStringLiteral("561.50"));
+    }
+
+    // A month is read a few days at a time side by side: every booking once (the edges
+    // of the runs of days included), in number order, numbered 1..n, totalled exactly,
+    // as when the parts are read one after the other inside a transaction.
+    void monthReadInParts_data() { testsupport::addEngineColumn(); }
+    void monthReadInParts()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("gcnMain"));
+        QList<QDateTime> times = {at(1, "00:00:00"), at(31, "23:59:59")};
+        for (int day : {7, 10, 15, 20, 23}) times << at(day, "23:59:59") << at(day + 1, "00:00:00");
+        for (int day = 2; day <= 30; day += 3) times << at(day);
+        std::sort(times.begin(), times.end());
+        StatementFilter f = filter(false);
+        f.from = QDate(2026, 12, 1);
+        f.to = QDate(2026, 12, 31);
+        const ReportDefinition def = modeStatementDefinition();
+        // Later days with lower numbers (the program puts the parts in order), then with
+        // higher ones (the parts come in order and are only numbered again).
+        for (const bool rising : {false, true}) {
+            db::exec(db, QStringLiteral("DELETE FROM Invoice"));
+            FixtureBooking x;
+            qint64 paise = 0;
+            for (int i = 0; i < times.size(); ++i) {
+                x.number = rising ? 1000 + i : 1000 + qint64(times.size()) - i;
+                x.at = times[i];
+                x.amount = double(x.number) / 100;
+                paise += x.number;
+                insertBooking(db, x);
+            }
+            x.at = at(12);
+            x.number = 2000;
+            x.cancel = 1;
+            insertBooking(db, x);  // cancelled: out
+            const ReportData parts = run(db, def, modeStatementQuery(f));
+            QCOMPARE(parts.rows.size(), times.size());
+            const qint64 first = rising ? 1000 : 1001;
+            for (int r = 0; r < parts.rows.size(); ++r) {
+                QCOMPARE(parts.rows[r][0].toInt(), r + 1);
+                QCOMPARE(parts.rows[r][1].toLongLong(), first + r);
+            }
+            QCOMPARE(parts.total(5), paise);
+            db::Transaction whole(db, db::Transaction::Kind::Snapshot);
+            const ReportData one = run(db, def, modeStatementQuery(f));
+            QCOMPARE(one.rows, parts.rows);
+            QCOMPARE(one.totals, parts.totals);
+        }
     }
 
     void exactMoney_data()

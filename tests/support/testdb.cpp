@@ -1,4 +1,6 @@
 #include "support/testdb.h"
+
+#include "data/sidebyside.h"
 #include "support/testprocess.h"
 
 #include "data/database.h"
@@ -123,7 +125,7 @@ TestServer::~TestServer()
 {
     // Connections opened by the test on this server go first.
     for (const QString &name : QSqlDatabase::connectionNames()) {
-        if (name == m_pgAdminName) continue;
+        if (name == m_pgAdminName || name.startsWith(db::kSideReaderPrefix)) continue;  // they go with their own
         bool mine = false;
         {
             const QSqlDatabase c = QSqlDatabase::database(name, false);

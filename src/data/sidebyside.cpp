@@ -1,0 +1,209 @@
+#include "data/sidebyside.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/dialect.h"
+#include "data/transaction.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace db {
+
+namespace {
+
+// A thread with a connection of its own to the database of a caller's connection, kept
+// between reads: a fresh SQLite connection maps the file anew, which costs more than a
+// part of a month's read itself. A PostgreSQL connection is let go after a minute
+// without work, so counters hold no idle server connections.
+class SideReader {
+public:
+    SideReader(const ServerSetting &server, const QString &database)
+        : m_server(server), m_database(database), m_thread([this] { loop(); })
+    {
+    }
+    ~SideReader()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    // Runs the read on this reader's connection. The future holds false when the
+    // connection could not be opened, and any failure of the read.
+    std::future<bool> submit(std::function<void(QSqlDatabase)> read)
+    {
+        std::promise<bool> done;
+        std::future<bool> result = done.get_future();
+        {
+            std::lock_guard lock(m_mutex);
+            m_read = std::move(read);
+            m_done = std::move(done);
+            m_pending = true;
+        }
+        m_wake.notify_all();
+        return result;
+    }
+
+private:
+    void loop()
+    {
+        static std::atomic<int> serial{0};
+        const QString name = kSideReaderPrefix + QString::number(++serial);
+        const auto idle = m_server.engine == Engine::Postgres ? std::chrono::seconds(60) : std::chrono::hours(24 * 365);
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            if (!m_wake.wait_for(lock, idle, [this] { return m_pending || m_stopping; })) {
+                close(name);  // idle: the server gets its connection back
+                continue;
+            }
+            if (m_stopping) break;
+            auto read = std::move(m_read);
+            auto done = std::move(m_done);
+            m_pending = false;
+            lock.unlock();
+            run(name, read, done);
+            lock.lock();
+        }
+        lock.unlock();
+        close(name);
+    }
+
+    void run(const QString &name, const std::function<void(QSqlDatabase)> &read, std::promise<bool> &done)
+    {
+        QSqlDatabase cn = QSqlDatabase::database(name, false);
+        if (!cn.isOpen()) {
+            close(name);
+            try {
+                cn = openUnlisted(name, m_server, m_database);
+            } catch (const DbError &) {
+                cn = QSqlDatabase();
+                close(name);
+                done.set_value(false);
+                return;
+            }
+        }
+        try {
+            read(cn);
+            done.set_value(true);
+        } catch (...) {
+            cn = QSqlDatabase();
+            close(name);  // opened again for the next read, should the failure be the connection's
+            done.set_exception(std::current_exception());
+        }
+    }
+
+    static void close(const QString &name)
+    {
+        if (!QSqlDatabase::contains(name)) return;
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    const ServerSetting m_server;
+    const QString m_database;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::function<void(QSqlDatabase)> m_read;
+    std::promise<bool> m_done;
+    bool m_pending = false;
+    bool m_stopping = false;
+    std::thread m_thread;  // last: starts once the rest is set
+};
+
+// The readers beside each caller's connection, by its name (used on the callers' thread).
+using Readers = std::vector<std::unique_ptr<SideReader>>;
+std::map<QString, Readers> &readers()
+{
+    static std::map<QString, Readers> r;
+    return r;
+}
+
+Readers &readersOf(const QSqlDatabase &cn, int count)
+{
+    static bool cleanup = false;
+    if (!cleanup && QCoreApplication::instance()) {
+        qAddPostRoutine([] { readers().clear(); });  // before QtSql's own ends
+        cleanup = true;
+    }
+    Readers &list = readers()[cn.connectionName()];
+    while (int(list.size()) < count) list.push_back(std::make_unique<SideReader>(serverOf(cn), databaseOf(cn)));
+    return list;
+}
+
+}  // namespace
+
+void closeSideReaders(const QString &connectionName)
+{
+    readers().erase(connectionName);
+}
+
+void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std::function<void()> &poll)
+{
+    if (parts <= 1 || Transaction::depth(cn) > 0) {
+        for (int i = 0; i < parts; ++i) read(i, cn);
+        return;
+    }
+    Readers &side = readersOf(cn, parts - 1);
+    Transaction snapshot(cn, Transaction::Kind::Snapshot);
+    QString snapshotId;
+    if (!isSqlite(cn)) {
+        // The name goes into the statement as it stands (SET takes no parameter): the
+        // server's own, checked to be one.
+        snapshotId = scalar(cn, QStringLiteral("SELECT pg_export_snapshot()")).toString();
+        static const QRegularExpression shape(QStringLiteral("^[0-9A-Fa-f-]+$"));
+        if (!shape.match(snapshotId).hasMatch())
+            throw DbError(ErrorKind::Other, QStringLiteral("Unexpected snapshot name %1").arg(snapshotId));
+    }
+    std::vector<std::future<bool>> others;
+    for (int i = 1; i < parts; ++i)
+        others.push_back(side[size_t(i - 1)]->submit([i, &read, snapshotId](QSqlDatabase partCn) {
+            if (snapshotId.isEmpty()) {
+                read(i, partCn);
+                return;
+            }
+            exec(partCn, dialect(partCn).beginSnapshot());
+            try {
+                exec(partCn, QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(snapshotId));
+                read(i, partCn);
+            } catch (...) {
+                QSqlQuery(partCn).exec(QStringLiteral("ROLLBACK"));
+                throw;
+            }
+            exec(partCn, QStringLiteral("COMMIT"));
+        }));
+    std::exception_ptr failure;
+    try {
+        read(0, cn);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (int i = 1; i < parts; ++i) {
+        std::future<bool> &other = others[size_t(i - 1)];
+        while (other.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            if (poll) poll();
+        try {
+            if (!other.get() && !failure) read(i, cn);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    snapshot.commit();
+}
+
+}  // namespace db

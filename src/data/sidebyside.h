@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace db {
+
+// Reads the parts of one large read side by side (a month's rows a week at a time):
+// part 0 on the connection itself, every other part in a thread of its own on a
+// connection of its own to the same database, kept for the next read (see SideReader).
+// - PostgreSQL: every part reads the one snapshot of a read-only transaction on the
+//   connection, exported to the others, so the parts together are one read.
+// - SQLite: each part sees the file as its own read starts.
+// - When the connection is inside a transaction, or a part's connection cannot be
+//   opened (the server's connection limit), that part is read on the connection itself
+//   after its own, so every part is read and sees what the caller would see.
+// read(part, connection) runs in the part's thread and uses only the connection it is
+// given. poll() runs on the calling thread, about every 50 ms while other parts are still
+// being read. After every part has ended, the first failure is thrown (DbError).
+using PartRead = std::function<void(int part, QSqlDatabase cn)>;
+void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std::function<void()> &poll = {});
+
+// Ends the threads and connections kept beside the named connection (db::close does).
+void closeSideReaders(const QString &connectionName);
+// The connections kept beside others are named with this, and belong to their threads.
+inline const QString kSideReaderPrefix = QStringLiteral("tamsellSideRead");
+
+}  // namespace db
