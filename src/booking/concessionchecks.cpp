@@ -60,18 +60,6 @@ Effects keepSave(Effects more = {})
     };
 }
 
-// A ten-digit mobile number in a consignee line (the SMS destinations): longer or not a number is refused.
-std::optional<QString> consigneeMobileRefusal(const QString &line)
-{
-    const QString t = line.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    if (t.size() > 10) return QStringLiteral("Enter 10 Digits Mobile No.");
-    bool ok = false;
-    t.toDouble(&ok);
-    if (!ok) return QStringLiteral("Enter Mobile No. (10 digits)");
-    return std::nullopt;
-}
-
 // Steps before the month check: delivery type, pincode, the number's check, the branch, the date.
 SaveChecks entryChecks()
 {
