@@ -131,6 +131,13 @@ private slots:
         messages.clear();
         w.cmdPreview_Click();  // 11 Dec lies between the dates: not checked
         QVERIFY(messages.messages.isEmpty());
+        w.dtpFromDate->setDate(QDate(2026, 12, 1));
+        w.dtpToDate->setDate(QDate(2026, 12, 31));
+        w.cmdPreview_Click();  // the month, read in runs of days side by side
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(w.grid()->gridRows(), 6);
+        QCOMPARE(w.grid()->text(2, 0), QStringLiteral("3"));
+        QCOMPARE(w.grid()->text(4, 5), QStringLiteral("300.00"));
 
         w.dtpFromDate->setDate(QDate(2026, 12, 20));
         w.dtpToDate->setDate(QDate(2026, 12, 20));
