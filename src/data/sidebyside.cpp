@@ -83,27 +83,36 @@ private:
         close(name);
     }
 
+    // A kept connection the server has since dropped (a restart) fails its next read:
+    // the read is tried once more on a connection opened anew.
     void run(const QString &name, const std::function<void(QSqlDatabase)> &read, std::promise<bool> &done)
     {
-        QSqlDatabase cn = QSqlDatabase::database(name, false);
-        if (!cn.isOpen()) {
-            close(name);
-            try {
-                cn = openUnlisted(name, m_server, m_database);
-            } catch (const DbError &) {
+        for (bool kept = QSqlDatabase::contains(name);; kept = false) {
+            QSqlDatabase cn = QSqlDatabase::database(name, false);
+            if (!cn.isOpen()) {
                 cn = QSqlDatabase();
                 close(name);
-                done.set_value(false);
-                return;
+                try {
+                    cn = openUnlisted(name, m_server, m_database);
+                } catch (const DbError &) {
+                    cn = QSqlDatabase();
+                    close(name);
+                    done.set_value(false);
+                    return;
+                }
             }
-        }
-        try {
-            read(cn);
-            done.set_value(true);
-        } catch (...) {
-            cn = QSqlDatabase();
-            close(name);  // opened again for the next read, should the failure be the connection's
-            done.set_exception(std::current_exception());
+            try {
+                read(cn);
+                done.set_value(true);
+                return;
+            } catch (...) {
+                cn = QSqlDatabase();
+                close(name);
+                if (!kept) {
+                    done.set_exception(std::current_exception());
+                    return;
+                }
+            }
         }
     }
 

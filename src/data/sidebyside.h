@@ -16,8 +16,10 @@ namespace db {
 //   opened (the server's connection limit), that part is read on the connection itself
 //   after its own, so every part is read and sees what the caller would see.
 // read(part, connection) runs in the part's thread and uses only the connection it is
-// given. poll() runs on the calling thread, about every 50 ms while other parts are still
-// being read. After every part has ended, the first failure is thrown (DbError).
+// given; it may be called again for a part whose read failed on a kept connection (then
+// on one opened anew), so each call reads the part afresh. poll() runs on the calling
+// thread, about every 50 ms while other parts are still being read. After every part
+// has ended, the first failure is thrown (DbError).
 using PartRead = std::function<void(int part, QSqlDatabase cn)>;
 void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std::function<void()> &poll = {});
 

@@ -175,11 +175,12 @@ QList<ReportQuery> partsOf(const ReportQuery &query)
     return parts;
 }
 
-// Reads one statement's rows into `out`. more(rows) is told of every 500 rows read;
-// false stops the read.
+// Reads one statement's rows into `out` (anything it held goes). more(rows) is told of
+// every 500 rows read; false stops the read.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
               const QString &orderBy, PartRows &out, const std::function<bool(int)> &more)
 {
+    out = PartRows{};
     out.totals = QList<qint64>(def.columns.size(), 0);
     db::readInBulk(cn);
     db::BulkRead q(cn, sql, values);

@@ -78,6 +78,28 @@ private slots:
         QVERIFY(sideConnections().isEmpty());
     }
 
+    // The server drops the kept connections (a restart): the next read opens them anew.
+    void droppedConnections()
+    {
+        testsupport::TestServer server(QStringLiteral("postgres"));
+        if (!server.available()) {
+            if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        QSqlDatabase cn = month(server);
+        const auto read = [&] {
+            QList<int> rows(3, 0);
+            db::readSideBySide(cn, 3, [&](int part, QSqlDatabase c) { rows[part] += count(c); });
+            return rows;
+        };
+        QCOMPARE(read(), QList<int>(3, 40));
+        const int dropped = db::scalar(cn, QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                                          "WHERE datname = current_database() AND pid <> pg_backend_pid()"))
+                                .toInt();
+        QVERIFY(dropped >= 2);
+        QCOMPARE(read(), QList<int>(3, 40));
+    }
+
     // A failing part fails the read after every part has ended; the next read works.
     // Inside a transaction every part reads on the caller's connection.
     void failuresAndTransactions_data() { testsupport::addEngineColumn(); }
