@@ -202,7 +202,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     time(QStringLiteral("system-wise collection, a day"), 9, [&] {
         model.setReport(reports::systemCollectionDefinition(), reports::systemCollectionRows(reports::readSystemCollection(main, {day})));
     });
-    time(QStringLiteral("paid statement, the month"), 3, [&] {
+    time(QStringLiteral("new-format paid statement, month"), 3, [&] {
         show(reports::paidStatementDefinition(), reports::paidStatementRows(reports::readPaidStatement(main, {first, last, {}})));
     });
     std::printf("    (%d grid rows)\n", model.dataRows());

@@ -5,7 +5,12 @@ namespace reports {
 void GridPlan::set(int row, int column, const QVariant &value)
 {
     if (row >= m_rows) m_rows = row + 1;
-    m_cells.append({row, column, value});
+    if (row < 1 || column < 0 || column >= m_columns) return;
+    if (m_cells.size() < row) {
+        const QVariantList empty(m_columns, QString());
+        while (m_cells.size() < row) m_cells.append(empty);
+    }
+    m_cells[row - 1][column] = value;
 }
 
 void GridPlan::shade(int row, int column, const QColor &colour)
@@ -23,9 +28,9 @@ ReportData GridPlan::data() const
 
 QList<QVariantList> GridPlan::dataRows() const
 {
-    QList<QVariantList> out(m_rows - 1, QVariantList(m_columns, QString()));
-    for (const auto &[row, column, value] : m_cells)
-        if (row >= 1 && column >= 0 && column < m_columns) out[row - 1][column] = value;
+    QList<QVariantList> out = m_cells;
+    const QVariantList empty(m_columns, QString());
+    while (out.size() < m_rows - 1) out.append(empty);
     return out;
 }
 

@@ -30,7 +30,7 @@ public:
 private:
     int m_columns;
     int m_rows;
-    QList<std::tuple<int, int, QVariant>> m_cells;
+    QList<QVariantList> m_cells;  // grid rows 1.. as far as a cell was written
     QMap<std::pair<int, int>, QColor> m_shades;
 };
 

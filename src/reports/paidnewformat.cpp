@@ -1,12 +1,15 @@
 #include "reports/paidnewformat.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/transaction.h"
 #include "print/linefields.h"
 #include "reports/gridplan.h"
 #include "reports/reportrunner.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace reports {
 
@@ -43,28 +46,33 @@ PaidStatement readPaidStatement(QSqlDatabase cn, const PaidStatementFilter &f)
 {
     db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     PaidStatement s;
+    // The lines in booking-number order, sorted here: for a month the server's cheapest
+    // read is not a walk of the numbers' index.
     ReportQuery q = statementRows(f, QStringLiteral("SELECT ConsignmentNo, CityCode, Weight, Amount FROM Invoice"));
-    q.tail = QStringLiteral("ORDER BY ConsignmentNo");
-    QSqlQuery rs = exec(cn, q);
-    while (rs.next()) {
-        const PaidConsignment c{rs.value(0).toLongLong(), rs.value(1).toString().trimmed(), toMilli(rs.value(2)),
-                                toPaise(rs.value(3))};
-        s.amountPaise += c.paise.value_or(0);
-        s.lines << c;
+    {
+        db::BulkRead rs(cn, q.unorderedSql(db::dialect(cn)), q.values());
+        while (rs.next()) {
+            const PaidConsignment c{rs.value(0).toLongLong(), rs.value(1).toString().trimmed(), toMilli(rs.value(2)),
+                                    toPaise(rs.value(3))};
+            s.amountPaise += c.paise.value_or(0);
+            s.lines << c;
+        }
     }
     if (s.lines.isEmpty()) return s;
-    q = statementRows(f, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CAST(ROUND(PACKING_CHARGE * 100) AS BIGINT)), 0) "
-                                        "FROM Invoice"));
-    q.conditions << Condition{QStringLiteral("PACKING_CHARGE <> 0"), {}, true};
-    if (const auto r = firstRow(cn, q)) {
-        s.packingDocs = r->value(0).toLongLong();
-        s.packingPaise = r->value(1).toLongLong();
-    }
-    q = statementRows(f, QStringLiteral("SELECT BOOKING_TYPE, COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0) FROM Invoice"));
+    std::stable_sort(s.lines.begin(), s.lines.end(),
+                     [](const PaidConsignment &a, const PaidConsignment &b) { return a.number < b.number; });
+    // The amount of each booking type and the packing charges, in one pass.
+    q = statementRows(f, QStringLiteral("SELECT BOOKING_TYPE, COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0), "
+                                        "SUM(CASE WHEN PACKING_CHARGE <> 0 THEN 1 ELSE 0 END), "
+                                        "COALESCE(SUM(CASE WHEN PACKING_CHARGE <> 0 "
+                                        "THEN CAST(ROUND(PACKING_CHARGE * 100) AS BIGINT) END), 0) FROM Invoice"));
     q.tail = QStringLiteral("GROUP BY BOOKING_TYPE ORDER BY CASE WHEN BOOKING_TYPE IS NULL THEN 0 ELSE 1 END, BOOKING_TYPE");
     QSqlQuery types = exec(cn, q);
-    while (types.next())
+    while (types.next()) {
         s.types.append({types.value(0).isNull() ? QStringLiteral("Normal") : types.value(0).toString(), types.value(1).toLongLong()});
+        s.packingDocs += types.value(2).toLongLong();
+        s.packingPaise += types.value(3).toLongLong();
+    }
     snapshot.commit();
     return s;
 }

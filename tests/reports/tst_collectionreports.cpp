@@ -154,8 +154,8 @@ private slots:
         testsupport::compareGolden("reports", "system_collection", systemCollectionDocument(p, r).toText());
     }
 
-    // Paid statement: two consignments a row, packing count and total, type totals with a
-    // null type as "Normal" first; the print breaks after 65 lines (130 / 131).
+    // Paid statement: two consignments a row in number order, packing count and total, type
+    // totals with a null type as "Normal" first; the print breaks after 65 lines (130 / 131).
     void paidStatement_data() { testsupport::addEngineColumn(); }
     void paidStatement()
     {
@@ -174,6 +174,17 @@ private slots:
         const PaidStatementPrint p{ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", "Main Office",
                                    {kDay, kDay, "MO"}, "2026-12-10 18:00:00"};
         testsupport::compareGolden("reports", "paid_new_format", paidStatementDocument(p, s).toText());
+        // Stored last but numbered first; packing charges in two booking types.
+        book(db, {100, "Paid", 10.0, "ANU", "PC1", 0, "Concession", "Cash", "Computer", 2.5});
+        db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = 100", {QDateTime(kDay, QTime(23, 0))});
+        const PaidStatement more = readPaidStatement(db, {kDay, kDay, {}});
+        QCOMPARE(more.lines.size(), 4);
+        QCOMPARE(more.lines[0].number, 100);
+        QCOMPARE(more.lines[3].number, 103);
+        QCOMPARE(more.packingDocs, 2);
+        QCOMPARE(more.packingPaise, 750);
+        QCOMPARE(more.totalPaise(), 137200);
+        QCOMPARE(more.types, (QList<std::pair<QString, qint64>>{{"Normal", 10000}, {"Concession", 3000}, {"Normal", 123450}}));
         for (const int n : {130, 131}) {
             PaidStatement big;
             for (int i = 0; i < n; ++i) big.lines << PaidConsignment{1000 + i, "TCR", 1500, 10000};
