@@ -144,7 +144,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     printPlan(main, QStringLiteral("paid statement of the month"), paidMonth);
 
     time(QStringLiteral("paid statement, a day"), 9, [&] { fill(reports::modeStatementDefinition(), reports::modeStatementQuery(paidDay)); });
-    time(QStringLiteral("paid statement, the month"), 3, [&] { fill(reports::modeStatementDefinition(), paidMonth); });
+    time(QStringLiteral("paid statement, the month"), 5, [&] { fill(reports::modeStatementDefinition(), paidMonth); });
     std::printf("    (%d rows)\n", model.dataRows());
     time(QStringLiteral("party statement, the month"), 5, [&] { fill(reports::branchWiseStatementDefinition(), partyMonth); });
     std::printf("    (%d rows)\n", model.dataRows());
