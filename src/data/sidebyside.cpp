@@ -203,8 +203,14 @@ void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std:
     }
     for (int i = 1; i < parts; ++i) {
         std::future<bool> &other = others[size_t(i - 1)];
-        while (other.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-            if (poll) poll();
+        // Every part ends before this returns: the parts use `read` and the snapshot.
+        while (other.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            try {
+                if (poll) poll();
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+        }
         try {
             if (!other.get() && !failure) read(i, cn);
         } catch (...) {

@@ -262,7 +262,7 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     db::readSideBySide(
         cn, int(queries.size()),
         [&](int part, QSqlDatabase partCn) {
-            readRows(partCn, def, texts[part], values[part], query.orderBy, parts[size_t(part)], [&](int rows) {
+            readRows(partCn, def, texts.at(part), values.at(part), query.orderBy, parts[size_t(part)], [&](int rows) {
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;
