@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Configures and builds Tamsell in ./build (Release with debug info); TAMSELL_JOBS
-# limits the parallel compile jobs (default: every core).
+# limits the parallel compile jobs (default: every core). Compiles through ccache when
+# it is installed: paths are taken relative to the checkout and the precompiled
+# headers' time stamps are not hashed, so a second clone at another path reuses the
+# first one's objects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$PWD"
+  export CCACHE_NOHASHDIR=1
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+fi
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 if ! cmake --build build -j"${TAMSELL_JOBS:-$(nproc)}"; then
   # Moc output of a source file added since the last build can be missing (the
