@@ -38,6 +38,37 @@ function(tamsell_library name)
   if(ARG_KIND STREQUAL "core")
     set_property(GLOBAL APPEND PROPERTY TAMSELL_CORE_LIBRARIES ${name})
   endif()
+  set(_headers ${_srcs})
+  list(FILTER _headers INCLUDE REGEX "\\.h$")
+  set_property(GLOBAL APPEND PROPERTY TAMSELL_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY TAMSELL_HEADERS_${name} ${_headers})
+endfunction()
+
+# Every header compiles on its own, without the precompiled headers: one generated
+# source per header that includes it alone, compiled with its library's include paths
+# and definitions. Target `check-headers`, outside the default build (it parses the Qt
+# headers once per header); CI builds it.
+function(tamsell_check_headers)
+  add_custom_target(check-headers)
+  get_property(_libs GLOBAL PROPERTY TAMSELL_LIBRARIES)
+  foreach(_lib ${_libs})
+    get_property(_headers GLOBAL PROPERTY TAMSELL_HEADERS_${_lib})
+    if(NOT _headers)
+      continue()
+    endif()
+    set(_gen)
+    foreach(_h ${_headers})
+      file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${_h})
+      string(REGEX REPLACE "[/.]" "_" _stem "${_rel}")
+      set(_cpp ${PROJECT_BINARY_DIR}/header_check/${_stem}.cpp)
+      file(CONFIGURE OUTPUT ${_cpp} CONTENT "#include \"${_rel}\"\n")
+      list(APPEND _gen ${_cpp})
+    endforeach()
+    add_library(${_lib}_headers OBJECT EXCLUDE_FROM_ALL ${_gen})
+    set_target_properties(${_lib}_headers PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${_lib}_headers PRIVATE ${_lib})
+    add_dependencies(check-headers ${_lib}_headers)
+  endforeach()
 endfunction()
 
 # Fails the configure when a widget-free library links Qt Widgets, the printing

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds Tamsell in ./build (Release with debug info); TAMSELL_JOBS
-# limits the parallel compile jobs (default: every core). Compiles through ccache when
+# limits the parallel compile jobs (default: every core). Arguments name targets to build
+# instead of the default ones (`scripts/build.sh check-headers`). Compiles through ccache when
 # it is installed: paths are taken relative to the checkout and the precompiled
 # headers' time stamps are not hashed, so a second clone at another path reuses the
 # first one's objects.
@@ -19,10 +20,12 @@ fi
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-if ! cmake --build build -j"${TAMSELL_JOBS:-$(nproc)}"; then
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+if ! cmake --build build -j"${TAMSELL_JOBS:-$(nproc)}" "${targets[@]}"; then
   # Moc output of a source file added since the last build can be missing (the
   # generator does not always rescan): clear the generated moc folders once and retry.
   echo "Build failed; regenerating moc output and retrying once." >&2
   find build -maxdepth 3 -type d -name '*_autogen' -prune -exec rm -rf {} +
-  cmake --build build -j"${TAMSELL_JOBS:-$(nproc)}"
+  cmake --build build -j"${TAMSELL_JOBS:-$(nproc)}" "${targets[@]}"
 fi

@@ -2,6 +2,7 @@
 
 #include "masters/editorcore.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <functional>
