@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cash/denomination.h"
+#include "cash/denominationcore.h"
 #include "print/linedocument.h"
 #include "print/linesettings.h"
 

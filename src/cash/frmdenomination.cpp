@@ -14,19 +14,22 @@
 
 namespace cash {
 
-using masters::isKey;
-
 frmDenomination::frmDenomination(QWidget *parent)
     : TableEditor(QStringLiteral("frmDenomination"), QStringLiteral("Denomination Entry"), parent)
 {
-    dtpDate = serverDatePicker(QStringLiteral("dtpDate"), [this](QKeyEvent *e) { return onDateKey(e); });
+    const auto cancel = [this] { CancelDenomination(); };
+    dtpDate = serverDatePicker(QStringLiteral("dtpDate"));
+    keys(dtpDate)->on(Qt::Key_Escape, cancel)->on(Qt::Key_Return, [this] { dateEnter(); });
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Date :"), this), 0, 0);
     grid->addWidget(dtpDate, 0, 1);
     for (int i = 0; i < kDenominations; ++i) {
         const Denomination &d = denominations()[i];
-        countBoxes[i] = textField(QString::fromLatin1(d.box), 12, masters::digitsOnly,
-                                  [this, i](QKeyEvent *e) { return onCountKey(i, e); });
+        countBoxes[i] = textField(QString::fromLatin1(d.box), 12, masters::FieldKind::Digits);
+        keys(countBoxes[i])
+            ->on(Qt::Key_Escape, cancel)
+            ->on(Qt::Key_Up, [this, i] { focusControl(i == 0 ? static_cast<QWidget *>(dtpDate) : countBoxes[i - 1]); })
+            ->on(Qt::Key_Return, [this, i] { countEnter(i); });
         connect(countBoxes[i], &QLineEdit::textEdited, this, [this] { recompute(); });
         amountLabels[i] = new QLabel(QStringLiteral("0.00"), this);
         amountLabels[i]->setObjectName(QString::fromLatin1(d.amountLabel));
@@ -36,8 +39,7 @@ frmDenomination::frmDenomination(QWidget *parent)
         grid->addWidget(countBoxes[i], i + 1, 1);
         grid->addWidget(amountLabels[i], i + 1, 2);
     }
-    txtTotal = textField(QStringLiteral("txtTotal"), 16);
-    txtTotal->setReadOnly(true);
+    txtTotal = textField(QStringLiteral("txtTotal"), 16, masters::FieldKind::ReadOnly);
     grid->addWidget(new QLabel(QStringLiteral("Total Amount"), this), kDenominations + 1, 0);
     grid->addWidget(txtTotal, kDenominations + 1, 1, 1, 2);
 
@@ -46,23 +48,12 @@ frmDenomination::frmDenomination(QWidget *parent)
     buttons->addWidget(command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdView"), QStringLiteral("&View"), [this] { cmdView_Click(); }));
     auto *save = command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); });
-    onKeys(save, [this](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Up)) return false;
-        focusControl(countBoxes.back());
-        return true;
-    });
+    keys(save)->on(Qt::Key_Up, [this] { focusControl(countBoxes.back()); });
     buttons->addWidget(save);
     buttons->addWidget(command(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), [this] { cmdPrint_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }));
-    auto *heading = new QLabel(QStringLiteral("Denomination Entry"), this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    QFont hf = heading->font();
-    hf.setPointSize(hf.pointSize() + 4);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
     auto *v = new QVBoxLayout(this);
-    v->addWidget(heading);
+    v->addWidget(heading(QStringLiteral("Denomination Entry"), QStringLiteral("Label1")));
     v->addLayout(grid);
     v->addLayout(buttons);
 
@@ -114,40 +105,27 @@ void frmDenomination::cmdNew_Click() { start(QStringLiteral("New"), true); }
 void frmDenomination::cmdEdit_Click() { start(QStringLiteral("Edit"), true); }
 void frmDenomination::cmdView_Click() { start(QStringLiteral("View"), false); }
 
-bool frmDenomination::onDateKey(QKeyEvent *e)
+void frmDenomination::dateEnter()
 {
-    if (isKey(e, Qt::Key_Escape)) {
-        CancelDenomination();
-        return true;
-    }
-    if (!isKey(e, Qt::Key_Return)) return false;
-    const Session &s = session();
-    if (s.gblnHeadOffice) {
-        const QDate moved = common::pickerDateForMonth(dtpDate->date(), s.gstrMonthDb);
-        if (moved.month() != dtpDate->date().month() || moved.year() != dtpDate->date().year()) {
-            dtpDate->setDate(moved);
-            return true;
-        }
-    }
-    if (mstrEntryMode.isEmpty()) return true;
+    if (movedToOpenMonth(dtpDate) || mstrEntryMode.isEmpty()) return;
     std::optional<CountedDay> day;
     try {
         day = findDay(gcnMain(), dtpDate->date());
     } catch (const db::DbError &err) {
-        showNotice({masters::failureText(QStringLiteral("The day could not be read."), err.message()), kTitle, {},
-                    ui::Icon::Critical});
-        return true;
+        showNotice({masters::failureText(QStringLiteral("The day could not be read."), err.message()), kTitle,
+                    ui::Icon::Critical, {}});
+        return;
     }
     if (mstrEntryMode == QLatin1String("New")) {
-        if (day) showNotice({alreadyMadeText(dtpDate->date()), kTitle, QStringLiteral("dtpDate")});
+        if (day) showNotice({alreadyMadeText(dtpDate->date()), kTitle, ui::Icon::Information, QStringLiteral("dtpDate")});
         else focusControl(countBoxes[0]);
-        return true;
+        return;
     }
     dtpDate->setEnabled(false);
     if (!day) {
         dtpDate->setEnabled(true);
-        showNotice({noEntryText(dtpDate->date()), kTitle, QStringLiteral("dtpDate")});
-        return true;
+        showNotice({noEntryText(dtpDate->date()), kTitle, ui::Icon::Information, QStringLiteral("dtpDate")});
+        return;
     }
     ShowDenomination(*day);
     if (mstrEntryMode == QLatin1String("Edit")) {
@@ -156,7 +134,6 @@ bool frmDenomination::onDateKey(QKeyEvent *e)
         EnableDenominationButtons(true);
         focusControl(QStringLiteral("cmdNew"));
     }
-    return true;
 }
 
 void frmDenomination::ShowDenomination(const CountedDay &day)
@@ -181,25 +158,15 @@ void frmDenomination::recompute()
     txtTotal->setText(amountText(totalOf(counts)));
 }
 
-bool frmDenomination::onCountKey(int i, QKeyEvent *e)
+void frmDenomination::countEnter(int i)
 {
-    if (isKey(e, Qt::Key_Escape)) {
-        CancelDenomination();
-        return true;
-    }
-    if (isKey(e, Qt::Key_Up)) {
-        focusControl(i == 0 ? static_cast<QWidget *>(dtpDate) : countBoxes[i - 1]);
-        return true;
-    }
-    if (!isKey(e, Qt::Key_Return)) return false;
     recompute();
     if (i + 1 < kDenominations) {
         focusControl(countBoxes[i + 1]);
-        return true;
+        return;
     }
     txtTotal->setEnabled(false);
     applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
-    return true;
 }
 
 void frmDenomination::cmdSave_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cash/denomination.h"
+#include "cash/denominationcore.h"
 #include "masters/tableeditor.h"
 
 class QDateEdit;
@@ -29,8 +29,8 @@ public:
 
 private:
     void start(const QString &mode, bool countsEnabled);
-    bool onDateKey(QKeyEvent *e);
-    bool onCountKey(int index, QKeyEvent *e);
+    void dateEnter();
+    void countEnter(int index);
     void recompute();
     void ClearDenomination();
     void ShowDenomination(const CountedDay &day);

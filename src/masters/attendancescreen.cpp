@@ -3,7 +3,7 @@
 #include "common/controls.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "masters/attendance.h"
+#include "masters/attendancecore.h"
 #include "session/session.h"
 
 #include <QDateEdit>
@@ -40,26 +40,22 @@ frmAttendanceEntry::frmAttendanceEntry(QWidget *parent)
     dtpDate = new QDateEdit(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    txtUserName = textField(QStringLiteral("txtUserName"), 50);
-    txtUserName->setReadOnly(true);
-    txtBranch = textField(QStringLiteral("txtBranch"), 10);
-    txtBranch->setReadOnly(true);
-    auto escToNew = [this](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Escape)) return false;
+    txtUserName = textField(QStringLiteral("txtUserName"), 50, FieldKind::ReadOnly);
+    txtBranch = textField(QStringLiteral("txtBranch"), 10, FieldKind::ReadOnly);
+    const auto escToNew = [this] {
         inputsEnabled(false);
         focusControl(QStringLiteral("cmdNew"));
-        return true;
     };
-    txtBookingCentre = textField(QStringLiteral("txtBookingCentre"), 60, upperLetters, [this, escToNew](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Return)) return escToNew(e);
+    txtBookingCentre = textField(QStringLiteral("txtBookingCentre"), 60, FieldKind::UpperText);
+    keys(txtBookingCentre)->on(Qt::Key_Escape, escToNew)->on(Qt::Key_Return, [this] {
         if (txtBookingCentre->text().trimmed().isEmpty()) {
-            showNotice({QStringLiteral("Enter Booking Centre Name"), {}, QStringLiteral("txtBookingCentre")});
-            return true;
+            showNotice({QStringLiteral("Enter Booking Centre Name"), {}, ui::Icon::Information,
+                        QStringLiteral("txtBookingCentre")});
+            return;
         }
         dtpTime->setTime(serverNow().time());
         dtpTime->setEnabled(false);
         focusControl(txtRemarks);
-        return true;
     });
     dtpTime = new QTimeEdit(this);
     dtpTime->setObjectName(QStringLiteral("dtpTime"));
@@ -73,10 +69,9 @@ frmAttendanceEntry::frmAttendanceEntry(QWidget *parent)
     auto *types = new QHBoxLayout(fraType);
     types->addWidget(optInTime);
     types->addWidget(optOutTime);
-    txtRemarks = textField(QStringLiteral("txtRemarks"), 200, upperLetters, [this, escToNew](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Return)) return escToNew(e);
+    txtRemarks = textField(QStringLiteral("txtRemarks"), 200, FieldKind::UpperText);
+    keys(txtRemarks)->on(Qt::Key_Escape, escToNew)->on(Qt::Key_Return, [this] {
         applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
-        return true;
     });
     LynxGrid = new QTableWidget(this);
     LynxGrid->setObjectName(QStringLiteral("LynxGrid"));
@@ -167,8 +162,8 @@ void frmAttendanceEntry::cmdNew_Click()
         case attendance::Offer::Neither: break;
         }
     } catch (const db::DbError &e) {
-        showNotice({failureText(QStringLiteral("The attendance could not be read."), e.message()), {}, {},
-                    ui::Icon::Critical});
+        showNotice({failureText(QStringLiteral("The attendance could not be read."), e.message()), {},
+                    ui::Icon::Critical, {}});
     }
     FillAttendance();
     focusControl(txtBookingCentre);
@@ -201,12 +196,12 @@ void frmAttendanceEntry::FillAttendance()
     try {
         rows = attendance::dayRows(gcnMain(), dtpDate->date(), session().gstrLoginUser);
     } catch (const db::DbError &e) {
-        showNotice({failureText(QStringLiteral("The attendance could not be read."), e.message()), {}, {},
-                    ui::Icon::Critical});
+        showNotice({failureText(QStringLiteral("The attendance could not be read."), e.message()), {},
+                    ui::Icon::Critical, {}});
         return;
     }
     if (rows.isEmpty()) {
-        showNotice({QStringLiteral("There is No Data"), {}, QStringLiteral("cmdExit")});
+        showNotice({QStringLiteral("There is No Data"), {}, ui::Icon::Information, QStringLiteral("cmdExit")});
         return;
     }
     LynxGrid->setRowCount(rows.size());

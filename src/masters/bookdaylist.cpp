@@ -114,19 +114,12 @@ bool frmDlyConsBkEntry::FillBookGrid()
     return !m_rows.isEmpty();
 }
 
-bool frmDlyConsBkEntry::onGridKey(QKeyEvent *e)
+void frmDlyConsBkEntry::gridEnter()
 {
-    if (isKey(e, Qt::Key_Escape)) {
-        dtpEditDate->setEnabled(true);
-        focusControl(dtpEditDate);
-        return true;
-    }
-    if (!isKey(e, Qt::Key_Return)) return false;
     const int row = msgDaily->currentRow();
-    if (row < 0 || row >= m_rows.size()) return true;  // the empty row counts as no row
+    if (row < 0 || row >= m_rows.size()) return;  // the empty row counts as no row
     if (m_mode == QLatin1String("E")) takeRow(row);
     else if (m_mode == QLatin1String("D")) deleteRow(row);
-    return true;
 }
 
 void frmDlyConsBkEntry::takeRow(int row)

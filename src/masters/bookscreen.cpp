@@ -27,31 +27,31 @@ const QStringList kBookingModes{QStringLiteral("Computer"), QStringLiteral("Manu
 const QStringList kBookTypes{QStringLiteral("CASH"), QStringLiteral("CREDIT"), QStringLiteral("FOC"),
                              QStringLiteral("STICKER"), QStringLiteral("CANCEL")};
 
-// Branch code: letters in upper case, "[", "\", "]", "^", "_", "`", space; no digits.
-int branchChar(int key)
-{
-    const QChar c{char16_t(key)};
-    if (c.isLetter()) return c.toUpper().unicode();
-    return (key >= '[' && key <= '`') || key == ' ' ? key : 0;
-}
-
-// Staff name: letters in upper case, digits, "/", ":", "[", "]", space.
-int staffChar(int key)
-{
-    const QChar c{char16_t(key)};
-    if (c.isLetter()) return c.toUpper().unicode();
-    return c.isDigit() || key == '/' || key == ':' || key == '[' || key == ']' || key == ' ' ? key : 0;
-}
-
-// Paid amount: digits and space; codes 127 and above pass; no letters or punctuation.
-int paidChar(int key)
-{
-    return QChar(char16_t(key)).isDigit() || key == ' ' || key >= 127 ? key : 0;
-}
-
 QString company()
 {
     return session().gstrCompanyName;
+}
+
+// The entry fields, in the order of the screen; Up goes to the field named last.
+QList<EditorField> entryFields()
+{
+    using K = FieldKind;
+    return {
+        {QStringLiteral("dtpEntryDate"), QStringLiteral("Date"), K::Date, 0, {}, {}, {}, true},
+        {QStringLiteral("txtBranchCode"), QStringLiteral("Branch Code"), K::BranchCode, 10, {}, {},
+         QStringLiteral("dtpEntryDate")},
+        {QStringLiteral("lblBranchNameValue"), QStringLiteral("Branch Name"), K::Label},
+        {QStringLiteral("txtStaffName"), QStringLiteral("Staff Name"), K::StaffName, 30, {}, {},
+         QStringLiteral("txtBranchCode")},
+        {QStringLiteral("cboBookingMode"), QStringLiteral("Booking Mode"), K::Combo, 0, kBookingModes},
+        {QStringLiteral("cboBType"), QStringLiteral("Cons Book Type"), K::Combo, 0, kBookTypes},
+        {QStringLiteral("txtConsStartNo"), QStringLiteral("Cons Start No"), K::Digits, 14, {}, {},
+         QStringLiteral("cboBType")},
+        {QStringLiteral("txtConsEndNo"), QStringLiteral("Cons End No"), K::Digits, 14, {}, {},
+         QStringLiteral("txtConsStartNo")},
+        {QStringLiteral("txtPaidAmount"), QStringLiteral("Paid Amount"), K::PaidAmount, 14},
+        {QStringLiteral("lblTotalDocs"), QStringLiteral("Total Docs"), K::Label, 0, {}, QStringLiteral("0")},
+    };
 }
 
 }  // namespace
@@ -59,112 +59,64 @@ QString company()
 frmDlyConsBkEntry::frmDlyConsBkEntry(QWidget *parent)
     : TableEditor(QStringLiteral("frmDlyConsBkEntry"), QStringLiteral("Daily ConsignNos Book Entry"), parent)
 {
-    auto esc = [this](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Escape)) return false;
-        CancelEntry();
-        return true;
-    };
-    auto upTo = [this, esc](const QString &target) {
-        return [this, esc, target](QKeyEvent *e) {
-            if (isKey(e, Qt::Key_Up)) {
-                focusControl(target);
-                return true;
-            }
-            return esc(e);
-        };
-    };
-    dtpEntryDate = serverDatePicker(QStringLiteral("dtpEntryDate"), [this, esc](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return)) {
-            if (!headOfficeDateMoved(dtpEntryDate)) focusControl(txtBranchCode);
-            return true;
-        }
-        return esc(e);
-    });
-    txtBranchCode = textField(QStringLiteral("txtBranchCode"), 10, branchChar, [this, upTo](QKeyEvent *e) {
-        return onBranchKey(e) || upTo(QStringLiteral("dtpEntryDate"))(e);
-    });
-    lblBranchNameValue = new QLabel(this);
-    lblBranchNameValue->setObjectName(QStringLiteral("lblBranchNameValue"));
+    auto *grid = new QGridLayout;
+    addFields(grid, entryFields(), [this] { CancelEntry(); });
+    dtpEntryDate = control<QDateEdit>(QStringLiteral("dtpEntryDate"));
+    txtBranchCode = control<QLineEdit>(QStringLiteral("txtBranchCode"));
+    lblBranchNameValue = control<QLabel>(QStringLiteral("lblBranchNameValue"));
+    txtStaffName = control<QLineEdit>(QStringLiteral("txtStaffName"));
+    cboBookingMode = control<QComboBox>(QStringLiteral("cboBookingMode"));
+    cboBType = control<QComboBox>(QStringLiteral("cboBType"));
+    txtConsStartNo = control<QLineEdit>(QStringLiteral("txtConsStartNo"));
+    txtConsEndNo = control<QLineEdit>(QStringLiteral("txtConsEndNo"));
+    txtPaidAmount = control<QLineEdit>(QStringLiteral("txtPaidAmount"));
+    lblTotalDocs = control<QLabel>(QStringLiteral("lblTotalDocs"));
     lblBranchNameValue->setMinimumWidth(260);
-    lstBranchName = new QListWidget(this);
-    lstBranchName->setObjectName(QStringLiteral("lstBranchName"));
-    lstBranchName->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lstBranchName = static_cast<QListWidget *>(createField({QStringLiteral("lstBranchName"), {}, FieldKind::List}));
     lstBranchName->hide();
-    onKeys(lstBranchName, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return) && lstBranchName->currentItem()) {
-            const QString item = lstBranchName->currentItem()->text();
+    grid->addWidget(lstBranchName, 1, 2, 6, 1);
+
+    keys(dtpEntryDate)->on(Qt::Key_Return, [this] {
+        if (!movedToOpenMonth(dtpEntryDate)) focusControl(txtBranchCode);
+    });
+    keys(txtBranchCode)->on(Qt::Key_Return, [this] { branchEnter(); })->on(Qt::Key_F3, [this] { showPickList(); });
+    keys(lstBranchName)
+        ->onKeys([this](QKeyEvent *e) {
+            const QListWidgetItem *item = lstBranchName->currentItem();
+            if (!isKey(e, Qt::Key_Return) || !item) return false;
             lstBranchName->hide();
-            lblBranchNameValue->setText(item.left(40).trimmed());
-            txtBranchCode->setText(item.right(10).trimmed());
+            lblBranchNameValue->setText(item->data(kNameRole).toString());
+            txtBranchCode->setText(item->data(kCodeRole).toString());
             focusControl(txtStaffName);
             return true;
-        }
-        if (isKey(e, Qt::Key_Escape)) {
+        })
+        ->on(Qt::Key_Escape, [this] {
             lstBranchName->hide();
             focusControl(txtBranchCode);
-            return true;
-        }
-        return false;
+        });
+    keys(txtStaffName)->on(Qt::Key_Return, [this] {
+        if (!txtStaffName->text().trimmed().isEmpty()) focusControl(cboBookingMode);
     });
-    txtStaffName = textField(QStringLiteral("txtStaffName"), 30, staffChar, [this, upTo](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return)) {
-            if (!txtStaffName->text().trimmed().isEmpty()) focusControl(cboBookingMode);
-            return true;
-        }
-        return upTo(QStringLiteral("txtBranchCode"))(e);
-    });
-    cboBookingMode = new QComboBox(this);
-    cboBookingMode->setObjectName(QStringLiteral("cboBookingMode"));
-    cboBookingMode->addItems(kBookingModes);
-    cboBookingMode->setCurrentIndex(-1);
-    onKeys(cboBookingMode, [this, esc](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Return)) return esc(e);
+    keys(cboBookingMode)->on(Qt::Key_Return, [this] {
         if (cboBookingMode->currentText().trimmed().isEmpty()) showNotice({QStringLiteral("Select Booking Mode")});
         focusControl(cboBType);
-        return true;
     });
-    cboBType = new QComboBox(this);
-    cboBType->setObjectName(QStringLiteral("cboBType"));
-    cboBType->addItems(kBookTypes);
-    cboBType->setCurrentIndex(-1);
-    onKeys(cboBType, [this, esc](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Return)) return esc(e);
+    keys(cboBType)->on(Qt::Key_Return, [this] {
         if (cboBType->currentText().trimmed().isEmpty())
-            showNotice({QStringLiteral("Select Book Type"), {}, QStringLiteral("cboBType")});
+            showNotice({QStringLiteral("Select Book Type"), {}, ui::Icon::Information, QStringLiteral("cboBType")});
         else
             focusControl(txtConsStartNo);
-        return true;
     });
-    txtConsStartNo = textField(QStringLiteral("txtConsStartNo"), 14, digitsOnly, [this, upTo](QKeyEvent *e) {
-        return onNumberKey(txtConsStartNo, e) || upTo(QStringLiteral("cboBType"))(e);
-    });
-    txtConsEndNo = textField(QStringLiteral("txtConsEndNo"), 14, digitsOnly, [this, upTo](QKeyEvent *e) {
-        return onNumberKey(txtConsEndNo, e) || upTo(QStringLiteral("txtConsStartNo"))(e);
-    });
-    txtPaidAmount = textField(QStringLiteral("txtPaidAmount"), 14, paidChar, [this, esc](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Return)) return esc(e);
+    for (QLineEdit *number : {txtConsStartNo, txtConsEndNo})
+        keys(number)->on(Qt::Key_Return, [this, number] { numberEnter(number); });
+    keys(txtPaidAmount)->on(Qt::Key_Return, [this] {
         if (txtPaidAmount->text().trimmed().isEmpty()) txtPaidAmount->setText(QStringLiteral("0"));
         lblTotalDocs->setText(QString::number(
             books::totalDocs(leadingWhole(txtConsStartNo->text()), leadingWhole(txtConsEndNo->text()))));
         setEnabled({QStringLiteral("cmdSave")}, true);
         cmdSave_Click();
-        return true;
     });
-    lblTotalDocs = new QLabel(QStringLiteral("0"), this);
-    lblTotalDocs->setObjectName(QStringLiteral("lblTotalDocs"));
 
-    auto *grid = new QGridLayout;
-    const QList<QPair<QString, QWidget *>> fields{
-        {QStringLiteral("Date"), dtpEntryDate},           {QStringLiteral("Branch Code"), txtBranchCode},
-        {QStringLiteral("Branch Name"), lblBranchNameValue}, {QStringLiteral("Staff Name"), txtStaffName},
-        {QStringLiteral("Booking Mode"), cboBookingMode}, {QStringLiteral("Cons Book Type"), cboBType},
-        {QStringLiteral("Cons Start No"), txtConsStartNo}, {QStringLiteral("Cons End No"), txtConsEndNo},
-        {QStringLiteral("Paid Amount"), txtPaidAmount},   {QStringLiteral("Total Docs"), lblTotalDocs}};
-    for (int i = 0; i < fields.size(); ++i) {
-        grid->addWidget(new QLabel(fields[i].first, this), i, 0);
-        grid->addWidget(fields[i].second, i, 1);
-    }
-    grid->addWidget(lstBranchName, 1, 2, 6, 1);
     auto *buttons = new QHBoxLayout;
     for (const auto &[name, caption, fn] :
          std::initializer_list<std::tuple<QString, QString, std::function<void()>>>{
@@ -176,14 +128,8 @@ frmDlyConsBkEntry::frmDlyConsBkEntry(QWidget *parent)
              {QStringLiteral("cmdPrint"), QStringLiteral("&Print"), [this] { cmdPrint_Click(); }},
              {QStringLiteral("cmdReturn"), QStringLiteral("E&xit"), [this] { close(); }}})
         buttons->addWidget(command(name, caption, fn));
-    auto *heading = new QLabel(QStringLiteral("Daily Consignment Nos Book Entry"), this);
-    QFont hf = heading->font();
-    hf.setPointSize(hf.pointSize() + 4);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
     auto *v = new QVBoxLayout(this);
-    v->addWidget(heading);
+    v->addWidget(heading(QStringLiteral("Daily Consignment Nos Book Entry")));
     v->addLayout(grid);
     v->addLayout(buttons);
     buildDayList();
@@ -191,10 +137,10 @@ frmDlyConsBkEntry::frmDlyConsBkEntry(QWidget *parent)
 
     defineGroup(QStringLiteral("entry"), {txtStaffName, txtBranchCode, dtpEntryDate, txtConsEndNo, txtConsStartNo,
                                           cboBType, cboBookingMode, txtPaidAmount});
-    defineGroup(QStringLiteral("commands"), {findChild<QPushButton *>(QStringLiteral("cmdNew")),
-                                             findChild<QPushButton *>(QStringLiteral("cmdEdit")),
-                                             findChild<QPushButton *>(QStringLiteral("cmdDelete")),
-                                             findChild<QPushButton *>(QStringLiteral("cmdView"))});
+    defineGroup(QStringLiteral("commands"), {control<QPushButton>(QStringLiteral("cmdNew")),
+                                             control<QPushButton>(QStringLiteral("cmdEdit")),
+                                             control<QPushButton>(QStringLiteral("cmdDelete")),
+                                             control<QPushButton>(QStringLiteral("cmdView"))});
     EnableEntryFields(false);
     ButtonEnable(true);
     // The conversion utilities write below the program's folder; a failure is ignored.
@@ -206,9 +152,12 @@ void frmDlyConsBkEntry::buildDayList()
 {
     fraDisplay = new QGroupBox(this);
     fraDisplay->setObjectName(QStringLiteral("fraDisplay"));
-    dtpEditDate = serverDatePicker(QStringLiteral("dtpEditDate"), [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return)) {
-            if (headOfficeDateMoved(dtpEditDate)) return true;
+    dtpEditDate = static_cast<QDateEdit *>(
+        createField({QStringLiteral("dtpEditDate"), {}, FieldKind::Date, 0, {}, {}, {}, true}));
+    dtpEditDate->setParent(fraDisplay);
+    keys(dtpEditDate)
+        ->on(Qt::Key_Return, [this] {
+            if (movedToOpenMonth(dtpEditDate)) return;
             cboBranchCode->clear();
             cboBranchCode->addItem(QString());
             try {
@@ -217,39 +166,30 @@ void frmDlyConsBkEntry::buildDayList()
                 showNotice({failureText(QStringLiteral("The branches could not be read."), err.message()), company()});
             }
             focusControl(cboBranchCode);
-            return true;
-        }
-        if (isKey(e, Qt::Key_Escape)) {
+        })
+        ->on(Qt::Key_Escape, [this] {
             fraDisplay->hide();
             EnableEntryFields(false);
             ButtonEnable(true);
             applyState({{}, {QStringLiteral("cmdSave")}, QStringLiteral("cmdNew")});
-            return true;
-        }
-        return false;
-    });
-    dtpEditDate->setParent(fraDisplay);
+        });
     cboBranchCode = new QComboBox(fraDisplay);
     cboBranchCode->setObjectName(QStringLiteral("cboBranchCode"));
     cboBranchCode->addItem(QString());
-    onKeys(cboBranchCode, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return)) {
-            focusControl(FillBookGrid() ? static_cast<QWidget *>(msgDaily) : dtpEditDate);
-            return true;
-        }
-        if (isKey(e, Qt::Key_Escape)) {
-            focusControl(dtpEditDate);
-            return true;
-        }
-        return false;
-    });
+    keys(cboBranchCode)
+        ->on(Qt::Key_Return,
+             [this] { focusControl(FillBookGrid() ? static_cast<QWidget *>(msgDaily) : dtpEditDate); })
+        ->on(Qt::Key_Escape, [this] { focusControl(dtpEditDate); });
     msgDaily = new QTableWidget(fraDisplay);
     msgDaily->setObjectName(QStringLiteral("msgDaily"));
     msgDaily->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgDaily->setSelectionMode(QAbstractItemView::SingleSelection);
     msgDaily->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgDaily->verticalHeader()->hide();
-    onKeys(msgDaily, [this](QKeyEvent *e) { return onGridKey(e); });
+    keys(msgDaily)->on(Qt::Key_Return, [this] { gridEnter(); })->on(Qt::Key_Escape, [this] {
+        dtpEditDate->setEnabled(true);
+        focusControl(dtpEditDate);
+    });
     auto *g = new QGridLayout(fraDisplay);
     g->addWidget(new QLabel(QStringLiteral("Entry Date :"), fraDisplay), 0, 0);
     g->addWidget(dtpEditDate, 0, 1);
@@ -289,23 +229,12 @@ void frmDlyConsBkEntry::CancelEntry()
     focusControl(QStringLiteral("cmdNew"));
 }
 
-bool frmDlyConsBkEntry::headOfficeDateMoved(QDateEdit *picker)
+void frmDlyConsBkEntry::branchEnter()
 {
-    const Session &s = session();
-    if (!s.gblnHeadOffice) return false;
-    const QDate moved = common::pickerDateForMonth(picker->date(), s.gstrMonthDb);
-    if (moved.month() == picker->date().month() && moved.year() == picker->date().year()) return false;
-    picker->setDate(moved);
-    return true;
-}
-
-bool frmDlyConsBkEntry::onBranchKey(QKeyEvent *e)
-{
-    if (isKey(e, Qt::Key_F3) || (isKey(e, Qt::Key_Return) && txtBranchCode->text().trimmed().isEmpty())) {
+    if (txtBranchCode->text().trimmed().isEmpty()) {
         showPickList();
-        return true;
+        return;
     }
-    if (!isKey(e, Qt::Key_Return)) return false;
     try {
         if (const auto b = books::findBranch(gcnConfig(), txtBranchCode->text())) {
             txtBranchCode->setText(b->first);
@@ -315,12 +244,11 @@ bool frmDlyConsBkEntry::onBranchKey(QKeyEvent *e)
             txtBranchCode->clear();
             lblBranchNameValue->clear();
             showNotice({QStringLiteral("Branch Code does not exists , For verification press F3 to View Codes"),
-                        company(), QStringLiteral("txtBranchCode")});
+                        company(), ui::Icon::Information, QStringLiteral("txtBranchCode")});
         }
     } catch (const db::DbError &err) {
         showNotice({failureText(QStringLiteral("The branch could not be read."), err.message()), company()});
     }
-    return true;
 }
 
 void frmDlyConsBkEntry::showPickList()
@@ -341,20 +269,23 @@ void frmDlyConsBkEntry::showPickList()
         close();
         return;
     }
-    for (const auto &[code, name] : branches) lstBranchName->addItem(books::branchItemText(code, name));
+    for (const auto &[code, name] : branches) {
+        auto *item = new QListWidgetItem(books::branchItemText(code, name), lstBranchName);
+        item->setData(kCodeRole, code.trimmed());
+        item->setData(kNameRole, name.trimmed());
+    }
     lstBranchName->setCurrentRow(0);
     focusControl(lstBranchName);
 }
 
-bool frmDlyConsBkEntry::onNumberKey(QLineEdit *field, QKeyEvent *e)
+void frmDlyConsBkEntry::numberEnter(QLineEdit *field)
 {
-    if (!isKey(e, Qt::Key_Return)) return false;
     const QString text = field->text().trimmed();
-    if (text.isEmpty() || !wholeNumber(text)) return true;
+    if (text.isEmpty() || !wholeNumber(text)) return;
     const qint64 number = *wholeNumber(text);
     if (field == txtConsEndNo && leadingWhole(txtConsStartNo->text()) > number) {
-        showNotice({QStringLiteral("End No Must Be Greater Than Start No"), company(), QStringLiteral("txtConsEndNo")});
-        return true;
+        showNotice({QStringLiteral("End No Must Be Greater Than Start No"), company(), ui::Icon::Information, QStringLiteral("txtConsEndNo")});
+        return;
     }
     if (m_mode == QLatin1String("N")) {
         try {
@@ -362,11 +293,11 @@ bool frmDlyConsBkEntry::onNumberKey(QLineEdit *field, QKeyEvent *e)
                 field->clear();
                 showNotice({QStringLiteral("Consignment No Already Exist....!"), company()});
                 focusControl(field);
-                return true;
+                return;
             }
         } catch (const db::DbError &err) {
             showNotice({failureText(QStringLiteral("The register could not be read."), err.message()), company()});
-            return true;
+            return;
         }
     }
     if (field == txtConsStartNo) {
@@ -375,7 +306,6 @@ bool frmDlyConsBkEntry::onNumberKey(QLineEdit *field, QKeyEvent *e)
         txtPaidAmount->setEnabled(true);
         focusControl(txtPaidAmount);
     }
-    return true;
 }
 
 books::BookEntry frmDlyConsBkEntry::entry() const

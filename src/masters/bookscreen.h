@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/bookregister.h"
+#include "masters/bookregistercore.h"
 #include "masters/tableeditor.h"
 
 class QComboBox;
@@ -54,10 +54,9 @@ private:
     void ButtonEnable(bool enabled);
     void EnableEntryFields(bool enabled);
     void afterListing(bool rows);
-    bool onBranchKey(QKeyEvent *e);
-    bool onNumberKey(QLineEdit *field, QKeyEvent *e);
-    bool onGridKey(QKeyEvent *e);
-    bool headOfficeDateMoved(QDateEdit *picker);
+    void branchEnter();
+    void numberEnter(QLineEdit *field);
+    void gridEnter();
     void showPickList();
     void takeRow(int row);
     void deleteRow(int row);

@@ -18,14 +18,6 @@ namespace masters {
 
 namespace {
 
-// Code and name: letters in capitals, space and "/".
-int cityChar(int key)
-{
-    const QChar c{char16_t(key)};
-    if (c.isLetter()) return c.toUpper().unicode();
-    return key == ' ' || key == '/' ? key : 0;
-}
-
 const QString kTitle = QStringLiteral("City Master");
 
 void select(QComboBox *box, const QString &value)
@@ -37,76 +29,58 @@ void select(QComboBox *box, const QString &value)
 
 frmCity::frmCity(QWidget *parent) : TableEditor(QStringLiteral("frmCity"), QStringLiteral("Zavonex - City Creation Form"), parent)
 {
-    txtCityCode = textField(QStringLiteral("txtCityCode"), 10, cityChar, [this](QKeyEvent *e) { return onCodeKey(e); });
-    txtCityName = textField(QStringLiteral("txtCityName"), 30, cityChar, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Up)) {
-            focusControl(txtCityCode);
-            return true;
-        }
-        if (!isKey(e, Qt::Key_Return)) return escReset(e);
+    using K = FieldKind;
+    auto *grid = new QGridLayout;
+    addFields(grid,
+              {{QStringLiteral("txtCityCode"), QStringLiteral("City Code"), K::PlaceName, 10},
+               {QStringLiteral("txtCityName"), QStringLiteral("City Name"), K::PlaceName, 30, {}, {},
+                QStringLiteral("txtCityCode")},
+               {QStringLiteral("cboHubName"), QStringLiteral("Hub"), K::Combo},
+               {QStringLiteral("cboRegion"), QStringLiteral("Region"), K::Combo},
+               {QStringLiteral("cboState"), QStringLiteral("State"), K::Combo}},
+              [this] { ResetCityEntry(); });
+    txtCityCode = control<QLineEdit>(QStringLiteral("txtCityCode"));
+    txtCityName = control<QLineEdit>(QStringLiteral("txtCityName"));
+    cboHubName = control<QComboBox>(QStringLiteral("cboHubName"));
+    cboRegion = control<QComboBox>(QStringLiteral("cboRegion"));
+    cboState = control<QComboBox>(QStringLiteral("cboState"));
+    keys(txtCityCode)
+        ->on(Qt::Key_F1, [this] { listKey(true); })
+        ->on(Qt::Key_F3, [this] { listKey(false); })
+        ->on(Qt::Key_Return, [this] { codeEnter(); });
+    keys(txtCityName)->on(Qt::Key_Return, [this] {
         const QString name = txtCityName->text().trimmed();
         if (m_mode != QLatin1String("Edit") && (name.isEmpty() || name.size() > 30)) {
             ui::showMessage(QStringLiteral("Length should be within 30 Characters"), {}, ui::Icon::None, ui::Buttons::Ok, this);
-            return true;
+            return;
         }
         txtCityName->setText(txtCityName->text().toUpper());
         focusControl(cboHubName);
-        return true;
     });
-    auto combo = [this](const QString &name) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(name);
-        return c;
-    };
-    cboHubName = combo(QStringLiteral("cboHubName"));
-    cboRegion = combo(QStringLiteral("cboRegion"));
-    cboState = combo(QStringLiteral("cboState"));
-    onKeys(cboHubName, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_PageUp)) {
-            focusControl(txtCityName);
-            return true;
-        }
-        if (!isKey(e, Qt::Key_Return)) return escReset(e);
-        if (cboHubName->currentIndex() < 0) return true;
-        if (m_mode != QLatin1String("Edit") && cboRegion->count() > 0) cboRegion->setCurrentIndex(0);
-        focusControl(cboRegion);
-        return true;
-    });
-    onKeys(cboRegion, [this](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Return)) return escReset(e);
+    keys(cboHubName)
+        ->on(Qt::Key_PageUp, [this] { focusControl(txtCityName); })
+        ->on(Qt::Key_Return, [this] {
+            if (cboHubName->currentIndex() < 0) return;
+            if (m_mode != QLatin1String("Edit") && cboRegion->count() > 0) cboRegion->setCurrentIndex(0);
+            focusControl(cboRegion);
+        });
+    keys(cboRegion)->on(Qt::Key_Return, [this] {
         if (m_mode != QLatin1String("Edit")) {
-            if (cboState->count() == 0) return true;
+            if (cboState->count() == 0) return;
             cboState->setCurrentIndex(0);
         }
         focusControl(cboState);
-        return true;
     });
-    onKeys(cboState, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_PageUp)) {
-            focusControl(cboRegion);
-            return true;
-        }
-        if (!isKey(e, Qt::Key_Return)) return escReset(e);
-        if (cboState->currentIndex() >= 0) applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
-        return true;
-    });
-    lstCityList = new QListWidget(this);
-    lstCityList->setObjectName(QStringLiteral("lstCityList"));
-    lstCityList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    keys(cboState)
+        ->on(Qt::Key_PageUp, [this] { focusControl(cboRegion); })
+        ->on(Qt::Key_Return, [this] {
+            if (cboState->currentIndex() >= 0) applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
+        });
+    lstCityList = static_cast<QListWidget *>(createField({QStringLiteral("lstCityList"), {}, K::List}));
     lstCityList->hide();
-    onKeys(lstCityList, [this](QKeyEvent *e) { return onListKey(e); });
-
-    auto *grid = new QGridLayout;
-    const QList<QPair<QString, QWidget *>> fields{{QStringLiteral("City Code"), txtCityCode},
-                                                  {QStringLiteral("City Name"), txtCityName},
-                                                  {QStringLiteral("Hub"), cboHubName},
-                                                  {QStringLiteral("Region"), cboRegion},
-                                                  {QStringLiteral("State"), cboState}};
-    for (int i = 0; i < fields.size(); ++i) {
-        grid->addWidget(new QLabel(fields[i].first, this), i, 0);
-        grid->addWidget(fields[i].second, i, 1);
-    }
+    keys(lstCityList)->on(Qt::Key_Return, [this] { listDone(true); })->on(Qt::Key_Escape, [this] { listDone(false); });
     grid->addWidget(lstCityList, 0, 2, 6, 1);
+
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); }));
@@ -143,7 +117,7 @@ void frmCity::fillLists()
         cboState->clear();
         cboState->addItems(st);
     } catch (const db::DbError &e) {
-        showNotice({e.message() + QString(4, QLatin1Char(' ')), session().gstrCompanyName, {}, ui::Icon::Critical});
+        showNotice({e.message() + QString(4, QLatin1Char(' ')), session().gstrCompanyName, ui::Icon::Critical, {}});
     }
     for (QComboBox *c : {cboHubName, cboRegion, cboState}) c->setCurrentIndex(-1);
 }
@@ -164,27 +138,24 @@ void frmCity::ResetCityEntry()
     focusControl(QStringLiteral("cmdNew"));
 }
 
-bool frmCity::escReset(QKeyEvent *e)
-{
-    if (!isKey(e, Qt::Key_Escape)) return false;
-    ResetCityEntry();
-    return true;
-}
-
 bool frmCity::FillCityList()
 {
     QList<city::CityRow> rows;
     try {
         rows = city::cities(gcnMain());
     } catch (const db::DbError &e) {
-        showNotice({e.message(), session().gstrCompanyName, {}, ui::Icon::Critical});
+        showNotice({e.message(), session().gstrCompanyName, ui::Icon::Critical, {}});
     }
     if (rows.isEmpty()) {
         showNotice({QStringLiteral("No Records Found in CityMaster"), kTitle});
         return lstCityList->count() > 0;
     }
     lstCityList->clear();
-    for (const city::CityRow &r : rows) lstCityList->addItem(city::cityItemText(r));
+    for (const city::CityRow &r : rows) {
+        auto *item = new QListWidgetItem(city::cityItemText(r), lstCityList);
+        item->setData(kCodeRole, r.code.trimmed());
+        item->setData(kNameRole, r.name.trimmed());
+    }
     return true;
 }
 
@@ -226,44 +197,41 @@ void frmCity::cmdDelete_Click()
     }
 }
 
-bool frmCity::onCodeKey(QKeyEvent *e)
+void frmCity::listKey(bool view)
 {
-    if (isKey(e, Qt::Key_F1) || isKey(e, Qt::Key_F3)) {
-        if (isKey(e, Qt::Key_F1)) m_purpose = Purpose::View;
-        if (FillCityList() && lstCityList->count() > 0) {
-            showList();
-        } else if (isKey(e, Qt::Key_F3)) {
-            lstCityList->hide();
-            cmdNew_Click();
-        }
-        return true;
+    if (view) m_purpose = Purpose::View;
+    if (FillCityList() && lstCityList->count() > 0) {
+        showList();
+    } else if (!view) {
+        lstCityList->hide();
+        cmdNew_Click();
     }
-    if (!isKey(e, Qt::Key_Return)) return escReset(e);
+}
+
+void frmCity::codeEnter()
+{
     const QString code = txtCityCode->text().trimmed().toUpper();
     if (m_mode == QLatin1String("Edit") && code == m_loadedCode) {
         focusControl(txtCityName);
-        return true;
+        return;
     }
-    if (code.isEmpty()) return true;
+    if (code.isEmpty()) return;
     txtCityCode->setText(txtCityCode->text().toUpper());
     try {
         if (city::cityExists(gcnMain(), code)) {
             txtCityCode->clear();
-            showNotice({QStringLiteral("City Code Already Exists!"), kTitle, QStringLiteral("txtCityCode")});
-            return true;
+            showNotice({QStringLiteral("City Code Already Exists!"), kTitle, ui::Icon::Information, QStringLiteral("txtCityCode")});
+            return;
         }
     } catch (const db::DbError &err) {
-        showNotice({err.message(), session().gstrCompanyName, {}, ui::Icon::Critical});
-        return true;
+        showNotice({err.message(), session().gstrCompanyName, ui::Icon::Critical, {}});
+        return;
     }
     focusControl(txtCityName);
-    return true;
 }
 
-bool frmCity::onListKey(QKeyEvent *e)
+void frmCity::listDone(bool enter)
 {
-    const bool enter = isKey(e, Qt::Key_Return);
-    if (!enter && !isKey(e, Qt::Key_Escape)) return false;
     auto hideList = [this] {
         lstCityList->setEnabled(false);
         lstCityList->hide();
@@ -271,19 +239,20 @@ bool frmCity::onListKey(QKeyEvent *e)
     if (m_purpose == Purpose::View) {
         hideList();
         focusControl(txtCityCode);
-        return true;
+        return;
     }
-    const QString item = lstCityList->currentItem() ? lstCityList->currentItem()->text() : QString();
-    const QString name = item.left(30).trimmed(), code = item.right(10).trimmed();
+    const QListWidgetItem *item = lstCityList->currentItem();
+    const QString name = item ? item->data(kNameRole).toString() : QString();
+    const QString code = item ? item->data(kCodeRole).toString() : QString();
     if (enter && m_purpose == Purpose::Delete) {
-        if (!ui::askYesNo(QStringLiteral("Are you sure you want to Delete this City"), kTitle, true, this)) return true;
+        if (!ui::askYesNo(QStringLiteral("Are you sure you want to Delete this City"), kTitle, true, this)) return;
         const Outcome out = city::deleteCity(gcnMain(), code, name);
         showNotice(out.notice);
-        if (!out.saved()) return true;
+        if (!out.saved()) return;
         lstCityList->hide();
         m_purpose = Purpose::None;
         focusControl(QStringLiteral("cmdNew"));
-        return true;
+        return;
     }
     hideList();
     if (enter && m_mode == QLatin1String("Edit")) {
@@ -296,17 +265,16 @@ bool frmCity::onListKey(QKeyEvent *e)
                 select(cboState, row->state);
             }
         } catch (const db::DbError &err) {
-            showNotice({err.message(), session().gstrCompanyName, {}, ui::Icon::Critical});
+            showNotice({err.message(), session().gstrCompanyName, ui::Icon::Critical, {}});
         }
         m_loadedCode = code;
         m_loadedName = name;
     } else if (!enter && m_mode != QLatin1String("New")) {
         ResetCityEntry();
-        return true;
+        return;
     }
     EnableCityFields(true);
     focusControl(txtCityCode);
-    return true;
 }
 
 void frmCity::cmdSave_Click()
@@ -316,8 +284,8 @@ void frmCity::cmdSave_Click()
     const Outcome out = city::saveCity(gcnMain(), e, session().gstrLoginUser,
                                        QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
     if (out.kind == Outcome::Kind::Failed || out.kind == Outcome::Kind::Refused) {
-        showNotice({out.notice.message, out.notice.title.isEmpty() ? session().gstrCompanyName : out.notice.title, {},
-                    ui::Icon::Critical});
+        showNotice({out.notice.message, out.notice.title.isEmpty() ? session().gstrCompanyName : out.notice.title,
+                    ui::Icon::Critical, {}});
         ui::showMessage(QStringLiteral("Transaction Failed"), QStringLiteral("Error"), ui::Icon::Information,
                         ui::Buttons::Ok, this);
         applyState({{QStringLiteral("cmdNew")}, {}, QStringLiteral("cmdNew")});
@@ -333,11 +301,11 @@ void frmCity::cmdPrint_Click()
     try {
         rows = city::cities(gcnMain());
     } catch (const db::DbError &e) {
-        showNotice({e.message(), session().gstrCompanyName, {}, ui::Icon::Critical});
+        showNotice({e.message(), session().gstrCompanyName, ui::Icon::Critical, {}});
         return;
     }
     if (rows.isEmpty()) {
-        showNotice({QStringLiteral("Records Not Found"), session().gstrCompanyName, QStringLiteral("cmdNew")});
+        showNotice({QStringLiteral("Records Not Found"), session().gstrCompanyName, ui::Icon::Information, QStringLiteral("cmdNew")});
         EnableCityFields(false);
         return;
     }

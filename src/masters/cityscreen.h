@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/citymaster.h"
+#include "masters/citymastercore.h"
 #include "masters/tableeditor.h"
 
 class QComboBox;
@@ -36,9 +36,9 @@ private:
     bool FillCityList();
     void fillLists();
     void EnableCityFields(bool enabled);
-    bool onCodeKey(QKeyEvent *e);
-    bool onListKey(QKeyEvent *e);
-    bool escReset(QKeyEvent *e);
+    void listKey(bool view);  // F1 (view) or F3 in the code
+    void codeEnter();
+    void listDone(bool enter);  // Enter or Esc in the list
     void showList();
 
     QString m_mode;

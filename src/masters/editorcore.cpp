@@ -20,8 +20,8 @@ Outcome inTransaction(QSqlDatabase cn, const std::function<Outcome()> &write, co
         return out;
     } catch (const db::DbError &e) {
         if (onDuplicate && e.isDuplicate()) return Outcome::refused(*onDuplicate);
-        return {Outcome::Kind::Failed, {failureText(QStringLiteral("Nothing was saved."), e.message()), title, {},
-                                        ui::Icon::Critical}, 0};
+        return {Outcome::Kind::Failed, {failureText(QStringLiteral("Nothing was saved."), e.message()), title,
+                                        ui::Icon::Critical, {}}, 0};
     }
 }
 

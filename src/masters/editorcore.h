@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/message.h"
+#include "common/check.h"
 
-#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -14,29 +13,11 @@
 // message and the control to focus, which the screen only shows.
 namespace masters {
 
-// A message box and where the focus goes after it (object name; empty: stays).
-struct Notice {
-    QString message;
-    QString title;  // empty: the program's title
-    QString focus;
-    ui::Icon icon = ui::Icon::Information;
-};
-
-// One check of a save: refuses with `notice` when `fails` holds for the entry.
-template <typename Entry>
-struct Check {
-    std::function<bool(const Entry &)> fails;
-    Notice notice;
-};
-
-// The first check that fails, in list order; nothing when all pass.
-template <typename Entry>
-std::optional<Notice> firstRefusal(const QList<Check<Entry>> &checks, const Entry &entry)
-{
-    for (const Check<Entry> &c : checks)
-        if (c.fails(entry)) return c.notice;
-    return std::nullopt;
-}
+// A save's checks and notices are the screens' common ones.
+using ui::Check;
+using ui::Checks;
+using ui::firstRefusal;
+using ui::Notice;
 
 // What a save did. Saved: rows were written and committed. Refused: a check
 // failed, nothing written. NotWritten: the checks passed but no row was there

@@ -31,17 +31,6 @@ QHBoxLayout *row(const QList<QWidget *> &ws)
     return h;
 }
 
-QLabel *title(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
 // Shows a save's outcome; the database's refusal keeps the screen as it was.
 bool showOutcome(TableEditor *w, const Outcome &out)
 {
@@ -56,35 +45,19 @@ bool showOutcome(TableEditor *w, const Outcome &out)
 frmOtcVechicleMaster::frmOtcVechicleMaster(QWidget *parent)
     : TableEditor(QStringLiteral("frmOtcVechicleMaster"), QStringLiteral("OTC Vehicle Master"), parent)
 {
-    txtVehicleName = textField(QStringLiteral("txtVehicleName"), 20, {}, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return)) {
-            if (txtVehicleName->text().trimmed().isEmpty())
-                showNotice({QStringLiteral("Enter Vehicle No."), {}, QStringLiteral("txtVehicleName")});
-            else
-                focusControl(QStringLiteral("cmdFindCity"));
-            return true;
-        }
-        if (isKey(e, Qt::Key_Escape)) {
-            applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")});
-            return true;
-        }
-        return false;
+    const auto toExit = [this] { applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")}); };
+    const auto toSave = [this] { applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")}); };
+    txtVehicleName = textField(QStringLiteral("txtVehicleName"), 20);
+    keys(txtVehicleName)->on(Qt::Key_Escape, toExit)->on(Qt::Key_Return, [this] {
+        if (txtVehicleName->text().trimmed().isEmpty())
+            showNotice({QStringLiteral("Enter Vehicle No."), {}, ui::Icon::Information, QStringLiteral("txtVehicleName")});
+        else
+            focusControl(QStringLiteral("cmdFindCity"));
     });
-    txtCityCode = textField(QStringLiteral("txtCityCode"), 10);
-    txtCityCode->setReadOnly(true);
+    txtCityCode = textField(QStringLiteral("txtCityCode"), 10, FieldKind::ReadOnly);
     chkStatus = new QCheckBox(QStringLiteral("Active Status"), this);
     chkStatus->setObjectName(QStringLiteral("chkStatus"));
-    onKeys(chkStatus, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return)) {
-            applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
-            return true;
-        }
-        if (isKey(e, Qt::Key_Escape)) {
-            focusControl(QStringLiteral("cmdExit"));
-            return true;
-        }
-        return false;
-    });
+    keys(chkStatus)->on(Qt::Key_Return, toSave)->on(Qt::Key_Escape, [this] { focusControl(QStringLiteral("cmdExit")); });
     auto *findVeh = command(QStringLiteral("cmdFindVeh"), QStringLiteral("..."), [this] { cmdFindVeh_Click(); });
     auto *findCity = command(QStringLiteral("cmdFindCity"), QStringLiteral("..."), [this] { cmdFindCity_Click(); });
     auto *cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
@@ -101,7 +74,7 @@ frmOtcVechicleMaster::frmOtcVechicleMaster(QWidget *parent)
     grid->addWidget(findCity, 1, 2);
     grid->addWidget(chkStatus, 2, 1);
     auto *v = new QVBoxLayout(this);
-    v->addWidget(title(QStringLiteral("OTC Vehicle Master"), this));
+    v->addWidget(heading(QStringLiteral("OTC Vehicle Master")));
     v->addLayout(grid);
     v->addLayout(row({cmdNew, cmdEdit, cmdSave, cmdExit}));
 
@@ -147,7 +120,7 @@ void frmOtcVechicleMaster::cmdFindVeh_Click()
                          QStringLiteral("TBL_OTC_VEHICLE_MASTER"),
                          {}});
     if (!v) {
-        showNotice({QStringLiteral("Select Vehicle No"), {}, QStringLiteral("cmdFindVeh")});
+        showNotice({QStringLiteral("Select Vehicle No"), {}, ui::Icon::Information, QStringLiteral("cmdFindVeh")});
         return;
     }
     m_keptVehicleNo = (*v)[0].trimmed();
@@ -155,8 +128,8 @@ void frmOtcVechicleMaster::cmdFindVeh_Click()
         m_keptVersion = otc::vehicleVersion(gcnMain(), m_keptVehicleNo);
     } catch (const db::DbError &e) {
         m_keptVehicleNo.clear();
-        showNotice({failureText(QStringLiteral("The vehicle could not be read."), e.message()), {}, {},
-                    ui::Icon::Critical});
+        showNotice({failureText(QStringLiteral("The vehicle could not be read."), e.message()), {},
+                    ui::Icon::Critical, {}});
         return;
     }
     txtVehicleName->setText(m_keptVehicleNo);
@@ -175,7 +148,7 @@ void frmOtcVechicleMaster::cmdFindCity_Click()
                          QStringLiteral("HubMaster"),
                          {}});
     if (!v) {
-        showNotice({QStringLiteral("Select Owned By"), {}, QStringLiteral("cmdFindCity")});
+        showNotice({QStringLiteral("Select Owned By"), {}, ui::Icon::Information, QStringLiteral("cmdFindCity")});
         return;
     }
     txtCityCode->setText((*v)[0].trimmed());
@@ -204,34 +177,16 @@ frmVehicleEntry::frmVehicleEntry(QWidget *parent)
     dtpTranDate->setObjectName(QStringLiteral("dtpTranDate"));
     dtpTranDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpTranDate->setCalendarPopup(true);
-    onKeys(dtpTranDate, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return)) {
-            focusControl(QStringLiteral("cmdFindVeh"));
-            return true;
-        }
-        if (isKey(e, Qt::Key_Escape)) {
-            applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")});
-            return true;
-        }
-        return false;
-    });
-    txtVehicleName = textField(QStringLiteral("txtVehicleName"), 20);
-    txtVehicleName->setReadOnly(true);
+    const auto toExit = [this] { applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")}); };
+    keys(dtpTranDate)->on(Qt::Key_Escape, toExit)->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("cmdFindVeh")); });
+    txtVehicleName = textField(QStringLiteral("txtVehicleName"), 20, FieldKind::ReadOnly);
     lstSector = new QListWidget(this);
     lstSector->setObjectName(QStringLiteral("lstSector"));
     lstSector->setSelectionMode(QAbstractItemView::MultiSelection);
     lstSector->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lstSector->setMinimumWidth(380);
-    onKeys(lstSector, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Return)) {
-            applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
-            return true;
-        }
-        if (isKey(e, Qt::Key_Escape)) {
-            applyState({{QStringLiteral("cmdExit")}, {}, QStringLiteral("cmdExit")});
-            return true;
-        }
-        return false;
+    keys(lstSector)->on(Qt::Key_Escape, toExit)->on(Qt::Key_Return, [this] {
+        applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
     });
     auto *findVeh = command(QStringLiteral("cmdFindVeh"), QStringLiteral("..."), [this] { cmdFindVeh_Click(); });
     auto *findTran = command(QStringLiteral("cmdFindTranId"), QStringLiteral("..."), [this] { cmdFindTranId_Click(); });
@@ -252,7 +207,7 @@ frmVehicleEntry::frmVehicleEntry(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("Sector Code"), this), 2, 0, Qt::AlignTop);
     grid->addWidget(lstSector, 2, 1, 1, 2);
     auto *v = new QVBoxLayout(this);
-    v->addWidget(title(QStringLiteral("OTC Vehicle Entry"), this));
+    v->addWidget(heading(QStringLiteral("OTC Vehicle Entry")));
     v->addLayout(grid);
     v->addLayout(row({cmdNew, cmdEdit, cmdSave, cmdMaster, cmdExit}));
 
@@ -335,15 +290,15 @@ void frmVehicleEntry::FillSectorList()
         m_items = edit ? otc::groupRows(gcnMain(), m_groupDate, m_groupId) : otc::freeSectors(gcnMain(), dtpTranDate->date());
     } catch (const db::DbError &e) {
         m_items.clear();
-        showNotice({failureText(QStringLiteral("The sectors could not be read."), e.message()), {}, {},
-                    ui::Icon::Critical});
+        showNotice({failureText(QStringLiteral("The sectors could not be read."), e.message()), {},
+                    ui::Icon::Critical, {}});
         return;
     }
     for (const otc::SectorItem &i : m_items) {
         auto *item = new QListWidgetItem(otc::sectorItemText(i, edit), lstSector);
         item->setSelected(i.chosen);
     }
-    if (m_items.isEmpty()) showNotice({QStringLiteral("There is No Sector Details"), {}, QStringLiteral("dtpTranDate")});
+    if (m_items.isEmpty()) showNotice({QStringLiteral("There is No Sector Details"), {}, ui::Icon::Information, QStringLiteral("dtpTranDate")});
 }
 
 void frmVehicleEntry::cmdSave_Click()

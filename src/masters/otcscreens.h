@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/otcvehicles.h"
+#include "masters/otcvehiclescore.h"
 #include "masters/tableeditor.h"
 
 class QCheckBox;

@@ -17,33 +17,16 @@
 
 namespace masters {
 
-namespace {
-
-int signedDigits(int key)
-{
-    return QChar(char16_t(key)).isDigit() || key == '+' || key == '-' ? key : 0;
-}
-
-int reasonDigit(int key)
-{
-    return QChar(char16_t(key)).isDigit() ? key : 0;
-}
-
-}  // namespace
-
-QLineEdit *frmPickupEntry::headerField(const QString &name, int maxLength, const CharRule &rule,
+QLineEdit *frmPickupEntry::headerField(const QString &name, int maxLength, FieldKind kind,
                                        const QString &emptyMessage, const std::function<void()> &next)
 {
-    return textField(name, maxLength, rule, [this, name, emptyMessage, next](QKeyEvent *k) {
-        if (isKey(k, Qt::Key_Escape)) {
-            focusControl(QStringLiteral("cmdExit"));
-            return true;
-        }
-        if (!isKey(k, Qt::Key_Return)) return false;
-        if (findChild<QLineEdit *>(name)->text().trimmed().isEmpty()) showNotice({emptyMessage});
-        else next();
-        return true;
-    });
+    QLineEdit *field = textField(name, maxLength, kind);
+    keys(field)->on(Qt::Key_Escape, [this] { focusControl(QStringLiteral("cmdExit")); })
+        ->on(Qt::Key_Return, [this, field, emptyMessage, next] {
+            if (field->text().trimmed().isEmpty()) showNotice({emptyMessage});
+            else next();
+        });
+    return field;
 }
 
 frmPickupEntry::frmPickupEntry(QWidget *parent)
@@ -54,45 +37,34 @@ frmPickupEntry::frmPickupEntry(QWidget *parent)
     dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     cboBranch = new QComboBox(this);
     cboBranch->setObjectName(QStringLiteral("cboBranch"));
-    onKeys(cboBranch, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Escape)) {
-            focusControl(QStringLiteral("cmdExit"));
-            return true;
-        }
-        if (!isKey(e, Qt::Key_Return)) return false;
+    const auto toExit = [this] { focusControl(QStringLiteral("cmdExit")); };
+    keys(cboBranch)->on(Qt::Key_Escape, toExit)->on(Qt::Key_Return, [this] {
         if (cboBranch->currentText().trimmed().isEmpty()) showNotice({QStringLiteral("Select Branch Code")});
         else cmdFind_Click();
-        return true;
     });
-    txtAreaCode = textField(QStringLiteral("txtAreaCode"), 20);
-    txtPickupArea = textField(QStringLiteral("txtPickupArea"), 60);
-    txtPickupId = textField(QStringLiteral("txtPickupId"), 20);
-    for (QLineEdit *e : {txtAreaCode, txtPickupArea, txtPickupId}) e->setReadOnly(true);
-    txtTotalCovers = headerField(QStringLiteral("txtTotalCovers"), 6, digitsOnly, QStringLiteral("Enter Total Covers"),
+    txtAreaCode = textField(QStringLiteral("txtAreaCode"), 20, FieldKind::ReadOnly);
+    txtPickupArea = textField(QStringLiteral("txtPickupArea"), 60, FieldKind::ReadOnly);
+    txtPickupId = textField(QStringLiteral("txtPickupId"), 20, FieldKind::ReadOnly);
+    txtTotalCovers = headerField(QStringLiteral("txtTotalCovers"), 6, FieldKind::Digits, QStringLiteral("Enter Total Covers"),
                                  [this] { focusControl(txtStaffName); });
-    txtStaffName = headerField(QStringLiteral("txtStaffName"), 60, upperLetters, QStringLiteral("Enter Staff Name"),
+    txtStaffName = headerField(QStringLiteral("txtStaffName"), 60, FieldKind::UpperText, QStringLiteral("Enter Staff Name"),
                                [this] { focusControl(txtMobileNo); });
-    txtMobileNo = headerField(QStringLiteral("txtMobileNo"), 10, digitsOnly, QStringLiteral("Enter Mobile No"),
+    txtMobileNo = headerField(QStringLiteral("txtMobileNo"), 10, FieldKind::Digits, QStringLiteral("Enter Mobile No"),
                               [this] { focusControl(txtVehicleNo); });
-    txtVehicleNo = headerField(QStringLiteral("txtVehicleNo"), 30, upperLetters, QStringLiteral("Enter Vehicle No"),
+    txtVehicleNo = headerField(QStringLiteral("txtVehicleNo"), 30, FieldKind::UpperText, QStringLiteral("Enter Vehicle No"),
                                [this] { proposeNext(txtVehicleNo); });
-    txtPartyCode = textField(QStringLiteral("txtPartyCode"), 20, {}, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Escape)) {
-            focusControl(QStringLiteral("cmdExit"));
-            return true;
-        }
-        if (!isKey(e, Qt::Key_Return)) return false;
+    txtPartyCode = textField(QStringLiteral("txtPartyCode"), 20, FieldKind::ReadOnly);
+    keys(txtPartyCode)->on(Qt::Key_Escape, toExit)->on(Qt::Key_Return, [this] {
         if (txtPartyCode->text().trimmed().isEmpty())
-            showNotice({QStringLiteral("Enter or Select PartyCode"), {}, QStringLiteral("cmdSearch")});
+            showNotice({QStringLiteral("Enter or Select PartyCode"), {}, ui::Icon::Information, QStringLiteral("cmdSearch")});
         else
             focusControl(txtCovers);
-        return true;
     });
-    txtPartyCode->setReadOnly(true);
-    txtCovers = textField(QStringLiteral("txtCovers"), 5, digitsOnly, [this](QKeyEvent *e) { return onCovers(e); });
-    txtReason = textField(QStringLiteral("txtReason"), 1, reasonDigit, [this](QKeyEvent *e) { return onReason(e); });
-    txtEnteredDocs = textField(QStringLiteral("txtEnteredDocs"), 20);
-    txtEnteredDocs->setReadOnly(true);
+    txtCovers = textField(QStringLiteral("txtCovers"), 5, FieldKind::Digits);
+    keys(txtCovers)->on(Qt::Key_Escape, toExit)->on(Qt::Key_Return, [this] { coversEnter(); });
+    txtReason = textField(QStringLiteral("txtReason"), 1, FieldKind::Digits);
+    keys(txtReason)->on(Qt::Key_Escape, {})->on(Qt::Key_Return, [this] { reasonEnter(); });  // Esc is discarded
+    txtEnteredDocs = textField(QStringLiteral("txtEnteredDocs"), 20, FieldKind::ReadOnly);
     msgGrid = new QTableWidget(this);
     msgGrid->setObjectName(QStringLiteral("msgGrid"));
     msgGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,12 +99,6 @@ frmPickupEntry::frmPickupEntry(QWidget *parent)
     buttons->addWidget(command(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); }));
     buttons->addWidget(command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }));
-    auto *heading = new QLabel(QStringLiteral("Pickup Sheet Entry"), this);
-    QFont hf = heading->font();
-    hf.setPointSize(hf.pointSize() + 4);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
     auto *left = new QVBoxLayout;
     left->addLayout(grid);
     left->addLayout(buttons);
@@ -142,7 +108,7 @@ frmPickupEntry::frmPickupEntry(QWidget *parent)
     body->addLayout(left);
     body->addWidget(msgGrid, 1);
     auto *v = new QVBoxLayout(this);
-    v->addWidget(heading);
+    v->addWidget(heading(QStringLiteral("Pickup Sheet Entry")));
     v->addLayout(body);
     resize(1000, 620);
 
@@ -155,25 +121,16 @@ void frmPickupEntry::buildCorrection()
 {
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtEditId = textField(QStringLiteral("txtEditId"), 20);
-    txtEditPCode = textField(QStringLiteral("txtEditPCode"), 20);
-    for (QLineEdit *e : {txtEditId, txtEditPCode}) e->setReadOnly(true);
-    txtEditCovers = textField(QStringLiteral("txtEditCovers"), 5, signedDigits, [this](QKeyEvent *e) {
-        if (isKey(e, Qt::Key_Escape)) {
-            focusControl(QStringLiteral("cmdCancel"));
-            return true;
-        }
-        if (!isKey(e, Qt::Key_Return)) return false;
+    txtEditId = textField(QStringLiteral("txtEditId"), 20, FieldKind::ReadOnly);
+    txtEditPCode = textField(QStringLiteral("txtEditPCode"), 20, FieldKind::ReadOnly);
+    txtEditCovers = textField(QStringLiteral("txtEditCovers"), 5, FieldKind::SignedDigits);
+    const auto toCancel = [this] { focusControl(QStringLiteral("cmdCancel")); };
+    keys(txtEditCovers)->on(Qt::Key_Escape, toCancel)->on(Qt::Key_Return, [this] {
         if (pickup::fieldNumber(txtEditCovers->text()) == 0) showNotice({QStringLiteral("Enter No. Of Covers")});
         else applyState({{QStringLiteral("cmdUpdate")}, {}, QStringLiteral("cmdUpdate")});
-        return true;
     });
     auto *find = command(QStringLiteral("cmdEditFind"), QStringLiteral("..."), [this] { cmdEditFind_Click(); });
-    onKeys(find, [this](QKeyEvent *e) {
-        if (!isKey(e, Qt::Key_Escape)) return false;
-        focusControl(QStringLiteral("cmdCancel"));
-        return true;
-    });
+    keys(find)->on(Qt::Key_Escape, toCancel);
     auto *g = new QGridLayout(Frame1);
     g->addWidget(new QLabel(QStringLiteral("Pickup ID"), Frame1), 0, 0);
     g->addWidget(txtEditId, 0, 1);
@@ -199,7 +156,7 @@ pickup::Writer frmPickupEntry::writer() const
 
 void frmPickupEntry::failed(const QString &what, const QString &detail)
 {
-    showNotice({failureText(what, detail), {}, {}, ui::Icon::Critical});
+    showNotice({failureText(what, detail), {}, ui::Icon::Critical, {}});
 }
 
 QDate frmPickupEntry::serverDay()
@@ -235,7 +192,7 @@ void frmPickupEntry::cmdNew_Click()
         failed(QStringLiteral("The branches could not be read."), e.message());
     }
     if (branches.isEmpty()) {
-        showNotice({QStringLiteral("There is No Branch Details."), {}, QStringLiteral("cmdNew")});
+        showNotice({QStringLiteral("There is No Branch Details."), {}, ui::Icon::Information, QStringLiteral("cmdNew")});
         return;
     }
     cboBranch->addItems(branches);
@@ -246,7 +203,7 @@ void frmPickupEntry::cmdNew_Click()
 void frmPickupEntry::cmdFind_Click()
 {
     if (cboBranch->currentText().trimmed().isEmpty()) {
-        showNotice({QStringLiteral("Select Branch Code"), {}, QStringLiteral("cboBranch")});
+        showNotice({QStringLiteral("Select Branch Code"), {}, ui::Icon::Information, QStringLiteral("cboBranch")});
         return;
     }
     const auto v = pick({pickup::kSheetLookup,
@@ -257,7 +214,7 @@ void frmPickupEntry::cmdFind_Click()
                          QStringLiteral("PARTY_PICKUP_MASTER"),
                          {cboBranch->currentText().trimmed(), dtpDate->date()}});
     if (!v) {
-        showNotice({QStringLiteral("There is No Details"), {}, QStringLiteral("cmdFind")});
+        showNotice({QStringLiteral("There is No Details"), {}, ui::Icon::Information, QStringLiteral("cmdFind")});
         return;
     }
     txtPickupArea->setText((*v)[0].trimmed());
@@ -292,7 +249,7 @@ void frmPickupEntry::proposeNext(QWidget *noneFocus)
         txtReason->clear();
         focusControl(txtCovers);
     } else if (noneFocus == txtVehicleNo) {
-        showNotice({QStringLiteral("There is No Party Details to Entry"), {}, QStringLiteral("txtVehicleNo")});
+        showNotice({QStringLiteral("There is No Party Details to Entry"), {}, ui::Icon::Information, QStringLiteral("txtVehicleNo")});
     } else {
         for (QLineEdit *e : {txtPartyCode, txtCovers, txtReason}) e->clear();
         applyState({{QStringLiteral("cmdSave")}, {}, QStringLiteral("cmdSave")});
@@ -320,24 +277,16 @@ void frmPickupEntry::cmdSearch_Click()
     focusControl(txtCovers);
 }
 
-bool frmPickupEntry::onCovers(QKeyEvent *e)
+void frmPickupEntry::coversEnter()
 {
-    if (isKey(e, Qt::Key_Escape)) {
-        focusControl(QStringLiteral("cmdExit"));
-        return true;
-    }
-    if (!isKey(e, Qt::Key_Return)) return false;
     if (txtCovers->text().trimmed().isEmpty()) showNotice({QStringLiteral("Enter No. Of Covers")});
     else if (pickup::fieldNumber(txtCovers->text()) != 0) SavePickupReason();
-    else showNotice({QStringLiteral("Enter Reason"), {}, QStringLiteral("txtReason")});
-    return true;
+    else showNotice({QStringLiteral("Enter Reason"), {}, ui::Icon::Information, QStringLiteral("txtReason")});
 }
 
-bool frmPickupEntry::onReason(QKeyEvent *e)
+void frmPickupEntry::reasonEnter()
 {
-    if (isKey(e, Qt::Key_Escape)) return true;  // discarded
-    if (!isKey(e, Qt::Key_Return)) return false;
-    if (pickup::fieldNumber(txtCovers->text()) != 0) return true;
+    if (pickup::fieldNumber(txtCovers->text()) != 0) return;
     const QString r = txtReason->text().trimmed();
     if (r.isEmpty()) {
         showNotice({QStringLiteral("Enter Reason")});
@@ -347,7 +296,6 @@ bool frmPickupEntry::onReason(QKeyEvent *e)
         txtReason->clear();
         showNotice({QStringLiteral("Enter Valid Reason")});
     }
-    return true;
 }
 
 void frmPickupEntry::SavePickupReason()
@@ -381,7 +329,7 @@ void frmPickupEntry::FillPickupGrid()
         return;
     }
     if (lines.isEmpty()) {
-        showNotice({QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")});
+        showNotice({QStringLiteral("There is No Records"), {}, ui::Icon::Information, QStringLiteral("cmdExit")});
         return;
     }
     msgGrid->setRowCount(lines.size());
@@ -436,7 +384,7 @@ void frmPickupEntry::cmdEditFind_Click()
                          QStringLiteral("Party_Pickup_Details"),
                          {dtpDate->date(), session().gstrUserBranchCode.trimmed()}});
     if (!v) {
-        showNotice({QStringLiteral("There is No Details"), {}, QStringLiteral("cmdEditFind")});
+        showNotice({QStringLiteral("There is No Details"), {}, ui::Icon::Information, QStringLiteral("cmdEditFind")});
         return;
     }
     txtEditPCode->setText((*v)[0].trimmed());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/pickup.h"
+#include "masters/pickupcore.h"
 #include "masters/tableeditor.h"
 
 class QComboBox;
@@ -36,15 +36,15 @@ public:
 
 private:
     void buildCorrection();
-    QLineEdit *headerField(const QString &name, int maxLength, const CharRule &rule, const QString &emptyMessage,
+    QLineEdit *headerField(const QString &name, int maxLength, FieldKind kind, const QString &emptyMessage,
                            const std::function<void()> &next);
     pickup::SheetRef sheet() const;
     pickup::Writer writer() const;
     void FillPickupGrid();
     void proposeNext(QWidget *noneFocus);
     void SavePickupReason();
-    bool onCovers(QKeyEvent *e);
-    bool onReason(QKeyEvent *e);
+    void coversEnter();
+    void reasonEnter();
     void inputsEnabled(bool enabled);
     QDate serverDay();
     void failed(const QString &what, const QString &detail);

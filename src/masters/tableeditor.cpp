@@ -1,13 +1,19 @@
 #include "masters/tableeditor.h"
 
 #include "common/fields.h"
+#include "common/message.h"
 #include "common/frmhelpnew.h"
 #include "data/dberror.h"
 #include "session/session.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace masters {
@@ -27,57 +33,124 @@ QPushButton *TableEditor::command(const QString &name, const QString &caption, c
     return b;
 }
 
-QLineEdit *TableEditor::textField(const QString &name, int maxLength, const CharRule &rule, const KeyHandler &keys)
+QWidget *TableEditor::createField(const EditorField &f, const ui::KeyRouter::Action &escape)
 {
-    auto *e = new QLineEdit(this);
-    e->setObjectName(name);
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    auto *filter = common::FieldFilter::install(e);
-    filter->onKeyDown = [e, rule, keys](QKeyEvent *ke) {
-        if (keys && keys(ke)) return true;
-        const int code = common::keyCodeOf(ke);
-        if (!rule || code < 32 || ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        const int out = rule(code);
-        if (out == 0) return true;
-        if (out == code) return false;
-        e->insert(QString(QChar(char16_t(out))));
-        return true;
-    };
+    QWidget *w = nullptr;
+    switch (f.kind) {
+    case FieldKind::Label: w = new QLabel(f.text, this); break;
+    case FieldKind::Combo: {
+        auto *c = new QComboBox(this);
+        c->addItems(f.items);
+        c->setCurrentIndex(-1);
+        w = c;
+        break;
+    }
+    case FieldKind::Date: {
+        auto *d = new QDateEdit(this);
+        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        d->setCalendarPopup(true);
+        d->setDate(QDate::currentDate());
+        w = d;
+        break;
+    }
+    case FieldKind::List: {
+        auto *l = new QListWidget(this);
+        l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        w = l;
+        break;
+    }
+    default: {
+        auto *e = new QLineEdit(f.text, this);
+        if (f.maxLength > 0) e->setMaxLength(f.maxLength);
+        w = e;
+        break;
+    }
+    }
+    w->setObjectName(f.name);
+    if (f.kind == FieldKind::Label) return w;
+    ui::KeyRouter *router = ui::KeyRouter::install(w, f.kind);
+    if (!f.up.isEmpty()) router->on(Qt::Key_Up, [this, up = f.up] { focusControl(up); });
+    if (escape) router->on(Qt::Key_Escape, escape);
+    if (f.serverDate) {
+        auto *d = static_cast<QDateEdit *>(w);
+        router->onFocus([d] {
+            try {
+                common::SetPickerToServerDate(d);
+            } catch (const db::DbError &) {
+                // The picker keeps its date when the server cannot be asked.
+            }
+        });
+    }
+    return w;
+}
+
+QList<QWidget *> TableEditor::addFields(QGridLayout *grid, const QList<EditorField> &fields,
+                                        const ui::KeyRouter::Action &escape, int row)
+{
+    QList<QWidget *> controls;
+    for (const EditorField &f : fields) {
+        QWidget *w = createField(f, escape);
+        if (!f.caption.isNull()) grid->addWidget(new QLabel(f.caption, this), row, 0);
+        grid->addWidget(w, row++, 1);
+        controls << w;
+    }
+    return controls;
+}
+
+QLineEdit *TableEditor::textField(const QString &name, int maxLength, FieldKind kind)
+{
+    return static_cast<QLineEdit *>(createField({name, {}, kind, maxLength}));
+}
+
+QLineEdit *TableEditor::textField(const QString &name, int maxLength, const CharRule &rule, const KeyHandler &handler)
+{
+    QLineEdit *e = textField(name, maxLength);
+    keys(e)->setCharRule(rule)->onKeys(handler);
     return e;
 }
 
-void TableEditor::onKeys(QWidget *control, const KeyHandler &keys)
+ui::KeyRouter *TableEditor::keys(QWidget *control)
 {
-    m_keys.insert(control, keys);
-    control->installEventFilter(this);
+    return ui::KeyRouter::install(control);
 }
 
-QDateEdit *TableEditor::serverDatePicker(const QString &name, const KeyHandler &keys)
+ui::KeyRouter *TableEditor::keys(const QString &name)
 {
-    auto *d = new QDateEdit(this);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    d->setDate(QDate::currentDate());
-    m_serverDate << d;
-    onKeys(d, keys);
+    return keys(findChild<QWidget *>(name));
+}
+
+void TableEditor::onKeys(QWidget *control, const KeyHandler &handler)
+{
+    keys(control)->onKeys(handler);
+}
+
+QDateEdit *TableEditor::serverDatePicker(const QString &name, const KeyHandler &handler)
+{
+    auto *d = static_cast<QDateEdit *>(createField({name, {}, FieldKind::Date, 0, {}, {}, {}, true}));
+    onKeys(d, handler);
     return d;
 }
 
-bool TableEditor::eventFilter(QObject *watched, QEvent *event)
+QLabel *TableEditor::heading(const QString &text, const QString &name)
 {
-    if (event->type() == QEvent::FocusIn && m_serverDate.contains(watched)) {
-        try {
-            common::SetPickerToServerDate(static_cast<QDateEdit *>(watched));
-        } catch (const db::DbError &) {
-            // The picker keeps its date when the server cannot be asked.
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto it = m_keys.constFind(watched);
-        if (it != m_keys.constEnd() && it.value() && it.value()(static_cast<QKeyEvent *>(event))) return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    auto *l = new QLabel(text, this);
+    if (!name.isEmpty()) l->setObjectName(name);
+    QFont f = l->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+bool TableEditor::movedToOpenMonth(QDateEdit *picker)
+{
+    const Session &s = session();
+    if (!s.gblnHeadOffice) return false;
+    const QDate moved = common::pickerDateForMonth(picker->date(), s.gstrMonthDb);
+    if (moved.month() == picker->date().month() && moved.year() == picker->date().year()) return false;
+    picker->setDate(moved);
+    return true;
 }
 
 void TableEditor::defineGroup(const QString &name, const QList<QWidget *> &controls)
@@ -134,29 +207,12 @@ std::optional<std::array<QString, 3>> TableEditor::pick(const Lookup &l)
     try {
         row = frmHelpNew::pick(q, gcnMain(), this);
     } catch (const db::DbError &e) {
-        showNotice({failureText(QStringLiteral("The list could not be read."), e.message()), {}, {},
-                    ui::Icon::Critical});
+        showNotice({failureText(QStringLiteral("The list could not be read."), e.message()), {},
+                    ui::Icon::Critical, {}});
         return std::nullopt;
     }
     if (!row || row->value(0).trimmed().isEmpty()) return std::nullopt;
     return std::array<QString, 3>{row->value(0), row->value(1), row->value(2)};
-}
-
-int upperLetters(int key)
-{
-    const QChar c{char16_t(key)};
-    return c.isLetter() ? c.toUpper().unicode() : key;
-}
-
-int digitsOnly(int key)
-{
-    return QChar(char16_t(key)).isDigit() ? key : 0;
-}
-
-bool isKey(const QKeyEvent *e, int key)
-{
-    const int k = e->key() == Qt::Key_Enter ? Qt::Key_Return : e->key();
-    return k == key && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
 }  // namespace masters

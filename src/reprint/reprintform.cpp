@@ -1,6 +1,6 @@
 #include "reprint/reprintform.h"
 
-#include "common/fields.h"
+#include "common/keyrouter.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,18 +34,28 @@ ReprintForm::ReprintForm(QWidget *parent, const QString &objectName, const QStri
 
 QLineEdit *ReprintForm::numberBox(const QString &name, int maxLength)
 {
-    auto *e = textBox(name);
+    auto *e = box(name, ui::FieldKind::Digits);
     e->setMaxLength(maxLength);
+    // A pasted text is held to digits too.
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     return e;
 }
 
 QLineEdit *ReprintForm::textBox(const QString &name)
 {
+    return box(name, ui::FieldKind::Plain);
+}
+
+QLineEdit *ReprintForm::box(const QString &name, ui::FieldKind kind)
+{
     auto *e = new QLineEdit(this);
     e->setObjectName(name);
-    common::FieldFilter::install(e, common::FieldFilter::Kind::Plain);
-    e->installEventFilter(this);
+    // Enter, Esc and Up go to the screen's onKey; the keys it leaves reach the box.
+    ui::KeyRouter::install(e, kind)->onKeys([this, e](QKeyEvent *k) {
+        const int key = k->key();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Up)
+            && onKey(e, key);
+    });
     return e;
 }
 
@@ -94,18 +104,6 @@ void ReprintForm::addButtons(const QList<QPushButton *> &buttons)
     row->addStretch();
     for (QPushButton *b : buttons) row->addWidget(b);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
-}
-
-bool ReprintForm::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    if (box && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Up)
-            && onKey(box, key))
-            return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace reprint

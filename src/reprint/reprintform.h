@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/keyrouter.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -19,7 +21,8 @@ public:
     ReprintForm(QWidget *parent, const QString &objectName, const QString &caption, const QString &heading);
 
 protected:
-    // A digit-only entry box (focus colour, Enter/Esc through onKey).
+    // Entry boxes on the key router (focus colour; Enter, Esc and Up through onKey): digits
+    // only, or any text.
     QLineEdit *numberBox(const QString &name, int maxLength = 14);
     QLineEdit *textBox(const QString &name);
     QPushButton *button(const QString &caption, const QString &name);
@@ -31,10 +34,12 @@ protected:
     void addButtons(const QList<QPushButton *> &buttons);
     // Key handler of the entry boxes: return true when the key was taken.
     virtual bool onKey(QLineEdit *box, int key) = 0;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QGridLayout *m_grid = nullptr;
     int m_row = 0;
+
+private:
+    QLineEdit *box(const QString &name, ui::FieldKind kind);
 };
 
 }  // namespace reprint

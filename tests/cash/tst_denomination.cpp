@@ -1,4 +1,4 @@
-#include "cash/denomination.h"
+#include "cash/denominationcore.h"
 #include "cash/denominationprint.h"
 #include "data/database.h"
 #include "support/golden.h"

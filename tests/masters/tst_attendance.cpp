@@ -1,4 +1,4 @@
-#include "masters/attendance.h"
+#include "masters/attendancecore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

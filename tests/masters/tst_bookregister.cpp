@@ -1,4 +1,4 @@
-#include "masters/bookregister.h"
+#include "masters/bookregistercore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

@@ -1,4 +1,4 @@
-#include "masters/citymaster.h"
+#include "masters/citymastercore.h"
 #include "support/golden.h"
 #include "support/testmain.h"
 #include "support_masters.h"

@@ -1,5 +1,5 @@
-#include "masters/bookregister.h"
-#include "masters/conversions.h"
+#include "masters/bookregistercore.h"
+#include "masters/conversionscore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

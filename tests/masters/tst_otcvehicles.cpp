@@ -1,4 +1,4 @@
-#include "masters/otcvehicles.h"
+#include "masters/otcvehiclescore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

@@ -1,4 +1,4 @@
-#include "masters/pickup.h"
+#include "masters/pickupcore.h"
 #include "support/testmain.h"
 #include "support_masters.h"
 

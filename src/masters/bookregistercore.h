@@ -43,7 +43,7 @@ struct Writer {
 
 extern const QString kCancelUnequal;  // the CANCEL refusal: the end number becomes the start
 // The save's checks, in order.
-QList<Check<BookEntry>> saveChecks(const QString &companyName);
+Checks<BookEntry> saveChecks(const QString &companyName);
 // Documents in a book: end − start + 1 (0 when the numbers are not a range).
 qint64 totalDocs(qint64 start, qint64 end);
 // Checks, then in one transaction the insert (N) or the update of the kept row (E).

@@ -1,4 +1,4 @@
-#include "masters/pickup.h"
+#include "masters/pickupcore.h"
 
 #include "data/database.h"
 
@@ -29,7 +29,7 @@ QVariantList sheetValues(const SheetRef &s)
 
 Notice note(const QString &text, const QString &focus = {})
 {
-    return {text, {}, focus};
+    return {text, {}, ui::Icon::Information, focus};
 }
 
 }  // namespace

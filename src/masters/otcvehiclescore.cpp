@@ -1,4 +1,4 @@
-#include "masters/otcvehicles.h"
+#include "masters/otcvehiclescore.h"
 
 #include "data/database.h"
 
@@ -17,15 +17,15 @@ const QString kTitle;  // the messages of these screens carry no title
 
 Notice note(const QString &text, const QString &focus = {})
 {
-    return {text, kTitle, focus, ui::Icon::Information};
+    return {text, kTitle, ui::Icon::Information, focus};
 }
 
-QList<Check<VehicleEntry>> vehicleChecks()
+Checks<VehicleEntry> vehicleChecks()
 {
     return {
-        {[](const VehicleEntry &e) { return e.vehicleNo.trimmed().isEmpty(); },
+        Check<VehicleEntry>{QStringLiteral("vehicleNo"), [](const VehicleEntry &e) { return e.vehicleNo.trimmed().isEmpty(); },
          note(QStringLiteral("Enter Vehicle No."), QStringLiteral("txtVehicleName"))},
-        {[](const VehicleEntry &e) { return e.ownedBy.trimmed().isEmpty(); },
+        Check<VehicleEntry>{QStringLiteral("ownedBy"), [](const VehicleEntry &e) { return e.ownedBy.trimmed().isEmpty(); },
          note(QStringLiteral("Enter Owned By"), QStringLiteral("txtCityCode"))},
     };
 }

@@ -1,4 +1,4 @@
-#include "cash/denomination.h"
+#include "cash/denominationcore.h"
 
 #include "data/database.h"
 
@@ -99,11 +99,11 @@ masters::Outcome saveDay(QSqlDatabase cn, const DenominationEntry &e)
         const auto c = countOf(e.texts[i]);
         if (!c)
             return Outcome::refused({QStringLiteral("Enter the number of pieces as a whole number (0 or more)."),
-                                     kTitle, QString::fromLatin1(denominations()[i].box)});
+                                     kTitle, ui::Icon::Information, QString::fromLatin1(denominations()[i].box)});
         counts[i] = *c;
     }
     const double total = double(totalOf(counts)) / 100.0;
-    const masters::Notice already{alreadyMadeText(e.day), kTitle, QStringLiteral("dtpDate")};
+    const ui::Notice already{alreadyMadeText(e.day), kTitle, ui::Icon::Information, QStringLiteral("dtpDate")};
     return masters::inTransaction(
         cn,
         [&] {
@@ -118,7 +118,7 @@ masters::Outcome saveDay(QSqlDatabase cn, const DenominationEntry &e)
                              .arg(columnList()),
                          values << e.day);
                 return Outcome::done({QStringLiteral("Successfully Denomination Entry Saved."), kTitle,
-                                      QStringLiteral("cmdPrint")}, 1);
+                                      ui::Icon::Information, QStringLiteral("cmdPrint")}, 1);
             }
             QStringList sets;
             for (const Denomination &d : denominations()) sets << QString::fromLatin1(d.column) + QStringLiteral(" = ?");
@@ -130,9 +130,9 @@ masters::Outcome saveDay(QSqlDatabase cn, const DenominationEntry &e)
             if (n == 0)
                 return Outcome::notWritten({QStringLiteral("Not Updated: the count of this day was changed at another "
                                                            "counter. Show the day again."),
-                                            kTitle, QStringLiteral("cmdEdit")});
+                                            kTitle, ui::Icon::Information, QStringLiteral("cmdEdit")});
             return Outcome::done({QStringLiteral("Successfully Denomination Entry Updated."), kTitle,
-                                  QStringLiteral("cmdPrint")}, n);
+                                  ui::Icon::Information, QStringLiteral("cmdPrint")}, n);
         },
         kTitle, already);
 }

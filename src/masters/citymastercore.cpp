@@ -1,4 +1,4 @@
-#include "masters/citymaster.h"
+#include "masters/citymastercore.h"
 
 #include "data/database.h"
 
@@ -17,7 +17,7 @@ Outcome saveCity(QSqlDatabase cn, const CityEntry &e, const QString &user, const
     if (e.mode != QLatin1String("New") && e.mode != QLatin1String("Edit")) return Outcome::notWritten({});
     const QString code = e.code.trimmed(), name = e.name.trimmed();
     const Notice exists{QStringLiteral("City Code Already Exists!"), QStringLiteral("City Master"),
-                        QStringLiteral("txtCityCode")};
+                        ui::Icon::Information, QStringLiteral("txtCityCode")};
     return inTransaction(
         cn,
         [&] {
@@ -47,7 +47,7 @@ Outcome saveCity(QSqlDatabase cn, const CityEntry &e, const QString &user, const
             if (n == 0)
                 return Outcome::notWritten({QStringLiteral("Not Updated: the city was changed or deleted at another "
                                                            "counter."),
-                                            QStringLiteral("City Master"), QStringLiteral("cmdNew")});
+                                            QStringLiteral("City Master"), ui::Icon::Information, QStringLiteral("cmdNew")});
             if (placeExists(oldName, oldCode))
                 db::exec(cn,
                          QStringLiteral("UPDATE ServiceCityMaster SET SCityName = ?, CityCode = ?, ModiUser = ?, ModiDate = ? "
@@ -70,7 +70,7 @@ Outcome deleteCity(QSqlDatabase cn, const QString &code, const QString &name)
         db::exec(cn, QStringLiteral("DELETE FROM ServiceCityMaster WHERE CityCode = ? AND SCityName = ?"),
                  {code.trimmed(), name.trimmed()});
         return Outcome::done({QStringLiteral("City Successfully Deleted."), QStringLiteral("City Master"),
-                              QStringLiteral("cmdNew")},
+                              ui::Icon::Information, QStringLiteral("cmdNew")},
                              n);
     });
 }

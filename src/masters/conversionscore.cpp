@@ -1,4 +1,4 @@
-#include "masters/conversions.h"
+#include "masters/conversionscore.h"
 
 #include "data/database.h"
 
@@ -81,8 +81,8 @@ Notice exportRows(QSqlDatabase cn, const QString &query, const QString &path, co
         if (!q.next()) return {};
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return {QStringLiteral("The file %1 could not be written: %2").arg(path, f.errorString()), {}, {},
-                    ui::Icon::Critical};
+            return {QStringLiteral("The file %1 could not be written: %2").arg(path, f.errorString()), {},
+                    ui::Icon::Critical, {}};
         int rows = 0;
         do {
             QVariantList values;
@@ -92,11 +92,11 @@ Notice exportRows(QSqlDatabase cn, const QString &query, const QString &path, co
             if (progress) progress();
         } while (q.next());
         if (!f.flush())
-            return {QStringLiteral("The file %1 could not be written: %2").arg(path, f.errorString()), {}, {},
-                    ui::Icon::Critical};
+            return {QStringLiteral("The file %1 could not be written: %2").arg(path, f.errorString()), {},
+                    ui::Icon::Critical, {}};
         return {QStringLiteral("Cons No Book Records : %1 Successfully Converted.....!").arg(rows), companyName};
     } catch (const db::DbError &e) {
-        return {e.message(), {}, {}, ui::Icon::Critical};
+        return {e.message(), {}, ui::Icon::Critical, {}};
     }
 }
 
@@ -105,14 +105,14 @@ ImportResult importFile(QSqlDatabase cn, const QString &path, const QString &tab
 {
     ImportResult r;
     if (!importableTables().contains(table)) {
-        r.notice = {QStringLiteral("%1 is not a table the register converts.").arg(table), companyName, {},
-                    ui::Icon::Critical};
+        r.notice = {QStringLiteral("%1 is not a table the register converts.").arg(table), companyName,
+                    ui::Icon::Critical, {}};
         return r;
     }
     QFile f(path);
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) {
         r.notice = {QStringLiteral("File ") + path + QStringLiteral(" Does Not Exist..... Contact System Administrator"),
-                    companyName, {}, ui::Icon::Critical};
+                    companyName, ui::Icon::Critical, {}};
         return r;
     }
     // The driver's table record does not find a table on the search path on PostgreSQL:
@@ -120,8 +120,8 @@ ImportResult importFile(QSqlDatabase cn, const QString &path, const QString &tab
     const QSqlRecord columns =
         db::isSqlite(cn) ? cn.record(table) : db::exec(cn, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).record();
     if (columns.isEmpty()) {
-        r.notice = {QStringLiteral("The columns of %1 could not be read.").arg(table), QStringLiteral("Error"), {},
-                    ui::Icon::Critical};
+        r.notice = {QStringLiteral("The columns of %1 could not be read.").arg(table), QStringLiteral("Error"),
+                    ui::Icon::Critical, {}};
         return r;
     }
     QStringList names, marks;

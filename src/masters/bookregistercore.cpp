@@ -1,4 +1,4 @@
-#include "masters/bookregister.h"
+#include "masters/bookregistercore.h"
 
 #include "data/database.h"
 
@@ -24,23 +24,23 @@ QString paiseSql(const QString &column)
 
 }  // namespace
 
-QList<Check<BookEntry>> saveChecks(const QString &companyName)
+Checks<BookEntry> saveChecks(const QString &companyName)
 {
     return {
-        {[](const BookEntry &e) { return e.bookType.trimmed().isEmpty(); },
-         {QStringLiteral("Select Book Entry Type"), {}, QStringLiteral("cboBType")}},
-        {[](const BookEntry &e) { return e.bookingMode.trimmed().isEmpty(); },
-         {QStringLiteral("Select Booking Mode"), {}, QStringLiteral("cboBookingMode")}},
-        {[](const BookEntry &e) { return startOf(e) == 0; },
-         {QStringLiteral("Enter consignment From No."), {}, QStringLiteral("txtConsStartNo")}},
-        {[](const BookEntry &e) { return endOf(e) == 0; },
-         {QStringLiteral("Enter consignment To No."), {}, QStringLiteral("txtConsEndNo")}},
-        {[](const BookEntry &e) { return startOf(e) > endOf(e); },
-         {QStringLiteral("End No Must Be Greater Than Start No"), companyName, QStringLiteral("txtConsEndNo")}},
-        {[](const BookEntry &e) { return e.bookType.trimmed() == QLatin1String("CASH") && paidPaise(e) == 0; },
-         {QStringLiteral("Enter Paid Amount"), {}, QStringLiteral("txtPaidAmount")}},
-        {[](const BookEntry &e) { return e.bookType.trimmed() == QLatin1String("CANCEL") && startOf(e) != endOf(e); },
-         {kCancelUnequal, {}, QStringLiteral("txtConsEndNo")}},
+        Check<BookEntry>{QStringLiteral("bookType"), [](const BookEntry &e) { return e.bookType.trimmed().isEmpty(); },
+         {QStringLiteral("Select Book Entry Type"), {}, ui::Icon::Information, QStringLiteral("cboBType")}},
+        Check<BookEntry>{QStringLiteral("bookingMode"), [](const BookEntry &e) { return e.bookingMode.trimmed().isEmpty(); },
+         {QStringLiteral("Select Booking Mode"), {}, ui::Icon::Information, QStringLiteral("cboBookingMode")}},
+        Check<BookEntry>{QStringLiteral("startNo"), [](const BookEntry &e) { return startOf(e) == 0; },
+         {QStringLiteral("Enter consignment From No."), {}, ui::Icon::Information, QStringLiteral("txtConsStartNo")}},
+        Check<BookEntry>{QStringLiteral("endNo"), [](const BookEntry &e) { return endOf(e) == 0; },
+         {QStringLiteral("Enter consignment To No."), {}, ui::Icon::Information, QStringLiteral("txtConsEndNo")}},
+        Check<BookEntry>{QStringLiteral("endAfterStart"), [](const BookEntry &e) { return startOf(e) > endOf(e); },
+         {QStringLiteral("End No Must Be Greater Than Start No"), companyName, ui::Icon::Information, QStringLiteral("txtConsEndNo")}},
+        Check<BookEntry>{QStringLiteral("paidAmount"), [](const BookEntry &e) { return e.bookType.trimmed() == QLatin1String("CASH") && paidPaise(e) == 0; },
+         {QStringLiteral("Enter Paid Amount"), {}, ui::Icon::Information, QStringLiteral("txtPaidAmount")}},
+        Check<BookEntry>{QStringLiteral("cancelEqual"), [](const BookEntry &e) { return e.bookType.trimmed() == QLatin1String("CANCEL") && startOf(e) != endOf(e); },
+         {kCancelUnequal, {}, ui::Icon::Information, QStringLiteral("txtConsEndNo")}},
     };
 }
 
@@ -55,7 +55,7 @@ Outcome saveBook(QSqlDatabase cn, const BookEntry &e, const Writer &who, const Q
     if (e.mode == QLatin1String("E") && !e.key)
         return Outcome::notWritten({QStringLiteral("Select the Book to Edit from the list (Edit, then Enter on a row). "
                                                    "Nothing was saved."),
-                                    {}, QStringLiteral("cmdEdit")});
+                                    {}, ui::Icon::Information, QStringLiteral("cmdEdit")});
     if (auto refusal = firstRefusal(saveChecks(companyName), e)) return Outcome::refused(*refusal);
     const qint64 start = startOf(e), end = endOf(e);
     // The total is worked out from the numbers being saved, never taken from the screen.
@@ -84,7 +84,7 @@ Outcome saveBook(QSqlDatabase cn, const BookEntry &e, const Writer &who, const Q
         if (n == 0)
             return Outcome::notWritten({QStringLiteral("Not Updated: the book was changed or deleted at another "
                                                        "counter. List the day again."),
-                                        companyName, QStringLiteral("cmdEdit")});
+                                        companyName, ui::Icon::Information, QStringLiteral("cmdEdit")});
         return Outcome::done({}, n);
     });
 }
@@ -98,8 +98,8 @@ Outcome deleteBook(QSqlDatabase cn, const BookKey &k, const QString &companyName
                                     {k.entryDate, k.branchCode, k.start, k.end});
         if (n == 0)
             return Outcome::notWritten({QStringLiteral("Not deleted: the book was already removed at another counter."),
-                                        companyName, QStringLiteral("cmdNew")});
-        return Outcome::done({QStringLiteral("Successfully deleted      "), companyName, QStringLiteral("cmdNew")}, n);
+                                        companyName, ui::Icon::Information, QStringLiteral("cmdNew")});
+        return Outcome::done({QStringLiteral("Successfully deleted      "), companyName, ui::Icon::Information, QStringLiteral("cmdNew")}, n);
     }, companyName);
 }
 

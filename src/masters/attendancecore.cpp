@@ -1,4 +1,4 @@
-#include "masters/attendance.h"
+#include "masters/attendancecore.h"
 
 #include "data/database.h"
 
@@ -60,15 +60,15 @@ Offer offerFor(const std::optional<AttendanceRow> &newest)
 
 Outcome saveAttendance(QSqlDatabase cn, const AttendanceEntry &e, const QDate &serverDay, const QString &loginUser)
 {
-    const QList<Check<AttendanceEntry>> checks{
-        {[&](const AttendanceEntry &x) { return x.date != serverDay; },
-         {QStringLiteral("Check Attendance Date"), {}, QStringLiteral("cmdNew")}},
-        {[](const AttendanceEntry &x) { return x.bookingCentre.trimmed().isEmpty(); },
-         {QStringLiteral("Enter Booking Centre Name"), {}, QStringLiteral("txtBookingCentre")}},
-        {[](const AttendanceEntry &x) { return x.userName.trimmed().isEmpty(); },
-         {QStringLiteral("User Name is Empty"), {}, QStringLiteral("cmdNew")}},
-        {[](const AttendanceEntry &x) { return !x.in && !x.out; },
-         {QStringLiteral("Select Any One Option (InTime/OutTime)"), {}, QStringLiteral("optInTime")}},
+    const Checks<AttendanceEntry> checks{
+        Check<AttendanceEntry>{QStringLiteral("date"), [&](const AttendanceEntry &x) { return x.date != serverDay; },
+         {QStringLiteral("Check Attendance Date"), {}, ui::Icon::Information, QStringLiteral("cmdNew")}},
+        Check<AttendanceEntry>{QStringLiteral("bookingCentre"), [](const AttendanceEntry &x) { return x.bookingCentre.trimmed().isEmpty(); },
+         {QStringLiteral("Enter Booking Centre Name"), {}, ui::Icon::Information, QStringLiteral("txtBookingCentre")}},
+        Check<AttendanceEntry>{QStringLiteral("userName"), [](const AttendanceEntry &x) { return x.userName.trimmed().isEmpty(); },
+         {QStringLiteral("User Name is Empty"), {}, ui::Icon::Information, QStringLiteral("cmdNew")}},
+        Check<AttendanceEntry>{QStringLiteral("inOrOut"), [](const AttendanceEntry &x) { return !x.in && !x.out; },
+         {QStringLiteral("Select Any One Option (InTime/OutTime)"), {}, ui::Icon::Information, QStringLiteral("optInTime")}},
     };
     if (auto refusal = firstRefusal(checks, e)) return Outcome::refused(*refusal);
     return inTransaction(cn, [&] {
@@ -82,7 +82,7 @@ Outcome saveAttendance(QSqlDatabase cn, const AttendanceEntry &e, const QDate &s
                          .arg(table(cn)),
                      {e.date, e.userName.trimmed(), e.branch.trimmed(), e.bookingCentre.trimmed().toUpper(), now,
                       e.remarks.trimmed().toUpper(), loginUser, now, machine});
-            return Outcome::done({QStringLiteral("Successfully Attendance InTime Entry Saved"), {}, QStringLiteral("cmdNew")}, 1);
+            return Outcome::done({QStringLiteral("Successfully Attendance InTime Entry Saved"), {}, ui::Icon::Information, QStringLiteral("cmdNew")}, 1);
         }
         // Only an open pair is completed: a pair closed meanwhile (another window) is not overwritten.
         const int n = db::execCount(
@@ -95,8 +95,8 @@ Outcome saveAttendance(QSqlDatabase cn, const AttendanceEntry &e, const QDate &s
         if (n == 0)
             return Outcome::notWritten({QStringLiteral("Not Saved: there is no open Attendance In entry to complete. "
                                                        "Press New again."),
-                                        {}, QStringLiteral("cmdNew")});
-        return Outcome::done({QStringLiteral("Successfully Attendance OutTime Entry Saved"), {}, QStringLiteral("cmdNew")}, n);
+                                        {}, ui::Icon::Information, QStringLiteral("cmdNew")});
+        return Outcome::done({QStringLiteral("Successfully Attendance OutTime Entry Saved"), {}, ui::Icon::Information, QStringLiteral("cmdNew")}, n);
     });
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// The keys of every entry control: which characters a field takes (its kind), and
+// what Enter, Up, Esc, the F-keys and the other named keys do (the screen's handlers).
+namespace ui {
+
+// How a control takes keys. A screen builds its controls from these kinds; a text
+// field keeps only the characters of its kind (letters upper-cased where it says so).
+enum class FieldKind {
+    Plain,         // any text
+    Upper,         // letters upper-cased, no apostrophe
+    UpperText,     // letters upper-cased, apostrophe allowed (place names)
+    CityCode,      // upper-case letters and "/" only
+    Digits,        // digits only
+    Amount,        // two decimals
+    Weight,        // three decimals
+    ReadOnly,      // shown, never typed
+    Combo,         // a fixed list
+    Label,         // a value shown in a label
+    SignedDigits,  // digits, "+" and "-"
+    BranchCode,    // letters upper-cased, "[" to "`" and space; no digits
+    StaffName,     // letters upper-cased, digits, "/", ":", "[", "]" and space
+    PaidAmount,    // digits, space and the codes from 127 up; no letters or punctuation
+    PlaceName,     // letters upper-cased, space and "/"
+    NameNoDigits,  // letters upper-cased, no digits and no apostrophe
+    Date,          // a date picker
+    List,          // a list box or grid
+};
+
+// The character a field of `kind` takes for the typed `character`: the same, another
+// (upper case), or 0 when the field refuses it. Kinds without a rule take any.
+char16_t keptChar(FieldKind kind, char16_t character);
+
+// A Qt key without Ctrl, Alt or Shift; the keypad's Enter counts as Return.
+bool isKey(const QKeyEvent *e, int key);
+
+// Installed on one control (and owned by it): runs the control's keys in this order:
+//   1. the screen's own key handler (onKeys), when it takes the key;
+//   2. the action of a named key (Enter, Up, Esc, an F-key, Page Up ...);
+//   3. for a text field, the character rule of its kind (or its own rule): a refused
+//      character is dropped, a changed one typed in its place.
+// Keys left go to the control. A text field also gets the shared field behaviour
+// (focus colour and selection; Amount and Weight: two or three decimals).
+class KeyRouter : public QObject {
+    Q_OBJECT
+public:
+    using Action = std::function<void()>;
+    // A handler of any key: true when it took the key.
+    using KeyHandler = std::function<bool(QKeyEvent *)>;
+    // A field's own character rule: the code that reaches it, 0 drops the key.
+    using CharRule = std::function<int(int)>;
+
+    // The router of the control, installed with `kind` when it has none yet (a second
+    // call returns the first router and keeps its kind).
+    static KeyRouter *install(QWidget *control, FieldKind kind = FieldKind::Plain);
+    // The control's router, or null.
+    static KeyRouter *of(const QWidget *control);
+
+    // The action of a key (Qt::Key_Return also answers the keypad's Enter); replaces an
+    // earlier action of the same key. The key is taken.
+    KeyRouter *on(int key, Action action);
+    // The handler of any key, before the named keys; replaces an earlier one.
+    KeyRouter *onKeys(KeyHandler handler);
+    // Runs when the control takes the focus, before the control's own focus behaviour.
+    KeyRouter *onFocus(Action action);
+    // A character rule of the field's own in place of its kind's.
+    KeyRouter *setCharRule(CharRule rule);
+
+    FieldKind kind() const { return m_kind; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    KeyRouter(QWidget *control, FieldKind kind);
+    bool route(QKeyEvent *e);
+    bool filterCharacter(QKeyEvent *e);
+
+    QWidget *m_control;
+    FieldKind m_kind;
+    QHash<int, Action> m_actions;
+    KeyHandler m_keys;
+    Action m_focus;
+    CharRule m_rule;
+};
+
+}  // namespace ui
