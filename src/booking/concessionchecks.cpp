@@ -263,6 +263,15 @@ const SaveChecks &concessionSaveChecks()
                                                                  QStringLiteral("pincode"), QStringLiteral("postalCode")});
         SaveChecks c = entryChecks();
         c.insert(c.end(), base.begin(), base.end());
+        // The open month is checked against the booking date (the server's), not the PC's.
+        for (SaveCheck &month : c) {
+            if (month.name != u"month") continue;
+            month.refuses = [pcMonth = month.refuses](const SaveState &s) {
+                SaveContext ctx = s.ctx;
+                ctx.pcNow = QDateTime(concession(s).bookingDate, QTime(0, 0));
+                return pcMonth(SaveState{s.entry, ctx, s.mode, s.number, s.serverNow, s.seriesId, s.result});
+            };
+        }
         c = withChecksAfter(std::move(c), QStringLiteral("month"), customerChecks());
         SaveChecks later = documentChecks();
         const SaveChecks route = concessionRouteChecks();

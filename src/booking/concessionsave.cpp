@@ -181,6 +181,15 @@ const InvoiceColumns &concessionColumns()
     return columns;
 }
 
+bool ConcessionRun::add(const QString &bookingType, qint64 number, double documents)
+{
+    if (count == 0) first = number;
+    last = number;
+    if (bookingType.trimmed() != u"Concession" || ++count != documents) return false;
+    count = 0;
+    return true;
+}
+
 ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const ConcessionContext &ctx)
 {
     ConcessionState s(e, ctx);
@@ -192,6 +201,7 @@ ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const Concessio
         r.rateType = s.rateType;
         r.tariffMinimum = s.tariffMinimum;
         r.gst = s.gst;
+        r.smsCity = s.smsCity;
         if (r.region.isEmpty()) r.region = s.result.region;
     };
     try {

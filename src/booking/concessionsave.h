@@ -53,6 +53,7 @@ struct ConcessionResult : SaveResult {
     charges::GstResult gst;       // the GST split of a paid booking (the cash bill reads it)
     QString manifestMessage, manifestTitle;  // the automatic manifest's message (a completed packet)
     QStringList afterCommitFailures;  // "<step> failed: <database text>", in order
+    int smsCity = 0;              // 1: the destination asks for the consignee's mobile number
 };
 
 // The checks of the concession save in their order, on the base list.
@@ -69,6 +70,16 @@ struct GstIdRefusal {
 };
 std::optional<GstIdRefusal> checkCustomerGstId(QSqlDatabase config, QSqlDatabase main, const QString &gstId,
                                                const QDate &bookingDate, const QString &loginUser);
+
+// The concession run: the numbers booked since the last concession bill, "Concession"
+// bookings counted. add() keeps a stored booking's number and tells whether the run's bill
+// is due (the count reached the run's document count); the run ends there whether the
+// bill is printed or not, so a declined print never leaves a run that can no longer end.
+struct ConcessionRun {
+    int count = 0;
+    qint64 first = 0, last = 0;
+    bool add(const QString &bookingType, qint64 number, double documents);
+};
 
 ConcessionResult saveConcessionBooking(const ConcessionEntry &entry, const ConcessionContext &ctx);
 

@@ -1,5 +1,9 @@
 #include "booking/consigneeblock.h"
 
+#include "data/database.h"
+
+#include <QSqlQuery>
+
 namespace booking {
 
 common::LookupQuery ConsigneeBlock::query(const ConsigneeKeys &keys)
@@ -28,12 +32,47 @@ common::LookupQuery ConsigneeBlock::query(const ConsigneeKeys &keys)
     return q;
 }
 
+namespace {
+
+// The lines 1 to 3 of the row picked in the list (nothing when none with a line 1).
+std::optional<std::array<QString, 3>> pickLines(const common::LookupQuery &q, QSqlDatabase config, QWidget *parent)
+{
+    const auto picked = frmHelpNew::pick(q, config, parent);
+    if (!picked || picked->isEmpty() || picked->value(0).trimmed().isEmpty()) return std::nullopt;
+    return std::array<QString, 3>{picked->value(0), picked->value(1), picked->value(2)};
+}
+
+}  // namespace
+
 std::optional<std::array<QString, 3>> ConsigneeBlock::pick(QSqlDatabase config, const ConsigneeKeys &keys,
                                                            QWidget *parent)
 {
-    const auto picked = frmHelpNew::pick(query(keys), config, parent);
-    if (!picked || picked->isEmpty() || picked->value(0).trimmed().isEmpty()) return std::nullopt;
-    return std::array<QString, 3>{picked->value(0), picked->value(1), picked->value(2)};
+    return pickLines(query(keys), config, parent);
+}
+
+ConsigneeBlock::Help ConsigneeBlock::help(QSqlDatabase config, const ConsigneeKeys &keys, QWidget *parent)
+{
+    common::LookupQuery q = query(keys);
+    q.widthsTwips = {2700, 2600, 2300};
+    const QString where = QStringLiteral(" FROM TBL_TO_CUSTOMER_MASTER WHERE ") + q.where;
+    Help h;
+    if (db::scalar(config, QStringLiteral("SELECT COUNT(*)") + where, q.values).toInt() == 1) {
+        QSqlQuery row = db::exec(config, QStringLiteral("SELECT Address1, Address2, Address3, Address4") + where
+                                             + QStringLiteral(" ORDER BY ") + q.orderBy,
+                                 q.values);
+        if (!row.next()) return h;
+        h.outcome = Help::Outcome::OneRow;
+        for (int i = 0; i < 4; ++i) {
+            const QVariant v = row.value(i);
+            h.lines[static_cast<size_t>(i)] = v.isNull() && i > 0 ? QStringLiteral("-") : v.toString();
+        }
+        return h;
+    }
+    if (const auto lines = pickLines(q, config, parent)) {
+        h.outcome = Help::Outcome::Picked;
+        std::copy(lines->begin(), lines->end(), h.lines.begin());
+    }
+    return h;
 }
 
 }  // namespace booking

@@ -29,6 +29,15 @@ public:
     // (no address kept, or the operator cancelled). Database errors are thrown.
     static std::optional<std::array<QString, 3>> pick(QSqlDatabase config, const ConsigneeKeys &keys,
                                                       QWidget *parent);
+
+    // The look-up of the consignee's mobile line: exactly one address kept fills lines 1
+    // to 4 (a missing line 2 to 4 as "-"); any other count offers the list, whose pick
+    // fills lines 1 to 3. Database errors are thrown.
+    struct Help {
+        enum class Outcome { None, OneRow, Picked } outcome = Outcome::None;
+        std::array<QString, 4> lines;
+    };
+    static Help help(QSqlDatabase config, const ConsigneeKeys &keys, QWidget *parent);
 };
 
 }  // namespace booking

@@ -152,9 +152,23 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     buildCashBulk();
     registerKeys();
     buildPincodeSearch();
+    keepPlaces();
     ResetEntry();
     EnableEntryFields(true);
     proposeModeNumber();
+}
+
+// Controls that show and hide on the way keep their places, so the window never jumps;
+// the district is wide enough for the longest district name.
+void ConcessionBookingWindow::keepPlaces()
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    QLineEdit *district = e("txtPostalName");
+    district->setMinimumWidth(district->fontMetrics().horizontalAdvance(QStringLiteral("THIRUVANANTHAPURAM")) + 16);
 }
 
 // The load rewrites the local copies of the masters that the lookups read; a failure is
@@ -207,6 +221,7 @@ void ConcessionBookingWindow::switchCashBulk()
 // mobile line is next. Before any sender was kept the sender is asked as usual.
 QWidget *ConcessionBookingWindow::cityTakenField()
 {
+    m_smsCity = 0;  // the save finds it again
     if (!m_cashBulk || m_from->remembered(0).trimmed().isEmpty()) return nullptr;
     for (int i = 0; i < 5; ++i) m_from->line(i)->setText(m_from->remembered(i));
     e("txtCustGSTId")->setText(m_lastGstId);
@@ -224,13 +239,9 @@ void ConcessionBookingWindow::info(const QString &text, const QString &title)
 void ConcessionBookingWindow::registerKeys()
 {
     useCounterRoad();
-    onKey(combo(QStringLiteral("cboBookingType")), [this](QKeyEvent *k) {
-        if (!isEnter(k)) return false;
-        m_cod->showFor(combo(QStringLiteral("cboBookingType"))->currentText());
-        focus(combo(QStringLiteral("cboChoice")));
-        return true;
-    });
+    onKey(combo(QStringLiteral("cboBookingType")), [this](QKeyEvent *k) { return isEnter(k) && bookingTypeEnter(); });
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (isEnter(k)) return otherBranchPaid();
         if (k->key() != Qt::Key_F5) return false;
         switchCashBulk();
         return true;
@@ -264,8 +275,8 @@ void ConcessionBookingWindow::registerKeys()
         volEnter();
         return true;
     });
-    onKey(e("txtVolume"), [this](QKeyEvent *k) { return chain(k, e("txtWidth")); });
-    onKey(e("txtWidth"), [this](QKeyEvent *k) { return chain(k, e("txtHeight")); });
+    onKey(e("txtVolume"), [this](QKeyEvent *k) { return onBoxSize(0, k); });
+    onKey(e("txtWidth"), [this](QKeyEvent *k) { return onBoxSize(1, k); });
     onKey(e("txtHeight"), [this](QKeyEvent *k) { return onHeight(k); });
     onKey(combo(QStringLiteral("cboPacking")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
@@ -274,8 +285,9 @@ void ConcessionBookingWindow::registerKeys()
     });
     onKey(e("txtPackingAmount"), [this](QKeyEvent *k) { return onPackingAmount(k); });
     onKey(e("txtAmount"), [this](QKeyEvent *k) { return amountEntered(k); });
-    onKey(combo(QStringLiteral("cboDeliveryType")), [this](QKeyEvent *k) { return toExit(k) || chain(k, cmdSave); });
-    onKey(e("txtMFDest"), [this](QKeyEvent *k) { return toExit(k) || chain(k, combo(QStringLiteral("cboChoice"))); });
+    onKey(combo(QStringLiteral("cboDeliveryType")), [this](QKeyEvent *k) { return toExit(k) || (isEnter(k) && deliveryTypeEnter()); });
+    onKey(e("txtMFDest"), [this](QKeyEvent *k) { return toExit(k) || onManifestDestination(k); });
+    buildConsignee();
 }
 
 // Up goes back to the control given.
@@ -406,7 +418,7 @@ const SaveResult &ConcessionBookingWindow::storeEntry()
 void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
 {
     const SaveValues values =
-        ConcessionPrintControls::saveValuesOf(r, m_concessionFirst, m_concessionLast, e("txtSortingCode")->text());
+        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, e("txtSortingCode")->text());
     ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
@@ -419,15 +431,7 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
     for (const QString &failure : r.afterCommitFailures)
         ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
     if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
-    // The concession run: counted for every booking type, its bill due at the document
-    // count; the run ends there whether the bill is printed or not.
-    if (m_concessionCount == 0) m_concessionFirst = n;
-    m_concessionLast = n;
-    bool billDue = false;
-    if (r.row.BOOKING_TYPE == u"Concession" && ++m_concessionCount == charges::fieldValue(e("txtNoOfDocs")->text())) {
-        billDue = true;
-        m_concessionCount = 0;
-    }
+    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
     session().gblnNumberBookExhausted = r.seriesClosed;
@@ -466,6 +470,8 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     }
     if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
+    if (lblSMSStatus && watched == m_to->line(4) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        lblSMSStatus->setVisible(event->type() == QEvent::FocusIn);
     return BookingForm::eventFilter(watched, event);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -17,6 +18,12 @@ class ConcessionPrintControls;
 }
 
 namespace booking {
+
+// The premium-service and COD booking types, which need more of the consignee and a pickup.
+inline bool premiumOrCod(const QString &bookingType)
+{
+    return bookingType == u"COD" || bookingType == u"Orvane";
+}
 
 // The concession counter booking window (frmInvBookingConcession): every field the
 // booking row holds, the number from the series of the booking mode, the sender by mobile
@@ -32,6 +39,7 @@ public:
 
     ConcessionEntry concessionEntry() const;
     void ResetEntry() override;
+    void save() override;
 
 protected:
     const SaveResult &storeEntry() override;
@@ -50,6 +58,15 @@ private:
     bool onMobile(QKeyEvent *k);
     bool onGstId(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);
+    void buildConsignee();
+    void keepPlaces();
+    bool onConsigneeMobile(QKeyEvent *k);
+    void toAddressHelp();
+    bool bookingTypeEnter();
+    bool otherBranchPaid();
+    bool onManifestDestination(QKeyEvent *k);
+    bool deliveryTypeEnter();
+    bool onBoxSize(int i, QKeyEvent *k);
     void volEnter();
     bool onHeight(QKeyEvent *k);
     void packingEnter();
@@ -57,7 +74,7 @@ private:
     bool amountEntered(QKeyEvent *k);
     void amountAccepted(double total);
     void amountRoad(bool afterPacking);
-    void printUpiSlip(double total);
+    bool printUpiSlip(double total);
     void printStored(const ConcessionResult &r, bool concessionBillDue);
     void closePackets(bool all);
     bool chain(QKeyEvent *k, QWidget *next);
@@ -76,8 +93,11 @@ private:
     void searchPincodes();
 
     ConcessionResult m_concessionSaved;  // the last save's result
-    int m_concessionCount = 0;      // "Concession" bookings of the run
-    qint64 m_concessionFirst = 0, m_concessionLast = 0;
+    QLabel *lblSMSStatus = nullptr;  // "Enter Mobile No." while the consignee's mobile has the focus
+    int m_smsCity = 0;  // the destination asks for the consignee's mobile (the last save's finding)
+    double m_minPackingCharge = 0;  // the packing's minimum at the packing box's last Enter
+    QString m_upiSlipFor;  // "number|total" of the UPI slip printed last (not printed twice)
+    ConcessionRun m_run;
     ConcessionPrintControls *m_prints = nullptr;
     QCheckBox *chkCashBulk = nullptr;
     bool m_cashBulk = false;        // cash bulk: after a save the pincode is next

@@ -50,44 +50,108 @@ void ConcessionBookingWindow::priceWeight(double weight)
     }
 }
 
+// The volumetric status: "Yes" asks the box sizes of a parcel; any other status takes the
+// actual weight, prices it and runs the packing step.
 void ConcessionBookingWindow::volEnter()
 {
+    QComboBox *type = combo(QStringLiteral("cboType"));
+    const QString status = combo(QStringLiteral("cboVol"))->currentText().trimmed();
+    if (status.isEmpty()) {
+        info(QStringLiteral("Select Volume Metric Status"));
+        focus(combo(QStringLiteral("cboVol")));
+        return;
+    }
     if (m_volumetric->on()) {
-        if (combo(QStringLiteral("cboType"))->currentText() == u"Doc") {
+        if (type->currentText().trimmed() == u"Doc") {
             info(QStringLiteral("Select Correct Document Type"));
-            focus(combo(QStringLiteral("cboType")));
+            focus(type);
             return;
         }
         focus(e("txtVolume"));
         return;
     }
-    m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(), e("txtPieces")->text(),
-                        charges::fieldValue(e("txtWeight")->text()));
-    focus(combo(QStringLiteral("cboPacking")));
+    const double weight = charges::fieldValue(e("txtWeight")->text());
+    m_volumetric->apply(session().gstrVolumetricWeight, type->currentText(), e("txtPieces")->text(), weight);
+    priceWeight(weight);
+    combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
+    packingEnter();
 }
 
-bool ConcessionBookingWindow::onHeight(QKeyEvent *k)
+// The box length (0) and width (1): only with the status "Yes", for a parcel, above 0.
+bool ConcessionBookingWindow::onBoxSize(int i, QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    const charges::VolumetricStep s = m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(),
-                                                          e("txtPieces")->text(), charges::fieldValue(e("txtWeight")->text()));
-    if (s.refusal) {
-        info(*s.refusal);
-        focus(findChild<QWidget *>(s.focus));
-        return true;
+    QLineEdit *size = e(i == 0 ? "txtVolume" : "txtWidth");
+    if (!m_volumetric->on()) {
+        size->setText(QStringLiteral("0"));
+        focus(combo(QStringLiteral("cboVol")));
+    } else if (combo(QStringLiteral("cboType"))->currentText().trimmed() == u"Doc") {
+        info(i == 0 ? QStringLiteral("Select Correct Document Type") : QStringLiteral("Select Correct Document Type (Non Document)"));
+        focus(combo(QStringLiteral("cboType")));
+    } else if (charges::fieldValue(size->text()) == 0) {
+        info(i == 0 ? QStringLiteral("Enter Content Box Length (Centimeters)") : QStringLiteral("Enter Content Box Width (Centimeters)"));
+    } else {
+        focus(e(i == 0 ? "txtWidth" : "txtHeight"));
     }
-    priceWeight(s.weights.total);
-    focus(combo(QStringLiteral("cboPacking")));
     return true;
 }
 
+// The box height: the height asked first, then a missing length or width (no message);
+// the weights of the box priced, the packing step, then the amount's Enter.
+bool ConcessionBookingWindow::onHeight(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *height = e("txtHeight");
+    if (!m_volumetric->on()) {
+        height->setText(QStringLiteral("0"));
+        focus(combo(QStringLiteral("cboVol")));
+        return true;
+    }
+    if (combo(QStringLiteral("cboType"))->currentText().trimmed() == u"Doc") {
+        info(QStringLiteral("Select Correct Document Type (Non Document)"));
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (charges::fieldValue(height->text()) == 0) {
+        info(QStringLiteral("Enter Content Box Height (Centimeters)"));
+        focus(height);
+        return true;
+    }
+    for (QLineEdit *size : {e("txtVolume"), e("txtWidth")}) {
+        if (charges::fieldValue(size->text()) != 0) continue;
+        focus(size);
+        return true;
+    }
+    const charges::VolumetricStep s = m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(),
+                                                          e("txtPieces")->text(), charges::fieldValue(e("txtWeight")->text()));
+    priceWeight(s.weights.total);
+    combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
+    packingEnter();
+    if (focusWidget() == e("txtAmount")) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        amountEntered(&enter);
+    }
+    return true;
+}
+
+// Packing "Yes" asks its amount, starting at the day's minimum charge; any other choice
+// has none and goes on to the amount.
 void ConcessionBookingWindow::packingEnter()
 {
-    if (combo(QStringLiteral("cboPacking"))->currentText() == u"Yes") {
-        focus(e("txtPackingAmount"));
+    QLineEdit *amount = e("txtPackingAmount");
+    if (combo(QStringLiteral("cboPacking"))->currentText().trimmed() == u"Yes") {
+        try {
+            m_minPackingCharge = charges::minimumPackingCharge(gcnMain(), db::serverNow(gcnMain()).date());
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());
+            return;
+        }
+        amount->setText(QString::number(m_minPackingCharge, 'f', 2));
+        focus(amount);
         return;
     }
-    e("txtPackingAmount")->setText(QStringLiteral("0"));
+    m_minPackingCharge = 0;
+    amount->setText(QStringLiteral("0"));
     amountRoad(false);
 }
 
@@ -112,18 +176,24 @@ void ConcessionBookingWindow::amountRoad(bool afterPacking)
     focus(amount);
 }
 
+// The packing amount: above 0, at least the minimum charge (put back when below).
 bool ConcessionBookingWindow::onPackingAmount(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    try {
-        const charges::Packing p = charges::savePacking(QStringLiteral("Yes"), e("txtPackingAmount")->text(),
-                                                        charges::minimumPackingCharge(gcnMain(), QDate::currentDate()));
-        if (p.refusal) {
-            info(p.refusal->text);
-            return true;
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
+    if (combo(QStringLiteral("cboPacking"))->currentText().trimmed() != u"Yes") {
+        focus(combo(QStringLiteral("cboPacking")));
+        return true;
+    }
+    QLineEdit *amount = e("txtPackingAmount");
+    const double value = charges::fieldValue(amount->text());
+    if (value == 0) {
+        info(QStringLiteral("Enter Packing Charges"));
+        return true;
+    }
+    if (value < m_minPackingCharge) {
+        const QString minimum = charges::plainNumber(m_minPackingCharge);
+        info(QStringLiteral("Minimum Packing Charges is Rs.:") + minimum + QStringLiteral(" Kindly Check the Packing Amount"));
+        amount->setText(minimum);
         return true;
     }
     amountRoad(true);
@@ -164,9 +234,14 @@ bool ConcessionBookingWindow::amountEntered(QKeyEvent *k)
     mdblAmount = a.bookingAmount;
     if (mode() == charges::kPaid && combo(QStringLiteral("cboPayment"))->currentText().trimmed() == u"UPI") {
         e("txtTotalAmt")->setText(QString::number(a.total, 'f', 2));
-        printUpiSlip(a.total);
+        // The same docket and total walked again (after a refused save): its slip is out
+        // and its reference stays.
+        const QString slip = e("txtConsignNo")->text().trimmed() + QLatin1Char('|') + QString::number(a.total, 'f', 2);
         QLineEdit *ref = e("txtPaymentRefNo");
-        ref->clear();
+        if (slip != m_upiSlipFor) {
+            ref->clear();
+            if (printUpiSlip(a.total)) m_upiSlipFor = slip;
+        }
         ref->setEnabled(true);
         focus(ref);
         return true;
@@ -176,10 +251,11 @@ bool ConcessionBookingWindow::amountEntered(QKeyEvent *k)
 }
 
 // The UPI slip of the entry: the branch's payment link filled for this number and total.
-void ConcessionBookingWindow::printUpiSlip(double total)
+// False when it did not print (a branch without a link has no slip: true).
+bool ConcessionBookingWindow::printUpiSlip(double total)
 {
     Session &s = session();
-    if (s.gstrPaymentLink2.trimmed().isEmpty()) return;
+    if (s.gstrPaymentLink2.trimmed().isEmpty()) return true;
     s.gstrPaymentLink = fillPaymentLink(s.gstrPaymentLink2, s.gstrRegionCode, e("txtConsignNo")->text(), total);
     UpiSlip slip;
     slip.payment = combo(QStringLiteral("cboPayment"))->currentText();
@@ -194,9 +270,11 @@ void ConcessionBookingWindow::printUpiSlip(double total)
         takeSlipSession(slip, gcnMain());
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
-        return;
+        return false;
     }
-    if (!printUpiQrSlip(slip, s.gstrCashPrinter)) cmdExit->setFocus();
+    if (printUpiQrSlip(slip, s.gstrCashPrinter)) return true;
+    cmdExit->setFocus();
+    return false;
 }
 
 // The total shown; a paid booking to a pincode without daily delivery asks the delivery

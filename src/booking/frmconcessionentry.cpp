@@ -18,11 +18,6 @@ namespace {
 
 const QString kConcessionType = QStringLiteral("Concession");
 
-bool premiumOrCod(const QString &bookingType)
-{
-    return bookingType == u"COD" || bookingType == u"Orvane";
-}
-
 }  // namespace
 
 void ConcessionBookingWindow::registerEntryKeys()

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -129,6 +130,8 @@ void ConcessionBookingWindow::ResetEntry()
 {
     BookingForm::ResetEntry();
     m_pincodeList = false;
+    m_smsCity = 0;
+    if (QLabel *cost = label(QStringLiteral("lblCost"))) cost->setText(QStringLiteral("0"));
 }
 
 }  // namespace booking

@@ -46,7 +46,7 @@ QString shown(QWidget *window, const QString &name)
 
 QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps)
 {
-    const qsizetype before = messages.messages.size();
+    qsizetype before = messages.messages.size();
     for (const QString &step : steps) {
         const qsizetype blank = step.indexOf(QLatin1Char(' '));
         const QString verb = step.left(blank), arg = step.mid(blank + 1);
@@ -54,6 +54,7 @@ QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList
         if (verb == QLatin1String("type")) typeEnter(arg);
         else if (verb == QLatin1String("keys")) QTest::keyClicks(focused(), arg);
         else if (verb == QLatin1String("key")) press(arg);
+        else if (verb == QLatin1String("mark")) before = messages.messages.size();
         else if (verb == QLatin1String("answer")) messages.queueAnswer(arg == QLatin1String("No") ? ui::Answer::No : ui::Answer::Yes);
         else if (verb == QLatin1String("focus")) {
             found = focused() ? focused()->objectName() : QStringLiteral("<none>");
@@ -96,6 +97,22 @@ QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList
         if (!found.isEmpty()) return step + QStringLiteral(" -> ") + found;
     }
     return {};
+}
+
+QStringList concessionToMode()
+{
+    return QString::fromLatin1("key Return;focus cboChoice;key Return;focus grdPick;key Return;focus txtConsignNo;"
+                               "text txtConsignNo=50101000;key Return;focus cboBranch;"
+                               "key Return;focus cboBookingType;text txtBranchCode=MO;key Return;focus cboChoice")
+        .split(QLatin1Char(';'));
+}
+
+QStringList concessionToType()
+{
+    return QString::fromLatin1("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;key Return;"
+                               "type C;type D;key Return;key Return;focus txtPickup;key Return;focus cboCCare;key Return;"
+                               "focus cboType")
+        .split(QLatin1Char(';'));
 }
 
 }  // namespace testsupport

@@ -304,6 +304,45 @@ private slots:
         QCOMPARE(numbers.size(), 16);
         QCOMPARE(count(cn.config, QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'")), 100016);
     }
+
+    // The concession run of two documents: the bill is due at the second "Concession"
+    // booking, and the run ends there even when the print is declined; the next one
+    // starts a new run. Other types keep the last number only.
+    void concessionRun()
+    {
+        ConcessionRun run;
+        QVERIFY(!run.add(QStringLiteral("Concession"), 500, 2));
+        QVERIFY(!run.add(QStringLiteral("Normal"), 501, 2));
+        QVERIFY(run.add(QStringLiteral(" Concession "), 502, 2));  // the print may be declined now
+        QCOMPARE((std::array<qint64, 3>{run.count, run.first, run.last}), (std::array<qint64, 3>{0, 500, 502}));
+        QVERIFY(!run.add(QStringLiteral("Concession"), 503, 2));
+        QVERIFY(run.add(QStringLiteral("Concession"), 504, 2));
+        QCOMPARE((std::array<qint64, 3>{run.count, run.first, run.last}), (std::array<qint64, 3>{0, 503, 504}));
+    }
+
+    // Head-office mode: the open month is the booking date's (the server's), whatever the
+    // PC's clock shows.
+    void monthOfBookingDate_data() { testsupport::addEngineColumn(); }
+    void monthOfBookingDate()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        ConcessionContext ctx = context(cn.main, cn.config);
+        ctx.headOffice = true;
+        const QDate day = db::serverNow(cn.main).date();
+        const auto month = [](const QDate &d) { return QStringLiteral("RWK") + QLocale(QLocale::English).toString(d, QStringLiteral("MMMyy")).toUpper(); };
+        ctx.monthDb = month(day);
+        ctx.pcNow = QDateTime(day.addMonths(-1), QTime(12, 0));
+        ConcessionResult r = saveConcessionBooking(paidEntry(), ctx);
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        ctx.monthDb = month(day.addMonths(1));
+        ctx.pcNow = QDateTime(day.addMonths(1), QTime(12, 0));
+        r = saveConcessionBooking(paidEntry(QStringLiteral("50101001")), ctx);
+        QCOMPARE(r.msg.title, QStringLiteral("Month Mismatch"));
+        QCOMPARE(r.msg.message, QStringLiteral("You are Logon on ") + ctx.monthDb.mid(3, 3) + QStringLiteral("-20") + ctx.monthDb.mid(6, 2)
+                                    + QStringLiteral(". You Can't make Counter Booking"));
+    }
 };
 
 TAMSELL_TEST(TstConcessionSave)

@@ -28,6 +28,8 @@ using namespace booking;
 using testsupport::focused;
 using testsupport::press;
 using testsupport::typeEnter;
+using testsupport::concessionToMode;
+using testsupport::concessionToType;
 
 namespace {
 
@@ -85,8 +87,7 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     typeEnter(QStringLiteral(".25"));
     QCOMPARE(focusName(), QStringLiteral("txtPieces"));
     press(Qt::Key_Return);
-    press(Qt::Key_Return);  // volumetric "No"
-    press(Qt::Key_Return);  // packing "No"
+    press(Qt::Key_Return);  // volumetric "No": priced, packing "No" taken on the way
     QCOMPARE(focusName(), QStringLiteral("txtAmount"));  // the tariff's amount, locked
     press(Qt::Key_Return);
     if (upi) {
@@ -124,16 +125,6 @@ struct Screen {
     }
 };
 
-// From the empty number box to the booking mode: a new "Paid" series picked, its first
-// number checked, branch and type taken.
-QStringList toMode()
-{
-    return QString::fromLatin1("key Return;focus cboChoice;key Return;focus grdPick;key Return;focus txtConsignNo;"
-                               "text txtConsignNo=50101000;key Return;focus cboBranch;"
-                               "key Return;focus cboBookingType;text txtBranchCode=MO;key Return;focus cboChoice")
-        .split(QLatin1Char(';'));
-}
-
 // This PC weighs on the fake scale (port 1, SCALE_TYPE 2), its settings file in the folder.
 void useScale(testsupport::FakeScale &scale, const QTemporaryDir &dir)
 {
@@ -147,15 +138,6 @@ void useScale(testsupport::FakeScale &scale, const QTemporaryDir &dir)
     s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
     s.gintScalePort = 1;
     s.gstrScaleType = QStringLiteral("2");
-}
-
-// From the booking mode "Paid" to the type box of a paid booking to Kottayam.
-QStringList toType()
-{
-    return QString::fromLatin1("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;key Return;"
-                               "type C;type D;key Return;key Return;focus txtPickup;key Return;focus cboCCare;key Return;"
-                               "focus cboType")
-        .split(QLatin1Char(';'));
 }
 
 // The pages the program asks the desktop to open.
@@ -414,7 +396,7 @@ private slots:
         screen.open();
         auto *weight = screen.w.findChild<QLineEdit *>(QStringLiteral("txtWeight"));
         weight->setReadOnly(!locked);  // whatever stood before, the value decides
-        QString failed = testsupport::runRoad(&screen.w, screen.messages, toMode() + toType());
+        QString failed = testsupport::runRoad(&screen.w, screen.messages, concessionToMode() + concessionToType());
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         screen.w.findChild<QComboBox *>(QStringLiteral("cboType"))->setCurrentText(docType);
         failed = testsupport::runRoad(&screen.w, screen.messages,
@@ -439,7 +421,7 @@ private slots:
         auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtPostalCode"));
         auto *search = w.findChild<QPushButton *>(QStringLiteral("cmdPincodeSearch"));
         auto *pick = w.findChild<QWidget *>(QStringLiteral("grdPick"));
-        const QString failed = testsupport::runRoad(&w, messages, toMode() + QStringList{"key Return", "key Return", "focus txtPostalCode"});
+        const QString failed = testsupport::runRoad(&w, messages, concessionToMode() + QStringList{"key Return", "key Return", "focus txtPostalCode"});
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         search->click();
         QCOMPARE(messages.last().text, QStringLiteral("Enter Starting Pincode No. Series (One or Two Number)"));
@@ -484,7 +466,7 @@ private slots:
         screen.open();
         const QString failed = testsupport::runRoad(
             &screen.w, screen.messages,
-            toMode() + QString::fromLatin1("key Return;key Return;answer No;type 686099;message This Pincode is No Service Area. Do "
+            concessionToMode() + QString::fromLatin1("key Return;key Return;answer No;type 686099;message This Pincode is No Service Area. Do "
                                            "You Want to Book the Document? Please check www.zvn.example Website;"
                                            "text txtPostalCode=;focus txtPostalCode")
                            .split(QLatin1Char(';')));
@@ -538,10 +520,10 @@ private slots:
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QStringList>("road");
-        auto steps = [](const char *text) { return toMode() + QString::fromLatin1(text).split(QLatin1Char(';')); };
+        auto steps = [](const char *text) { return concessionToMode() + QString::fromLatin1(text).split(QLatin1Char(';')); };
         // On to the first contents line of a paid document to Kottayam.
         auto contents = [](const char *text) {
-            return toMode() + toType() + QString::fromLatin1("key Return;focus txtContain1;" + QByteArray(text)).split(QLatin1Char(';'));
+            return concessionToMode() + concessionToType() + QString::fromLatin1("key Return;focus txtContain1;" + QByteArray(text)).split(QLatin1Char(';'));
         };
         auto raw = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); };
         const QList<std::pair<const char *, QStringList>> roads = {
@@ -550,7 +532,7 @@ private slots:
                  "focus cboBranch;key Return;key Return;focus cboChoice;key Down;key Return;focus txtPostalCode;type 686001;"
                  "focus txtPartyCode;type MO001;focus txtEmpCode;type 12;focus txtTAddr5;key Return;type C;type D;key Return;"
                  "key Return;focus txtPickup;key Return;key Return;focus cboType;key Return;focus txtWeight;type .25;"
-                 "focus txtPieces;type 1;focus cboVol;key Return;focus cboPacking;key Return;text txtPostalName=KOTTAYAM;"
+                 "focus txtPieces;type 1;focus cboVol;key Return;text txtPostalName=KOTTAYAM;"
                  "focus cmdSave")},
             {"the document count is a concession run's",
              raw("click txtNoOfDocs;key Return;message Select Correct Booking Type;focus cboBookingType")},

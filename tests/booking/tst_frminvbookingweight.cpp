@@ -335,6 +335,52 @@ private slots:
         QCOMPARE(text(w, "cboBType"), single ? QStringLiteral("Single") : QStringLiteral("Bulk"));  // stays
     }
 
+    // The consignee block of both scale screens leads to the type before the weight (the
+    // scale reads by the type): whichever line the block is left from.
+    void consigneeRoads_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("cityRate");
+        QTest::addColumn<QString>("road");
+        const QList<std::pair<const char *, const char *>> roads = {
+            {"an empty third line", "type SREEJA MENON;type MG ROAD;key Return;focus cboType;text cboType=Doc"},
+            {"the fifth line", "type L1;type L2;type L3;type L4;focus txtTAddr5;type L5;focus cboType"},
+            {"a filled fourth line after an empty third",
+             "type L1;type L2;click txtTAddr4;keys L4;click txtTAddr3;key Return;focus txtTAddr4;key Return;focus txtTAddr5;"
+             "key Return;focus cboType"},
+            {"F4 with nothing remembered", "type L1;type L2;key F4;focus cboType"},
+            {"Up from the type, and Enter again", "type L1;type L2;key Return;focus cboType;key Up;focus txtTAddr2;key Return;"
+                                                  "focus txtTAddr3;key Return;focus cboType;key Down;key Return;focus txtWeight"},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const bool cityRate : {false, true})
+                for (const auto &[name, road] : roads)
+                    QTest::addRow("%s: %s: %s", engine, cityRate ? "city rate" : "weigh scale", name)
+                        << QString::fromLatin1(engine) << cityRate << QString::fromLatin1(road);
+    }
+    void consigneeRoads()
+    {
+        QFETCH(bool, cityRate);
+        QFETCH(QString, road);
+        TEST_SERVER(server);
+        server.loadDemo();
+        FakeScale scale;
+        scale.setReply({{20, kReply1250}});
+        ScaleSession session(server, scale.device());
+        ui::MessageCapture messages;
+        std::unique_ptr<QWidget> w;
+        if (cityRate) w = std::make_unique<CityInvBookingWeightWindow>();
+        else w = std::make_unique<InvBookingWeightWindow>();
+        messages.clear();
+        QVERIFY(showActive(*w));
+        const QString start = cityRate ? QStringLiteral("type 50101000;key Return;key Return;type cok;type 682018;key Return;"
+                                                        "focus txtPaidCode;key Return;")
+                                       : QStringLiteral("type 50101000;key Return;type cok;type 682016;key Return;");
+        const QString failed = testsupport::runRoad(
+            w.get(), messages, (start + QStringLiteral("type ANIL KUMAR;type MARINE DRIVE;key Return;focus txtTAddr1;") + road).split(QLatin1Char(';')));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
     // Another branch: this screen books for the login branch only.
     void cityRateOtherBranch_data() { testsupport::addEngineColumn(); }
     void cityRateOtherBranch()

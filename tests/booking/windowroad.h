@@ -30,7 +30,8 @@ void setUpBookingSession(const TestServer &server);
 //   "text NAME=VALUE"    the box, label or list entry NAME shows VALUE
 //   "shown NAME" / "hidden NAME"
 //   "message TEXT"       the last message shown is TEXT
-//   "messages N"         N messages were shown since the road began
+//   "messages N"         N messages were shown since the road began (or the last "mark")
+//   "mark"               the messages are counted from here
 //   "starts TEXT"        the last message starts with TEXT
 //   "click NAME"         NAME takes the focus
 //   "sql STATEMENT"      runs on the monthly connection (to make a look-up fail)
@@ -38,5 +39,11 @@ void setUpBookingSession(const TestServer &server);
 //   "invoice COLUMN=VALUE"  the stored booking 50101000 holds VALUE
 //   "hub CODE" / "region NAME"  the entry's hub code / destination region ("-": none)
 QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps);
+
+// The concession counter, from the empty number box to the booking mode: a new "Paid"
+// series picked, its first number checked, branch and type taken.
+QStringList concessionToMode();
+// From the booking mode "Paid" to the type box of a paid booking to Kottayam.
+QStringList concessionToType();
 
 }  // namespace testsupport
