@@ -25,7 +25,7 @@ namespace {
 
 void tell(const Notice &n)
 {
-    if (!n.text.isEmpty()) ui::showMessage(n.text, n.title, ui::Icon::Information);
+    if (!n.message.isEmpty()) ui::showMessage(n.message, n.title, ui::Icon::Information);
 }
 
 QDate serverDay()
@@ -195,7 +195,7 @@ void ConcessionPrintControls::podRun()
     } catch (const db::DbError &err) {
         failed(err.message());
     }
-    if (r.notice.text == u"Select Booking System Name") {
+    if (r.notice.message == u"Select Booking System Name") {
         tell(r.notice);
         cboSystem->setFocus();
         return;
@@ -297,19 +297,19 @@ bool ConcessionPrintControls::rangeKey(QLineEdit *b, int key)
             failed(err.message());
             return true;
         }
-        if (!n.text.isEmpty() && !txtPCode->text().trimmed().isEmpty()) txtPCode->clear();
+        if (!n.message.isEmpty() && !txtPCode->text().trimmed().isEmpty()) txtPCode->clear();
         next = txtSNo;
     } else if (b == txtSNo) {
         n = checkConcessionStart(txtSNo->text());
         next = txtENo;
     } else {
         n = checkConcessionEnd(txtSNo->text(), txtENo->text());
-        if (!n.text.isEmpty() && !txtENo->text().trimmed().isEmpty()) txtENo->clear();
-        if (n.text.isEmpty()) cmdCPrint->setEnabled(true);
+        if (!n.message.isEmpty() && !txtENo->text().trimmed().isEmpty()) txtENo->clear();
+        if (n.message.isEmpty()) cmdCPrint->setEnabled(true);
         next = cmdCPrint;
     }
     tell(n);
-    (n.text.isEmpty() ? next : static_cast<QWidget *>(b))->setFocus();
+    (n.message.isEmpty() ? next : static_cast<QWidget *>(b))->setFocus();
     return true;
 }
 

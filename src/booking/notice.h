@@ -1,15 +1,14 @@
 #pragma once
 
+#include "common/check.h"
+
 #include <QString>
 
 // What widget-free services hand a screen to show, and the user category test they share.
 namespace booking {
 
-// A message for the operator: text, title (empty: the program's title).
-struct Notice {
-    QString text;
-    QString title;
-};
+// A message for the operator: the common notice (message, title, icon, focus).
+using Notice = ui::Notice;
 
 // "Super Administrator" or "Administrator", compared exactly.
 inline bool isAdministrator(const QString &category)

@@ -68,7 +68,7 @@ PodRunResult runMachinePods(const PodContext &ctx, const QString &machine, const
         if (o.kind == PodOutcome::Kind::Printed) ++r.printed;
         else if (o.stopsRun()) {
             ++r.failed;
-            if (!o.notice.text.isEmpty()) r.failure = o.notice;
+            if (!o.notice.message.isEmpty()) r.failure = o.notice;
         }
         else ++r.skipped;
         if (progress) progress(r.printed + r.skipped + r.failed, r.total);

@@ -107,7 +107,7 @@ void RangePrintWindow::printRange()
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     m_progress->setVisible(false);
-    if (r.stopped) ui::showMessage(r.notice.text, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);
+    if (r.stopped) ui::showMessage(r.notice.message, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);
     m_print->setEnabled(false);
     m_new->setFocus();
 }

@@ -46,8 +46,8 @@ void CashReprintWindow::reprint()
 {
     const CashBillResult r = printDuplicateCashBill(CashBillContext::fromSession(), m_number->text());
     if (r.kind != CashBillResult::Kind::Refused) m_number->setText(r.boxText);
-    if (!r.notice.text.isEmpty())
-        ui::showMessage(r.notice.text, r.notice.title,
+    if (!r.notice.message.isEmpty())
+        ui::showMessage(r.notice.message, r.notice.title,
                         r.kind == CashBillResult::Kind::Failed ? ui::Icon::Critical : ui::Icon::Information,
                         ui::Buttons::Ok, this);
     if (r.kind == CashBillResult::Kind::NotFound) m_number->setFocus();

@@ -110,9 +110,9 @@ void DummyPodWindow::printMarked()
                                         if (!o.status.isEmpty() && o.kind != booking::PodOutcome::Kind::NotFound)
                                             m_status->setText(o.status);
                                         if (o.kind == booking::PodOutcome::Kind::OutsideWindow)
-                                            ui::showMessage(o.notice.text, {}, ui::Icon::Information, ui::Buttons::Ok, this);
+                                            ui::showMessage(o.notice.message, {}, ui::Icon::Information, ui::Buttons::Ok, this);
                                     });
-    if (r.stopped) ui::showMessage(r.notice.text, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);
+    if (r.stopped) ui::showMessage(r.notice.message, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
 
 }  // namespace reprint

@@ -117,7 +117,7 @@ void PodFormReprintWindow::reprint()
     QStringList typed;
     for (int i = 0; i < forms; ++i) typed << m_box[i]->text();
     const PodSheetResult r = printPodSheet(PodSheetContext::fromSession(), typed);
-    if (!r.notice.text.isEmpty()) ui::showMessage(r.notice.text, r.notice.title, ui::Icon::Information, ui::Buttons::Ok, this);
+    if (!r.notice.message.isEmpty()) ui::showMessage(r.notice.message, r.notice.title, ui::Icon::Information, ui::Buttons::Ok, this);
     for (int i = 0; i < forms; ++i) m_box[i]->clear();
     m_exit->setFocus();
 }

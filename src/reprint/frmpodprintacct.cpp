@@ -159,7 +159,7 @@ void AcctPodWindow::printList()
         [this](const booking::PodOutcome &o) {
             if (o.kind == booking::PodOutcome::Kind::NotFound) m_date->setDate(QDate::currentDate());
             if (!o.status.isEmpty()) m_status->setText(o.status);
-            if (o.kind == booking::PodOutcome::Kind::OutsideWindow) tell(o.notice.text);
+            if (o.kind == booking::PodOutcome::Kind::OutsideWindow) tell(o.notice.message);
         },
         [this](int done, int total) {
             m_progress->setRange(0, total);
@@ -168,7 +168,7 @@ void AcctPodWindow::printList()
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     m_progress->setVisible(false);
-    if (r.stopped) ui::showMessage(r.notice.text, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);
+    if (r.stopped) ui::showMessage(r.notice.message, r.notice.title, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
 
 }  // namespace reprint

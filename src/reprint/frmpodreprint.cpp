@@ -95,8 +95,8 @@ void PodReprintWindow::enter()
         showBooking(*o.row);
     }
     if (!o.status.isEmpty()) m_status->setText(o.status);
-    if (!o.notice.text.isEmpty())
-        ui::showMessage(o.notice.text, o.notice.title, ui::Icon::Information, ui::Buttons::Ok, this);
+    if (!o.notice.message.isEmpty())
+        ui::showMessage(o.notice.message, o.notice.title, ui::Icon::Information, ui::Buttons::Ok, this);
     if (o.kind == booking::PodOutcome::Kind::Printed) {
         m_status->setText(typed);
         m_number->clear();

@@ -107,7 +107,7 @@ void CancelReissueWindow::clearItems()
 
 void CancelReissueWindow::tell(const booking::Notice &n)
 {
-    if (!n.text.isEmpty()) ui::showMessage(n.text, n.title, ui::Icon::Information, ui::Buttons::Ok, this);
+    if (!n.message.isEmpty()) ui::showMessage(n.message, n.title, ui::Icon::Information, ui::Buttons::Ok, this);
 }
 
 void CancelReissueWindow::backToEmpty()
@@ -191,7 +191,7 @@ void CancelReissueWindow::cancelShown()
     const ChangeResult r = cancelBooking(BookingContext::fromSession(), m_shown, !m_sameNumber);
     tell(r.notice);
     const bool keepDisplay = r.kind == ChangeResult::Kind::Refused
-        && r.notice.text.startsWith(QLatin1String("Cancellation is Not Possible"));
+        && r.notice.message.startsWith(QLatin1String("Cancellation is Not Possible"));
     if (keepDisplay) {
         m_consign->clear();
         m_cancel->setEnabled(false);

@@ -111,9 +111,9 @@ void WhiteSlipWindow::tell(const QString &text)
 bool WhiteSlipWindow::dayClosed()
 {
     const booking::Notice n = closedDayCheck(gcnMain(), dtpBookingDate->date(), session().gstrUserBranchCode);
-    tell(n.text);
-    if (!n.text.isEmpty()) dtpBookingDate->setFocus();
-    return !n.text.isEmpty();
+    tell(n.message);
+    if (!n.message.isEmpty()) dtpBookingDate->setFocus();
+    return !n.message.isEmpty();
 }
 
 bool WhiteSlipWindow::eventFilter(QObject *watched, QEvent *event)
@@ -152,20 +152,20 @@ bool WhiteSlipWindow::onKey(QLineEdit *box, int key)
         const WhiteSlipContext ctx = WhiteSlipContext::fromSession(filter());
         if (box == txtSNo) {
             const booking::Notice n = checkWhiteSlipNumber(ctx, txtSNo->text(), false);
-            tell(n.text);
-            if (n.text.isEmpty()) txtENo->setFocus();
+            tell(n.message);
+            if (n.message.isEmpty()) txtENo->setFocus();
             else if (!txtSNo->text().trimmed().isEmpty()) txtSNo->clear();
         } else if (box == txtENo) {
             const booking::Notice n = checkWhiteSlipNumber(ctx, txtENo->text(), true, txtSNo->text());
-            tell(n.text);
-            if (n.text.isEmpty()) {
+            tell(n.message);
+            if (n.message.isEmpty()) {
                 txtTotDocs->setText(QString::number(countWhiteSlip(ctx, leadingNumber(txtSNo->text()), leadingNumber(txtENo->text()))));
                 cmdCPrint->setEnabled(true);
                 cmdCPrint->setFocus();
-            } else if (n.text.startsWith(QLatin1String("Consignment No is Not Found"))) {
+            } else if (n.message.startsWith(QLatin1String("Consignment No is Not Found"))) {
                 txtSNo->clear();
                 txtSNo->setFocus();
-            } else if (n.text.startsWith(QLatin1String("Enter Correct"))) {
+            } else if (n.message.startsWith(QLatin1String("Enter Correct"))) {
                 txtENo->clear();
             }
         }
@@ -181,7 +181,7 @@ void WhiteSlipWindow::print()
         if (dayClosed()) return;
         const WhiteSlipResult r = printWhiteSlip(WhiteSlipContext::fromSession(filter()), leadingNumber(txtSNo->text()),
                                                  leadingNumber(txtENo->text()));
-        tell(r.notice.text);
+        tell(r.notice.message);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
     }

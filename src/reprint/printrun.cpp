@@ -13,7 +13,7 @@ RunResult runPrints(const QList<qint64> &numbers, const std::function<RunStep(qi
         if (step.printed) ++r.printed;
         if (step.stop) {
             r.stopped = true;
-            const QString why = step.failure.text.isEmpty() ? QStringLiteral("The printer failed") : step.failure.text;
+            const QString why = step.failure.message.isEmpty() ? QStringLiteral("The printer failed") : step.failure.message;
             r.notice = {QStringLiteral("Printing stopped at %1. %2 of %3 printed.\n%4").arg(n).arg(r.printed).arg(r.total).arg(why),
                         QStringLiteral("Print Error")};
             return r;

@@ -98,9 +98,9 @@ private slots:
             const QStringList machines = podMachines(main, QStringLiteral("MO"), now.date());
             QVERIFY(machines.contains(QStringLiteral("POD-1")) && machines.contains(QStringLiteral("POD-2")));
             for (const char *m : {"POD-5", "POD-6", "POD-7"}) QVERIFY(!machines.contains(QLatin1String(m)));
-            QCOMPARE(runMachinePods(podContext(main), QStringLiteral("  "), QStringLiteral("MO"), now.date()).notice.text,
+            QCOMPARE(runMachinePods(podContext(main), QStringLiteral("  "), QStringLiteral("MO"), now.date()).notice.message,
                      QStringLiteral("Select Booking System Name"));
-            QCOMPARE(runMachinePods(podContext(main), QStringLiteral("POD-9"), QStringLiteral("MO"), now.date()).notice.text,
+            QCOMPARE(runMachinePods(podContext(main), QStringLiteral("POD-9"), QStringLiteral("MO"), now.date()).notice.message,
                      QStringLiteral("There is No POD to Print"));
 
             print::JobCapture capture;
@@ -128,8 +128,8 @@ private slots:
             QCOMPARE(printStatus(main, 708), 0);
 
             // The same-day reprint: "RP", one log row, the mark untouched.
-            QCOMPARE(checkReprintNumber(main, QStringLiteral(" "), now.date()).notice.text, QStringLiteral("Enter Reprint Consignment No"));
-            QCOMPARE(checkReprintNumber(main, QStringLiteral("707"), now.date()).notice.text, QStringLiteral("Consignment No. is not Found"));
+            QCOMPARE(checkReprintNumber(main, QStringLiteral(" "), now.date()).notice.message, QStringLiteral("Enter Reprint Consignment No"));
+            QCOMPARE(checkReprintNumber(main, QStringLiteral("707"), now.date()).notice.message, QStringLiteral("Consignment No. is not Found"));
             const ReprintCheck c = checkReprintNumber(main, QStringLiteral("704"), now.date());
             QVERIFY(c.found);
             const qsizetype jobs = capture.jobs.size();

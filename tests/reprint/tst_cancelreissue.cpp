@@ -43,7 +43,7 @@ int raceWorker(const QStringList &args)
     const BookingContext ctx = context(QStringLiteral("W") + args.value(0), *server);
     const bool reissue = args.value(2 + index).toInt() == 1;
     const ChangeResult r = reissue ? reissueBooking(ctx, 50460001, 50460011 + index) : cancelBooking(ctx, 50460001);
-    if (r.kind == ChangeResult::Kind::Failed) qWarning("%s", qPrintable(r.notice.text));
+    if (r.kind == ChangeResult::Kind::Failed) qWarning("%s", qPrintable(r.notice.message));
     return r.done() ? 0 : (r.kind == ChangeResult::Kind::Refused ? 10 : 20);
 }
 TAMSELL_WORKER("race", raceWorker)
@@ -122,10 +122,10 @@ private slots:
             QCOMPARE(r.kind, LookupResult::Kind::Found);
             QCOMPARE(r.row.ConsignmentNo, qint64(123));
             QCOMPARE(r.branchName, QStringLiteral("Main Office Kochi"));
-            QCOMPARE(lookupBooking(ctx, QStringLiteral("124")).notice.text,
+            QCOMPARE(lookupBooking(ctx, QStringLiteral("124")).notice.message,
                      QStringLiteral("Counter Booking Cancel is Not Possible Greater Than 20 Mins"));
-            QCOMPARE(lookupBooking(ctx, QStringLiteral("125")).notice.text, QStringLiteral("There is No Such Consignment"));
-            QCOMPARE(lookupBooking(ctx, QStringLiteral("126")).notice.text,
+            QCOMPARE(lookupBooking(ctx, QStringLiteral("125")).notice.message, QStringLiteral("There is No Such Consignment"));
+            QCOMPARE(lookupBooking(ctx, QStringLiteral("126")).notice.message,
                      QStringLiteral("Consignment No : 126  Already Canceled."));
             QCOMPARE(lookupBooking(ctx, QStringLiteral("0")).kind, LookupResult::Kind::Empty);
 
@@ -159,24 +159,24 @@ private slots:
             db::execCount(ctx.main, line, {203, QStringLiteral("TRV"), QStringLiteral("DE")});
             db::execCount(ctx.main, line, {204, QStringLiteral("RWK"), QStringLiteral("DL")});
 
-            QCOMPARE(cancelBooking(ctx, 201).notice.text,
+            QCOMPARE(cancelBooking(ctx, 201).notice.message,
                      QStringLiteral("Cancellation is Not Possible. This Consignment Details Found In Outgoing Manifest"));
-            QCOMPARE(cancelBooking(ctx, 202).notice.text,
+            QCOMPARE(cancelBooking(ctx, 202).notice.message,
                      QStringLiteral("Cancellation is Not Possible. This Consignment Details Found In Runsheet"));
             const ChangeResult operatorCancel = cancelBooking(ctx, 203);
             QCOMPARE(operatorCancel.kind, ChangeResult::Kind::Refused);
-            QCOMPARE(operatorCancel.notice.text,
+            QCOMPARE(operatorCancel.notice.message,
                      QStringLiteral("Consignment Cancel is Not Possible. Please Contact Your Administrator"));
 
             ctx.userCategory = QStringLiteral("Administrator");
             const QString before = readAll(ctx.main, 204);
             const ChangeResult done = cancelBooking(ctx, 204);
             QVERIFY(done.done());
-            QCOMPARE(done.notice.text, QStringLiteral("Consignment No 204  Successfully Cancelled"));
+            QCOMPARE(done.notice.message, QStringLiteral("Consignment No 204  Successfully Cancelled"));
             QCOMPARE(done.notice.title, QStringLiteral("Cancellation"));
             QString after = readAll(ctx.main, 204);
             QCOMPARE(after.replace(QStringLiteral("CancelStatus=1"), QStringLiteral("CancelStatus=0")), before);
-            QCOMPARE(cancelBooking(ctx, 204).notice.text, QStringLiteral("Consignment No : 204  Already Canceled."));
+            QCOMPARE(cancelBooking(ctx, 204).notice.message, QStringLiteral("Consignment No : 204  Already Canceled."));
             QVERIFY(cancelBooking(ctx, 203).done());
         }
         closeContext(QStringLiteral("C"));
@@ -203,11 +203,11 @@ private slots:
             booking::insertInvoice(ctx.main, sampleBooking(302, now));
             db::execCount(ctx.main, QStringLiteral("UPDATE Invoice SET CancelStatus = 1 WHERE ConsignmentNo = 302"));
 
-            QCOMPARE(checkNewNumber(ctx, QStringLiteral("302")).notice.text,
+            QCOMPARE(checkNewNumber(ctx, QStringLiteral("302")).notice.message,
                      QStringLiteral("Consignment No : 302  Already Exists."));
-            QVERIFY(checkNewNumber(ctx, QStringLiteral("0000")).notice.text.isEmpty());
+            QVERIFY(checkNewNumber(ctx, QStringLiteral("0000")).notice.message.isEmpty());
             QVERIFY(checkNewNumber(ctx, QStringLiteral("00303")).done());
-            QCOMPARE(reissueBooking(ctx, 301, 302).notice.text, QStringLiteral("Consignment No : 302  Already Exists."));
+            QCOMPARE(reissueBooking(ctx, 301, 302).notice.message, QStringLiteral("Consignment No : 302  Already Exists."));
             QCOMPARE(readInvoice(ctx.main, 301).CancelStatus, 0);  // rolled back
             QCOMPARE(reissueBooking(ctx, 301, 0).kind, ChangeResult::Kind::Refused);
 
@@ -231,7 +231,7 @@ private slots:
             QCOMPARE(copy->value(QStringLiteral("PAYMENT_TYPE")).toString(), QStringLiteral("UPI"));
             QVERIFY(copy->value(QStringLiteral("GST_IRN")).isNull());
             QCOMPARE(readInvoice(ctx.main, 301).CancelStatus, 1);
-            QCOMPARE(reissueBooking(ctx, 301, 304).notice.text, QStringLiteral("Consignment No : 301  Already Canceled."));
+            QCOMPARE(reissueBooking(ctx, 301, 304).notice.message, QStringLiteral("Consignment No : 301  Already Canceled."));
             QCOMPARE(db::scalar(ctx.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 304")).toInt(), 0);
         }
         closeContext(QStringLiteral("R"));

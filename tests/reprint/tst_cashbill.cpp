@@ -119,11 +119,11 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("TAX CATEGORY - COURIER")));
             QVERIFY(!text.contains(QStringLiteral("Tax Paid by")));
 
-            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("603")).notice.text,
+            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("603")).notice.message,
                      QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date"));
-            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("604")).notice.text,
+            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("604")).notice.message,
                      QStringLiteral("Consignment No. Not Found/Not Cash Consignment"));
-            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("605")).notice.text,
+            QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("605")).notice.message,
                      QStringLiteral("Reprint Is Not Possible. Please Contact Head Office/Administrator"));
             QCOMPARE(capture.jobs.size(), 2);
             const CashBillContext admin = billContext(main, config, QStringLiteral("Administrator"));

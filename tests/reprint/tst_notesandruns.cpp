@@ -116,7 +116,7 @@ private slots:
         r = runPrints({1, 2, 3, 4}, [](qint64 n) { return RunStep{n < 3, n == 3, {}}; });
         QVERIFY(r.stopped);
         QCOMPARE(r.printed, 2);
-        QVERIFY(r.notice.text.contains(QStringLiteral("2 of 4 printed")));
+        QVERIFY(r.notice.message.contains(QStringLiteral("2 of 4 printed")));
     }
 
     void rangeAndLists_data() { testsupport::addEngineColumn(); }

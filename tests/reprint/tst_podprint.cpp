@@ -183,7 +183,7 @@ private slots:
             QVERIFY(capture.jobs.at(0).toText().contains(QStringLiteral("|P ")));
             QVERIFY(capture.jobs.at(1).toText().contains(QStringLiteral("|RP ")));
 
-            QCOMPARE(booking::printPod(ctx, 402, PodVariant::Reprint).notice.text,
+            QCOMPARE(booking::printPod(ctx, 402, PodVariant::Reprint).notice.message,
                      QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date"));
             QCOMPARE(booking::printPod(podContext(main, QStringLiteral("Administrator"), true), 402, PodVariant::Reprint).kind,
                      booking::PodOutcome::Kind::Printed);

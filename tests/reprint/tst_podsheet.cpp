@@ -127,7 +127,7 @@ private slots:
 
             print::JobCapture capture;
             ui::MessageCapture messages;
-            QCOMPARE(printPodSheet(ctx, {QStringLiteral("602"), QStringLiteral("602")}).notice.text,
+            QCOMPARE(printPodSheet(ctx, {QStringLiteral("602"), QStringLiteral("602")}).notice.message,
                      QStringLiteral("ConsignmentNo Not Found"));  // no empty form
             QVERIFY(capture.jobs.isEmpty());
             capture.failFinish = true;
@@ -196,7 +196,7 @@ private slots:
             QVERIFY(s.anyGta);
             print::JobCapture capture;
             QVERIFY(printWhiteSlip(ctx, 701, 704).printed);
-            QCOMPARE(printWhiteSlip(ctx, 800, 900).notice.text,
+            QCOMPARE(printWhiteSlip(ctx, 800, 900).notice.message,
                      QStringLiteral("Consignment Details Not Found. Please check Consignment No/ Branch"));
             // The demo's slip: the paid party's day, by party code or by mobile number; the
             // cancelled booking and the one of the day before are not listed.
