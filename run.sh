@@ -16,8 +16,21 @@ month="RWK$(LC_ALL=C date +%b%y | tr '[:lower:]' '[:upper:]')"
 settings=demo-run/settings-branch
 if [ "${1:-}" = "--head-office" ]; then settings=demo-run/settings-headoffice; shift; fi
 # The counter's scale: a fake one on a pseudo-terminal, weighing 1.250 kg (the demo's
-# port 1 names its link).
+# port 1 names its link). The scale and the program are stopped with this script, however
+# it ends (the program's own end, Ctrl+C, SIGTERM or SIGHUP): nothing is left running.
+children=()
+stop_children() {
+  [ ${#children[@]} -eq 0 ] && return 0
+  kill "${children[@]}" 2>/dev/null || true
+  wait "${children[@]}" 2>/dev/null || true
+}
+trap stop_children EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
 build/tools/tamsell-fakescale demo-run/scale-port "${TAMSELL_SCALE_WEIGHT:-1.250}" &
-scale=$!
-trap 'kill "$scale" 2>/dev/null || true' EXIT
-build/src/app/tamsell --settings "$settings" "$@"
+children+=($!)
+build/src/app/tamsell --settings "$settings" "$@" &
+children+=($!)
+rc=0
+wait "${children[1]}" || rc=$?
+exit "$rc"

@@ -4,7 +4,8 @@
 //     tamsell-fakescale LINK WEIGHT
 //
 // LINK is made a symbolic link to the terminal the counter opens (the demo's port alias
-// names it); it is removed when the scale stops (SIGINT or SIGTERM).
+// names it); it is removed when the scale stops (SIGINT, SIGTERM or SIGHUP).
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -55,12 +56,30 @@ int main(int argc, char **argv)
         std::perror("symlink");
         return 1;
     }
-    std::signal(SIGINT, stop);
-    std::signal(SIGTERM, stop);
+    // The stop signals are blocked except while waiting in ppoll, which they end at
+    // once: a signal can never fall between the check of g_stop and the wait.
+    struct sigaction sa {};
+    sa.sa_handler = stop;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no SA_RESTART
+    sigset_t blocked, waiting;
+    sigemptyset(&blocked);
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        ::sigaction(sig, &sa, nullptr);
+        sigaddset(&blocked, sig);
+    }
+    ::sigprocmask(SIG_BLOCK, &blocked, &waiting);
+    sigdelset(&waiting, SIGINT);
+    sigdelset(&waiting, SIGTERM);
+    sigdelset(&waiting, SIGHUP);
     char reply[16];
     std::snprintf(reply, sizeof reply, "\r%7.3f", weight);
     std::fprintf(stderr, "fake scale on %s (%s), weight %.3f kg\n", link.c_str(), name, weight);
     while (!g_stop) {
+        pollfd pfd{master, POLLIN, 0};
+        const int ready = ::ppoll(&pfd, 1, nullptr, &waiting);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) break;
         char buf[64];
         const ssize_t n = ::read(master, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;

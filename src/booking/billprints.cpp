@@ -135,7 +135,7 @@ print::LineDocument cashBillLayout(const CashBill &b)
     doc.line(lucida(10), m + QStringLiteral("To: ") + leftField(b.to1, 28));
     doc.text(lucida(10), m + QStringLiteral("Dest. ")).text(lucida(10, true), leftField(b.destination, 17)).newLine(40);
     doc.line(lucida(10), m + QStringLiteral("Wgt:") + rightNumber(QString::number(b.weight, 'f', 3), 7) + sp(2)
-                             + QStringLiteral("Nos.:") + leftField(b.pieces, 3) + sp(1)
+                             + QStringLiteral("Nos.:") + leftNumber(b.pieces, 3) + sp(1)
                              + (b.volumetric ? QStringLiteral("VMW") : QStringLiteral("NW")),
              40);
     const bool rates = b.cashPrintPercentage == 1;

@@ -5,7 +5,6 @@
 #include "booking/printlog.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/transaction.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"
 #include "session/session.h"
@@ -65,19 +64,14 @@ int podWindowDays(const QString &userCategory, bool headOffice)
 
 bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser)
 {
-    db::Transaction tx(main);
-    bool logged = false;
-    if (!reprint)
-        reprint = db::execCount(main,
-                                QStringLiteral("UPDATE Invoice SET PrintStatus = 1 WHERE ConsignmentNo = ? AND CancelStatus = 0 "
-                                               "AND PrintStatus = 0"),
-                                {number}) != 1;
     if (reprint) {
         logConsignmentPrint(main, number, loginUser);
-        logged = true;
+        return true;
     }
-    tx.commit();
-    return logged;
+    // A first print marks the live row (again, when it already was) and logs nothing.
+    db::execCount(main, QStringLiteral("UPDATE Invoice SET PrintStatus = 1 WHERE ConsignmentNo = ? AND CancelStatus = 0"),
+                  {number});
+    return false;
 }
 
 PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind)

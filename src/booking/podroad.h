@@ -50,8 +50,8 @@ int podWindowDays(const QString &userCategory, bool headOffice);
 PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind = false);
 
 // Writes the print mark of a page that printed: a first print sets PrintStatus 1 on the
-// unmarked live row; a reprint, or a first print that finds the row already marked,
-// inserts one print log row. Returns true when a log row was written.
+// live row, also when it is already marked, and writes no log row; a reprint inserts one
+// print log row and leaves the mark. Returns true when a log row was written.
 bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser);
 
 }  // namespace booking

@@ -91,7 +91,7 @@ print::LineDocument premiumNoteLayout(const PremiumBooking &b)
         p.gap(i < 4 ? 80 : 500);
     }
     for (int i = 0; i < 3; ++i) p.put(QString());
-    p.put(sp(3) + leftField(b.pieces, 4) + sp(5) + rightNumber(QString::number(b.weight, 'f', 3), 6));
+    p.put(sp(3) + leftNumber(b.pieces, 4) + sp(5) + rightNumber(QString::number(b.weight, 'f', 3), 6));
     p.gap(250);
     p.put(sp(24) + rightNumber(QString::number(b.amount, 'f', 2), 7));
     p.put(sp(24) + rightNumber(QString::number(b.consignmentNo), 12));

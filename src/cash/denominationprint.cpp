@@ -2,28 +2,14 @@
 
 #include "common/message.h"
 #include "data/dberror.h"
+#include "print/linefields.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
-#include <cmath>
-
 namespace cash {
 
-namespace {
-
-// A right-aligned field: blanks on the left; a longer value keeps its first characters.
-QString right(const QString &value, int width)
-{
-    return value.rightJustified(width, QLatin1Char(' '), true);
-}
-
-QString centred(const QString &text, int lineWidth)
-{
-    if (text.size() >= lineWidth) return text;
-    return QString(int(std::nearbyint((lineWidth - text.size()) / 2.0)), QLatin1Char(' ')) + text;
-}
-
-}  // namespace
+using print::centred;
+using print::rightNumber;
 
 ReportStyle sessionReportStyle()
 {
@@ -50,13 +36,13 @@ print::LineDocument denominationReport(const CountedDay &day, const ReportStyle 
     doc.font(normal).line(m).line(m);
     for (int i = 0; i < kDenominations; ++i) {
         const QString text = m + QString::fromLatin1(denominations()[i].printLabel) + QLatin1Char(' ') +
-                             right(QString::number(day.counts[i]), 6) + QStringLiteral("   =   ") +
-                             right(amountText(lineAmount(i, day.counts[i])), 12);
+                             rightNumber(QString::number(day.counts[i]), 6) + QStringLiteral("   =   ") +
+                             rightNumber(amountText(lineAmount(i, day.counts[i])), 12);
         doc.line(text, i + 1 < kDenominations ? 60 : 0);
     }
     const QString dashes = m + QString(12, QLatin1Char(' ')) + QString(22, QLatin1Char('-'));
     doc.line(m).line(dashes);
-    doc.line(bold, m + QString(12, QLatin1Char(' ')) + QStringLiteral("Total :   ") + right(amountText(day.totalPaise), 12));
+    doc.line(bold, m + QString(12, QLatin1Char(' ')) + QStringLiteral("Total :   ") + rightNumber(amountText(day.totalPaise), 12));
     doc.line(normal, dashes);
     return doc;
 }
@@ -77,6 +63,7 @@ PrintResult printDenomination(QSqlDatabase cn, const QDate &day, QWidget *parent
         return PrintResult::NoRow;
     }
     print::JobRequest job;
+    job.printerName = print::currentPrinter();
     job.paperForm = QStringLiteral("ZVN2");
     job.documentName = QStringLiteral("Denomination Report");
     return print::printLines(denominationReport(*row, sessionReportStyle()), job) ? PrintResult::Printed

@@ -1,8 +1,11 @@
 #include "common/message.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace ui {
 
@@ -39,6 +42,55 @@ QStringList MessageCapture::texts() const
     return l;
 }
 
+namespace {
+
+// The width a window needs so that the window manager shows its whole title.
+int titleWidth(const QString &title)
+{
+    // The window manager draws the title in a bold face, with the window's icon and its
+    // buttons beside it; a window narrower than that shows the title elided.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) * 6 / 5 + 150;
+}
+
+// A box sizes itself to its layout: a row as wide as the title widens it.
+void widenForTitle(QLayout *layout, const QString &title)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(layout))
+        grid->addItem(new QSpacerItem(titleWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    else if (layout)
+        layout->addItem(new QSpacerItem(titleWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+}
+
+// Shows a message box of the program; `defaultButton` is the button Enter presses.
+Answer runBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
+              QMessageBox::StandardButton defaultButton, QWidget *parent)
+{
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    }
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+    widenForTitle(box.layout(), title);
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return Answer::Ok;
+    }
+}
+
+}  // namespace
+
 Answer showMessage(const QString &text, const QString &titleIn, Icon icon, Buttons buttons, QWidget *parent)
 {
     const QString title = titleIn.isEmpty() ? kProgramTitle : titleIn;
@@ -52,33 +104,16 @@ Answer showMessage(const QString &text, const QString &titleIn, Icon icon, Butto
         default: return Answer::Ok;
         }
     }
-    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
-    switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Cancel: return Answer::Cancel;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Retry: return Answer::Retry;
-    default: return Answer::Ok;
-    }
+    return runBox(text, title, icon, buttons, QMessageBox::NoButton, parent);
 }
 
 bool askYesNo(const QString &text, const QString &title, bool defaultNo, QWidget *parent)
 {
     if (g_capture)
         return showMessage(text, title, Icon::Question, Buttons::YesNo, parent) == Answer::Yes;
-    QMessageBox box(QMessageBox::Question, title.isEmpty() ? kProgramTitle : title, text,
-                    QMessageBox::Yes | QMessageBox::No, parent ? parent : QApplication::activeWindow());
-    box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return runBox(text, title.isEmpty() ? kProgramTitle : title, Icon::Question, Buttons::YesNo,
+                  defaultNo ? QMessageBox::No : QMessageBox::Yes, parent)
+        == Answer::Yes;
 }
 
 QString inputBox(const QString &prompt, const QString &titleIn, const QString &initial, QWidget *parent)
@@ -88,10 +123,13 @@ QString inputBox(const QString &prompt, const QString &titleIn, const QString &i
         g_capture->messages << CapturedMessage{prompt, title, Icon::None, Buttons::OkCancel, true};
         return g_capture->inputs.isEmpty() ? QString() : g_capture->inputs.takeFirst();
     }
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent ? parent : QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, initial, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.sizeHint();  // lays the dialog out (its layout is made on first use)
+    widenForTitle(dialog.layout(), title);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 }  // namespace ui

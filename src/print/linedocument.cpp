@@ -143,20 +143,52 @@ QString LineDocument::toText() const
     return out;
 }
 
+namespace {
+
+double runWidth(const LineDocument::Run &r, const QString &text)
+{
+    if (common::isCode39Font(r.font.name)) return common::code39Image(text).width() * common::kCode39UnitInches;
+    return textWidth(r.font, text);
+}
+
+// How much smaller a line is drawn so that its last mark stays on the page (1: as it is).
+// Blanks at its end do not count: padding never squeezes a line. Cell fonts ("10Cpi")
+// keep their cells: a line of them is never made smaller.
+double fitToPage(const LineDocument::Line &l, double room)
+{
+    double x = 0, end = 0;
+    for (const LineDocument::Run &r : l.runs) {
+        if (cellsPerInch(r.font.name) > 0) return 1.0;
+        const double width = runWidth(r, r.text);
+        qsizetype n = r.text.size();
+        while (n > 0 && r.text.at(n - 1).isSpace()) --n;
+        if (n > 0) end = x + (n == r.text.size() ? width : runWidth(r, r.text.left(n)));
+        x += width;
+    }
+    // A size's width is not quite proportional to it: a hair of room is kept.
+    return end > room && room > 0 ? room / end * 0.99 : 1.0;
+}
+
+}  // namespace
+
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options)
 {
     const QList<LineDocument::Page> pages = doc.pages();
+    const double room = target.pageSize().width() - options.left;
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) target.newPage();
         const LineDocument::Page &page = pages.at(p);
         double y = options.top + page.twipsBefore / 1440.0;
         for (const LineDocument::Line &l : page.lines) {
+            // A line wider than the page is drawn in a smaller size, never cut at the page's
+            // edge (its height on the page stays that of its own fonts).
+            const double k = fitToPage(l, room);
             double x = options.left;
             for (const LineDocument::Run &r : l.runs) {
                 if (common::isCode39Font(r.font.name)) {  // the text of a bar-code face prints as its bars
                     ImageItem bars;
                     bars.image = common::code39Image(r.text);
-                    bars.rect = QRectF(x, y, bars.image.width() * common::kCode39UnitInches, textHeight(r.font) * 0.8);
+                    bars.rect = QRectF(x, y, bars.image.width() * common::kCode39UnitInches * k, textHeight(r.font) * 0.8);
                     target.draw(bars);
                     x += bars.rect.width();
                     continue;
@@ -164,9 +196,10 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
                 TextItem t;
                 t.pos = QPointF(x, y);
                 t.font = r.font;
+                if (k < 1) t.font.size = (r.font.size > 0 ? r.font.size : 10) * k;
                 t.text = r.text;
                 target.draw(t);
-                x += textWidth(r.font, r.text);
+                x += textWidth(t.font, r.text);
             }
             y += textHeight(l.endFont) + l.twipsAfter / 1440.0;
         }

@@ -320,10 +320,14 @@ ResolvedPrinter resolvePrinter(const QString &printerName)
                 return {ResolvedPrinter::Queue, queue};
         return {};
     };
+    const auto aliases = [] { return readIniSection(session().gstrConfigIni, QStringLiteral("PRINTERS")); };
+    // The empty name (the current printer before any print chose one) is the default
+    // printer: the installation's own, "DEFAULT=queue, description or pdf:FOLDER" of
+    // [PRINTERS] (the demo's PDF printer), when its settings name one, else the system's.
+    if (name.isEmpty()) return direct(aliases().value(QStringLiteral("default")).trimmed());
     ResolvedPrinter r = direct(name);
-    if (r.kind != ResolvedPrinter::None || name.isEmpty()) return r;
-    const auto aliases = readIniSection(session().gstrConfigIni, QStringLiteral("PRINTERS"));
-    const QString alias = aliases.value(name.toLower());
+    if (r.kind != ResolvedPrinter::None) return r;
+    const QString alias = aliases().value(name.toLower());
     if (alias.isEmpty()) return {};
     return direct(alias);  // one step only: an alias never names another alias
 }

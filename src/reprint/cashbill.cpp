@@ -83,8 +83,10 @@ CashBillResult printDuplicateCashBill(const CashBillContext &ctx, const QString 
                                                 QStringLiteral("Cash Bill ") + QString::number(number));
         r.kind = printed ? CashBillResult::Kind::Printed : CashBillResult::Kind::PrinterFailed;
     } catch (const db::DbError &e) {
+        // The error's number, " : ", its text and four blanks, titled with the company name.
         r.kind = CashBillResult::Kind::Failed;
-        r.notice = {QStringLiteral("The bill was not printed.\n%1").arg(e.message()), {}};
+        const QString number = e.nativeCode().trimmed().isEmpty() ? QStringLiteral("0") : e.nativeCode().trimmed();
+        r.notice = {number + QStringLiteral(" : ") + e.message() + QString(4, QLatin1Char(' ')), ctx.companyName};
     }
     return r;
 }

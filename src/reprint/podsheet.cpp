@@ -127,7 +127,7 @@ PodSheetForm podSheetForm(const QSqlRecord &r)
     }
     f.date = leftField(db::toDate(r.value(QStringLiteral("BookingDate"))).toString(QStringLiteral("dd-MM-yy")), 8);
     f.time = leftField(text(QStringLiteral("BookingTime")), 8);
-    f.pieces = leftField(text(QStringLiteral("Pieces")), 5);
+    f.pieces = print::leftNumber(text(QStringLiteral("Pieces")), 5);  // a count ("1+12") prints whole
     const double amount = r.value(QStringLiteral("Amount")).toDouble();
     f.amount = rightNumber(print::moneyText(amount), 8);
     f.weight = rightNumber(QString::number(r.value(QStringLiteral("Weight")).toDouble(), 'f', 3), 8);

@@ -1,6 +1,7 @@
 #include "cash/denominationcore.h"
 #include "cash/denominationprint.h"
 #include "data/database.h"
+#include "print/printjob.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -100,6 +101,15 @@ private slots:
         QCOMPARE(findDay(cn, day)->counts[0], 4);
         QCOMPARE(saveDay(cn, entry(QStringLiteral("View"), day, {})).kind, Outcome::Kind::NotWritten);
         QVERIFY(!findDay(cn, day.addDays(1)));
+
+        // The day prints on the current printer (the one the last print chose).
+        print::JobCapture jobs;
+        print::currentPrinter() = QStringLiteral("pdf:/counter/last");
+        QCOMPARE(printDenomination(cn, day, nullptr), PrintResult::Printed);
+        print::currentPrinter().clear();
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(jobs.jobs[0].request.printerName, QStringLiteral("pdf:/counter/last"));
+        QCOMPARE(jobs.jobs[0].request.paperForm, QStringLiteral("ZVN2"));
     }
 
     // Two processes save a new count of one day: one row, the other is told.
@@ -115,7 +125,7 @@ private slots:
                                                                         "DenominationDate = ?"), {QDate(2030, 4, 9)}).toInt(), 1);
     }
 
-    // The printed page: dot-matrix and laser margins; long values keep their first characters.
+    // The printed page: dot-matrix and laser margins; a long number prints whole.
     void report_data()
     {
         QTest::addColumn<bool>("laser");
@@ -130,7 +140,7 @@ private slots:
         CountedDay day{QDate(2024, 3, 5), {}, 400060, 0};
         day.counts[0] = 4;
         day.counts[11] = 3;
-        day.counts[12] = 12345678;  // seven digits and more: the first six print
+        day.counts[12] = 12345678;  // a count longer than its field prints whole
         ReportStyle st;
         st.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
         st.companyCity = QStringLiteral("Kochi");

@@ -55,14 +55,19 @@ private slots:
     // An export killed while it writes leaves no file under the export's name.
     void killedExport()
     {
-        QTemporaryDir dir;
+        QTemporaryDir dir, scratch;
         QProcess worker;
+        // The export builds its workbook in a private folder under the temporary folder:
+        // once that appears, the export is writing.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), scratch.path());
+        worker.setProcessEnvironment(env);
         worker.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--worker"), QStringLiteral("bigexport"), QStringLiteral("0"), dir.path()});
         QVERIFY(worker.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(worker.canReadLine() || worker.state() == QProcess::NotRunning, 60000);
         QCOMPARE(worker.readLine().trimmed(), QByteArray("exporting"));
-        QTest::qWait(800);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(scratch.path()).isEmpty() || worker.state() == QProcess::NotRunning, 60000);
         QCOMPARE(worker.state(), QProcess::Running);
         worker.kill();
         QVERIFY(worker.waitForFinished());

@@ -16,6 +16,14 @@ int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
     return db::scalar(cn, sql, values).toInt();
 }
 
+// Waits until the server's clock (to the millisecond) has passed the moment of the
+// last write, so that the next row's CREATE_DATETIME is later.
+void serverClockMovesOn(QSqlDatabase cn)
+{
+    const QDateTime last = db::serverNow(cn);
+    QTRY_VERIFY_WITH_TIMEOUT(db::serverNow(cn) > last, 5000);
+}
+
 }  // namespace
 
 class TstCustomer : public QObject {
@@ -90,10 +98,10 @@ private slots:
         const std::array<QString, 4> office{QStringLiteral("MEERA"), QStringLiteral("TECHNOPARK"), QString(), QString()};
         const QString mobile = QStringLiteral("9847000002");
         SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(config, mobile, QStringLiteral("TRV"), 695001, home, QStringLiteral("MO"), {});
-        QTest::qWait(5);
+        serverClockMovesOn(config);
         SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(config, mobile, QStringLiteral("TRV"), 695581, office, QStringLiteral("MO"), {});
         db::exec(config, QStringLiteral("UPDATE TBL_TO_CUSTOMER_MASTER SET ACTIVE_STATUS = 0 WHERE Address2 = 'RING ROAD'"));
-        QTest::qWait(5);
+        serverClockMovesOn(config);
         SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(config, QStringLiteral(" 9847000002"), QStringLiteral("trv "), 695001,
                                               {QStringLiteral(" MEERA"), QStringLiteral("RING ROAD "), QString(), QString()},
                                               QStringLiteral("MO"), QString());

@@ -23,7 +23,7 @@ QString readOnce(ScaleReader &reader)
     QSignalSpy spy(&reader, &ScaleReader::readingReady);
     if (!reader.request()) return QStringLiteral("<refused>");
     if (!spy.wait(kWaitMs * 10)) return QStringLiteral("<no reading>");
-    QTest::qWait(50);
+    spy.wait(50);  // a second reading would end this at once
     return spy.size() == 1 ? spy.at(0).at(0).toString() : QStringLiteral("<%1 readings>").arg(spy.size());
 }
 
@@ -128,13 +128,12 @@ private slots:
         QVERIFY(!scale.device().isEmpty());
         ScaleReader reader;
         reader.configure(scale.device(), settings(), kWaitMs, rule);
-        scale.send("stale bytes before the request\r");
-        QTest::qWait(20);
+        scale.send("stale bytes before the request\r");  // in the terminal's queue once written
         scale.setReply(reply);
         QCOMPARE(readOnce(reader), reading);
         QCOMPARE(scale.requests(), 1);
         // The next reading starts clean: late bytes of the last one are gone.
-        QTest::qWait(kWaitMs);
+        QTRY_COMPARE(scale.chunksSent(), int(reply.size()));
         scale.setReply({{5, "  7.125\r"}});
         reader.configure(scale.device(), settings(), kWaitMs, ScaleRule::FirstSeven);
         QCOMPARE(readOnce(reader), QStringLiteral("  7.125"));
@@ -152,19 +151,19 @@ private slots:
         QVERIFY(reader.busy());
         QVERIFY(!reader.request());
         QVERIFY(spy.wait(kWaitMs * 10));
-        QTest::qWait(kWaitMs + 100);
+        QVERIFY(!spy.wait(kWaitMs + 100));  // no second reading
         QCOMPARE(spy.size(), 1);
         QCOMPARE(scale.requests(), 1);
 
         QVERIFY(reader.request());
         reader.cancel();
         QVERIFY(!reader.busy());
-        QTest::qWait(kWaitMs + 100);
+        QVERIFY(!spy.wait(kWaitMs + 100));
         QCOMPARE(spy.size(), 1);
 
         QVERIFY(reader.request());
         reader.close();  // Exit or deactivation
-        QTest::qWait(kWaitMs + 100);
+        QVERIFY(!spy.wait(kWaitMs + 100));
         QCOMPARE(spy.size(), 1);
         QVERIFY(!reader.isOpen());
         // The next request opens the port again.

@@ -138,6 +138,50 @@ private slots:
         QVERIFY2(qAbs(m.captured(1).toDouble() - 108.0) < 1.0, qPrintable(m.captured(1)));
     }
 
+    // A line wider than the page is drawn smaller to end at the page's edge (a 3-inch
+    // bill's 38-column heading); blanks at a line's end never shrink it, nor is a line
+    // of cell fonts shrunk.
+    void longLineFitsThePage()
+    {
+        const QString heading = QStringLiteral("  CONSIGNMENT NOTE/INVOICE/DECLARATION");
+        const PrintFont plain(QStringLiteral("Lucida Console"), 10), bold(QStringLiteral("Lucida Console"), 10, true);
+        LineDocument d(plain);
+        d.text(heading.left(20)).text(bold, heading.mid(20)).newLine();
+        d.line(plain, QStringLiteral("Docket No.:") + gstrSpace(60));
+        d.line(PrintFont(QStringLiteral("Draft 10Cpi")), QString(40, QLatin1Char('X')));
+        RecordingTarget rec(QSizeF(3.0, 5.0));
+        paintLineDocument(d, rec, {0.1, 0});
+        const QList<PrintItem> &items = rec.pages().at(0).items;
+        QCOMPARE(items.size(), 4);
+        const auto &a = std::get<TextItem>(items.at(0));
+        const auto &b = std::get<TextItem>(items.at(1));
+        QVERIFY2(a.font.size < 10 && a.font.size > 9, qPrintable(QString::number(a.font.size)));
+        QCOMPARE(b.font.size, a.font.size);
+        QVERIFY(b.font.bold);
+        QVERIFY(qAbs(b.pos.x() - (0.1 + textWidth(a.font, a.text))) < 1e-9);  // runs stay side by side
+        const double end = b.pos.x() + textWidth(b.font, b.text);
+        QVERIFY2(end <= 3.0 + 1e-3 && end > 2.95, qPrintable(QString::number(end)));
+        QCOMPARE(std::get<TextItem>(items.at(2)).font.size, 10.0);
+        QCOMPARE(std::get<TextItem>(items.at(3)).font, PrintFont(QStringLiteral("Draft 10Cpi")));
+    }
+
+    // A print on the current printer before any print chose one goes to the default
+    // printer the settings name (the demo's PDF printer), not to a missing system default.
+    void currentPrinterIsTheSettingsDefault()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("prints"));
+        session().gstrConfigIni =
+            writeIni(dir, QStringLiteral("[PRINTERS]\nDEFAULT = pdf:%1\nTVS PRINTER=pdf:%1\n").arg(out));
+        currentPrinter().clear();
+        QCOMPARE(resolvePrinter(currentPrinter()).kind, ResolvedPrinter::PdfFolder);
+        QCOMPARE(resolvePrinter(currentPrinter()).target, out);
+        ui::MessageCapture cap;
+        QVERIFY(printLines(sampleLayout(), {.printerName = currentPrinter(), .documentName = QStringLiteral("Manifest")}));
+        QVERIFY(cap.messages.isEmpty());
+        QCOMPARE(QDir(out).entryList({QStringLiteral("Manifest_*.pdf")}, QDir::Files).size(), 1);
+    }
+
     void cancelledPdfLeavesNothing()
     {
         QTemporaryDir dir;

@@ -1,11 +1,17 @@
 #include "reprint/cancelreissue.h"
 
+#include "common/message.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "fixtures.h"
+#include "reprint/frmreprint.h"
+#include "session/session.h"
+#include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace reprint;
@@ -235,6 +241,39 @@ private slots:
             QCOMPARE(db::scalar(ctx.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 304")).toInt(), 0);
         }
         closeContext(QStringLiteral("R"));
+    }
+
+    void cancelDisplayed_data() { testsupport::addEngineColumn(); }
+    // The cancel screen cancels the booking it displays, whatever the box holds by then.
+    void cancelDisplayed()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::openCounterSession(server);
+        session().gstrUserCategory = QStringLiteral("Administrator");
+        session().gblnBillCancel = true;
+        {
+            QSqlDatabase main = gcnMain();
+            const QDateTime now = db::serverNow(main);
+            booking::insertInvoice(main, sampleBooking(501, now));
+            booking::insertInvoice(main, sampleBooking(502, now));
+            ui::MessageCapture messages;
+            CancelReissueWindow w;
+            auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"));
+            box->setText(QStringLiteral("501"));
+            w.lookup();
+            QCOMPARE(w.shownNumber(), 501);
+            box->setText(QStringLiteral("502"));  // typed over after the lookup
+            w.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            QCOMPARE(messages.texts().value(0), QStringLiteral("Are You Sure to Cancel the Consignment No: 501 ."));
+            QCOMPARE(readInvoice(main, 501).CancelStatus, 1);
+            QCOMPARE(readInvoice(main, 502).CancelStatus, 0);
+            QCOMPARE(w.shownNumber(), 0);
+            QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->isEnabled());
+        }
+        resetSession();
+        db::close(QStringLiteral("gcnMain"));
+        db::close(QStringLiteral("gcnConfig"));
     }
 
     void sameNumber_data() { testsupport::addEngineColumn(); }

@@ -9,7 +9,11 @@
 #include "support/testdb.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace reprint;
@@ -76,6 +80,25 @@ private slots:
         compareGolden(QStringLiteral("cashbill_admin_igst"), booking::cashBillLayout(b).toText());
     }
 
+    // The 3-inch bill (ZVNTP) keeps its whole heading on the paper.
+    void headingOnThePaper()
+    {
+        QTemporaryDir dir;
+        QVERIFY(print::printLines(booking::cashBillLayout(sampleBill()),
+                                  {.printerName = QStringLiteral("pdf:") + dir.path(), .paperForm = QStringLiteral("ZVNTP"),
+                                   .documentName = QStringLiteral("Cash Bill")}));
+        const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), dir.filePath(files.first()), QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString bbox = QString::fromUtf8(p.readAllStandardOutput());
+        const auto page = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(bbox);
+        const auto word = QRegularExpression(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>NOTE/INVOICE/DECLARATION<")).match(bbox);
+        QVERIFY2(page.hasMatch() && word.hasMatch(), qPrintable(bbox.left(2000)));
+        QVERIFY2(word.captured(1).toDouble() <= page.captured(1).toDouble(), qPrintable(word.captured(1) + " > " + page.captured(1)));
+    }
+
     void road_data() { testsupport::addEngineColumn(); }
     // Which bookings reprint for whom, and the tax category they take.
     void road()
@@ -130,6 +153,26 @@ private slots:
             QCOMPARE(printDuplicateCashBill(admin, QStringLiteral("603")).kind, CashBillResult::Kind::Printed);
             QVERIFY(!capture.jobs.last().toText().contains(QStringLiteral("DUPLICATE BILL")));
             QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("RWK603")));
+
+            // A printer that drops the bill: told once, and the job is not left open.
+            capture.failFinish = true;
+            messages.clear();
+            QCOMPARE(printDuplicateCashBill(admin, QStringLiteral("601")).kind, CashBillResult::Kind::PrinterFailed);
+            capture.failFinish = false;
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY(!capture.jobs.last().finished);
+            QVERIFY(capture.jobs.last().cancelled);
+            // Any other failure: its number, " : ", its text and four blanks, titled with the
+            // company name; nothing reached the printer.
+            const qsizetype jobs = capture.jobs.size();
+            CashBillContext broken = admin;
+            broken.config = QSqlDatabase();
+            const CashBillResult failed = printDuplicateCashBill(broken, QStringLiteral("601"));
+            QCOMPARE(failed.kind, CashBillResult::Kind::Failed);
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ : \\S.*\\S    $"), QRegularExpression::DotMatchesEverythingOption).match(failed.notice.text).hasMatch(),
+                     qPrintable(failed.notice.text));
+            QCOMPARE(failed.notice.title, QStringLiteral("Zevana Couriers Pvt Ltd"));
+            QCOMPARE(capture.jobs.size(), jobs);
         }
         db::close(QStringLiteral("cbMain"));
         db::close(QStringLiteral("cbConfig"));

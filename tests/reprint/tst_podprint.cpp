@@ -179,6 +179,14 @@ private slots:
             o = booking::printPod(ctx, 401, PodVariant::Reprint);
             QVERIFY(o.reprint);
             QCOMPARE(logRows(main, 401), 1);
+            // A first print ("PRINT") of a booking already printed prints again, keeps the
+            // mark and writes no log row.
+            o = booking::printPod(ctx, 401, PodVariant::Booking);
+            QCOMPARE(o.kind, booking::PodOutcome::Kind::Printed);
+            QVERIFY(!o.reprint);
+            QCOMPARE(printStatus(main, 401), 1);
+            QCOMPARE(logRows(main, 401), 1);
+            capture.jobs.removeLast();
             QCOMPARE(capture.jobs.size(), 2);
             QVERIFY(capture.jobs.at(0).toText().contains(QStringLiteral("|P ")));
             QVERIFY(capture.jobs.at(1).toText().contains(QStringLiteral("|RP ")));
@@ -224,7 +232,7 @@ private slots:
         db::close(QStringLiteral("podFail"));
     }
 
-    // Two first prints of one booking at once: one mark, one log row.
+    // Two first prints of one booking at once: both mark it, neither writes a log row.
     void twoFirstPrints()
     {
         testsupport::TestServer server(QStringLiteral("postgres"));
@@ -243,7 +251,7 @@ private slots:
         {
             QSqlDatabase main = db::open(QStringLiteral("podRace"), server.dbServer(), reprinttest::monthDb());
             QCOMPARE(printStatus(main, 50470001), 1);
-            QCOMPARE(logRows(main, 50470001), 1);
+            QCOMPARE(logRows(main, 50470001), 0);
         }
         db::close(QStringLiteral("podRace"));
     }

@@ -38,6 +38,8 @@ public:
 
     QString device() const { return m_device; }
     int requests() const { return m_requests; }
+    // Reply chunks sent so far (all requests).
+    int chunksSent() const { return m_sent; }
     void setReply(QList<Chunk> chunks) { m_reply = std::move(chunks); }
     void send(const QByteArray &bytes) { QCOMPARE(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
     void hangUp()
@@ -60,6 +62,7 @@ private:
             for (const Chunk &c : m_reply)
                 QTimer::singleShot(c.afterMs, this, [this, b = c.bytes] {
                     if (m_master >= 0) send(b);
+                    ++m_sent;
                 });
         }
     }
@@ -69,6 +72,7 @@ private:
     QString m_device;
     QSocketNotifier *m_notifier = nullptr;
     int m_requests = 0;
+    int m_sent = 0;
     QList<Chunk> m_reply;
 };
 

@@ -1,0 +1,82 @@
+// Message and input boxes as the operator sees them (not captured).
+#include "common/message.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// Runs `answer` on the modal box that `show` opens, once it is on the screen.
+void onModal(const std::function<void(QWidget *)> &answer, const std::function<void()> &show)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible()) return;
+        poll.stop();
+        answer(box);
+    });
+    poll.start();
+    show();
+}
+
+}  // namespace
+
+class TstMessage : public QObject {
+    Q_OBJECT
+private slots:
+    void titleNeverElided_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("kind");  // 0 message, 1 question, 2 input box
+        const QString longTitle = QStringLiteral("Outgoing Manifest Details Text File Conversion - Zevana Couriers");
+        QTest::newRow("message, program title") << QString() << 0;
+        QTest::newRow("message, long title, short text") << longTitle << 0;
+        QTest::newRow("question, long title") << longTitle << 1;
+        QTest::newRow("input box, long title") << longTitle << 2;
+    }
+    // A short text under a long title: the box is as wide as its title needs.
+    void titleNeverElided()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, kind);
+        const QString shown = title.isEmpty() ? ui::kProgramTitle : title;
+        int width = 0;
+        QString seen;
+        bool defaultNo = false;
+        onModal(
+            [&](QWidget *box) {
+                width = box->width();
+                seen = box->windowTitle();
+                if (auto *m = qobject_cast<QMessageBox *>(box)) {
+                    defaultNo = m->button(QMessageBox::No) && m->defaultButton() == m->button(QMessageBox::No);
+                    m->defaultButton() ? m->defaultButton()->click() : m->buttons().constFirst()->click();
+                } else {
+                    qobject_cast<QDialog *>(box)->reject();
+                }
+            },
+            [&] {
+                if (kind == 0) ui::showMessage(QStringLiteral("Done."), title);
+                else if (kind == 1) QVERIFY(!ui::askYesNo(QStringLiteral("Cancel?"), title, true));
+                else QCOMPARE(ui::inputBox(QStringLiteral("Number"), title, QStringLiteral("12")), QString());
+            });
+        QCOMPARE(seen, shown);
+        // The title in the bold face of a title bar, and room for the window's icon and buttons.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(shown) + 120;
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        QCOMPARE(defaultNo, kind == 1);
+    }
+};
+
+TAMSELL_TEST(TstMessage)
+#include "tst_message.moc"
