@@ -2,6 +2,7 @@
 
 #include "booking/cashnotes.h"
 #include "booking/noteprints.h"
+#include "booking/scalesave.h"
 #include "session/session.h"
 
 namespace booking {
@@ -22,6 +23,7 @@ BookingTraits InvBookingWindow::counterTraits()
     t.blocks.party = t.blocks.contents = t.blocks.pincode = true;
     t.numberPolicy = NumberPolicy::MachineLocal;
     t.weightSource = WeightSource::Typed;
+    t.columns = counterColumns(session().gstrCentreCode);
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
         return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
     };

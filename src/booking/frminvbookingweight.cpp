@@ -55,7 +55,7 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     t.blocks.scaleWeight = true;
     t.weightSource = WeightSource::Scale;
     t.checks = weighScaleChecks();
-    t.columns = weighScaleColumns();
+    t.columns = weighScaleColumns(session().gstrCentreCode);
     typeBeforeWeight(t.fields);
     t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
@@ -77,7 +77,7 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     t.objectName = QStringLiteral("frmCityInvBookingWeight");
     t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid}};
     t.checks = cityRateChecks();
-    t.columns = cityRateColumns();
+    t.columns = cityRateColumns(session().gstrCentreCode);
     FieldDef bType = fieldDef(QStringLiteral("cboBType"), QStringLiteral("B Type"), 0, K::Combo, 3, 4);
     bType.keep = bType.helper = true;
     FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);

@@ -72,23 +72,33 @@ const SaveChecks &cityRateChecks()
     return checks;
 }
 
-const InvoiceColumns &weighScaleColumns()
+InvoiceColumns reportColumns(const QString &centreCode)
 {
-    static const InvoiceColumns columns = withColumns(invoiceBaseColumnTable(), {weightTypeColumn()});
-    return columns;
+    const auto constant = [](const char *name, const QString &value) {
+        return InvoiceColumn{QLatin1String(name), [value](const InvoiceRow &) { return QVariant(value); }};
+    };
+    return {constant("SUB_BRANCHCODE", centreCode), constant("BOOKING_TYPE", QStringLiteral("Normal")),
+            constant("PAYMENT_TYPE", QStringLiteral("Cash")), constant("RATE_TYPE", QStringLiteral("NORMAL"))};
 }
 
-const InvoiceColumns &cityRateColumns()
+InvoiceColumns counterColumns(const QString &centreCode)
 {
-    static const InvoiceColumns columns = [] {
-        InvoiceColumns c;
-        for (const InvoiceColumn &col : invoiceBaseColumnTable())
-            if (col.name != QLatin1String("Booked_By")) c.push_back(col);
-        c.push_back({QStringLiteral("OBCShareAmount"), [](const InvoiceRow &) { return QVariant(1); }});
-        c.push_back(weightTypeColumn());
-        return c;
-    }();
-    return columns;
+    return withColumns(invoiceBaseColumnTable(), reportColumns(centreCode));
+}
+
+InvoiceColumns weighScaleColumns(const QString &centreCode)
+{
+    return withColumns(counterColumns(centreCode), {weightTypeColumn()});
+}
+
+InvoiceColumns cityRateColumns(const QString &centreCode)
+{
+    InvoiceColumns c;
+    for (const InvoiceColumn &col : counterColumns(centreCode))
+        if (col.name != QLatin1String("Booked_By")) c.push_back(col);
+    c.push_back({QStringLiteral("OBCShareAmount"), [](const InvoiceRow &) { return QVariant(1); }});
+    c.push_back(weightTypeColumn());
+    return c;
 }
 
 }  // namespace booking

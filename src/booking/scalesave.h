@@ -17,9 +17,17 @@ const SaveChecks &weighScaleChecks();
 // The city-rate screen: the same, a "Paid" booking priced by the destination's city rate.
 const SaveChecks &cityRateChecks();
 
-// Rows: the base columns and Weight_Type ("Manual" for a document, else "Automatic").
-const InvoiceColumns &weighScaleColumns();
+// The columns the statements and collection reports select and group by, as the
+// concession counter stores a cash "Normal" booking: the collection centre the counter
+// belongs to (SUB_BRANCHCODE), BOOKING_TYPE "Normal", PAYMENT_TYPE "Cash" and RATE_TYPE
+// "NORMAL" (the walk-in tariff these screens price by).
+InvoiceColumns reportColumns(const QString &centreCode);
+// The counter screen's row: the base columns and those.
+InvoiceColumns counterColumns(const QString &centreCode);
+
+// Rows: the counter's columns and Weight_Type ("Manual" for a document, else "Automatic").
+InvoiceColumns weighScaleColumns(const QString &centreCode = {});
 // The city-rate screen's: also OBCShareAmount 1, and no Booked_By.
-const InvoiceColumns &cityRateColumns();
+InvoiceColumns cityRateColumns(const QString &centreCode = {});
 
 }  // namespace booking

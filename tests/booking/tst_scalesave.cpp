@@ -17,12 +17,14 @@ namespace {
 
 QVariantMap storedColumns(QSqlDatabase main, const QString &number)
 {
-    QSqlQuery q = db::exec(main, QStringLiteral("SELECT Amount, Weight_Type, Booked_By, OBCShareAmount, TransactionMode "
+    QSqlQuery q = db::exec(main, QStringLiteral("SELECT Amount, Weight_Type, Booked_By, OBCShareAmount, TransactionMode, "
+                                                "SUB_BRANCHCODE, BOOKING_TYPE, PAYMENT_TYPE, RATE_TYPE "
                                                 "FROM Invoice WHERE ConsignmentNo = ?"),
                            {number.toLongLong()});
     QVariantMap m;
     if (!q.next()) return m;
-    for (const char *c : {"Amount", "Weight_Type", "Booked_By", "OBCShareAmount", "TransactionMode"})
+    for (const char *c : {"Amount", "Weight_Type", "Booked_By", "OBCShareAmount", "TransactionMode", "SUB_BRANCHCODE",
+                          "BOOKING_TYPE", "PAYMENT_TYPE", "RATE_TYPE"})
         m.insert(QLatin1String(c), q.value(QLatin1String(c)));
     return m;
 }
@@ -80,7 +82,8 @@ private slots:
     }
 
     // The rows of both screens: Weight_Type by type; the city-rate row also carries
-    // OBCShareAmount 1 and no operator; its "Paid" amount is the city rate.
+    // OBCShareAmount 1 and no operator; its "Paid" amount is the city rate. Both store the
+    // centre, booking type, payment and rate type the statements and collection reports read.
     void rows_data()
     {
         QTest::addColumn<QString>("engine");
@@ -116,8 +119,9 @@ private slots:
         e.documentType = type;
         e.docWeightLimit = 2;
         e.amount = 55;  // what the amount box or an earlier entry left
+        const QString centre = QStringLiteral("MOCC1");
         const SaveResult r = saveBooking(e, saveContext(cn.main, cn.config), cityRate ? cityRateChecks() : weighScaleChecks(),
-                                         cityRate ? cityRateColumns() : weighScaleColumns());
+                                         cityRate ? cityRateColumns(centre) : weighScaleColumns(centre));
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         const QVariantMap stored = storedColumns(cn.main, e.consignNo);
         QCOMPARE(stored.value(QStringLiteral("TransactionMode")).toString(), mode);
@@ -125,6 +129,10 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("Weight_Type")).toString(), weightType);
         QCOMPARE(stored.value(QStringLiteral("OBCShareAmount")).toDouble(), cityRate ? 1.0 : 0.0);
         QCOMPARE(stored.value(QStringLiteral("Booked_By")).toString(), cityRate ? QString() : QStringLiteral("RAJESH"));
+        QCOMPARE(stored.value(QStringLiteral("SUB_BRANCHCODE")).toString(), QStringLiteral("MOCC1"));
+        QCOMPARE(stored.value(QStringLiteral("BOOKING_TYPE")).toString(), QStringLiteral("Normal"));
+        QCOMPARE(stored.value(QStringLiteral("PAYMENT_TYPE")).toString(), QStringLiteral("Cash"));
+        QCOMPARE(stored.value(QStringLiteral("RATE_TYPE")).toString(), QStringLiteral("NORMAL"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/counter.h"
+#include "support/counterroad.h"
 #include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -19,7 +20,6 @@
 
 using namespace booking;
 using testsupport::press;
-using testsupport::typeEnter;
 
 namespace {
 
@@ -117,22 +117,7 @@ private slots:
         print::JobCapture prints;
         InvBookingWindow w;
         QVERIFY(testsupport::showActive(w));
-        typeEnter(QStringLiteral("50101000"));
-        press(Qt::Key_Return);  // branch
-        typeEnter(QStringLiteral("cok"));
-        typeEnter(QStringLiteral("682016"));
-        press(Qt::Key_Return);  // "Paid"
-        typeEnter(QStringLiteral("ANIL KUMAR"));
-        typeEnter(QStringLiteral("MARINE DRIVE"));
-        press(Qt::Key_Return);
-        typeEnter(QStringLiteral("SREEJA MENON"));
-        typeEnter(QStringLiteral("MG ROAD"));
-        press(Qt::Key_Return);
-        typeEnter(QStringLiteral("1.2"));
-        press(Qt::Key_Return);  // "Doc"
-        typeEnter(QStringLiteral("3"));
-        press(Qt::Key_Return);  // amount
-        typeEnter(QStringLiteral("682016"));
+        testsupport::typeCounterBooking(50101000);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSave"));
         messages.clear();
 
