@@ -2,8 +2,7 @@
 // the time from the end of the reading's wait (the request plus the wait) to the weight
 // shown in the box. Prints median and p99 over N readings (default 40; each waits 0.5 s).
 #include "benchsupport.h"
-#include "booking/scaleweight.h"
-#include "devices/scalereader.h"
+#include "devices/scaleweight.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,9 +45,9 @@ int main(int argc, char **argv)
     type->setCurrentIndex(1);
     for (QWidget *w : {static_cast<QWidget *>(weight), static_cast<QWidget *>(type), static_cast<QWidget *>(other)})
         layout->addWidget(w);
-    booking::ScaleWeight block(weight, type, &window);
+    devices::ScaleWeight block(weight, [type] { return type->currentText() == QLatin1String("Doc"); }, &window);
     if (block.setUp(QStringLiteral("9600,n,8,1"), 1, {{QStringLiteral("1"), QString::fromLocal8Bit(name)}}, {})
-        != booking::ScaleWeight::SetUp::Open)
+        != devices::ScaleWeight::SetUp::Open)
         return 2;
     window.show();
     QApplication::setActiveWindow(&window);
@@ -64,8 +63,8 @@ int main(int argc, char **argv)
 
     std::vector<qint64> ns;
     QElapsedTimer since;
-    QObject::connect(&block, &booking::ScaleWeight::weightShown, [&] {
-        ns.push_back(since.nsecsElapsed() - qint64(booking::kScaleWaitMs) * 1000000);
+    QObject::connect(&block, &devices::ScaleWeight::weightShown, [&] {
+        ns.push_back(since.nsecsElapsed() - qint64(devices::kScaleWaitMs) * 1000000);
         other->setFocus();
         if (static_cast<int>(ns.size()) == n) app.quit();
         else QMetaObject::invokeMethod(&app, [&] { since.start(); weight->setFocus(); }, Qt::QueuedConnection);
@@ -78,7 +77,7 @@ int main(int argc, char **argv)
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] { app.exit(5); });
-    watchdog.start(n * (booking::kScaleWaitMs + 500) + 5000);
+    watchdog.start(n * (devices::kScaleWaitMs + 500) + 5000);
     if (app.exec() != 0) {
         std::fprintf(stderr, "scale bench: %d of %d readings came\n", int(ns.size()), n);
         return 5;

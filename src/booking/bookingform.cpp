@@ -7,7 +7,8 @@
 #include "booking/pickers.h"
 #include "booking/pincodeblock.h"
 #include "booking/senderblock.h"
-#include "booking/scaleweight.h"
+#include "booking/weightrules.h"
+#include "devices/scaleweight.h"
 #include "booking/series.h"
 #include "booking/seriesbymode.h"
 #include "booking/volumetricblock.h"
@@ -141,7 +142,7 @@ void BookingForm::setUpScale()
                         session().gstrCompanyName, ui::Icon::Critical);
         break;
     case ScaleWeight::SetUp::NoPort:
-        ui::showMessage(comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
+        ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
         m_loadRefused = true;
         break;
     }
@@ -320,7 +321,9 @@ void BookingForm::build()
     outer->addLayout(buttons);
     lblPreConNo = label(QStringLiteral("lblPreConNo"));
     if (m_traits.blocks.scaleWeight) {
-        m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")), combo(QStringLiteral("cboType")), this);
+        QComboBox *type = combo(QStringLiteral("cboType"));  // a document's weight is typed
+        m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")),
+                                  [type] { return type->currentText().trimmed() == QLatin1String("Doc"); }, this);
         if (m_traits.scaleByType) m_scale->setReadingRule(1000, devices::scaleRuleForType(session().gstrScaleType));
     }
     buildOptionalBlocks();
@@ -493,7 +496,7 @@ void BookingForm::showEvent(QShowEvent *event)
 bool BookingForm::event(QEvent *event)
 {
     if (m_scale && event->type() == QEvent::WindowActivate && !m_scale->activate())
-        ui::showMessage(comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
+        ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
     else if (m_scale && event->type() == QEvent::WindowDeactivate)
         m_scale->deactivate();
     return QWidget::event(event);

@@ -19,6 +19,10 @@ class QPushButton;
 class QTimer;
 struct Session;
 
+namespace devices {
+class ScaleWeight;
+}
+
 namespace booking {
 
 class AddressBlock;
@@ -31,7 +35,7 @@ class PartyPicker;
 class PincodeAreaBlock;
 struct PincodePick;
 class PostOfficePicker;
-class ScaleWeight;
+using devices::ScaleWeight;
 
 inline bool isEnter(const QKeyEvent *e)
 {

@@ -5,7 +5,8 @@
 #include "booking/lookups.h"
 #include "booking/pickers.h"
 #include "booking/pincodeblock.h"
-#include "booking/scaleweight.h"
+#include "booking/weightrules.h"
+#include "devices/scaleweight.h"
 #include "booking/series.h"
 #include "booking/tariffs.h"
 #include "common/message.h"
@@ -273,7 +274,7 @@ void BookingForm::choiceEnter()
         parties->setEnabled(false);
         focus(roadPoint(m_traits.road.afterMode, m_from->line(0)));
     }
-    if (m_scale) m_scale->setLimitFor(combo(QStringLiteral("cboRegion"))->currentText());
+    if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
 }
 
 void BookingForm::fillConsignorFromParty()
@@ -468,7 +469,7 @@ void BookingForm::typeEnter()
         info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
         return;
     }
-    if (m_scale) m_scale->setLimitFor(combo(QStringLiteral("cboRegion"))->currentText());
+    if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
     if (t == QLatin1String("Doc")) {
         fraNonDocument->setEnabled(false);
         fraNonDocument->hide();
@@ -499,7 +500,7 @@ bool BookingForm::onScaleWeight(QKeyEvent *k)
         return true;
     }
     if (!isEnter(k)) return false;
-    const bool document = m_scale->document();
+    const bool document = m_scale->typedNow();
     const WeightEntry w = checkWeightEntry(weight->text(), document, m_scale->gdblDocWeightLimit);
     switch (w.verdict) {
     case WeightEntry::Verdict::Empty:

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,7 +26,6 @@ namespace {
 
 const QString kManifest = QStringLiteral("Manifest");
 const QString kScannerTitle = QStringLiteral("Scanner Manifest");
-const QString kWeightStart = QStringLiteral("0.250");
 
 // Destination and Manifest By: apostrophes and digits are dropped, letters go to upper case.
 int headerKey(int key)
@@ -67,7 +67,7 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
     ManifestGridLayout();
     msgScannerManifest->setEnabled(false);
     fraUserMode->hide();
-    const QString start = m_variant.countersStartDash ? QStringLiteral("-") : QString();
+    const QString start = m_variant.look.countersStartDash ? QStringLiteral("-") : QString();
     lblPacket->setText(start);
     lblDocument->setText(start);
 }
@@ -102,11 +102,21 @@ void ScannerManifestWindow::buildControls()
     msgScannerManifest->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgScannerManifest->setSelectionMode(QAbstractItemView::SingleSelection);
     msgScannerManifest->verticalHeader()->hide();
+    // The grid is off while scanning, but its rows are read all the time: no grey text.
+    QPalette readable = msgScannerManifest->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base, QPalette::Button, QPalette::Window})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    msgScannerManifest->setPalette(readable);
+    msgScannerManifest->horizontalHeader()->setPalette(readable);
     onKeys(msgScannerManifest, [this](QKeyEvent *e) { return onGridKey(e); });
     txtConsignNo->installEventFilter(this);  // the key legends follow its focus
     fraUserMode = new QFrame(this);
     fraUserMode->setObjectName(QStringLiteral("fraUserMode"));
     fraUserMode->setFrameShape(QFrame::Box);
+    QSizePolicy keepPlace = fraUserMode->sizePolicy();  // the grid below stays put when the legends come and go
+    keepPlace.setRetainSizeWhenHidden(true);
+    fraUserMode->setSizePolicy(keepPlace);
     auto *legends = new QHBoxLayout(fraUserMode);
     const std::pair<const char *, const char *> keys[] = {{"lblF2", "F2 - Edit"},   {"lblF1", "F1 - Select Grid"},
                                                            {"lblF3", "F3 - New"},    {"lblF4", "F4 - Print"},
@@ -165,6 +175,16 @@ void ScannerManifestWindow::buildControls()
     outer->addWidget(review, 1);
     setStyleSheet(QStringLiteral("QDialog { background: rgb(128,128,128); } QPushButton { background: rgb(255,255,192);"
                                  " font: bold 10pt; } QLabel#lblMessage { color: white; }"));
+    // The grid's column is as wide as either set of legends, shown or not: nothing moves
+    // when the legends change or hide.
+    fraUserMode->ensurePolished();  // the legends' own font decides their width
+    int legendWidth = 0;
+    for (const bool grid : {true, false}) {
+        showLegends(grid);
+        legends->invalidate();
+        legendWidth = std::max(legendWidth, fraUserMode->sizeHint().width());
+    }
+    msgScannerManifest->setMinimumWidth(legendWidth);
     resize(11400 / 15, 8865 / 15);
 }
 
@@ -232,12 +252,15 @@ void ScannerManifestWindow::ClearManifestFields()
 
 void ScannerManifestWindow::ManifestGridLayout()
 {
+    const QList<int> &widths = m_variant.look.gridWidths;
+    m_listing = {};
     msgScannerManifest->clear();
-    msgScannerManifest->setColumnCount(5);
+    msgScannerManifest->setColumnCount(int(widths.size()));
     msgScannerManifest->setRowCount(1);
-    msgScannerManifest->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("S No"), QStringLiteral(" Origin"), QStringLiteral(" Consign.No"), QStringLiteral("Remarks")});
-    for (int c = 0; c < 5; ++c) msgScannerManifest->setColumnWidth(c, m_variant.gridWidths.value(c) / 15);
+    msgScannerManifest->setHorizontalHeaderLabels({QString(), QStringLiteral("S No"), QStringLiteral(" Origin"),
+                                                   QStringLiteral(" Consign.No"), QStringLiteral("Remarks"),
+                                                   QStringLiteral("Weight")});
+    for (int c = 0; c < widths.size(); ++c) msgScannerManifest->setColumnWidth(c, widths.at(c) / 15);
     msgScannerManifest->setColumnHidden(0, true);
 }
 
@@ -272,7 +295,7 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
     bool numeric = false;
     code.toDouble(&numeric);
     if (code.isEmpty() || numeric
-        || (m_variant.destinationRefusesRegion && code.left(3) == m_ctx.regionCode)) {
+        || (m_variant.scan.destinationRefusesRegion && code.left(3) == m_ctx.regionCode)) {
         ui::showMessage(QStringLiteral("Please Enter Destination Code."), kManifest, ui::Icon::Information,
                         ui::Buttons::Ok, this);
         txtDestination->clear();
@@ -321,14 +344,14 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
     }
     m_manifestBy = name;
     try {
-        const PacketListing listing = listNewestPacket(m_ctx, header(), m_variant.resumeLimit);
+        const PacketListing listing = listNewestPacket(m_ctx, header(), m_variant.close.resumeLimit);
         showListing(listing);
         setCounters(listing.packetNo, listing.docCount);
     } catch (const db::DbError &ex) {
         showFailure(ex.message());
         return true;
     }
-    txtWeight->setText(kWeightStart);
+    txtWeight->setText(m_variant.startWeight());
     txtWeight->setFocus();
     txtWeight->selectAll();
     return true;
@@ -371,17 +394,27 @@ void ScannerManifestWindow::setCounters(int packetNo, int docCount)
 void ScannerManifestWindow::showListing(const PacketListing &listing)
 {
     ManifestGridLayout();
+    m_listing = listing;
     for (const PacketRow &r : listing.rows) {
         const int at = r.slNo - 1;  // serial numbers run 1..n: row SlNo - 1
         if (at < 0) continue;
         if (msgScannerManifest->rowCount() <= at + 1) msgScannerManifest->setRowCount(at + 2);
-        const QStringList cells{QString(), QString::number(r.slNo), r.originCode, QString::number(r.consignNo), r.remarks};
-        for (int c = 0; c < cells.size(); ++c) msgScannerManifest->setItem(at, c, new QTableWidgetItem(cells[c]));
+        const QStringList cells{QString(), QString::number(r.slNo), r.originCode, QString::number(r.consignNo), r.remarks,
+                                QString::number(r.weight, 'f', 3)};
+        for (int c = 0; c < msgScannerManifest->columnCount(); ++c)
+            msgScannerManifest->setItem(at, c, new QTableWidgetItem(cells.value(c)));
     }
     if (listing.docCount > 0)
         msgScannerManifest->scrollToItem(msgScannerManifest->item(listing.docCount - 1, 1),
-                                         m_variant.refillEveryScan ? QAbstractItemView::PositionAtBottom
-                                                                   : QAbstractItemView::PositionAtTop);
+                                         m_variant.close.refillEveryScan ? QAbstractItemView::PositionAtBottom
+                                                                         : QAbstractItemView::PositionAtTop);
+}
+
+const PacketRow *ScannerManifestWindow::gridRow(int row) const
+{
+    for (const PacketRow &r : m_listing.rows)
+        if (r.slNo - 1 == row) return &r;
+    return nullptr;
 }
 
 }  // namespace manifest

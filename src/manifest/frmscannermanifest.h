@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manifest/manifestprints.h"
 #include "manifest/scannercore.h"
 #include "masters/tableeditor.h"
 
@@ -35,7 +36,9 @@ public:
     void cmdEdit_Click();
     void NewManifestEntry();
     void CancelManifestEntry();
-    void PrintManifestOnDemand();
+    // F4: numbers the packet shown and prints it or closes it unprinted, then a new
+    // entry; false when the entry stays (numbering, close or print failed: F4 again).
+    bool PrintManifestOnDemand();
 
     const ManifestScreenVariant &variant() const { return m_variant; }
     int shownPacket() const { return m_packetNo; }
@@ -66,6 +69,8 @@ protected:
 
 private:
     void buildControls();
+    // The legends of the grid's keys, or of the scan box's.
+    void showLegends(bool grid);
     bool onDateKey(QKeyEvent *e);
     bool onDestinationKey(QKeyEvent *e);
     bool onManifestByKey(QKeyEvent *e);
@@ -76,12 +81,14 @@ private:
     void scanEntered();
     void applyStored(const ScanOutcome &o);
     void completePacket();
-    void printNumbered(qint64 manifestNo, int packetNo);
+    PrintOutcome printNumbered(qint64 manifestNo, int packetNo);
     void enterGrid();
     void editGridRow();
     void deleteGridRow();
     void leaveGrid();
     void showListing(const PacketListing &listing);
+    // The listed row in that grid row (the grid's rows run by SlNo); none for the empty row.
+    const PacketRow *gridRow(int row) const;
     void setCounters(int packetNo, int docCount);
     void EnableManifestFields(bool enabled);
     void ClearManifestFields();
@@ -97,6 +104,7 @@ private:
     int m_docCount = 0;  // the documents they show
     QString m_manifestBy;
     std::optional<EditTarget> m_edit;
+    PacketListing m_listing;  // the rows the grid shows
 };
 
 // The three screens of the Outgoing Manifest menu.

@@ -20,15 +20,6 @@ namespace manifest {
 namespace {
 
 const QString kManifest = QStringLiteral("Manifest");
-const QString kWeightStart = QStringLiteral("0.250");
-
-bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-QString cellText(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text().trimmed() : QString();
-}
 
 }  // namespace
 
@@ -39,8 +30,7 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
     case Qt::Key_Up: txtRemarks->setFocus(); return true;
     case Qt::Key_F1: enterGrid(); return true;
     case Qt::Key_F3:
-        PrintManifestOnDemand();
-        NewManifestEntry();
+        if (PrintManifestOnDemand()) NewManifestEntry();
         return true;
     case Qt::Key_F4: PrintManifestOnDemand(); return true;
     case Qt::Key_Return:
@@ -53,14 +43,18 @@ bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The key legends follow the focus: the scan box's keys, or the grid's.
     if (event->type() == QEvent::FocusIn && (watched == txtConsignNo || watched == msgScannerManifest)) {
-        const bool grid = watched == msgScannerManifest;
         fraUserMode->show();
-        for (const char *name : {"lblF1", "lblF3", "lblF4"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(!grid);
-        for (const char *name : {"lblF2", "lblF5", "lblEsc"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(grid);
+        showLegends(watched == msgScannerManifest);
     } else if (event->type() == QEvent::FocusOut && watched == txtConsignNo) {
         fraUserMode->hide();
     }
     return TableEditor::eventFilter(watched, event);
+}
+
+void ScannerManifestWindow::showLegends(bool grid)
+{
+    for (const char *name : {"lblF1", "lblF3", "lblF4"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(!grid);
+    for (const char *name : {"lblF2", "lblF5", "lblEsc"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(grid);
 }
 
 void ScannerManifestWindow::scanEntered()
@@ -89,7 +83,7 @@ void ScannerManifestWindow::scanEntered()
     case ScanResult::Invalid:
         txtConsignNo->clear();
         txtConsignNo->setFocus();
-        if (m_variant.invalidResetsWeight) txtWeight->setText(kWeightStart);
+        if (m_variant.scan.invalidResetsWeight) txtWeight->setText(m_variant.startWeight());
         return;
     default: break;
     }
@@ -107,11 +101,11 @@ void ScannerManifestWindow::scanEntered()
         lblMessage->setText(o.message);
         txtConsignNo->clear();
         txtRemarks->clear();
-        txtWeight->setText(kWeightStart);
+        txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Duplicate:
         txtConsignNo->clear();
-        txtWeight->setText(kWeightStart);
+        txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Stored:
     case ScanResult::Edited:
@@ -136,21 +130,21 @@ void ScannerManifestWindow::applyStored(const ScanOutcome &o)
     txtConsignNo->clear();
     txtRemarks->clear();
     txtDestination->setEnabled(false);
-    txtWeight->setText(kWeightStart);
+    txtWeight->setText(m_variant.startWeight());
 }
 
 void ScannerManifestWindow::completePacket()
 {
-    const bool ask = m_variant.completion == Completion::AskAndPrint;
+    const bool ask = m_variant.close.completion == Completion::AskAndPrint;
     if (ask
         && !ui::askYesNo(QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), kManifest, true,
                          this))
         return;
-    if (m_variant.completion == Completion::NumberWithMessage)
+    if (m_variant.close.completion == Completion::NumberWithMessage)
         ui::showMessage(QStringLiteral("Packet Completed."), kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
     qint64 n = 0;
     try {
-        n = numberPacket(m_ctx, header(), m_packetNo, m_variant.completion == Completion::CloseUnprinted);
+        n = numberPacket(m_ctx, header(), m_packetNo, m_variant.close.completion == Completion::CloseUnprinted);
     } catch (const db::DbError &e) {
         // The packet stays open: F4 numbers it later.
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
@@ -159,22 +153,22 @@ void ScannerManifestWindow::completePacket()
     if (ask) printNumbered(n, m_packetNo);
 }
 
-void ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo)
+PrintOutcome ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo)
 {
     const ManifestHeader h = header();
     ManifestLayout layout = printManifestLayout();
-    if (m_variant.onDemandFormByCount) {
+    if (m_variant.close.onDemandFormByCount) {
         try {
             layout = chooseManifestPrint(CountManifestEntries(m_ctx.main, h.manifestDate, manifestNo));
         } catch (const db::DbError &e) {
             showPrintFailure(e.nativeCode(), e.message());
-            return;
+            return PrintOutcome::Failed;
         }
     }
-    printManifest(m_ctx.main, layout, h.manifestDate, h.destination, packetNo, manifestNo);
+    return printManifest(m_ctx.main, layout, h.manifestDate, h.destination, packetNo, manifestNo);
 }
 
-void ScannerManifestWindow::PrintManifestOnDemand()
+bool ScannerManifestWindow::PrintManifestOnDemand()
 {
     const ManifestHeader h = header();
     int rows = 0;
@@ -182,41 +176,49 @@ void ScannerManifestWindow::PrintManifestOnDemand()
         rows = packetRowCount(m_ctx, h, m_packetNo);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return;
+        return false;
     }
     if (rows == 0) {  // nothing to number: no number is taken, nothing is closed
-        if (ui::askYesNo(m_variant.onDemandQuestion, {}, true, this))
+        if (ui::askYesNo(m_variant.close.onDemandQuestion, {}, true, this))
             ui::showMessage(kNoEntriesText, kNoEntriesTitle, ui::Icon::Information, ui::Buttons::Ok, this);
         NewManifestEntry();
-        return;
+        return true;
     }
     qint64 n = 0;
     try {
         n = numberPacket(m_ctx, h, m_packetNo, false);
-    } catch (const db::DbError &e) {
+    } catch (const db::DbError &e) {  // the packet stays open and shown: F4 again
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return;
+        return false;
     }
-    if (ui::askYesNo(m_variant.onDemandQuestion, {}, true, this)) {
-        printNumbered(n, m_packetNo);
+    if (ui::askYesNo(m_variant.close.onDemandQuestion, {}, true, this)) {
+        const PrintOutcome printed = printNumbered(n, m_packetNo);
+        if (printed == PrintOutcome::PrinterFailed || printed == PrintOutcome::Failed) {
+            // Numbered but not printed: the counters keep the packet, so F4 prints it
+            // again (its number stays) once the printer answers.
+            ManifestGridLayout();
+            txtConsignNo->setFocus();
+            return false;
+        }
     } else {
         try {
             db::proc::CloseManifest(m_ctx.main, n);
         } catch (const db::DbError &e) {
             ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
-            return;
+            return false;
         }
     }
     NewManifestEntry();
+    return true;
 }
 
 // ---- Open-packet grid ---------------------------------------------------
 
 void ScannerManifestWindow::enterGrid()
 {
-    const int bound = m_variant.f1Bound > 0 ? m_variant.f1Bound : m_packetDocs;
+    const int bound = m_variant.close.f1Bound > 0 ? m_variant.close.f1Bound : m_packetDocs;
     const int row = m_docCount - 1;
-    if (m_docCount > 0 && m_docCount < bound && !cellText(msgScannerManifest, row, 3).isEmpty()) {
+    if (m_docCount > 0 && m_docCount < bound && gridRow(row)) {
         msgScannerManifest->setEnabled(true);
         msgScannerManifest->setCurrentCell(row, 1);
         msgScannerManifest->scrollToItem(msgScannerManifest->item(row, 1), QAbstractItemView::PositionAtTop);
@@ -249,36 +251,30 @@ void ScannerManifestWindow::leaveGrid()
 
 void ScannerManifestWindow::editGridRow()
 {
-    const int row = msgScannerManifest->currentRow();
-    const QString consign = cellText(msgScannerManifest, row, 3);
-    if (consign.isEmpty()) return;
-    m_edit = EditTarget{consign.toLongLong(), cellText(msgScannerManifest, row, 1).toInt(), m_packetNo};
-    txtRemarks->setText(cellText(msgScannerManifest, row, 4));
-    txtConsignNo->setText(cellText(msgScannerManifest, row, 2) + consign);
+    const PacketRow *r = gridRow(msgScannerManifest->currentRow());
+    if (!r) return;
+    m_edit = EditTarget{r->consignNo, r->slNo, m_packetNo};
+    txtRemarks->setText(r->remarks.trimmed());
+    txtConsignNo->setText(r->originCode.trimmed() + QString::number(r->consignNo));
     leaveGrid();
 }
 
 void ScannerManifestWindow::deleteGridRow()
 {
-    const int row = msgScannerManifest->currentRow();
-    const QString consign = cellText(msgScannerManifest, row, 3);
-    if (consign.isEmpty()) return;
+    const PacketRow *r = gridRow(msgScannerManifest->currentRow());
+    if (!r) return;
+    const PacketRow target = *r;  // the listing is replaced below
+    const QString consign = QString::number(target.consignNo);
     if (!ui::askYesNo(QStringLiteral("Are you Sure you want to Delete Consign No: ") + consign,
                       QStringLiteral("Confirmation"), true, this)) {
         leaveGrid();
         return;
     }
     const ManifestHeader h = header();
-    db::proc::ManifestRowKey key;
-    key.manifestDate = h.manifestDate;
-    key.consignmentNo = consign.toLongLong();
-    key.originCode = cellText(msgScannerManifest, row, 2);
-    key.destination = h.destination;
-    key.machineId = m_ctx.hostName;
-    key.packetNo = m_packetNo;
-    key.openOnly = true;
     try {
-        if (deleteLogged(m_ctx, key, m_variant.deletedLogEntryType()).deleted)
+        if (deleteFromPacket(m_ctx, h, m_packetNo, target.consignNo, target.originCode.trimmed(),
+                             m_variant.deletedLogEntryType())
+                .deleted)
             ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),
                             kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
         const PacketListing listing = listPacket(m_ctx, h, m_packetNo);

@@ -1,10 +1,8 @@
 #include "manifest/manifestreview.h"
 
-#include "common/deletedlog.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
-#include "data/transaction.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -65,16 +63,7 @@ void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate
 
 void ManifestReviewModel::reload()
 {
-    QList<ReviewRow> rows;
-    QSqlQuery q = db::exec(m_ctx.main,
-                           QStringLiteral("SELECT ManifestId, ManifestDate, Destination, ConsignmentNo, SlNo, PacketNo,"
-                                          " Weight, Remarks FROM Manifest WHERE ManifestDate = ? AND MachineID = ?"
-                                          " AND ManifestMode = ? ORDER BY Destination, PacketNo, SlNo"),
-                           {m_date, m_ctx.hostName, m_ctx.manifestMode});
-    while (q.next())
-        rows << ReviewRow{q.value(0).toLongLong(), db::toDate(q.value(1)), q.value(2).toString(),
-                          q.value(3).toLongLong(), q.value(4).toInt(), q.value(5).toInt(), q.value(6).toDouble(),
-                          q.value(7).toString()};
+    const QList<ReviewRow> rows = readReviewRows(m_ctx, m_date);
     beginResetModel();
     m_rows = rows;
     endResetModel();
@@ -109,87 +98,34 @@ Qt::ItemFlags ManifestReviewModel::flags(const QModelIndex &index) const
     return f;
 }
 
-bool ManifestReviewModel::write(int r, const QString &column, const QVariant &value)
-{
-    const ReviewRow &row = m_rows.at(r);
-    try {
-        db::exec(m_ctx.main, QStringLiteral("UPDATE Manifest SET %1 = ? WHERE ManifestId = ?").arg(column),
-                 {value, row.manifestId});
-    } catch (const db::DbError &e) {
-        const QModelIndex at = index(r, column == QLatin1String("ConsignmentNo") ? ConsignNo
-                                        : column == QLatin1String("Weight")      ? Weight
-                                                                                  : Remarks);
-        ui::showMessage(e.message() + QStringLiteral("\n\nThe stored value stays: ") + data(at).toString(),
-                        QStringLiteral("Manifest"), ui::Icon::Critical);
-        return false;
-    }
-    return true;
-}
-
 bool ManifestReviewModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    const int r = index.row();
-    ReviewRow &row = m_rows[r];
-    const QString text = value.toString().trimmed();
-    if (index.column() == ConsignNo) {
-        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,14}$"));
-        if (!digits.match(text).hasMatch()) return false;  // blank or not a number: the old one stays
-        const qint64 n = text.toLongLong();
-        if (n == row.consignNo) return false;
-        bool taken = true;
-        try {
-            taken = db::scalar(m_ctx.main,
-                               QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"),
-                               {n, row.manifestDate})
-                        .isValid();
-        } catch (const db::DbError &e) {
-            ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical);
-            return false;
-        }
-        if (taken) {
-            ui::showMessage(QStringLiteral("Consignment No Already Exist"), QStringLiteral("Manual Manifest"));
-            return false;
-        }
-        if (!write(r, QStringLiteral("ConsignmentNo"), n)) return false;
-        row.consignNo = n;
-    } else if (index.column() == Weight) {
-        bool ok = false;
-        const double w = text.toDouble(&ok);
-        if (!ok || w < 0) return false;  // blank or not a number: the old weight stays
-        if (!write(r, QStringLiteral("Weight"), w)) return false;
-        row.weight = w;
-    } else {
-        const QString remarks = text.toUpper();
-        if (remarks.size() > 10) {
-            ui::showMessage(QStringLiteral("Remarks Cannot Exceeds Length 10"));
-            return false;
-        }
-        if (!write(r, QStringLiteral("Remarks"), remarks)) return false;
-        row.remarks = remarks;
+    const ReviewField field = index.column() == ConsignNo ? ReviewField::ConsignNo
+                              : index.column() == Weight  ? ReviewField::Weight
+                                                          : ReviewField::Remarks;
+    ReviewRow &row = m_rows[index.row()];
+    ReviewEdit edit;
+    try {
+        edit = reviewEdit(m_ctx, row, field, value.toString());
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message() + QStringLiteral("\n\nThe stored value stays: ") + data(index).toString(),
+                        QStringLiteral("Manifest"), ui::Icon::Critical);
+        return false;
     }
+    switch (edit.verdict) {
+    case ReviewEdit::Verdict::Unchanged: return false;
+    case ReviewEdit::Verdict::Taken:
+        ui::showMessage(kConsignTakenText, QStringLiteral("Manual Manifest"));
+        return false;
+    case ReviewEdit::Verdict::TooLong:
+        ui::showMessage(kRemarksTooLongText);
+        return false;
+    case ReviewEdit::Verdict::Written: break;
+    }
+    row = edit.row;
     emit dataChanged(index, index);
     return true;
-}
-
-db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc::ManifestRowKey &key,
-                                          const QString &entryType)
-{
-    return db::proc::DeleteManifestEntry(ctx.main, key, [&](const db::proc::DeletedManifestRow &row) {
-        common::logDeletedEntry(ctx.main, key.manifestDate, row.originCode, key.consignmentNo, QString(), entryType,
-                                QDateTime::currentDateTime());
-    });
-}
-
-DeleteByNumber deleteByNumber(const ScanContext &ctx, const QDate &date, const QString &text, const QString &entryType)
-{
-    const ConsignCode code = parseConsignCode(text.toUpper(), ctx.regionCode);
-    if (!code.valid) return DeleteByNumber::Refused;
-    db::proc::ManifestRowKey key;
-    key.manifestDate = date;
-    key.consignmentNo = code.consignNo;
-    key.originCode = code.originCode;
-    return deleteLogged(ctx, key, entryType).deleted ? DeleteByNumber::Deleted : DeleteByNumber::NotFound;
 }
 
 ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, QWidget *parent)
@@ -216,7 +152,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     dtpfraDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     txtfraConNo = new QLineEdit(fraDelete);
     txtfraConNo->setObjectName(QStringLiteral("txtfraConNo"));
-    txtfraConNo->setMaxLength(variant.deleteFieldLength);
+    txtfraConNo->setMaxLength(variant.look.deleteFieldLength);
     common::FieldFilter::install(txtfraConNo);
     cmdOk = new QPushButton(QStringLiteral("&OK"), fraDelete);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -252,7 +188,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
 
 void ManifestReviewPanel::ReviewGridColumns()
 {
-    const QList<int> widths{1500, 2000, 1800, 800, 1000, 1200, m_variant.reviewRemarksWidth};
+    const QList<int> widths{1500, 2000, 1800, 800, 1000, 1200, m_variant.look.reviewRemarksWidth};
     for (int c = 0; c < widths.size(); ++c) dbgManifest->setColumnWidth(c, px(widths[c]));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manifest/scannercore.h"
+#include "manifest/manifestsaves.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -17,18 +17,6 @@ class QTableView;
 // The review of a counter's manifest rows of the day and the delete by
 // consignment number, shared by the scan-save-close screens.
 namespace manifest {
-
-// One Manifest row of the review.
-struct ReviewRow {
-    qint64 manifestId = 0;
-    QDate manifestDate;
-    QString destination;
-    qint64 consignNo = 0;
-    int slNo = 0;
-    int packetNo = 0;
-    double weight = 0;
-    QString remarks;
-};
 
 // The rows of this machine, date and mode (Destination, PacketNo, SlNo order).
 // Consign No, Weight and Remarks are editable; setData checks the value and
@@ -55,25 +43,10 @@ public:
     const ReviewRow &row(int r) const { return m_rows.at(r); }
 
 private:
-    bool write(int r, const QString &column, const QVariant &value);
-
     ScanContext m_ctx;
     QDate m_date;
     QList<ReviewRow> m_rows;
 };
-
-// Deletes one row (DeleteManifestEntry) and logs it in tab_Deleted in the same
-// transaction, with an empty remarks text and `entryType`.
-db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc::ManifestRowKey &key,
-                                          const QString &entryType);
-
-// What a delete by number did: refused text (the field is emptied), not found,
-// or deleted.
-enum class DeleteByNumber { Refused, NotFound, Deleted };
-// Deletes the consignment typed (origin and number as a scan) of that date on
-// any machine or packet, logged with `entryType`; its packet closes up.
-DeleteByNumber deleteByNumber(const ScanContext &ctx, const QDate &date, const QString &text,
-                              const QString &entryType);
 
 // Review grid, its legend and the delete frame.
 class ManifestReviewPanel : public QWidget {

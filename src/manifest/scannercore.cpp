@@ -13,14 +13,6 @@ namespace {
 
 const QString kOrv = QStringLiteral("ORV");
 
-ManifestScreenVariant makeBase()
-{
-    ManifestScreenVariant v;
-    v.objectName = QStringLiteral("frmScannerManifest");
-    v.title = QStringLiteral("Scanner Manifest");
-    return v;
-}
-
 // The PC's packet key: date, destination, machine and mode.
 const QString kPcPacket =
     QStringLiteral("ManifestDate = ? AND Destination = ? AND MachineID = ? AND ManifestMode = ?");
@@ -57,7 +49,7 @@ std::optional<Booking> bookingOf(QSqlDatabase cn, qint64 consignNo, const QDate 
 
 ScanOutcome cancelledOutcome(const ManifestScreenVariant &v)
 {
-    return refusal(ScanResult::Cancelled, kCancelledText, QString(), v.cancelledPlace);
+    return refusal(ScanResult::Cancelled, kCancelledText, QString(), v.scan.cancelledPlace);
 }
 
 // Steps of an F2 edit: the row keeps its weight, serial and packet.
@@ -101,7 +93,7 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     QString seen = QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
                                   " AND COALESCE(OriginCode, '') = ?");
     QVariantList values{code.consignNo, h.manifestDate, code.originCode};
-    if (!v.alreadyScannedAnyMode) {
+    if (!v.scan.alreadyScannedAnyMode) {
         seen += QStringLiteral(" AND ManifestMode = ?");
         values << ctx.manifestMode;
     }
@@ -109,11 +101,13 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     if (manifestNo.isValid())
         return refusal(ScanResult::AlreadyScanned, kAlreadyScannedText + QString::number(manifestNo.toLongLong()),
                        QString(), MessagePlace::MessageLine);
-    const double hotc = db::scalar(ctx.main,
-                                   QStringLiteral("SELECT Weight FROM HotcWeight WHERE Origin = ? AND ConsignmentNo = ?"
-                                                  " ORDER BY HotcWeightId"),
-                                   {code.originCode, code.consignNo})
-                            .toDouble();
+    const double hotc = !v.scan.hotcWeight
+                            ? 0
+                            : db::scalar(ctx.main,
+                                         QStringLiteral("SELECT Weight FROM HotcWeight WHERE Origin = ? AND ConsignmentNo = ?"
+                                                        " ORDER BY HotcWeightId"),
+                                         {code.originCode, code.consignNo})
+                                  .toDouble();
     const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate);
     if (booking && booking->cancelled) return cancelledOutcome(v);
 
@@ -133,7 +127,7 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     e.createUser = ctx.loginUser;
     e.createDate = serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     e.machineId = ctx.hostName;
-    const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.rule);
+    const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);
 
     ScanOutcome out;
     out.code = code;
@@ -147,7 +141,7 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     out.packetNo = added.packetNo;
     out.docCount = added.sNo;
     out.completed = added.sNo == h.packetDocs;
-    out.listing = listNewestPacket(ctx, h, v.refillEveryScan ? kAnyOpen : kDocsLess1);
+    out.listing = listNewestPacket(ctx, h, v.close.refillEveryScan ? kAnyOpen : kDocsLess1);
     return out;
 }
 
@@ -192,49 +186,45 @@ int scanBoxKey(int key)
 
 const ManifestScreenVariant &scannerManifestVariant()
 {
-    static const ManifestScreenVariant v = makeBase();
+    static const ManifestScreenVariant v;
     return v;
 }
 
 const ManifestScreenVariant &scannerManifest35Variant()
 {
-    static const ManifestScreenVariant v = [] {
-        ManifestScreenVariant m = makeBase();
-        m.objectName = QStringLiteral("frmScannerManifest35");
-        m.rule = db::proc::PacketRule::ManualClose;
-        m.completion = Completion::CloseUnprinted;
-        m.resumeLimit = kAnyOpen;
-        m.refillEveryScan = true;
-        m.f1Bound = 35;
-        m.destinationRefusesRegion = false;
-        m.cancelledPlace = MessagePlace::MessageBox;
-        m.onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?");
-        m.countersStartDash = false;
-        return m;
-    }();
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35"),
+        .scan = {.rule = db::proc::PacketRule::ManualClose,
+                 .destinationRefusesRegion = false,
+                 .cancelledPlace = MessagePlace::MessageBox},
+        .close = {.completion = Completion::CloseUnprinted,
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .f1Bound = 35,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .look = {.countersStartDash = false},
+    };
     return v;
 }
 
 const ManifestScreenVariant &scannerManifestBulkVariant()
 {
-    static const ManifestScreenVariant v = [] {
-        ManifestScreenVariant m = makeBase();
-        m.objectName = QStringLiteral("frmScannerManifestBulk");
-        m.title = QStringLiteral("Scanner Manifest - Bulk");
-        m.completion = Completion::NumberWithMessage;
-        m.resumeLimit = kDocsLess1;
-        m.alreadyScannedAnyMode = true;
-        m.orvKeepsRemarks = false;
-        m.cancelledPlace = MessagePlace::MessageBox;
-        m.invalidResetsWeight = true;
-        m.onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?");
-        m.onDemandFormByCount = false;
-        m.countersStartDash = false;
-        m.gridWidths = {0, 600, 1100, 1800, 1800};
-        m.reviewRemarksWidth = 2200;
-        m.deleteFieldLength = 20;
-        return m;
-    }();
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifestBulk"),
+        .title = QStringLiteral("Scanner Manifest - Bulk"),
+        .scan = {.alreadyScannedAnyMode = true,
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .invalidResetsWeight = true},
+        .close = {.completion = Completion::NumberWithMessage,
+                  .resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false},
+        .look = {.gridWidths = {0, 600, 1100, 1800, 1800},
+                 .countersStartDash = false,
+                 .reviewRemarksWidth = 2200,
+                 .deleteFieldLength = 20},
+    };
     return v;
 }
 
@@ -288,11 +278,12 @@ PacketListing listPacket(const ScanContext &ctx, const ManifestHeader &header, i
 {
     PacketListing out;
     QSqlQuery q = db::exec(ctx.main,
-                           QStringLiteral("SELECT SlNo, OriginCode, ConsignmentNo, Remarks FROM Manifest WHERE ")
-                               + kPcPacket + QStringLiteral(" AND PacketNo = ? AND ManifestNo = 0 ORDER BY SlNo"),
-                           pcPacket(ctx, header) << packetNo);
+                           QStringLiteral("SELECT SlNo, OriginCode, ConsignmentNo, Remarks, Weight FROM Manifest WHERE ")
+                               + kPcPacket + QStringLiteral(" AND PacketNo = ? AND ManifestNo = ? ORDER BY SlNo"),
+                           pcPacket(ctx, header) << packetNo << header.manifestNo);
     while (q.next())
-        out.rows << PacketRow{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString()};
+        out.rows << PacketRow{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString(),
+                              q.value(4).toDouble()};
     if (!out.rows.isEmpty()) {
         out.packetNo = packetNo;
         out.docCount = out.rows.last().slNo;
@@ -343,7 +334,7 @@ ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header
         const ConsignCode code = parseConsignCode(input.scanText, ctx.regionCode);
         if (!code.valid) return refusal(ScanResult::Invalid);
         const QString remarks = scanRemarks(code.originCode, header.destination, input.remarksText, ctx.regionCode,
-                                            variant.orvKeepsRemarks);
+                                            variant.scan.orvKeepsRemarks);
         if (input.edit) return editRow(ctx, header, input, code, remarks, variant);
         return storeScan(ctx, header, input, code, remarks, variant, serverNow);
     } catch (const db::DbError &e) {
@@ -353,6 +344,10 @@ ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header
 
 qint64 numberPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo, bool closeToo)
 {
+    if (header.manifestNo > 0) {  // a scanned or typed number: nothing to issue
+        if (closeToo) db::proc::CloseManifest(ctx.main, header.manifestNo);
+        return header.manifestNo;
+    }
     db::qualified(ctx.main, db::kConfigDb, QStringLiteral("TBL_MANIFEST_NO_RANGE"));  // before the transaction
     db::Transaction tx(ctx.main);
     const qint64 n = db::proc::NextManifestNo(ctx.main, ctx.config, ctx.branchCode, header.manifestDate,

@@ -50,29 +50,68 @@ enum class Completion {
 };
 enum class MessagePlace { None, MessageLine, MessageBox };
 
-// What sets one scan-save-close screen apart from the others.
-struct ManifestScreenVariant {
-    QString objectName;      // the screen's name in the menus
-    QString title;           // title label; also the deleted-entry log's entry type
+// Where a packet's manifest number comes from. A Label or Typed number is the header's
+// (ManifestHeader::manifestNo) and every row carries it from the first scan.
+enum class NumberSource {
+    Issued,  // the branch's range gives it when the packet closes (NextManifestNo)
+    Label,   // a pre-printed label's barcode scanned into the header (letters, then digits)
+    Typed    // typed into the header by hand (the manual manifests)
+};
+
+// Where a consignment's weight comes from when it has no booking of the manifest date.
+enum class WeightSource {
+    Typed,  // the weight box: "0.250" proposed, a typed value serves one scan
+    Scale   // the counter's scale (devices::ScaleWeight): the box takes no keys, it shows readings
+};
+
+// How a scan is read, weighed and checked.
+struct ScanRules {
     db::proc::PacketRule rule = db::proc::PacketRule::CloseAtDocs;
+    NumberSource number = NumberSource::Issued;
+    WeightSource weight = WeightSource::Typed;
+    bool hotcWeight = true;            // a larger hand-over weight (HotcWeight) wins over booked or box weight
+    bool destinationRefusesRegion = true;
+    bool alreadyScannedAnyMode = false;
+    bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
+    MessagePlace cancelledPlace = MessagePlace::MessageLine;
+    bool invalidResetsWeight = false;  // a refused number puts the start weight back
+};
+
+// How a packet is resumed, completed and printed on demand.
+struct CompletionRules {
     Completion completion = Completion::AskAndPrint;
     // The resume lists the newest packet while its highest SlNo is at most this:
     // a number, kDocsLess1 (MF_Docs - 1) or kAnyOpen (any open row, at least 1).
     int resumeLimit = 34;
     bool refillEveryScan = false;      // after a scan list the open packet whatever its size
     int f1Bound = 0;                   // F1 needs fewer documents than this (0: MF_Docs)
-    bool destinationRefusesRegion = true;
-    bool alreadyScannedAnyMode = false;
-    bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
-    MessagePlace cancelledPlace = MessagePlace::MessageLine;
-    bool invalidResetsWeight = false;  // a refused number puts "0.250" back
     QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
     bool onDemandFormByCount = true;   // ZVN2/ZVN3 by count; else the 40-row print always
+};
+
+// How the screen's grids and counters look.
+struct GridLook {
+    QList<int> gridWidths{0, 600, 1300, 1500, 2000};  // twips; a sixth width adds the "Weight" column
     bool countersStartDash = true;
-    QList<int> gridWidths{0, 600, 1300, 1500, 2000};
     int reviewRemarksWidth = 2000;
     int deleteFieldLength = 15;
+};
+
+// What sets one scan-save-close screen apart from the others: its names and
+// three groups of values; a new screen states only what differs from the
+// defaults (the scanner manifest's).
+struct ManifestScreenVariant {
+    QString objectName = QStringLiteral("frmScannerManifest");  // the screen's name in the menus
+    QString title = QStringLiteral("Scanner Manifest");  // title label; also the deleted-entry log's entry type
+    ScanRules scan;
+    CompletionRules close;
+    GridLook look;
     QString deletedLogEntryType() const { return title; }
+    // The weight box's value when scanning starts and after each scan.
+    QString startWeight() const
+    {
+        return scan.weight == WeightSource::Scale ? QStringLiteral("0.000") : QStringLiteral("0.250");
+    }
 };
 inline constexpr int kDocsLess1 = -1;
 inline constexpr int kAnyOpen = -2;
@@ -116,7 +155,8 @@ struct ManifestHeader {
     QDate manifestDate;
     QString destination;
     QString manifestBy;
-    int packetDocs = 0;  // the destination's MF_Docs
+    int packetDocs = 0;     // the destination's MF_Docs
+    qint64 manifestNo = 0;  // a scanned or typed number (NumberSource Label, Typed); 0 while packets are open unnumbered
 };
 
 struct PacketRow {
@@ -124,6 +164,7 @@ struct PacketRow {
     QString originCode;
     qint64 consignNo = 0;
     QString remarks;
+    double weight = 0;
 };
 
 // The open packet as a screen lists it.
@@ -202,8 +243,9 @@ ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header
 
 // ---- Closing a packet ---------------------------------------------------
 
-// The packet's manifest number (NextManifestNo); for CloseUnprinted the number
-// and the close are one transaction. Throws db::DbError; nothing then changes.
+// The packet's manifest number: the header's scanned or typed number, else NextManifestNo;
+// with closeToo the number and the close are one transaction. Throws
+// db::DbError; nothing then changes.
 qint64 numberPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo, bool closeToo);
 
 }  // namespace manifest

@@ -1,5 +1,6 @@
 #include "booking/frminvbookingweight.h"
-#include "booking/scaleweight.h"
+#include "booking/weightrules.h"
+#include "devices/scaleweight.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "devices/scalereader.h"
@@ -214,7 +215,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         FakeScale scale;
-        scale.setReply({{kScaleWaitMs - 150, kReply1250}});
+        scale.setReply({{devices::kScaleWaitMs - 150, kReply1250}});
         ScaleSession session(server, scale.device());
         ui::MessageCapture messages;
         InvBookingWeightWindow w;
@@ -227,7 +228,7 @@ private slots:
         QVERIFY(w.scaleWeight()->reader()->busy());
         press(Qt::Key_Escape);
         QCOMPARE(focused()->objectName(), QStringLiteral("cmdNew"));
-        QTest::qWait(kScaleWaitMs + 300);
+        QTest::qWait(devices::kScaleWaitMs + 300);
         QCOMPARE(shown.size(), 0);
         QCOMPARE(text(w, "txtWeight"), QStringLiteral("0.250"));
         QCOMPARE(scale.requests(), 1);

@@ -256,6 +256,37 @@ private slots:
         QVERIFY(!destinationDocs(c.main, QStringLiteral("NOPE")));
     }
 
+    // The sources a variant states: a scale-weighed screen takes the box (the scale's
+    // reading) without the hand-over weight; a label's number is the packet's number
+    // from the first row, so its rows list under it and closing takes no number.
+    void variantSources_data() { testsupport::addEngineColumn(); }
+    void variantSources()
+    {
+        TEST_SERVER(server);
+        const ScanContext c = demoContext(server);
+        const ManifestScreenVariant scale{.scan = {.weight = WeightSource::Scale, .hotcWeight = false}};
+        QCOMPARE(scale.startWeight(), QStringLiteral("0.000"));
+        QCOMPARE(scannerManifestVariant().startWeight(), QStringLiteral("0.250"));
+        const ManifestHeader h = header(c, QStringLiteral("IXZ"), 10);
+        QCOMPARE(scan(c, QStringLiteral("RWK50510009"), scale, h, {}, QStringLiteral("0.400")).result, ScanResult::Stored);
+        QCOMPARE(cell(c, QStringLiteral("Weight"), 50510009).toDouble(), 0.4);  // HOTC 1.2 not read
+
+        ScanOutcome o;
+        for (qint64 k = 1; k <= 2; ++k) o = scan(c, QStringLiteral("RWK%1").arg(910 + k));
+        db::exec(c.main, QStringLiteral("UPDATE Manifest SET ManifestNo = 4711 WHERE ConsignmentNo IN (911, 912)"));
+        ManifestHeader label = header(c);
+        label.manifestNo = 4711;
+        QCOMPARE(listPacket(c, label, o.packetNo).rows.size(), 2);
+        QCOMPARE(listPacket(c, header(c), o.packetNo).rows.size(), 0);  // not an open unnumbered packet
+        const auto lastNo = [&] {
+            return db::scalar(c.config, QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'"));
+        };
+        const QVariant before = lastNo();
+        QCOMPARE(numberPacket(c, label, o.packetNo, true), 4711);
+        QCOMPARE(lastNo(), before);
+        QCOMPARE(db::scalar(c.main, QStringLiteral("SELECT MIN(PrintStatus) FROM Manifest WHERE ManifestNo = 4711")).toInt(), 1);
+    }
+
     // Resume limits: 34 rows listed on the base screen, 35 not; any open packet on
     // the 35 screen; MF_Docs - 1 on the bulk screen.
     void resume_data()

@@ -204,6 +204,77 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.txtDestination);
     }
 
+    // Looks: the grid keeps its place when the key legends hide (the focus leaves the scan
+    // box, as a message box of F4 takes it), and its rows keep their colours while it is off.
+    void looks_data() { testsupport::addEngineColumn(); }
+    void looks()
+    {
+        TEST_SERVER(server);
+        setUp(server);
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(scannerManifestVariant());
+        openHeader(w, QStringLiteral("IXZ"));
+        typeEnter(QStringLiteral("RWK401"));
+        QCoreApplication::processEvents();
+        QVERIFY(w.fraUserMode->isVisible());
+        const QRect grid = w.msgScannerManifest->geometry();
+        w.txtRemarks->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.fraUserMode->isVisible());
+        QCOMPARE(w.msgScannerManifest->geometry(), grid);
+        QVERIFY(!w.msgScannerManifest->isEnabled());
+        const QPalette &p = w.msgScannerManifest->palette();
+        QCOMPARE(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+    }
+
+    // A packet whose numbering or print failed stays the screen's packet: F4 numbers it
+    // once the range is back and prints it again under the same number once the printer
+    // answers; only then does the next entry start.
+    void printRetry_data() { testsupport::addEngineColumn(); }
+    void printRetry()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        const auto setRange = [](const QString &from, const QString &to) {
+            db::exec(gcnConfig(), QStringLiteral("UPDATE TBL_MANIFEST_NO_RANGE SET BranchCode = ? WHERE BranchCode = ?"),
+                     {to, from});
+        };
+        const auto lastNo = [] {
+            return db::scalar(gcnConfig(), QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'"))
+                .toLongLong();
+        };
+        const qint64 before = lastNo();
+        ScannerManifestWindow w(scannerManifestVariant());
+        openHeader(w, QStringLiteral("TST"));
+        setRange(QStringLiteral("MO"), QStringLiteral("XX"));
+        for (int k = 1; k <= 3; ++k) typeEnter(QStringLiteral("RWK%1").arg(500 + k));  // completes: Yes, numbering fails
+        const int packet = w.shownPacket();
+        QVERIFY(packet > 0);
+        QCOMPARE(count(main, QStringLiteral("Destination = 'TST' AND ManifestNo = 0")), 3);
+        press(Qt::Key_F4);  // still no range: the packet stays open and shown
+        QCOMPARE(messages.last().text, QStringLiteral("No manifest number range for branch MO."));
+        QCOMPARE(count(main, QStringLiteral("Destination = 'TST' AND ManifestNo = 0")), 3);
+        QCOMPARE(w.shownPacket(), packet);
+        QVERIFY(jobs.jobs.isEmpty());
+
+        setRange(QStringLiteral("XX"), QStringLiteral("MO"));
+        jobs.failFinish = true;
+        press(Qt::Key_F4);  // numbered, the print fails
+        QCOMPARE(messages.last().text, print::kPrinterErrorText);
+        QCOMPARE(count(main, QStringLiteral("Destination = 'TST' AND ManifestNo > 0 AND PrintStatus = 0")), 3);
+        QCOMPARE(w.shownPacket(), packet);
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+
+        jobs.failFinish = false;
+        press(Qt::Key_F4);  // the same number, printed this time
+        QCOMPARE(jobs.jobs.size(), 2);
+        QCOMPARE(count(main, QStringLiteral("Destination = 'TST' AND ManifestNo > 0 AND PrintStatus = 1")), 3);
+        QCOMPARE(lastNo(), before + 1);
+        QCOMPARE(QApplication::focusWidget(), w.txtDestination);
+    }
+
     // The more-than-35 screen resumes a packet of any size and enters its grid
     // below 35 documents only.
     void f1Bound_data() { testsupport::addEngineColumn(); }

@@ -1,63 +1,25 @@
-#include "booking/scaleweight.h"
+#include "devices/scaleweight.h"
 
-#include "booking/charges.h"
-#include "devices/scalereader.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace booking {
-
-double docWeightLimit(const QString &region)
-{
-    return region.trimmed() == QLatin1String("NORTH") ? 0.25 : 0.5;
-}
-
-WeightEntry checkWeightEntry(const QString &text, bool document, double docLimit)
-{
-    WeightEntry w;
-    QString t = text.trimmed();
-    if (t.isEmpty()) return w;
-    if (charges::fieldValue(t) <= 0) {
-        w.verdict = WeightEntry::Verdict::NotPositive;
-        return w;
-    }
-    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
-    const double value = charges::fieldValue(t);
-    if (document && value > docLimit) {
-        w.verdict = WeightEntry::Verdict::OverDocLimit;
-        return w;
-    }
-    w.verdict = WeightEntry::Verdict::Accepted;
-    w.text = QString::number(value, 'f', 3);
-    w.weight = charges::fieldValue(w.text);
-    return w;
-}
-
-bool weightLockedAfterContents(const QString &bookingType, const QString &mode, const QString &docType,
-                               bool scaleException)
-{
-    if (scaleException) return false;
-    const QString type = bookingType.trimmed();
-    const bool typedDocuments = (type == u"Normal" && mode.trimmed() == u"Paid") || type == u"Orvane";
-    return !(typedDocuments && docType.trimmed() == u"Doc");
-}
+namespace devices {
 
 QString comPortMessage(int port)
 {
     return QStringLiteral(" Use Comport - ") + QString::number(port);
 }
 
-ScaleWeight::ScaleWeight(QLineEdit *weight, QComboBox *type, QWidget *form)
-    : QObject(form), m_box(weight), m_type(type), m_form(form), m_reader(new devices::ScaleReader(this))
+ScaleWeight::ScaleWeight(QLineEdit *weight, std::function<bool()> typed, QWidget *form)
+    : QObject(form), m_box(weight), m_typed(std::move(typed)), m_form(form), m_reader(new ScaleReader(this))
 {
     m_box->installEventFilter(this);
-    connect(m_reader, &devices::ScaleReader::readingReady, this, &ScaleWeight::readingReady);
+    connect(m_reader, &ScaleReader::readingReady, this, &ScaleWeight::readingReady);
 }
 
 ScaleWeight::~ScaleWeight() = default;
@@ -69,10 +31,10 @@ ScaleWeight::SetUp ScaleWeight::setUp(const QString &settings, int port, const Q
     m_configured = false;
     mdblScaleWeight = 0;
     mintScalePoll = 0;
-    const auto parsed = devices::parseScalePortSettings(settings);
+    const auto parsed = parseScalePortSettings(settings);
     if (!parsed) return SetUp::BadSettings;
     // The weigh screens read every scale by one rule, whatever the branch's scale type says.
-    m_reader->configure(devices::scalePortDevice(port, aliases, systemPorts), *parsed, m_waitMs, m_rule);
+    m_reader->configure(scalePortDevice(port, aliases, systemPorts), *parsed, m_waitMs, m_rule);
     m_configured = true;
     return m_reader->open() ? SetUp::Open : SetUp::NoPort;
 }
@@ -81,11 +43,11 @@ ScaleWeight::SetUp ScaleWeight::setUpFromSession()
 {
     const Session &s = session();
     return setUp(s.gstrScaleSettings, s.gintScalePort,
-                 print::readIniSection(s.gstrConfigIni, devices::kScalePortAliasSection),
-                 devices::systemSerialPorts());
+                 print::readIniSection(s.gstrConfigIni, kScalePortAliasSection),
+                 systemSerialPorts());
 }
 
-void ScaleWeight::setReadingRule(int waitMs, devices::ScaleRule rule)
+void ScaleWeight::setReadingRule(int waitMs, ScaleRule rule)
 {
     m_waitMs = waitMs;
     m_rule = rule;
@@ -123,14 +85,9 @@ bool ScaleWeight::isOpen() const
     return m_reader->isOpen();
 }
 
-bool ScaleWeight::document() const
-{
-    return m_type->currentText().trimmed() == QLatin1String("Doc");
-}
-
 bool ScaleWeight::dropsKey(const QKeyEvent *e) const
 {
-    if (document() || m_typedParcels) return false;
+    if (typedNow() || m_typedParcels) return false;
     const QString t = e->text();
     return !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
@@ -159,7 +116,7 @@ bool ScaleWeight::eventFilter(QObject *watched, QEvent *event)
 
 void ScaleWeight::gotFocus()
 {
-    if (document()) return;
+    if (typedNow()) return;
     m_firstReading = true;
     if (!m_reader->request()) readingReady(QString());  // no port: no weight
 }
@@ -172,8 +129,8 @@ void ScaleWeight::lostFocus()
 
 void ScaleWeight::readingReady(const QString &reading)
 {
-    if (!m_box->hasFocus() || document()) return;
-    const double w = devices::readingWeight(reading);
+    if (!m_box->hasFocus() || typedNow()) return;
+    const double w = readingWeight(reading);
     if (m_firstReading) {
         mdblScaleWeight = w;
         m_firstReading = false;
@@ -184,4 +141,4 @@ void ScaleWeight::readingReady(const QString &reading)
     emit weightShown(w);
 }
 
-}  // namespace booking
+}  // namespace devices

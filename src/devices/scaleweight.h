@@ -1,49 +1,26 @@
 #pragma once
 
+#include "devices/scalereader.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
-#include "devices/scalereader.h"
-
-// The weight block of the booking screens that weigh parcels on the counter's scale:
-// a document's weight is typed (up to the document limit), a parcel's weight comes from
-// the scale only. The block owns the scale reader and its life with the screen: set up
-// and opened at load, closed when the screen is deactivated or closed, opened again when
-// it is activated; a reading is requested when the weight box of a parcel gets the focus
-// and at every tick of the screen's clock while it keeps it, and a reading that ends
-// after the box lost the focus is dropped, so the weight shown is the weight charged.
-namespace booking {
-
-// The largest weight of a document for the region chosen: 0.25 kg when the region reads
-// "NORTH" (trimmed, in upper case), else 0.5 kg.
-double docWeightLimit(const QString &region);
-
-// Enter in the weight box.
-struct WeightEntry {
-    enum class Verdict {
-        Empty,         // nothing typed or read: nothing happens
-        NotPositive,   // "Weight Should be greater than Zero."
-        OverDocLimit,  // a document above the limit: "Select the correct Document Type"
-        Accepted,
-    } verdict = Verdict::Empty;
-    QString text;       // Accepted: the box's new text ("2.000", ".75" -> "0.750")
-    double weight = 0;  // Accepted: the weight charged
-};
-WeightEntry checkWeightEntry(const QString &text, bool document, double docLimit);
-
-// Whether the weight box is locked for typing once the contents' value is taken (the
-// scale's reading alone fills it): a document of a "Paid" "Normal" or of an "Orvane"
-// booking is typed; every other consignment is weighed, unless the branch has a scale
-// exception. Types and mode are compared trimmed.
-bool weightLockedAfterContents(const QString &bookingType, const QString &mode, const QString &docType,
-                               bool scaleException);
+// The weight box of a screen that weighs on the counter's scale (the booking screens'
+// parcels, the manifest screens' scale weight): while the screen's `typed` rule says so
+// (a booking's document) the weight is typed, else it comes from the scale only. The
+// block owns the scale reader and its life with the screen: set up and opened at load,
+// closed when the screen is deactivated or closed, opened again when it is activated; a
+// reading is requested when the box of a weighed consignment gets the focus and at every
+// tick of the screen's clock while it keeps it, and a reading that ends after the box
+// lost the focus is dropped, so the weight shown is the weight charged.
+namespace devices {
 
 // What the reading rule of these screens and their wait are.
 inline constexpr int kScaleWaitMs = 500;
@@ -54,8 +31,9 @@ QString comPortMessage(int port);
 class ScaleWeight : public QObject {
     Q_OBJECT
 public:
-    // The weight box and the document type box of the screen; the form owns the block.
-    ScaleWeight(QLineEdit *weight, QComboBox *type, QWidget *form);
+    // The weight box of the form, which owns the block; `typed` tells whether the box
+    // takes a typed weight now (no reading then); none: always weighed.
+    ScaleWeight(QLineEdit *weight, std::function<bool()> typed, QWidget *form);
     ~ScaleWeight() override;
 
     enum class SetUp { Open, BadSettings, NoPort };
@@ -69,7 +47,7 @@ public:
     // The wait and the reply rule of the readings (before the set-up; by default the
     // weigh screens' own: 0.5 s, after the first CR).
     void setReadingRule(int waitMs, devices::ScaleRule rule);
-    // A parcel's weight may also be typed (the branch has a scale exception).
+    // A weighed consignment's weight may also be typed (the branch has a scale exception).
     void setTypedParcels(bool typed) { m_typedParcels = typed; }
 
     // The screen became the active window: the port closed by a deactivation is opened
@@ -83,17 +61,18 @@ public:
 
     // The screen's clock tick: while the box polls, one reading (none while one runs).
     void tick();
-    // True when the key is a character the box does not take (a parcel's weight).
+    // True when the key is a character the box does not take (a weighed consignment).
     bool dropsKey(const QKeyEvent *e) const;
-    bool document() const;
-    // Enter in the mode or type box: the document limit of the region chosen.
-    void setLimitFor(const QString &region) { gdblDocWeightLimit = docWeightLimit(region); }
-    // Load, New and reset: no document limit until a mode or type is confirmed.
+    // The box takes a typed weight now (the screen's rule).
+    bool typedNow() const { return m_typed && m_typed(); }
+    // The largest typed weight (a booking's document limit); 0: none set.
+    void setTypedLimit(double limit) { gdblDocWeightLimit = limit; }
+    // Load, New and reset: no limit until a mode or type is confirmed.
     void resetLimit() { gdblDocWeightLimit = 0; }
 
     devices::ScaleReader *reader() const { return m_reader; }
 
-    double gdblDocWeightLimit = 0;  // the largest weight of a document, kilograms
+    double gdblDocWeightLimit = 0;  // the largest typed weight, kilograms
     double mdblScaleWeight = 0;     // the reading taken when the box last got the focus
     int mintScalePoll = 0;          // 1 while the box polls the scale
 
@@ -111,7 +90,7 @@ private:
     bool ownModal() const;
 
     QLineEdit *m_box;
-    QComboBox *m_type;
+    std::function<bool()> m_typed;
     QWidget *m_form;
     devices::ScaleReader *m_reader;
     int m_port = 0;
@@ -123,4 +102,4 @@ private:
     devices::ScaleRule m_rule = devices::ScaleRule::AfterCarriageReturn;
 };
 
-}  // namespace booking
+}  // namespace devices

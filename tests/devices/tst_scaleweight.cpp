@@ -1,5 +1,4 @@
-#include "booking/scaleweight.h"
-#include "devices/scalereader.h"
+#include "devices/scaleweight.h"
 #include "support/fakescale.h"
 #include "support/testmain.h"
 
@@ -10,22 +9,22 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-using namespace booking;
+using namespace devices;
 using testsupport::FakeScale;
-using Verdict = WeightEntry::Verdict;
 using Chunks = QList<FakeScale::Chunk>;
-Q_DECLARE_METATYPE(Verdict)
 Q_DECLARE_METATYPE(Chunks)
 
 namespace {
 
-// A weight box, a type box and a box to move the focus to, on a window of their own.
+// A weight box, a type box (its "Doc" makes the weight typed) and a box to move the
+// focus to, on a window of their own.
 struct WeightWindow {
     QWidget window;
     QLineEdit *weight = new QLineEdit(&window);
     QComboBox *type = new QComboBox(&window);
     QLineEdit *other = new QLineEdit(&window);
-    ScaleWeight *block = new ScaleWeight(weight, type, &window);
+    ScaleWeight *block =
+        new ScaleWeight(weight, [this] { return type->currentText() == QLatin1String("Doc"); }, &window);
 
     WeightWindow()
     {
@@ -55,83 +54,6 @@ const QByteArray kReply1250("\r  1.250");
 class TstScaleWeight : public QObject {
     Q_OBJECT
 private slots:
-    void limits_data()
-    {
-        QTest::addColumn<QString>("region");
-        QTest::addColumn<double>("limit");
-        QTest::newRow("north") << "NORTH" << 0.25;
-        QTest::newRow("north with blanks") << " NORTH " << 0.25;
-        QTest::newRow("mixed case") << "North" << 0.5;
-        QTest::newRow("other") << "KERALA" << 0.5;
-        QTest::newRow("none") << "" << 0.5;
-    }
-    void limits()
-    {
-        QFETCH(QString, region);
-        QFETCH(double, limit);
-        QCOMPARE(docWeightLimit(region), limit);
-    }
-
-    void enterChecks_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("document");
-        QTest::addColumn<double>("limit");
-        QTest::addColumn<Verdict>("verdict");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("blank") << "  " << true << 0.5 << Verdict::Empty << "";
-        QTest::newRow("zero reading") << "0.000" << false << 0.0 << Verdict::NotPositive << "";
-        QTest::newRow("not a number") << "abc" << false << 0.0 << Verdict::NotPositive << "";
-        QTest::newRow("point first") << ".5" << true << 0.5 << Verdict::Accepted << "0.500";
-        QTest::newRow("whole") << "2" << false << 0.0 << Verdict::Accepted << "2.000";
-        QTest::newRow("north limit holds") << "0.25" << true << 0.25 << Verdict::Accepted << "0.250";
-        QTest::newRow("north refuses 0.3") << "0.3" << true << 0.25 << Verdict::OverDocLimit << "";
-        QTest::newRow("elsewhere 0.3") << "0.3" << true << 0.5 << Verdict::Accepted << "0.300";
-        QTest::newRow("limit not set yet") << "0.1" << true << 0.0 << Verdict::OverDocLimit << "";
-        QTest::newRow("parcel has no limit") << "35.5" << false << 0.0 << Verdict::Accepted << "35.500";
-        QTest::newRow("long weight keeps its digits") << "123456.5" << false << 0.0 << Verdict::Accepted << "123456.500";
-    }
-    void enterChecks()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, document);
-        QFETCH(double, limit);
-        QFETCH(Verdict, verdict);
-        QFETCH(QString, shown);
-        const WeightEntry w = checkWeightEntry(text, document, limit);
-        QCOMPARE(w.verdict, verdict);
-        QCOMPARE(w.text, shown);
-        if (verdict == Verdict::Accepted) QCOMPARE(QString::number(w.weight, 'f', 3), shown);
-    }
-
-    // The weight box after the contents' value: typed or locked for the scale's reading.
-    void lockAfterContents_data()
-    {
-        QTest::addColumn<QString>("bookingType");
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("docType");
-        QTest::addColumn<bool>("exception");
-        QTest::addColumn<bool>("locked");
-        QTest::newRow("paid normal document typed") << "Normal" << "Paid" << "Doc" << false << false;
-        QTest::newRow("blanks around the texts") << " Normal " << "Paid " << " Doc" << false << false;
-        QTest::newRow("paid normal parcel weighed") << "Normal" << "Paid" << "Non" << false << true;
-        QTest::newRow("paid normal parcel, scale exception") << "Normal" << "Paid" << "Non" << true << false;
-        QTest::newRow("orvane document in any mode") << "Orvane" << "Acct. Party" << "Doc" << false << false;
-        QTest::newRow("orvane parcel weighed") << "Orvane" << "Paid" << "Non" << false << true;
-        QTest::newRow("account normal document weighed") << "Normal" << "Acct. Party" << "Doc" << false << true;
-        QTest::newRow("bulk party document weighed") << "Bulk Party" << "Paid" << "Doc" << false << true;
-        QTest::newRow("bulk party document, scale exception") << "Bulk Party" << "Paid" << "Doc" << true << false;
-    }
-    void lockAfterContents()
-    {
-        QFETCH(QString, bookingType);
-        QFETCH(QString, mode);
-        QFETCH(QString, docType);
-        QFETCH(bool, exception);
-        QFETCH(bool, locked);
-        QCOMPARE(weightLockedAfterContents(bookingType, mode, docType, exception), locked);
-    }
-
     void setUpOutcomes()
     {
         FakeScale scale;
@@ -247,7 +169,7 @@ private slots:
         QVERIFY(spy.wait(3000));
         QCOMPARE(w.weight->text(), shown);
         QCOMPARE(scale.requests(), 1);
-        QCOMPARE(checkWeightEntry(w.weight->text(), false, 0).verdict == Verdict::NotPositive, shown == QLatin1String("0.000"));
+        QCOMPARE(readingWeight(w.weight->text()) > 0, shown != QLatin1String("0.000"));
     }
 
     // A reading that ends after the box lost the focus is dropped: the box keeps the
@@ -290,11 +212,11 @@ private slots:
         QVERIFY(w.block->activate());  // closed by Exit, not by a deactivation: nothing to reopen
     }
 
-    void limitFollowsRegion()
+    void typedLimit()
     {
         WeightWindow w;
         QCOMPARE(w.block->gdblDocWeightLimit, 0.0);
-        w.block->setLimitFor(QStringLiteral("NORTH"));
+        w.block->setTypedLimit(0.25);
         QCOMPARE(w.block->gdblDocWeightLimit, 0.25);
         w.block->resetLimit();
         QCOMPARE(w.block->gdblDocWeightLimit, 0.0);
