@@ -6,7 +6,7 @@
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
-#include "support_fixture.h"
+#include "support_screens.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,27 +19,12 @@
 using namespace reports;
 
 namespace {
+// The screens' fixture, the bookings made on one machine.
 void setUp(testsupport::TestServer &server, bool headOffice)
 {
-    resetSession();
-    QSqlDatabase db = openMonth(server, QStringLiteral("gcnMain"));
-    Session &s = session();
-    s.gblnHeadOffice = headOffice;
-    s.gstrMonthDb = kMonth;
-    s.gstrUserBranchCode = s.gstrBranchCode = s.gstrWorkBranchCode = QStringLiteral("MO");
-    s.gstrOfficeType = QStringLiteral("BRANCH");
-    s.gstrLoginUser = QStringLiteral("ADMIN");
-    s.gstrCompanyName = QStringLiteral("Zavonex Couriers");
-    s.gstrCompanyCity = QStringLiteral("Kochi");
-    s.gstrWorkBranchName = QStringLiteral("MAIN");
-    s.gstrCollectionScope = QStringLiteral("Overall");
-    for (int i = 1; i <= 3; ++i) {
-        FixtureBooking b;
-        b.number = 7000 + i;
-        b.at = QDateTime(kDay, QTime(9, 0).addSecs(i));
-        insertBooking(db, b);
-    }
-    db::exec(db, "UPDATE Invoice SET CreateUser = 'ADMIN', MachineID = 'PC1'");
+    setUpReportScreens(server, headOffice);
+    session().gstrCollectionScope = QStringLiteral("Overall");
+    db::exec(gcnMain(), "UPDATE Invoice SET MachineID = 'PC1'");
 }
 
 void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
