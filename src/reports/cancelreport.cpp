@@ -70,7 +70,7 @@ print::LineDocument cancelDocument(const CancelPrint &p)
                              + numberField(QStringLiteral("Weight"), ww) + QLatin1Char(' ')
                              + numberField(QStringLiteral("Amount"), aw) + QStringLiteral("   Branch");
     print::LineDocument doc(s.normal);
-    PagedLayout layout;
+    print::PagedLayout layout;
     layout.heading = [&](print::LineDocument &d, int page) {
         d.line(m);
         d.line(s.normal, m + QString(65, QLatin1Char(' ')) + QStringLiteral("Page No: ") + QString::number(page));
@@ -97,7 +97,7 @@ print::LineDocument cancelDocument(const CancelPrint &p)
                + QString(50, QLatin1Char(' ')) + QStringLiteral("Signature"));
         d.line(m + QStringLiteral("Print Out Date/Time : ") + QLatin1Char(' ') + p.printedAt);
     };
-    writePaged(doc, kCancelFlow, rows.size(), layout);
+    print::writePaged(doc, kCancelFlow, rows.size(), layout);
     return doc;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "print/linedocument.h"
-#include "reports/pagedwriter.h"
+#include "print/pagedwriter.h"
 #include "reports/reportdefinition.h"
 #include "reports/reportrunner.h"
 #include "reports/reportstyle.h"
@@ -31,7 +31,7 @@ struct CancelPrint {
     QString printedAt;   // the server's "yyyy-MM-dd HH:mm:ss"
     ReportData rows;     // cancelDefinition() rows
 };
-inline const PageFlow kCancelFlow{Flow::AfterIfMore, 52};
+inline const print::PageFlow kCancelFlow{print::Flow::AfterIfMore, 52};
 print::LineDocument cancelDocument(const CancelPrint &p);
 // The cancelled report's title of a scope: "... as on dd-mm-yyyy[ for user]".
 QString cancelTitle(const CancelFilter &f);

@@ -1,6 +1,7 @@
 // The collection status screen's printouts: the collection statement with its book
 // stock section, and the branch-wise collection report.
 #include "print/linefields.h"
+#include "print/pagedwriter.h"
 #include "reports/collectionstatus.h"
 #include "reports/reportrunner.h"
 
@@ -35,20 +36,18 @@ void stockHeading(print::LineDocument &doc, const CollectionPrint &p)
 
 void stockLines(print::LineDocument &doc, const CollectionPrint &p, const QList<StockRange> &stock)
 {
-    stockHeading(doc, p);
-    for (int i = 0; i < stock.size(); ++i) {
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &d, int) { stockHeading(d, p); };
+    layout.row = [&](print::LineDocument &d, int i) {
         const StockRange &r = stock[i];
-        doc.line(p.style.margin + rightNo(QString::number(i + 1), 3) + sp(1) + textField(r.issueDay, 10) + sp(1)
-                     + rightNo(QString::number(r.conStart), 12) + sp(1) + rightNo(QString::number(r.conEnd), 12) + sp(1)
-                     + rightNo(QString::number(r.stockStart), 12) + sp(1) + rightNo(QString::number(r.stockEnd), 12)
-                     + sp(1) + rightNo(QString::number(r.slips()), 6),
-                 50);
-        if (i + 1 < stock.size() && doc.pageTwips() > 15300) {
-            doc.newPage();
-            stockHeading(doc, p);
-        }
-    }
-    doc.line(p.style.margin + dashes(80));
+        d.line(p.style.margin + rightNo(QString::number(i + 1), 3) + sp(1) + textField(r.issueDay, 10) + sp(1)
+                   + rightNo(QString::number(r.conStart), 12) + sp(1) + rightNo(QString::number(r.conEnd), 12) + sp(1)
+                   + rightNo(QString::number(r.stockStart), 12) + sp(1) + rightNo(QString::number(r.stockEnd), 12)
+                   + sp(1) + rightNo(QString::number(r.slips()), 6),
+               50);
+    };
+    layout.endBlock = [&](print::LineDocument &d) { d.line(p.style.margin + dashes(80)); };
+    print::writePaged(doc, {print::Flow::AtPosition, 0, 15300}, int(stock.size()), layout);
 }
 
 // Run lines of the statement (14-character fields; later runs under the first).

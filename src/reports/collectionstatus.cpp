@@ -4,6 +4,7 @@
 #include "data/transaction.h"
 #include "reports/gridplan.h"
 #include "reports/reportrunner.h"
+#include "reports/textfold.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -76,13 +77,14 @@ CollectionStatus readCollectionStatus(QSqlDatabase cn, const CollectionFilter &f
 {
     db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     CollectionStatus s;
-    ReportQuery q = counted(f, kFigures.arg(QStringLiteral("TransactionMode")));
-    q.tail = QStringLiteral("GROUP BY TransactionMode ORDER BY TransactionMode");
+    const QStringList mode{QStringLiteral("TransactionMode")}, user{QStringLiteral("Booked_By")};
+    ReportQuery q = counted(f, kFigures.arg(foldedShown(mode)));
+    q.tail = QStringLiteral("GROUP BY %1 ORDER BY MIN(TransactionMode)").arg(foldedKeys(mode));
     s.modes = plain(figures(cn, q, 1));
     for (const CollectionFigure &m : s.modes) s.totals.add(m);
-    q = counted(f, kFigures.arg(QStringLiteral("Booked_By")));
-    q.conditions << Condition{QStringLiteral("TransactionMode = 'Paid'"), {}, true};
-    q.tail = QStringLiteral("GROUP BY Booked_By ORDER BY Booked_By");
+    q = counted(f, kFigures.arg(foldedShown(user)));
+    q.conditions << Condition{QStringLiteral("UPPER(TransactionMode) = 'PAID'"), {}, true};
+    q.tail = QStringLiteral("GROUP BY %1 ORDER BY MIN(Booked_By)").arg(foldedKeys(user));
     s.users = plain(figures(cn, q, 1));
     if (!s.modes.isEmpty()) s.runs = collectionRuns(cn, f);
     snapshot.commit();
@@ -134,9 +136,9 @@ BranchDetail readBranchDetail(QSqlDatabase cn, const CollectionFilter &f, const 
     QSqlQuery rs = db::exec(cn, QStringLiteral("SELECT BranchCode, BranchName FROM RWKAdminConfig.BranchMaster"));
     while (rs.next()) names.insert(rs.value(0).toString().trimmed().toUpper(), rs.value(1).toString());
     const auto groups = [&](const QString &condition, const QString &order) {
-        ReportQuery q = counted(f, kFigures.arg(QStringLiteral("BranchCode, TransactionMode")));
+        ReportQuery q = counted(f, kFigures.arg(QStringLiteral("BranchCode, MIN(TransactionMode)")));
         q.conditions << Condition{condition, loginBranch, true};
-        q.tail = QStringLiteral("GROUP BY BranchCode, TransactionMode ORDER BY ") + order;
+        q.tail = QStringLiteral("GROUP BY BranchCode, UPPER(TransactionMode) ORDER BY ") + order;
         QList<BranchGroup> out;
         for (const auto &[keys, fig] : figures(cn, q, 2)) {
             out << BranchGroup{keys[0], names.value(keys[0].trimmed().toUpper()), fig};
@@ -144,8 +146,8 @@ BranchDetail readBranchDetail(QSqlDatabase cn, const CollectionFilter &f, const 
         }
         return out;
     };
-    d.own = groups(QStringLiteral("BranchCode = ?"), QStringLiteral("TransactionMode"));
-    d.others = groups(QStringLiteral("BranchCode <> ?"), QStringLiteral("BranchCode, TransactionMode"));
+    d.own = groups(QStringLiteral("BranchCode = ?"), QStringLiteral("MIN(TransactionMode)"));
+    d.others = groups(QStringLiteral("BranchCode <> ?"), QStringLiteral("BranchCode, MIN(TransactionMode)"));
     if (!d.own.isEmpty() || !d.others.isEmpty()) d.runs = collectionRuns(cn, f);
     snapshot.commit();
     return d;

@@ -6,6 +6,7 @@
 #include "reports/gridplan.h"
 #include "reports/reportrunner.h"
 #include "reports/reportstyle.h"
+#include "reports/textfold.h"
 
 #include <QSqlQuery>
 
@@ -31,25 +32,25 @@ ReportQuery selection(const DailyCollectionFilter &f, const QString &select)
     q.from = q.to = f.day;
     q.conditions = {{QStringLiteral("BookingMode IN ('Computer', 'Manual')"), {}, true},
                     {QStringLiteral("(BranchCode = ? OR Booked_Branch = ?)"), f.branch},
-                    {QStringLiteral("CreateUser = ?"), f.user},
-                    {QStringLiteral("MachineID = ?"), f.system},
+                    {foldedEquals(QStringLiteral("CreateUser")), f.user},
+                    {foldedEquals(QStringLiteral("MachineID")), f.system},
                     {QStringLiteral("SUB_BRANCHCODE = ?"), f.subBranch},
-                    {QStringLiteral("PAYMENT_TYPE = ?"), f.payment}};
+                    {foldedEquals(QStringLiteral("PAYMENT_TYPE")), f.payment}};
     return q;
 }
 
 QList<CollectionGroup> groups(QSqlDatabase cn, const DailyCollectionFilter &f, bool cancelledOnly)
 {
-    const QString cols = groupColumns(f.detailed).join(QStringLiteral(", "));
+    const QStringList cols = groupColumns(f.detailed);
     ReportQuery q = selection(f, QStringLiteral("SELECT %1, COUNT(ConsignmentNo), "
                                                 "COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0), "
                                                 "COALESCE(SUM(CAST(ROUND(PACKING_CHARGE * 100) AS BIGINT)), 0) FROM Invoice")
-                                     .arg(cols));
+                                     .arg(foldedShown(cols)));
     if (cancelledOnly) q.conditions << Condition{QStringLiteral("CancelStatus = 1"), {}, true};
     // Nulls first on both engines.
     QStringList order;
-    for (const QString &c : groupColumns(f.detailed)) order << QStringLiteral("COALESCE(%1, '')").arg(c);
-    q.tail = QStringLiteral("GROUP BY %1 ORDER BY %2").arg(cols, order.join(QStringLiteral(", ")));
+    for (const QString &c : cols) order << QStringLiteral("COALESCE(MIN(%1), '')").arg(c);
+    q.tail = QStringLiteral("GROUP BY %1 ORDER BY %2").arg(foldedKeys(cols), order.join(QStringLiteral(", ")));
     QSqlQuery rs = exec(cn, q);
     const int n = f.detailed ? 4 : 3;
     QList<CollectionGroup> out;
@@ -62,7 +63,7 @@ QList<CollectionGroup> groups(QSqlDatabase cn, const DailyCollectionFilter &f, b
 
 QString tMode(const QString &mode, const QString &type)
 {
-    return QString(mode).replace(kAcctParty, QStringLiteral("Acct")) + QLatin1Char('-') + type;
+    return QString(mode).replace(kAcctParty, QStringLiteral("Acct"), Qt::CaseInsensitive) + QLatin1Char('-') + type;
 }
 
 QString paymentText(const QString &payment) { return payment.isEmpty() ? QStringLiteral("CASH") : payment; }
@@ -75,7 +76,7 @@ void ruleCells(GridPlan &g, int row, const CollectionGroup &c, bool detailed, bo
     if (detailed) g.set(row, 3, c.machine);
     if (!figures) return;
     g.set(row, 4, QString::number(c.docs));
-    g.set(row, 5, moneyText(c.mode == kAcctParty ? 0 : c.paise));
+    g.set(row, 5, moneyText(sameText(c.mode, kAcctParty) ? 0 : c.paise));
     g.set(row, 6, moneyText(c.packing));
 }
 
@@ -89,7 +90,7 @@ struct Sums {
     void add(const CollectionGroup &c)
     {
         docs += c.docs;
-        paise += c.mode == kAcctParty ? 0 : c.paise;
+        paise += sameText(c.mode, kAcctParty) ? 0 : c.paise;
         packing += c.packing;
     }
 };
@@ -109,10 +110,10 @@ DailyCollection readDailyCollection(QSqlDatabase cn, const DailyCollectionFilter
     last.from = last.to = f.day;
     last.conditions = {{QStringLiteral("BookingMode = 'Computer'"), {}, true},
                        {QStringLiteral("Booked_Branch = ?"), f.branch},
-                       {QStringLiteral("CreateUser = ?"), f.user},
-                       {QStringLiteral("MachineID = ?"), f.system},
+                       {foldedEquals(QStringLiteral("CreateUser")), f.user},
+                       {foldedEquals(QStringLiteral("MachineID")), f.system},
                        {QStringLiteral("SUB_BRANCHCODE = ?"), f.subBranch},
-                       {QStringLiteral("PAYMENT_TYPE = ?"), f.payment}};
+                       {foldedEquals(QStringLiteral("PAYMENT_TYPE")), f.payment}};
     if (const auto r = firstRow(cn, last)) c.lastTime = r->value(0).toString().trimmed();
     snapshot.commit();
     return c;
@@ -138,7 +139,7 @@ QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const Dai
         QStringList where{day, QStringLiteral("BookingMode = 'Computer'")};
         const auto restrict = [&](const QString &col, const QString &value) {
             if (value.isEmpty()) return;
-            where << col + QStringLiteral(" = ?");
+            where << foldedEquals(col);
             values << value;
         };
         if (which == CollectionList::SubBranch && !login.headOffice) {
@@ -150,7 +151,8 @@ QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const Dai
         if (which == CollectionList::System) restrict(QStringLiteral("CreateUser"), f.user);
         if (which != CollectionList::SubBranch) restrict(QStringLiteral("SUB_BRANCHCODE"), f.subBranch);
         if (which == CollectionList::User || which == CollectionList::System) restrict(QStringLiteral("PAYMENT_TYPE"), f.payment);
-        sql = QStringLiteral("SELECT DISTINCT %1 FROM Invoice WHERE %2 ORDER BY %1").arg(column, where.join(QStringLiteral(" AND ")));
+        sql = QStringLiteral("SELECT MIN(%1) FROM Invoice WHERE %2 GROUP BY UPPER(%1) ORDER BY MIN(%1)")
+                  .arg(column, where.join(QStringLiteral(" AND ")));
     }
     QSqlQuery rs = db::exec(cn, sql, values);
     QStringList out;

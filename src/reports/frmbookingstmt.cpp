@@ -1,92 +1,49 @@
 #include "reports/frmbookingstmt.h"
 
-#include "common/message.h"
-#include "data/database.h"
-#include "data/dberror.h"
 #include "session/session.h"
 
 #include <QDateEdit>
-#include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 
 namespace reports {
 
-BookingStmtWindow::BookingStmtWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmBookingStmt"))
+ReportDeclaration bookingStmtDeclaration()
 {
-    setWindowTitle(QStringLiteral("Booking A/c Statement"));
-    pickersTakeServerDate = false;
+    ReportDeclaration d;
+    d.objectName = QStringLiteral("frmBookingStmt");
+    d.windowTitle = d.title = QStringLiteral("Booking A/c Statement");
+    d.gridName = QStringLiteral("msgGrid");
+    d.previewCaption = QStringLiteral("&View");
+    d.previewName = QStringLiteral("cmdView");
+    d.serverDayOnOpen = true;
+    d.pickersTakeServerDate = false;
+    d.escapeCloses = false;
+    Filter day = makeFilter(FilterKind::FromDate, QStringLiteral("dtpDate"), QStringLiteral("Tran Date"));
+    day.dates.closedCheck = true;
+    d.filters = {day};
+    d.definition = dailyPaidDefinition();
+    d.read = [](QSqlDatabase cn, const FilterValues &v) {
+        const Session &s = session();
+        const DailyPaidScope scope{v.from, s.gblnHeadOffice, s.gstrWorkBranchCode, s.gstrUserBranchCode,
+                                   s.gstrOfficeType, s.gstrCentreCode};
+        ReportResult r;
+        const DailyPaidStatement st = readDailyPaid(cn, scope);
+        r.empty = st.isEmpty();
+        r.grid.rows = dailyPaidGridRows(st);
+        r.document = [st, day = v.from](const PrintContext &c) {
+            return dailyPaidDocument({c.style, c.company, c.city, c.workBranchName, day, st});
+        };
+        return r;
+    };
+    d.printGate = PrintGate::HeadOffice;
+    d.paperForm = QStringLiteral("ZVN2");
+    return d;
+}
+
+BookingStmtWindow::BookingStmtWindow(QWidget *parent) : ReportScreen(parent, bookingStmtDeclaration())
+{
     dtpDate = dtpFromDate;
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpToDate->hide();
     cmdView = cmdPreview;
-    cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdView->setText(QStringLiteral("&View"));
-    lblTitle->setText(QStringLiteral("Booking A/c Statement"));
-    layoutScreen({{QStringLiteral("Tran Date"), dtpDate}}, {cmdView, cmdPrint, cmdExit});
-    cmdReprint->hide();
-    cmdExcel->hide();
-    setServerDay(dtpDate);
-    msgReportPreview->setObjectName(QStringLiteral("msgGrid"));
-    connect(cmdView, &QPushButton::clicked, this, &BookingStmtWindow::cmdView_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &BookingStmtWindow::cmdPrint_Click);
-}
-
-DailyPaidScope BookingStmtWindow::scope() const
-{
-    const Session &s = session();
-    return {dtpDate->date(), s.gblnHeadOffice, s.gstrWorkBranchCode, s.gstrUserBranchCode, s.gstrOfficeType,
-            s.gstrCentreCode};
-}
-
-bool BookingStmtWindow::onEnter(QWidget *control)
-{
-    if (control != dtpDate) return false;
-    if (datesOpenDay()) cmdView->setFocus();
-    return true;
-}
-
-bool BookingStmtWindow::onEscape(QWidget *control)
-{
-    if (control == dtpDate) {
-        cmdExit->setFocus();
-        return true;
-    }
-    return ReportWindow::onEscape(control);
-}
-
-void BookingStmtWindow::cmdView_Click()
-{
-    const ReportDefinition def = dailyPaidDefinition();
-    grid()->setReport(def, {});
-    if (!datesOpenDay()) return;
-    try {
-        const DailyPaidStatement st = readDailyPaid(gcnMain(), scope());
-        if (st.isEmpty()) return;
-        ReportData data;
-        data.rows = dailyPaidGridRows(st);
-        showGrid(def, data);
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-    }
-}
-
-void BookingStmtWindow::cmdPrint_Click()
-{
-    const Session &s = session();
-    if (!s.gblnHeadOffice) {
-        ui::showMessage(kPrintInBranchText, {}, ui::Icon::Information, ui::Buttons::Ok, this);
-        cmdExit->setFocus();
-        return;
-    }
-    try {
-        DailyPaidPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName,
-                         dtpDate->date(), readDailyPaid(gcnMain(), scope())};
-        if (p.statement.isEmpty()) return;
-        printDocument(dailyPaidDocument(p), QStringLiteral("ZVN2"), QStringLiteral("Booking A/c Statement"));
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-    }
 }
 
 }  // namespace reports

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "reports/dailypaid.h"
-#include "reports/reportwindow.h"
+#include "reports/reportscreen.h"
 
 namespace reports {
 
 // frmBookingStmt: the daily paid statement ("Booking A/c Statement").
-class BookingStmtWindow : public ReportWindow {
+class BookingStmtWindow : public ReportScreen {
     Q_OBJECT
 public:
     explicit BookingStmtWindow(QWidget *parent = nullptr);
@@ -14,13 +14,10 @@ public:
     QDateEdit *dtpDate = nullptr;   // the booking day
     QPushButton *cmdView = nullptr;
 
-    DailyPaidScope scope() const;
-    void cmdView_Click();
-    void cmdPrint_Click();
-
-protected:
-    bool onEnter(QWidget *control) override;
-    bool onEscape(QWidget *control) override;
+    void cmdView_Click() { cmdPreview_Click(); }
 };
+
+// The declaration of the screen.
+ReportDeclaration bookingStmtDeclaration();
 
 }  // namespace reports

@@ -139,12 +139,9 @@ void CancelReportWindow::cmdSubmit_Click()
     CancelPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, filter(), txtStaffName->text().trimmed(), {},
                   *data};
     if (p.style.laser) p.style.wide.size = p.style.normal.size = 9;
-    try {
-        p.printedAt = serverDateTimeText();
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return;
-    }
+    const auto printedAt = attempt([&] { return serverDateTimeText(); });
+    if (!printedAt) return;
+    p.printedAt = *printedAt;
     printDocument(cancelDocument(p), QStringLiteral("ZVN3"), m_report.title);
     cmdExit->setFocus();
 }

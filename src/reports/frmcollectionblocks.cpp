@@ -50,14 +50,12 @@ CollectionBlocksWindow::CollectionBlocksWindow(Kind kind, const screenargs::Repo
 
 void CollectionBlocksWindow::FillList()
 {
-    QStringList values;
-    try {
-        values = m_kind == Kind::User ? collectionBranches(gcnMain(), dtpCollectionDate->date())
-                                      : systemCollectionMachines(gcnMain(), dtpCollectionDate->date());
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return;
-    }
+    const auto read = attempt([&] {
+        return m_kind == Kind::User ? collectionBranches(gcnMain(), dtpCollectionDate->date())
+                                    : systemCollectionMachines(gcnMain(), dtpCollectionDate->date());
+    });
+    if (!read) return;
+    const QStringList &values = *read;
     if (m_kind == Kind::System && values.isEmpty()) return tell(QStringLiteral("There is No Details"), dtpCollectionDate);
     cboList->clear();
     cboList->addItems(values);
@@ -149,12 +147,9 @@ void CollectionBlocksWindow::cmdPrint_Click()
     BlockPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrBranchName, s.gstrCompanyCity, dtpCollectionDate->date(),
                  overall(), {}};
     if (m_kind == Kind::System) {
-        try {
-            p.printedAt = serverDateTimeText();
-        } catch (const db::DbError &e) {
-            ui::showMessage(e.message(), s.gstrCompanyName, ui::Icon::Critical, ui::Buttons::Ok, this);
-            return;
-        }
+        const auto printedAt = attempt([&] { return serverDateTimeText(); }, s.gstrCompanyName);
+        if (!printedAt) return;
+        p.printedAt = *printedAt;
     }
     printDocument(m_kind == Kind::User ? userCollectionDocument(p, *r) : systemCollectionDocument(p, *r), QStringLiteral("ZVN3"),
                   m_report.title);

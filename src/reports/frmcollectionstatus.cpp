@@ -19,19 +19,6 @@
 
 namespace reports {
 
-namespace {
-template <typename Fn>
-bool guarded(QWidget *w, Fn fn)
-{
-    try {
-        fn();
-        return true;
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, w);
-        return false;
-    }
-}
-}  // namespace
 
 CollectionStatusWindow::CollectionStatusWindow(QWidget *parent)
     : ReportWindow(parent, QStringLiteral("frmCollectionStatus"))
@@ -103,7 +90,7 @@ CollectionFilter CollectionStatusWindow::filter() const { return {dtpCollectionD
 void CollectionStatusWindow::FillBranchList()
 {
     QStringList branches;
-    if (!guarded(this, [&] { branches = collectionBranches(gcnMain(), dtpCollectionDate->date()); })) return;
+    if (!succeeded([&] { branches = collectionBranches(gcnMain(), dtpCollectionDate->date()); })) return;
     cboBranch->clear();
     cboBranch->addItems(branches);
     cboBranch->setCurrentIndex(-1);
@@ -161,7 +148,7 @@ void CollectionStatusWindow::tellNoCollection()
 void CollectionStatusWindow::cmdView_Click()
 {
     CollectionStatus s;
-    if (!guarded(this, [&] { s = readCollectionStatus(gcnMain(), filter()); })) return;
+    if (!succeeded([&] { s = readCollectionStatus(gcnMain(), filter()); })) return;
     if (s.modes.isEmpty()) return tellNoCollection();
     m_noCollection = false;
     showRuns(s.runs);
@@ -173,7 +160,7 @@ void CollectionStatusWindow::cmdView_Click()
 void CollectionStatusWindow::cmdDetailView_Click()
 {
     BranchDetail d;
-    if (!guarded(this, [&] { d = readBranchDetail(gcnMain(), filter(), session().gstrBranchCode); })) return;
+    if (!succeeded([&] { d = readBranchDetail(gcnMain(), filter(), session().gstrBranchCode); })) return;
     if (d.own.isEmpty() && d.others.isEmpty()) return tellNoCollection();
     m_noCollection = false;
     showRuns(d.runs);
@@ -185,7 +172,7 @@ void CollectionStatusWindow::cmdDetailView_Click()
 void CollectionStatusWindow::cmdStock_Click()
 {
     fraStock->show();
-    if (!guarded(this, [&] { m_stock = readBookStock(gcnMain(), trimmed(cboBranch)); })) return;
+    if (!succeeded([&] { m_stock = readBookStock(gcnMain(), trimmed(cboBranch)); })) return;
     ReportData data;
     data.rows = bookStockRows(m_stock.ranges);
     m_stockModel->setReport(bookStockDefinition(), data);
@@ -252,7 +239,7 @@ void CollectionStatusWindow::cmdSubmit_Click()
     fraStaffName->hide();
     CollectionPrint p = printBase();
     print::LineDocument doc;
-    const bool read = guarded(this, [&] {
+    const bool read = succeeded([&] {
         if (m_branchWisePrint) {
             doc = branchCollectionDocument(p, readBranchDetail(gcnMain(), p.filter, session().gstrBranchCode));
         } else {

@@ -90,13 +90,9 @@ bool DailyCollectionWindow::fill(CollectionList which)
                  {&DailyCollectionWindow::cboSystem, "There is No System Details"}};
     const auto &entry = lists[int(which)];
     QComboBox *list = this->*entry.list;
-    QStringList values;
-    try {
-        values = dailyCollectionList(gcnMain(), which, filter(), loginOf(session()));
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return false;
-    }
+    const auto read = attempt([&] { return dailyCollectionList(gcnMain(), which, filter(), loginOf(session())); });
+    if (!read) return false;
+    const QStringList &values = *read;
     const bool emptiedFirst = which == CollectionList::Branch || which == CollectionList::SubBranch
         || which == CollectionList::Payment;
     if (values.isEmpty()) {
@@ -158,15 +154,10 @@ void DailyCollectionWindow::cmdShow_Click()
         if (centreLogin(s) && trimmed(cboSubBranch).isEmpty()) return tell(QStringLiteral("Select Sub Branch"), cboSubBranch);
     }
     const DailyCollectionFilter f = filter();
-    DailyCollection c;
-    try {
-        c = readDailyCollection(gcnMain(), f);
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return;
-    }
-    if (c.figures.isEmpty()) return tell(QStringLiteral("There is No Booking Details"), cmdExit);
-    m_rows = dailyCollectionRows(c, f.detailed);
+    const auto c = attempt([&] { return readDailyCollection(gcnMain(), f); });
+    if (!c) return;
+    if (c->figures.isEmpty()) return tell(QStringLiteral("There is No Booking Details"), cmdExit);
+    m_rows = dailyCollectionRows(*c, f.detailed);
     ReportData data;
     data.rows = m_rows;
     showGrid(dailyCollectionDefinition(), data);

@@ -133,14 +133,11 @@ bool DailyReportWindow::choicesMade()
 void DailyReportWindow::cmdView_Click()
 {
     if (!datesOpenDay() || !choicesMade()) return;
-    try {
-        const DailyOverall r = readDailyOverall(gcnMain(), scope());
-        ReportData data;
-        data.rows = dailyOverallGridRows(r);
-        showGrid(dailyOverallDefinition(), data);
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-    }
+    const auto r = attempt([&] { return readDailyOverall(gcnMain(), scope()); });
+    if (!r) return;
+    ReportData data;
+    data.rows = dailyOverallGridRows(*r);
+    showGrid(dailyOverallDefinition(), data);
 }
 
 void DailyReportWindow::cmdPrint_Click()
@@ -215,13 +212,11 @@ bool HODailyReportWindow::onEscape(QWidget *control)
 void HODailyReportWindow::cmdView_Click()
 {
     const ReportDefinition def = dailyCumulativeDefinition();
-    try {
-        ReportData data;
-        data.rows = readDailyCumulative(gcnMain(), dtpDate->date(), trimmed(cboBranch));
-        showGrid(def, data);
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-    }
+    const auto rows = attempt([&] { return readDailyCumulative(gcnMain(), dtpDate->date(), trimmed(cboBranch)); });
+    if (!rows) return;
+    ReportData data;
+    data.rows = *rows;
+    showGrid(def, data);
 }
 
 QString HODailyReportWindow::cmdExcel_Click()

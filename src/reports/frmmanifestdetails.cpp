@@ -4,7 +4,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "reports/pagedwriter.h"
+#include "print/pagedwriter.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -22,7 +22,7 @@ namespace reports {
 
 namespace {
 const QString kReprint = QStringLiteral("Reprint");
-const PageRangeTexts kTexts{QStringLiteral("Page Number Starts from 1."), QStringLiteral("Page Number Cannot Exceed Total No. Of Pages."),
+const print::PageRangeTexts kTexts{QStringLiteral("Page Number Starts from 1."), QStringLiteral("Page Number Cannot Exceed Total No. Of Pages."),
                             QStringLiteral("End Page Number Cannot Less than Starting Page Number"),
                             QStringLiteral("End Page Number Cannot Exceed Total No. of Pages")};
 }  // namespace
@@ -79,17 +79,13 @@ OutstandingWindow::OutstandingWindow(QWidget *parent) : ReportWindow(parent, QSt
 std::optional<OutstandingPrint> OutstandingWindow::readPrint()
 {
     const Session &s = session();
-    try {
-        OutstandingPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName,
-                           s.gstrMonthDb, readOutstanding(gcnMain(), s.gstrWorkBranchCode)};
-        if (p.statement.rateMissing)
-            ui::showMessage(QStringLiteral("Please Enter The Service Tax Rate in Administration"),
-                            QStringLiteral("ServiceTax Rate Error"), ui::Icon::Information, ui::Buttons::Ok, this);
-        return p;
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return std::nullopt;
-    }
+    const auto statement = attempt([&] { return readOutstanding(gcnMain(), s.gstrWorkBranchCode); });
+    if (!statement) return std::nullopt;
+    if (statement->rateMissing)
+        ui::showMessage(QStringLiteral("Please Enter The Service Tax Rate in Administration"),
+                        QStringLiteral("ServiceTax Rate Error"), ui::Icon::Information, ui::Buttons::Ok, this);
+    return OutstandingPrint{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName,
+                            s.gstrMonthDb, *statement};
 }
 
 void OutstandingWindow::cmdPreview_Click()
@@ -129,7 +125,7 @@ void OutstandingWindow::startEnter()
 {
     const QString text = txtStartNo->text().trimmed();
     if (text.isEmpty()) return;
-    const QString refusal = startPageRefusal(text.toLongLong(), m_pages, kTexts);
+    const QString refusal = print::startPageRefusal(text.toLongLong(), m_pages, kTexts);
     if (!refusal.isEmpty()) {
         txtStartNo->clear();
         return tell(refusal, txtStartNo, kReprint);
@@ -142,7 +138,7 @@ void OutstandingWindow::endEnter()
 {
     if (txtEndNo->text().trimmed().isEmpty()) return;
     const QString refusal =
-        endPageRefusal(txtStartNo->text().trimmed().toLongLong(), txtEndNo->text().trimmed().toLongLong(), m_pages, kTexts);
+        print::endPageRefusal(txtStartNo->text().trimmed().toLongLong(), txtEndNo->text().trimmed().toLongLong(), m_pages, kTexts);
     if (!refusal.isEmpty()) {
         txtEndNo->clear();
         return tell(refusal, txtEndNo, kReprint);

@@ -16,7 +16,7 @@ namespace reports {
 
 namespace {
 const QString kReprint = QStringLiteral("Reprint");
-const PageRangeTexts kTexts{QStringLiteral("Page Number Starts from 1"),
+const print::PageRangeTexts kTexts{QStringLiteral("Page Number Starts from 1"),
                             QStringLiteral("Starting Page Number Cannot Exceed Total No. of Pages"),
                             QStringLiteral("End Page Number Cannot Less than Starting Page Number"),
                             QStringLiteral("End Page Number Cannot Exceed Total No. of Pages")};
@@ -93,7 +93,7 @@ void PagewisePrintWindow::startPageEnter()
 {
     const QString text = txtStartPageNo->text().trimmed();
     if (text.isEmpty()) return;
-    const QString refusal = startPageRefusal(text.toLongLong(), totalPages(), kTexts);
+    const QString refusal = print::startPageRefusal(text.toLongLong(), totalPages(), kTexts);
     if (!refusal.isEmpty()) {
         ui::showMessage(refusal, kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
         txtStartPageNo->clear();
@@ -109,7 +109,7 @@ void PagewisePrintWindow::endPageEnter()
     if (txtEndPageNo->text().trimmed().isEmpty()) return;
     const qint64 s = txtStartPageNo->text().trimmed().toLongLong();
     const qint64 e = txtEndPageNo->text().trimmed().toLongLong();
-    const QString refusal = endPageRefusal(s, e, totalPages(), kTexts);
+    const QString refusal = print::endPageRefusal(s, e, totalPages(), kTexts);
     if (!refusal.isEmpty()) {
         ui::showMessage(refusal, kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
         txtEndPageNo->clear();

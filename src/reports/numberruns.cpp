@@ -1,6 +1,7 @@
 #include "reports/numberruns.h"
 
 #include "data/database.h"
+#include "reports/textfold.h"
 
 #include <QSqlQuery>
 
@@ -15,10 +16,12 @@ QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, 
                    + selection.select;
     inner.tail.clear();
     inner.orderBy.clear();
-    const QString order = split.isEmpty() ? QString() : QStringLiteral(", ") + split.join(QStringLiteral(", "));
+    // The split columns are grouped as the server compares them (textfold.h).
+    const QString shown = split.isEmpty() ? QString() : foldedShown(split) + QStringLiteral(", ");
+    const QString keys = split.isEmpty() ? QString() : QStringLiteral(", ") + foldedKeys(split);
     return QStringLiteral("SELECT %1MIN(RunNo) AS StartNo, MAX(RunNo) AS EndNo FROM (%2) runs "
                           "GROUP BY Stretch%3 ORDER BY Stretch, MIN(RunNo)%3")
-        .arg(splitList, inner.sql(dialect), order);
+        .arg(shown, inner.sql(dialect), keys);
 }
 
 QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split,

@@ -17,7 +17,7 @@
 namespace reports {
 
 struct NumberRun {
-    QStringList group;   // the values of the split columns (null: empty)
+    QStringList group;   // the values of the split columns (null: empty), grouped without regard to case
     qint64 start = 0;
     qint64 end = 0;
     bool operator==(const NumberRun &) const = default;

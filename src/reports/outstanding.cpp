@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/transaction.h"
-#include "reports/pagedwriter.h"
+#include "print/pagedwriter.h"
 
 #include <QSqlQuery>
 
@@ -123,7 +123,7 @@ QString figures(const Widths &w, qint64 docs, qint64 paise, qint64 tax)
 }
 
 // rangeHeading: the page-range print's heading has one more empty line after the city.
-print::LineDocument outstandingLayout(const OutstandingPrint &p, const PageFlow &flow, int firstPage, int lastPage,
+print::LineDocument outstandingLayout(const OutstandingPrint &p, const print::PageFlow &flow, int firstPage, int lastPage,
                                      bool rangeHeading)
 {
     const ReportStyle &s = p.style;
@@ -139,7 +139,7 @@ print::LineDocument outstandingLayout(const OutstandingPrint &p, const PageFlow 
                              + numberField(QStringLiteral("Total"), w.total);
     const QList<OutstandingLine> &lines = p.statement.lines;
     print::LineDocument doc(s.normal);
-    PagedLayout layout;
+    print::PagedLayout layout;
     layout.heading = [&](print::LineDocument &d, int page) {
         d.line(s.normal, m).line(m).line(m + QString(68, QLatin1Char(' ')) + QStringLiteral("Page No: ") + QString::number(page));
         d.line(s.wide, m + QString(6, QLatin1Char(' ')) + p.company).line(m);
@@ -162,19 +162,19 @@ print::LineDocument outstandingLayout(const OutstandingPrint &p, const PageFlow 
                + figures(w, p.statement.docs(), p.statement.paise(), p.statement.taxPaise()));
         d.line(s.dashes());
     };
-    writePaged(doc, flow, lines.size(), layout, firstPage, lastPage);
+    print::writePaged(doc, flow, lines.size(), layout, firstPage, lastPage);
     return doc;
 }
 }  // namespace
 
 print::LineDocument outstandingDocument(const OutstandingPrint &p)
 {
-    return outstandingLayout(p, {Flow::AfterAlways, kOutstandingPerPage}, 1, 0, false);
+    return outstandingLayout(p, {print::Flow::AfterAlways, kOutstandingPerPage}, 1, 0, false);
 }
 
 print::LineDocument outstandingRangeDocument(const OutstandingPrint &p, int firstPage, int lastPage)
 {
-    return outstandingLayout(p, {Flow::CheckBefore, kOutstandingPerPage}, firstPage, lastPage, true);
+    return outstandingLayout(p, {print::Flow::CheckBefore, kOutstandingPerPage}, firstPage, lastPage, true);
 }
 
 }  // namespace reports

@@ -43,6 +43,11 @@ QString ReportGridModel::text(int row, int column) const
                                         : QString::number(m_data.total(column));
 }
 
+QVariantList ReportGridModel::rowValues(int row) const
+{
+    return row >= 0 && row < m_data.rows.size() ? m_data.rows[row] : QVariantList();
+}
+
 QVariant ReportGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid()) return {};
@@ -53,8 +58,8 @@ QVariant ReportGridModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::TextAlignmentRole)
         return m_def.columns[index.column()].align == Align::Right
-                   ? QVariant(Qt::AlignRight | Qt::AlignBottom)
-                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);  // one baseline for numbers and texts
     return {};
 }
 

@@ -22,6 +22,8 @@ public:
     int dataRows() const { return m_data.rows.size(); }
     // Grid rows as the screen counts them: the heading row included.
     int gridRows() const { return rowCount() + 1; }
+    // The values of a data row (model row; empty for the gap and total rows).
+    QVariantList rowValues(int row) const;
     // The text of a cell (model row, column).
     QString text(int row, int column) const;
 

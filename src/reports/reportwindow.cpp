@@ -55,6 +55,7 @@ ReportWindow::ReportWindow(QWidget *parent, const QString &objectName) : QDialog
     msgReportPreview->setEnabled(false);
     msgReportPreview->hide();
     watch(msgReportPreview);
+    connect(msgReportPreview, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { activateRow(i.row()); });
     cmdPreview = makeButton(QStringLiteral("Pre&view"), QStringLiteral("cmdPreview"));
     cmdPrint = makeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
     cmdReprint = makeButton(QStringLiteral("&Reprint"), QStringLiteral("cmdReprint"));
@@ -119,6 +120,8 @@ void ReportWindow::layoutScreen(const QList<std::pair<QString, QWidget *>> &rows
     v->addLayout(form);
     v->addLayout(buttonRow);
     v->addWidget(msgReportPreview, 1);
+    // Takes the room while the grid is hidden, so the filters keep their places at Preview.
+    v->addStretch(0);
     QWidget *previous = nullptr;
     for (const auto &row : rows) {
         if (previous) setTabOrder(previous, row.second);
@@ -147,13 +150,22 @@ bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && control) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool button = qobject_cast<QPushButton *>(control) != nullptr;
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !button && onEnter(control)) return true;
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && control == msgReportPreview && activateRow(msgReportPreview->currentIndex().row())) return true;
+        if (enter && !button && onEnter(control)) return true;
         if (key == Qt::Key_Escape) {
             if (onEscape(control)) return true;
             return true;  // Esc never closes the dialog by itself
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool ReportWindow::activateRow(int row)
+{
+    if (!m_rowAction || row < 0 || row >= m_model->dataRows()) return false;
+    m_rowAction(row);
+    return true;
 }
 
 bool ReportWindow::onEscape(QWidget *control)
@@ -167,6 +179,11 @@ bool ReportWindow::onEscape(QWidget *control)
         cmdExit->setFocus();
     }
     return true;
+}
+
+void ReportWindow::tellFailure(const db::DbError &e, const QString &title)
+{
+    ui::showMessage(e.message(), title, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
 
 void ReportWindow::tell(const QString &text, QWidget *focus, const QString &title)
@@ -246,8 +263,10 @@ std::optional<ReportData> ReportWindow::runReport(const ReportDefinition &def, c
 void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data)
 {
     m_model->setReport(def, data);
+    // A column is as wide as the definition says, and never narrower than its caption.
+    QHeaderView *header = msgReportPreview->horizontalHeader();
     for (int c = 0; c < def.columns.size(); ++c)
-        msgReportPreview->setColumnWidth(c, def.columns[c].twips * logicalDpiX() / 1440);
+        msgReportPreview->setColumnWidth(c, qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c)));
     msgReportPreview->setEnabled(true);
     msgReportPreview->show();
     msgReportPreview->setFocus();
@@ -255,14 +274,9 @@ void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data)
 
 bool ReportWindow::fillList(QComboBox *list, StatementList which, const StatementFilter &f, bool selectFirst)
 {
-    QStringList values;
-    try {
-        values = statementListValues(gcnMain(), which, f);
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return false;
-    }
-    if (values.isEmpty()) return false;
+    const auto read = attempt([&] { return statementListValues(gcnMain(), which, f); });
+    if (!read || read->isEmpty()) return false;
+    const QStringList &values = *read;
     list->clear();
     list->addItems(values);
     if (selectFirst) {

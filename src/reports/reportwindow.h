@@ -3,9 +3,11 @@
 #include "reports/numberruns.h"
 #include "reports/reportgridmodel.h"
 #include "reports/statements.h"
+#include "data/dberror.h"
 #include "session/screenargs.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -56,6 +58,13 @@ public:
     // False on screens whose date keeps what was picked when it gets the focus.
     bool pickersTakeServerDate = true;
 
+    // The grid's row action: Enter or a double-click on a data row calls it with the
+    // row's number among the data rows (the gap and total rows do nothing).
+    void setRowAction(std::function<void(int dataRow)> action) { m_rowAction = std::move(action); }
+    // Runs the row action on a grid row (model row); false when there is none or the
+    // row is not a data row.
+    bool activateRow(int row);
+
 protected:
     // Enter and Esc on a control of the screen; true when handled.
     virtual bool onEnter(QWidget *control) = 0;
@@ -84,6 +93,24 @@ protected:
     // "Calculator EXE not Available." with the focus on Exit.
     void startCalculator();
 
+    // Runs a database read; a failure is told (critical icon, under `title`) and gives nothing.
+    template <typename Read>
+    auto attempt(Read &&read, const QString &title = {}) -> std::optional<decltype(read())>
+    {
+        try {
+            return read();
+        } catch (const db::DbError &e) {
+            tellFailure(e, title);
+            return std::nullopt;
+        }
+    }
+    // The same for a read that gives nothing back; false when it failed (told).
+    template <typename Read>
+    bool succeeded(Read &&read, const QString &title = {})
+    {
+        return attempt([&] { read(); return true; }, title).has_value();
+    }
+    void tellFailure(const db::DbError &e, const QString &title = {});
     // A message (information icon) and the focus on a control afterwards.
     void tell(const QString &text, QWidget *focus, const QString &title = {});
     static QString trimmed(const QComboBox *list);
@@ -123,6 +150,7 @@ protected:
 
 private:
     ReportGridModel *m_model = nullptr;
+    std::function<void(int)> m_rowAction;
     QDateEdit *makePicker(const QString &objectName);
 };
 

@@ -206,7 +206,7 @@ ReportDefinition statementPrintDefinition()
     return d;
 }
 
-int statementPages(int rows) { return paginate(kStatementFlow, rows).size(); }
+int statementPages(int rows) { return print::paginate(kStatementFlow, rows).size(); }
 
 QString headingDate(const QDate &d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 

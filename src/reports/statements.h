@@ -1,7 +1,7 @@
 #pragma once
 
 #include "print/linedocument.h"
-#include "reports/pagedwriter.h"
+#include "print/pagedwriter.h"
 #include "reports/reportdefinition.h"
 #include "reports/reportrunner.h"
 #include "reports/reportstyle.h"
@@ -63,7 +63,7 @@ struct StatementPrint {
     QString printedAt;                // empty: no print time line
     ReportData rows;                  // statementPrintDefinition() rows
 };
-inline const PageFlow kStatementFlow{Flow::CheckBefore, 42};
+inline const print::PageFlow kStatementFlow{print::Flow::CheckBefore, 42};
 
 // Pages firstPage..lastPage (0 = last) of the print; the total line sums the rows printed.
 print::LineDocument statementDocument(const StatementPrint &p, int firstPage = 1, int lastPage = 0);

@@ -6,7 +6,7 @@
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
-#include "support_fixture.h"
+#include "support_screens.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,33 +19,6 @@
 using namespace reports;
 
 namespace {
-void setUp(testsupport::TestServer &server, bool headOffice)
-{
-    resetSession();
-    QSqlDatabase db = openMonth(server, QStringLiteral("gcnMain"));
-    Session &s = session();
-    s.gblnHeadOffice = headOffice;
-    s.gstrMonthDb = kMonth;
-    s.gstrUserBranchCode = s.gstrBranchCode = s.gstrWorkBranchCode = QStringLiteral("MO");
-    s.gstrOfficeType = QStringLiteral("BRANCH");
-    s.gstrLoginUser = QStringLiteral("ADMIN");
-    s.gstrCompanyName = QStringLiteral("Zavonex Couriers");
-    s.gstrCompanyCity = QStringLiteral("Kochi");
-    s.gstrWorkBranchName = QStringLiteral("MAIN");
-    db::exec(db, "INSERT INTO RWKAdminConfig.BranchMaster (BranchCode, BranchName, MainBranch) VALUES ('MO', 'MAIN', 1), "
-                 "('EKM', 'ERNAKULAM', 0)");
-    for (int i = 1; i <= 3; ++i) {
-        FixtureBooking b;
-        b.number = 7000 + i;
-        b.at = QDateTime(kDay, QTime(9, 0).addSecs(i));
-        b.cancel = i == 3;
-        b.mode = i == 2 ? QStringLiteral("Acct. Party") : QStringLiteral("Paid");
-        b.party = QStringLiteral("MO001");
-        insertBooking(db, b);
-    }
-    db::exec(db, "UPDATE Invoice SET CreateUser = 'ADMIN'");
-}
-
 // Saves a picture of the screen when TAMSELL_SCREENSHOT_DIR names a folder.
 void shoot(QWidget &w, const QString &name)
 {
@@ -75,7 +48,7 @@ private slots:
     void dailyOverall()
     {
         TEST_SERVER(server);
-        setUp(server, false);
+        setUpReportScreens(server, false);
         ui::MessageCapture messages;
         print::JobCapture jobs;
         DailyReportWindow w;
@@ -102,7 +75,7 @@ private slots:
     void cumulative()
     {
         TEST_SERVER(server);
-        setUp(server, true);
+        setUpReportScreens(server, true);
         QTemporaryDir exports;
         session().gstrExportFolder = exports.path();
         ui::MessageCapture messages;
@@ -127,7 +100,7 @@ private slots:
     void cancelled()
     {
         TEST_SERVER(server);
-        setUp(server, true);
+        setUpReportScreens(server, true);
         ui::MessageCapture messages;
         print::JobCapture jobs;
         CancelReportWindow w({screenargs::Scope::Individual, {}});
@@ -156,7 +129,7 @@ private slots:
     void outstanding()
     {
         TEST_SERVER(server);
-        setUp(server, true);
+        setUpReportScreens(server, true);
         ui::MessageCapture messages;
         print::JobCapture jobs;
         OutstandingWindow w;

@@ -1,9 +1,9 @@
-#include "reports/pagedwriter.h"
+#include "print/pagedwriter.h"
 #include "support/testmain.h"
 
 #include <QtTest>
 
-using namespace reports;
+using namespace print;
 
 class TstPagedWriter : public QObject {
     Q_OBJECT
@@ -14,8 +14,8 @@ private slots:
         QTest::addColumn<int>("flow");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("pages");  // rows per page
-        const int a = int(Flow::CheckBefore), b = int(Flow::AfterIfMore), b2 = int(Flow::AfterAlways),
-                  c = int(Flow::OffByOne), one = int(Flow::OnePage);
+        const int a = int(print::Flow::CheckBefore), b = int(print::Flow::AfterIfMore), b2 = int(print::Flow::AfterAlways),
+                  c = int(print::Flow::OffByOne), one = int(print::Flow::OnePage);
         const QList<std::tuple<const char *, int, int, const char *>> rows = {
             {"a 0", a, 0, "0"},       {"a L-1", a, 2, "2"},      {"a L", a, 3, "3"},
             {"a L+1", a, 4, "3 1"},   {"a 2L", a, 6, "3 3"},     {"a 2L+1", a, 7, "3 3 1"},
@@ -34,7 +34,7 @@ private slots:
         QFETCH(QString, pages);
         QStringList counts;
         int next = 0;
-        for (const PageRows &p : paginate({Flow(flow), 3}, rows)) {
+        for (const print::PageRows &p : print::paginate({print::Flow(flow), 3}, rows)) {
             QCOMPARE(p.first, next);  // pages follow each other without gaps
             next += p.count;
             counts << QString::number(p.count);
@@ -59,7 +59,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         auto layoutOf = [](print::LineDocument &) {
-            PagedLayout l;
+            print::PagedLayout l;
             l.heading = [](print::LineDocument &d, int page) { d.line(QStringLiteral("H%1").arg(page)); };
             l.row = [](print::LineDocument &d, int row) { d.line(QStringLiteral("r%1").arg(row + 1)); };
             l.pageClose = [](print::LineDocument &d) { d.line(QStringLiteral("---")); };
@@ -67,8 +67,8 @@ private slots:
             return l;
         };
         print::LineDocument full, part;
-        writePaged(full, {Flow::CheckBefore, 3}, 7, layoutOf(full));
-        writePaged(part, {Flow::CheckBefore, 3}, 7, layoutOf(part), first, last);
+        print::writePaged(full, {print::Flow::CheckBefore, 3}, 7, layoutOf(full));
+        print::writePaged(part, {print::Flow::CheckBefore, 3}, 7, layoutOf(part), first, last);
         const auto fullPages = full.pages();
         const auto partPages = part.pages();
         const int lastPage = last == 0 ? 3 : last;
@@ -80,6 +80,37 @@ private slots:
             for (int i = 0; i < a.size(); ++i) QCOMPARE(b[i].runs, a[i].runs);
         }
         QCOMPARE(part.toText().contains(QStringLiteral("END")), lastPage == 3);
+    }
+
+    // By position: a page breaks after the row that passes the position when another
+    // row follows (never after the last), each page with its heading, the end block last.
+    void byPosition_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("none") << 0 << "H END";
+        QTest::newRow("last row passes") << 4 << "H r1 r2|H r3 r4 END";
+        QTest::newRow("one more") << 5 << "H r1 r2|H r3 r4|H r5 END";
+    }
+    void byPosition()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, pages);
+        print::PagedLayout l;
+        l.heading = [](print::LineDocument &d, int) { d.line(QStringLiteral("H")); };
+        l.row = [](print::LineDocument &d, int row) { d.line(QStringLiteral("r%1").arg(row + 1), 1000); };
+        l.endBlock = [](print::LineDocument &d) { d.line(QStringLiteral("END")); };
+        print::LineDocument doc;
+        // A heading and two rows (each a line and 1000 twips) pass 2500 twips.
+        print::writePaged(doc, {print::Flow::AtPosition, 0, 2500}, rows, l);
+        QStringList texts;
+        for (const auto &page : doc.pages()) {
+            QStringList lines;
+            for (const auto &line : page.lines)
+                for (const auto &run : line.runs) lines << run.text;
+            texts << lines.join(' ');
+        }
+        QCOMPARE(texts.join('|'), pages);
     }
 };
 

@@ -128,6 +128,27 @@ private slots:
         QCOMPARE(db::scalar(f.main, "SELECT COUNT(*) FROM Invoice").toInt(), 2);
     }
 
+    // A failure other than a duplicate (here the booking's table lost a column) fails
+    // that booking alone: nothing of it is stored, its series is not advanced, and what
+    // the run booked before it stands.
+    void otherFailure_data() { testsupport::addEngineColumn(); }
+    void otherFailure()
+    {
+        TEST_SERVER(server);
+        Fixture f = fixture(server);
+        const QList<StatementBill> mo = statementBills(f.main, kBills, "MO");
+        QCOMPARE(int(bookStatementBill(f.ctx, mo[0], 5000000001LL).kind), int(StatementBookingResult::Kind::Booked));
+        db::exec(f.main, "ALTER TABLE Invoice DROP COLUMN Pickup");
+        const StatementBookingResult r = bookStatementBill(f.ctx, mo[1], 5000000002LL);
+        QCOMPARE(int(r.kind), int(StatementBookingResult::Kind::Failed));
+        QVERIFY(!r.message.isEmpty());
+        QCOMPARE(db::scalar(f.main, "SELECT COUNT(*) FROM Invoice").toInt(), 1);
+        QCOMPARE(db::scalar(f.config, "SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 5000000001")
+                     .toLongLong(),
+                 5000000001LL);
+        QCOMPARE(db::scalar(f.config, "SELECT ActiveStatus FROM InvoiceNoMaster WHERE InvoiceStartNo = 5000000001").toInt(), 0);
+    }
+
     // Counters booking from one number at once: it is stored once; every other counter is
     // refused ("Duplication Error" when it passed the check before the winner's insert).
     void concurrent_data() { testsupport::addEngineColumn(); }

@@ -1,11 +1,12 @@
-#include "reports/pagedwriter.h"
+#include "print/pagedwriter.h"
 
-namespace reports {
+namespace print {
 
 QList<PageRows> paginate(const PageFlow &flow, int rows)
 {
     QList<PageRows> pages;
-    if (flow.flow == Flow::OnePage || flow.rowsPerPage <= 0) return {PageRows{0, rows}};
+    if (flow.flow == Flow::OnePage || flow.flow == Flow::AtPosition || flow.rowsPerPage <= 0)
+        return {PageRows{0, rows}};
     int first = 0;
     int capacity = flow.flow == Flow::OffByOne ? flow.rowsPerPage + 1 : flow.rowsPerPage;
     while (rows - first > capacity) {
@@ -19,9 +20,27 @@ QList<PageRows> paginate(const PageFlow &flow, int rows)
     return pages;
 }
 
-void writePaged(print::LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout, int firstPage,
+namespace {
+void writeByPosition(LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout)
+{
+    if (layout.heading) layout.heading(doc, 1);
+    int page = 1;
+    for (int r = 0; r < rows; ++r) {
+        if (layout.row) layout.row(doc, r);
+        if (r + 1 < rows && doc.pageTwips() > flow.breakTwips) {
+            if (layout.pageClose) layout.pageClose(doc);
+            doc.newPage();
+            if (layout.heading) layout.heading(doc, ++page);
+        }
+    }
+    if (layout.endBlock) layout.endBlock(doc);
+}
+}  // namespace
+
+void writePaged(LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout, int firstPage,
                 int lastPage)
 {
+    if (flow.flow == Flow::AtPosition) return writeByPosition(doc, flow, rows, layout);
     const QList<PageRows> pages = paginate(flow, rows);
     if (lastPage <= 0 || lastPage > pages.size()) lastPage = pages.size();
     if (firstPage < 1) firstPage = 1;
@@ -51,4 +70,4 @@ QString endPageRefusal(qint64 start, qint64 end, int pages, const PageRangeTexts
     return {};
 }
 
-}  // namespace reports
+}  // namespace print

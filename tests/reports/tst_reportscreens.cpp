@@ -1,0 +1,241 @@
+#include "common/message.h"
+#include "print/printjob.h"
+#include "reports/frmbookingstmt.h"
+#include "reports/frmcollectionblocks.h"
+#include "reports/frmpaidstatement.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_screens.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+// The screens' fixture, the bookings made on one machine.
+void setUp(testsupport::TestServer &server, bool headOffice)
+{
+    setUpReportScreens(server, headOffice);
+    session().gstrCollectionScope = QStringLiteral("Overall");
+    db::exec(gcnMain(), "UPDATE Invoice SET MachineID = 'PC1'");
+}
+
+void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+
+// The reports' tables gone: every read fails.
+void breakDatabase() { db::exec(gcnMain(), "DROP TABLE Invoice"); }
+
+// A declared report of the fixture's bookings: number and amount, totalled.
+ReportDeclaration numbersDeclaration(QList<QVariantList> *activated)
+{
+    ReportDeclaration d;
+    d.objectName = QStringLiteral("frmNumbers");
+    d.title = QStringLiteral("Numbers");
+    Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
+    Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Branch Code"));
+    branch.fill = [](QSqlDatabase cn, const FilterValues &) {
+        QStringList out;
+        QSqlQuery q = db::exec(cn, "SELECT DISTINCT BranchCode FROM Invoice ORDER BY BranchCode");
+        while (q.next()) out << q.value(0).toString();
+        return out;
+    };
+    branch.required = true;
+    branch.requiredText = QStringLiteral("Select Branch");
+    d.filters = {from, branch};
+    d.definition.columns = {{QStringLiteral("Consignment No"), 300, Align::Left, Format::Integer, QStringLiteral("n")},
+                            {QStringLiteral("Amount"), 1200, Align::Right, Format::Money, QStringLiteral("a"), {}, true}};
+    d.definition.shape.totalCaptionColumn = 0;
+    d.read = [def = d.definition](QSqlDatabase cn, const FilterValues &v) {
+        ReportQuery q;
+        q.select = QStringLiteral("SELECT ConsignmentNo AS n, Amount AS a FROM Invoice");
+        q.dayColumn = QStringLiteral("BookingDate");
+        q.from = q.to = v.from;
+        q.conditions = {{QStringLiteral("BranchCode = ?"), v.text(QStringLiteral("cboBranch"))}};
+        q.tail = QStringLiteral("ORDER BY ConsignmentNo");
+        ReportResult r;
+        r.grid = run(cn, def, q);
+        r.empty = r.grid.rows.isEmpty();
+        return r;
+    };
+    d.emptyPreview = {QStringLiteral("Nothing on %1"), QStringLiteral("Preview")};
+    d.excelFile = [](const FilterValues &v) { return QStringLiteral("Numbers_") + v.from.toString(QStringLiteral("dd-MMM")); };
+    d.rowAction = [activated](const FilterValues &, const QVariantList &row) { activated->append(row); };
+    return d;
+}
+}  // namespace
+
+class TstReportScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
+        resetSession();
+    }
+
+    // A declared screen by keyboard: the road fills the list, a required list refuses a
+    // blank, Preview shows the grid with its total, Enter and a double-click on a data row
+    // run the row action (the total row does not), Excel writes the shown grid, and an
+    // empty day is told with its date, the grid shown before staying.
+    void declaredScreen_data() { testsupport::addEngineColumn(); }
+    void declaredScreen()
+    {
+        TEST_SERVER(server);
+        setUp(server, true);
+        QTemporaryDir exports;
+        session().gstrExportFolder = exports.path();
+        ui::MessageCapture messages;
+        QList<QVariantList> activated;
+        ReportScreen w(nullptr, numbersDeclaration(&activated));
+        auto *branch = static_cast<QComboBox *>(w.filterControl(QStringLiteral("cboBranch")));
+        w.dtpFromDate->setDate(kDay);
+        enter(w.dtpFromDate);
+        QCOMPARE(branch->count(), 1);
+        enter(branch);
+        QCOMPARE(messages.last().text, QStringLiteral("Select Branch"));
+        w.cmdPreview_Click();
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY(w.msgReportPreview->isHidden());
+        branch->setCurrentIndex(0);
+        w.cmdPreview_Click();
+        QCOMPARE(w.grid()->gridRows(), 1 + 3 + 1 + 1);
+        QCOMPARE(w.grid()->text(4, 1), QStringLiteral("300.00"));
+        w.msgReportPreview->setCurrentIndex(w.grid()->index(1, 0));
+        enter(w.msgReportPreview);
+        QCOMPARE(activated.size(), 1);
+        QCOMPARE(activated[0].value(0).toLongLong(), 7002LL);
+        w.msgReportPreview->setCurrentIndex(w.grid()->index(4, 0));
+        enter(w.msgReportPreview);
+        emit w.msgReportPreview->doubleClicked(w.grid()->index(2, 1));
+        QCOMPARE(activated.size(), 2);
+        QCOMPARE(activated[1].value(0).toLongLong(), 7003LL);
+        const QString file = w.cmdExcel_Click();
+        QVERIFY(file.endsWith(QStringLiteral("Numbers_10-Dec.xlsx")));
+        QVERIFY(QFile::exists(file));
+        w.dtpFromDate->setDate(kDay.addDays(1));
+        w.cmdPreview_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("Nothing on 11-Dec-2026"));
+        QCOMPARE(w.grid()->gridRows(), 6);  // the day shown before stays
+    }
+
+    // The filters keep their places when the grid appears, and no header is cut.
+    void layout()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        setUp(server, true);
+        ui::MessageCapture messages;
+        QList<QVariantList> activated;
+        ReportScreen w(nullptr, numbersDeclaration(&activated));
+        w.show();
+        QCoreApplication::processEvents();
+        auto *branch = static_cast<QComboBox *>(w.filterControl(QStringLiteral("cboBranch")));
+        const QPoint before = branch->mapTo(&w, QPoint());
+        const QPoint buttons = w.cmdPreview->mapTo(&w, QPoint());
+        w.dtpFromDate->setDate(kDay);
+        enter(w.dtpFromDate);
+        branch->setCurrentIndex(0);
+        w.cmdPreview_Click();
+        QCoreApplication::processEvents();
+        QVERIFY(w.msgReportPreview->isVisible());
+        QCOMPARE(branch->mapTo(&w, QPoint()), before);
+        QCOMPARE(w.cmdPreview->mapTo(&w, QPoint()), buttons);
+        // A column narrower than its caption (300 twips) is widened to it.
+        QHeaderView *header = w.msgReportPreview->horizontalHeader();
+        for (int c = 0; c < w.grid()->columnCount(); ++c)
+            QVERIFY2(w.msgReportPreview->columnWidth(c) >= header->sectionSizeHint(c), qPrintable(QString::number(c)));
+    }
+
+    // The paid statement (declared): the road from the From date to the branch list,
+    // its empty texts, and a failed read told once under the company's name, nothing printed.
+    void paidStatement_data() { testsupport::addEngineColumn(); }
+    void paidStatement()
+    {
+        TEST_SERVER(server);
+        setUp(server, true);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        PaidStatementWindow w;
+        w.dtpFromDate->setDate(kDay);
+        enter(w.dtpFromDate);
+        w.dtpToDate->setDate(kDay);
+        enter(w.dtpToDate);
+        QCOMPARE(w.cboBranch->count(), 1);
+        w.cmdPreview_Click();
+        QVERIFY(w.grid()->dataRows() > 0);
+        w.cmdPrint_Click();
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(jobs.jobs[0].request.paperForm, QStringLiteral("ZVN3"));
+        w.dtpToDate->setDate(kDay.addDays(1));
+        w.dtpFromDate->setDate(kDay.addDays(1));
+        w.cboBranch->setCurrentIndex(-1);
+        w.cmdPreview_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Records in  11-Dec-2026."));
+        QCOMPARE(messages.last().title, QStringLiteral("Report Preview"));
+        w.cmdPrint_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("There is no Record in 11-Dec-2026"));
+        enter(w.dtpToDate);
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Branch Details"));
+        breakDatabase();
+        messages.clear();
+        w.cmdPrint_Click();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.last().title, QStringLiteral("Zavonex Couriers"));
+        QCOMPARE(jobs.jobs.size(), 1);
+    }
+
+    // The daily paid statement (declared): a branch may not print; the head office prints ZVN2.
+    void bookingStatement_data() { testsupport::addEngineColumn(); }
+    void bookingStatement()
+    {
+        TEST_SERVER(server);
+        setUp(server, false);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        BookingStmtWindow w;
+        QCOMPARE(w.objectName(), QStringLiteral("frmBookingStmt"));
+        QCOMPARE(w.msgReportPreview->objectName(), QStringLiteral("msgGrid"));
+        w.dtpDate->setDate(kDay);
+        w.cmdView_Click();
+        QVERIFY(w.grid()->dataRows() > 0);
+        w.cmdPrint_Click();
+        QCOMPARE(messages.last().text, kPrintInBranchText);
+        QCOMPARE(jobs.jobs.size(), 0);
+        session().gblnHeadOffice = true;
+        w.cmdPrint_Click();
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(jobs.jobs[0].request.paperForm, QStringLiteral("ZVN2"));
+    }
+
+    // The system-wise collection's print when the database fails: told once under the
+    // company's name, nothing printed, the grid as it was.
+    void systemWisePrintFailure_data() { testsupport::addEngineColumn(); }
+    void systemWisePrintFailure()
+    {
+        TEST_SERVER(server);
+        setUp(server, true);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        CollectionBlocksWindow w(CollectionBlocksWindow::Kind::System);
+        w.dtpCollectionDate->setDate(kDay);
+        w.cmdView->click();
+        const int rows = w.grid()->gridRows();
+        QVERIFY(rows > 1);
+        breakDatabase();
+        w.cmdPrint_Click();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.last().title, QStringLiteral("Zavonex Couriers"));
+        QCOMPARE(int(messages.last().icon), int(ui::Icon::Critical));
+        QCOMPARE(jobs.jobs.size(), 0);
+        QCOMPARE(w.grid()->gridRows(), rows);
+    }
+};
+
+TAMSELL_TEST(TstReportScreens)
+#include "tst_reportscreens.moc"
