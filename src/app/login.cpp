@@ -46,13 +46,10 @@ std::optional<QSqlRecord> activeUser(QSqlDatabase cn, const QString &user, const
 }
 }  // namespace
 
-QString centreListEntry(const QString &name, const QString &code)
+QString Centre::listText() const
 {
     return fit(name, 30) + QLatin1Char('|') + fit(code, 15);
 }
-
-QString centreCodeOf(const QString &entry) { return entry.right(15).trimmed(); }
-QString centreNameOf(const QString &entry) { return entry.left(30).trimmed(); }
 
 PasswordStepResult passwordStep(Session &s, QSqlDatabase cn, const QString &userIn, const QString &passwordIn)
 {
@@ -82,7 +79,7 @@ PasswordStepResult passwordStep(Session &s, QSqlDatabase cn, const QString &user
                            QStringLiteral("SELECT SUB_BRANCH_CODE, SUB_BRANCH_NAME FROM TBL_SUB_BRANCH_MASTER "
                                           "WHERE BRANCH_CODE = ? AND ACTIVE_STATUS = 1 ORDER BY SUB_BRANCH_CODE"),
                            {branchCode});
-    while (q.next()) r.centres << centreListEntry(q.value(1).toString(), q.value(0).toString());
+    while (q.next()) r.centres << Centre{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
     if (r.centres.isEmpty()) {
         s.gstrCentreCode = branchCode;
         s.gstrCentreName = branchName;
@@ -97,7 +94,7 @@ PasswordStepResult passwordStep(Session &s, QSqlDatabase cn, const QString &user
 }
 
 OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QString &passwordIn, bool centreFlag,
-                    const QString &chosenCentre)
+                    const std::optional<Centre> &chosenCentre)
 {
     OkStepResult r;
     const QString user = userIn.trimmed(), password = passwordIn.trimmed();
@@ -122,12 +119,12 @@ OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QS
     s.gstrLoginUser = user;
     s.gstrUserBranchCode = row->value(2).toString();
     if (centreFlag) {
-        if (chosenCentre.isEmpty()) {
+        if (!chosenCentre) {
             r.message = QStringLiteral("Select Your Colllection Centre Name");
             r.focus = LoginFocus::CentreList;
             return r;
         }
-        const QString code = centreCodeOf(chosenCentre);
+        const QString code = chosenCentre->code;
         // The user's own branch first when a centre code stands in several branches.
         const auto centre = db::firstRow(cn,
                                          QStringLiteral("SELECT BRANCH_TYPE, BRANCH_CODE FROM TBL_SUB_BRANCH_MASTER "
@@ -140,7 +137,7 @@ OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QS
             return r;
         }
         s.gstrCentreCode = code;
-        s.gstrCentreName = centreNameOf(chosenCentre);
+        s.gstrCentreName = chosenCentre->name;
         s.gstrOfficeType = centre->value(0).toString();
         s.gstrCentreBranchCode = centre->value(1).toString();
     } else {
@@ -377,7 +374,7 @@ void LoginWindow::onPasswordEnter()
     m_centres->clear();
     m_centreFlag = r.centreFlag;
     if (r.centreFlag) {
-        m_centres->addItems(r.centres);
+        for (const Centre &c : r.centres) m_centres->addItem(c.listText(), QVariant::fromValue(c));
         m_centres->setCurrentIndex(-1);
         m_centres->setEnabled(true);
     } else {
@@ -402,8 +399,9 @@ void LoginWindow::onOk()
 {
     OkStepResult r;
     try {
-        r = okStep(session(), gcnConfig(), m_user->text(), m_password->text(), m_centreFlag,
-                   m_centres->currentIndex() >= 0 ? m_centres->currentText() : QString());
+        std::optional<Centre> chosen;
+        if (m_centres->currentIndex() >= 0) chosen = m_centres->currentData().value<Centre>();
+        r = okStep(session(), gcnConfig(), m_user->text(), m_password->text(), m_centreFlag, chosen);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -13,10 +15,13 @@ struct Session;
 // Login of the operator and binding of the PC to its branch and centre.
 namespace app {
 
-// "name (30) | code (15)" as the centre list shows it, and back.
-QString centreListEntry(const QString &name, const QString &code);
-QString centreCodeOf(const QString &entry);
-QString centreNameOf(const QString &entry);
+// A collection centre of the login branch; the list shows it as "name (30) | code (15)"
+// and keeps the values themselves with the row.
+struct Centre {
+    QString code, name;
+    QString listText() const;
+    bool operator==(const Centre &) const = default;
+};
 
 enum class LoginFocus { None, UserName, Password, CentreList, Ok };
 
@@ -25,7 +30,7 @@ struct PasswordStepResult {
     QString message;
     LoginFocus focus = LoginFocus::None;
     QString branchText;    // "code|name"
-    QStringList centres;   // list entries, ordered by code
+    QList<Centre> centres;  // ordered by code
     bool centreFlag = false;
 };
 // Enter in the password field: checks the user and prepares branch and centres.
@@ -41,7 +46,7 @@ struct OkStepResult {
 // OK: the full check, the binding to this PC and the login's session values,
 // the rights and the paper forms. The main window is the caller's.
 OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &user, const QString &password, bool centreFlag,
-                    const QString &chosenCentre);
+                    const std::optional<Centre> &chosenCentre);
 
 // Rights of gstrLoginUser from LoginMaster.
 void LoadUserRights(Session &s, QSqlDatabase cn);
@@ -89,3 +94,5 @@ private:
 };
 
 }  // namespace app
+
+Q_DECLARE_METATYPE(app::Centre)

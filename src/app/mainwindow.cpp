@@ -71,19 +71,19 @@ void runMenuCommand(const QString &name, QWidget *parent)
         }
     }
     if (e->special == Special::MfBookingKeep) s.gintMfBookingStatus = s.gintMfBookingStatus == 1 ? 1 : 0;
-    for (auto it = e->values.cbegin(); it != e->values.cend(); ++it) setSessionValue(s, it.key(), it.value());
+    if (e->args.mfBookingStatus) s.gintMfBookingStatus = *e->args.mfBookingStatus;
     QMap<QString, QString> props = e->properties;
     if (e->special == Special::Statement) {
         const QString date = statementDefaultDate(s.gstrMonthDb, QDate::currentDate());
         props.insert(QStringLiteral("dtpFromDate.date"), date);
         props.insert(QStringLiteral("dtpToDate.date"), date);
     }
-    ScreenRegistry::instance().open(e->name, e->screen, e->modal, props, parent);
+    ScreenRegistry::instance().open(e->name, e->screen, e->modal, e->args, props, parent);
 }
 
 void showPodFormReprint(QWidget *parent)
 {
-    ScreenRegistry::instance().open({}, QStringLiteral("frmPODFormReprint"), true, {}, parent);
+    ScreenRegistry::instance().open({}, QStringLiteral("frmPODFormReprint"), true, {}, {}, parent);
 }
 
 void showComputerManifest(QWidget *parent)
@@ -93,9 +93,9 @@ void showComputerManifest(QWidget *parent)
         ui::showMessage(kScreenNotAvailable, {}, ui::Icon::Information, ui::Buttons::Ok, parent);
         return;
     }
-    session().gstrManifestMode = QStringLiteral("Computer");
-    reg.open({}, QStringLiteral("frmMCManifest"), true, {{QStringLiteral("lblTitle.text"), QStringLiteral("Computer Manifest")}},
-             parent);
+    screenargs::ScreenArgs args;
+    args.manifest = {screenargs::ManifestMode::Computer, screenargs::ManifestType::Unset, QStringLiteral("Computer Manifest")};
+    reg.open({}, QStringLiteral("frmMCManifest"), true, args, {}, parent);
 }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)

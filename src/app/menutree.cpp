@@ -14,19 +14,20 @@ namespace {
 // (T top menu, TC top-level command, S submenu, C command, - separator), control
 // name, caption, screen, "modal"/"modeless", options: hidden (hidden at start),
 // ho (head-office only), nA..nD (operator-name prompt), sp=... (special command),
-// v:NAME=VALUE (session value set), p:OBJECT.PROPERTY=VALUE (screen property set;
-// "@N@" stands for N blanks).
+// v:NAME=VALUE (a value of the screen's argument), title=TEXT (the title the screen
+// shows and prints), caption=TEXT (its window caption), p:OBJECT.PROPERTY=VALUE (a
+// control's visible, left or text set after the load); "@N@" stands for N blanks.
 const char *const kTree = R"TREE(
 T|mnuBooking|&Booking     |||
 >S|mnuCounterBook|&Counter Booking|||
 >>C|mnu_InvoicePrePrinted_Form|Pre Printed Form|frmInvBooking|modeless|hidden;nB
 >>C|mnu_Booking_weight|Pre Printed Form - Weigh Scale|frmInvBookingWeight|modeless|hidden;nC
 >>C|mnu_Booking_Manifest|Pre Printed Form - Manifest|frmInvBookingConcession|modeless|hidden;nC;sp=mfkeep
->>C|mnu_preprint_concession|Pre Printed Form|frmInvBookingConcession|modal|nD;v:gintMfBookingStatus=0
->>C|mnu_Inv_ManualBooking|Manual Booking|frmInvBookingManualNo|modal|nD;v:gintMfBookingStatus=0;v:gblnCashBulkMenu=False
+>>C|mnu_preprint_concession|Pre Printed Form|frmInvBookingConcession|modal|nD;v:mfBookingStatus=0
+>>C|mnu_Inv_ManualBooking|Manual Booking|frmInvBookingManualNo|modal|nD;v:mfBookingStatus=0;v:cashBulkMenu=False
 >>C|mnu_BB_Credit|Bulk Booking - Credit|frmCreditBulk|modal|ho
 >>C|mnu_Bulk_Booking|Bulk Booking - New|frmCreditBullk2|modal|ho
->>C|mnu_ORV_Booking|ORV Booking|frmInvORVBooking|modal|nD;v:gintMfBookingStatus=0;v:gblnCashBulkMenu=False
+>>C|mnu_ORV_Booking|ORV Booking|frmInvORVBooking|modal|nD;v:mfBookingStatus=0;v:cashBulkMenu=False
 >>-|mnu_CounterLine2||||hidden
 >>C|mnu_Apps_Booking|Apps Booking|frmMobBooking|modeless|hidden;nA
 >>C|mnu_apps_manifest|Apps Manifest|frmAppsMF|modeless|hidden;nA
@@ -37,7 +38,7 @@ T|mnuBooking|&Booking     |||
 >>-|mnu_Sep6||||
 >>C|mnu_Cash_bulkbooking|Cash Bulk Booking|frmCityInvBookingWeight|modeless|hidden;nB
 >>C|mnu_BulkBooking|Bulk Booking|||hidden;sp=none
->>C|mnu_bulkBooking_SameParty|Bulk Booking - Same Party|frmBulkSameParty|modal|hidden;v:gblnCashBulkMenu=False
+>>C|mnu_bulkBooking_SameParty|Bulk Booking - Same Party|frmBulkSameParty|modal|hidden;v:cashBulkMenu=False
 >>-|mnu_CounterLine42||||hidden
 >>C|mnu_Bulk_Booking_Print|Bulk Booking Print|frmBulkBkgPrint|modal|
 >>C|mnu_BulkBooking_Label|Bulk Booking - Label Print|frmLabelPrint|modeless|ho
@@ -55,7 +56,7 @@ T|mnuBooking|&Booking     |||
 >C|mnu_acct_Reprint|Acct POD Print|frmPodPrintAcct|modal|
 >C|mnu_bulk_pod_Print|Bulk POD Print|||sp=none
 >C|mnu_CashBill|Cash Bill Reprint|frmCashReprint|modal|
->C|mnuBillCancel|Counter Booking Cancel|frmReprint|modal|ho;sp=billcancel;v:gblnBillCancel=True;p:windowTitle=Invoice - Bill Cancel;p:cmdCancel.visible=True;p:cmdPrint.visible=False;p:lblNewConsignNo.visible=False;p:txtNewConsignNo.visible=False
+>C|mnuBillCancel|Counter Booking Cancel|frmReprint|modal|ho;sp=billcancel;v:billCancel=True;caption=Invoice - Bill Cancel;p:cmdCancel.visible=True;p:cmdPrint.visible=False;p:lblNewConsignNo.visible=False;p:txtNewConsignNo.visible=False
 >C|mnu_cashbulk|Cash Bill Bulk Booking|frmWhiteSlipPrint|modal|
 >-|mnuBookingSep3||||
 >C|MNU_MASS_BOOKING|Mass Booking (Auto Manifest) |frmInvMassBooking|modal|hidden
@@ -65,7 +66,7 @@ T|mnuBooking|&Booking     |||
 >C|mnu_pickup_entry|Pickup Entry|frmPickupEntry|modal|
 >C|mnu_coll_Rpt|Collection Report|frmDailyCollectionRpt|modal|
 >C|mnu_format_print|Daily Statement Format Print|frmDailyFormat|modal|
->C|mnu_party_Correction|Party Correction|frmPartyCorrection|modal|sp=partycorrection;v:gstrCorrectionMode=Acct. Party
+>C|mnu_party_Correction|Party Correction|frmPartyCorrection|modal|sp=partycorrection;v:correctionMode=Acct. Party
 >C|mnu_change_password|Change Password|frmChangePasswd|modal|
 >C|mnu_Attendance_Entry|Attendance Entry|frmAttendanceEntry|modal|
 >C|mnu_attendance_report|Attendance Report|frmAttendanceReport|modal|
@@ -74,40 +75,40 @@ T|mnuQuery|   &Query|||
 >-|mnuQuerySep1||||
 >C|mnuManifestQuery|Manifest Query|frmManifestQuery|modal|
 T|mnu_BranchOMF|      Branch Outgoing Manifest|||
->C|mnu_branch_mf|Scanner Manifest|frmManifest_BarCodeNo|modal|v:gstrManifestMode=Computer;v:gstrManifestType=Normal
->C|mnu_omf_reprint|Manifest Reprint|frmManifestReprint|modal|v:gstrManifestType=ManifestRePrint
+>C|mnu_branch_mf|Scanner Manifest|frmManifest_BarCodeNo|modal|v:manifestMode=Computer;v:manifestType=Normal
+>C|mnu_omf_reprint|Manifest Reprint|frmManifestReprint|modal|v:manifestType=ManifestRePrint
 >C|mnu_Branch_hotc_entry|HOTC Weight Entry|frmHotcWeightEntry|modal|
 T|mnuManifest|      Outgoing &Manifest      |||
 >S|mnu_Manifest_MFNo_Barcode|&Scanner Manifest - M.F No BarCode|||
->>C|mnu_Scanner_MFNo_Barcode|Scanner Manifest|frmManifest_BarCodeNo|modal|v:gstrManifestMode=Computer;v:gstrManifestType=Normal
+>>C|mnu_Scanner_MFNo_Barcode|Scanner Manifest|frmManifest_BarCodeNo|modal|v:manifestMode=Computer;v:manifestType=Normal
 >>-|mnu_Manifest_Barcode_Bulk||||
->>C|mnuScannerMFMoreDocs|Scanner Manifest - More than 35 Docs|frmScannerManifest35Docs|modeless|v:gstrManifestMode=Computer;v:gstrManifestType=Normal
->>C|mnu_orvmanifest|Scanner Manifest -More than 35 - ORV|frmOrvManifest|modeless|v:gstrManifestMode=Computer;v:gstrManifestType=Normal
+>>C|mnuScannerMFMoreDocs|Scanner Manifest - More than 35 Docs|frmScannerManifest35Docs|modeless|v:manifestMode=Computer;v:manifestType=Normal
+>>C|mnu_orvmanifest|Scanner Manifest -More than 35 - ORV|frmOrvManifest|modeless|v:manifestMode=Computer;v:manifestType=Normal
 >>-|mnuScannerMF35Docs||||
->>C|mnu_ScannerManifest_Barcode_Bulk|Scanner Manifest - Bulk Print|frmManifest_BarCodeBulk|modal|v:gstrManifestMode=Computer;v:gstrManifestType=Bulk
+>>C|mnu_ScannerManifest_Barcode_Bulk|Scanner Manifest - Bulk Print|frmManifest_BarCodeBulk|modal|v:manifestMode=Computer;v:manifestType=Bulk
 >-|mnuManifestSep1||||
 >S|mnu_outgoing_MFNo_AutoGenerate|Scanner Manifest - M.F No. Auto Generate|||
->>C|mnuScannerManifest|Scanner Manifest|frmScannerManifest|modal|v:gstrManifestMode=Computer;v:gstrManifestType=Normal
+>>C|mnuScannerManifest|Scanner Manifest|frmScannerManifest|modal|v:manifestMode=Computer;v:manifestType=Normal
 >>-|mnuManifestSep11||||
->>C|mnu_Scanner_MF_MoreThan|Scanner Manifest - More than 35 Docs|frmScannerManifest35|modal|v:gstrManifestMode=Computer;v:gstrManifestType=Normal
+>>C|mnu_Scanner_MF_MoreThan|Scanner Manifest - More than 35 Docs|frmScannerManifest35|modal|v:manifestMode=Computer;v:manifestType=Normal
 >>-|mnu_MF_Line1||||
->>C|mnu_Manifest_BulkPrint|Scanner Manifest - Bulk|frmScannerManifestBulk|modal|v:gstrManifestMode=Computer;v:gstrManifestType=Bulk
+>>C|mnu_Manifest_BulkPrint|Scanner Manifest - Bulk|frmScannerManifestBulk|modal|v:manifestMode=Computer;v:manifestType=Bulk
 >-|mnuManifestSep2||||
 >S|mnu_OutHotc_Manifest|&HOTC Manifest|||
->>C|mnuHODCManifest|HOTC Manifest|frmMCManifest|modal|v:gstrManifestMode=HOTC;v:gstrManifestType=Normal;p:windowTitle=HOTC Manifest;p:lblTitle.text=HOTC Manifest
+>>C|mnuHODCManifest|HOTC Manifest|frmMCManifest|modal|v:manifestMode=HOTC;v:manifestType=Normal;caption=HOTC Manifest;title=HOTC Manifest
 >>-|mnu_Sep7||||
->>C|mnu_HOTC_MF_Scanner|HOTC - Manifest Scanner|frmHotcMFScan|modal|v:gstrManifestMode=HOTC;v:gstrManifestType=Normal
->>C|mnu_hotc_weighingscale|HOTC - Manifest Scanner - Weighing Scale|frmScaleHotcMFScan|modal|v:gstrManifestMode=HOTC;v:gstrManifestType=Normal
->>C|mnu_Hotc_New_Scale|HOTC - Manifest Scanner - New Weighing Scale|frmScaleHotcMFScan2|modal|v:gstrManifestMode=HOTC;v:gstrManifestType=Normal
+>>C|mnu_HOTC_MF_Scanner|HOTC - Manifest Scanner|frmHotcMFScan|modal|v:manifestMode=HOTC;v:manifestType=Normal
+>>C|mnu_hotc_weighingscale|HOTC - Manifest Scanner - Weighing Scale|frmScaleHotcMFScan|modal|v:manifestMode=HOTC;v:manifestType=Normal
+>>C|mnu_Hotc_New_Scale|HOTC - Manifest Scanner - New Weighing Scale|frmScaleHotcMFScan2|modal|v:manifestMode=HOTC;v:manifestType=Normal
 >-|mnuManifestSep3||||
 >S|mnu_ManualManifest|Manual Mani&fest|||
->>C|mnuManualManifest|Manual Manifest-Docs|frmManualManifest|modal|v:gstrManifestMode=Manual
+>>C|mnuManualManifest|Manual Manifest-Docs|frmManualManifest|modal|v:manifestMode=Manual
 >>-|mnu_ManifestLine9||||
->>C|mnu_HotcManualManifest|Manual Manifest - HOTC|frmManualHotcManifest|modal|v:gstrManifestMode=Manual;v:gstrManifestType=Normal
+>>C|mnu_HotcManualManifest|Manual Manifest - HOTC|frmManualHotcManifest|modal|v:manifestMode=Manual;v:manifestType=Normal
 >-|mnuManifestSepBulk1||||
->C|mnu_OutgoingMF_Reprint|Outgoing Manifest Bulk Print|frmManifestBulkPrint|modal|v:gstrManifestMode=Computer;v:gstrManifestType=Bulk
+>C|mnu_OutgoingMF_Reprint|Outgoing Manifest Bulk Print|frmManifestBulkPrint|modal|v:manifestMode=Computer;v:manifestType=Bulk
 >-|mnu_ManifestLine8||||
->C|mnu_HotcManifest_Print|HOTC &Manifest Print|frmMFHotcPrint|modal|v:gstrManifestMode=HOTC
+>C|mnu_HotcManifest_Print|HOTC &Manifest Print|frmMFHotcPrint|modal|v:manifestMode=HOTC
 >-|mnu_ManifestLine10||||
 >C|mnu_booking_doc_wgt_entry|Booking Docs Weight Entry|frmBookingDocWgtEntry|modal|
 >C|mnu_HotcWeightEntry|HOTC &Weight Entry|frmHotcWeightEntry|modal|
@@ -116,17 +117,17 @@ T|mnuManifest|      Outgoing &Manifest      |||
 T|mnuCollectionReport|    &Collection Report|||
 >C|mnuCollectionStatus|Overall Collection|frmCollectionStatus|modal|
 >-|mnuCollectionReportSep1||||
->C|mnuOverallUserCollection|Overall User Collection|frmUserCollection|modal|v:gstrCollectionScope=Overall;p:lblCaption.text=Overall User Collection
+>C|mnuOverallUserCollection|Overall User Collection|frmUserCollection|modal|v:collectionScope=Overall;title=Overall User Collection
 >-|mnuCollectionReportSep2||||
->C|mnuUserCollection|User Collection|frmUserCollection|modal|v:gstrCollectionScope=Individual;p:lblCaption.text=User Collection
->C|mnu_systemwise_collection|Systemwise Collection Report|frmSystemWiseCollectionReport|modal|v:gstrCollectionScope=Overall;p:lblCaption.text=Overall System Wise Collection
+>C|mnuUserCollection|User Collection|frmUserCollection|modal|v:collectionScope=Individual;title=User Collection
+>C|mnu_systemwise_collection|Systemwise Collection Report|frmSystemWiseCollectionReport|modal|v:collectionScope=Overall;title=Overall System Wise Collection
 >-|mnuCollectionReportSep3||||
 >C|mnuDenomination|Denomination|frmDenomination|modal|hidden
 T|mnu_Branch_Reports|  Branch Reports|||
 >C|mnu_br_06|Over All Collection Report|||sp=none
->C|mnu_br_07|Paid Statement|frmBookingReport|modal|sp=statement;v:gstrTransactionMode=Paid;p:lblTitle.text=Paid Statement
->C|mnu_br_08|Acct Statement Overall|frmBookingReport|modal|sp=statement;v:gstrTransactionMode=Acct. Party;v:gblnBranchWise=False;p:lblTitle.text=A/C. Party Statement
->C|mnu_br_09|Acct Statement Branchwise|frmBookingReportBranch|modal|v:gstrTransactionMode=Acct. Party;v:gblnBranchWise=True
+>C|mnu_br_07|Paid Statement|frmBookingReport|modal|sp=statement;v:transactionMode=Paid;title=Paid Statement
+>C|mnu_br_08|Acct Statement Overall|frmBookingReport|modal|sp=statement;v:transactionMode=Acct. Party;v:branchWise=False;title=A/C. Party Statement
+>C|mnu_br_09|Acct Statement Branchwise|frmBookingReportBranch|modal|v:transactionMode=Acct. Party;v:branchWise=True
 >C|mnu_br_01|Booking ConNo Report|frmBookingNoReport|modal|
 >C|mnu_br_02|Daily Overall Report|frmDailyReport|modal|
 >C|mnu_br_03|Daily Paid Statement|frmBookingStmt|modal|
@@ -136,7 +137,7 @@ T|mnu_Branch_Reports|  Branch Reports|||
 >C|mnu_branch_mf_rpt|Manifest Report|frmBranchRpt|modal|
 T|mnuReports|    &Reports|||
 >S|mnu_Statments|Daily Statements|||
->>C|mnuPaidStatement|&Paid Statement|frmBookingReport|modal|sp=statement;v:gstrTransactionMode=Paid;p:lblTitle.text=Paid Statement
+>>C|mnuPaidStatement|&Paid Statement|frmBookingReport|modal|sp=statement;v:transactionMode=Paid;title=Paid Statement
 >>C|mnu_paid_new|Paid Statement New Format|frmPaidStatement|modal|
 >>C|mnu_concession_report|Concession Report|frmConcessionReport|modal|
 >>C|mnu_Orv_premium_rpt|Orvane Report|frmOrvPremiumReport|modal|
@@ -149,15 +150,15 @@ T|mnuReports|    &Reports|||
 >>C|mnu_SP_Log|Set Pieces Correction Log Rpt|frmSetPiecesLogRpt|modal|
 >>-|mnuReportsSep1||||
 >>S|mnuAccountParty|&Account Party Statement|||
->>>C|mnuOverall|Overall Statement|frmBookingReport|modal|sp=statement;v:gstrTransactionMode=Acct. Party;v:gblnBranchWise=False;p:lblTitle.text=A/C. Party Statement
+>>>C|mnuOverall|Overall Statement|frmBookingReport|modal|sp=statement;v:transactionMode=Acct. Party;v:branchWise=False;title=A/C. Party Statement
 >>>-|mnuAccountPartySep1||||
->>>C|mnuBranchWise|Branch-Wise Statement|frmBookingReportBranch|modal|v:gstrTransactionMode=Acct. Party;v:gblnBranchWise=True
+>>>C|mnuBranchWise|Branch-Wise Statement|frmBookingReportBranch|modal|v:transactionMode=Acct. Party;v:branchWise=True
 >>-|mnuReportsSep2||||
->>C|mnuNotPaid|&Not Paid Statement|frmBookingReport|modal|sp=statement;v:gstrTransactionMode=Not Paid;p:lblTitle.text=Not Paid Statement
+>>C|mnuNotPaid|&Not Paid Statement|frmBookingReport|modal|sp=statement;v:transactionMode=Not Paid;title=Not Paid Statement
 >>-|mnuReportsSep3||||
->>C|mnuIOC|&I.O.C  Statement|frmBookingReport|modal|sp=statement;v:gstrTransactionMode=I.O.C.;p:lblTitle.text=I.O.C. Statement
+>>C|mnuIOC|&I.O.C  Statement|frmBookingReport|modal|sp=statement;v:transactionMode=I.O.C.;title=I.O.C. Statement
 >>-|mnuReportsSep4||||
->>C|mnuToPay|&To Pay Statement|frmBookingReport|modal|sp=statement;v:gstrTransactionMode=To Pay;p:lblTitle.text=To Pay Statement
+>>C|mnuToPay|&To Pay Statement|frmBookingReport|modal|sp=statement;v:transactionMode=To Pay;title=To Pay Statement
 >>C|mnu_book_rpt|Booking ConsignNo Report|frmBookingNoReport|modal|
 >>C|mnu_daily_over_rpt|Daily Overall Report|frmDailyReport|modal|
 >>C|mnu_Daily_Cumulative_Report|Daily Cumulative Report|frmHODailyReport|modal|
@@ -170,9 +171,9 @@ T|mnuReports|    &Reports|||
 >>C|mnu_BulkDate_Print|Bulk Booking Datewise Print|frmBulkDatePrint|modal|
 >-|mnuManifestSep13||||
 >S|mnuCancelReport|&Cancel Report|||
->>C|mnuOverallCancel|Overall Report|frmCancelReport|modal|v:gstrCancelScope=Overall;p:lblCaption.text=Invoice Bill - Overall Cancel Report
+>>C|mnuOverallCancel|Overall Report|frmCancelReport|modal|v:cancelScope=Overall;title=Invoice Bill - Overall Cancel Report
 >>-|mnuReportsSep6||||
->>C|mnuUserCancel|Individual Cancel Report|frmCancelReport|modal|v:gstrCancelScope=Individual;p:lblCaption.text=Invoice Bill - Cancel Report
+>>C|mnuUserCancel|Individual Cancel Report|frmCancelReport|modal|v:cancelScope=Individual;title=Invoice Bill - Cancel Report
 >-|mnu_Sep21||||
 >S|mnu_MisMatch_Reports|Mismatch Reports|||
 >>S|mnuManifestMismatch|Manifest Mismatch|||
@@ -189,9 +190,9 @@ T|mnuReports|    &Reports|||
 >>C|mnu_sorting_code_book_report|Sorting Code wise Booking Report|frmSortingCodeWiseBookRpt|modal|
 >>C|mnu_Pincode_Entry|Pincode Entry Report|frmPincodeReport|modal|
 >>S|mnu_ConsignmentNo_Mismatch|ConsignmentNo Mismatch Report|||
->>>C|mnu_Invoice_ConBookMismatch|Outgoing Manifest Vs Con. Book Entry|frmMissConsReport|modal|v:gstrMismatchKind=I
+>>>C|mnu_Invoice_ConBookMismatch|Outgoing Manifest Vs Con. Book Entry|frmMissConsReport|modal|v:mismatchKind=I
 >>>-|mnu_MismatchBookLine1||||
->>>C|mnu_Manifest_ConBook_Mismatch|AccountCopy Entry Vs Con. Book Entry|frmMissConsReport|modal|v:gstrMismatchKind=M
+>>>C|mnu_Manifest_ConBook_Mismatch|AccountCopy Entry Vs Con. Book Entry|frmMissConsReport|modal|v:mismatchKind=M
 >-|mnu_ReportLine23||||
 >S|mnu_Book_Entry_Rpt|Book Entry Report|||
 >>C|mnu_ConsignBook_EntryReport|Consign No Book Entry Report|frmDlyConsBkRpt|modal|
@@ -200,17 +201,17 @@ T|mnuReports|    &Reports|||
 >S|mnu_Outgoing_MF_Report|Outgoing Manifest Reports|||
 >>C|mnu_ManifestNos_Print|Outgoing Manifest Nos. Print|frmManifestNosPrint|modal|
 >>-|mnuManifestSep4||||
->>C|MNU_REPRINT|Outgoing Manifest Reprint|frmManifestReprint|modal|v:gstrManifestType=ManifestRePrint
+>>C|MNU_REPRINT|Outgoing Manifest Reprint|frmManifestReprint|modal|v:manifestType=ManifestRePrint
 >>-|mnuManifestSep7||||
->>C|mnu_Outgoing_MFNo_Print|Outgoing Manifest MFNo Wise Print|frmManifestReprint|modal|v:gstrManifestType=MFNoPrint
+>>C|mnu_Outgoing_MFNo_Print|Outgoing Manifest MFNo Wise Print|frmManifestReprint|modal|v:manifestType=MFNoPrint
 >>-|mnu_Sep19||||
 >>C|mnu_OutgoingMF_Destination|Outgoing M.F Destination Wise|frmOutDestination|modal|
 >>-|mnu_ReportLine31||||
->>C|MNU_MANIFEST_OVERALL_REPORT|Over All|frmManifestReport|modal|v:gstrManifestReportScope=Overall;p:windowTitle=Overall Outgoing Manifest Report@80@ Esc - Cancel;p:lblOption.visible=False;p:cboOption.visible=False;p:lbldate.left=2200;p:dtpDate.left=3000;p:cmdView.left=5000;p:cmdPrint.left=6000;p:cmdExit.left=7000
+>>C|MNU_MANIFEST_OVERALL_REPORT|Over All|frmManifestReport|modal|v:manifestReportScope=Overall;caption=Overall Outgoing Manifest Report@80@ Esc - Cancel;p:lblOption.visible=False;p:cboOption.visible=False;p:lbldate.left=2200;p:dtpDate.left=3000;p:cmdView.left=5000;p:cmdPrint.left=6000;p:cmdExit.left=7000
 >>-|MNU_MANIFEST_SEP1||||
->>C|MNU_MANIFEST_MACHINEWISE|Machine-wise|frmManifestReport|modal|v:gstrManifestReportScope=Machine;p:windowTitle=Machine-Wise Outgoing Manifest Report@70@ Esc - Cancel;p:lblOption.text=Machine
+>>C|MNU_MANIFEST_MACHINEWISE|Machine-wise|frmManifestReport|modal|v:manifestReportScope=Machine;caption=Machine-Wise Outgoing Manifest Report@70@ Esc - Cancel;p:lblOption.text=Machine
 >>-|MNU_MANIFEST_SEP2||||
->>C|MNU_MANIFEST_USERWISE|User-wise|frmManifestReport|modal|v:gstrManifestReportScope=User;p:windowTitle=User-Wise Outgoing Manifest Report@70@ Esc - Cancel;p:lblOption.text=User
+>>C|MNU_MANIFEST_USERWISE|User-wise|frmManifestReport|modal|v:manifestReportScope=User;caption=User-Wise Outgoing Manifest Report@70@ Esc - Cancel;p:lblOption.text=User
 >>-|mnu_manifestRep_Line3||||
 >>C|mnu_EntryTime_Report|Entry Time Report|frmEntryTimeReport|modal|
 >>-|mnu_manifestRep_Line4||||
@@ -254,11 +255,50 @@ QString expandBlanks(QString v)
     return v;
 }
 
-QList<MenuEntry> parseTree()
+const QHash<QString, Special> &specials()
+{
+    static const QHash<QString, Special> h{{QStringLiteral("none"), Special::NoCommand},
+                                           {QStringLiteral("statement"), Special::Statement},
+                                           {QStringLiteral("partycorrection"), Special::PartyCorrection},
+                                           {QStringLiteral("billcancel"), Special::BillCancel},
+                                           {QStringLiteral("mfkeep"), Special::MfBookingKeep},
+                                           {QStringLiteral("about"), Special::About},
+                                           {QStringLiteral("exit"), Special::Exit}};
+    return h;
+}
+
+const QHash<QString, NamePrompt> &prompts()
+{
+    static const QHash<QString, NamePrompt> h{{QStringLiteral("nA"), NamePrompt::A}, {QStringLiteral("nB"), NamePrompt::B},
+                                              {QStringLiteral("nC"), NamePrompt::C}, {QStringLiteral("nD"), NamePrompt::D}};
+    return h;
+}
+
+// One option of an item; an error text when it names something unknown.
+QString readOption(MenuEntry &e, const QString &opt)
+{
+    static const QRegularExpression property(QStringLiteral("^p:\\w+\\.(visible|left|text)$"));
+    const int eq = opt.indexOf(QLatin1Char('='));
+    const QString key = opt.left(eq), value = eq < 0 ? QString() : expandBlanks(opt.mid(eq + 1));
+    if (opt == QLatin1String("hidden")) e.startHidden = true;
+    else if (opt == QLatin1String("ho")) e.headOfficeOnly = true;
+    else if (prompts().contains(opt)) e.prompt = prompts().value(opt);
+    else if (key == QLatin1String("sp") && specials().contains(value)) e.special = specials().value(value);
+    else if (key == QLatin1String("title") || key == QLatin1String("caption")) return screenargs::setOption(e.args, key, value);
+    else if (key.startsWith(QLatin1String("v:"))) return screenargs::setOption(e.args, key.mid(2), value);
+    else if (property.match(key).hasMatch())
+        e.properties.insert(key.mid(2), value);
+    else return QStringLiteral("unknown option ") + opt;
+    return {};
+}
+
+}  // namespace
+
+QList<MenuEntry> parseMenuTree(const QString &table, QStringList *errors)
 {
     QList<MenuEntry> out;
     QStringList stack;  // parent name per depth
-    const QStringList lines = QString::fromUtf8(kTree).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = table.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &raw : lines) {
         int depth = 0;
         while (depth < raw.size() && raw.at(depth) == QLatin1Char('>')) ++depth;
@@ -275,38 +315,30 @@ QList<MenuEntry> parseTree()
         stack.resize(depth + 1);
         e.parent = depth > 0 ? stack.at(depth - 1) : QString();
         stack[depth] = e.name;
-        for (const QString &opt : f.value(5).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (opt == QLatin1String("hidden")) e.startHidden = true;
-            else if (opt == QLatin1String("ho")) e.headOfficeOnly = true;
-            else if (opt == QLatin1String("nA")) e.prompt = NamePrompt::A;
-            else if (opt == QLatin1String("nB")) e.prompt = NamePrompt::B;
-            else if (opt == QLatin1String("nC")) e.prompt = NamePrompt::C;
-            else if (opt == QLatin1String("nD")) e.prompt = NamePrompt::D;
-            else if (opt.startsWith(QLatin1String("sp="))) {
-                const QString sp = opt.mid(3);
-                e.special = sp == QLatin1String("none") ? Special::NoCommand
-                    : sp == QLatin1String("statement") ? Special::Statement
-                    : sp == QLatin1String("partycorrection") ? Special::PartyCorrection
-                    : sp == QLatin1String("billcancel") ? Special::BillCancel
-                    : sp == QLatin1String("mfkeep") ? Special::MfBookingKeep
-                    : sp == QLatin1String("about") ? Special::About
-                    : sp == QLatin1String("exit") ? Special::Exit : Special::None;
-            } else if (opt.startsWith(QLatin1String("v:")) || opt.startsWith(QLatin1String("p:"))) {
-                const int eq = opt.indexOf(QLatin1Char('='));
-                const QString k = opt.mid(2, eq - 2), v = expandBlanks(opt.mid(eq + 1));
-                (opt.startsWith(QLatin1String("v:")) ? e.values : e.properties).insert(k, v);
-            }
-        }
+        QStringList problems;
+        for (const QString &opt : f.value(5).split(QLatin1Char(';'), Qt::SkipEmptyParts)) problems << readOption(e, opt);
+        problems << screenargs::finish(e.args);
+        for (const QString &p : std::as_const(problems))
+            if (!p.isEmpty() && errors) *errors << e.name + QStringLiteral(": ") + p;
         out << e;
     }
     return out;
 }
 
-}  // namespace
+QStringList menuTreeErrors()
+{
+    QStringList errors;
+    parseMenuTree(QString::fromUtf8(kTree), &errors);
+    return errors;
+}
 
 const QList<MenuEntry> &menuTree()
 {
-    static const QList<MenuEntry> tree = parseTree();
+    static const QList<MenuEntry> tree = [] {
+        const QStringList errors = menuTreeErrors();
+        if (!errors.isEmpty()) qFatal("The menu table names what this program does not know: %s", qPrintable(errors.join(QStringLiteral("; "))));
+        return parseMenuTree(QString::fromUtf8(kTree), nullptr);
+    }();
     return tree;
 }
 
@@ -461,24 +493,6 @@ QString mainWindowCaption(const Session &s, const QDate &today)
     return QStringLiteral("TESSALY") + QString(40, QLatin1Char(' ')) + s.gstrWorkBranchName + QStringLiteral(" CENTER - ")
         + month + QLatin1Char('\'') + QString::number(today.year()) + QStringLiteral("        - Version - ")
         + s.gstrVersion;
-}
-
-void setSessionValue(Session &s, const QString &name, const QString &value)
-{
-    const bool flag = value == QLatin1String("True");
-    if (name == QLatin1String("gstrManifestMode")) s.gstrManifestMode = value;
-    else if (name == QLatin1String("gstrManifestType")) s.gstrManifestType = value;
-    else if (name == QLatin1String("gstrTransactionMode")) s.gstrTransactionMode = value;
-    else if (name == QLatin1String("gblnBranchWise")) s.gblnBranchWise = flag;
-    else if (name == QLatin1String("gblnBillCancel")) s.gblnBillCancel = flag;
-    else if (name == QLatin1String("gblnCashBulkMenu")) s.gblnCashBulkMenu = flag;
-    else if (name == QLatin1String("gstrCorrectionMode")) s.gstrCorrectionMode = value;
-    else if (name == QLatin1String("gstrCollectionScope")) s.gstrCollectionScope = value;
-    else if (name == QLatin1String("gstrCancelScope")) s.gstrCancelScope = value;
-    else if (name == QLatin1String("gstrManifestReportScope")) s.gstrManifestReportScope = value;
-    else if (name == QLatin1String("gstrMismatchKind")) s.gstrMismatchKind = value;
-    else if (name == QLatin1String("gintMfBookingStatus")) s.gintMfBookingStatus = value.toInt();
-    else qWarning("Unknown menu session value %s", qPrintable(name));
 }
 
 }  // namespace app

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "session/screenargs.h"
+
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
 
 struct Session;
 
@@ -28,12 +32,18 @@ struct MenuEntry {
     bool headOfficeOnly = false;
     bool startHidden = false;
     Special special = Special::None;
-    QMap<QString, QString> values;      // session values the command sets ("gstrManifestMode" -> "Computer")
-    QMap<QString, QString> properties;  // screen properties set after its load ("lblTitle.text" -> ...)
+    screenargs::ScreenArgs args;        // what the command hands its screen
+    QMap<QString, QString> properties;  // control properties set after the load ("cmdCancel.visible" -> "True")
 };
 
-// Every item in menu order (parents before their children).
+// Every item in menu order (parents before their children). An option of the table
+// that names something unknown stops the program at its first use.
 const QList<MenuEntry> &menuTree();
+// The items of a menu table in its text form; what it names but this program does
+// not know goes to errors ("item: what").
+QList<MenuEntry> parseMenuTree(const QString &table, QStringList *errors);
+// The errors of the program's own menu table (none).
+QStringList menuTreeErrors();
 const MenuEntry *findMenuEntry(const QString &name);
 // Items whose screens write bookings or manifests (the four menus that the change
 // of month disables, and everything under them).
@@ -65,8 +75,5 @@ QString statementDefaultDate(const QString &monthDb, const QDate &today);
 
 // Caption of the main window at load (PC's date).
 QString mainWindowCaption(const Session &s, const QDate &today);
-
-// Assigns one of the menu's session values by name.
-void setSessionValue(Session &s, const QString &name, const QString &value);
 
 }  // namespace app

@@ -2,11 +2,12 @@
 // whose screen is not bound here says "This screen is not available in this
 // version." Bind by screen name (every item that opens it) or by item:
 //
-//     reg.bindScreen("frmInvBooking", [](QWidget *parent) { return new ...(parent); });
-//     reg.bindItem("mnu_InvoicePrePrinted_Form", [](QWidget *parent) { ... });
+//     reg.bindScreen("frmInvBooking", windowOnce<booking::InvBookingWindow>());
+//     reg.bindScreen("frmBookingReport", eachOpening([](QWidget *parent, const ScreenArgs &a) {
+//         return new reports::BookingReportWindow(a.statement, parent); }));
 //
-// The menu command asks the operator's name and sets the session values before
-// the factory runs; the factory only creates the screen (its load).
+// The menu command asks the operator's name before the factory runs; the factory
+// creates the screen (its load) from the part of the item's argument it takes.
 #include "app/changebranch.h"
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
@@ -38,37 +39,36 @@
 #include "reports/frmstatementbooking.h"
 
 namespace {
-app::ScreenFactory freshEachTime(QWidget *(*make)(QWidget *))
+using screenargs::ScreenArgs;
+
+// A screen created anew at each opening, from its menu item's argument.
+template <typename Make>
+app::ScreenFactory eachOpening(Make make)
 {
-    return [make](QWidget *parent) {
-        QWidget *w = make(parent);
-        w->setAttribute(Qt::WA_DeleteOnClose);
+    return [make](QWidget *parent, const ScreenArgs &args) -> QWidget * {
+        QWidget *w = make(parent, args);
+        if (w) w->setAttribute(Qt::WA_DeleteOnClose);
         return w;
     };
 }
 
+// A screen that takes no argument.
 template <typename W>
 app::ScreenFactory windowOnce()
 {
-    return [](QWidget *parent) -> QWidget * {
-        auto *w = new W(parent);
-        w->setAttribute(Qt::WA_DeleteOnClose);  // created anew at each opening
-        return w;
-    };
+    return eachOpening([](QWidget *parent, const ScreenArgs &) { return new W(parent); });
 }
+
 // A booking window whose load can refuse it (its scale port cannot be opened): no screen.
 template <typename W>
 app::ScreenFactory bookingWindowOnce()
 {
-    return [](QWidget *parent) -> QWidget * {
+    return eachOpening([](QWidget *parent, const ScreenArgs &) -> QWidget * {
         auto *w = new W(parent);
-        if (w->loadRefused()) {
-            delete w;
-            return nullptr;
-        }
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        return w;
-    };
+        if (!w->loadRefused()) return w;
+        delete w;
+        return nullptr;
+    });
 }
 }  // namespace
 
@@ -87,36 +87,44 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmPickupEntry"), windowOnce<masters::frmPickupEntry>());
     reg.bindScreen(QStringLiteral("frmDlyConsBkEntry"), windowOnce<masters::frmDlyConsBkEntry>());
     masters::frmDlyConsBkEntry::openRegisterReport = [](QWidget *parent) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmDlyConsBkRpt"), false, {}, parent);
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmDlyConsBkRpt"), false, {}, {}, parent);
     };
-    reg.bindScreen(QStringLiteral("frmReprint"), windowOnce<reprint::CancelReissueWindow>());
+    reg.bindScreen(QStringLiteral("frmReprint"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new reprint::CancelReissueWindow(parent, false, a.billCancel);
+                   }));
     reg.bindScreen(QStringLiteral("frmPODReprint"), windowOnce<reprint::PodReprintWindow>());
     reg.bindScreen(QStringLiteral("frmCashReprint"), windowOnce<reprint::CashReprintWindow>());
     reg.bindScreen(QStringLiteral("frmWhiteSlipPrint"), windowOnce<reprint::WhiteSlipWindow>());
     reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
     reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
-    reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());
-    reg.bindScreen(QStringLiteral("frmBookingReportBranch"), windowOnce<reports::BookingReportBranchWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new reports::BookingReportWindow(a.statement, parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmBookingReportBranch"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new reports::BookingReportBranchWindow(a.statement, parent);
+                   }));
     reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
-    reg.bindScreen(QStringLiteral("frmScannerManifest"), freshEachTime(&manifest::frmScannerManifest));
-    reg.bindScreen(QStringLiteral("frmScannerManifest35"), freshEachTime(&manifest::frmScannerManifest35));
-    reg.bindScreen(QStringLiteral("frmScannerManifestBulk"), freshEachTime(&manifest::frmScannerManifestBulk));
+    for (const auto &[name, make] : {std::pair{"frmScannerManifest", &manifest::frmScannerManifest},
+                                     std::pair{"frmScannerManifest35", &manifest::frmScannerManifest35},
+                                     std::pair{"frmScannerManifestBulk", &manifest::frmScannerManifestBulk}})
+        reg.bindScreen(QString::fromLatin1(name),
+                       eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
     manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, parent);
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, {}, parent);
     };
     reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
     reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
-    reg.bindScreen(QStringLiteral("frmCancelReport"), windowOnce<reports::CancelReportWindow>());
+    reg.bindScreen(QStringLiteral("frmCancelReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new reports::CancelReportWindow(a.report, parent);
+                   }));
     reg.bindScreen(QStringLiteral("frmCollectionStatus"), windowOnce<reports::CollectionStatusWindow>());
     reg.bindScreen(QStringLiteral("frmDailyCollectionRpt"), windowOnce<reports::DailyCollectionWindow>());
     reg.bindScreen(QStringLiteral("frmPaidStatement"), windowOnce<reports::PaidStatementWindow>());
     for (const auto &[name, kind] : {std::pair{"frmUserCollection", reports::CollectionBlocksWindow::Kind::User},
                                      std::pair{"frmSystemWiseCollectionReport", reports::CollectionBlocksWindow::Kind::System}})
-        reg.bindScreen(QString::fromLatin1(name), [kind](QWidget *parent) -> QWidget * {
-            auto *w = new reports::CollectionBlocksWindow(kind, parent);
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            return w;
-        });
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &a) {
+                           return new reports::CollectionBlocksWindow(kind, a.report, parent);
+                       }));
     reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
 }

@@ -88,7 +88,7 @@ bool ScreenRegistry::isBound(const QString &item, const QString &screen) const
     return m_byItem.contains(item) || (!screen.isEmpty() && m_byScreen.contains(screen));
 }
 
-QWidget *ScreenRegistry::open(const QString &item, const QString &screen, bool modal,
+QWidget *ScreenRegistry::open(const QString &item, const QString &screen, bool modal, const screenargs::ScreenArgs &args,
                               const QMap<QString, QString> &properties, QWidget *parent)
 {
     const bool byItem = m_byItem.contains(item);
@@ -98,11 +98,14 @@ QWidget *ScreenRegistry::open(const QString &item, const QString &screen, bool m
         return nullptr;
     }
     QPointer<QWidget> &w = m_instances[key];
+    if (w && !w->isVisible() && m_args.value(key) != args) delete w.data();  // loaded for another argument
     if (!w) {
-        w = (byItem ? m_byItem.value(item) : m_byScreen.value(screen))(parent);
+        w = (byItem ? m_byItem.value(item) : m_byScreen.value(screen))(parent, args);
         if (!w) return nullptr;
         // Screens are windows of their own over the main window.
         if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
+        if (!args.caption.isEmpty()) w->setWindowTitle(args.caption);
+        m_args.insert(key, args);
     }
     m_lastItem.insert(key, item);
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) applyScreenProperty(w, it.key(), it.value());
@@ -133,15 +136,12 @@ void ScreenRegistry::reset()
     m_byScreen.clear();
     m_byItem.clear();
     m_lastItem.clear();
+    m_args.clear();
     m_showHook = {};
 }
 
 void applyScreenProperty(QWidget *screen, const QString &key, const QString &value)
 {
-    if (key == QLatin1String("windowTitle")) {
-        screen->setWindowTitle(value);
-        return;
-    }
     const int dot = key.indexOf(QLatin1Char('.'));
     const QString object = key.left(dot), property = key.mid(dot + 1);
     QObject *target = screen->objectName() == object ? screen : screen->findChild<QObject *>(object);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/screenargs.h"
+
 #include <QHash>
 #include <QMap>
 #include <QPointer>
@@ -8,21 +10,23 @@
 #include <QWidget>
 #include <functional>
 
+
 // The one place where a menu item meets the screen it opens. Screens are bound
 // in src/app/screenbindings.cpp, either by screen name (every item that opens
 // that screen) or by the item's control name (that item alone):
 //
-//     app::ScreenRegistry::instance().bindScreen("frmInvBooking",
-//         [](QWidget *parent) { return new booking::InvBookingWindow(parent); });
+//     app::ScreenRegistry::instance().bindScreen("frmBookingReport",
+//         [](QWidget *parent, const screenargs::ScreenArgs &a) {
+//             return new reports::BookingReportWindow(a.statement, parent); });
 //
-// The menu command has already asked the operator's name and set the session
-// values its screen reads; the registry then loads the screen once per process
-// (a screen is a single instance, created on first use and reused), sets the
-// properties the command names (headings, dates, captions) and shows it, modal
-// or modeless. An item without a bound screen says so and opens nothing.
+// The menu command has already asked the operator's name; the registry loads the
+// screen with the command's argument (a screen is a single instance, created on
+// first use and reused while the argument stays the same), sets the window caption
+// and the control properties the command names (dates, visible, left) and shows
+// it, modal or modeless. An item without a bound screen says so and opens nothing.
 namespace app {
 
-using ScreenFactory = std::function<QWidget *(QWidget *parent)>;
+using ScreenFactory = std::function<QWidget *(QWidget *parent, const screenargs::ScreenArgs &args)>;
 
 inline const QString kScreenNotAvailable = QStringLiteral("This screen is not available in this version.");
 
@@ -34,11 +38,13 @@ public:
     void bindItem(const QString &item, ScreenFactory factory);
     bool isBound(const QString &item, const QString &screen) const;
 
-    // Loads (once) and shows the screen of a menu item. Properties are
-    // "object.property" (text, visible, left in twips, date as "dd/MMM/yy") or
-    // "windowTitle". Returns the screen, or nullptr when none is bound.
-    QWidget *open(const QString &item, const QString &screen, bool modal, const QMap<QString, QString> &properties,
-                  QWidget *parent);
+    // Loads and shows the screen of a menu item. A loaded instance is reused when
+    // its argument is the same, or when it is on show (it is brought forward);
+    // otherwise the screen is loaded anew with this argument. Properties are
+    // "object.property" (text, visible, left in twips, date as "dd/MMM/yy").
+    // Returns the screen, or nullptr when none is bound.
+    QWidget *open(const QString &item, const QString &screen, bool modal, const screenargs::ScreenArgs &args,
+                  const QMap<QString, QString> &properties, QWidget *parent);
 
     // The loaded instance of a screen, if any.
     QWidget *loaded(const QString &screen) const;
@@ -56,10 +62,11 @@ private:
     QHash<QString, ScreenFactory> m_byItem;
     QHash<QString, QPointer<QWidget>> m_instances;  // by screen name (or item when bound by item)
     QHash<QString, QString> m_lastItem;              // screen name -> item that opened it last
+    QHash<QString, screenargs::ScreenArgs> m_args;   // the argument each instance was loaded with
     ShowHook m_showHook;
 };
 
-// Sets one property named "object.property" (or "windowTitle") on a screen.
+// Sets one property named "object.property" on a screen.
 void applyScreenProperty(QWidget *screen, const QString &key, const QString &value);
 
 }  // namespace app

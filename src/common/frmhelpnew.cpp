@@ -3,7 +3,6 @@
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
-#include "session/session.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -304,24 +303,3 @@ std::optional<QStringList> frmHelpNew::pick(const common::LookupQuery &query, QS
     return dialog.picked();
 }
 
-void frmHelpNew::GridExecute(const QString &Query, const QString &margfld1, const QString &margfld2,
-                             const QString &margfld3, const QString &mArgCaption, const QString &mArgHead1,
-                             const QString &mArgHead2, const QString &mArgHead3, int mCWidth1, int mCWidth2,
-                             int mCWidth3, const QString & /*mArgTable: kept by the callers, not used*/,
-                             const QVariantList &values, QWidget *parent)
-{
-    common::LookupQuery q = common::LookupQuery::fromStatement(Query);
-    q.values = values;
-    q.fields = {margfld1, margfld2, margfld3};
-    q.caption = mArgCaption;
-    q.headings = {mArgHead1, mArgHead2, mArgHead3};
-    q.widthsTwips = {mCWidth1, mCWidth2, mCWidth3};
-    frmHelpNew dialog(parent ? parent : QApplication::activeWindow());
-    if (!dialog.load(gcnMain(), q)) return;
-    dialog.exec();
-    const QStringList row = dialog.picked().value_or(QStringList{QString(), QString(), QString()});
-    Session &s = session();
-    s.gstrHelpValue1 = row.value(0);
-    s.gstrHelpValue2 = row.value(1);
-    s.gstrHelpValue3 = row.value(2);
-}

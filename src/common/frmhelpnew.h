@@ -55,15 +55,6 @@ public:
     static std::optional<QStringList> pick(const common::LookupQuery &query, QSqlDatabase cn,
                                            QWidget *parent = nullptr);
 
-    // The older call, for screens not yet on pick(): a whole statement, the picked
-    // values left in gstrHelpValue1..3 (all three emptied when nothing was picked;
-    // untouched when the statement returned no row).
-    static void GridExecute(const QString &Query, const QString &margfld1, const QString &margfld2,
-                            const QString &margfld3, const QString &mArgCaption, const QString &mArgHead1,
-                            const QString &mArgHead2, const QString &mArgHead3, int mCWidth1, int mCWidth2,
-                            int mCWidth3, const QString &mArgTable, const QVariantList &values = {},
-                            QWidget *parent = nullptr);
-
     // The steps of pick() before the window is shown. False when the statement
     // returned no row: the window is then not to be shown.
     bool load(QSqlDatabase cn, const common::LookupQuery &query);

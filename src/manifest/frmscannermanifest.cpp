@@ -49,10 +49,12 @@ QLabel *legend(const QString &name, const QString &text, QWidget *parent)
 
 }  // namespace
 
-ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &variant, QWidget *parent)
-    : TableEditor(variant.objectName, kScannerTitle, parent), m_variant(variant)
+ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &variant, const screenargs::Manifest &args,
+                                             QWidget *parent)
+    : TableEditor(variant.objectName, kScannerTitle, parent), m_variant(variant), m_args(args)
 {
-    m_ctx = ScanContext::fromSession();
+    m_args.mode = screenargs::ManifestMode::Computer;
+    m_ctx = ScanContext::fromSession(m_args);
     buildControls();
     // Start: fields off, the server's date, review hidden, grid laid out and off.
     EnableManifestFields(false);
@@ -62,8 +64,6 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
         // The picker keeps the PC's date; the date step asks the server again.
     }
     cmdEdit->setEnabled(session().gblnRightManifestCancel);
-    session().gstrManifestMode = QStringLiteral("Computer");
-    m_ctx.manifestMode = session().gstrManifestMode;
     ManifestGridLayout();
     msgScannerManifest->setEnabled(false);
     fraUserMode->hide();
@@ -189,7 +189,7 @@ void ScannerManifestWindow::showFailure(const QString &text)
 
 void ScannerManifestWindow::cmdNew_Click()
 {
-    m_ctx = ScanContext::fromSession();
+    m_ctx = ScanContext::fromSession(m_args);
     NewManifestEntry();
     dtpManifestDate->setEnabled(true);
     dtpManifestDate->setFocus();

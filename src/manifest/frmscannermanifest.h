@@ -24,7 +24,9 @@ class ManifestReviewPanel;
 class ScannerManifestWindow : public masters::TableEditor {
     Q_OBJECT
 public:
-    ScannerManifestWindow(const ManifestScreenVariant &variant, QWidget *parent = nullptr);
+    // The manifest's type is the argument's; the mode is always Computer.
+    ScannerManifestWindow(const ManifestScreenVariant &variant, const screenargs::Manifest &args,
+                          QWidget *parent = nullptr);
 
     // Opens the manifest print-and-view screen (bound by the shell).
     static inline std::function<void(QWidget *parent)> openPrintView;
@@ -88,6 +90,7 @@ private:
     void showFailure(const QString &text);
 
     const ManifestScreenVariant &m_variant;
+    screenargs::Manifest m_args;
     ScanContext m_ctx;
     int m_packetDocs = 0;
     int m_packetNo = 0;  // the packet the counters show
@@ -97,8 +100,8 @@ private:
 };
 
 // The three screens of the Outgoing Manifest menu.
-QWidget *frmScannerManifest(QWidget *parent);
-QWidget *frmScannerManifest35(QWidget *parent);
-QWidget *frmScannerManifestBulk(QWidget *parent);
+QWidget *frmScannerManifest(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmScannerManifest35(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmScannerManifestBulk(QWidget *parent, const screenargs::Manifest &args);
 
 }  // namespace manifest

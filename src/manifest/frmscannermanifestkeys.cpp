@@ -292,8 +292,7 @@ void ScannerManifestWindow::deleteGridRow()
 
 void ScannerManifestWindow::cmdEdit_Click()
 {
-    m_ctx = ScanContext::fromSession();
-    m_ctx.manifestMode = session().gstrManifestMode;
+    m_ctx = ScanContext::fromSession(m_args);
     if (!review->open(m_ctx, dtpManifestDate->date())) {
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
@@ -302,19 +301,19 @@ void ScannerManifestWindow::cmdEdit_Click()
     fraUserMode->hide();
 }
 
-QWidget *frmScannerManifest(QWidget *parent)
+QWidget *frmScannerManifest(QWidget *parent, const screenargs::Manifest &args)
 {
-    return new ScannerManifestWindow(scannerManifestVariant(), parent);
+    return new ScannerManifestWindow(scannerManifestVariant(), args, parent);
 }
 
-QWidget *frmScannerManifest35(QWidget *parent)
+QWidget *frmScannerManifest35(QWidget *parent, const screenargs::Manifest &args)
 {
-    return new ScannerManifestWindow(scannerManifest35Variant(), parent);
+    return new ScannerManifestWindow(scannerManifest35Variant(), args, parent);
 }
 
-QWidget *frmScannerManifestBulk(QWidget *parent)
+QWidget *frmScannerManifestBulk(QWidget *parent, const screenargs::Manifest &args)
 {
-    return new ScannerManifestWindow(scannerManifestBulkVariant(), parent);
+    return new ScannerManifestWindow(scannerManifestBulkVariant(), args, parent);
 }
 
 }  // namespace manifest

@@ -260,7 +260,7 @@ double leadingNumber(const QString &text)
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
 }
 
-ScanContext ScanContext::fromSession()
+ScanContext ScanContext::fromSession(const screenargs::Manifest &args)
 {
     const Session &s = session();
     ScanContext c;
@@ -271,8 +271,8 @@ ScanContext ScanContext::fromSession()
     c.loginUser = s.gstrLoginUser;
     c.branchCode = s.gstrBranchCode;
     c.workBranchCode = s.gstrWorkBranchCode;
-    c.manifestMode = s.gstrManifestMode;
-    c.manifestType = s.gstrManifestType;
+    c.manifestMode = screenargs::text(args.mode);
+    c.manifestType = screenargs::text(args.type);
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/dberror.h"
 #include "data/procedures/manifest.h"
+#include "session/screenargs.h"
 
 #include <QDate>
 #include <QList>
@@ -106,7 +107,9 @@ struct ScanContext {
     QString workBranchCode;  // BranchCode of the rows
     QString manifestMode;
     QString manifestType;
-    static ScanContext fromSession();
+    // The session's connections and login, the manifest's mode and type from the
+    // screen's argument.
+    static ScanContext fromSession(const screenargs::Manifest &args);
 };
 
 struct ManifestHeader {

@@ -124,21 +124,22 @@ void TableEditor::showNotice(const Notice &notice)
 
 std::optional<std::array<QString, 3>> TableEditor::pick(const Lookup &l)
 {
-    Session &s = session();
-    s.gstrHelpValue1.clear();
-    s.gstrHelpValue2.clear();
-    s.gstrHelpValue3.clear();
+    common::LookupQuery q = common::LookupQuery::fromStatement(l.query);
+    q.values = l.values;
+    q.fields = l.fields;
+    q.caption = l.caption;
+    q.headings = l.headings;
+    q.widthsTwips = l.widths;
+    std::optional<QStringList> row;
     try {
-        frmHelpNew::GridExecute(l.query, l.fields.value(0), l.fields.value(1), l.fields.value(2), l.caption,
-                                l.headings.value(0), l.headings.value(1), l.headings.value(2), l.widths.value(0),
-                                l.widths.value(1), l.widths.value(2), l.table, l.values, this);
+        row = frmHelpNew::pick(q, gcnMain(), this);
     } catch (const db::DbError &e) {
         showNotice({failureText(QStringLiteral("The list could not be read."), e.message()), {}, {},
                     ui::Icon::Critical});
         return std::nullopt;
     }
-    if (s.gstrHelpValue1.trimmed().isEmpty()) return std::nullopt;
-    return std::array<QString, 3>{s.gstrHelpValue1, s.gstrHelpValue2, s.gstrHelpValue3};
+    if (!row || row->value(0).trimmed().isEmpty()) return std::nullopt;
+    return std::array<QString, 3>{row->value(0), row->value(1), row->value(2)};
 }
 
 int upperLetters(int key)

@@ -49,7 +49,6 @@ QGroupBox *frame(const QString &title, QRadioButton *(&opts)[N], const QStringLi
 frmPrinterSetUp::frmPrinterSetUp(clsMultiPgPreview *printObject, QWidget *parent)
     : QDialog(parent), m_obj(printObject)
 {
-    session().gblnPrintCancelled = true;
     setWindowTitle(tr("Printer Setup"));
 
     cboPrinter = new QComboBox;
@@ -249,7 +248,6 @@ void frmPrinterSetUp::apply(bool toPrinter)
     auto stored = printOptionsSettings();
     stored->setValue(QStringLiteral("Printer"), m_chosenPrinter);
     stored->setValue(QStringLiteral("Copies"), txtCopies->text());
-    session().gblnPrintCancelled = false;
     accept();
 }
 
@@ -258,8 +256,14 @@ void frmPrinterSetUp::cmdPrint_Click() { apply(true); }
 
 void frmPrinterSetUp::cmdQuit_Click()
 {
-    session().gblnPrintCancelled = true;
     reject();
+}
+
+std::optional<QString> frmPrinterSetUp::choose(clsMultiPgPreview *printObject, QWidget *parent)
+{
+    frmPrinterSetUp dlg(printObject, parent);
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return dlg.chosenPrinter();
 }
 
 void frmPrinterSetUp::cmdPrintProperties_Click()

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QSettings>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -21,12 +22,15 @@ std::unique_ptr<QSettings> printOptionsSettings();
 // and the branch's named printers), copies 1-999, orientation, colour, duplex and
 // quality where the printer offers them; "Preview", "Print" or "Cancel". It sets
 // the page printer's target, printer, orientation, colour, duplex and copies,
-// remembers printer and copies, and leaves session().gblnPrintCancelled false
-// after Preview or Print, true otherwise.
+// remembers printer and copies; choose() tells what the operator did.
 class frmPrinterSetUp : public QDialog {
     Q_OBJECT
 public:
     explicit frmPrinterSetUp(clsMultiPgPreview *printObject, QWidget *parent = nullptr);
+
+    // Opens the dialog modally: the printer chosen by Preview or Print (the print
+    // object set up for it), or nothing when cancelled.
+    static std::optional<QString> choose(clsMultiPgPreview *printObject, QWidget *parent = nullptr);
 
     QComboBox *cboPrinter;
     QLineEdit *txtDriver, *txtPort, *txtCopies;

@@ -12,8 +12,11 @@
 
 namespace reports {
 
-BookingReportWindow::BookingReportWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmBookingReport"))
+BookingReportWindow::BookingReportWindow(const screenargs::Statement &statement, QWidget *parent)
+    : ReportWindow(parent, QStringLiteral("frmBookingReport"))
 {
+    m_statement = statement;
+    if (!statement.title.isEmpty()) lblTitle->setText(statement.title);
     cboBranch = makeList(QStringLiteral("cboBranch"));
     cboSubBranch = makeList(QStringLiteral("cboSubBranch"));
     cboBMode = makeList(QStringLiteral("cboBMode"));
@@ -153,19 +156,19 @@ void BookingReportWindow::cmdPrint_Click()
         return tell(QStringLiteral("There is no Record in ") + f.from.toString(QStringLiteral("dd-MMM-yyyy")),
                     dtpFromDate, QStringLiteral("Print"));
     StatementPrint p = statementPrintBase();
-    p.titleLine = lblTitle->text() + QStringLiteral(" From ") + headingDate(f.from) + QStringLiteral(" To ")
+    p.titleLine = m_statement.title + QStringLiteral(" From ") + headingDate(f.from) + QStringLiteral(" To ")
                   + headingDate(f.to);
     p.filterLines = {modeFilterLine(p.style, f.branch)};
     p.rows = *data;
     p.printedAt = serverDateTimeText();
-    printDocument(statementDocument(p), QStringLiteral("ZVN3"), lblTitle->text());
+    printDocument(statementDocument(p), QStringLiteral("ZVN3"), m_statement.title);
 }
 
 void BookingReportWindow::cmdReprint_Click()
 {
     if (printRefusedInBranch()) return;
     if (!datesOpen()) return;
-    PagewisePrintWindow reprint(this, filter(), lblTitle->text());
+    PagewisePrintWindow reprint(this, filter(), m_statement);
     reprint.showIfRows();
     dtpFromDate->setFocus();
 }

@@ -6,12 +6,12 @@ class QComboBox;
 
 namespace reports {
 
-// frmBookingReport: the statement of one transaction mode (gstrTransactionMode):
+// frmBookingReport: the statement of one transaction mode (the menu's argument):
 // paid, to-pay, not-paid, I.O.C. and overall account-party statements.
 class BookingReportWindow : public ReportWindow {
     Q_OBJECT
 public:
-    explicit BookingReportWindow(QWidget *parent = nullptr);
+    explicit BookingReportWindow(const screenargs::Statement &statement, QWidget *parent = nullptr);
 
     QComboBox *cboBranch = nullptr;
     QComboBox *cboSubBranch = nullptr;

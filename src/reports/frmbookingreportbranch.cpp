@@ -12,9 +12,11 @@
 
 namespace reports {
 
-BookingReportBranchWindow::BookingReportBranchWindow(QWidget *parent)
+BookingReportBranchWindow::BookingReportBranchWindow(const screenargs::Statement &statement, QWidget *parent)
     : ReportWindow(parent, QStringLiteral("frmBookingReportBranch"))
 {
+    m_statement = statement;
+    if (m_statement.title.isEmpty()) m_statement.title = QStringLiteral("A/C. Party Statement -BranchWise");
     cboBranchName = makeList(QStringLiteral("cboBranchName"));
     cboPartyCode = makeList(QStringLiteral("cboPartyCode"));
     layoutScreen({{QStringLiteral("From BK Date"), dtpFromDate},
@@ -23,7 +25,7 @@ BookingReportBranchWindow::BookingReportBranchWindow(QWidget *parent)
                   {QStringLiteral("Party Code"), cboPartyCode}},
                  {cmdPreview, cmdPrint, cmdReprint, cmdExit});
     cmdExcel->hide();
-    lblTitle->setText(QStringLiteral("A/C. Party Statement -BranchWise"));
+    lblTitle->setText(m_statement.title);
     const QDate today = common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb);
     dtpFromDate->setDate(today);
     dtpToDate->setDate(today);
@@ -100,7 +102,7 @@ void BookingReportBranchWindow::cmdPrint_Click()
         return;
     }
     StatementPrint p = statementPrintBase();
-    p.titleLine = lblTitle->text() + QStringLiteral(" From ") + headingDate(f.from) + QStringLiteral(" To ")
+    p.titleLine = m_statement.title + QStringLiteral(" From ") + headingDate(f.from) + QStringLiteral(" To ")
                   + headingDate(f.to);
     p.filterLines = {branchWiseFilterLine(p.style, f.branch, f.party)};
     p.serialWidth = 4;
@@ -108,13 +110,13 @@ void BookingReportBranchWindow::cmdPrint_Click()
     p.branchWiseTotal = true;
     p.rows = *data;
     p.printedAt = serverDateTimeText();
-    printDocument(statementDocument(p), QStringLiteral("ZVN3"), lblTitle->text());
+    printDocument(statementDocument(p), QStringLiteral("ZVN3"), m_statement.title);
 }
 
 void BookingReportBranchWindow::cmdReprint_Click()
 {
     if (printRefusedInBranch()) return;
-    PagewisePrintWindow reprint(this, filter(), lblTitle->text());
+    PagewisePrintWindow reprint(this, filter(), m_statement);
     reprint.showIfRows();
     dtpFromDate->setFocus();
 }

@@ -10,7 +10,8 @@ namespace reports {
 class BookingReportBranchWindow : public ReportWindow {
     Q_OBJECT
 public:
-    explicit BookingReportBranchWindow(QWidget *parent = nullptr);
+    // The menu gives the account-party mode, branch by branch; its own title when none is given.
+    explicit BookingReportBranchWindow(const screenargs::Statement &statement, QWidget *parent = nullptr);
 
     QComboBox *cboBranchName = nullptr;
     QComboBox *cboPartyCode = nullptr;

@@ -17,11 +17,13 @@
 
 namespace reports {
 
-CancelReportWindow::CancelReportWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmCancelReport"))
+CancelReportWindow::CancelReportWindow(const screenargs::Report &report, QWidget *parent)
+    : ReportWindow(parent, QStringLiteral("frmCancelReport")), m_report(report)
 {
+    if (m_report.title.isEmpty()) m_report.title = QStringLiteral("Invoice Bill - Cancel Report");
     setWindowTitle(QStringLiteral("Invoice Bill - Cancel Report"));
     lblTitle->setObjectName(QStringLiteral("lblCaption"));
-    lblTitle->setText(QStringLiteral("Invoice Bill - Cancel Report"));
+    lblTitle->setText(m_report.title);
     pickersTakeServerDate = false;
     dtpDate = dtpFromDate;
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
@@ -46,7 +48,7 @@ CancelReportWindow::CancelReportWindow(QWidget *parent) : ReportWindow(parent, Q
 CancelFilter CancelReportWindow::filter() const
 {
     const Session &s = session();
-    return {dtpDate->date(), s.gstrCancelScope == QLatin1String("Individual"), s.gstrLoginUser, trimmed(cboBranch)};
+    return {dtpDate->date(), m_report.scope == screenargs::Scope::Individual, s.gstrLoginUser, trimmed(cboBranch)};
 }
 
 void CancelReportWindow::FillBranchList()
@@ -143,7 +145,7 @@ void CancelReportWindow::cmdSubmit_Click()
         ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;
     }
-    printDocument(cancelDocument(p), QStringLiteral("ZVN3"), lblTitle->text());
+    printDocument(cancelDocument(p), QStringLiteral("ZVN3"), m_report.title);
     cmdExit->setFocus();
 }
 

@@ -5,11 +5,11 @@
 
 namespace reports {
 
-// frmCancelReport: the day's cancelled bills, Overall or Individual (gstrCancelScope).
+// frmCancelReport: the day's cancelled bills, Overall or Individual (the menu's scope).
 class CancelReportWindow : public ReportWindow {
     Q_OBJECT
 public:
-    explicit CancelReportWindow(QWidget *parent = nullptr);
+    explicit CancelReportWindow(const screenargs::Report &report, QWidget *parent = nullptr);
 
     QDateEdit *dtpDate = nullptr;
     QComboBox *cboBranch = nullptr;
@@ -30,6 +30,9 @@ private:
     bool branchChosen();
     // The report's rows; nothing (told) when there are none or the read failed.
     std::optional<ReportData> readRows();
+
+private:
+    screenargs::Report m_report;
 };
 
 }  // namespace reports

@@ -15,14 +15,16 @@
 
 namespace reports {
 
-CollectionBlocksWindow::CollectionBlocksWindow(Kind kind, QWidget *parent)
+CollectionBlocksWindow::CollectionBlocksWindow(Kind kind, const screenargs::Report &report, QWidget *parent)
     : ReportWindow(parent, kind == Kind::User ? QStringLiteral("frmUserCollection") : QStringLiteral("frmSystemWiseCollectionReport")),
-      m_kind(kind)
+      m_kind(kind), m_report(report)
 {
     const bool user = kind == Kind::User;
+    if (m_report.title.isEmpty())
+        m_report.title = user ? QStringLiteral("Overall User Collection Report") : QStringLiteral("Overall System Wise Collection");
     setWindowTitle(user ? QStringLiteral("User-Wise Collection Report") : QStringLiteral("System wise collection"));
     lblTitle->setObjectName(QStringLiteral("lblCaption"));
-    lblTitle->setText(user ? QStringLiteral("Overall User Collection Report") : QStringLiteral("Overall System Wise Collection"));
+    lblTitle->setText(m_report.title);
     pickersTakeServerDate = false;
     dtpCollectionDate = dtpFromDate;
     dtpCollectionDate->setObjectName(QStringLiteral("dtpCollectionDate"));
@@ -111,7 +113,7 @@ std::optional<BlockReport> CollectionBlocksWindow::read()
         const Session &s = session();
         r = m_kind == Kind::User
             ? readUserCollection(gcnMain(), {dtpCollectionDate->date(), trimmed(cboList),
-                                             s.gstrCollectionScope == QLatin1String("Individual"), s.gstrLoginUser})
+                                             !overall(), s.gstrLoginUser})
             : readSystemCollection(gcnMain(), {dtpCollectionDate->date(), trimmed(cboList)});
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), session().gstrCompanyName, ui::Icon::Critical, ui::Buttons::Ok, this);
@@ -133,7 +135,7 @@ void CollectionBlocksWindow::cmdView_Click()
     showRuns(r->runs);
     ReportData data;
     const bool user = m_kind == Kind::User;
-    if (user) data.rows = userCollectionRows(*r, session().gstrCollectionScope != QLatin1String("Individual"));
+    if (user) data.rows = userCollectionRows(*r, overall());
     else data = systemCollectionRows(*r);
     showGrid(user ? userCollectionDefinition() : systemCollectionDefinition(), data);
 }
@@ -145,7 +147,7 @@ void CollectionBlocksWindow::cmdPrint_Click()
     cmdView_Click();
     const Session &s = session();
     BlockPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrBranchName, s.gstrCompanyCity, dtpCollectionDate->date(),
-                 s.gstrCollectionScope != QLatin1String("Individual"), {}};
+                 overall(), {}};
     if (m_kind == Kind::System) {
         try {
             p.printedAt = serverDateTimeText();
@@ -155,7 +157,7 @@ void CollectionBlocksWindow::cmdPrint_Click()
         }
     }
     printDocument(m_kind == Kind::User ? userCollectionDocument(p, *r) : systemCollectionDocument(p, *r), QStringLiteral("ZVN3"),
-                  lblTitle->text());
+                  m_report.title);
     cmdExit->setFocus();
 }
 

@@ -6,12 +6,12 @@
 namespace reports {
 
 // frmUserCollection and frmSystemWiseCollectionReport: one screen shape, a block per
-// user (scope from gstrCollectionScope, booked-branch list) or per machine (machine list).
+// user (the menu's scope, booked-branch list) or per machine (machine list).
 class CollectionBlocksWindow : public ReportWindow {
     Q_OBJECT
 public:
     enum class Kind { User, System };
-    explicit CollectionBlocksWindow(Kind kind, QWidget *parent = nullptr);
+    CollectionBlocksWindow(Kind kind, const screenargs::Report &report, QWidget *parent = nullptr);
 
     QDateEdit *dtpCollectionDate = nullptr;
     QComboBox *cboList = nullptr;        // cboBranch (users) or cboSystem (machines)
@@ -31,6 +31,8 @@ protected:
 private:
     void clearView();
     Kind m_kind;
+    screenargs::Report m_report;
+    bool overall() const { return m_report.scope != screenargs::Scope::Individual; }
 };
 
 }  // namespace reports

@@ -22,9 +22,10 @@ const PageRangeTexts kTexts{QStringLiteral("Page Number Starts from 1"),
                             QStringLiteral("End Page Number Cannot Exceed Total No. of Pages")};
 }
 
-PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter &filter, const QString &title)
-    : QDialog(parent), m_filter(filter), m_kind(statementKind(session().gstrTransactionMode, session().gblnBranchWise)),
-      m_title(title)
+PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter &filter,
+                                         const screenargs::Statement &statement)
+    : QDialog(parent), m_filter(filter), m_kind(statementKind(screenargs::text(statement.mode), statement.branchWise)),
+      m_title(statement.title)
 {
     setObjectName(QStringLiteral("frmPagewisePrint"));
     setWindowTitle(QStringLiteral("Pagewise Print"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/statements.h"
+#include "session/screenargs.h"
 
 #include <QDialog>
 
@@ -10,12 +11,12 @@ class QPushButton;
 namespace reports {
 
 // frmPagewisePrint: prints a range of pages of a booking statement again. The
-// opener hands over its filters and title; the rows are read once when it opens,
-// 42 a page as the statement's own print lays them out.
+// opener hands over its filters and its statement (kind and title); the rows are
+// read once when it opens, 42 a page as the statement's own print lays them out.
 class PagewisePrintWindow : public QDialog {
     Q_OBJECT
 public:
-    PagewisePrintWindow(QWidget *parent, const StatementFilter &filter, const QString &title);
+    PagewisePrintWindow(QWidget *parent, const StatementFilter &filter, const screenargs::Statement &statement);
 
     QLineEdit *txtStartPageNo = nullptr;
     QLineEdit *txtEndPageNo = nullptr;

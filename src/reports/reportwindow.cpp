@@ -216,9 +216,9 @@ bool ReportWindow::datesOpenOf(QDateEdit *picker)
 
 bool ReportWindow::printRefusedInBranch()
 {
-    const Session &s = session();
-    if (s.gblnHeadOffice) return false;
-    if (s.gstrTransactionMode != kAcctParty && s.gstrTransactionMode != QLatin1String("Paid")) return false;
+    if (session().gblnHeadOffice) return false;
+    using screenargs::TransactionMode;
+    if (m_statement.mode != TransactionMode::AcctParty && m_statement.mode != TransactionMode::Paid) return false;
     ui::showMessage(kPrintInBranchText, {}, ui::Icon::Information, ui::Buttons::Ok, this);
     cmdExit->setFocus();
     return true;
@@ -278,7 +278,7 @@ StatementFilter ReportWindow::baseFilter() const
 {
     const Session &s = session();
     StatementFilter f;
-    f.mode = s.gstrTransactionMode;
+    f.mode = screenargs::text(m_statement.mode);
     f.from = dtpFromDate->date();
     f.to = dtpToDate->date();
     f.headOffice = s.gblnHeadOffice;

@@ -3,6 +3,7 @@
 #include "reports/numberruns.h"
 #include "reports/reportgridmodel.h"
 #include "reports/statements.h"
+#include "session/screenargs.h"
 
 #include <QDialog>
 #include <optional>
@@ -108,13 +109,17 @@ protected:
     // A list refilled from a query; false (nothing changed) when it found no value.
     bool fillList(QComboBox *list, StatementList which, const StatementFilter &f, bool selectFirst = false);
 
-    // What a statement reads of the session and the screen's dates.
+    // What a statement reads of the session, the screen's statement and dates.
     StatementFilter baseFilter() const;
     // Print to the current printer on the form; false when nothing was printed.
     bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName);
     // The print heading's style, company and branch.
     StatementPrint statementPrintBase() const;
     QString serverDateTimeText() const;
+
+    // The statement a statement screen was opened for (its transaction mode decides
+    // the branch print gate; its title heads the screen's prints).
+    screenargs::Statement m_statement;
 
 private:
     ReportGridModel *m_model = nullptr;

@@ -16,7 +16,7 @@ inline const QString kAcctParty = QStringLiteral("Acct. Party");
 // What the screens hold when a statement runs: the dates and filter texts
 // (trimmed; empty = no condition) and the session values the queries read.
 struct StatementFilter {
-    QString mode;  // gstrTransactionMode
+    QString mode;  // the transaction mode's own word ("Paid", "Acct. Party", ...)
     QDate from, to;
     QString branch, subBranch, bookingMode, payment, rate, party;
     bool headOffice = false;

@@ -62,29 +62,29 @@ DummyPodWindow::DummyPodWindow(QWidget *parent)
 
 void DummyPodWindow::find()
 {
-    Session &s = session();
-    s.gstrHelpValue1.clear();
-    s.gstrHelpValue2.clear();
-    s.gstrHelpValue3.clear();
+    std::optional<QStringList> row;
     try {
-        frmHelpNew::GridExecute(
-            QStringLiteral("SELECT DISTINCT BranchCode, PartyCode, FromAddress1 FROM Invoice WHERE CancelStatus = 0 "
-                           "AND TransactionMode = 'Acct. Party' AND DeliveryStatus = 'N' ORDER BY BranchCode, PartyCode"),
-            QStringLiteral("BranchCode"), QStringLiteral("PartyCode"), QStringLiteral("FromAddress1"),
-            QStringLiteral("Party Master"), QStringLiteral("BranchCode"), QStringLiteral("PartyCode"),
-            QStringLiteral("FromAddress1"), 2000, 2000, 3600, QStringLiteral("INVOICE"), {}, this);
+        row = frmHelpNew::pick(
+            {.select = QStringLiteral("SELECT DISTINCT BranchCode, PartyCode, FromAddress1 FROM Invoice"),
+             .where = QStringLiteral("CancelStatus = 0 AND TransactionMode = 'Acct. Party' AND DeliveryStatus = 'N'"),
+             .orderBy = QStringLiteral("BranchCode, PartyCode"),
+             .fields = {QStringLiteral("BranchCode"), QStringLiteral("PartyCode"), QStringLiteral("FromAddress1")},
+             .caption = QStringLiteral("Party Master"),
+             .headings = {QStringLiteral("BranchCode"), QStringLiteral("PartyCode"), QStringLiteral("FromAddress1")},
+             .widthsTwips = {2000, 2000, 3600}},
+            gcnMain(), this);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;
     }
-    if (s.gstrHelpValue1.trimmed().isEmpty()) {
+    if (!row || row->value(0).trimmed().isEmpty()) {
         ui::showMessage(QStringLiteral("There is No Party Details"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
         m_exit->setFocus();
         return;
     }
-    m_branch->setText(s.gstrHelpValue1);
-    m_party->setText(s.gstrHelpValue2);
-    m_name->setText(s.gstrHelpValue3);
+    m_branch->setText(row->value(0));
+    m_party->setText(row->value(1));
+    m_name->setText(row->value(2));
     m_list->clear();
     for (const qint64 n : undeliveredConsignments(gcnMain(), m_party->text())) {
         auto *item = new QListWidgetItem(QString::number(n), m_list);

@@ -23,10 +23,10 @@ const char *const kValueLabels[] = {"lblDate", "lblTime", "lblBranch", "lblTrans
                                     "lblContain1", "lblContain2", "lblContain3", "lblValue"};
 }  // namespace
 
-CancelReissueWindow::CancelReissueWindow(QWidget *parent, bool sameNumber)
+CancelReissueWindow::CancelReissueWindow(QWidget *parent, bool sameNumber, bool billCancel)
     : ReprintForm(parent, sameNumber ? QStringLiteral("frmAutoReprint") : QStringLiteral("frmReprint"),
                   sameNumber ? QString() : QStringLiteral("Invoice - Reprint"), QStringLiteral("Counter Booking")),
-      m_sameNumber(sameNumber)
+      m_sameNumber(sameNumber), m_billCancel(billCancel)
 {
     for (const char *name : kValueLabels) m_values.insert(QLatin1String(name), value(QLatin1String(name)));
     m_consign = numberBox(QStringLiteral("txtConsignNo"));
@@ -80,7 +80,7 @@ CancelReissueWindow::CancelReissueWindow(QWidget *parent, bool sameNumber)
 
 bool CancelReissueWindow::cancelMode() const
 {
-    return session().gblnBillCancel;
+    return m_billCancel;
 }
 
 void CancelReissueWindow::showEvent(QShowEvent *event)

@@ -16,7 +16,8 @@ namespace reprint {
 class CancelReissueWindow : public ReprintForm {
     Q_OBJECT
 public:
-    explicit CancelReissueWindow(QWidget *parent = nullptr, bool sameNumber = false);
+    // billCancel: the Counter Booking Cancel menu's lookup, which cancels the booking shown.
+    explicit CancelReissueWindow(QWidget *parent = nullptr, bool sameNumber = false, bool billCancel = false);
 
     void lookup();
     void cancelShown();
@@ -49,6 +50,7 @@ private:
     booking::InvoiceRow m_row;   // its stored row (what a reissue copies and prints)
     qint64 m_checkedNew = 0;     // the new number that passed the check
     bool m_sameNumber = false;
+    bool m_billCancel = false;
 };
 
 }  // namespace reprint

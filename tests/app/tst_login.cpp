@@ -54,12 +54,11 @@ private slots:
 
     void centreEntryFormat()
     {
-        const QString e = app::centreListEntry(QStringLiteral("A Collection Centre With A Very Long Name"),
-                                               QStringLiteral("MOLONG"));
+        const QString e = app::Centre{QStringLiteral("MOLONG"), QStringLiteral("A Collection Centre With A Very Long Name")}
+                              .listText();
         QCOMPARE(e.size(), 46);
         QCOMPARE(e.indexOf(u'|'), 30);
-        QCOMPARE(app::centreNameOf(e), QStringLiteral("A Collection Centre With A Ver"));
-        QCOMPARE(app::centreCodeOf(e), QStringLiteral("MOLONG"));
+        QCOMPARE(e, QStringLiteral("A Collection Centre With A Ver|MOLONG         "));
     }
 
     void passwordStepRefusals_data()
@@ -109,10 +108,10 @@ private slots:
         QVERIFY(r.centreFlag);
         QCOMPARE(r.centres.size(), 4);  // active centres only, ordered by code
         QStringList codes;
-        for (const QString &e : r.centres) codes << app::centreCodeOf(e);
+        for (const app::Centre &e : r.centres) codes << e.code;
         QCOMPARE(codes, (QStringList{QStringLiteral("MO"), QStringLiteral("MOCC1"), QStringLiteral("MOLONG"),
                                      QStringLiteral("MOPBO")}));
-        QCOMPARE(r.centres.at(1), app::centreListEntry(QStringLiteral("Fort Kochi Collection Centre"), QStringLiteral("MOCC1")));
+        QCOMPARE(r.centres.at(1), (app::Centre{QStringLiteral("MOCC1"), QStringLiteral("Fort Kochi Collection Centre")}));
 
         // No centre chosen.
         auto ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true, {});
@@ -123,7 +122,7 @@ private slots:
         QVERIFY(s.gstrLoginUser == QLatin1String("ADMIN"));  // set as the step went
         // A centre that has gone inactive since the list was filled.
         ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true,
-                         app::centreListEntry(QStringLiteral("Closed Centre"), QStringLiteral("MOOLD")));
+                         app::Centre{QStringLiteral("MOOLD"), QStringLiteral("Closed Centre")});
         QCOMPARE(ok.message, QStringLiteral("Select Your Centre Name"));
         // Changed password after the first step.
         ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("nope"), true, r.centres.at(1));

@@ -43,10 +43,12 @@ void grant(Session &s, const QStringList &rights)
         if (r.startsWith(QLatin1String("show:"))) s.gstrMenuShowItems << r.mid(5);
 }
 
-// A screen for the registry tests: counts its loads.
+using screenargs::ScreenArgs;
+
+// A screen for the registry tests: counts its loads, keeps the argument it was loaded with.
 class FakeScreen : public QWidget {
 public:
-    explicit FakeScreen(QWidget *parent) : QWidget(parent)
+    FakeScreen(QWidget *parent, const ScreenArgs &args) : QWidget(parent), args(args)
     {
         ++loads;
         auto *title = new QLabel(this);
@@ -57,8 +59,34 @@ public:
         option->setObjectName(QStringLiteral("lblOption"));
     }
     static inline int loads = 0;
+    const ScreenArgs args;
 };
+
+QWidget *makeFake(QWidget *parent, const ScreenArgs &args) { return new FakeScreen(parent, args); }
+
+// Expected arguments of the table's rows.
+ScreenArgs statementArgs(screenargs::TransactionMode mode, bool branchWise, const QString &title)
+{
+    ScreenArgs a;
+    a.statement = {mode, branchWise, title};
+    return a;
+}
+ScreenArgs manifestArgs(screenargs::ManifestMode mode, screenargs::ManifestType type, const QString &title = {})
+{
+    ScreenArgs a;
+    a.manifest = {mode, type, title};
+    return a;
+}
+ScreenArgs reportArgs(screenargs::Scope scope, const QString &title, const QString &caption = {})
+{
+    ScreenArgs a;
+    a.report = {scope, title};
+    a.caption = caption;
+    return a;
+}
 }  // namespace
+
+Q_DECLARE_METATYPE(screenargs::ScreenArgs)
 
 class TstMenus : public QObject {
     Q_OBJECT
@@ -261,112 +289,182 @@ private slots:
                                                                                "        - Version - 1.0.38"));
     }
 
-    // Commands: the name prompt, values, the registry and its "not available" message.
+    // Commands: the head-office gate, the name prompt, the booking-with-manifest status,
+    // the registry and its "not available" message, and the argument each screen gets.
+    void commands_data()
+    {
+        QTest::addColumn<QStringList>("bound");  // screens (or "item:NAME") bound to a fake screen
+        QTest::addColumn<bool>("headOffice");
+        QTest::addColumn<int>("status");         // gintMfBookingStatus before
+        QTest::addColumn<QStringList>("names");  // answers to the name prompt
+        QTest::addColumn<QStringList>("items");  // run in order
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("loads");
+        QTest::addColumn<bool>("modal");       // the last screen shown
+        QTest::addColumn<int>("statusAfter");
+        QTest::addColumn<ScreenArgs>("args");  // the last screen loaded
+        using enum screenargs::TransactionMode;
+        using M = screenargs::ManifestMode;
+        using T = screenargs::ManifestType;
+        using S = screenargs::Scope;
+        const QString na = app::kScreenNotAvailable;
+        const QStringList none;
+        QTest::newRow("nothing bound: the message alone")
+            << none << false << 1 << none << QStringList{"mnuInvoiceQuery", "mnu_preprint_concession", "mnu_branch_mf"}
+            << QStringList{na, na, na} << 0 << 0 << false << 1 << ScreenArgs{};
+        QTest::newRow("two statements: loaded again for the other argument")
+            << QStringList{"frmBookingReport"} << false << 0 << none << QStringList{"mnuToPay", "mnu_br_08"} << none << 2 << 2
+            << true << 0 << statementArgs(AcctParty, false, "A/C. Party Statement");
+        QTest::newRow("one statement twice: one instance, reused")
+            << QStringList{"frmBookingReport"} << false << 0 << none << QStringList{"mnuIOC", "mnuIOC"} << none << 2 << 1
+            << true << 0 << statementArgs(Ioc, false, "I.O.C. Statement");
+        QTest::newRow("branch-wise statement")
+            << QStringList{"frmBookingReportBranch"} << false << 0 << none << QStringList{"mnuBranchWise"} << none << 1 << 1
+            << true << 0 << statementArgs(AcctParty, true, {});
+        QTest::newRow("name refused: nothing opens")
+            << QStringList{"item:mnu_preprint_concession"} << false << 1 << QStringList{"   "}
+            << QStringList{"mnu_preprint_concession"} << QStringList{"Enter Your Name", "Enter the Your Name"} << 0 << 0
+            << false << 1 << ScreenArgs{};
+        ScreenArgs concession;
+        concession.mfBookingStatus = 0;
+        QTest::newRow("name given: the status set to 0")
+            << QStringList{"item:mnu_preprint_concession"} << false << 1 << QStringList{"Anil"}
+            << QStringList{"mnu_preprint_concession"} << QStringList{"Enter Your Name"} << 1 << 1 << true << 0 << concession;
+        QTest::newRow("booking with manifest keeps 1, modeless")
+            << QStringList{"frmInvBookingConcession"} << false << 1 << QStringList{"Anil"} << QStringList{"mnu_Booking_Manifest"}
+            << QStringList{"Enter Your Name"} << 1 << 1 << false << 1 << ScreenArgs{};
+        QTest::newRow("booking with manifest turns 2 into 0")
+            << QStringList{"frmInvBookingConcession"} << false << 2 << QStringList{"Anil"} << QStringList{"mnu_Booking_Manifest"}
+            << QStringList{"Enter Your Name"} << 1 << 1 << false << 0 << ScreenArgs{};
+        QTest::newRow("head-office item in a branch, no command: nothing at all")
+            << QStringList{"frmReprint"} << false << 0 << none << QStringList{"mnuBillCancel", "mnu_br_06"} << none << 0 << 0
+            << false << 0 << ScreenArgs{};
+        ScreenArgs billCancel;
+        billCancel.billCancel = true;
+        billCancel.caption = QStringLiteral("Invoice - Bill Cancel");
+        QTest::newRow("bill cancel at head office")
+            << QStringList{"frmReprint"} << true << 0 << none << QStringList{"mnuBillCancel"} << none << 1 << 1 << true << 0
+            << billCancel;
+        QTest::newRow("party correction at head office")
+            << QStringList{"frmPartyCorrection"} << true << 0 << none << QStringList{"mnu_party_Correction"}
+            << QStringList{"This option for Branch only"} << 0 << 0 << false << 0 << ScreenArgs{};
+        QTest::newRow("party correction not allowed")
+            << QStringList{"frmPartyCorrection"} << false << 0 << none << QStringList{"mnu_party_Correction"}
+            << QStringList{"Party Correction is Not Possible. Please Contact HO Administrator"} << 0 << 0 << false << 0
+            << ScreenArgs{};
+        QTest::newRow("bulk scanner manifest")
+            << QStringList{"frmManifest_BarCodeBulk"} << false << 0 << none << QStringList{"mnu_ScannerManifest_Barcode_Bulk"}
+            << none << 1 << 1 << true << 0 << manifestArgs(M::Computer, T::Bulk);
+        QTest::newRow("manual manifest: no type")
+            << QStringList{"frmManualManifest"} << false << 0 << none << QStringList{"mnuManualManifest"} << none << 1 << 1
+            << true << 0 << manifestArgs(M::Manual, T::Unset);
+        ScreenArgs hotc = manifestArgs(M::Hotc, T::Normal, QStringLiteral("HOTC Manifest"));
+        hotc.caption = QStringLiteral("HOTC Manifest");
+        QTest::newRow("HOTC manifest: title and caption")
+            << QStringList{"frmMCManifest"} << false << 0 << none << QStringList{"mnuHODCManifest"} << none << 1 << 1 << true
+            << 0 << hotc;
+        ScreenArgs mismatch;
+        mismatch.mismatchKind = QStringLiteral("M");
+        QTest::newRow("mismatch kind")
+            << QStringList{"frmMissConsReport"} << false << 0 << none << QStringList{"mnu_Manifest_ConBook_Mismatch"} << none
+            << 1 << 1 << true << 0 << mismatch;
+        QTest::newRow("user collection")
+            << QStringList{"frmUserCollection"} << false << 0 << none << QStringList{"mnuUserCollection"} << none << 1 << 1
+            << true << 0 << reportArgs(S::Individual, "User Collection");
+        QTest::newRow("overall cancel report")
+            << QStringList{"frmCancelReport"} << false << 0 << none << QStringList{"mnuOverallCancel"} << none << 1 << 1
+            << true << 0 << reportArgs(S::Overall, "Invoice Bill - Overall Cancel Report");
+        QTest::newRow("machine-wise manifest report")
+            << QStringList{"frmManifestReport"} << false << 0 << none << QStringList{"MNU_MANIFEST_MACHINEWISE"} << none << 1
+            << 1 << true << 0
+            << reportArgs(S::Machine, {},
+                          QStringLiteral("Machine-Wise Outgoing Manifest Report") + QString(70, u' ') + " Esc - Cancel");
+    }
     void commands()
     {
+        QFETCH(QStringList, bound);
+        QFETCH(bool, headOffice);
+        QFETCH(int, status);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, messages);
+        QFETCH(int, shown);
+        QFETCH(int, loads);
+        QFETCH(bool, modal);
+        QFETCH(int, statusAfter);
+        QFETCH(ScreenArgs, args);
         Session &s = session();
-        auto &reg = app::ScreenRegistry::instance();
-        QList<QPair<QWidget *, bool>> shown;
-        reg.setShowHook([&](QWidget *w, bool modal) { shown << qMakePair(w, modal); });
-        ui::MessageCapture cap;
-
-        // Nothing bound yet: the message and nothing else (no prompt, no values).
-        app::runMenuCommand(QStringLiteral("mnuInvoiceQuery"), nullptr);
-        s.gintMfBookingStatus = 1;
-        app::runMenuCommand(QStringLiteral("mnu_preprint_concession"), nullptr);
-        app::runMenuCommand(QStringLiteral("mnu_branch_mf"), nullptr);
-        QCOMPARE(cap.texts(), QStringList(3, app::kScreenNotAvailable));
-        QCOMPARE(s.gintMfBookingStatus, 1);
-        QVERIFY(s.gstrManifestMode.isEmpty());
-        cap.clear();
-
-        reg.bindScreen(QStringLiteral("frmBookingReport"), [](QWidget *p) { return new FakeScreen(p); });
+        s.gblnHeadOffice = headOffice;
+        s.gintMfBookingStatus = status;
         s.gstrMonthDb = QStringLiteral("RWKNOV26");
-        app::runMenuCommand(QStringLiteral("mnuToPay"), nullptr);
-        app::runMenuCommand(QStringLiteral("mnu_br_08"), nullptr);
-        QVERIFY(cap.messages.isEmpty());
-        QCOMPARE(FakeScreen::loads, 1);  // one instance, reused
-        QCOMPARE(shown.size(), 2);
-        QVERIFY(shown.at(1).second);
-        QCOMPARE(s.gstrTransactionMode, QStringLiteral("Acct. Party"));
-        QVERIFY(!s.gblnBranchWise);
-        auto *w = shown.at(1).first;
-        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("A/C. Party Statement"));
-        const QDate d = w->findChild<QDateEdit *>(QStringLiteral("dtpFromDate"))->date();
+        auto &reg = app::ScreenRegistry::instance();
+        for (const QString &b : bound) {
+            if (b.startsWith(QLatin1String("item:"))) reg.bindItem(b.mid(5), makeFake);
+            else reg.bindScreen(b, makeFake);
+        }
+        QList<QPair<QWidget *, bool>> opened;
+        reg.setShowHook([&](QWidget *w, bool m) { opened << qMakePair(w, m); });
+        ui::MessageCapture cap;
+        for (const QString &n : names) cap.queueInput(n);
+        for (const QString &item : items) app::runMenuCommand(item, nullptr);
+        QCOMPARE(cap.texts(), messages);
+        QCOMPARE(opened.size(), shown);
+        QCOMPARE(FakeScreen::loads, loads);
+        QCOMPARE(s.gintMfBookingStatus, statusAfter);
+        if (!names.isEmpty()) QCOMPARE(s.gstrOperatorName, names.last());
+        if (opened.isEmpty()) return;
+        QCOMPARE(opened.last().second, modal);
+        auto *screen = static_cast<FakeScreen *>(opened.last().first);
+        QCOMPARE(screen->args, args);
+        if (!args.caption.isEmpty()) QCOMPARE(screen->windowTitle(), args.caption);
+    }
+
+    // What a command sets on its screen's controls after the load: the statement dates in
+    // the open month, the manifest report's option caption and visibility.
+    void controlProperties()
+    {
+        session().gstrMonthDb = QStringLiteral("RWKNOV26");
+        auto &reg = app::ScreenRegistry::instance();
+        for (const char *screen : {"frmBookingReport", "frmManifestReport"}) reg.bindScreen(QLatin1String(screen), makeFake);
+        QWidget *last = nullptr;
+        reg.setShowHook([&](QWidget *w, bool) { last = w; });
+        app::runMenuCommand(QStringLiteral("mnuPaidStatement"), nullptr);
+        const QDate d = last->findChild<QDateEdit *>(QStringLiteral("dtpFromDate"))->date();
         QCOMPARE(d.month(), 11);
         QCOMPARE(d.year(), 2026);
-
-        // Name refused: nothing opens, the refused answer stays stored.
-        reg.bindItem(QStringLiteral("mnu_preprint_concession"), [](QWidget *p) { return new FakeScreen(p); });
-        cap.queueInput(QStringLiteral("   "));
-        s.gintMfBookingStatus = 1;
-        app::runMenuCommand(QStringLiteral("mnu_preprint_concession"), nullptr);
-        QCOMPARE(cap.texts(), (QStringList{QStringLiteral("Enter Your Name"), QStringLiteral("Enter the Your Name")}));
-        QCOMPARE(cap.messages.at(0).title, QStringLiteral("Enter Your Name"));
-        QCOMPARE(cap.messages.at(1).title, ui::kProgramTitle);
-        QCOMPARE(s.gstrOperatorName, QStringLiteral("   "));
-        QCOMPARE(s.gintMfBookingStatus, 1);
-        QCOMPARE(shown.size(), 2);
-        cap.clear();
-        cap.queueInput(QStringLiteral("Anil"));
-        app::runMenuCommand(QStringLiteral("mnu_preprint_concession"), nullptr);
-        QCOMPARE(s.gintMfBookingStatus, 0);
-        QCOMPARE(shown.size(), 3);
-        QVERIFY(shown.last().second);
-
-        // "Pre Printed Form - Manifest" keeps 1, turns anything else into 0; modeless.
-        reg.bindScreen(QStringLiteral("frmInvBookingConcession"), [](QWidget *p) { return new FakeScreen(p); });
-        for (const auto &[before, after] : {std::pair{1, 1}, std::pair{2, 0}}) {
-            s.gintMfBookingStatus = before;
-            cap.queueInput(QStringLiteral("Anil"));
-            app::runMenuCommand(QStringLiteral("mnu_Booking_Manifest"), nullptr);
-            QCOMPARE(s.gintMfBookingStatus, after);
-            QVERIFY(!shown.last().second);
-        }
-
-        // Head-office gate: nothing at all outside head office.
-        cap.clear();
-        const int before = shown.size();
-        app::runMenuCommand(QStringLiteral("mnuBillCancel"), nullptr);
-        app::runMenuCommand(QStringLiteral("mnu_br_06"), nullptr);  // no command
-        QVERIFY(cap.messages.isEmpty());
-        QCOMPARE(shown.size(), before);
-        QVERIFY(!s.gblnBillCancel);
-
-        // Party correction.
-        reg.bindScreen(QStringLiteral("frmPartyCorrection"), [](QWidget *p) { return new FakeScreen(p); });
-        s.gblnHeadOffice = true;
-        app::runMenuCommand(QStringLiteral("mnu_party_Correction"), nullptr);
-        s.gblnHeadOffice = false;
-        app::runMenuCommand(QStringLiteral("mnu_party_Correction"), nullptr);
-        QCOMPARE(cap.texts(), (QStringList{QStringLiteral("This option for Branch only"),
-                                           QStringLiteral("Party Correction is Not Possible. Please Contact HO Administrator")}));
-
-        // Manifest and mismatch values.
-        cap.clear();
-        for (const char *screen : {"frmManifest_BarCodeBulk", "frmManualManifest", "frmMissConsReport"})
-            reg.bindScreen(QLatin1String(screen), [](QWidget *p) { return new FakeScreen(p); });
-        app::runMenuCommand(QStringLiteral("mnu_ScannerManifest_Barcode_Bulk"), nullptr);
-        QCOMPARE(s.gstrManifestMode, QStringLiteral("Computer"));
-        QCOMPARE(s.gstrManifestType, QStringLiteral("Bulk"));
-        app::runMenuCommand(QStringLiteral("mnuManualManifest"), nullptr);
-        QCOMPARE(s.gstrManifestMode, QStringLiteral("Manual"));
-        QCOMPARE(s.gstrManifestType, QStringLiteral("Bulk"));  // unchanged by that item
-        app::runMenuCommand(QStringLiteral("mnu_Manifest_ConBook_Mismatch"), nullptr);
-        QCOMPARE(s.gstrMismatchKind, QStringLiteral("M"));
-        QVERIFY(cap.messages.isEmpty());
-
-        // Manifest summary set-up: caption, hidden option, scope.
-        reg.bindScreen(QStringLiteral("frmManifestReport"), [](QWidget *p) { return new FakeScreen(p); });
         app::runMenuCommand(QStringLiteral("MNU_MANIFEST_OVERALL_REPORT"), nullptr);
-        QWidget *report = shown.last().first;
-        QCOMPARE(report->windowTitle(),
-                 QStringLiteral("Overall Outgoing Manifest Report") + QString(80, u' ') + QStringLiteral(" Esc - Cancel"));
-        QVERIFY(report->findChild<QLabel *>(QStringLiteral("lblOption"))->isHidden());
-        QCOMPARE(s.gstrManifestReportScope, QStringLiteral("Overall"));
+        QVERIFY(last->findChild<QLabel *>(QStringLiteral("lblOption"))->isHidden());
         app::runMenuCommand(QStringLiteral("MNU_MANIFEST_USERWISE"), nullptr);
-        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("lblOption"))->text(), QStringLiteral("User"));
-        QCOMPARE(s.gstrManifestReportScope, QStringLiteral("User"));
+        QCOMPARE(last->findChild<QLabel *>(QStringLiteral("lblOption"))->text(), QStringLiteral("User"));
+    }
+
+    // The program's menu table names nothing unknown; a table that does is refused item by item.
+    void menuTable_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("fine") << "ho;nD;sp=statement;v:transactionMode=To Pay;title=To Pay Statement" << "";
+        QTest::newRow("unknown value") << "v:transactionMode=Cash" << "x: unknown value transactionMode=Cash";
+        QTest::newRow("unknown name") << "v:gstrNoSuch=1" << "x: unknown value gstrNoSuch=1";
+        QTest::newRow("flag not True or False") << "v:branchWise=Yes" << "x: unknown value branchWise=Yes";
+        QTest::newRow("scope of another report") << "v:cancelScope=Machine" << "x: unknown value cancelScope=Machine";
+        QTest::newRow("unknown option") << "colour=red" << "x: unknown option colour=red";
+        QTest::newRow("unknown special") << "sp=dance" << "x: unknown option sp=dance";
+        QTest::newRow("a label read back") << "p:lblTitle.font=Bold" << "x: unknown option p:lblTitle.font=Bold";
+        QTest::newRow("title of no family")
+            << "title=Hello" << "x: the title \"Hello\" names no single screen family";
+    }
+    void menuTable()
+    {
+        QFETCH(QString, options);
+        QFETCH(QString, error);
+        QCOMPARE(app::menuTreeErrors(), QStringList());
+        QStringList errors;
+        const QList<app::MenuEntry> items = app::parseMenuTree("T|top|Top|||\n>C|x|X|frmX|modal|" + options, &errors);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+        if (error.isEmpty()) QCOMPARE(items.at(1).args, statementArgs(screenargs::TransactionMode::ToPay, false, "To Pay Statement"));
     }
 
     // The window carries the tree with the rules applied.

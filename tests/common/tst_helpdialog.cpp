@@ -166,17 +166,17 @@ private slots:
              .caption = "Party", .headings = {"Code", "Name", "City"}, .widthsTwips = {1000, 2000, 1000}},
             db::connection(QStringLiteral("gcnMain")));
         QCOMPARE(row, (QStringList{"AC300", "Acme Parcels", "Kochi"}));
-        QCOMPARE(session().gstrHelpValue1, QString());  // nothing left in the session
 
-        // The older call leaves the pick in the session values.
+        // A whole statement, split into its parts: Enter in the search picks the first row.
         QTimer::singleShot(0, [] {
             if (auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget())) QTest::keyClick(d->txtSearch, Qt::Key_Return);
         });
-        frmHelpNew::GridExecute("SELECT PartyCode, PartyName, City FROM t_party WHERE Active = ? AND City = ? ORDER BY PartyCode",
-                                "PartyCode", "PartyName", "City", "Party", "Code", "Name", "City", 1000, 2000, 1000,
-                                "t_party", {1, "Kochi"});
-        QCOMPARE(session().gstrHelpValue1, QStringLiteral("AB100"));
-        QCOMPARE(session().gstrHelpValue3, QStringLiteral("Kochi"));
+        common::LookupQuery whole = common::LookupQuery::fromStatement(
+            "SELECT PartyCode, PartyName, City FROM t_party WHERE Active = ? AND City = ? ORDER BY PartyCode");
+        whole.values = {1, "Kochi"};
+        whole.fields = {"PartyCode", "PartyName", "City"};
+        QCOMPARE(frmHelpNew::pick(whole, db::connection(QStringLiteral("gcnMain"))),
+                 (QStringList{"AB100", "Abraham Stores", "Kochi"}));
     }
 };
 

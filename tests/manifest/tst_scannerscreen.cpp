@@ -26,7 +26,11 @@ using testsupport::typeEnter;
 
 namespace {
 
-QSqlDatabase setUp(testsupport::TestServer &server, const QString &type = QStringLiteral("Normal"))
+// What the Outgoing Manifest menu hands its screens.
+const screenargs::Manifest kNormal{screenargs::ManifestMode::Computer, screenargs::ManifestType::Normal, {}};
+const screenargs::Manifest kBulk{screenargs::ManifestMode::Computer, screenargs::ManifestType::Bulk, {}};
+
+QSqlDatabase setUp(testsupport::TestServer &server)
 {
     server.loadDemo();
     resetSession();
@@ -41,8 +45,6 @@ QSqlDatabase setUp(testsupport::TestServer &server, const QString &type = QStrin
     s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
     s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
     s.gblnRightManifestCancel = true;
-    s.gstrManifestMode = QStringLiteral("Computer");
-    s.gstrManifestType = type;
     return main;
 }
 
@@ -85,7 +87,7 @@ private slots:
         QSqlDatabase main = setUp(server);
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        ScannerManifestWindow w(scannerManifestVariant());
+        ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         QCOMPARE(w.lblDocument->text(), QStringLiteral("-"));
         openHeader(w, QStringLiteral("ixz"));
         for (int k = 1; k <= 10; ++k) typeEnter(QStringLiteral("rwk-%1").arg(700000 + k));
@@ -123,7 +125,7 @@ private slots:
                  {rows});
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        ScannerManifestWindow w(scannerManifestVariant());
+        ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("TBG"));
         for (int k = 1; k <= rows; ++k) typeEnter(QStringLiteral("RWK%1").arg(600000 + k));
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? ")});
@@ -142,11 +144,11 @@ private slots:
     void otherCompletions()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server, QStringLiteral("Bulk"));
+        QSqlDatabase main = setUp(server);
         ui::MessageCapture messages;
         print::JobCapture jobs;
         {
-            ScannerManifestWindow bulk(scannerManifestBulkVariant());
+            ScannerManifestWindow bulk(scannerManifestBulkVariant(), kBulk);
             QCOMPARE(bulk.lblDocument->text(), QString());
             openHeader(bulk, QStringLiteral("TST"));
             for (int k = 1; k <= 3; ++k) typeEnter(QStringLiteral("RWK%1").arg(800 + k));
@@ -157,9 +159,8 @@ private slots:
             typeEnter(QStringLiteral("RWK1234567890123456"));  // 16 digits: refused, weight back to 0.250
             QCOMPARE(bulk.txtWeight->text(), QStringLiteral("0.250"));
         }
-        session().gstrManifestType = QStringLiteral("Normal");
         messages.clear();
-        ScannerManifestWindow w35(scannerManifest35Variant());
+        ScannerManifestWindow w35(scannerManifest35Variant(), kNormal);
         openHeader(w35, QStringLiteral("TST"));
         for (int k = 1; k <= 3; ++k) typeEnter(QStringLiteral("RWK%1").arg(900 + k));
         QVERIFY(messages.messages.isEmpty());
@@ -180,7 +181,7 @@ private slots:
         QSqlDatabase main = setUp(server);
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        ScannerManifestWindow w(scannerManifestVariant());
+        ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         const qint64 lastNo = db::scalar(gcnConfig(),
                                          QStringLiteral("SELECT LAST_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = 'MO'"))
@@ -211,11 +212,11 @@ private slots:
         TEST_SERVER(server);
         setUp(server);
         ui::MessageCapture messages;
-        const ScanContext c = ScanContext::fromSession();
+        const ScanContext c = ScanContext::fromSession(kNormal);
         const ManifestHeader h{db::serverNow(c.main).date(), QStringLiteral("COK"), QStringLiteral("ANIL"), 50};
         for (int k = 1; k <= 34; ++k)
             scanConsignment(c, h, {QStringLiteral("RWK%1").arg(200 + k), {}, {}, {}}, scannerManifest35Variant());
-        ScannerManifestWindow w(scannerManifest35Variant());
+        ScannerManifestWindow w(scannerManifest35Variant(), kNormal);
         openHeader(w, QStringLiteral("COK"));
         QCOMPARE(w.lblDocument->text(), QStringLiteral("34"));
         press(Qt::Key_F1);
@@ -236,7 +237,7 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase main = setUp(server);
         ui::MessageCapture messages;
-        ScannerManifestWindow w(scannerManifestVariant());
+        ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         for (int k = 1; k <= 4; ++k) typeEnter(QStringLiteral("RWK%1").arg(500 + k));
         press(Qt::Key_F1);
@@ -268,7 +269,7 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase main = setUp(server);
         ui::MessageCapture messages;
-        ScannerManifestWindow w(scannerManifestVariant());
+        ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         typeEnter(QStringLiteral("RWK401"));
         typeEnter(QStringLiteral("RWK402"));
@@ -287,13 +288,13 @@ private slots:
                  QStringLiteral("ABCDEFGHIJ"));
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = 401")).toDouble(), 1.5);
         // Delete by number, any machine's row of the date.
-        QCOMPARE(deleteByNumber(ScanContext::fromSession(), QDate::currentDate(), QStringLiteral("rwk401"),
+        QCOMPARE(deleteByNumber(ScanContext::fromSession(kNormal), QDate::currentDate(), QStringLiteral("rwk401"),
                                 QStringLiteral("Scanner Manifest")),
                  DeleteByNumber::Deleted);
-        QCOMPARE(deleteByNumber(ScanContext::fromSession(), QDate::currentDate(), QStringLiteral("RWK401"),
+        QCOMPARE(deleteByNumber(ScanContext::fromSession(kNormal), QDate::currentDate(), QStringLiteral("RWK401"),
                                 QStringLiteral("Scanner Manifest")),
                  DeleteByNumber::NotFound);
-        QCOMPARE(deleteByNumber(ScanContext::fromSession(), QDate::currentDate(), QStringLiteral("RWK4E1"), {}),
+        QCOMPARE(deleteByNumber(ScanContext::fromSession(kNormal), QDate::currentDate(), QStringLiteral("RWK4E1"), {}),
                  DeleteByNumber::Refused);
         QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 402 AND SlNo = 1")), 1);
     }
@@ -324,7 +325,7 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase main = setUp(server);
         ui::MessageCapture messages;
-        ScannerManifestWindow w(scannerManifestVariant());
+        ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         typeEnter(QStringLiteral("RWK401"));
         w.cmdEdit_Click();

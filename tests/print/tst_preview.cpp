@@ -301,7 +301,6 @@ private slots:
         {
             clsMultiPgPreview obj;
             frmPrinterSetUp dlg(&obj);
-            QVERIFY(session().gblnPrintCancelled);
             QTest::keyClicks(dlg.txtCopies, QStringLiteral("a"));  // letters are dropped
             QCOMPARE(dlg.txtCopies->text(), QStringLiteral("1"));
             dlg.cboPrinter->setCurrentIndex(dlg.cboPrinter->findText(QStringLiteral("TVS PRINTER")));
@@ -309,7 +308,7 @@ private slots:
             dlg.optOrien[1]->setChecked(true);
             dlg.txtCopies->setText(QStringLiteral("3"));
             dlg.cmdPreview_Click();
-            QVERIFY(!session().gblnPrintCancelled);
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
             QVERIFY(!obj.SendToPrinter());
             QCOMPARE(obj.Orientation(), 2);
             QCOMPARE(obj.PrintCopies(), 3);
@@ -321,10 +320,19 @@ private slots:
         QCOMPARE(dlg.cboPrinter->currentText(), QStringLiteral("TVS PRINTER"));
         QCOMPARE(dlg.txtCopies->text(), QStringLiteral("3"));
         dlg.cmdQuit_Click();
-        QVERIFY(session().gblnPrintCancelled);
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
         dlg.cmdPrint_Click();
         QVERIFY(obj.SendToPrinter());
         QCOMPARE(printOptionsSettings()->value(QStringLiteral("Printer")).toString(), QStringLiteral("TVS PRINTER"));
+        // The dialog's answer: the printer chosen, or nothing when cancelled.
+        for (const bool cancel : {true, false}) {
+            QTimer::singleShot(0, [cancel] {
+                auto *d = qobject_cast<frmPrinterSetUp *>(QApplication::activeModalWidget());
+                if (d) cancel ? d->cmdQuit->click() : d->cmdPrint->click();
+            });
+            const std::optional<QString> chosen = frmPrinterSetUp::choose(&obj);
+            QCOMPARE(chosen, cancel ? std::nullopt : std::optional<QString>(QStringLiteral("TVS PRINTER")));
+        }
     }
 
     void duplexAndPageRange()

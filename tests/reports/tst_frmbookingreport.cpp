@@ -19,6 +19,14 @@
 using namespace reports;
 
 namespace {
+// The statement a menu item hands its screen, by the transaction mode's own word.
+screenargs::Statement statement(const QString &mode, bool branchWise = false, const QString &title = {})
+{
+    screenargs::ScreenArgs a;
+    screenargs::setOption(a, QStringLiteral("transactionMode"), mode);
+    return {a.statement.mode, branchWise, title};
+}
+
 void setUp(testsupport::TestServer &server, bool headOffice, const QString &mode, int rows)
 {
     resetSession();
@@ -27,7 +35,6 @@ void setUp(testsupport::TestServer &server, bool headOffice, const QString &mode
     db::exec(db, QStringLiteral("DELETE FROM TBL_PROCESS_DETAILS"));
     Session &s = session();
     s.gblnHeadOffice = headOffice;
-    s.gstrTransactionMode = mode;
     s.gstrMonthDb = kMonth;
     s.gstrUserBranchCode = s.gstrBranchCode = QStringLiteral("MO");
     s.gstrOfficeType = QStringLiteral("BRANCH");
@@ -84,11 +91,11 @@ private slots:
             ui::MessageCapture messages;
             print::JobCapture jobs;
             if (c.branchWise) {
-                BookingReportBranchWindow w;
+                BookingReportBranchWindow w(statement(c.mode, true));
                 setDates(w);
                 w.cmdPrint_Click();
             } else {
-                BookingReportWindow w;
+                BookingReportWindow w(statement(c.mode));
                 setDates(w);
                 w.cboBranch->setEditText("MO");
                 w.cmdPrint_Click();
@@ -113,7 +120,7 @@ private slots:
         QTemporaryDir exports;
         session().gstrExportFolder = exports.path();
         ui::MessageCapture messages;
-        BookingReportWindow w;
+        BookingReportWindow w(statement("Paid"));
         setDates(w);
         w.cboBranch->setEditText("MO");
         w.cmdPreview_Click();
@@ -163,9 +170,10 @@ private slots:
         setUp(server, true, "To Pay", 85);
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        BookingReportWindow opener;
+        const screenargs::Statement toPay = statement("To Pay", false, "To Pay Statement");
+        BookingReportWindow opener(toPay);
         setDates(opener);
-        PagewisePrintWindow w(&opener, opener.filter(), "To Pay Statement");
+        PagewisePrintWindow w(&opener, opener.filter(), toPay);
         QVERIFY(w.load());
         QCOMPARE(w.totalPages(), 3);
         w.txtStartPageNo->setText("4");
@@ -192,7 +200,7 @@ private slots:
         // No row: told, never shown.
         opener.dtpFromDate->setDate(QDate(2026, 12, 20));
         opener.dtpToDate->setDate(QDate(2026, 12, 20));
-        PagewisePrintWindow none(&opener, opener.filter(), "To Pay Statement");
+        PagewisePrintWindow none(&opener, opener.filter(), toPay);
         QVERIFY(!none.showIfRows());
         QCOMPARE(messages.last().text, QStringLiteral("There is No Record in 20-Dec-2026"));
         QCOMPARE(messages.last().title, QStringLiteral("Reprint"));

@@ -32,7 +32,6 @@ QDate setUp(testsupport::TestServer &server)
     s.gstrOfficeType = QStringLiteral("BRANCH");
     s.gstrCompanyName = QStringLiteral("Zavonex Couriers");
     s.gstrCompanyCity = QStringLiteral("Kochi");
-    s.gstrCollectionScope = QStringLiteral("Overall");
     QSqlDatabase db = db::open(QStringLiteral("gcnMain"), server.dbServer(), s.gstrMonthDb);
     setup::generateDemoBookings(db, today, 300, today);
     return QDate(today.year(), today.month(), 1);
@@ -80,7 +79,7 @@ private slots:
         shot(daily, QStringLiteral("daily_collection"));
 
         for (const auto kind : {CollectionBlocksWindow::Kind::User, CollectionBlocksWindow::Kind::System}) {
-            CollectionBlocksWindow w(kind);
+            CollectionBlocksWindow w(kind, {screenargs::Scope::Overall, {}});
             w.show();
             w.dtpCollectionDate->setDate(day);
             w.cmdView->click();

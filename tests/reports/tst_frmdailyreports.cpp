@@ -128,10 +128,9 @@ private slots:
     {
         TEST_SERVER(server);
         setUp(server, true);
-        session().gstrCancelScope = QStringLiteral("Individual");
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        CancelReportWindow w;
+        CancelReportWindow w({screenargs::Scope::Individual, {}});
         w.dtpDate->setDate(kDay);
         enter(w.dtpDate);
         QCOMPARE(w.cboBranch->count(), 1);
