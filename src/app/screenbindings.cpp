@@ -14,14 +14,17 @@
 #include "booking/frminvbooking.h"
 #include "booking/frminvbookingweight.h"
 #include "cash/frmdenomination.h"
+#include "manifest/frmconversion.h"
 #include "manifest/frmmanifestcancel.h"
 #include "manifest/frmscannermanifest.h"
+#include "manifest/uploadfile.h"
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
 #include "masters/pickupscreen.h"
 #include "reprint/frmbulkbkgprint.h"
 #include "reprint/frmcashreprint.h"
+#include "reprint/frmpodformreprint.h"
 #include "reprint/frmpodprintacct.h"
 #include "reprint/frmpodreprint.h"
 #include "reprint/frmreprint.h"
@@ -36,6 +39,7 @@
 #include "reports/frmpaidstatement.h"
 #include "reports/frmdailyreport.h"
 #include "reports/frmstatementbooking.h"
+#include "session/session.h"
 
 namespace {
 app::ScreenFactory freshEachTime(QWidget *(*make)(QWidget *))
@@ -95,6 +99,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmWhiteSlipPrint"), windowOnce<reprint::WhiteSlipWindow>());
     reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
     reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
+    reg.bindScreen(QStringLiteral("frmPODFormReprint"), windowOnce<reprint::PodFormReprintWindow>());
     reg.bindScreen(QStringLiteral("frmBookingReport"), windowOnce<reports::BookingReportWindow>());
     reg.bindScreen(QStringLiteral("frmBookingReportBranch"), windowOnce<reports::BookingReportBranchWindow>());
     reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
@@ -102,6 +107,11 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmScannerManifest35"), freshEachTime(&manifest::frmScannerManifest35));
     reg.bindScreen(QStringLiteral("frmScannerManifestBulk"), freshEachTime(&manifest::frmScannerManifestBulk));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
+    reg.bindScreen(QStringLiteral("frmConversion"), [](QWidget *parent) -> QWidget * {
+        auto *w = new frmConversion(gcnMain(), manifest::uploadFolder(), parent);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
     manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, parent);
     };
