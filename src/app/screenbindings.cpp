@@ -15,14 +15,17 @@
 #include "booking/frminvbooking.h"
 #include "booking/frminvbookingweight.h"
 #include "cash/frmdenomination.h"
+#include "manifest/frmconversion.h"
 #include "manifest/frmmanifestcancel.h"
 #include "manifest/frmscannermanifest.h"
+#include "manifest/uploadfile.h"
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
 #include "masters/pickupscreen.h"
 #include "reprint/frmbulkbkgprint.h"
 #include "reprint/frmcashreprint.h"
+#include "reprint/frmpodformreprint.h"
 #include "reprint/frmpodprintacct.h"
 #include "reprint/frmpodreprint.h"
 #include "reprint/frmreprint.h"
@@ -37,6 +40,7 @@
 #include "reports/frmpaidstatement.h"
 #include "reports/frmdailyreport.h"
 #include "reports/frmstatementbooking.h"
+#include "session/session.h"
 
 namespace {
 using screenargs::ScreenArgs;
@@ -97,6 +101,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmWhiteSlipPrint"), windowOnce<reprint::WhiteSlipWindow>());
     reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
     reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
+    reg.bindScreen(QStringLiteral("frmPODFormReprint"), windowOnce<reprint::PodFormReprintWindow>());
     reg.bindScreen(QStringLiteral("frmBookingReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::BookingReportWindow(a.statement, parent);
                    }));
@@ -110,6 +115,9 @@ void bindScreens()
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
+    reg.bindScreen(QStringLiteral("frmConversion"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new frmConversion(gcnMain(), manifest::uploadFolder(), parent);
+                   }));
     manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, {}, parent);
     };

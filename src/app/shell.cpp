@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "common/enterkey.h"
 #include "common/message.h"
+#include "common/programstyle.h"
 #include "data/database.h"
 #include "session/session.h"
 
@@ -68,6 +69,7 @@ int runProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tamsell"));
+    QApplication::setStyle(common::programStyle());  // one look for every window
     common::installEnterPressesButtons(app);
     // Dates are always formatted explicitly; the user's settings stay untouched.
     if (!acquireSingleInstance()) {
