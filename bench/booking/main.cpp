@@ -93,7 +93,6 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, qin
 {
     booking::ConcessionContext ctx;
     static_cast<booking::SaveContext &>(ctx) = base;
-    ctx.branchName = QStringLiteral("Main Office Kochi");
     ctx.volumetricSetting = QStringLiteral("FORMULA 5000");
     ctx.manifesting = true;
     std::vector<qint64> ns;
@@ -114,7 +113,7 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, qin
         e.consignNoChecked = true;
         e.docWeightLimit = 0.25;
         e.bookingType = QStringLiteral("Normal");
-        e.branchName = ctx.branchName;
+        e.branchCode = ctx.branch;
         e.postalCodeText = QStringLiteral("682016");
         e.payment = QStringLiteral("Cash");
         e.ccPriority = e.packing = QStringLiteral("No");

@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace booking {
 
 namespace {
@@ -74,9 +76,10 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
 {
     setObjectName(m_traits.objectName);
     setWindowTitle(m_traits.windowTitle);
-    if (m_traits.checks.empty()) m_traits.checks = baseSaveChecks();
+    if (m_traits.checks.empty()) m_traits.checks = withNumberChecks(baseSaveChecks(), m_traits.number);
     if (m_traits.columns.empty()) m_traits.columns = invoiceBaseColumnTable();
     build();
+    checkRoadNames();
 
     connect(cmdNew, &QPushButton::clicked, this, &BookingForm::newEntry);
     connect(cmdSave, &QPushButton::clicked, this, &BookingForm::save);
@@ -105,7 +108,7 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
             n->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QStringLiteral("0"));
         if (QComboBox *type = combo(QStringLiteral("cboType"))) type->addItems({QStringLiteral("Doc"), QStringLiteral("Non")});
         if (QComboBox *branch = combo(QStringLiteral("cboBranch"))) {
-            branch->addItems(branchNames(gcnConfig()));
+            for (const BranchName &b : branches(gcnConfig())) branch->addItem(b.name, b.code);  // the code is the value
             branch->setCurrentIndex(std::max(0, static_cast<int>(branch->findText(s.gstrBranchName))));
         }
         fillModes(true);
@@ -223,6 +226,12 @@ void BookingForm::onKeyBefore(QWidget *control, KeyHandler handler)
 QLineEdit *BookingForm::edit(const QString &name) const
 {
     return qobject_cast<QLineEdit *>(m_controls.value(name));
+}
+
+QLineEdit *BookingForm::e(const char *name) const
+{
+    if (QLineEdit *box = edit(QLatin1String(name))) return box;
+    throw std::logic_error(objectName().toStdString() + ": no line edit named " + name);
 }
 
 QComboBox *BookingForm::combo(const QString &name) const
@@ -448,6 +457,28 @@ void BookingForm::focus(QWidget *w)
     w->setFocus(Qt::OtherFocusReason);
 }
 
+bool BookingForm::chain(QKeyEvent *k, QWidget *next)
+{
+    if (!isEnter(k)) return false;
+    if (next == cmdSave) cmdSave->setEnabled(true);
+    focus(next);
+    return true;
+}
+
+bool BookingForm::back(QKeyEvent *k, QWidget *before)
+{
+    if (k->key() != Qt::Key_Up) return false;
+    focus(before);
+    return true;
+}
+
+bool BookingForm::toExit(QKeyEvent *k)
+{
+    if (k->key() != Qt::Key_Escape) return false;
+    cmdExit->setFocus();
+    return true;
+}
+
 QString BookingForm::mode() const
 {
     const QComboBox *c = combo(QStringLiteral("cboChoice"));
@@ -467,19 +498,8 @@ void BookingForm::fillModes(bool allModes)
 
 void BookingForm::proposeNumber()
 {
-    const Session &s = session();
-    switch (m_traits.numberPolicy) {
-    case NumberPolicy::MachineLocal:
-        mdblNextConsignNo = NextMachineConsignNo(gcnMain(), s.gstrHostName);
-        break;
-    case NumberPolicy::ProposedFromSeries:  // the mode's series on this machine
-        mdblNextConsignNo = ProposeNextConsignNo(gcnMain(), s.gstrUserBranchCode, mode(), s.gstrHostName);
-        break;
-    case NumberPolicy::TypedPrePrinted:
-    case NumberPolicy::ServerAssigned:
-        mdblNextConsignNo = 0;
-        break;
-    }
+    const NumberSource &n = m_traits.number;
+    mdblNextConsignNo = n.propose ? n.propose(NumberQuery::fromSession(mode())) : 0;
 }
 
 void BookingForm::showDbFailure(const QString &what) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booking/notedata.h"
+#include "booking/numbersource.h"
 #include "booking/save.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -105,27 +107,41 @@ struct BookingBlocks {
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
 };
 
-// Where the consignment number comes from.
-enum class NumberPolicy { TypedPrePrinted, ProposedFromSeries, ServerAssigned, MachineLocal };
 enum class WeightSource { Typed, Scale };
+
+// What a screen's prints are made from after a save: the booking's mode and number (the
+// number names the document) and the data its layouts read: the note's (NotePrintData)
+// by default, a screen's own type (another table's row) where its prints need one.
+struct PrintSource {
+    QString mode;
+    QString consignNo;
+    std::any data;
+};
 
 // A print after the save: the layout, its printer and paper form, the document name
 // (the number is appended) and the mode it is for (empty: every mode).
 struct BookingPrint {
     QString mode;
-    std::function<print::LineDocument(const NotePrintData &)> layout;
+    std::function<print::LineDocument(const std::any &)> layout;  // of PrintSource::data
     QString printer;
     QString paperForm;
     QString documentName;
 };
 
+// A layout of the print data's own type, as a print's layout.
+template <typename Data>
+std::function<print::LineDocument(const std::any &)> printOf(std::function<print::LineDocument(const Data &)> layout)
+{
+    return [layout = std::move(layout)](const std::any &data) { return layout(std::any_cast<const Data &>(data)); };
+}
+
 // The counter road (useCounterRoad(): frmInvBooking, the scale screens and the
 // concession screen): where a screen's road leaves the counter's, by object name (empty:
 // the counter's own control), and the "Paid" charge at the weight's Enter. A scale weight
-// (WeightSource::Scale) puts the type before the weight. A screen numbered from its
-// mode's series (NumberPolicy::ProposedFromSeries) checks the typed number against that
-// series and asks for a number before the mode; a screen without the post-office block
-// takes a six-digit pincode, whose serving city is looked up.
+// (WeightSource::Scale) puts the type before the weight. The number source checks the
+// typed number at its Enter (a series per mode asks for a number before the mode); a
+// screen without the post-office block takes a six-digit pincode, whose serving city is
+// looked up.
 struct CounterRoadPoints {
     QString afterBranch;       // Enter in the branch list (the city code)
     QString beforeCityCode;    // Up from the city code box (the number)
@@ -154,6 +170,16 @@ struct CounterRoadPoints {
     std::function<double(const QString &cityCode, double weight)> paidRate;
 };
 
+// One step of a key road: a control (object name) and what its keys do (Enter on, Up
+// back, the control's own keys); false leaves the key to the control.
+struct RoadStep {
+    QString name;
+    std::function<bool(QKeyEvent *)> keys;
+};
+using Road = std::vector<RoadStep>;
+// The road with the keys of the step of that name replaced (its place kept).
+Road replacedStep(Road road, RoadStep step);
+
 // Everything that tells one booking screen from another, besides its own handlers.
 struct BookingTraits {
     QString objectName;
@@ -162,7 +188,7 @@ struct BookingTraits {
     QString titlePicture;  // file of the program folder
     QList<ModeRight> modes;
     BookingBlocks blocks;
-    NumberPolicy numberPolicy = NumberPolicy::TypedPrePrinted;
+    NumberSource number = counterSeries();  // where the consignment number comes from
     WeightSource weightSource = WeightSource::Typed;
     // The scale block reads by the branch's SCALE_TYPE after a 1 s wait (else by the
     // weigh screens' own rule).
@@ -203,12 +229,22 @@ protected:
     // A screen's own keys on a control of the road: its handler first, the road's for the
     // keys it leaves.
     void onKeyBefore(QWidget *control, KeyHandler handler);
-    // Controls by object name (created from the field table or a block).
+    // Controls by object name (created from the field table or a block); null when the
+    // screen has none of that name and kind.
     QLineEdit *edit(const QString &name) const;
-    QLineEdit *e(const char *name) const { return edit(QLatin1String(name)); }
+    // A line edit the screen must have: a name no line edit has is a fault of the screen,
+    // thrown at once (std::logic_error naming it), never a null pointer at a later key.
+    // The road's controls are taken at construction, so a misspelt one stops the build.
+    QLineEdit *e(const char *name) const;
     QComboBox *combo(const QString &name) const;
     QLabel *label(const QString &name) const;
     void focus(QWidget *w);
+    // Key steps of a handler, each true when it took the key: Enter moves on to the next
+    // control (Save is enabled on the way to it), Up goes back to the control given, Esc
+    // leaves the entry as it is and goes to Exit.
+    bool chain(QKeyEvent *k, QWidget *next);
+    bool back(QKeyEvent *k, QWidget *before);
+    bool toExit(QKeyEvent *k);
     QString mode() const;
     void fillModes(bool allModes);
     void proposeNumber();
@@ -225,6 +261,8 @@ protected:
     // road's point).
     virtual QWidget *cityTakenField() { return nullptr; }
     virtual NotePrintData printData(const SaveResult &r) const;
+    // What the prints are made from (default: the note's data of printData()).
+    virtual PrintSource printSource(const SaveResult &r) const;
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
@@ -240,7 +278,13 @@ protected:
     // and type, contents, pieces, amount, post office. Points of the traits' `road`; a
     // screen's own handler for a control (onKey after this) replaces the road's.
     void useCounterRoad();
-    // The number proposed from the mode's series into the number box (ProposedFromSeries).
+    // The counter's road as its steps in order (the controls above, by the traits'
+    // points); a screen edits it (ui::withAfter, ui::without, replacedStep) and wires it
+    // with useRoad(). useCounterRoad() wires it as it stands. A step naming a control the
+    // screen does not have stops the construction (std::logic_error).
+    Road counterRoad();
+    void useRoad(const Road &road);
+    // The number the source proposes into the number box (empty when none).
     void proposeModeNumber();
     // The pincode pick shown with these rows (pincode, area or city, origin) and given the
     // focus; false (the pick hidden) when there are none.
@@ -303,10 +347,10 @@ private:
 
     // The counter road (counterroad.cpp).
     QWidget *roadPoint(const QString &name, QWidget *counter) const;
+    void checkRoadNames() const;
     QWidget *afterAddresses() const;
     QWidget *beforeContents() const;
     bool onConsignNo(QKeyEvent *e);
-    bool onSeriesNumber(QKeyEvent *e);
     bool seriesNumberFirst();
     bool onSixDigitPincode(QKeyEvent *e);
     void takePincodeOrigin(const QString &origin);
@@ -330,7 +374,8 @@ private:
     bool onScaleWeight(QKeyEvent *e);
     void typeEnter();
     void typeUp();
-    void useContentsFirst();
+    Road contentsFirstSteps();
+    QWidget *roadControl(const QString &name) const;
     void typeOpensContents();
     bool onContentLine(int i, QKeyEvent *e);
     bool onContentValue(QKeyEvent *e);

@@ -70,7 +70,7 @@ BookingEntry BookingForm::entry() const
 
 const SaveResult &BookingForm::storeEntry()
 {
-    m_saved = saveBooking(entry(), SaveContext::fromSession(), m_traits.checks, m_traits.columns);
+    m_saved = saveBooking(entry(), SaveContext::fromSession(), m_traits.checks, m_traits.columns, m_traits.number);
     return m_saved;
 }
 
@@ -105,7 +105,6 @@ void BookingForm::stored(const SaveResult &r)
     if (!r.afterCommitError.isEmpty())
         ui::showMessage(QStringLiteral("The booking is saved; the number series could not be updated: ") + r.afterCommitError,
                         kCounterBooking, ui::Icon::Warning);
-    if (r.seriesClosed) session().gblnNumberBookExhausted = true;
     mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
     afterStored(r);
     printAfterSave(r);
@@ -147,8 +146,8 @@ void BookingForm::applyRefusal(const SaveResult &r)
     if (QWidget *w = findChild<QWidget *>(m.focus)) focus(w);
 }
 
-// Ready for the next note: the booked number + 1 proposed. A series-numbered screen
-// whose series the booking closed waits for a typed number.
+// Ready for the next note: the booked number + 1 proposed. A source whose next number
+// counts as checked waits for a typed number when the booking closed its series.
 void BookingForm::resetForNext(const SaveResult &r)
 {
     ResetEntry();
@@ -158,7 +157,7 @@ void BookingForm::resetForNext(const SaveResult &r)
         date->setText((r.bookingDate.isValid() ? r.bookingDate : QDate::currentDate()).toString(QStringLiteral("dd-MMM-yyyy")));
     if (QLineEdit *postal = edit(QStringLiteral("txtPostalCode"))) postal->clear();
     QLineEdit *number = edit(QStringLiteral("txtConsignNo"));
-    if (m_traits.numberPolicy == NumberPolicy::ProposedFromSeries) {
+    if (m_traits.number.nextChecked) {
         if (r.seriesClosed) {
             number->setReadOnly(false);
             number->clear();
@@ -210,15 +209,21 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     return d;
 }
 
+PrintSource BookingForm::printSource(const SaveResult &r) const
+{
+    const NotePrintData d = printData(r);
+    return {d.mode, d.consignNo, d};
+}
+
 void BookingForm::printAfterSave(const SaveResult &r)
 {
     if (m_traits.prints.isEmpty()) return;
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const NotePrintData d = printData(r);
+    const PrintSource source = printSource(r);
     for (const BookingPrint &p : m_traits.prints) {
-        if ((!p.mode.isEmpty() && d.mode.trimmed() != p.mode) || !printsToo(p)) continue;
-        if (!printNote(p.layout(d), p.printer, p.paperForm, p.documentName + d.consignNo)) cmdExit->setFocus();
+        if ((!p.mode.isEmpty() && source.mode.trimmed() != p.mode) || !printsToo(p)) continue;
+        if (!printNote(p.layout(source.data), p.printer, p.paperForm, p.documentName + source.consignNo)) cmdExit->setFocus();
     }
 }
 

@@ -26,8 +26,8 @@ SaveCheck check(const QString &name, Refuses refuses, const QString &message, co
     SaveCheck c;
     c.name = name;
     c.refuses = [refuses](const SaveState &s) { return refuses(concession(s)); };
-    c.message = message;
-    c.focus = focus;
+    c.notice.message = message;
+    c.notice.focus = focus;
     if (effects) c.effects = [effects](const SaveState &s, SaveResult &r) { effects(concession(s), r); };
     return c;
 }
@@ -93,11 +93,10 @@ SaveChecks entryChecks()
     c.push_back(step(QStringLiteral("workBranch"), [](State &s) {
         s.workBranch = s.ctx.workBranch;
         if (s.ctx.headOffice) return;
-        const QString code = GetBranchCodeByName(s.ctx.config, s.in.branchName.left(40).trimmed());
-        if (!code.isEmpty()) s.workBranch = code;
+        if (!s.in.branchCode.isEmpty()) s.workBranch = s.in.branchCode;
     }));
     c.push_back(check(QStringLiteral("otherBranchCash"),
-                      [](const State &s) { return s.in.branchName.left(40).trimmed() != s.cx.branchName && s.mode == kPaidMode; },
+                      [](const State &s) { return s.in.branchCode != s.ctx.branch.trimmed() && s.mode == kPaidMode; },
                       QStringLiteral("Cash Booking is Not Allowed for Other Branch. Check Branch Name"),
                       QStringLiteral("cboBranch")));
     c.push_back(step(QStringLiteral("bookingDate"), [](State &s) {
@@ -135,7 +134,7 @@ SaveChecks customerChecks()
     };
     gst.refuses = [](const SaveState &s) { return concession(s).gstRefusal.has_value(); };
     gst.text = [](const SaveState &s) { return concession(s).gstRefusal->text; };
-    gst.focus = QStringLiteral("txtCustGSTId");
+    gst.notice.focus = QStringLiteral("txtCustGSTId");
     gst.effects = [](const SaveState &s, SaveResult &r) {
         if (concession(s).gstRefusal->plain) r.msg.icon = ui::Icon::None;  // the server's own text
     };
@@ -144,7 +143,7 @@ SaveChecks customerChecks()
     mobile.name = QStringLiteral("mobileNo");
     mobile.refuses = [](const SaveState &s) { return !blank(s.entry.mobileNo) && mobileNoRefusal(s.entry.mobileNo, false); };
     mobile.text = [](const SaveState &s) { return *mobileNoRefusal(s.entry.mobileNo, false); };
-    mobile.focus = QStringLiteral("txtMobileNo");
+    mobile.notice.focus = QStringLiteral("txtMobileNo");
     c.push_back(mobile);
     c.push_back(check(QStringLiteral("acctPartyGst"), [](const State &s) { return s.mode == kAcctMode && !s.in.custGstId.isEmpty(); },
                       QStringLiteral("Acct. Party GST No. is Not Accepted Here. Please Check the Booking Mode!"), QString(),
@@ -196,14 +195,14 @@ SaveChecks documentChecks()
     SaveCheck contain1 = check(QStringLiteral("documentContain1"),
                                [paidNormalDoc](const State &s) { return paidNormalDoc(s) && blank(s.entry.contain[0]); },
                                QStringLiteral("Enter Contain1"), QStringLiteral("txtContain1"));
-    contain1.title = QStringLiteral("Alert Message");
+    contain1.notice.title = QStringLiteral("Alert Message");
     c.push_back(contain1);
     SaveCheck value = check(QStringLiteral("documentContainValue"),
                             [paidNormalDoc](const State &s) {
                                 return paidNormalDoc(s) && (blank(s.entry.containValue) || valueOf(s.entry.containValue) == 0);
                             },
                             QStringLiteral("Enter Contain Value"), QStringLiteral("txtContainValue"));
-    value.title = QStringLiteral("Alert Message");
+    value.notice.title = QStringLiteral("Alert Message");
     c.push_back(value);
     c.push_back(check(QStringLiteral("documentMinimumWeight"), [doc](const State &s) { return doc(s) && weightBelow(s, 0.1); },
                       QStringLiteral("Enter Correct Document Minimum Weight"), QStringLiteral("txtWeight"),

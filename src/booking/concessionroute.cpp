@@ -3,6 +3,7 @@
 // then its charge steps.
 #include "booking/concessionstate.h"
 
+#include "booking/numbersource.h"
 #include "booking/series.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
@@ -118,22 +119,60 @@ std::optional<Refusal> codRefusal(State &s)
     return std::nullopt;
 }
 
-std::optional<Refusal> routeRefusal(State &s)
+bool accountCod(const State &s)
 {
-    if (s.type == kOrvaneType) return orvaneRefusal(s);
-    if (s.type == kCod && s.mode == kAcctMode) return codRefusal(s);
-    if (valueOf(s.entry.codInvAmount) != 0) {
-        Refusal r{QStringLiteral("COD Allowed for only Account Party"), QString(), QString(),
-                  QPair<QString, QString>{QStringLiteral("txtCODInvAmt"), QStringLiteral("0")}, true};
-        return r;
-    }
-    if (s.type == kNormalType && (s.mode == kPaidMode || s.mode == kAcctMode) && s.smsCity == 1) {
-        if (s.entry.region.trimmed() != u"LOCAL" && blank(s.entry.toAddr[2]))
-            return Refusal{QStringLiteral("Enter To Address3"), QString(), QStringLiteral("txtTAddr3")};
-        return consigneeMobile(s);
-    }
-    return std::nullopt;
+    return s.type == kCod && s.mode == kAcctMode;
 }
+
+// A step that runs its finding only when the booking takes that route.
+SaveCheck routeCheck(const QString &name, std::function<bool(const State &)> takes,
+                     std::function<std::optional<Refusal>(State &)> find)
+{
+    return finding(name, [takes, find](State &s) { return takes(s) ? find(s) : std::nullopt; });
+}
+
+}  // namespace
+
+SaveCheck orvaneCheck()
+{
+    return routeCheck(QStringLiteral("orvane"), [](const State &s) { return s.type == kOrvaneType; }, orvaneRefusal);
+}
+
+SaveCheck codCheck()
+{
+    return routeCheck(QStringLiteral("cod"), accountCod, codRefusal);
+}
+
+SaveCheck codAccountOnlyCheck()
+{
+    return routeCheck(QStringLiteral("codAccountOnly"),
+                      [](const State &s) { return s.type != kOrvaneType && !accountCod(s) && valueOf(s.entry.codInvAmount) != 0; },
+                      [](State &) -> std::optional<Refusal> {
+                          return Refusal{QStringLiteral("COD Allowed for only Account Party"), QString(), QString(),
+                                         QPair<QString, QString>{QStringLiteral("txtCODInvAmt"), QStringLiteral("0")}, true};
+                      });
+}
+
+SaveCheck smsDestinationCheck()
+{
+    return routeCheck(QStringLiteral("smsDestination"),
+                      [](const State &s) {
+                          return s.type == kNormalType && (s.mode == kPaidMode || s.mode == kAcctMode) && s.smsCity == 1
+                              && valueOf(s.entry.codInvAmount) == 0;
+                      },
+                      [](State &s) -> std::optional<Refusal> {
+                          if (s.entry.region.trimmed() != u"LOCAL" && blank(s.entry.toAddr[2]))
+                              return Refusal{QStringLiteral("Enter To Address3"), QString(), QStringLiteral("txtTAddr3")};
+                          return consigneeMobile(s);
+                      });
+}
+
+SaveChecks premiumRouteChecks()
+{
+    return {orvaneCheck(), codCheck(), codAccountOnlyCheck(), smsDestinationCheck()};
+}
+
+namespace {
 
 std::optional<Refusal> employeeRefusal(State &s)
 {
@@ -173,28 +212,11 @@ std::optional<Refusal> volumetricRefusal(State &s)
     return std::nullopt;
 }
 
-// The number must lie in an open series of the login branch given to this mode.
-std::optional<Refusal> seriesRefusal(State &s)
-{
-    s.number = consignNoValue(s.entry.consignNo);
-    const auto row = db::firstRow(s.ctx.config,
-                                  QStringLiteral("SELECT BookingMode FROM InvoiceNoMaster WHERE BranchCode = ? AND BookingType = 'Computer'"
-                                                 " AND ActiveStatus = 0 AND ? BETWEEN InvoiceStartNo AND InvoiceEndNo ORDER BY ISSUEID"),
-                                  {s.ctx.branch, s.number});
-    if (!row) return emptied(QStringLiteral("Enter Correct Booking Consignment No. Series"), QString(), QStringLiteral("txtConsignNo"));
-    const QString mode = row->value(0).toString();
-    if (mode != s.mode)
-        return emptied(QStringLiteral("This Consignment No. Series is Allocated to ") + mode + QStringLiteral(" Enter Correct Consignment No."),
-                       QString(), QStringLiteral("txtConsignNo"));
-    return std::nullopt;
-}
-
 }  // namespace
 
 SaveChecks concessionRouteChecks()
 {
-    SaveChecks c;
-    c.push_back(finding(QStringLiteral("route"), routeRefusal));
+    SaveChecks c = premiumRouteChecks();
     c.push_back(finding(QStringLiteral("employeeCode"), employeeRefusal));
     c.push_back(finding(QStringLiteral("postal"), [](State &s) -> std::optional<Refusal> {
         if (s.mode == kPaidMode && (blank(s.in.postalCodeText) || valueOf(s.in.postalCodeText) == 0))
@@ -213,7 +235,7 @@ SaveChecks concessionRouteChecks()
                                                " Collect Special Rate and Declartion Copy");
         return std::nullopt;
     }));
-    c.push_back(finding(QStringLiteral("modeSeries"), seriesRefusal));
+    c.push_back(modeSeries().checks.front());  // the number's series, given to the mode
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "booking/automanifest.h"
 #include "booking/concessionstate.h"
 #include "booking/invoicefit.h"
+#include "booking/numbersource.h"
 #include "booking/series.h"
 #include "data/database.h"
 #include "data/transaction.h"
@@ -153,7 +154,7 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
              if (s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty()) db::proc::SP_PAID_GST_EINVOICE(ctx.main, n, s.bookingDate);
          }},
         {QStringLiteral("the series close"), ctx.config,
-         [&, n, mobile] { r.seriesClosed = CloseExhaustedRange(ctx.config, SeriesKey{ctx.branch, QStringLiteral("Computer"), s.mode}, n); }},
+         [&, n, mobile] { r.seriesClosed = modeSeries().afterStore(ctx, s, n); }},
     };
 }
 
@@ -164,7 +165,6 @@ ConcessionContext ConcessionContext::fromSession()
     ConcessionContext c;
     static_cast<SaveContext &>(c) = SaveContext::fromSession();
     const Session &s = session();
-    c.branchName = s.gstrBranchName;
     c.volumetricSetting = s.gstrVolumetricWeight;
     c.scaleWeight = s.gblnScaleWeight;
     c.gtaStatus = s.gintGtaStatus;
@@ -213,7 +213,7 @@ ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const Concessio
         static_cast<SaveResult &>(r) = s.result;
         r.row = fittedToColumns(concessionRow(s));
         if (ctx.beforeStore) ctx.beforeStore();
-        storeBooking(ctx, r.row, concessionColumns());  // a failure rolls back: nothing is stored
+        storeBooking(ctx, r.row, concessionColumns(), modeSeries());  // a failure rolls back: nothing is stored
         r.kind = SaveResult::Kind::Stored;
         r.amount = s.bookingAmount;
     } catch (const db::DbError &err) {

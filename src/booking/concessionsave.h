@@ -17,7 +17,7 @@ inline const QString kNormalType = QStringLiteral("Normal");
 // What the concession screen holds besides the base entry.
 struct ConcessionEntry : BookingEntry {
     QString bookingType;          // cboBookingType
-    QString branchName;           // the branch name of cboBranch (its first 40 characters, trimmed)
+    QString branchCode;           // the branch chosen in cboBranch, by its code
     QString deliveryType;         // cboDeliveryType (empty: none)
     QString postalCodeText;       // txtPostalCode as typed (six-digit pincode)
     bool consignNoChecked = false;  // the number passed its Enter check since it last had the focus
@@ -36,7 +36,6 @@ struct ConcessionEntry : BookingEntry {
 
 // The session values the concession save reads besides the base ones.
 struct ConcessionContext : SaveContext {
-    QString branchName;           // the login branch's name
     QString volumetricSetting;    // "FORMULA 5000", "FORMULA 6000" or another text
     bool scaleWeight = false;     // weights come from the scale on this PC
     int gtaStatus = 0;            // 1: GTA rates in use
@@ -55,6 +54,17 @@ struct ConcessionResult : SaveResult {
     QStringList afterCommitFailures;  // "<step> failed: <database text>", in order
     int smsCity = 0;              // 1: the destination asks for the consignee's mobile number
 };
+
+// The premium-route checks of the concession save, by name, for another screen's list
+// (withCheckAfter); each runs on a ConcessionState. "orvane": the premium service's
+// addresses, contents, pickup staff and amount; "cod": an account party's COD booking;
+// "codAccountOnly": a COD amount outside it; "smsDestination": a Normal booking to an SMS
+// city needs consignee line 3 and a mobile number. At most one of them applies.
+SaveCheck orvaneCheck();
+SaveCheck codCheck();
+SaveCheck codAccountOnlyCheck();
+SaveCheck smsDestinationCheck();
+SaveChecks premiumRouteChecks();  // the four in that order
 
 // The checks of the concession save in their order, on the base list.
 const SaveChecks &concessionSaveChecks();

@@ -51,101 +51,41 @@ void BookingForm::useCounterRoad()
     }
     findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
 
-    const bool bySeries = m_traits.numberPolicy == NumberPolicy::ProposedFromSeries;
-    if (bySeries) e("txtConsignNo")->installEventFilter(this);  // its focus clears the number's check
-    onKey(e("txtConsignNo"), [this, bySeries](QKeyEvent *k) { return bySeries ? onSeriesNumber(k) : onConsignNo(k); });
-    onKey(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) {
-        if (isEnter(k)) branchEnter();
-        else if (k->key() == Qt::Key_PageUp) focus(e("txtConsignNo"));
-        else return false;
-        return true;
-    });
-    onKey(e("txtDestinationCode"), [this](QKeyEvent *k) { return onCityField(k, false); });
-    onKey(e("txtDestination"), [this](QKeyEvent *k) { return onCityField(k, true); });
-    onKey(findChild<QListWidget *>(QStringLiteral("lstCity")), [this](QKeyEvent *k) { return onCityList(k); });
-    if (m_postOffice) onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCode(k); });
-    else onKey(e("txtPostalCode"), [this](QKeyEvent *k) { return onSixDigitPincode(k); });
-    if (m_areas) onKey(m_areas->pickGrid(), [this](QKeyEvent *k) { return onPick(k); });
-    onKey(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (isEnter(k)) choiceEnter();
-        else if (k->key() == Qt::Key_PageUp && combo(QStringLiteral("cboChoice"))->currentIndex() <= 0)
-            focus(e("txtDestinationCode"));
-        else return false;
-        return true;
-    });
-    onKey(e("txtPartyCode"), [this](QKeyEvent *k) { return onPartyCode(k); });
-    onKey(e("txtList"), [this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) focus(e("txtPartyCode"));
-        else if (k->key() == Qt::Key_Down) focus(findChild<QListWidget *>(QStringLiteral("lstAcctParty")));
-        else return false;
-        return true;
-    });
-    onKey(findChild<QListWidget *>(QStringLiteral("lstAcctParty")), [this](QKeyEvent *k) {
-        QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
-        if (isEnter(k)) {
-            if (m_party->takeListRow()) focus(e("txtPartyCode"));
-        } else if (k->key() == Qt::Key_Up && parties->currentRow() <= 0) {
-            focus(e("txtList")->isVisible() ? e("txtList") : e("txtPartyCode"));
-        } else if (k->key() == Qt::Key_Escape) {
-            focus(e("txtPartyCode"));
-        } else {
-            return false;
-        }
-        return true;
-    });
-    onKey(combo(QStringLiteral("cboRegion")), [this](QKeyEvent *k) {
-        if (isEnter(k)) regionEnter();
-        else if (k->key() == Qt::Key_PageUp && combo(QStringLiteral("cboRegion"))->currentIndex() <= 0)
-            focus(e("txtPartyCode")->isVisible() ? static_cast<QWidget *>(e("txtPartyCode")) : combo(QStringLiteral("cboChoice")));
-        else return false;
-        return true;
-    });
-    for (int i = 0; i < 5; ++i) {
-        const bool lineByLine = m_traits.road.lineByLine;
-        onKey(m_from->line(i), [this, i, lineByLine](QKeyEvent *k) { return lineByLine ? onAddressLine(true, i, k) : onAddress(true, i, k); });
-        onKey(m_to->line(i), [this, i, lineByLine](QKeyEvent *k) { return lineByLine ? onAddressLine(false, i, k) : onAddress(false, i, k); });
-    }
-    if (m_traits.road.contentsFirst) {
-        useContentsFirst();
-    } else {
-        if (m_scale) onKey(e("txtWeight"), [this](QKeyEvent *k) { return onScaleWeight(k); });
-        else onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
-        onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
-            if (isEnter(k)) typeEnter();
-            else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0) typeUp();
-            else return false;
-            return true;
-        });
-        for (int i = 0; i < 3; ++i) onKey(txtContain[i], [this, i](QKeyEvent *k) { return onContain(i, k); });
-        onKey(txtContainValue, [this](QKeyEvent *k) { return onContainValue(k); });
-    }
-    onKey(e("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); });
-    onKey(e("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); });
-    if (!m_postOffice) return;
-    onKey(e("txtPostalName"), [this](QKeyEvent *k) { return onPostalName(k); });
-    onKey(e("txtPinCode"), [this](QKeyEvent *k) { return onPinCode(k); });
-    onKey(findChild<QListWidget *>(QStringLiteral("lstSearch")), [this](QKeyEvent *k) { return onSearchList(k); });
+    e("txtConsignNo")->installEventFilter(this);  // its focus clears the number's check
+    useRoad(counterRoad());
 }
 
 // ---- Number, branch, destination -----------------------------------------------------
 
+// Enter in the number box: the number source's verdict on the typed number.
 bool BookingForm::onConsignNo(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
+    if (!m_traits.number.checkTyped) return true;  // the number is not typed
     QLineEdit *box = e("txtConsignNo");
+    NumberVerdict v;
     try {
-        const ConsignNoCheck c = checkConsignNoEntry(gcnMain(), gcnConfig(), box->text(), session().gstrBranchCode,
-                                                     session().gstrHostName);
-        mdblNextConsignNo = c.nextMachineNo ? c.nextMachineNo : mdblNextConsignNo;
-        if (c.action == ConsignNoCheck::Action::Refuse) {
-            info(c.message, c.title);
-            box->clear();
-            box->setFocus();
-        } else if (c.action == ConsignNoCheck::Action::Accept) {
-            focus(combo(QStringLiteral("cboBranch")));
-        }
+        v = m_traits.number.checkTyped(NumberQuery::fromSession(mode()), box->text(), mdblNextConsignNo);
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
+        return true;
+    }
+    if (v.proposed >= 0) mdblNextConsignNo = v.proposed;
+    switch (v.action) {
+    case NumberVerdict::Action::Nothing:
+        break;
+    case NumberVerdict::Action::Refuse:
+        info(v.notice.message, v.notice.title);
+        box->clear();
+        box->setFocus();
+        break;
+    case NumberVerdict::Action::Accept:
+        mblnConsignNoChecked = true;
+        focus(combo(QStringLiteral("cboBranch")));
+        break;
+    case NumberVerdict::Action::ToMode:
+        focus(combo(QStringLiteral("cboChoice")));
+        break;
     }
     return true;
 }
@@ -153,16 +93,10 @@ bool BookingForm::onConsignNo(QKeyEvent *k)
 void BookingForm::branchEnter()
 {
     Session &s = session();
-    const QString name = combo(QStringLiteral("cboBranch"))->currentText().trimmed();
-    try {
-        const QString code = GetBranchCodeByName(gcnConfig(), name);
-        if (!code.isEmpty()) s.gstrWorkBranchCode = code;
-        if (QLineEdit *shown = e("txtBranchCode"); shown && !code.isEmpty()) shown->setText(code);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return;
-    }
-    fillModes(name == s.gstrBranchName);
+    const QString code = combo(QStringLiteral("cboBranch"))->currentData().toString();  // the branch chosen, by its code
+    if (!code.isEmpty()) s.gstrWorkBranchCode = code;
+    if (QLineEdit *shown = edit(QStringLiteral("txtBranchCode")); shown && !code.isEmpty()) shown->setText(code);
+    fillModes(code == s.gstrBranchCode.trimmed());
     if (combo(QStringLiteral("cboChoice"))->count() == 0) {
         ui::showMessage(QStringLiteral("You Are Not an Authorized User to Make this Entry"), QStringLiteral("Permission Denied"),
                         ui::Icon::Critical);
@@ -251,7 +185,7 @@ void BookingForm::selectDestRegion()
 
 void BookingForm::choiceEnter()
 {
-    if (m_traits.numberPolicy == NumberPolicy::ProposedFromSeries && seriesNumberFirst()) return;
+    if (m_traits.number.proposedAtMode && seriesNumberFirst()) return;
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
     layOutForMode(mode() == QLatin1String("Acct. Party"));

@@ -38,33 +38,6 @@ void BookingForm::proposeModeNumber()
     e("txtConsignNo")->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QString());
 }
 
-// Enter in the number box: no number leads to the mode (which proposes one); a typed one
-// must lie in the mode's series.
-bool BookingForm::onSeriesNumber(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    const QString text = e("txtConsignNo")->text().trimmed();
-    if (text.isEmpty() || text.toLongLong() == 0) {
-        focus(combo(QStringLiteral("cboChoice")));
-        return true;
-    }
-    try {
-        const ModeConsignNoCheck c = checkModeConsignNo(gcnMain(), gcnConfig(), session().gstrUserBranchCode, mode(),
-                                                        text.toLongLong(), mdblNextConsignNo);
-        if (!c.accepted) {
-            ui::showMessage(c.message, c.title);
-            e("txtConsignNo")->clear();
-            return true;
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    mblnConsignNoChecked = true;
-    focus(combo(QStringLiteral("cboBranch")));
-    return true;
-}
-
 // The mode's Enter with no number yet: the mode's series proposes one, or, with none
 // running, a new series may be registered; the number box is next. False when a number
 // is there.
@@ -134,7 +107,7 @@ bool BookingForm::onSixDigitPincode(QKeyEvent *k)
         break;
     }
     const qint64 n = pin.toLongLong();
-    if (QLineEdit *second = e("txtPinCode")) second->setText(QString::number(n));
+    if (QLineEdit *second = edit(QStringLiteral("txtPinCode"))) second->setText(QString::number(n));
     try {
         const QStringList origins = pincodeOrigins(gcnMain(), n);
         if (origins.size() >= 2 && m_areas) {
@@ -221,7 +194,7 @@ void BookingForm::clearPincode()
 {
     if (m_areas) m_areas->hideAreas();
     for (const char *name : {"txtPostalCode", "txtPinCode", "txtDestinationCode", "txtDestination"})
-        if (QLineEdit *box = e(name)) box->clear();
+        if (QLineEdit *box = edit(QLatin1String(name))) box->clear();
     focus(e("txtPostalCode"));
 }
 // Line by line: consignor lines 1 to 5, then the consignee's mobile (line 5) and lines 1
@@ -249,18 +222,21 @@ bool BookingForm::onAddressLine(bool from, int i, QKeyEvent *k)
 
 // ---- Contents before the weight ---------------------------------------------------------
 
-void BookingForm::useContentsFirst()
+Road BookingForm::contentsFirstSteps()
 {
-    onKey(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
-        if (isEnter(k)) typeOpensContents();
-        else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0)
-            focus(roadPoint(m_traits.road.beforeType, m_to->lastFilled()));
-        else return false;
-        return true;
-    });
-    for (int i = 0; i < 3; ++i) onKey(txtContain[i], [this, i](QKeyEvent *k) { return onContentLine(i, k); });
-    onKey(txtContainValue, [this](QKeyEvent *k) { return onContentValue(k); });
-    onKey(e("txtWeight"), [this](QKeyEvent *k) { return onWeightBeforePieces(k); });
+    Road r;
+    r.push_back({QStringLiteral("cboType"), [this](QKeyEvent *k) {
+                     if (isEnter(k)) typeOpensContents();
+                     else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0)
+                         focus(roadPoint(m_traits.road.beforeType, m_to->lastFilled()));
+                     else return false;
+                     return true;
+                 }});
+    for (int i = 0; i < 3; ++i)
+        r.push_back({QStringLiteral("txtContain%1").arg(i + 1), [this, i](QKeyEvent *k) { return onContentLine(i, k); }});
+    r.push_back({QStringLiteral("txtContainValue"), [this](QKeyEvent *k) { return onContentValue(k); }});
+    r.push_back({QStringLiteral("txtWeight"), [this](QKeyEvent *k) { return onWeightBeforePieces(k); }});
+    return r;
 }
 
 namespace {
@@ -382,7 +358,7 @@ bool BookingForm::onWeightBeforePieces(QKeyEvent *k)
         return true;
     }
     weight->setText(QString::number(w, 'f', 3));
-    if (QLineEdit *total = e("txtTotWgt")) total->setText(weight->text());
+    if (QLineEdit *total = edit(QStringLiteral("txtTotWgt"))) total->setText(weight->text());
     m_from->remember();
     m_to->remember();
     try {

@@ -85,11 +85,6 @@ QString cityListRow(const Place &p)
     return field(p.name, 25) + QLatin1Char(' ') + field(p.code, 10);
 }
 
-Place parseCityListRow(const QString &row)
-{
-    return {row.mid(0, 25).trimmed(), row.mid(26, 10).trimmed()};
-}
-
 QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &in)
 {
     const QString c = in.cityCode.trimmed().toUpper();
@@ -141,16 +136,6 @@ QString postOfficeRow(const PostOffice &p)
 {
     return field(p.first, 30) + QLatin1Char('|') + field(p.sortCode, 10) + QLatin1Char('|') + field(p.pincode, 6)
         + QLatin1Char('|') + field(QString::number(p.postId), 6);
-}
-
-PostOffice parsePostOfficeRow(const QString &row)
-{
-    PostOffice p;
-    p.first = row.mid(0, 30).trimmed();
-    p.sortCode = row.mid(31, 10).trimmed();
-    p.pincode = row.mid(42, 6).trimmed();
-    p.postId = row.right(6).trimmed().toLongLong();
-    return p;
 }
 
 QList<CityHotKey> parseCityHotKeys(const QStringList &settingValues)

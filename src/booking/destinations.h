@@ -34,7 +34,6 @@ QList<Place> searchPlaces(QSqlDatabase main, const QString &prefix, const QStrin
                           CityScope scope = CityScope::All);
 // "name (25) code (10)" with one blank between: 36 characters.
 QString cityListRow(const Place &p);
-Place parseCityListRow(const QString &row);
 
 struct PostOffice {
     QString first;     // post office name, or the district when searched from the district box
@@ -54,7 +53,6 @@ struct PostOfficeQuery {
 QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &q);
 // "first (30)|sort code (10)|pincode (6)|post id (6)": 55 characters.
 QString postOfficeRow(const PostOffice &p);
-PostOffice parsePostOfficeRow(const QString &row);
 
 // City hot keys F5..F12 and Shift+F5..Shift+F12: installation data of the settings file
 // (section CITY_HOT_KEYS, keys F5..F12 and SHIFT_F5..SHIFT_F12, each "CODE,PLACE NAME").

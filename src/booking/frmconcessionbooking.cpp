@@ -48,7 +48,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
     t.blocks.senderByMobile = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
-    t.numberPolicy = NumberPolicy::ProposedFromSeries;
+    t.number = modeSeries();
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
@@ -291,31 +291,6 @@ void ConcessionBookingWindow::registerKeys()
     buildConsignee();
 }
 
-// Up goes back to the control given.
-bool ConcessionBookingWindow::back(QKeyEvent *k, QWidget *before)
-{
-    if (k->key() != Qt::Key_Up) return false;
-    focus(before);
-    return true;
-}
-
-// Esc leaves the entry as it is and goes to Exit.
-bool ConcessionBookingWindow::toExit(QKeyEvent *k)
-{
-    if (k->key() != Qt::Key_Escape) return false;
-    cmdExit->setFocus();
-    return true;
-}
-
-// Enter moves on to the next control (Save is enabled on the way to it).
-bool ConcessionBookingWindow::chain(QKeyEvent *k, QWidget *next)
-{
-    if (!isEnter(k)) return false;
-    if (next == cmdSave) cmdSave->setEnabled(true);
-    focus(next);
-    return true;
-}
-
 // ---- Sender, GST id, party, employee, addresses -----------------------------------------
 
 bool ConcessionBookingWindow::onMobile(QKeyEvent *k)
@@ -389,7 +364,7 @@ ConcessionEntry ConcessionBookingWindow::concessionEntry() const
     auto text = [this](const char *name) { return edit(QLatin1String(name))->text(); };
     auto current = [this](const char *name) { return combo(QLatin1String(name))->currentText(); };
     c.bookingType = current("cboBookingType");
-    c.branchName = current("cboBranch").left(40).trimmed();
+    c.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
     c.deliveryType = current("cboDeliveryType");
     c.postalCodeText = text("txtPostalCode");
     c.consignNoChecked = mblnConsignNoChecked;
@@ -435,7 +410,6 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
-    session().gblnNumberBookExhausted = r.seriesClosed;
     e("txtPostalName")->hide();  // shown only when a district is asked
     label(QStringLiteral("lblPostalName"))->hide();
 }

@@ -77,7 +77,6 @@ private:
     bool printUpiSlip(double total);
     void printStored(const ConcessionResult &r, bool concessionBillDue);
     void closePackets(bool all);
-    bool chain(QKeyEvent *k, QWidget *next);
     void registerEntryKeys();
     QString bookingType() const;
     bool paymentEnter();
@@ -85,8 +84,6 @@ private:
     bool pickupEnter();
     bool documentCountEnter();
     void toDistrictOrSave();
-    bool back(QKeyEvent *k, QWidget *before);
-    bool toExit(QKeyEvent *k);
     void buildPincodeSearch();
     bool onPincodeSearchKey(QKeyEvent *k);
     void fillPincodesFromCopy();

@@ -21,7 +21,7 @@ BookingTraits InvBookingWindow::counterTraits()
                {QStringLiteral("To Pay"), &Session::gblnRightToPay},
                {QStringLiteral("I.O.C."), &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = true;
-    t.numberPolicy = NumberPolicy::MachineLocal;
+    t.number = machineNumbers();
     t.weightSource = WeightSource::Typed;
     t.columns = counterColumns(session().gstrCentreCode);
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
@@ -60,8 +60,9 @@ BookingTraits InvBookingWindow::counterTraits()
                 weight, f("cboType", "Type :", 0, K::Combo, -1, 0), pieces, amount,
                 f("txtPostalName", "District", 30, K::Upper, -1, 0), f("txtPinCode", "Pincode", 6, K::Digits, -1, 0),
                 f("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
-    t.prints = {{QStringLiteral("Paid"), cashReceiptLayout, kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
+    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(cashReceiptLayout), kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), printOf<NotePrintData>(creditNoteLayout), kCreditNotePrinter, QStringLiteral("ZVN1"),
+                 QStringLiteral("Consignment Note ")}};
     return t;
 }
 

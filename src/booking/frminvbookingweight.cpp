@@ -57,9 +57,9 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     t.checks = weighScaleChecks();
     t.columns = weighScaleColumns(session().gstrCentreCode);
     typeBeforeWeight(t.fields);
-    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
+    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); }),
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
+                {QString(), printOf<NotePrintData>(creditNoteLayout), kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
     return t;
 }
 
@@ -86,9 +86,9 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     t.road.afterBranch = bType.name;
     t.road.afterMode = t.road.beforeConsignor = paid.name;
     t.road.paidRate = [](const QString &cityCode, double weight) { return GetCityRateAmount(gcnMain(), cityCode, weight); };
-    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
+    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); }),
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); },
+                {QString(), printOf<NotePrintData>([](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); }),
                  noteForm(NoteVariant::CityRate).printer, noteForm(NoteVariant::CityRate).paperForm,
                  QStringLiteral("Consignment Note ")}};
     return t;

@@ -116,19 +116,17 @@ QStringList column(QSqlDatabase cn, const QString &sql)
 
 }  // namespace
 
-QStringList branchNames(QSqlDatabase config)
+QList<BranchName> branches(QSqlDatabase config)
 {
-    return column(config, QStringLiteral("SELECT BranchName FROM BranchMaster"));
+    QSqlQuery q = db::exec(config, QStringLiteral("SELECT BranchName, BranchCode FROM BranchMaster"));
+    QList<BranchName> out;
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    return out;
 }
 
 QStringList regionNames(QSqlDatabase main)
 {
     return column(main, QStringLiteral("SELECT DISTINCT RegionName FROM RegionMaster ORDER BY RegionName"));
-}
-
-QString GetBranchCodeByName(QSqlDatabase config, const QString &branchName)
-{
-    return text(lookup(config, QStringLiteral("SELECT BranchCode FROM BranchMaster WHERE BranchName = ?"), branchName));
 }
 
 std::optional<PartyAddress> findParty(QSqlDatabase cn, const QString &partyCode, const QString &branchCode)

@@ -31,11 +31,13 @@ qint64 GetBulkCustomerId(QSqlDatabase cn, const QString &partyCode);
 // heavier than it prints "Parcel".
 double partyDocWeight(QSqlDatabase cn, const QString &partyCode, const QString &region);
 
-// The branch names (configuration connection) and the region names (monthly, sorted).
-QStringList branchNames(QSqlDatabase config);
+// The branches (configuration connection): name and code of each, and the region names
+// (monthly, sorted).
+struct BranchName {
+    QString name, code;
+};
+QList<BranchName> branches(QSqlDatabase config);
 QStringList regionNames(QSqlDatabase main);
-// The branch code of a branch name (configuration connection); empty when none.
-QString GetBranchCodeByName(QSqlDatabase config, const QString &branchName);
 
 // An account party in force: its name and the four address lines (empty when Null).
 struct PartyAddress {

@@ -2,9 +2,11 @@
 
 #include "booking/invoicefit.h"
 #include "booking/lookups.h"
+#include "booking/numbersource.h"
 #include "booking/series.h"
 #include "booking/tariffs.h"
 #include "data/database.h"
+#include "data/transaction.h"
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
 #include "session/session.h"
@@ -75,8 +77,8 @@ SaveCheck blankCheck(const QString &name, QString BookingEntry::*field, const QS
     SaveCheck c;
     c.name = name;
     c.refuses = [field](const SaveState &s) { return blank(s.entry.*field); };
-    c.message = message;
-    c.focus = focus;
+    c.notice.message = message;
+    c.notice.focus = focus;
     return c;
 }
 
@@ -102,24 +104,25 @@ SaveCheck monthCheck()
         return QStringLiteral("You are Logon on ") + monthName + QStringLiteral("-20") + yy
             + QStringLiteral(". You Can't make Counter Booking");
     };
-    c.title = QStringLiteral("Month Mismatch");
-    c.focus = QStringLiteral("cmdNew");
+    c.notice.title = QStringLiteral("Month Mismatch");
+    c.notice.focus = QStringLiteral("cmdNew");
     c.effects = [](const SaveState &, SaveResult &r) { r.msg.resetEntry = true; };
     return c;
 }
 
-SaveCheck seriesCheck()
+}  // namespace
+
+SaveCheck numberSeriesCheck(std::function<bool(const SaveState &)> inSeries)
 {
     SaveCheck c;
     c.name = QStringLiteral("series");
     c.prepare = [](SaveState &s) {
         s.serverNow = db::serverNow(s.ctx.main);
         s.number = consignNoValue(s.entry.consignNo);
-        s.seriesId = ComputerSeriesId(s.ctx.config, s.ctx.branch, s.number);
     };
-    c.refuses = [](const SaveState &s) { return !s.seriesId; };
-    c.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
-    c.focus = QStringLiteral("txtConsignNo");
+    c.refuses = [inSeries = std::move(inSeries)](const SaveState &s) { return !inSeries(s); };
+    c.notice.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
+    c.notice.focus = QStringLiteral("txtConsignNo");
     c.effects = [](const SaveState &, SaveResult &r) { r.msg.clearConsignNo = true; };
     return c;
 }
@@ -134,14 +137,16 @@ SaveCheck bookedCheck()
         return true;
     };
     c.text = [](const SaveState &s) { return alreadyExistsMessage(s.number); };
-    c.title = QStringLiteral("Reprinting");
-    c.focus = QStringLiteral("txtConsignNo");
+    c.notice.title = QStringLiteral("Reprinting");
+    c.notice.focus = QStringLiteral("txtConsignNo");
     c.effects = [](const SaveState &, SaveResult &r) {
         r.msg.enableEntryFields = true;
         r.msg.clearConsignNo = true;
     };
     return c;
 }
+
+namespace {
 
 SaveCheck minimumRateCheck()
 {
@@ -154,7 +159,7 @@ SaveCheck minimumRateCheck()
     c.text = [](const SaveState &s) {
         return QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(s.result.minimumRate);
     };
-    c.focus = QStringLiteral("txtAmount");
+    c.notice.focus = QStringLiteral("txtAmount");
     c.effects = [](const SaveState &s, SaveResult &r) {
         r.region = s.result.region;
         r.minimumRate = s.result.minimumRate;
@@ -168,8 +173,8 @@ SaveCheck customerIdCheck()
     SaveCheck c;
     c.name = QStringLiteral("customerId");
     c.refuses = [](const SaveState &s) { return s.mode == QLatin1String("Acct. Party") && s.result.customerId == 0; };
-    c.message = QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Party Master");
-    c.focus = QStringLiteral("txtPartyCode");
+    c.notice.message = QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Party Master");
+    c.notice.focus = QStringLiteral("txtPartyCode");
     c.effects = [](const SaveState &s, SaveResult &r) { r.region = s.result.region; };
     return c;
 }
@@ -181,8 +186,8 @@ SaveCheck pincodeCheck(bool postOfficeChosen)
     if (postOfficeChosen) {
         c.name = QStringLiteral("pincode");
         c.refuses = [](const SaveState &s) { return s.entry.postalCode != 0 && blank(s.entry.pinCode); };
-        c.message = QStringLiteral("Enter Pincode");
-        c.focus = QStringLiteral("txtPinCode");
+        c.notice.message = QStringLiteral("Enter Pincode");
+        c.notice.focus = QStringLiteral("txtPinCode");
         return c;
     }
     c.name = QStringLiteral("postalCode");
@@ -191,8 +196,8 @@ SaveCheck pincodeCheck(bool postOfficeChosen)
         if (s.entry.postalCode != 0) return static_cast<qint64>(pin.toDouble()) != s.entry.postalCode;
         return !pin.isEmpty();
     };
-    c.message = QStringLiteral("Enter Postal Code");
-    c.focus = QStringLiteral("txtPostalCode");
+    c.notice.message = QStringLiteral("Enter Postal Code");
+    c.notice.focus = QStringLiteral("txtPostalCode");
     c.effects = [](const SaveState &, SaveResult &r) { r.msg.showPostalCode = true; };
     return c;
 }
@@ -214,17 +219,17 @@ SaveChecks makeBaseChecks()
     weight.refuses = [](const SaveState &s) {
         return blank(s.entry.weight) || numberOf(s.entry.weight) == 0 || !weightFits(numberOf(s.entry.weight));
     };
-    weight.message = QStringLiteral("Enter Correct Weight");
-    weight.focus = QStringLiteral("txtWeight");
+    weight.notice.message = QStringLiteral("Enter Correct Weight");
+    weight.notice.focus = QStringLiteral("txtWeight");
     c.push_back(weight);
     SaveCheck value;
     value.name = QStringLiteral("containValue");
     value.refuses = [](const SaveState &s) { return !containValueFits(numberOf(s.entry.containValue)); };
-    value.message = QStringLiteral("Value should be numeric");
-    value.focus = QStringLiteral("txtContainValue");
+    value.notice.message = QStringLiteral("Value should be numeric");
+    value.notice.focus = QStringLiteral("txtContainValue");
     c.push_back(value);
-    c.push_back(seriesCheck());
-    c.push_back(bookedCheck());
+    const SaveChecks number = counterNumberChecks();
+    c.insert(c.end(), number.begin(), number.end());
     SaveCheck price;
     price.name = QStringLiteral("price");
     price.prepare = [](SaveState &s) { priceBooking(s); };
@@ -261,9 +266,23 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
     return r;
 }
 
-void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns)
+void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
 {
+    if (!number.take) {
+        insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
+        return;
+    }
+    db::Transaction tx(ctx.main);
+    row.ConsignmentNo = number.take(ctx);
     insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
+    tx.commit();
+}
+
+SaveChecks counterNumberChecks()
+{
+    const SaveCheck series = numberSeriesCheck(
+        [](const SaveState &s) { return IsComputerConsignNo(s.ctx.config, s.ctx.branch, s.number); });
+    return {series, bookedCheck()};
 }
 
 const SaveChecks &baseSaveChecks()
@@ -274,20 +293,17 @@ const SaveChecks &baseSaveChecks()
 
 SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck check)
 {
-    return withChecksAfter(std::move(checks), after, SaveChecks{std::move(check)});
+    return ui::withAfter(std::move(checks), after, std::move(check));
 }
 
 SaveChecks withChecksAfter(SaveChecks checks, const QString &after, const SaveChecks &more)
 {
-    auto at = std::find_if(checks.begin(), checks.end(), [&](const SaveCheck &c) { return c.name == after; });
-    checks.insert(at == checks.end() ? at : at + 1, more.begin(), more.end());
-    return checks;
+    return ui::withAfter(std::move(checks), after, more);
 }
 
 SaveChecks withoutChecks(SaveChecks checks, const QStringList &names)
 {
-    std::erase_if(checks, [&](const SaveCheck &c) { return names.contains(c.name); });
-    return checks;
+    return ui::without(std::move(checks), names);
 }
 
 std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state)
@@ -297,10 +313,11 @@ std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &sta
         if (!c.refuses || !c.refuses(state)) continue;
         SaveResult r;
         r.kind = SaveResult::Kind::Refused;
-        r.msg.message = c.text ? c.text(state) : c.message;
-        r.msg.title = c.title;
-        r.msg.icon = c.icon;
-        r.msg.focus = c.focus;
+        const ui::Notice n = c.noticeFor(state);
+        r.msg.message = n.message;
+        r.msg.title = n.title;
+        r.msg.icon = n.icon;
+        r.msg.focus = n.focus;
         if (c.effects) c.effects(state, r);
         r.notices = state.result.notices;
         r.fieldTexts = state.result.fieldTexts + r.fieldTexts;
@@ -394,6 +411,12 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx)
 SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const SaveChecks &checks,
                        const InvoiceColumns &columns)
 {
+    return saveBooking(e, ctx, checks, columns, counterSeries());
+}
+
+SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const SaveChecks &checks,
+                       const InvoiceColumns &columns, const NumberSource &number)
+{
     SaveState state{e, ctx};
     state.mode = e.bookingMode.trimmed();
     state.result.amount = e.amount;
@@ -401,19 +424,28 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const Save
         if (auto refused = runSaveChecks(checks, state)) return *refused;
         state.result.row = fittedToColumns(buildBookingRow(state));  // the row as stored
         if (ctx.beforeStore) ctx.beforeStore();
-        storeBooking(ctx, state.result.row, columns);  // a failure rolls back: nothing is stored
+        storeBooking(ctx, state.result.row, columns, number);  // a failure rolls back: nothing is stored
         state.result.kind = SaveResult::Kind::Stored;
     } catch (const db::DbError &err) {
         return saveFailure(err, state.result.region);
     }
-    // After the commit: close the series the number was checked against when its end
-    // number was booked. The booking is stored whatever happens here.
+    // After the commit: the source's upkeep (the series the number was checked against
+    // closed when its end number was booked). The booking is stored whatever happens here.
     try {
-        state.result.seriesClosed = CloseExhaustedRange(ctx.config, SeriesKey{ctx.branch}, state.result.row.ConsignmentNo);
+        if (number.afterStore) state.result.seriesClosed = number.afterStore(ctx, state, state.result.row.ConsignmentNo);
     } catch (const db::DbError &err) {
         state.result.afterCommitError = err.message();
     }
     return state.result;
+}
+
+std::vector<SaveResult> saveBookings(const std::vector<BookingEntry> &entries, const SaveContext &ctx,
+                                     const SaveChecks &checks, const InvoiceColumns &columns, const NumberSource &number)
+{
+    std::vector<SaveResult> out;
+    out.reserve(entries.size());
+    for (const BookingEntry &e : entries) out.push_back(saveBooking(e, ctx, checks, columns, number));
+    return out;
 }
 
 }  // namespace booking

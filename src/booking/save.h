@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booking/invoicerow.h"
+#include "common/check.h"
 #include "common/message.h"
 #include "data/dberror.h"
 
@@ -18,6 +19,8 @@
 // entry) or a stored booking row. The screen shows the message and applies the effects;
 // the core never touches a widget.
 namespace booking {
+
+struct NumberSource;
 
 // The volumetric block's texts (status "No"/"Yes", box sizes in cm, the two weights).
 struct VolumetricEntry {
@@ -121,22 +124,15 @@ struct SaveState {
     QString mode;              // the booking mode, trimmed
     qint64 number = 0;         // the consignment number typed
     QDateTime serverNow;       // read before the series check
-    std::optional<qint64> seriesId;  // ISSUEID of the series the number lies in
     SaveResult result;         // region, amounts, party values found so far
 };
 
-// One step of the save: `prepare` reads or prices what the test needs (may be empty);
-// `refuses` true stops the save with the message (text or `text`), title, icon, focus and
-// effects. A step without `refuses` only prepares.
-struct SaveCheck {
-    QString name;
+// One step of the save: a check of the common kind (its notice: message or `text`,
+// title, icon, focus) with `prepare`, which reads or prices what the test needs (may be
+// empty), and `effects`, the flags and values of a refusal. A step without `refuses`
+// only prepares.
+struct SaveCheck : ui::Check<SaveState> {
     std::function<void(SaveState &)> prepare;
-    std::function<bool(const SaveState &)> refuses;
-    QString message;
-    std::function<QString(const SaveState &)> text;  // a message built from the state
-    QString title;
-    ui::Icon icon = ui::Icon::Information;
-    QString focus;
     std::function<void(const SaveState &, SaveResult &)> effects;  // flags of the message, values
 };
 using SaveChecks = std::vector<SaveCheck>;
@@ -144,6 +140,13 @@ using SaveChecks = std::vector<SaveCheck>;
 // The counter screen's checks in their order: month, city code, destination, region,
 // pieces, weight, series, number booked, price, minimum rate, customer number, pincode.
 const SaveChecks &baseSaveChecks();
+// The counter's number checks ("series": the typed number in an open "Computer" series
+// of the login branch; "booked": not in Invoice yet), and the last one alone.
+SaveChecks counterNumberChecks();
+SaveCheck bookedCheck();
+// A "series" check: the server's time and the typed number read, the number refused
+// ("Enter Correct Booking Consignment No. Series", emptied) unless it lies in the series.
+SaveCheck numberSeriesCheck(std::function<bool(const SaveState &)> inSeries);
 // A list with a screen's own check placed right after the named one (at the end when no
 // check has that name).
 SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck check);
@@ -169,8 +172,9 @@ InvoiceRow buildBookingRow(const SaveState &state);
 SaveResult saveFailure(const db::DbError &err, const QString &region);
 
 // The insert (the columns given) and the series upkeep, both or neither
-// (insertInvoiceRecordingSeries); a failure is thrown.
-void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns);
+// (insertInvoiceRecordingSeries); a number the source takes at the store is taken in the
+// same transaction and written into the row. A failure is thrown.
+void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number);
 
 // Checks the entry in the fixed order, prices "Paid" and "Acct. Party" bookings again,
 // inserts the row (the columns given: the base columns by default) and keeps the series in
@@ -178,8 +182,19 @@ void storeBooking(const SaveContext &ctx, const InvoiceRow &row, const InvoiceCo
 // series on the configuration connection. A failure rolls back and stores nothing: a
 // duplicate number is told apart from any other failure.
 SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx);
+// The number from the source given (default: the counter's series, whose after-store
+// upkeep closes a used-up series).
 SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx, const SaveChecks &checks,
                        const InvoiceColumns &columns);
+SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx, const SaveChecks &checks,
+                       const InvoiceColumns &columns, const NumberSource &number);
+
+// The batch of the bulk and spreadsheet screens: each entry saved in turn through the
+// same checks, number source and store as one booking on a screen (saveBooking), each
+// in its own transaction; the outcome of each row in the entries' order. A refused or
+// failed row stores nothing and does not stop the rows after it.
+std::vector<SaveResult> saveBookings(const std::vector<BookingEntry> &entries, const SaveContext &ctx,
+                                     const SaveChecks &checks, const InvoiceColumns &columns, const NumberSource &number);
 
 // Shortest decimal form of a number ("120", "52.5").
 QString shortNumber(double v);

@@ -54,8 +54,8 @@ SaveCheck docWeightCheck()
     c.refuses = [](const SaveState &s) {
         return s.entry.documentType.trimmed() == QLatin1String("Doc") && charges::fieldValue(s.entry.weight) > s.entry.docWeightLimit;
     };
-    c.message = QStringLiteral("Select the correct Document Type");
-    c.focus = QStringLiteral("cboType");
+    c.notice.message = QStringLiteral("Select the correct Document Type");
+    c.notice.focus = QStringLiteral("cboType");
     c.effects = [](const SaveState &, SaveResult &r) { r.msg.clearWeight = true; };
     return c;
 }

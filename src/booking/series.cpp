@@ -153,7 +153,7 @@ ConsignNoCheck checkConsignNoEntry(QSqlDatabase main, QSqlDatabase config, const
     if (text.trimmed().isEmpty() || n <= 0) return c;
     if (!IsComputerConsignNo(config, branchCode, n)) {
         c.action = ConsignNoCheck::Action::Refuse;
-        c.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
+        c.notice.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
         return c;
     }
     c.nextMachineNo = NextMachineConsignNo(main, hostName);
@@ -162,14 +162,14 @@ ConsignNoCheck checkConsignNoEntry(QSqlDatabase main, QSqlDatabase config, const
             c.action = ConsignNoCheck::Action::Accept;
         } else {
             c.action = ConsignNoCheck::Action::Refuse;
-            c.message = QStringLiteral("Please check the Consignment No.  Enter Correct ConsignmentNo");
+            c.notice.message = QStringLiteral("Please check the Consignment No.  Enter Correct ConsignmentNo");
         }
         return c;
     }
     if (ConsignNoExists(main, n)) {
         c.action = ConsignNoCheck::Action::Refuse;
-        c.message = alreadyExistsMessage(n);
-        c.title = QStringLiteral("Reprinting");
+        c.notice.message = alreadyExistsMessage(n);
+        c.notice.title = QStringLiteral("Reprinting");
         return c;
     }
     c.action = ConsignNoCheck::Action::Accept;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/check.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -32,7 +34,7 @@ struct SeriesKey {
     QString bookingMode;
 };
 // When n is the end number of an open series of that key holding n, closes that series
-// row (only that row) and returns true: the caller sets gblnNumberBookExhausted. Another
+// row (only that row) and returns true (the save's seriesClosed). Another
 // type's book (a hand-numbered one) ending on the same number stays open. A series that
 // another counter closed in the meantime is not closed twice (false).
 bool CloseExhaustedRange(QSqlDatabase config, const SeriesKey &series, qint64 n);
@@ -64,7 +66,7 @@ qint64 NextSeriesConsignNo(QSqlDatabase main, const QString &branchCode, const Q
 // Enter in the consignment-number box of a booking screen.
 struct ConsignNoCheck {
     enum class Action { Nothing, Refuse, Accept } action = Action::Nothing;
-    QString message, title;  // Refuse: the message (information icon), the box is emptied
+    ui::Notice notice;  // Refuse: the message (information icon), the box is emptied
     qint64 nextMachineNo = 0;  // the machine's next number as read again by the check
 };
 ConsignNoCheck checkConsignNoEntry(QSqlDatabase main, QSqlDatabase config, const QString &text,

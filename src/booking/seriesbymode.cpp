@@ -44,20 +44,20 @@ ModeConsignNoCheck checkModeConsignNo(QSqlDatabase main, QSqlDatabase config, co
 {
     ModeConsignNoCheck c;
     if (!IsComputerConsignNoForMode(config, userBranchCode, n, bookingMode.trimmed())) {
-        c.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
+        c.notice.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
         return c;
     }
     if (proposed != 0) {
         if (ConsignNoExists(main, n)) {
-            c.message = alreadyExistsMessage(n);
-            c.title = QStringLiteral("Reprinting");
+            c.notice.message = alreadyExistsMessage(n);
+            c.notice.title = QStringLiteral("Reprinting");
             return c;
         }
         c.accepted = true;
         return c;
     }
     if (!IsOpenSeriesStart(main, n)) {
-        c.message = QStringLiteral("Enter New Consignment No. Series for This Machine");
+        c.notice.message = QStringLiteral("Enter New Consignment No. Series for This Machine");
         return c;
     }
     c.accepted = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/check.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -31,7 +33,7 @@ QList<NewSeries> NewSeriesOfMode(QSqlDatabase main, const QString &userBranchCod
 // mode; a proposed number must be free; without a proposal n must start an open series.
 struct ModeConsignNoCheck {
     bool accepted = false;
-    QString message, title;     // refused: the message; the box is emptied and keeps the focus
+    ui::Notice notice;          // refused: the message; the box is emptied and keeps the focus
     bool toBookingMode = false; // accepted as a new series' start: the booking mode is next
 };
 ModeConsignNoCheck checkModeConsignNo(QSqlDatabase main, QSqlDatabase config, const QString &userBranchCode,

@@ -1,4 +1,5 @@
 #include "booking/frminvbooking.h"
+#include "common/check.h"
 #include "common/message.h"
 #include "print/printjob.h"
 #include "support/testdb.h"
@@ -126,6 +127,61 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QString failed = runRoad(&w, messages, road);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // A screen edits the counter's road before wiring it: a step replaced in its place,
+    // a step dropped.
+    void editedRoad_data() { testsupport::addEngineColumn(); }
+    void editedRoad()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        struct Screen : BookingForm {
+            Screen() : BookingForm(InvBookingWindow::counterTraits())
+            {
+                Road road = replacedStep(counterRoad(), {QStringLiteral("txtConsignNo"), [this](QKeyEvent *k) {
+                                                             return chain(k, edit(QStringLiteral("txtDestinationCode")));
+                                                         }});
+                useRoad(ui::without(std::move(road), {QStringLiteral("txtDestinationCode")}));
+            }
+        } w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString failed = runRoad(&w, messages, steps("type 99;focus txtDestinationCode;type COK;focus txtDestinationCode;"
+                                                           "text txtDestination=;messages 0"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // A road naming a control the screen does not have stops the screen's construction,
+    // whether the name is a point of the road or a line edit its handlers take.
+    void misspeltControl_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("point");
+        QTest::newRow("sqlite: a road point") << QStringLiteral("sqlite") << QStringLiteral("afterCity");
+        QTest::newRow("sqlite: a road field") << QStringLiteral("sqlite") << QStringLiteral("accountFields");
+        QTest::newRow("sqlite: a handler's box") << QStringLiteral("sqlite") << QStringLiteral("field");
+    }
+    void misspeltControl()
+    {
+        QFETCH(QString, point);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        BookingTraits t = InvBookingWindow::counterTraits();
+        if (point == QLatin1String("afterCity")) t.road.afterCity = QStringLiteral("txtPostalCod");
+        if (point == QLatin1String("accountFields")) t.road.accountFields = {QStringLiteral("txtEmpCod")};
+        if (point == QLatin1String("field"))  // the weight box renamed: the road's handler names the old one
+            for (FieldDef &f : t.fields)
+                if (f.name == QLatin1String("txtWeight")) f.name = QStringLiteral("txtWeigth");
+        struct Screen : BookingForm {
+            explicit Screen(BookingTraits t) : BookingForm(std::move(t)) { useCounterRoad(); }
+        };
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, Screen{t});
     }
 };
 

@@ -21,7 +21,7 @@ ConcessionEntry paidEntry(const QString &number = QStringLiteral("50101000"))
     e.consignNoChecked = true;
     e.docWeightLimit = 0.25;
     e.bookingType = QStringLiteral("Normal");
-    e.branchName = QStringLiteral("Main Office Kochi");
+    e.branchCode = QStringLiteral("MO");
     e.postalCodeText = QStringLiteral("682016");
     e.toAddr[2] = QStringLiteral("ERNAKULAM");
     e.amountText = QStringLiteral("100.00");
@@ -39,7 +39,6 @@ ConcessionContext context(QSqlDatabase main, QSqlDatabase config)
 {
     ConcessionContext c;
     static_cast<SaveContext &>(c) = testsupport::saveContext(main, config);
-    c.branchName = QStringLiteral("Main Office Kochi");
     c.volumetricSetting = QStringLiteral("FORMULA 5000");
     c.gtaStatus = 1;
     c.version = QStringLiteral("1.0.38");
@@ -122,7 +121,7 @@ private slots:
              "txtPostalCode", {}, P{"txtPostalCode", ""}, true},
             {"number not checked", [](ConcessionEntry &e) { e.consignNoChecked = false; },
              "Consignment No. Validation is Not Done. Press Enter Key to Validate", "txtConsignNo", {}, {}, true},
-            {"other branch cash", [](ConcessionEntry &e) { e.branchName = QStringLiteral("Ernakulam"); },
+            {"other branch cash", [](ConcessionEntry &e) { e.branchCode = QStringLiteral("EKM"); },
              "Cash Booking is Not Allowed for Other Branch. Check Branch Name", "cboBranch"},
             {"sender line 1", [](ConcessionEntry &e) { e.fromAddr[0].clear(); }, "Enter From Address1", "txtFAddr1"},
             {"gst id length", [](ConcessionEntry &e) { e.custGstId = validGstId() + QLatin1Char(' '); },

@@ -1,4 +1,5 @@
 #include "booking/invoicerow.h"
+#include "booking/numbersource.h"
 #include "booking/save.h"
 #include "booking/series.h"
 #include "data/database.h"
@@ -160,6 +161,35 @@ private slots:
         if (breaks.startsWith(QLatin1String("minrate"))) QCOMPARE(r.msg.amountText.value_or(QString()), QStringLiteral("80"));
         if (breaks.startsWith(QLatin1String("month"))) QVERIFY(r.msg.resetEntry);
         if (focus == QLatin1String("txtPostalCode")) QVERIFY(r.msg.showPostalCode);
+    }
+
+    // A batch: each row saved through the same checks and store; a refused row and a row
+    // whose store fails leave the rows after them to be stored.
+    void batchSave_data() { testsupport::addEngineColumn(); }
+    void batchSave()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const Connections cn = openBoth(server.dbServer());
+        SaveContext ctx = saveContext(cn.main, cn.config);
+        int stores = 0;
+        ctx.beforeStore = [&stores] {
+            if (++stores == 2) throw db::DbError(db::ErrorKind::Other, QStringLiteral("connection lost"));
+        };
+        const std::vector<BookingEntry> rows{paidEntry(QStringLiteral("50101000")), paidEntry(QStringLiteral("50100500")),
+                                             paidEntry(QStringLiteral("50101001")), paidEntry(QStringLiteral("50101002"))};
+        const std::vector<SaveResult> r = saveBookings(rows, ctx, baseSaveChecks(), invoiceBaseColumnTable(), counterSeries());
+        QCOMPARE(r.size(), size_t(4));
+        QCOMPARE(r[0].kind, SaveResult::Kind::Stored);
+        QCOMPARE(r[1].kind, SaveResult::Kind::Refused);
+        QCOMPARE(r[1].msg.message, QStringLiteral("Enter Correct Booking Consignment No. Series"));
+        QCOMPARE(r[2].kind, SaveResult::Kind::Failed);
+        QVERIFY(r[2].msg.message.endsWith(QStringLiteral("connection lost")));
+        QCOMPARE(r[3].kind, SaveResult::Kind::Stored);
+        QCOMPARE(r[3].row.ConsignmentNo, qint64(50101002));
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 50101000 AND 50101002"))
+                     .toInt(),
+                 2);
     }
 
     // A stored booking: the 37 columns, the table defaults, the series upkeep.

@@ -109,7 +109,7 @@ private slots:
         // A machine without bookings: any unbooked open number.
         QCOMPARE(NextMachineConsignNo(main, pc), qint64(0));
         QCOMPARE(check(QStringLiteral("50101234")).action, A::Accept);
-        QCOMPARE(check(QStringLiteral("50100500")).message, QStringLiteral("Enter Correct Booking Consignment No. Series"));
+        QCOMPARE(check(QStringLiteral("50100500")).notice.message, QStringLiteral("Enter Correct Booking Consignment No. Series"));
         // After a booking of 50101000 the machine proposes 50101001.
         db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, MachineID, BookingMode)"
                                       " VALUES (?, ?, ?, ?, 'Computer')"),
@@ -118,13 +118,13 @@ private slots:
         QCOMPARE(check(QStringLiteral("050101001")).action, A::Accept);
         const ConsignNoCheck jump = check(QStringLiteral("50101234"));
         QCOMPARE(jump.action, A::Refuse);
-        QCOMPARE(jump.message, QStringLiteral("Please check the Consignment No.  Enter Correct ConsignmentNo"));
+        QCOMPARE(jump.notice.message, QStringLiteral("Please check the Consignment No.  Enter Correct ConsignmentNo"));
         QCOMPARE(check(QStringLiteral("50105000")).action, A::Accept);  // the start of another open book
         // The machine's next number booked elsewhere.
         db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, MachineID, BookingMode) VALUES (50101001, 'OTHER', 'Computer')"));
         const ConsignNoCheck taken = check(QStringLiteral("50101001"));
-        QCOMPARE(taken.message, QStringLiteral("Consignment No : 50101001  Already Exists."));
-        QCOMPARE(taken.title, QStringLiteral("Reprinting"));
+        QCOMPARE(taken.notice.message, QStringLiteral("Consignment No : 50101001  Already Exists."));
+        QCOMPARE(taken.notice.title, QStringLiteral("Reprinting"));
         // The series proposal follows LAST_BOOKING_NO, never moving back.
         QCOMPARE(NextSeriesConsignNo(main, QStringLiteral("MO"), pc), qint64(50101000));
         RecordSeriesBooking(main, QStringLiteral("MO"), 50101007, pc);

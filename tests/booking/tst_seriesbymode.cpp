@@ -38,9 +38,9 @@ private slots:
         QVERIFY(c.accepted);
         QVERIFY(c.toBookingMode);
         c = checkModeConsignNo(main, config, mo, paid, 50101005, 0);
-        QCOMPARE(c.message, QStringLiteral("Enter New Consignment No. Series for This Machine"));
+        QCOMPARE(c.notice.message, QStringLiteral("Enter New Consignment No. Series for This Machine"));
         c = checkModeConsignNo(main, config, mo, paid, 50105000, 0);  // the account-party series
-        QCOMPARE(c.message, QStringLiteral("Enter Correct Booking Consignment No. Series"));
+        QCOMPARE(c.notice.message, QStringLiteral("Enter Correct Booking Consignment No. Series"));
 
         // Running on this machine: LAST + 1; another machine's or mode's series is not ours.
         db::exec(config, QStringLiteral("UPDATE InvoiceNoMaster SET LAST_BOOKING_NO = 50101500, BOOKING_MACHINE = ?"
@@ -57,8 +57,8 @@ private slots:
         db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (50101501)"));
         c = checkModeConsignNo(main, config, mo, paid, 50101501, 50101501);
         QVERIFY(!c.accepted);
-        QCOMPARE(c.message, QStringLiteral("Consignment No : 50101501  Already Exists."));
-        QCOMPARE(c.title, QStringLiteral("Reprinting"));
+        QCOMPARE(c.notice.message, QStringLiteral("Consignment No : 50101501  Already Exists."));
+        QCOMPARE(c.notice.title, QStringLiteral("Reprinting"));
 
         // A series booked to its end number but not closed has nothing to propose.
         db::exec(config, QStringLiteral("UPDATE InvoiceNoMaster SET LAST_BOOKING_NO = 50104999 WHERE InvoiceStartNo = 50101000"));

@@ -181,12 +181,12 @@ private slots:
                 booking::insertInvoice(main, b);
             }
             const WhiteSlipContext ctx{main, {false, QStringLiteral("pc001"), now.date(), QStringLiteral("MO")}};
-            QVERIFY(closedDayCheck(main, now.date(), QStringLiteral("MO")).text.isEmpty());
-            QCOMPARE(checkWhiteSlipNumber(ctx, QString(), false).text, QStringLiteral("Enter Enter Starting Consignment No"));
-            QVERIFY(checkWhiteSlipNumber(ctx, QStringLiteral("701"), false).text.isEmpty());
-            QCOMPARE(checkWhiteSlipNumber(ctx, QStringLiteral("700"), true, QStringLiteral("701")).text,
+            QVERIFY(closedDayCheck(main, now.date(), QStringLiteral("MO")).message.isEmpty());
+            QCOMPARE(checkWhiteSlipNumber(ctx, QString(), false).message, QStringLiteral("Enter Enter Starting Consignment No"));
+            QVERIFY(checkWhiteSlipNumber(ctx, QStringLiteral("701"), false).message.isEmpty());
+            QCOMPARE(checkWhiteSlipNumber(ctx, QStringLiteral("700"), true, QStringLiteral("701")).message,
                      QStringLiteral("Enter Correct End Consignment No"));
-            QVERIFY(checkWhiteSlipNumber(ctx, QStringLiteral("704"), true, QStringLiteral("701")).text.startsWith(
+            QVERIFY(checkWhiteSlipNumber(ctx, QStringLiteral("704"), true, QStringLiteral("701")).message.startsWith(
                 QLatin1String("Consignment No is Not Found")));
             QCOMPARE(countWhiteSlip(ctx, 701, 704), 3);
             const WhiteSlip s = readWhiteSlip(ctx, 701, 704);

@@ -1,0 +1,155 @@
+#include "booking/invoicerow.h"
+#include "booking/numbersource.h"
+#include "booking/save.h"
+#include "data/database.h"
+#include "session/session.h"
+#include "support/counter.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QtTest>
+
+using namespace booking;
+using testsupport::Connections;
+using testsupport::openBoth;
+using testsupport::paidEntry;
+using testsupport::saveContext;
+
+namespace {
+
+// Issued pre-printed numbers of MO's hand-numbered book (70200000 - 70200499): 01 free,
+// 02 used, 03 free but booked this month, 499 the book's last.
+void issueBook(const Connections &cn)
+{
+    for (const auto &[n, status] : {std::pair{70200001, 0}, {70200002, 1}, {70200003, 0}, {70200499, 0}})
+        db::exec(cn.config,
+                 QStringLiteral("INSERT INTO tab_Consignment_Master (ConsignmentNo, BranchCode, ISSUE_DATE, Acct_Status)"
+                                " VALUES (?, 'MO', '2024-06-03 00:00:00', ?)"),
+                 {n, status});
+    db::exec(cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (70200003)"));
+}
+
+int invoiceRows(QSqlDatabase main)
+{
+    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Invoice")).toInt();
+}
+
+NumberQuery query(const Connections &cn)
+{
+    return {cn.main, cn.config, QStringLiteral("MO"), QStringLiteral("MO"), QStringLiteral("COUNTER-7"), QStringLiteral("Paid")};
+}
+
+}  // namespace
+
+class TstNumberSource : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetSession(); }
+
+    // Enter in the number box of a pre-printed book: the series, the issued stock, the
+    // booked numbers, each with its own message.
+    void prePrintedEnter_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("message");
+        struct Row { const char *name, *typed; NumberVerdict::Action action; const char *message; };
+        const Row rows[] = {
+            {"empty", "", NumberVerdict::Action::Nothing, ""},
+            {"issued", "70200001", NumberVerdict::Action::Accept, ""},
+            {"other series", "50101000", NumberVerdict::Action::Refuse, "Enter Correct Manual Booking Consignment No. Series"},
+            {"used", "70200002", NumberVerdict::Action::Refuse,
+             "This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No"},
+            {"never issued", "70200004", NumberVerdict::Action::Refuse,
+             "This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No"},
+            {"booked", "70200003", NumberVerdict::Action::Refuse, "Consignment No : 70200003  Already Exists."},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const Row &r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(engine), QLatin1String(r.name))))
+                    << engine << r.typed << int(r.action) << r.message;
+    }
+    void prePrintedEnter()
+    {
+        TEST_SERVER(server);
+        QFETCH(QString, typed);
+        QFETCH(int, action);
+        QFETCH(QString, message);
+        server.loadDemo();
+        const Connections cn = openBoth(server.dbServer());
+        issueBook(cn);
+        const NumberVerdict v = prePrintedBooks().checkTyped(query(cn), typed, 0);
+        QCOMPARE(int(v.action), action);
+        QCOMPARE(v.notice.message, message);
+    }
+
+    // The save of a pre-printed number checks it again; the book's last number closes the
+    // book after the commit.
+    void prePrintedSave_data() { testsupport::addEngineColumn(); }
+    void prePrintedSave()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const Connections cn = openBoth(server.dbServer());
+        issueBook(cn);
+        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const SaveChecks checks = withNumberChecks(baseSaveChecks(), prePrintedBooks());
+        SaveResult r = saveBooking(paidEntry(QStringLiteral("70200002")), ctx, checks, invoiceBaseColumnTable(), prePrintedBooks());
+        QCOMPARE(r.kind, SaveResult::Kind::Refused);
+        QCOMPARE(r.msg.message, QStringLiteral("This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No"));
+        QVERIFY(r.msg.clearConsignNo);
+        r = saveBooking(paidEntry(QStringLiteral("70200499")), ctx, checks, invoiceBaseColumnTable(), prePrintedBooks());
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);
+        QVERIFY(r.seriesClosed);
+        QCOMPARE(db::scalar(cn.config, QStringLiteral("SELECT ActiveStatus FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000"))
+                     .toInt(),
+                 1);
+    }
+
+    // Numbers taken from the branch's range inside the save's transaction: in turn, a
+    // failed insert gives its number back, a used-up range stores nothing, a branch
+    // without a range is refused before anything is written.
+    void serverAssigned_data() { testsupport::addEngineColumn(); }
+    void serverAssigned()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const Connections cn = openBoth(server.dbServer());
+        db::exec(cn.config, QStringLiteral("INSERT INTO TBL_INVOICE_NO_RANGE (BranchCode, START_NO, END_NO, LAST_NO)"
+                                           " VALUES ('MO', 80000001, 80000002, 80000000)"));
+        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const SaveChecks checks = withNumberChecks(baseSaveChecks(), booking::serverAssigned());
+        const auto save = [&](const SaveContext &c) {
+            return saveBooking(paidEntry(QString()), c, checks, invoiceBaseColumnTable(), booking::serverAssigned());
+        };
+        const auto last = [&] {
+            return db::scalar(cn.config, QStringLiteral("SELECT LAST_NO FROM TBL_INVOICE_NO_RANGE")).toLongLong();
+        };
+        SaveContext failing = ctx;  // another row takes the number first: the insert fails
+        failing.beforeStore = [&] { db::exec(cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (80000001)")); };
+        QCOMPARE(save(failing).kind, SaveResult::Kind::Duplicate);
+        QCOMPARE(last(), qint64(80000000));
+        db::exec(cn.main, QStringLiteral("DELETE FROM Invoice WHERE ConsignmentNo = 80000001"));
+        const int before = invoiceRows(cn.main);
+        SaveResult r = save(ctx);
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);
+        QCOMPARE(r.row.ConsignmentNo, qint64(80000001));
+        QCOMPARE(readInvoice(cn.main, 80000001).FromAddress[0], QStringLiteral("ANIL KUMAR"));
+        QCOMPARE(save(ctx).row.ConsignmentNo, qint64(80000002));
+        r = save(ctx);
+        QCOMPARE(r.kind, SaveResult::Kind::Failed);
+        QVERIFY(r.msg.message.contains(QStringLiteral("used up")));
+        QCOMPARE(invoiceRows(cn.main), before + 2);
+        QCOMPARE(last(), qint64(80000002));
+        SaveContext other = ctx;
+        other.branch = QStringLiteral("EKM");
+        r = save(other);
+        QCOMPARE(r.kind, SaveResult::Kind::Refused);
+        QCOMPARE(r.msg.focus, QStringLiteral("cmdExit"));
+        QCOMPARE(invoiceRows(cn.main), before + 2);
+    }
+};
+
+TAMSELL_TEST(TstNumberSource)
+#include "tst_numbersource.moc"
