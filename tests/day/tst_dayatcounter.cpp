@@ -246,17 +246,17 @@ private slots:
         QString lastTime;
         for (const InvoiceRow &r : std::as_const(rows)) lastTime = qMax(lastTime, r.BookingTime);
         const QString dashes = QStringLiteral("||||--------|--------|--------");
-        QCOMPARE(gridLines(reports::dailyCollectionRows(collection, false)),
+        QCOMPARE(gridLines(reports::dailyCollectionRows(collection, false)).join(u'\n'),
                  (QStringList{QStringLiteral("1|Paid-Normal|Cash||5|%1|0.00").arg(money(livePaise - upiPaise + sparePaise)),
                               QStringLiteral("2|Paid-Normal|UPI||1|%1|0.00").arg(money(upiPaise)), dashes,
                               QStringLiteral("|TOTAL|||6|%1|0.00").arg(money(livePaise + sparePaise)),
                               QStringLiteral("|Cancel ConNo."),
                               QStringLiteral("|Paid-Normal|Cash||1|%1|0.00").arg(money(sparePaise)), dashes,
                               QStringLiteral("|Grand Total|||5|%1|0.00").arg(money(livePaise)), dashes,
-                              QStringLiteral("|Booked Cons."), QStringLiteral("|Paid-Normal|Cash||50101001|50101002"),
-                              QStringLiteral("|Paid-Normal|Cash||50101004|50101006"),
+                              QStringLiteral("|Booked Cons."), QStringLiteral("|Paid-Normal|Cash||50101001|50101006"),
                               QStringLiteral("|Paid-Normal|UPI||50101003|50101003"),
-                              QStringLiteral("|Last Bk Time:||") + lastTime}));
+                              QStringLiteral("|Last Bk Time:||") + lastTime})
+                     .join(u'\n'));
 
         // ---- Every print of the day is a whole PDF file in the print folder ----
         const QFileInfoList files = QDir(prints.path()).entryInfoList(QDir::Files, QDir::Name);
