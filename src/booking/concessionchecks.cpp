@@ -268,7 +268,7 @@ const SaveChecks &concessionSaveChecks()
             month.refuses = [pcMonth = month.refuses](const SaveState &s) {
                 SaveContext ctx = s.ctx;
                 ctx.pcNow = QDateTime(concession(s).bookingDate, QTime(0, 0));
-                return pcMonth(SaveState{s.entry, ctx, s.mode, s.number, s.serverNow, s.seriesId, s.result});
+                return pcMonth(SaveState{s.entry, ctx, s.mode, s.number, s.serverNow, s.result});
             };
         }
         c = withChecksAfter(std::move(c), QStringLiteral("month"), customerChecks());

@@ -170,7 +170,7 @@ void StatementBookingWindow::checkNumber()
     } catch (const db::DbError &e) {
         return refuse(e.message());
     }
-    if (c.action == booking::ConsignNoCheck::Action::Refuse) return refuse(c.message, c.title);
+    if (c.action == booking::ConsignNoCheck::Action::Refuse) return refuse(c.notice.message, c.notice.title);
     if (c.action == booking::ConsignNoCheck::Action::Accept) {
         cmdPrint->setEnabled(true);
         cmdPrint->setFocus();

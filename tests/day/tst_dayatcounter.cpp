@@ -83,7 +83,7 @@ ConcessionResult bookOnConcession(qint64 number, const QString &payment, int &pr
     e.consignNoChecked = true;
     e.docWeightLimit = 0.25;
     e.bookingType = kNormalType;
-    e.branchName = session().gstrBranchName;
+    e.branchCode = session().gstrBranchCode;
     e.postalCodeText = QStringLiteral("682016");
     e.toAddr[2] = QStringLiteral("ERNAKULAM");
     e.amountText = QStringLiteral("100.00");
@@ -206,11 +206,11 @@ private slots:
 
         // ---- A POD and a cash bill printed again ----
         const PodOutcome pod = printPod(PodContext::fromSession(PodVariant::Reprint), 50101002, PodVariant::Reprint);
-        QVERIFY2(pod.kind == PodOutcome::Kind::Printed, qPrintable(pod.status + pod.notice.text));
+        QVERIFY2(pod.kind == PodOutcome::Kind::Printed, qPrintable(pod.status + pod.notice.message));
         ++printed;
         const reprint::CashBillResult bill = reprint::printDuplicateCashBill(reprint::CashBillContext::fromSession(),
                                                                              QStringLiteral("50101001"));
-        QVERIFY2(bill.kind == reprint::CashBillResult::Kind::Printed, qPrintable(bill.notice.text));
+        QVERIFY2(bill.kind == reprint::CashBillResult::Kind::Printed, qPrintable(bill.notice.message));
         ++printed;
 
         // ---- The centre's statements: exactly the live bookings, with their totals ----

@@ -212,7 +212,7 @@ private slots:
         TEST_SERVER(server);
         setUp(server);
         ui::MessageCapture messages;
-        ScannerManifestWindow w(scannerManifestVariant());
+        ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         typeEnter(QStringLiteral("RWK401"));
         QCoreApplication::processEvents();
@@ -246,7 +246,7 @@ private slots:
                 .toLongLong();
         };
         const qint64 before = lastNo();
-        ScannerManifestWindow w(scannerManifestVariant());
+        ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("TST"));
         setRange(QStringLiteral("MO"), QStringLiteral("XX"));
         for (int k = 1; k <= 3; ++k) typeEnter(QStringLiteral("RWK%1").arg(500 + k));  // completes: Yes, numbering fails

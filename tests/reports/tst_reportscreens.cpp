@@ -222,7 +222,7 @@ private slots:
         setUp(server, true);
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        CollectionBlocksWindow w(CollectionBlocksWindow::Kind::System);
+        CollectionBlocksWindow w(CollectionBlocksWindow::Kind::System, {screenargs::Scope::Overall, {}});
         w.dtpCollectionDate->setDate(kDay);
         w.cmdView->click();
         const int rows = w.grid()->gridRows();

@@ -169,8 +169,8 @@ private slots:
             broken.config = QSqlDatabase();
             const CashBillResult failed = printDuplicateCashBill(broken, QStringLiteral("601"));
             QCOMPARE(failed.kind, CashBillResult::Kind::Failed);
-            QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ : \\S.*\\S    $"), QRegularExpression::DotMatchesEverythingOption).match(failed.notice.text).hasMatch(),
-                     qPrintable(failed.notice.text));
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ : \\S.*\\S    $"), QRegularExpression::DotMatchesEverythingOption).match(failed.notice.message).hasMatch(),
+                     qPrintable(failed.notice.message));
             QCOMPARE(failed.notice.title, QStringLiteral("Zevana Couriers Pvt Ltd"));
             QCOMPARE(capture.jobs.size(), jobs);
         }
