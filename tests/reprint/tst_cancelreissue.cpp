@@ -251,14 +251,13 @@ private slots:
         server.loadDemo();
         testsupport::openCounterSession(server);
         session().gstrUserCategory = QStringLiteral("Administrator");
-        session().gblnBillCancel = true;
         {
             QSqlDatabase main = gcnMain();
             const QDateTime now = db::serverNow(main);
             booking::insertInvoice(main, sampleBooking(501, now));
             booking::insertInvoice(main, sampleBooking(502, now));
             ui::MessageCapture messages;
-            CancelReissueWindow w;
+            CancelReissueWindow w(nullptr, false, true);
             auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"));
             box->setText(QStringLiteral("501"));
             w.lookup();
