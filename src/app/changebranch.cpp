@@ -6,6 +6,7 @@
 #include "app/screenregistry.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "session/session.h"
@@ -137,9 +138,12 @@ ChangeBranchWindow::ChangeBranchWindow(QWidget *parent) : QDialog(parent)
     setTabOrder(m_change, m_exit);
     m_branch->setFocus();
 
-    for (QWidget *w : {static_cast<QWidget *>(m_branch), static_cast<QWidget *>(m_month),
-                       static_cast<QWidget *>(m_year)})
-        w->installEventFilter(this);
+    using ui::KeyRouter;
+    KeyRouter::install(m_branch, ui::FieldKind::Combo)
+        ->on(Qt::Key_Return, [this] { branchEnter(); })
+        ->on(Qt::Key_Escape, [this] { m_exit->setFocus(); });
+    KeyRouter::install(m_month, ui::FieldKind::Combo)->on(Qt::Key_Return, [this] { monthEnter(); })->on(Qt::Key_Escape, [] {});
+    KeyRouter::install(m_year)->on(Qt::Key_Return, [this] { yearEnter(); })->on(Qt::Key_Up, [this] { m_month->setFocus(); });
     connect(m_branch, &QComboBox::currentIndexChanged, this, [this] { m_chosenBranchCode.clear(); });
     connect(m_change, &QPushButton::clicked, this, &ChangeBranchWindow::change);
     connect(m_exit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
@@ -156,23 +160,6 @@ void ChangeBranchWindow::closeEvent(QCloseEvent *event)
     done(QDialog::Rejected);
 }
 
-bool ChangeBranchWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == m_branch) {
-        if (enter) { branchEnter(); return true; }
-        if (key == Qt::Key_Escape) { m_exit->setFocus(); return true; }
-    } else if (watched == m_month) {
-        if (enter) { monthEnter(); return true; }
-        if (key == Qt::Key_Escape) return true;
-    } else if (watched == m_year) {
-        if (enter) { yearEnter(); return true; }
-        if (key == Qt::Key_Up) { m_month->setFocus(); return true; }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void ChangeBranchWindow::branchEnter()
 {

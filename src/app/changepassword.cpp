@@ -2,6 +2,7 @@
 #include "common/shellform.h"
 
 #include "app/shell.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/password.h"
@@ -94,7 +95,6 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent) : QDialog(parent)
         e->setObjectName(QLatin1String(name));
         e->setMaxLength(20);
         if (secret) e->setEchoMode(QLineEdit::Password);
-        e->installEventFilter(this);
         return e;
     };
     m_user = field("txtPassUserName", false);
@@ -103,6 +103,14 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent) : QDialog(parent)
     m_old = field("txtOldPassword", true);
     m_new = field("txtNewPassword", true);
     m_confirm = field("txtNewConPassword", true);
+    // Enter checks the box and moves on; Up goes to the box above; Esc in the user name to Exit.
+    QLineEdit *above = nullptr;
+    for (QLineEdit *box : {m_user, m_old, m_new, m_confirm}) {
+        ui::KeyRouter *keys = ui::KeyRouter::install(box)->on(Qt::Key_Return, [this, box] { enterIn(box); });
+        if (above) keys->on(Qt::Key_Up, [above] { above->setFocus(); });
+        above = box;
+    }
+    ui::KeyRouter::of(m_user)->on(Qt::Key_Escape, [this] { m_exit->setFocus(); });
     m_change = makeFormButton(this, QStringLiteral("&Change"), QStringLiteral("cmdChange"));
     m_exit = makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     layoutShellForm(this, title,
@@ -144,29 +152,6 @@ void ChangePasswordWindow::closeEvent(QCloseEvent *event)
     done(QDialog::Rejected);
 }
 
-bool ChangePasswordWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *field = qobject_cast<QLineEdit *>(watched);
-    if (!field) return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Up) {
-        if (field == m_old) m_user->setFocus();
-        else if (field == m_new) m_old->setFocus();
-        else if (field == m_confirm) m_new->setFocus();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            enterIn(field);
-            return true;
-        }
-        if (key == Qt::Key_Escape && field == m_user) {
-            m_exit->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void ChangePasswordWindow::enterIn(QLineEdit *field)
 {

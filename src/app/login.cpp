@@ -2,6 +2,7 @@
 #include "common/shellform.h"
 
 #include "app/shell.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/paperforms.h"
 #include "data/database.h"
@@ -270,9 +271,17 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
         ui::showMessage(QStringLiteral("Background Image (BackScreen.jpg) Not Found"),
                         QStringLiteral("Image File Not Found"));
 
-    for (QWidget *w : {static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
-                       static_cast<QWidget *>(m_centres)})
-        w->installEventFilter(this);
+    using ui::KeyRouter;
+    KeyRouter::install(m_user)->on(Qt::Key_Return, [this] {
+        if (!m_user->text().trimmed().isEmpty()) m_password->setFocus();
+    });
+    KeyRouter::install(m_password)
+        ->on(Qt::Key_Up, [this] { m_user->setFocus(); })
+        ->on(Qt::Key_Escape, [this] { m_exit->setFocus(); })
+        ->on(Qt::Key_Return, [this] { onPasswordEnter(); });
+    KeyRouter::install(m_centres, ui::FieldKind::Combo)
+        ->on(Qt::Key_Escape, [this] { m_exit->setFocus(); })
+        ->on(Qt::Key_Return, [this] { onCentreEnter(); });
     connect(m_user, &QLineEdit::textEdited, this, [this](const QString &t) {
         QString clean;
         for (QChar c : t.toUpper())
@@ -305,41 +314,6 @@ void LoginWindow::closeEvent(QCloseEvent *event)
     if (!m_loggedIn) endProgram({QStringLiteral("gcnConfig")});
 }
 
-bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == m_user && enter) {
-        if (!m_user->text().trimmed().isEmpty()) m_password->setFocus();
-        return true;
-    }
-    if (watched == m_password) {
-        if (key == Qt::Key_Up) {
-            m_user->setFocus();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            m_exit->setFocus();
-            return true;
-        }
-        if (enter) {
-            onPasswordEnter();
-            return true;
-        }
-    }
-    if (watched == m_centres) {
-        if (key == Qt::Key_Escape) {
-            m_exit->setFocus();
-            return true;
-        }
-        if (enter) {
-            onCentreEnter();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void LoginWindow::focusTo(LoginFocus f)
 {

@@ -72,7 +72,6 @@ signals:
     void loggedIn();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void reject() override;
     void closeEvent(QCloseEvent *event) override;

@@ -1,4 +1,5 @@
 #include "common/frmhelpnew.h"
+#include "common/keyrouter.h"
 
 #include "common/fields.h"
 #include "common/message.h"
@@ -143,7 +144,29 @@ frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQuery
         connect(opt, &QRadioButton::toggled, this, [this, search](bool on) {
             if (on && !txtSearch->text().isEmpty()) search();
         });
-    Grid->installEventFilter(this);
+    // The grid moves by the arrows and pages; Esc cancels; other typing goes on in the
+    // search field (Enter there chooses the row), else Enter chooses the row.
+    ui::KeyRouter::install(Grid, ui::FieldKind::List)->onKeys([this](QKeyEvent *e) {
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: return false;
+        case Qt::Key_Escape: cmd_cancel_Click(); return true;
+        default: break;
+        }
+        if (txtSearch->isEnabled() && txtSearch->isVisible()) {
+            txtSearch->setFocus();
+            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+            QApplication::sendEvent(txtSearch, &copy);
+            return true;
+        }
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            cmd_ok_Click();
+            return true;
+        }
+        return false;
+    });
     connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         if (!index.data().toString().trimmed().isEmpty()) cmd_ok_Click();
     });
@@ -259,32 +282,6 @@ void frmHelpNew::cmd_cancel_Click()
     reject();
 }
 
-bool frmHelpNew::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Grid && event->type() == QEvent::KeyPress) {
-        auto *e = static_cast<QKeyEvent *>(event);
-        switch (e->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: return false;
-        case Qt::Key_Escape: cmd_cancel_Click(); return true;
-        default: break;
-        }
-        if (txtSearch->isEnabled() && txtSearch->isVisible()) {
-            // Typing goes on in the search field (Enter there chooses the row).
-            txtSearch->setFocus();
-            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
-            QApplication::sendEvent(txtSearch, &copy);
-            return true;
-        }
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            cmd_ok_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void frmHelpNew::keyPressEvent(QKeyEvent *event)
 {

@@ -78,7 +78,6 @@ public:
     void txtSearch_Change();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // Esc anywhere in the window presses Cancel.
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "print/frmprintersetup.h"
 
+#include "common/keyrouter.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"
 #include "session/session.h"
@@ -114,7 +115,10 @@ frmPrinterSetUp::frmPrinterSetUp(clsMultiPgPreview *printObject, QWidget *parent
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrinterSetUp::cmdPrint_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &frmPrinterSetUp::cmdQuit_Click);
     connect(cmdPrintProperties, &QPushButton::clicked, this, &frmPrinterSetUp::cmdPrintProperties_Click);
-    txtCopies->installEventFilter(this);
+    // Copies: digits only (Backspace too is refused; the scroll bar changes the number); Enter moves on.
+    ui::KeyRouter::install(txtCopies, ui::FieldKind::Digits)
+        ->onKeys([](QKeyEvent *k) { return k->key() == Qt::Key_Backspace; })
+        ->on(Qt::Key_Return, [this] { focusNextChild(); });
 
     // Loading.
     const auto stored = printOptionsSettings();
@@ -202,20 +206,6 @@ void frmPrinterSetUp::txtCopies_Change()
     VScroll->setValue(int(n));
 }
 
-bool frmPrinterSetUp::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (obj == txtCopies && ev->type() == QEvent::KeyPress) {
-        auto *ke = static_cast<QKeyEvent *>(ev);
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        const QString t = ke->text();
-        if (!t.isEmpty() && !(t.size() == 1 && t.at(0).isDigit())) return true;  // Backspace included
-        if (ke->key() == Qt::Key_Backspace) return true;
-    }
-    return QDialog::eventFilter(obj, ev);
-}
 
 int frmPrinterSetUp::selectedIndex(QRadioButton *const *opts, int n) const
 {

@@ -51,9 +51,6 @@ public:
     // (1 single sided, 2 long edge, 3 short edge).
     static int duplexFor(int option, int orientation);
 
-protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-
 private:
     void apply(bool toPrinter);
     int selectedIndex(QRadioButton *const *opts, int n) const;

@@ -24,7 +24,8 @@
 //      hold blanks, queue names cannot);
 //   4. the section [PRINTERS] of the branch settings file (session().gstrConfigIni),
 //      "device name=queue, description or pdf:FOLDER".
-// An empty name is the system's default printer. A name that resolves to nothing,
+// An empty name is the default printer: "DEFAULT=…" of [PRINTERS] when the settings
+// name one (the demo's PDF printer), else the system's. A name that resolves to nothing,
 // or a printer that refuses the job, shows "Printer Not Connected. Please Contact
 // Your Administrator." titled "Printer Error" and gives no job.
 namespace print {
@@ -65,7 +66,7 @@ struct ResolvedPrinter {
 ResolvedPrinter resolvePrinter(const QString &printerName);
 
 // The program's current printer for the device-named prints (notes, receipts, labels):
-// empty is the system's default. A print names its device; when that device is not
+// empty is the default printer (see above). A print names its device; when that device is not
 // installed it goes to the printer these prints used last.
 QString &currentPrinter();
 // Makes that device the current printer when it is installed; false (and the current

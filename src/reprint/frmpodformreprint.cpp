@@ -1,4 +1,5 @@
 #include "reprint/frmpodformreprint.h"
+#include "common/keyrouter.h"
 
 #include "common/message.h"
 #include "data/dberror.h"
@@ -26,7 +27,9 @@ PodFormReprintWindow::PodFormReprintWindow(QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         m_opt[i] = new QRadioButton(optCaptions[i], frame);
         m_opt[i]->setObjectName(optNames[i]);
-        m_opt[i]->installEventFilter(this);
+        ui::KeyRouter::install(m_opt[i])
+            ->on(Qt::Key_Return, [this] { m_box[0]->setFocus(); })
+            ->on(Qt::Key_Escape, [this] { m_exit->setFocus(); });
         options->addWidget(m_opt[i]);
     }
     addWide(frame);
@@ -53,24 +56,6 @@ int PodFormReprintWindow::chosenForms() const
     return 0;
 }
 
-bool PodFormReprintWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        for (QRadioButton *o : m_opt) {
-            if (watched != o) continue;
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_box[0]->setFocus();
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                m_exit->setFocus();
-                return true;
-            }
-        }
-    }
-    return ReprintForm::eventFilter(watched, event);
-}
 
 bool PodFormReprintWindow::onKey(QLineEdit *box, int key)
 {

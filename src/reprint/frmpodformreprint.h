@@ -17,7 +17,6 @@ public:
 
 protected:
     bool onKey(QLineEdit *box, int key) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int chosenForms() const;  // 0 when no option is chosen

@@ -1,4 +1,5 @@
 #include "reprint/frmpodprintacct.h"
+#include "common/keyrouter.h"
 
 #include "common/message.h"
 #include "data/database.h"
@@ -51,9 +52,19 @@ AcctPodWindow::AcctPodWindow(QWidget *parent)
     m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     addButtons({m_new, m_print, m_exit});
     m_print->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_system), static_cast<QWidget *>(m_parties),
-                       static_cast<QWidget *>(m_consignments)})
-        w->installEventFilter(this);
+    // Enter fills the next list (the consignments' Enter offers Print); Esc goes to Exit.
+    const std::pair<QWidget *, ui::KeyRouter::Action> steps[] = {
+        {m_date, [this] { fillSystems(); }},
+        {m_system, [this] { fillParties(); }},
+        {m_parties, [this] { fillConsignments(); }},
+        {m_consignments, [this] {
+             m_print->setEnabled(true);
+             m_print->setFocus();
+         }}};
+    for (const auto &[control, enter] : steps)
+        ui::KeyRouter::install(control, ui::FieldKind::List)
+            ->on(Qt::Key_Return, enter)
+            ->on(Qt::Key_Escape, [this] { m_exit->setFocus(); });
     connect(m_new, &QPushButton::clicked, this, [this] {
         m_date->setDate(db::serverNow(gcnMain()).date());
         m_date->setFocus();
@@ -73,24 +84,6 @@ void AcctPodWindow::tell(const QString &text)
     ui::showMessage(text, {}, ui::Icon::Information, ui::Buttons::Ok, this);
 }
 
-bool AcctPodWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress) return ReprintForm::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Escape) {
-        m_exit->setFocus();
-        return true;
-    }
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return ReprintForm::eventFilter(watched, event);
-    if (watched == m_date) fillSystems();
-    else if (watched == m_system) fillParties();
-    else if (watched == m_parties) fillConsignments();
-    else if (watched == m_consignments) {
-        m_print->setEnabled(true);
-        m_print->setFocus();
-    } else return ReprintForm::eventFilter(watched, event);
-    return true;
-}
 
 void AcctPodWindow::fillSystems()
 {

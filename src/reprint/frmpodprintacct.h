@@ -23,7 +23,6 @@ public:
 
 protected:
     bool onKey(QLineEdit *, int) override { return false; }
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     AcctFilter filter() const;

@@ -1,4 +1,5 @@
 #include "reprint/frmwhiteslipprint.h"
+#include "common/keyrouter.h"
 
 #include "common/message.h"
 #include "data/database.h"
@@ -58,7 +59,11 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     dtpBookingDate = new QDateEdit(this);
     dtpBookingDate->setObjectName(QStringLiteral("dtpBookingDate"));
     dtpBookingDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    dtpBookingDate->installEventFilter(this);
+    ui::KeyRouter::install(dtpBookingDate, ui::FieldKind::Date)
+        ->on(Qt::Key_Return, [this] {
+            if (!dayClosed()) optPartyCode->setFocus();
+        })
+        ->on(Qt::Key_Escape, [this] { cmdCancel->setFocus(); });
     addRow(caption(QStringLiteral("Booking Date"), QStringLiteral("Label2")), dtpBookingDate);
     txtSNo = numberBox(QStringLiteral("txtSNo"));
     txtENo = numberBox(QStringLiteral("txtENo"));
@@ -70,7 +75,10 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     cmdCPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdCPrint"));
     cmdCancel = button(QStringLiteral("E&xit"), QStringLiteral("cmdCancel"));
     addButtons({cmdCPrint, cmdCancel});
-    for (QRadioButton *o : {optPartyCode, optMobileNo}) o->installEventFilter(this);
+    for (QRadioButton *o : {optPartyCode, optMobileNo})
+        ui::KeyRouter::install(o)
+            ->on(Qt::Key_Return, [this] { txtMobileNo->setFocus(); })
+            ->on(Qt::Key_Escape, [this] { cmdCancel->setFocus(); });
     connect(optPartyCode, &QRadioButton::toggled, this, [this](bool on) {
         if (on) lblName->setText(QStringLiteral("Party Code"));
     });
@@ -116,25 +124,6 @@ bool WhiteSlipWindow::dayClosed()
     return !n.message.isEmpty();
 }
 
-bool WhiteSlipWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Escape && (watched == optPartyCode || watched == optMobileNo || watched == dtpBookingDate)) {
-            cmdCancel->setFocus();
-            return true;
-        }
-        if (isEnter(key) && (watched == optPartyCode || watched == optMobileNo)) {
-            txtMobileNo->setFocus();
-            return true;
-        }
-        if (isEnter(key) && watched == dtpBookingDate) {
-            if (!dayClosed()) optPartyCode->setFocus();
-            return true;
-        }
-    }
-    return ReprintForm::eventFilter(watched, event);
-}
 
 bool WhiteSlipWindow::onKey(QLineEdit *box, int key)
 {

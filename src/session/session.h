@@ -120,30 +120,14 @@ struct Session {
     bool gblnRightInvBackUp = false;
     bool gblnRightAcPodPrint = false;
 
-    // Set by menu handlers for the screens they open.
+    // The operator's name, asked by its menu item.
     QString gstrOperatorName;
-    bool gblnCashBulkMenu = false;
-    bool gblnBranchShare = false;
-    QString gstrManifestMode;
-    QString gstrManifestType;
-    QString gstrTransactionMode;
-    bool gblnBranchWise = false;
-    bool gblnBillCancel = false;
-    QString gstrCorrectionMode;
-    QString gstrCollectionScope;
-    QString gstrCancelScope;
-    QString gstrManifestReportScope;
-    QString gstrMismatchKind;
 
     // Blank texts that print layouts align columns with (InitPaddingStrings).
     QString gstrSpace0, gstrSpace1, gstrSpace2, gstrSpace3, gstrSpace4, gstrSpace5;
     QString gstrSpace6, gstrSpace7, gstrSpace8, gstrSpace9, gstrSpace10;
     QString gstrSpace20, gstrSpace30, gstrSpace40, gstrSpace50, gstrSpace60;
     QString gstrSpace70, gstrSpace80, gstrSpace90, gstrSpace100, gstrSpace110, gstrSpace120;
-
-    // Lookup dialog result and printing.
-    QString gstrHelpValue1, gstrHelpValue2, gstrHelpValue3;
-    bool gblnPrintCancelled = false;
 
     // Shared utilities: the read-only party search file of the party lookup
     // (an installation setting; the lookup lists nothing when it is not set).

@@ -23,7 +23,6 @@ namespace {
 void setUp(testsupport::TestServer &server, bool headOffice)
 {
     setUpReportScreens(server, headOffice);
-    session().gstrCollectionScope = QStringLiteral("Overall");
     db::exec(gcnMain(), "UPDATE Invoice SET MachineID = 'PC1'");
 }
 

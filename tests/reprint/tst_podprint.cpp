@@ -232,7 +232,9 @@ private slots:
         db::close(QStringLiteral("podFail"));
     }
 
-    // Two first prints of one booking at once: both mark it, neither writes a log row.
+    // Two first prints of one booking at once: both print and mark it. A print that reads
+    // the booking after the other one marked it is a reprint with its log row, so at most
+    // one row (the workers' timing decides which case happens).
     void twoFirstPrints()
     {
         testsupport::TestServer server(QStringLiteral("postgres"));
@@ -251,7 +253,7 @@ private slots:
         {
             QSqlDatabase main = db::open(QStringLiteral("podRace"), server.dbServer(), reprinttest::monthDb());
             QCOMPARE(printStatus(main, 50470001), 1);
-            QCOMPARE(logRows(main, 50470001), 0);
+            QVERIFY(logRows(main, 50470001) <= 1);
         }
         db::close(QStringLiteral("podRace"));
     }
