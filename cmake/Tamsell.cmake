@@ -33,7 +33,9 @@ function(tamsell_library name)
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC tamsell_pch_${ARG_KIND} ${ARG_LINK})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  # Aggregates are filled by naming the fields a caller sets (the rest keep their
+  # defaults), so a partly named initializer is no warning.
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
   target_precompile_headers(${name} REUSE_FROM tamsell_pch_${ARG_KIND})
   if(ARG_KIND STREQUAL "core")
     set_property(GLOBAL APPEND PROPERTY TAMSELL_CORE_LIBRARIES ${name})
