@@ -7,6 +7,7 @@
 #include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "screenfixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,27 +23,13 @@ namespace {
 
 const screenargs::Manifest kNormal{screenargs::ManifestMode::Computer, screenargs::ManifestType::Normal, {}};
 
-QSqlDatabase setUp(testsupport::TestServer &server)
+// New and the date: the label's number has the focus.
+void newEntry(ScannerManifestWindow &w)
 {
-    server.loadDemo();
-    resetSession();
-    QSqlDatabase main = testsupport::openBoth(server.dbServer()).main;
-    db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
-    db::exec(main, QStringLiteral("DELETE FROM Manifest"));
-    db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));
-    Session &s = session();
-    s.gstrRegionCode = QStringLiteral("RWK");
-    s.gstrBranchCode = s.gstrWorkBranchCode = QStringLiteral("MO");
-    s.gstrLoginUser = QStringLiteral("ADMIN");
-    s.gstrHostName = QStringLiteral("COUNTER-7");
-    s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
-    s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
-    return main;
-}
-
-int count(QSqlDatabase main, const QString &where)
-{
-    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ") + where).toInt();
+    if (!w.isVisible()) QVERIFY(showActive(w));
+    w.cmdNew_Click();
+    press(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
 }
 
 // Through the header from the label on: number, destination, Manifest By, weight, remarks.
@@ -72,10 +59,7 @@ private slots:
         ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
         QCOMPARE(w.windowTitle(), QStringLiteral("Scanner Manifest - Barcode Manifest No."));
         QCOMPARE(w.lblTitle->text(), QStringLiteral("Scanner Manifest - Barcode MF No."));
-        QVERIFY(showActive(w));
-        w.cmdNew_Click();
-        press(Qt::Key_Return);  // date
-        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        newEntry(w);
         typeEnter(QStringLiteral("12E4"));  // refused without a message
         QVERIFY(w.txtMFNo->text().isEmpty());
         labelHeader(QStringLiteral("RWKM000123"), QStringLiteral("TST"));
@@ -85,6 +69,7 @@ private slots:
         QCOMPARE(w.lblMessage->text(), QStringLiteral("Consign No. Already Scanned in Same M.F No."));
         typeEnter(QStringLiteral("RWK502"));
         QVERIFY(messages.messages.isEmpty());
+        snapshot(w, QStringLiteral("barcode-number-scanning"));
         typeEnter(QStringLiteral("RWK503"));
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? ")});
         QCOMPARE(jobs.jobs.size(), 1);
@@ -109,14 +94,11 @@ private slots:
         ui::MessageCapture messages;
         print::JobCapture jobs;
         ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
-        QVERIFY(showActive(w));
-        w.cmdNew_Click();
-        press(Qt::Key_Return);
+        newEntry(w);
         labelHeader(QStringLiteral("77"), QStringLiteral("TST"));
         typeEnter(QStringLiteral("RWK601"));
         press(Qt::Key_Escape);  // left with one row
-        w.cmdNew_Click();
-        press(Qt::Key_Return);
+        newEntry(w);
         const QString exists = QStringLiteral("Manifest No. Already Exist in ")
                                + QDate::currentDate().toString(QStringLiteral("dd-MM-yy"));
         messages.queueAnswer(ui::Answer::Ok);
@@ -139,8 +121,7 @@ private slots:
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT SlNo FROM Manifest WHERE ConsignmentNo = 602")).toInt(), 2);
         db::exec(main, QStringLiteral("UPDATE Manifest SET SlNo = 3 WHERE ConsignmentNo = 602"));  // as if full
         press(Qt::Key_Escape);
-        w.cmdNew_Click();
-        press(Qt::Key_Return);
+        newEntry(w);
         messages.clear();
         typeEnter(QStringLiteral("77"));
         QCOMPARE(messages.texts(), (QStringList{exists, QStringLiteral("Are You Sure To Continue This Manifest No.!"),
@@ -159,9 +140,7 @@ private slots:
         ui::MessageCapture messages;
         print::JobCapture jobs;
         ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
-        QVERIFY(showActive(w));
-        w.cmdNew_Click();
-        press(Qt::Key_Return);
+        newEntry(w);
         labelHeader(QStringLiteral("55"), QStringLiteral("TST"));
         typeEnter(QStringLiteral("RWK701"));
         messages.queueAnswer(ui::Answer::No);

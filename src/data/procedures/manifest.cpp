@@ -33,6 +33,17 @@ int mfDocs(QSqlDatabase cn, const QString &destination)
     return scalar(cn, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {destination}).toInt();
 }
 
+// A new packet: one above the highest of (date, destination, mode) over every PC and type.
+int nextPacketNo(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
+{
+    return scalar(cn,
+                  QStringLiteral("SELECT MAX(PacketNo) FROM Manifest WHERE ManifestDate = ? AND Destination = ?"
+                                 " AND ManifestMode = ?"),
+                  {e.manifestDate, destination, e.manifestMode})
+               .toInt()
+           + 1;
+}
+
 // The packet and serial number a new row goes to (under the packet lock).
 ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QString &destination, PacketRule rule)
 {
@@ -52,14 +63,7 @@ ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QStrin
             return out;
         }
     }
-    out.packetNo = scalar(cn,
-                          QStringLiteral("SELECT MAX(PacketNo) FROM Manifest"
-                                         " WHERE ManifestDate = ? AND Destination = ? AND ManifestMode = ?"),
-                          {e.manifestDate, destination, e.manifestMode})
-                       .toInt()
-                   + 1;
-    out.sNo = 1;
-    return out;
+    return {nextPacketNo(cn, e, destination), 1};
 }
 
 // The packet and serial number of a row under a label's number (under both locks).
@@ -67,7 +71,7 @@ ManifestAdded chooseLabelPacket(QSqlDatabase cn, const ManifestEntry &e, const Q
 {
     ManifestAdded out;
     const auto own = firstRow(cn,
-                              QStringLiteral("SELECT PacketNo, MAX(SlNo) FROM Manifest"
+                              QStringLiteral("SELECT PacketNo FROM Manifest"
                                              " WHERE ManifestNo = ? AND ManifestDate = ? AND Destination = ?"
                                              " AND ManifestMode = ? GROUP BY PacketNo"
                                              " ORDER BY MAX(CASE WHEN MachineID = ? THEN 1 ELSE 0 END) DESC,"
@@ -78,14 +82,7 @@ ManifestAdded chooseLabelPacket(QSqlDatabase cn, const ManifestEntry &e, const Q
         out.sNo = scalar(cn, QStringLiteral("SELECT MAX(SlNo) FROM Manifest WHERE ManifestNo = ?"), {e.manifestNo}).toInt() + 1;
         return out;
     }
-    out.packetNo = scalar(cn,
-                          QStringLiteral("SELECT MAX(PacketNo) FROM Manifest"
-                                         " WHERE ManifestDate = ? AND Destination = ? AND ManifestMode = ?"),
-                          {e.manifestDate, destination, e.manifestMode})
-                       .toInt()
-                   + 1;
-    out.sNo = 1;
-    return out;
+    return {nextPacketNo(cn, e, destination), 1};
 }
 
 // A label's number belongs to another manifest: closed, or rows of another date,
