@@ -7,7 +7,8 @@
 // manifest from the query to the recorded pages (print::JobCapture). Prints the
 // median and p99 of each. Then N scans from Enter to the saved row through the
 // scan core (checks, HOTC and booking look-ups, sp_Manifest, the refill of the
-// open packet), into IXZ's packets of ten on the base screen.
+// open packet), into IXZ's packets of ten on the base screen, and as many under
+// pre-printed labels' numbers (sp_Manifest_BarCodeMFNo) on the barcode-number screen.
 #include "benchsupport.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
@@ -98,26 +99,33 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         ctx.branchCode = ctx.workBranchCode = QStringLiteral("MO");
         ctx.manifestMode = QStringLiteral("Computer");
         ctx.manifestType = QStringLiteral("Normal");
-        const manifest::ManifestHeader header{db::serverNow(main).date(), QStringLiteral("IXZ"), QStringLiteral("BENCH"),
-                                              10};
-        std::vector<qint64> scans;
-        for (int i = 0; i < n + 50; ++i) {
-            const manifest::ScanInput in{QStringLiteral("RWK%1").arg(60000000 + i), QString(), QStringLiteral("0.250"),
-                                         std::nullopt};
-            QElapsedTimer t;
-            t.start();
-            const manifest::ScanOutcome o = manifest::scanConsignment(ctx, header, in, manifest::scannerManifestVariant());
-            if (i >= 50) scans.push_back(t.nsecsElapsed());
-            if (o.result != manifest::ScanResult::Stored) {
-                std::printf("scan %d not stored: %s\n", i, qPrintable(o.message));
-                break;
+        // Scans of ten a packet: issued numbers (the base screen) or a new label's number
+        // every ten rows (the barcode-number screen).
+        const auto scanRun = [&](const char *what, const manifest::ManifestScreenVariant &variant, qint64 firstLabel,
+                                 qint64 firstConsign) {
+            manifest::ManifestHeader header{db::serverNow(main).date(), QStringLiteral("IXZ"), QStringLiteral("BENCH"), 10};
+            std::vector<qint64> scans;
+            for (int i = 0; i < n + 50; ++i) {
+                if (firstLabel > 0) header.manifestNo = firstLabel + i / 10;
+                const manifest::ScanInput in{QStringLiteral("RWK%1").arg(firstConsign + i), QString(),
+                                             QStringLiteral("0.250"), std::nullopt};
+                QElapsedTimer t;
+                t.start();
+                const manifest::ScanOutcome o = manifest::scanConsignment(ctx, header, in, variant);
+                if (i >= 50) scans.push_back(t.nsecsElapsed());
+                if (o.result != manifest::ScanResult::Stored) {
+                    std::printf("scan %d not stored: %s\n", i, qPrintable(o.message));
+                    break;
+                }
+                if (o.completed) manifest::numberPacket(ctx, header, o.packetNo, true);  // outside the timing
             }
-            if (o.completed) manifest::numberPacket(ctx, header, o.packetNo, true);  // outside the timing
-        }
-        const bench::Stats sc = bench::stats(scans);
-        std::printf("%-10s scan, Enter to saved row and refill  n=%d  median %.3f ms  p99 %.3f ms\n",
-                    qPrintable(label), int(scans.size()), sc.median, sc.p99);
-        std::fflush(stdout);
+            const bench::Stats sc = bench::stats(scans);
+            std::printf("%-10s %s, Enter to saved row and refill  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
+                        what, int(scans.size()), sc.median, sc.p99);
+            std::fflush(stdout);
+        };
+        scanRun("scan", manifest::scannerManifestVariant(), 0, 60000000);
+        scanRun("barcode-number scan", manifest::manifestBarCodeNoVariant(), 500001, 61000000);
     }
     db::close(QStringLiteral("gcnMain"));
     db::close(QStringLiteral("gcnConfig"));

@@ -111,7 +111,8 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
     for (const auto &[name, make] : {std::pair{"frmScannerManifest", &manifest::frmScannerManifest},
                                      std::pair{"frmScannerManifest35", &manifest::frmScannerManifest35},
-                                     std::pair{"frmScannerManifestBulk", &manifest::frmScannerManifestBulk}})
+                                     std::pair{"frmScannerManifestBulk", &manifest::frmScannerManifestBulk},
+                                     std::pair{"frmManifest_BarCodeNo", &manifest::frmManifest_BarCodeNo}})
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());

@@ -51,7 +51,7 @@ QLabel *legend(const QString &name, const QString &text, QWidget *parent)
 
 ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &variant, const screenargs::Manifest &args,
                                              QWidget *parent)
-    : TableEditor(variant.objectName, kScannerTitle, parent), m_variant(variant), m_args(args)
+    : TableEditor(variant.objectName, variant.caption, parent), m_variant(variant), m_args(args)
 {
     m_args.mode = screenargs::ManifestMode::Computer;
     m_ctx = ScanContext::fromSession(m_args);
@@ -78,6 +78,8 @@ void ScannerManifestWindow::buildControls()
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setStyleSheet(QStringLiteral("font: bold 14pt 'Arial';"));
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
+    if (m_variant.labelNumber())
+        txtMFNo = textField(QStringLiteral("txtMFNo"), 20, scanBoxKey, [this](QKeyEvent *e) { return onManifestNoKey(e); });
     txtDestination = textField(QStringLiteral("txtDestination"), 20, headerKey,
                                [this](QKeyEvent *e) { return onDestinationKey(e); });
     txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
@@ -146,24 +148,26 @@ void ScannerManifestWindow::buildControls()
         form->addWidget(w, r, 1);
     };
     form->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);
-    row(1, QStringLiteral("Manifest Date :"), dtpManifestDate);
-    row(2, QStringLiteral("Destination     :"), txtDestination);
-    row(3, QStringLiteral("Manifest By    :"), txtManifestBy);
-    row(4, QStringLiteral("Weight            :"), txtWeight);
-    row(5, QStringLiteral("Remarks         :"), txtRemarks);
-    row(6, QStringLiteral("Consign.No    :"), txtConsignNo);
+    int at = 1;
+    row(at++, QStringLiteral("Manifest Date :"), dtpManifestDate);
+    if (txtMFNo) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
+    row(at++, QStringLiteral("Destination     :"), txtDestination);
+    row(at++, QStringLiteral("Manifest By    :"), txtManifestBy);
+    row(at++, QStringLiteral("Weight            :"), txtWeight);
+    row(at++, QStringLiteral("Remarks         :"), txtRemarks);
+    row(at++, QStringLiteral("Consign.No    :"), txtConsignNo);
     auto *counters = new QHBoxLayout;
     counters->addWidget(legend(QStringLiteral("lblPacketCaption"), QStringLiteral("Packets :"), this));
     counters->addWidget(lblPacket);
     counters->addWidget(legend(QStringLiteral("lblDocCaption"), QStringLiteral("Docs :"), this));
     counters->addWidget(lblDocument);
-    form->addLayout(counters, 7, 0, 1, 2);
-    form->addWidget(legend(QStringLiteral("lblGrid"), QStringLiteral("F1 - Select Grid"), this), 8, 0, 1, 2);
-    form->addWidget(lblMessage, 9, 0, 1, 2);
+    form->addLayout(counters, at++, 0, 1, 2);
+    form->addWidget(legend(QStringLiteral("lblGrid"), QStringLiteral("F1 - Select Grid"), this), at++, 0, 1, 2);
+    form->addWidget(lblMessage, at++, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cmdNew, cmdEdit, cmdView, cmdExit}) buttons->addWidget(b);
-    form->addLayout(buttons, 10, 0, 1, 2);
-    form->setRowStretch(11, 1);
+    form->addLayout(buttons, at++, 0, 1, 2);
+    form->setRowStretch(at, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(fraUserMode);
     right->addWidget(msgScannerManifest, 1);
@@ -197,7 +201,8 @@ void ScannerManifestWindow::showEvent(QShowEvent *event)
 
 ManifestHeader ScannerManifestWindow::header() const
 {
-    return {dtpManifestDate->date(), txtDestination->text().trimmed(), txtManifestBy->text().trimmed(), m_packetDocs};
+    return {dtpManifestDate->date(), txtDestination->text().trimmed(), txtManifestBy->text().trimmed(), m_packetDocs,
+            m_manifestNo};
 }
 
 void ScannerManifestWindow::showFailure(const QString &text)
@@ -225,8 +230,9 @@ void ScannerManifestWindow::NewManifestEntry()
     lblPacket->clear();
     lblDocument->clear();
     m_edit.reset();
+    m_manifestNo = 0;
     dtpManifestDate->setEnabled(false);
-    txtDestination->setFocus();
+    firstHeaderField()->setFocus();
 }
 
 void ScannerManifestWindow::CancelManifestEntry()
@@ -236,6 +242,7 @@ void ScannerManifestWindow::CancelManifestEntry()
     cmdNew->setEnabled(true);
     cmdNew->setFocus();
     m_edit.reset();
+    m_manifestNo = 0;
 }
 
 void ScannerManifestWindow::EnableManifestFields(bool enabled)
@@ -243,11 +250,13 @@ void ScannerManifestWindow::EnableManifestFields(bool enabled)
     for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, txtDestination, txtManifestBy, txtRemarks,
                                                        txtConsignNo, txtWeight})
         w->setEnabled(enabled);
+    if (txtMFNo) txtMFNo->setEnabled(enabled);
 }
 
 void ScannerManifestWindow::ClearManifestFields()
 {
     for (QLineEdit *e : {txtDestination, txtManifestBy, txtRemarks, txtConsignNo, txtWeight}) e->clear();
+    if (txtMFNo) txtMFNo->clear();
 }
 
 void ScannerManifestWindow::ManifestGridLayout()
@@ -280,7 +289,7 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
         }
     }
     dtpManifestDate->setEnabled(false);
-    txtDestination->setFocus();
+    firstHeaderField()->setFocus();
     return true;
 }
 
@@ -288,6 +297,10 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         CancelManifestEntry();
+        return true;
+    }
+    if (e->key() == Qt::Key_Up && txtMFNo) {
+        txtMFNo->setFocus();
         return true;
     }
     if (!isEnter(e)) return false;

@@ -47,6 +47,7 @@ public:
 
     QLabel *lblTitle;
     QDateEdit *dtpManifestDate;
+    QLineEdit *txtMFNo = nullptr;  // a label's number (labelNumber() screens only)
     QLineEdit *txtDestination;
     QLineEdit *txtManifestBy;
     QLineEdit *txtWeight;
@@ -72,6 +73,10 @@ private:
     // The legends of the grid's keys, or of the scan box's.
     void showLegends(bool grid);
     bool onDateKey(QKeyEvent *e);
+    bool onManifestNoKey(QKeyEvent *e);
+    void acceptLabel();
+    // After the date: the label's number, or the destination.
+    QLineEdit *firstHeaderField() const { return txtMFNo ? txtMFNo : txtDestination; }
     bool onDestinationKey(QKeyEvent *e);
     bool onManifestByKey(QKeyEvent *e);
     bool onWeightKey(QKeyEvent *e);
@@ -79,7 +84,9 @@ private:
     bool onConsignKey(QKeyEvent *e);
     bool onGridKey(QKeyEvent *e);
     void scanEntered();
-    void applyStored(const ScanOutcome &o);
+    // The stored or edited row on the screen; false when the packet completed a label's
+    // number and the focus went back to the number.
+    bool applyStored(const ScanOutcome &o);
     void completePacket();
     PrintOutcome printNumbered(qint64 manifestNo, int packetNo);
     void enterGrid();
@@ -100,6 +107,7 @@ private:
     screenargs::Manifest m_args;
     ScanContext m_ctx;
     int m_packetDocs = 0;
+    qint64 m_manifestNo = 0;  // the label's number accepted on this header (0: none)
     int m_packetNo = 0;  // the packet the counters show
     int m_docCount = 0;  // the documents they show
     QString m_manifestBy;
@@ -111,5 +119,7 @@ private:
 QWidget *frmScannerManifest(QWidget *parent, const screenargs::Manifest &args);
 QWidget *frmScannerManifest35(QWidget *parent, const screenargs::Manifest &args);
 QWidget *frmScannerManifestBulk(QWidget *parent, const screenargs::Manifest &args);
+// The scanner manifest of pre-printed manifest labels.
+QWidget *frmManifest_BarCodeNo(QWidget *parent, const screenargs::Manifest &args);
 
 }  // namespace manifest

@@ -107,30 +107,43 @@ void ScannerManifestWindow::scanEntered()
         txtConsignNo->clear();
         txtWeight->setText(m_variant.startWeight());
         break;
+    case ScanResult::NumberTaken:
+    case ScanResult::EditMissed:
+        box();
+        txtConsignNo->clear();
+        break;
     case ScanResult::Stored:
     case ScanResult::Edited:
-        applyStored(o);
+        if (!applyStored(o)) return;
         break;
     default: break;
     }
     txtConsignNo->setFocus();
 }
 
-void ScannerManifestWindow::applyStored(const ScanOutcome &o)
+bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
 {
     showListing(o.listing.value_or(PacketListing{}));
     if (o.result == ScanResult::Stored) {
         setCounters(o.packetNo, o.docCount);
+        lblMessage->clear();
         if (o.completed) {
             completePacket();
             ManifestGridLayout();
+            if (txtMFNo) {  // a label's number is one packet: the next label
+                for (QLineEdit *f : {txtMFNo, txtDestination, txtConsignNo, txtRemarks}) f->clear();
+                txtDestination->setEnabled(true);
+                m_manifestNo = 0;
+                txtMFNo->setFocus();
+                return false;
+            }
         }
-        lblMessage->clear();
     }
     txtConsignNo->clear();
     txtRemarks->clear();
     txtDestination->setEnabled(false);
     txtWeight->setText(m_variant.startWeight());
+    return true;
 }
 
 void ScannerManifestWindow::completePacket()
@@ -173,7 +186,8 @@ bool ScannerManifestWindow::PrintManifestOnDemand()
     const ManifestHeader h = header();
     int rows = 0;
     try {
-        rows = packetRowCount(m_ctx, h, m_packetNo);
+        // A label screen acts only on a number accepted on this header.
+        if (!m_variant.labelNumber() || h.manifestNo > 0) rows = packetRowCount(m_ctx, h, m_packetNo);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;

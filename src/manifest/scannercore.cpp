@@ -71,13 +71,16 @@ ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanI
     {
         db::Transaction tx(ctx.main);
         db::proc::lockManifestPackets(ctx.main, h.manifestDate, ctx.manifestMode);
-        db::exec(ctx.main,
+        const int changed = db::execCount(ctx.main,
                  QStringLiteral("UPDATE Manifest SET ConsignmentNo = ?, OriginCode = ?, Remarks = ?"
                                 " WHERE ConsignmentNo = ? AND SlNo = ? AND PacketNo = ? AND ")
                      + kPcPacket,
                  QVariantList{code.consignNo, code.originCode, remarks, edit.consignNo, edit.slNo, edit.packetNo}
                      + pcPacket(ctx, h));
         tx.commit();
+        if (changed == 0)  // deleted or moved meanwhile, or the header no longer names its packet
+            return refusal(ScanResult::EditMissed, kEditMissedText, QStringLiteral("Scanner Manifest"),
+                           MessagePlace::MessageBox);
     }
     ScanOutcome out;
     out.result = ScanResult::Edited;
@@ -99,7 +102,10 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     }
     const QVariant manifestNo = db::scalar(ctx.main, seen + QStringLiteral(" ORDER BY ManifestId"), values);
     if (manifestNo.isValid())
-        return refusal(ScanResult::AlreadyScanned, kAlreadyScannedText + QString::number(manifestNo.toLongLong()),
+        return refusal(ScanResult::AlreadyScanned,
+                       h.manifestNo > 0 && manifestNo.toLongLong() == h.manifestNo
+                           ? kAlreadyScannedSameText
+                           : kAlreadyScannedText + QString::number(manifestNo.toLongLong()),
                        QString(), MessagePlace::MessageLine);
     const double hotc = !v.scan.hotcWeight
                             ? 0
@@ -127,12 +133,15 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     e.createUser = ctx.loginUser;
     e.createDate = serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     e.machineId = ctx.hostName;
+    e.manifestNo = h.manifestNo;
     const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);
 
     ScanOutcome out;
     out.code = code;
     out.remarks = remarks;
     out.weight = e.weight;
+    if (added.refusal == db::proc::ManifestRefusal::OwnedElsewhere)
+        return refusal(ScanResult::NumberTaken, kTypeNewManifestText, QString(), MessagePlace::MessageBox);
     if (added.consignFlag) {
         out.result = ScanResult::Duplicate;
         return out;
@@ -228,6 +237,19 @@ const ManifestScreenVariant &scannerManifestBulkVariant()
     return v;
 }
 
+const ManifestScreenVariant &manifestBarCodeNoVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeNo"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
+        .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false},
+        .close = {.resumeLimit = kDocsLess1, .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .look = {},
+    };
+    return v;
+}
+
 QString scanRemarks(const QString &originCode, const QString &destination, const QString &typedRemarks,
                     const QString &regionCode, bool orvKeepsRemarks)
 {
@@ -293,10 +315,13 @@ PacketListing listPacket(const ScanContext &ctx, const ManifestHeader &header, i
 
 PacketListing listNewestPacket(const ScanContext &ctx, const ManifestHeader &header, int limit)
 {
+    // A label's number is its own packet: the newest of that number.
+    const bool labelled = header.manifestNo > 0;
     const auto newest = db::firstRow(ctx.main,
                                      QStringLiteral("SELECT PacketNo, MAX(SlNo) FROM Manifest WHERE ") + kPcPacket
+                                         + (labelled ? QStringLiteral(" AND ManifestNo = ?") : QString())
                                          + QStringLiteral(" GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1"),
-                                     pcPacket(ctx, header));
+                                     labelled ? pcPacket(ctx, header) << header.manifestNo : pcPacket(ctx, header));
     if (!newest) return {};
     const int highest = newest->value(1).toInt();
     const bool listed = limit == kAnyOpen ? highest >= 1
@@ -307,6 +332,9 @@ PacketListing listNewestPacket(const ScanContext &ctx, const ManifestHeader &hea
 
 int packetRowCount(const ScanContext &ctx, const ManifestHeader &header, int packetNo)
 {
+    if (header.manifestNo > 0)
+        return db::scalar(ctx.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ?"), {header.manifestNo})
+            .toInt();
     if (packetNo <= 0) return 0;
     return db::scalar(ctx.main,
                       QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestDate = ? AND Destination = ?"

@@ -103,10 +103,13 @@ struct GridLook {
 struct ManifestScreenVariant {
     QString objectName = QStringLiteral("frmScannerManifest");  // the screen's name in the menus
     QString title = QStringLiteral("Scanner Manifest");  // title label; also the deleted-entry log's entry type
+    QString caption = QStringLiteral("Scanner Manifest");  // the window's caption
     ScanRules scan;
     CompletionRules close;
     GridLook look;
     QString deletedLogEntryType() const { return title; }
+    // The header takes a scanned label's number (txtMFNo) before the destination.
+    bool labelNumber() const { return scan.number == NumberSource::Label; }
     // The weight box's value when scanning starts and after each scan.
     QString startWeight() const
     {
@@ -119,6 +122,7 @@ inline constexpr int kAnyOpen = -2;
 const ManifestScreenVariant &scannerManifestVariant();      // frmScannerManifest
 const ManifestScreenVariant &scannerManifest35Variant();    // frmScannerManifest35
 const ManifestScreenVariant &scannerManifestBulkVariant();  // frmScannerManifestBulk
+const ManifestScreenVariant &manifestBarCodeNoVariant();    // frmManifest_BarCodeNo
 
 // ---- Rules --------------------------------------------------------------
 
@@ -183,7 +187,8 @@ std::optional<int> destinationDocs(QSqlDatabase cn, const QString &cityCode);
 PacketListing listNewestPacket(const ScanContext &ctx, const ManifestHeader &header, int limit);
 // The open rows of one packet of this PC.
 PacketListing listPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo);
-// Rows of the packet under its numbering key (date, destination, mode, type, packet).
+// Rows of the packet under its numbering key (date, destination, mode, type, packet);
+// with a label's number in the header, the rows of that number.
 int packetRowCount(const ScanContext &ctx, const ManifestHeader &header, int packetNo);
 
 // ---- The scan -----------------------------------------------------------
@@ -211,8 +216,10 @@ enum class ScanResult {
     AlreadyScanned,  // in a manifest of the date already (message line)
     Cancelled,       // the booking of the manifest date is cancelled
     Duplicate,       // the procedure refused it (ConsignFlag)
+    NumberTaken,     // the header's label number belongs to another manifest now (closed, other date or mode)
     Stored,          // a row was added
     Edited,          // the edited row was written
+    EditMissed,      // the edit found its row no more (deleted, or another header): nothing changed
     Failed           // a database failure: nothing stored, the entry kept
 };
 
@@ -232,6 +239,10 @@ struct ScanOutcome {
 };
 
 inline const QString kAlreadyScannedText = QStringLiteral("Consign No. Already Scanned in M.F No.");
+inline const QString kAlreadyScannedSameText = QStringLiteral("Consign No. Already Scanned in Same M.F No.");
+inline const QString kTypeNewManifestText = QStringLiteral("Type New Manifest No.");
+inline const QString kEditMissedText =
+    QStringLiteral("No Consignment Replaced. The Edited Entry is Not in this Packet.");
 inline const QString kCancelledText = QStringLiteral("This Consignment is Cancelled!. Kindly Check ConsignmentNo");
 
 // One Enter in the scan box: the checks, the booking and HOTC weight, the

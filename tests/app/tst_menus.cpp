@@ -356,6 +356,10 @@ private slots:
         QTest::newRow("bulk scanner manifest")
             << QStringList{"frmManifest_BarCodeBulk"} << false << 0 << none << QStringList{"mnu_ScannerManifest_Barcode_Bulk"}
             << none << 1 << 1 << true << 0 << manifestArgs(M::Computer, T::Bulk);
+        QTest::newRow("barcode-number scanner manifest, branch and head office: one instance")
+            << QStringList{"frmManifest_BarCodeNo"} << true << 0 << none
+            << QStringList{"mnu_branch_mf", "mnu_Scanner_MFNo_Barcode"} << none << 2 << 1 << true << 0
+            << manifestArgs(M::Computer, T::Normal);
         QTest::newRow("manual manifest: no type")
             << QStringList{"frmManualManifest"} << false << 0 << none << QStringList{"mnuManualManifest"} << none << 1 << 1
             << true << 0 << manifestArgs(M::Manual, T::Unset);

@@ -9,6 +9,7 @@
 #include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "screenfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,25 +31,6 @@ namespace {
 const screenargs::Manifest kNormal{screenargs::ManifestMode::Computer, screenargs::ManifestType::Normal, {}};
 const screenargs::Manifest kBulk{screenargs::ManifestMode::Computer, screenargs::ManifestType::Bulk, {}};
 
-QSqlDatabase setUp(testsupport::TestServer &server)
-{
-    server.loadDemo();
-    resetSession();
-    QSqlDatabase main = testsupport::openBoth(server.dbServer()).main;
-    db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
-    db::exec(main, QStringLiteral("DELETE FROM Manifest WHERE Destination <> 'TCR'"));
-    db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));
-    Session &s = session();
-    s.gstrBranchCode = s.gstrWorkBranchCode = QStringLiteral("MO");
-    s.gstrLoginUser = QStringLiteral("ADMIN");
-    s.gstrHostName = QStringLiteral("COUNTER-7");
-    s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
-    s.gstrCompanyName = QStringLiteral("Zevana Couriers Pvt Ltd");
-    s.gblnRightManifestCancel = true;
-    return main;
-}
-
-
 // New, the date, the destination and Enter through Manifest By, weight and remarks.
 void openHeader(ScannerManifestWindow &w, const QString &destination)
 {
@@ -62,17 +44,7 @@ void openHeader(ScannerManifestWindow &w, const QString &destination)
     QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
 }
 
-// With TAMSELL_SCREENSHOTS set, the window as drawn goes to that folder (for a look under Xvfb).
-void snapshot(QWidget &w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("TAMSELL_SCREENSHOTS");
-    if (!dir.isEmpty()) w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
-int count(QSqlDatabase main, const QString &where)
-{
-    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ") + where).toInt();
-}
 
 }  // namespace
 

@@ -4,11 +4,20 @@
 #include "data/numbers.h"
 #include "data/transaction.h"
 
+#include <algorithm>
+
 namespace db::proc {
 
 namespace {
 
 const QString kRangeTable = QStringLiteral("TBL_MANIFEST_NO_RANGE");
+
+// A PostgreSQL transaction advisory lock on a name (SQLite: BEGIN IMMEDIATE
+// already holds the file's write lock).
+void advisoryLock(QSqlDatabase cn, const QString &name)
+{
+    if (!isSqlite(cn)) scalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {name});
+}
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -22,6 +31,17 @@ const QString kPacketWhere = QStringLiteral(
 int mfDocs(QSqlDatabase cn, const QString &destination)
 {
     return scalar(cn, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {destination}).toInt();
+}
+
+// A new packet: one above the highest of (date, destination, mode) over every PC and type.
+int nextPacketNo(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
+{
+    return scalar(cn,
+                  QStringLiteral("SELECT MAX(PacketNo) FROM Manifest WHERE ManifestDate = ? AND Destination = ?"
+                                 " AND ManifestMode = ?"),
+                  {e.manifestDate, destination, e.manifestMode})
+               .toInt()
+           + 1;
 }
 
 // The packet and serial number a new row goes to (under the packet lock).
@@ -43,13 +63,44 @@ ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QStrin
             return out;
         }
     }
-    out.packetNo = scalar(cn,
-                          QStringLiteral("SELECT MAX(PacketNo) FROM Manifest"
-                                         " WHERE ManifestDate = ? AND Destination = ? AND ManifestMode = ?"),
-                          {e.manifestDate, destination, e.manifestMode})
-                       .toInt()
-                   + 1;
-    out.sNo = 1;
+    return {nextPacketNo(cn, e, destination), 1};
+}
+
+// The packet and serial number of a row under a label's number (under both locks).
+ManifestAdded chooseLabelPacket(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
+{
+    ManifestAdded out;
+    const auto own = firstRow(cn,
+                              QStringLiteral("SELECT PacketNo FROM Manifest"
+                                             " WHERE ManifestNo = ? AND ManifestDate = ? AND Destination = ?"
+                                             " AND ManifestMode = ? GROUP BY PacketNo"
+                                             " ORDER BY MAX(CASE WHEN MachineID = ? THEN 1 ELSE 0 END) DESC,"
+                                             " PacketNo DESC LIMIT 1"),
+                              {e.manifestNo, e.manifestDate, destination, e.manifestMode, e.machineId});
+    if (own) {
+        out.packetNo = own->value(0).toInt();
+        out.sNo = scalar(cn, QStringLiteral("SELECT MAX(SlNo) FROM Manifest WHERE ManifestNo = ?"), {e.manifestNo}).toInt() + 1;
+        return out;
+    }
+    return {nextPacketNo(cn, e, destination), 1};
+}
+
+// A label's number belongs to another manifest: closed, or rows of another date,
+// destination or mode.
+bool numberOwnedElsewhere(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
+{
+    return scalar(cn,
+                  QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestNo = ? AND (PrintStatus <> 0"
+                                 " OR ManifestDate <> ? OR Destination <> ? OR ManifestMode <> ?)"),
+                  {e.manifestNo, e.manifestDate, destination, e.manifestMode})
+        .isValid();
+}
+
+ManifestAdded refused(ManifestRefusal why)
+{
+    ManifestAdded out;
+    out.consignFlag = true;
+    out.refusal = why;
     return out;
 }
 
@@ -57,10 +108,7 @@ ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QStrin
 
 void lockManifestPackets(QSqlDatabase cn, const QDate &manifestDate, const QString &manifestMode)
 {
-    if (isSqlite(cn))
-        return;  // BEGIN IMMEDIATE already holds the file's write lock
-    scalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"),
-           {QStringLiteral("Manifest/%1/%2").arg(manifestDate.toString(Qt::ISODate), manifestMode)});
+    advisoryLock(cn, QStringLiteral("Manifest/%1/%2").arg(manifestDate.toString(Qt::ISODate), manifestMode));
 }
 
 ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule rule)
@@ -71,24 +119,28 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
     const QString origin = e.originCode.trimmed();
     Transaction tx(cn);
     lockManifestPackets(cn, e.manifestDate, e.manifestMode);
+    if (e.manifestNo > 0)  // the number may be continued under another (date, mode)
+        advisoryLock(cn, QStringLiteral("ManifestNo/%1").arg(e.manifestNo));
     const QVariant stored = scalar(cn,
                                    QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestDate = ? AND ConsignmentNo = ?"
                                                   " AND COALESCE(OriginCode, '') = ? AND ManifestMode = ?"),
                                    {e.manifestDate, e.consignmentNo, origin, e.manifestMode});
     if (stored.isValid()) {
         tx.commit();
-        ManifestAdded refused;
-        refused.consignFlag = true;
-        return refused;
+        return refused(ManifestRefusal::Duplicate);
     }
-    const ManifestAdded out = choosePacket(cn, e, destination, rule);
+    if (e.manifestNo > 0 && numberOwnedElsewhere(cn, e, destination)) {
+        tx.commit();
+        return refused(ManifestRefusal::OwnedElsewhere);
+    }
+    const ManifestAdded out = e.manifestNo > 0 ? chooseLabelPacket(cn, e, destination) : choosePacket(cn, e, destination, rule);
     exec(cn,
          QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
                         " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime,"
                         " CreateUser, CreateDate, MachineID, PrintStatus)"
-                        " VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
          {e.manifestDate, destination, e.consignmentNo, origin.isEmpty() ? QVariant() : QVariant(origin), out.sNo,
-          out.packetNo, e.manifestMode, e.manifestType, e.weight, e.remarks, e.manifestBy.trimmed(),
+          out.packetNo, std::max<qint64>(e.manifestNo, 0), e.manifestMode, e.manifestType, e.weight, e.remarks, e.manifestBy.trimmed(),
           e.branchCode.trimmed(), e.entryTime, e.createUser, e.createDate, e.machineId});
     tx.commit();
     return out;

@@ -30,14 +30,23 @@ struct ManifestEntry {
     QString createUser;
     QString createDate;     // the server's date and time, "yyyy-MM-dd HH:mm:ss"
     QString machineId;
+    qint64 manifestNo = 0;  // a pre-printed label's number the row carries from the start; 0: numbered at close
 };
 
-// What the caller reads back. consignFlag: the consignment already stands in a
-// packet of that date and mode; nothing was added and the other two are 0.
+// Why a row was not added.
+enum class ManifestRefusal {
+    None,
+    Duplicate,       // the consignment already stands in a packet of that date and mode
+    OwnedElsewhere,  // the label's number is closed or carries rows of another date, destination or mode
+};
+
+// What the caller reads back. consignFlag: the row was refused (refusal says
+// why); nothing was added and the other two are 0.
 struct ManifestAdded {
     int packetNo = 0;
     int sNo = 0;
     bool consignFlag = false;
+    ManifestRefusal refusal = ManifestRefusal::None;
 };
 
 // How the packet of a new row is chosen.
@@ -50,9 +59,17 @@ enum class PacketRule {
 // when the rule lets it take another row, else a new packet numbered one above
 // the highest packet of (date, destination, mode) over every PC and type.
 // SlNo = the packet's highest SlNo + 1.
+// A row with a label's number (entry.manifestNo > 0) goes, whatever the rule, into
+// the packet of that number (this PC's newest, else any PC's of the date,
+// destination and mode; else a new packet) with SlNo = the number's highest + 1;
+// the number is locked too, so the serials of a number run 1..n whichever PC stores.
 ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &entry, PacketRule rule);
 
 inline ManifestAdded sp_Manifest(QSqlDatabase cn, const ManifestEntry &entry)
+{
+    return addManifestRow(cn, entry, PacketRule::CloseAtDocs);
+}
+inline ManifestAdded sp_Manifest_BarCodeMFNo(QSqlDatabase cn, const ManifestEntry &entry)
 {
     return addManifestRow(cn, entry, PacketRule::CloseAtDocs);
 }

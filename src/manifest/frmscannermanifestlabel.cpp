@@ -1,0 +1,87 @@
+// The label's number in the header of ScannerManifestWindow (labelNumber() screens):
+// the scanned label judged against its stored rows, and the continue of an open one.
+#include "manifest/frmscannermanifest.h"
+
+#include "common/message.h"
+#include "manifest/manifestlabel.h"
+#include "session/session.h"
+
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace manifest {
+
+bool ScannerManifestWindow::onManifestNoKey(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) CancelManifestEntry();
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) acceptLabel();
+    else return e->key() == Qt::Key_Up;  // Up stays here
+    return true;
+}
+
+void ScannerManifestWindow::acceptLabel()
+{
+    const QString text = txtMFNo->text().trimmed();
+    if (text.isEmpty()) return;
+    m_manifestNo = 0;
+    ManifestNumberRows rows;
+    try {
+        if (const qint64 n = manifestLabelNumber(text); n > 0) rows = readManifestNumber(m_ctx.main, n);
+    } catch (const db::DbError &ex) {
+        showFailure(ex.message());
+        return;
+    }
+    const LabelJudgement j = judgeManifestLabel(text, rows, dtpManifestDate->date(), m_ctx.manifestMode);
+    const auto info = [this](const QString &message, const QString &title = {}) {
+        ui::showMessage(message, title, ui::Icon::Information, ui::Buttons::Ok, this);
+    };
+    const auto again = [this](std::initializer_list<QLineEdit *> emptied) {
+        for (QLineEdit *f : emptied) f->clear();
+        txtMFNo->setFocus();
+    };
+    switch (j.verdict) {
+    case LabelVerdict::Invalid: again({txtMFNo}); return;
+    case LabelVerdict::New:
+        m_manifestNo = j.manifestNo;
+        txtDestination->setFocus();
+        return;
+    case LabelVerdict::Closed:
+    case LabelVerdict::OtherDate:
+    case LabelVerdict::OwnedElsewhere:
+        info(j.message);
+        again({txtMFNo});
+        return;
+    case LabelVerdict::Continue:
+    case LabelVerdict::Full: break;
+    }
+    info(j.message);
+    if (!ui::askYesNo(kContinueQuestion, {}, true, this)) {
+        info(kTypeNewManifestText);
+        again({txtMFNo});
+        return;
+    }
+    txtDestination->setText(rows.destination);
+    txtManifestBy->setText(rows.manifestBy);
+    if (!rows.destinationDocs) {  // the number cannot be continued without its destination's count
+        info(QStringLiteral("Destination : ") + rows.destination + QStringLiteral("  not found in City Master"),
+             session().gstrCompanyName);
+        again({txtMFNo, txtDestination, txtManifestBy});
+        return;
+    }
+    m_packetDocs = *rows.destinationDocs;
+    if (j.verdict == LabelVerdict::Full) {
+        info(kPacketFullText);
+        again({txtMFNo, txtDestination, txtManifestBy});
+        return;
+    }
+    m_manifestNo = j.manifestNo;
+    txtManifestBy->setFocus();
+}
+
+QWidget *frmManifest_BarCodeNo(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(manifestBarCodeNoVariant(), args, parent);
+}
+
+}  // namespace manifest

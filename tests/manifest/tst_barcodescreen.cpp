@@ -1,0 +1,168 @@
+#include "common/message.h"
+#include "data/database.h"
+#include "manifest/frmscannermanifest.h"
+#include "manifest/manifestprints.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include "support/keys.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "screenfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace manifest;
+using testsupport::press;
+using testsupport::showActive;
+using testsupport::typeEnter;
+
+namespace {
+
+const screenargs::Manifest kNormal{screenargs::ManifestMode::Computer, screenargs::ManifestType::Normal, {}};
+
+// New and the date: the label's number has the focus.
+void newEntry(ScannerManifestWindow &w)
+{
+    if (!w.isVisible()) QVERIFY(showActive(w));
+    w.cmdNew_Click();
+    press(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+}
+
+// Through the header from the label on: number, destination, Manifest By, weight, remarks.
+void labelHeader(const QString &label, const QString &destination)
+{
+    typeEnter(label);
+    typeEnter(destination);
+    press(Qt::Key_Return);  // Manifest By
+    press(Qt::Key_Return);  // weight
+    press(Qt::Key_Return);  // remarks
+}
+
+}  // namespace
+
+class TstBarcodeScreen : public QObject {
+    Q_OBJECT
+private slots:
+    // A label's number from the first scan: three scans complete TST's packet, Yes prints
+    // it under 123, the label again is closed; the screen waits for the next label.
+    void labelPacket_data() { testsupport::addEngineColumn(); }
+    void labelPacket()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Scanner Manifest - Barcode Manifest No."));
+        QCOMPARE(w.lblTitle->text(), QStringLiteral("Scanner Manifest - Barcode MF No."));
+        newEntry(w);
+        typeEnter(QStringLiteral("12E4"));  // refused without a message
+        QVERIFY(w.txtMFNo->text().isEmpty());
+        labelHeader(QStringLiteral("RWKM000123"), QStringLiteral("TST"));
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        typeEnter(QStringLiteral("RWK501"));
+        typeEnter(QStringLiteral("RWK501"));
+        QCOMPARE(w.lblMessage->text(), QStringLiteral("Consign No. Already Scanned in Same M.F No."));
+        typeEnter(QStringLiteral("RWK502"));
+        QVERIFY(messages.messages.isEmpty());
+        snapshot(w, QStringLiteral("barcode-number-scanning"));
+        typeEnter(QStringLiteral("RWK503"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? ")});
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 123 AND PrintStatus = 1")), 3);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("3"));
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        QVERIFY(w.txtDestination->isEnabled());
+        QVERIFY(w.txtDestination->text().isEmpty());
+        messages.clear();
+        typeEnter(QStringLiteral("123"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("This Manifest No. Already Closed")});
+        QVERIFY(w.txtMFNo->text().isEmpty());
+    }
+
+    // An open number of today: the continue question; No asks for a new number, Yes takes
+    // its destination and name and scans on under it; a full one is refused after Yes.
+    void continueLabel_data() { testsupport::addEngineColumn(); }
+    void continueLabel()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
+        newEntry(w);
+        labelHeader(QStringLiteral("77"), QStringLiteral("TST"));
+        typeEnter(QStringLiteral("RWK601"));
+        press(Qt::Key_Escape);  // left with one row
+        newEntry(w);
+        const QString exists = QStringLiteral("Manifest No. Already Exist in ")
+                               + QDate::currentDate().toString(QStringLiteral("dd-MM-yy"));
+        messages.queueAnswer(ui::Answer::Ok);
+        messages.queueAnswer(ui::Answer::No);
+        typeEnter(QStringLiteral("77"));
+        QCOMPARE(messages.texts(),
+                 (QStringList{exists, QStringLiteral("Are You Sure To Continue This Manifest No.!"),
+                              QStringLiteral("Type New Manifest No.")}));
+        QVERIFY(w.txtMFNo->text().isEmpty());
+        messages.clear();
+        typeEnter(QStringLiteral("77"));  // Yes
+        QCOMPARE(w.txtDestination->text(), QStringLiteral("TST"));
+        QCOMPARE(QApplication::focusWidget(), w.txtManifestBy);
+        press(Qt::Key_Return);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));  // this counter's row reloaded
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("RWK602"));
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 77")), 2);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT SlNo FROM Manifest WHERE ConsignmentNo = 602")).toInt(), 2);
+        db::exec(main, QStringLiteral("UPDATE Manifest SET SlNo = 3 WHERE ConsignmentNo = 602"));  // as if full
+        press(Qt::Key_Escape);
+        newEntry(w);
+        messages.clear();
+        typeEnter(QStringLiteral("77"));
+        QCOMPARE(messages.texts(), (QStringList{exists, QStringLiteral("Are You Sure To Continue This Manifest No.!"),
+                                                QStringLiteral("This Packet Completed! Type New Manifest No.")}));
+        QVERIFY(w.txtDestination->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+    }
+
+    // F4 before a number was accepted on this header acts on nothing: not on the open,
+    // unnumbered packets (number 0) nor on the number closed before.
+    void printBeforeNumber_data() { testsupport::addEngineColumn(); }
+    void printBeforeNumber()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
+        newEntry(w);
+        labelHeader(QStringLiteral("55"), QStringLiteral("TST"));
+        typeEnter(QStringLiteral("RWK701"));
+        messages.queueAnswer(ui::Answer::No);
+        press(Qt::Key_F4);  // closes 55 unprinted, the next label
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 55 AND PrintStatus = 1")), 1);
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 0 WHERE ManifestNo = 55"));
+        db::exec(main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
+                                      " PacketNo, ManifestNo, ManifestMode, ManifestType) VALUES (?, 'IXZ', 9, 'RWK', 1, 1,"
+                                      " 0, 'Computer', 'Normal')"),
+                 {QDate::currentDate()});
+        // The header without a number: destination and name typed by hand.
+        w.txtDestination->setText(QStringLiteral("TST"));
+        w.txtManifestBy->setText(QStringLiteral("ADMIN"));
+        w.txtConsignNo->setFocus();
+        messages.clear();
+        press(Qt::Key_F4);
+        QCOMPARE(messages.texts(), (QStringList{QStringLiteral("Do You Want to Manifest Print?"), kNoEntriesText}));
+        QVERIFY(jobs.jobs.isEmpty());
+        QCOMPARE(count(main, QStringLiteral("PrintStatus = 1")), 0);
+    }
+};
+
+TAMSELL_TEST(TstBarcodeScreen)
+#include "tst_barcodescreen.moc"
