@@ -197,7 +197,7 @@ PaidBill paidBillFrom(const BookingPrintData &d, PaidBillForm form)
     b.contents = d.text("Contain1");
     b.custGstId = d.text("CUST_GST_ID");
     b.consignNo = QString::number(d.consignmentNo());
-    b.branchCode = s.gstrWorkBranchCode;
+    b.branchCode = d.workBranch();
     b.documentType = d.text("DocumentType");
     b.mode = d.text("TransactionMode");
     if (!b.custGstId.isEmpty() && d.row.value(QStringLiteral("API_STATUS")).toInt() == 1) b.irn = d.text("GST_IRN");

@@ -36,17 +36,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace booking {
 
 namespace {
-
-bool printable(const QKeyEvent *e)
-{
-    const QString t = e->text();
-    return t.size() == 1 && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
 
 QListWidget *makeList(QWidget *parent, const QString &name)
 {
@@ -79,7 +74,6 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
     if (m_traits.checks.empty()) m_traits.checks = withNumberChecks(baseSaveChecks(), m_traits.number);
     if (m_traits.columns.empty()) m_traits.columns = invoiceBaseColumnTable();
     build();
-    checkRoadNames();
 
     connect(cmdNew, &QPushButton::clicked, this, &BookingForm::newEntry);
     connect(cmdSave, &QPushButton::clicked, this, &BookingForm::save);
@@ -102,6 +96,7 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
 
     // The lists of the form and the proposed number.
     const Session &s = session();
+    m_workBranch = s.gstrWorkBranchCode;
     try {
         proposeNumber();
         if (QLineEdit *n = edit(QStringLiteral("txtConsignNo")))
@@ -153,6 +148,9 @@ void BookingForm::setUpScale()
 
 BookingForm::~BookingForm() = default;
 
+// The control of a field with its router: Esc cancels the entry (unless the control's
+// handler takes it), a list box keeps Enter to itself, a text field takes the characters
+// of its kind.
 QWidget *BookingForm::create(const FieldDef &f)
 {
     QWidget *w = nullptr;
@@ -161,65 +159,33 @@ QWidget *BookingForm::create(const FieldDef &f)
     } else if (f.kind == FieldKind::Combo) {
         auto *c = new QComboBox(this);
         c->setEditable(false);
-        c->installEventFilter(this);
+        ui::KeyRouter::install(c, f.kind)->on(Qt::Key_Return, [] {});
         w = c;
     } else {
         auto *e = new QLineEdit(f.text, this);
         e->setMaxLength(f.maxLength);
-        e->setReadOnly(f.kind == FieldKind::ReadOnly);
-        using K = common::FieldFilter::Kind;
-        const K kind = f.kind == FieldKind::Weight ? K::Weight : f.kind == FieldKind::Amount ? K::Amount : K::Plain;
-        common::FieldFilter *filter = common::FieldFilter::install(e, kind);
-        filter->maxLength = f.maxLength;
-        filter->onKeyDown = [this, e, f](QKeyEvent *ev) { return keyDown(e, f, ev); };
+        ui::KeyRouter::install(e, f.kind);
         w = e;
     }
+    if (!f.ownEscape && f.kind != FieldKind::Label) ui::KeyRouter::of(w)->on(Qt::Key_Escape, [this] { CancelEntry(); });
     w->setObjectName(f.name);
     m_controls.insert(f.name, w);
-    if (f.ownEscape) m_ownEscape.insert(w);
     return w;
-}
-
-// Esc, the digit filter, the control's handler, then the upper-case filters of its kind.
-// Digit boxes filter here: the shared digit filter resets the text (and so the selection
-// the focus made) at every key.
-bool BookingForm::keyDown(QWidget *w, const FieldDef &f, QKeyEvent *e)
-{
-    const KeyHandler handler = m_keys.value(w);
-    if (e->key() == Qt::Key_Escape && !f.ownEscape) {
-        CancelEntry();
-        return true;
-    }
-    if (f.kind == FieldKind::Digits && printable(e) && !e->text().at(0).isDigit()) return true;
-    if (handler && handler(e)) return true;
-    if (m_scale && f.name == QLatin1String("txtWeight") && m_scale->dropsKey(e)) return true;
-    if (!printable(e)) return false;
-    auto *box = static_cast<QLineEdit *>(w);
-    const QChar c = e->text().at(0);
-    if (f.kind == FieldKind::CityCode) {  // upper-case letters and "/" only
-        const QChar u = c.toUpper();
-        if ((u >= QLatin1Char('A') && u <= QLatin1Char('Z')) || u == QLatin1Char('/')) box->insert(QString(u));
-        return true;
-    }
-    if (f.kind != FieldKind::Upper && f.kind != FieldKind::UpperText) return false;
-    if (c == QLatin1Char('\'') && f.kind == FieldKind::Upper) return true;
-    if (c.isLower()) {
-        box->insert(QString(c.toUpper()));
-        return true;
-    }
-    return false;
 }
 
 void BookingForm::onKey(QWidget *control, KeyHandler handler)
 {
     if (!control) return;
-    m_keys.insert(control, std::move(handler));
-    if (!qobject_cast<QLineEdit *>(control)) control->installEventFilter(this);
+    const auto step = std::find_if(m_road.begin(), m_road.end(), [control](const RoadStep &s) { return s.name == control->objectName(); });
+    if (step == m_road.end()) m_road.push_back({control->objectName(), handler});
+    else step->keys = handler;
+    ui::KeyRouter::install(control, FieldKind::List)->onKeys(std::move(handler));
 }
 
 void BookingForm::onKeyBefore(QWidget *control, KeyHandler handler)
 {
-    const KeyHandler road = m_keys.value(control);
+    const RoadStep *step = wiredStep(control->objectName());
+    const KeyHandler road = step ? step->keys : KeyHandler();
     onKey(control, [own = std::move(handler), road](QKeyEvent *k) { return own(k) || (road && road(k)); });
 }
 
@@ -309,8 +275,9 @@ void BookingForm::build()
     cmdExit = common::makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) {
         b->setAutoDefault(false);
-        b->installEventFilter(this);
+        ui::KeyRouter::install(b)->on(Qt::Key_Return, [b] { b->click(); });
     }
+    ui::KeyRouter::of(cmdSave)->on(Qt::Key_Escape, [this] { CancelEntry(); });
     auto *buttons = new QHBoxLayout;
     if (m_traits.blocks.consigneeSearch) {
         cmdSearch = common::makeFormButton(this, QStringLiteral("Searc&h"), QStringLiteral("cmdSearch"));
@@ -334,6 +301,11 @@ void BookingForm::build()
         m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")),
                                   [type] { return type->currentText().trimmed() == QLatin1String("Doc"); }, this);
         if (m_traits.scaleByType) m_scale->setReadingRule(1000, devices::scaleRuleForType(session().gstrScaleType));
+        // A weight the scale reads is not typed.
+        ui::KeyRouter::of(edit(QStringLiteral("txtWeight")))->setCharRule([scale = m_scale](int c) {
+            const QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(char16_t(c))));
+            return scale->dropsKey(&typed) ? 0 : c;
+        });
     }
     buildOptionalBlocks();
 }
@@ -526,35 +498,6 @@ void BookingForm::closeEvent(QCloseEvent *event)
 {
     if (m_scale) m_scale->close();
     QWidget::closeEvent(event);
-}
-
-bool BookingForm::eventFilter(QObject *watched, QEvent *event)
-{
-    // A number visited again is checked again before the save takes it.
-    if (event->type() == QEvent::FocusIn && watched == m_controls.value(QStringLiteral("txtConsignNo")))
-        mblnConsignNoChecked = false;
-    // Boxes take their keys through their own filter (keyDown).
-    if (event->type() != QEvent::KeyPress || qobject_cast<QLineEdit *>(watched)) return QWidget::eventFilter(watched, event);
-    auto *e = static_cast<QKeyEvent *>(event);
-    if (auto *b = qobject_cast<QPushButton *>(watched)) {
-        if (b == cmdSave && e->key() == Qt::Key_Escape) {
-            CancelEntry();
-            return true;
-        }
-        if (isEnter(e)) {
-            b->click();
-            return true;
-        }
-        return false;
-    }
-    if (qobject_cast<QComboBox *>(watched) && e->key() == Qt::Key_Escape && !m_ownEscape.contains(watched)) {
-        CancelEntry();
-        return true;
-    }
-    const KeyHandler handler = m_keys.value(watched);
-    if (handler && handler(e)) return true;
-    if (qobject_cast<QComboBox *>(watched) && isEnter(e)) return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---- Entry operations ---------------------------------------------------------------

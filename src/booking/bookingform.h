@@ -3,6 +3,7 @@
 #include "booking/notedata.h"
 #include "booking/numbersource.h"
 #include "booking/save.h"
+#include "common/keyrouter.h"
 
 #include <QHash>
 #include <QSet>
@@ -51,19 +52,8 @@ inline bool filled(const QLineEdit *e)
 
 inline const QString kCounterBooking = QStringLiteral("Counter Booking");
 
-// How a control takes keys: the form creates it from its kind.
-enum class FieldKind {
-    Plain,      // any text
-    Upper,      // letters upper-cased, no apostrophe
-    UpperText,  // letters upper-cased, apostrophe allowed (place names)
-    CityCode,   // upper-case letters and "/" only
-    Digits,     // digits only
-    Amount,     // two decimals
-    Weight,     // three decimals
-    ReadOnly,   // shown, never typed
-    Combo,      // a fixed list
-    Label,      // a value shown in a label
-};
+// How a control takes keys (the shared router's kinds): the form creates it from its kind.
+using FieldKind = ui::FieldKind;
 
 // One control of a booking screen: object name, caption (empty: none), maximum length,
 // kind, and its place (grid row and column of the caption; row -1: the charge strip).
@@ -135,50 +125,40 @@ std::function<print::LineDocument(const std::any &)> printOf(std::function<print
     return [layout = std::move(layout)](const std::any &data) { return layout(std::any_cast<const Data &>(data)); };
 }
 
-// The counter road (useCounterRoad(): frmInvBooking, the scale screens and the
-// concession screen): where a screen's road leaves the counter's, by object name (empty:
-// the counter's own control), and the "Paid" charge at the weight's Enter. A scale weight
-// (WeightSource::Scale) puts the type before the weight. The number source checks the
-// typed number at its Enter (a series per mode asks for a number before the mode); a
-// screen without the post-office block takes a six-digit pincode, whose serving city is
-// looked up.
-struct CounterRoadPoints {
-    QString afterBranch;       // Enter in the branch list (the city code)
-    QString beforeCityCode;    // Up from the city code box (the number)
-    QString afterCity;         // a city code taken (the top pincode)
-    QString afterAccountCity;  // a city code taken for "Acct. Party" (afterCity)
-    QString afterMode;         // Enter in the mode list, outside "Acct. Party" (consignor line 1)
-    QString afterAccountMode;  // Enter in the mode list for "Acct. Party" (the party code)
-    QString beforeConsignor;   // Up from consignor line 1 (the region list)
-    QString afterParty;        // a party taken (consignee line 1)
-    QString afterNewParty;     // an account party other than the last booking's taken (afterParty)
-    QString afterAddresses;    // past the last consignee line (the weight; with a scale the type)
+// The counter road's data that is not its order (useCounterRoad(): frmInvBooking, the
+// scale screens and the concession screen). A scale weight (WeightSource::Scale) puts the
+// type before the weight. The number source checks the typed number at its Enter (a
+// series per mode asks for a number before the mode); a screen without the post-office
+// block takes a six-digit pincode, whose serving city is looked up.
+struct CounterRoadTraits {
     // Enabled at the mode's Enter for "Acct. Party" only / for every mode but "Acct. Party".
     QStringList accountFields, nonAccountFields;
-    // The address lines one by one: lines 1 and 2 needed, Up to the line above, the
-    // consignee from its mobile line (5) on to lines 1 to 4 (else the counter's: empty
-    // lines skipped, the consignee from line 1).
-    bool lineByLine = false;
     bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
     bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
-    // The type leads to the contents ("Non" and a "Paid" document; any other document to
-    // the weight), the contents to the weight, the weight to the pieces, the pieces on.
-    bool contentsFirst = false;
-    QString beforeType;        // Up from the type's first entry (contentsFirst)
-    QString afterPieces;       // Enter in the pieces (contentsFirst)
-    // The "Paid" amount of a city code and weight (empty: the paid tariff of the region).
-    std::function<double(const QString &cityCode, double weight)> paidRate;
 };
 
-// One step of a key road: a control (object name) and what its keys do (Enter on, Up
-// back, the control's own keys); false leaves the key to the control.
+// One step of a key road: a control (object name), what its keys do (Enter on, Up back,
+// the control's own keys; false leaves the key to the control), and where its Enter and
+// Up lead (object names; empty: where the step's handler leads by itself).
 struct RoadStep {
+    RoadStep(QString name = {}, std::function<bool(QKeyEvent *)> keys = {}) : name(std::move(name)), keys(std::move(keys)) {}
     QString name;
     std::function<bool(QKeyEvent *)> keys;
+    QString next;       // where Enter leads on
+    QString back;       // where Up leads back
+    // Enter's other way: "Acct. Party" at the city code (empty: next) and at the mode
+    // (empty: the party code), a party other than the last booking's at the party code
+    // (empty: next).
+    QString otherNext;
 };
 using Road = std::vector<RoadStep>;
-// The road with the keys of the step of that name replaced (its place kept).
+// The road with the keys of the step of that name replaced (its place and targets kept).
 Road replacedStep(Road road, RoadStep step);
+// The road with the keys of each of `steps` replaced.
+Road replacedSteps(Road road, const Road &steps);
+// The step of that name, to change its targets; a name the road lacks is a fault of the
+// screen (std::logic_error).
+RoadStep &roadStep(Road &road, const QString &name);
 
 // Everything that tells one booking screen from another, besides its own handlers.
 struct BookingTraits {
@@ -197,7 +177,7 @@ struct BookingTraits {
     QList<BookingPrint> prints;
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
-    CounterRoadPoints road; // screens on the counter road
+    CounterRoadTraits road; // screens on the counter road
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key
@@ -218,13 +198,17 @@ public:
     virtual void save();  // cmdSave_Click
     virtual BookingEntry entry() const;
     qint64 nextConsignNo() const { return mdblNextConsignNo; }
+    // The branch the entry is booked for: the session's at the start, then the branch
+    // chosen and the one the last save booked for.
+    const QString &workBranch() const { return m_workBranch; }
     // The load unloaded the screen (its scale port cannot be opened): it is not shown.
     bool loadRefused() const { return m_loadRefused; }
     ScaleWeight *scaleWeight() const { return m_scale; }
 
 protected:
     using KeyHandler = std::function<bool(QKeyEvent *)>;
-    // The key road: the handler of a control runs after Esc and the kind's own filter.
+    // The keys of a control (its router's handler, before Esc, Enter in a list box and the
+    // kind's characters); on a control of the road it replaces the step's keys.
     void onKey(QWidget *control, KeyHandler handler);
     // A screen's own keys on a control of the road: its handler first, the road's for the
     // keys it leaves.
@@ -275,15 +259,25 @@ protected:
     bool cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found);
     // The counter's Enter road (counterroad.cpp) on the controls of the counter's field
     // table: number, branch, destination, pincode, mode, party, region, addresses, weight
-    // and type, contents, pieces, amount, post office. Points of the traits' `road`; a
-    // screen's own handler for a control (onKey after this) replaces the road's.
-    void useCounterRoad();
-    // The counter's road as its steps in order (the controls above, by the traits'
-    // points); a screen edits it (ui::withAfter, ui::without, replacedStep) and wires it
-    // with useRoad(). useCounterRoad() wires it as it stands. A step naming a control the
-    // screen does not have stops the construction (std::logic_error).
+    // and type, contents, pieces, amount, post office. A screen's own handler for a
+    // control (onKey after this) replaces the road's.
+    void useCounterRoad() { useCounterRoad(counterRoad()); }
+    // The counter's screen set-up with a road the screen edited.
+    void useCounterRoad(const Road &road);
+    // The counter's road as its steps in order, with the counter's targets; a screen edits
+    // it (ui::withAfter, ui::without, replacedStep, roadStep(...).next) and wires it with
+    // useRoad(). A step or target naming a control the screen does not have stops the
+    // construction (std::logic_error).
     Road counterRoad();
     void useRoad(const Road &road);
+    // The road's variants a screen puts in place of the counter's steps: the address
+    // lines one by one (lines 1 and 2 needed, Up to the line above, the consignee from
+    // its mobile line (5) on to lines 1 to 4), and the charge strip that asks the
+    // contents before the weight (the type leads to the contents ("Non" and a "Paid"
+    // document; any other document to the weight), the contents to the weight, the
+    // weight to the pieces, the pieces on).
+    Road lineByLineSteps();
+    Road contentsFirstSteps();
     // The number the source proposes into the number box (empty when none).
     void proposeModeNumber();
     // The pincode pick shown with these rows (pincode, area or city, origin) and given the
@@ -297,7 +291,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;  // activation of the window (the scale port)
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Blocks (null when the screen has none).
     AddressBlock *m_from = nullptr, *m_to = nullptr;
@@ -332,13 +325,13 @@ protected:
     bool mblnScaleException = false;  // the branch may type a parcel's weight today
     QString mstrNoDailyService;     // "YES": the six-digit pincode has no daily document delivery
     QString mstrLastPartyCode;      // the account party of the last booking
+    QString m_workBranch;           // workBranch()
 
 private:
     QWidget *create(const FieldDef &f);
     void build();
     void buildBlocks(class QGridLayout *grid, int &row);
     void buildOptionalBlocks();
-    bool keyDown(QWidget *w, const FieldDef &f, QKeyEvent *e);
     void printAfterSave(const SaveResult &r);
     void stored(const SaveResult &r);
     void resetForNext(const SaveResult &r);
@@ -346,8 +339,11 @@ private:
     void setUpScale();
 
     // The counter road (counterroad.cpp).
-    QWidget *roadPoint(const QString &name, QWidget *counter) const;
-    void checkRoadNames() const;
+    // Where the wired road's step leads: its Enter (its other way when `other`) or its
+    // Up; `fallback` when the step names no target.
+    QWidget *nextOf(const QString &step, QWidget *fallback, bool other = false) const;
+    QWidget *backOf(const QString &step, QWidget *fallback) const;
+    const RoadStep *wiredStep(const QString &name) const;
     QWidget *afterAddresses() const;
     QWidget *beforeContents() const;
     bool onConsignNo(QKeyEvent *e);
@@ -374,7 +370,6 @@ private:
     bool onScaleWeight(QKeyEvent *e);
     void typeEnter();
     void typeUp();
-    Road contentsFirstSteps();
     QWidget *roadControl(const QString &name) const;
     void typeOpensContents();
     bool onContentLine(int i, QKeyEvent *e);
@@ -394,9 +389,8 @@ private:
     void searchListEnter();
 
     BookingTraits m_traits;
-    QHash<QObject *, KeyHandler> m_keys;
+    Road m_road;  // the keys of the controls as wired: the road and the screen's own steps
     QHash<QString, QWidget *> m_controls;
-    QSet<QObject *> m_ownEscape;  // lists whose Esc goes to their handler
     QTimer *tmrTime = nullptr;
     SaveResult m_saved;  // the default store's result
     bool m_pickSeries = false;  // the pick shows number series (else pincodes)

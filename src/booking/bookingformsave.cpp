@@ -70,7 +70,9 @@ BookingEntry BookingForm::entry() const
 
 const SaveResult &BookingForm::storeEntry()
 {
-    m_saved = saveBooking(entry(), SaveContext::fromSession(), m_traits.checks, m_traits.columns, m_traits.number);
+    SaveContext context = SaveContext::fromSession();
+    context.workBranch = m_workBranch;
+    m_saved = saveBooking(entry(), context, m_traits.checks, m_traits.columns, m_traits.number);
     return m_saved;
 }
 
@@ -84,7 +86,7 @@ void BookingForm::save()
         const int i = region->findText(r.region);
         if (i >= 0) region->setCurrentIndex(i);
     }
-    if (!r.workBranch.isEmpty()) session().gstrWorkBranchCode = r.workBranch;
+    if (!r.workBranch.isEmpty()) m_workBranch = r.workBranch;
     if (r.kind != SaveResult::Kind::Stored) {
         if (r.kind == SaveResult::Kind::Failed) mblnConsignNoChecked = false;  // the number is checked again
         applyRefusal(r);
@@ -181,6 +183,7 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     const BookingEntry e = entry();
     NotePrintData d;
     d.takeSession();
+    d.workBranch = m_workBranch;
     d.consignNo = e.consignNo;
     d.destination = e.destination;
     for (int i = 0; i < 5; ++i) {

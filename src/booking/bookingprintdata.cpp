@@ -2,6 +2,7 @@
 
 #include "booking/lookups.h"
 #include "data/database.h"
+#include "session/session.h"
 
 namespace booking {
 
@@ -39,10 +40,16 @@ std::optional<BookingPrintData> readBookingPrintData(QSqlDatabase main, qint64 n
     return b;
 }
 
+QString BookingPrintData::workBranch() const
+{
+    return save.workBranch.isEmpty() ? session().gstrWorkBranchCode : save.workBranch;
+}
+
 NotePrintData notePrintData(const BookingPrintData &b, NoteVariant variant)
 {
     NotePrintData d;
     d.takeSession();
+    d.workBranch = b.workBranch();
     d.variant = variant;
     d.consignNo = QString::number(b.consignmentNo());
     d.destination = b.text("Destination");

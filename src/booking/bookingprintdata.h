@@ -23,6 +23,7 @@ struct SaveValues {
     int mintBookingGtaStatus = 0;   // the booking took the GTA rate
     double mdblConcessionFirstNo = 0, mdblConcessionLastNo = 0;
     QString sortingCode;            // txtSortingCode
+    QString workBranch;             // the branch the booking was made for (empty: the session's)
 };
 
 struct BookingPrintData {
@@ -35,6 +36,7 @@ struct BookingPrintData {
     double number(const char *column) const; // 0 when Null
     qint64 consignmentNo() const;
     double total() const;                    // Amount plus the packing charge
+    QString workBranch() const;              // the save's work branch, else the session's
 };
 
 // The stored live row of that number with what the prints look up beside it (the party's

@@ -25,7 +25,7 @@ QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const Bookin
         case BookingPrintKind::ConcessionBill:
             o.printed = printConcessionBill(main, static_cast<qint64>(b.save.mdblConcessionFirstNo),
                                             static_cast<qint64>(b.save.mdblConcessionLastNo), b.text("PartyCode"),
-                                            b.save.mintBookingGtaStatus == 1);
+                                            b.save.mintBookingGtaStatus == 1, b.workBranch());
             break;
         case BookingPrintKind::OrvNote:
             o.printed = printOrvNote(main, number);
@@ -39,6 +39,7 @@ QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const Bookin
         case BookingPrintKind::Pod: {
             PodContext ctx = PodContext::fromSession(PodVariant::Booking);
             ctx.main = main;
+            ctx.workBranch = b.workBranch();
             const PodOutcome pod = printPod(ctx, number, PodVariant::Booking);
             o.printed = pod.kind == PodOutcome::Kind::Printed;
             o.notice = pod.notice;

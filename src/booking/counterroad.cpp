@@ -23,7 +23,8 @@
 #include <QPushButton>
 
 // The counter's Enter road, shared by the booking screens (frmInvBooking, the scale
-// screens, the concession screen); the traits' road points tell where a screen leaves it.
+// screens, the concession screen); the targets of the road's steps tell where a screen
+// leaves it.
 namespace booking {
 
 namespace {
@@ -36,7 +37,7 @@ void info(const QString &text, const QString &title = {})
 }  // namespace
 
 // The key road: each control's handler.
-void BookingForm::useCounterRoad()
+void BookingForm::useCounterRoad(const Road &road)
 {
     QFont big = font();
     big.setPointSize(big.pointSize() + 6);
@@ -51,8 +52,9 @@ void BookingForm::useCounterRoad()
     }
     findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
 
-    e("txtConsignNo")->installEventFilter(this);  // its focus clears the number's check
-    useRoad(counterRoad());
+    for (const QString &name : m_traits.road.accountFields + m_traits.road.nonAccountFields) roadControl(name);  // misspelt: a fault
+    ui::KeyRouter::of(e("txtConsignNo"))->onFocus([this] { mblnConsignNoChecked = false; });  // checked again
+    useRoad(road);
 }
 
 // ---- Number, branch, destination -----------------------------------------------------
@@ -92,9 +94,9 @@ bool BookingForm::onConsignNo(QKeyEvent *k)
 
 void BookingForm::branchEnter()
 {
-    Session &s = session();
+    const Session &s = session();
     const QString code = combo(QStringLiteral("cboBranch"))->currentData().toString();  // the branch chosen, by its code
-    if (!code.isEmpty()) s.gstrWorkBranchCode = code;
+    if (!code.isEmpty()) m_workBranch = code;
     if (QLineEdit *shown = edit(QStringLiteral("txtBranchCode")); shown && !code.isEmpty()) shown->setText(code);
     fillModes(code == s.gstrBranchCode.trimmed());
     if (combo(QStringLiteral("cboChoice"))->count() == 0) {
@@ -103,7 +105,7 @@ void BookingForm::branchEnter()
         combo(QStringLiteral("cboBranch"))->setFocus();
         return;
     }
-    focus(roadPoint(m_traits.road.afterBranch, e("txtDestinationCode")));
+    focus(nextOf(QStringLiteral("cboBranch"), e("txtDestinationCode")));
 }
 
 // A city taken from the code or name box (the list only puts it in the boxes): the
@@ -119,9 +121,8 @@ void BookingForm::takeCity(bool accepted)
         focus(own);
         return;
     }
-    const CounterRoadPoints &p = m_traits.road;
-    const bool account = mode() == QLatin1String("Acct. Party") && !p.afterAccountCity.isEmpty();
-    focus(roadPoint(account ? p.afterAccountCity : p.afterCity, e("txtPostalCode")));
+    QWidget *next = nextOf(QStringLiteral("txtDestinationCode"), e("txtPostalCode"));
+    focus(mode() == QLatin1String("Acct. Party") ? nextOf(QStringLiteral("txtDestinationCode"), next, true) : next);
 }
 
 // The region list shows the taken city's region, the last entry when none matches.
@@ -138,7 +139,7 @@ bool BookingForm::onCityField(QKeyEvent *k, bool byName)
 {
     if (k->key() == Qt::Key_Up) {
         m_city->closeList();
-        focus(byName ? static_cast<QWidget *>(e("txtDestinationCode")) : roadPoint(m_traits.road.beforeCityCode, e("txtConsignNo")));
+        focus(byName ? static_cast<QWidget *>(e("txtDestinationCode")) : backOf(QStringLiteral("txtDestinationCode"), e("txtConsignNo")));
         return true;
     }
     return cityKey(k, byName, [this] { takeCity(true); });
@@ -199,14 +200,14 @@ void BookingForm::choiceEnter()
         label(QStringLiteral("lblAcctCode"))->show();
         e("txtPartyCode")->show();
         e("txtPartyCode")->setEnabled(true);
-        focus(roadPoint(m_traits.road.afterAccountMode, e("txtPartyCode")));
+        focus(nextOf(QStringLiteral("cboChoice"), e("txtPartyCode"), true));
     } else {
         label(QStringLiteral("lblAcctCode"))->hide();
         e("txtPartyCode")->hide();
         e("txtPartyCode")->setEnabled(false);
         parties->hide();
         parties->setEnabled(false);
-        focus(roadPoint(m_traits.road.afterMode, m_from->line(0)));
+        focus(nextOf(QStringLiteral("cboChoice"), m_from->line(0)));
     }
     if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
 }
@@ -214,7 +215,7 @@ void BookingForm::choiceEnter()
 void BookingForm::fillConsignorFromParty()
 {
     const QString code = e("txtPartyCode")->text().trimmed();
-    const auto party = findParty(gcnMain(), code, session().gstrWorkBranchCode);
+    const auto party = findParty(gcnMain(), code, m_workBranch);
     if (!party && m_traits.road.unknownPartyClears) {  // no message: the code is typed again
         label(QStringLiteral("lblname"))->clear();
         m_from->clear();
@@ -232,14 +233,14 @@ void BookingForm::fillConsignorFromParty()
     m_party->setParty(code, party->name);
     m_from->line(0)->setText(party->name);
     for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
-    const CounterRoadPoints &p = m_traits.road;
-    if (mode() == QLatin1String("Acct. Party") && !p.afterNewParty.isEmpty() && code != mstrLastPartyCode) {
-        QWidget *next = roadPoint(p.afterNewParty, m_to->line(0));
-        if (auto *box = qobject_cast<QLineEdit *>(next)) box->clear();
-        focus(next);
+    QWidget *next = nextOf(QStringLiteral("txtPartyCode"), m_to->line(0));
+    QWidget *newParty = nextOf(QStringLiteral("txtPartyCode"), next, true);
+    if (mode() == QLatin1String("Acct. Party") && newParty != next && code != mstrLastPartyCode) {
+        if (auto *box = qobject_cast<QLineEdit *>(newParty)) box->clear();
+        focus(newParty);
         return;
     }
-    focus(roadPoint(p.afterParty, m_to->line(0)));
+    focus(next);
 }
 
 bool BookingForm::onPartyCode(QKeyEvent *k)
@@ -257,7 +258,7 @@ bool BookingForm::onPartyCode(QKeyEvent *k)
         return true;
     }
     if (isEnter(k) || k->key() == Qt::Key_F1) {
-        m_party->branchCode = session().gstrWorkBranchCode;
+        m_party->branchCode = m_workBranch;
         m_party->openList();
         focus(e("txtList"));
         return true;
@@ -286,7 +287,7 @@ bool BookingForm::onAddress(bool from, int i, QKeyEvent *k)
 {
     AddressBlock *block = from ? m_from : m_to;
     QLineEdit *box = block->line(i);
-    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : roadPoint(m_traits.road.afterAddresses, afterAddresses());
+    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : nextOf(QStringLiteral("txtTAddr5"), afterAddresses());
     if (k->key() == Qt::Key_F3) {
         box->setText(m_city->lastCityName());
         return true;
@@ -305,7 +306,7 @@ bool BookingForm::onAddress(bool from, int i, QKeyEvent *k)
     }
     if (k->key() != Qt::Key_Up) return false;
     if (i > 0) focus(block->upFrom(i));
-    else if (from) focus(roadPoint(m_traits.road.beforeConsignor, combo(QStringLiteral("cboRegion"))));
+    else if (from) focus(backOf(QStringLiteral("txtFAddr1"), combo(QStringLiteral("cboRegion"))));
     else if (mode() == QLatin1String("Acct. Party")) focus(combo(QStringLiteral("cboRegion")));
     else focus(m_from->lastFilled());
     return true;
@@ -315,7 +316,6 @@ bool BookingForm::onAddress(bool from, int i, QKeyEvent *k)
 
 void BookingForm::priceWeight(double weight)
 {
-    const Session &s = session();
     const QString region = combo(QStringLiteral("cboRegion"))->currentText().trimmed();
     QLineEdit *amount = e("txtAmount");
     if (mode() == QLatin1String("Acct. Party")) {
@@ -326,11 +326,8 @@ void BookingForm::priceWeight(double weight)
         amount->setText(QStringLiteral("0.00"));
         amount->setEnabled(false);
         mdblAmount = 0;
-    } else if (mode() == QLatin1String("Paid") && m_traits.road.paidRate) {
-        amount->setText(shortNumber(m_traits.road.paidRate(e("txtDestinationCode")->text().trimmed(), weight)));
-        mdblMinimumRate = charges::fieldValue(amount->text());
     } else if (mode() == QLatin1String("Paid")) {
-        const double x = GetPaidPartyAmount(gcnMain(), QDateTime::currentDateTime(), s.gstrWorkBranchCode, region, weight,
+        const double x = GetPaidPartyAmount(gcnMain(), QDateTime::currentDateTime(), m_workBranch, region, weight,
                                             QString(), QString(), QString(), 0);
         amount->setText(QString::number(x, 'f', 2));
         mdblMinimumRate = amount->text().toDouble();
@@ -366,13 +363,6 @@ bool BookingForm::onWeight(QKeyEvent *k)
     return true;
 }
 
-QWidget *BookingForm::roadPoint(const QString &name, QWidget *counter) const
-{
-    if (name.isEmpty()) return counter;
-    QWidget *w = m_controls.value(name);
-    return w ? w : counter;
-}
-
 // With a scale the type comes before the weight: the addresses lead to the type, the
 // contents go back to the weight.
 QWidget *BookingForm::afterAddresses() const
@@ -382,7 +372,7 @@ QWidget *BookingForm::afterAddresses() const
 
 QWidget *BookingForm::beforeContents() const
 {
-    return m_scale && !m_traits.road.contentsFirst ? static_cast<QWidget *>(e("txtWeight")) : combo(QStringLiteral("cboType"));
+    return backOf(QStringLiteral("txtContain1"), m_scale ? static_cast<QWidget *>(e("txtWeight")) : combo(QStringLiteral("cboType")));
 }
 
 void BookingForm::typeUp()
@@ -524,10 +514,6 @@ bool BookingForm::onPieces(QKeyEvent *k)
             if (c == QLatin1Char('0') && (pieces->text().isEmpty() || pieces->hasSelectedText())) return true;
         }
         return false;
-    }
-    if (m_traits.road.contentsFirst) {
-        piecesEntered();
-        return true;
     }
     if (filled(pieces)) {
         pieces->setText(formatPieces(pieces->text()));

@@ -205,7 +205,7 @@ bool BookingForm::onAddressLine(bool from, int i, QKeyEvent *k)
 {
     AddressBlock *block = from ? m_from : m_to;
     if (k->key() == Qt::Key_Up) {
-        if (from && i == 0) focus(roadPoint(m_traits.road.beforeConsignor, combo(QStringLiteral("cboRegion"))));
+        if (from && i == 0) focus(backOf(QStringLiteral("txtFAddr1"), combo(QStringLiteral("cboRegion"))));
         else if (!from && i == 0) focus(m_to->line(4));
         else if (!from && i == 4) {
             if (mode() != QLatin1String("Acct. Party")) focus(m_from->lastFilled());
@@ -216,8 +216,18 @@ bool BookingForm::onAddressLine(bool from, int i, QKeyEvent *k)
     if (i < 2 && block->text(i).trimmed().isEmpty()) return true;
     if (from) focus(i < 4 ? m_from->line(i + 1) : m_to->line(4));
     else if (i == 4) focus(m_to->line(0));
-    else focus(i < 3 ? m_to->line(i + 1) : roadPoint(m_traits.road.afterAddresses, afterAddresses()));
+    else focus(i < 3 ? m_to->line(i + 1) : nextOf(QStringLiteral("txtTAddr4"), afterAddresses()));
     return true;
+}
+
+Road BookingForm::lineByLineSteps()
+{
+    Road r;
+    for (int i = 0; i < 5; ++i) {
+        r.push_back({QStringLiteral("txtFAddr%1").arg(i + 1), [this, i](QKeyEvent *k) { return onAddressLine(true, i, k); }});
+        r.push_back({QStringLiteral("txtTAddr%1").arg(i + 1), [this, i](QKeyEvent *k) { return onAddressLine(false, i, k); }});
+    }
+    return r;
 }
 
 // ---- Contents before the weight ---------------------------------------------------------
@@ -228,7 +238,7 @@ Road BookingForm::contentsFirstSteps()
     r.push_back({QStringLiteral("cboType"), [this](QKeyEvent *k) {
                      if (isEnter(k)) typeOpensContents();
                      else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0)
-                         focus(roadPoint(m_traits.road.beforeType, m_to->lastFilled()));
+                         focus(backOf(QStringLiteral("cboType"), m_to->lastFilled()));
                      else return false;
                      return true;
                  }});
@@ -236,6 +246,12 @@ Road BookingForm::contentsFirstSteps()
         r.push_back({QStringLiteral("txtContain%1").arg(i + 1), [this, i](QKeyEvent *k) { return onContentLine(i, k); }});
     r.push_back({QStringLiteral("txtContainValue"), [this](QKeyEvent *k) { return onContentValue(k); }});
     r.push_back({QStringLiteral("txtWeight"), [this](QKeyEvent *k) { return onWeightBeforePieces(k); }});
+    r.push_back({QStringLiteral("txtPieces"), [this](QKeyEvent *k) {
+                     if (!isEnter(k)) return onPieces(k);
+                     piecesEntered();
+                     return true;
+                 }});
+    roadStep(r, QStringLiteral("txtContain1")).back = QStringLiteral("cboType");  // the type, with a scale too
     return r;
 }
 
@@ -384,7 +400,7 @@ void BookingForm::piecesEntered()
         return;
     }
     pieces->setText(formatPieces(t));
-    focus(roadPoint(m_traits.road.afterPieces, e("txtAmount")));
+    focus(nextOf(QStringLiteral("txtPieces"), e("txtAmount")));
 }
 
 }  // namespace booking

@@ -1,6 +1,7 @@
-// The counter road as data: its steps in their order, each a control by object name and
-// what its keys do. A screen edits the list (ui::withAfter, ui::without, replacedStep)
-// before it wires it; the order lives here, the handlers in counterroad.cpp.
+// The counter road as data: its steps in their order, each a control by object name, what
+// its keys do and where its Enter and Up lead. A screen edits the list (ui::withAfter,
+// ui::without, replacedStep, roadStep(...).next) before it wires it; the order lives
+// here, the handlers in counterroad.cpp.
 #include "booking/bookingform.h"
 
 #include "booking/pickers.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace booking {
@@ -21,6 +23,19 @@ Road replacedStep(Road road, RoadStep step)
     for (RoadStep &s : road)
         if (s.name == step.name) s.keys = step.keys;
     return road;
+}
+
+Road replacedSteps(Road road, const Road &steps)
+{
+    for (const RoadStep &s : steps) road = replacedStep(std::move(road), s);
+    return road;
+}
+
+RoadStep &roadStep(Road &road, const QString &name)
+{
+    const auto s = std::find_if(road.begin(), road.end(), [&name](const RoadStep &r) { return r.name == name; });
+    if (s == road.end()) throw std::logic_error("the road has no step " + name.toStdString());
+    return *s;
 }
 
 Road BookingForm::counterRoad()
@@ -74,30 +89,22 @@ Road BookingForm::counterRoad()
         else return false;
         return true;
     });
-    const bool lineByLine = m_traits.road.lineByLine;
     for (int i = 0; i < 5; ++i) {
-        add(QStringLiteral("txtFAddr%1").arg(i + 1),
-            [this, i, lineByLine](QKeyEvent *k) { return lineByLine ? onAddressLine(true, i, k) : onAddress(true, i, k); });
-        add(QStringLiteral("txtTAddr%1").arg(i + 1),
-            [this, i, lineByLine](QKeyEvent *k) { return lineByLine ? onAddressLine(false, i, k) : onAddress(false, i, k); });
+        add(QStringLiteral("txtFAddr%1").arg(i + 1), [this, i](QKeyEvent *k) { return onAddress(true, i, k); });
+        add(QStringLiteral("txtTAddr%1").arg(i + 1), [this, i](QKeyEvent *k) { return onAddress(false, i, k); });
     }
-    if (m_traits.road.contentsFirst) {
-        const Road contents = contentsFirstSteps();
-        r.insert(r.end(), contents.begin(), contents.end());
-    } else {
-        if (m_scale) add(QStringLiteral("txtWeight"), [this](QKeyEvent *k) { return onScaleWeight(k); });
-        else add(QStringLiteral("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
-        add(QStringLiteral("cboType"), [this](QKeyEvent *k) {
-            if (isEnter(k)) typeEnter();
-            else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0) typeUp();
-            else return false;
-            return true;
-        });
-        if (fraNonDocument) {
-            for (int i = 0; i < 3; ++i)
-                add(QStringLiteral("txtContain%1").arg(i + 1), [this, i](QKeyEvent *k) { return onContain(i, k); });
-            add(QStringLiteral("txtContainValue"), [this](QKeyEvent *k) { return onContainValue(k); });
-        }
+    if (m_scale) add(QStringLiteral("txtWeight"), [this](QKeyEvent *k) { return onScaleWeight(k); });
+    else add(QStringLiteral("txtWeight"), [this](QKeyEvent *k) { return onWeight(k); });
+    add(QStringLiteral("cboType"), [this](QKeyEvent *k) {
+        if (isEnter(k)) typeEnter();
+        else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0) typeUp();
+        else return false;
+        return true;
+    });
+    if (fraNonDocument) {
+        for (int i = 0; i < 3; ++i)
+            add(QStringLiteral("txtContain%1").arg(i + 1), [this, i](QKeyEvent *k) { return onContain(i, k); });
+        add(QStringLiteral("txtContainValue"), [this](QKeyEvent *k) { return onContainValue(k); });
     }
     add(QStringLiteral("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); });
     add(QStringLiteral("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); });
@@ -116,22 +123,39 @@ QWidget *BookingForm::roadControl(const QString &name) const
     return w;
 }
 
+// Each step's control takes its keys; a step or a target naming a control the screen
+// does not have stops the construction instead of sending the focus elsewhere later.
 void BookingForm::useRoad(const Road &road)
 {
-    for (const RoadStep &s : road) onKey(roadControl(s.name), s.keys);
+    for (const RoadStep &s : road) {
+        QWidget *control = roadControl(s.name);
+        for (const QString &target : {s.next, s.back, s.otherNext})
+            if (!target.isEmpty()) roadControl(target);
+        onKey(control, s.keys);
+        RoadStep &wired = roadStep(m_road, s.name);
+        wired.next = s.next;
+        wired.back = s.back;
+        wired.otherNext = s.otherNext;
+    }
 }
 
-// Every control the road's points and field lists name must be on the screen: a
-// misspelt name stops the screen's construction instead of sending the focus elsewhere.
-void BookingForm::checkRoadNames() const
+const RoadStep *BookingForm::wiredStep(const QString &name) const
 {
-    const CounterRoadPoints &p = m_traits.road;
-    QStringList names{p.afterBranch,    p.beforeCityCode,  p.afterCity, p.afterAccountCity, p.afterMode,
-                      p.afterAccountMode, p.beforeConsignor, p.afterParty, p.afterNewParty,  p.afterAddresses,
-                      p.beforeType,     p.afterPieces};
-    names += p.accountFields + p.nonAccountFields;
-    for (const QString &name : names)
-        if (!name.isEmpty()) roadControl(name);
+    const auto s = std::find_if(m_road.begin(), m_road.end(), [&name](const RoadStep &r) { return r.name == name; });
+    return s == m_road.end() ? nullptr : &*s;
+}
+
+QWidget *BookingForm::nextOf(const QString &step, QWidget *fallback, bool other) const
+{
+    const RoadStep *s = wiredStep(step);
+    const QString name = !s ? QString() : other ? s->otherNext : s->next;
+    return name.isEmpty() ? fallback : roadControl(name);
+}
+
+QWidget *BookingForm::backOf(const QString &step, QWidget *fallback) const
+{
+    const RoadStep *s = wiredStep(step);
+    return !s || s->back.isEmpty() ? fallback : roadControl(s->back);
 }
 
 }  // namespace booking

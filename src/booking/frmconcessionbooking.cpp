@@ -12,6 +12,7 @@
 #include "booking/senderblock.h"
 #include "booking/seriesbymode.h"
 #include "booking/volumetricblock.h"
+#include "common/check.h"
 #include "common/message.h"
 #include "common/partycopy.h"
 #include "data/database.h"
@@ -104,20 +105,10 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         if (d.name == u"cboDeliveryType") d.resetIndex = -1;  // asked only when the pincode needs it
         if (d.name == u"cboDeliveryType" || d.name == u"txtMFDest") d.ownEscape = true;  // Esc goes to Exit
     }
-    CounterRoadPoints &r = t.road;
-    r.afterBranch = r.beforeCityCode = QStringLiteral("cboBookingType");
-    r.afterMode = QStringLiteral("cboPayment");
-    r.afterAccountMode = postal.name;
-    r.afterCity = QStringLiteral("txtMobileNo");
-    r.afterAccountCity = party.name;
-    r.afterParty = QStringLiteral("txtTAddr5");
-    r.afterNewParty = QStringLiteral("txtEmpCode");
-    r.afterAddresses = QStringLiteral("cboCCare");
+    CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
-    r.lineByLine = r.regionOfCity = r.unknownPartyClears = r.contentsFirst = true;
-    r.beforeType = QStringLiteral("cboCCare");
-    r.afterPieces = QStringLiteral("cboVol");
+    r.regionOfCity = r.unknownPartyClears = true;
     return t;
 }
 
@@ -235,12 +226,39 @@ void ConcessionBookingWindow::info(const QString &text, const QString &title)
     ui::showMessage(text, title, ui::Icon::Information);
 }
 
-// The counter road, the screen's own keys on two of its controls (cash bulk, the
-// manifest close keys) and the handlers of the screen's own controls and charge strip.
+// The counter road with the screen's order: the booking type after the branch, the
+// payment after the mode, the sender's mobile after the city (the party code for "Acct.
+// Party"), the addresses line by line, the contents before the weight; the screen's own
+// keys on two of its controls (cash bulk, the manifest close keys) and the handlers of
+// the screen's own controls and charge strip.
+Road ConcessionBookingWindow::concessionRoad()
+{
+    Road road = ui::withAfter(counterRoad(), QStringLiteral("cboBranch"),
+                              RoadStep{QStringLiteral("cboBookingType"),
+                                       [this](QKeyEvent *k) { return isEnter(k) && bookingTypeEnter(); }});
+    road = replacedSteps(std::move(road), lineByLineSteps());
+    const Road contents = contentsFirstSteps();
+    QStringList charged;
+    for (const RoadStep &s : contents) charged << s.name;
+    road = ui::withAfter(ui::without(std::move(road), charged), QStringLiteral("txtTAddr5"), contents);
+    const auto to = [&road](const char *step, const char *next, const char *other = "") {
+        roadStep(road, QLatin1String(step)).next = QLatin1String(next);
+        roadStep(road, QLatin1String(step)).otherNext = QLatin1String(other);
+    };
+    to("cboBranch", "cboBookingType");
+    to("cboChoice", "cboPayment", "txtPostalCode");
+    to("txtDestinationCode", "txtMobileNo", "txtPartyCode");
+    to("txtPartyCode", "txtTAddr5", "txtEmpCode");
+    to("txtTAddr4", "cboCCare");
+    to("txtPieces", "cboVol");
+    roadStep(road, QStringLiteral("txtDestinationCode")).back = QStringLiteral("cboBookingType");
+    roadStep(road, QStringLiteral("cboType")).back = QStringLiteral("cboCCare");
+    return road;
+}
+
 void ConcessionBookingWindow::registerKeys()
 {
-    useCounterRoad();
-    onKey(combo(QStringLiteral("cboBookingType")), [this](QKeyEvent *k) { return isEnter(k) && bookingTypeEnter(); });
+    useCounterRoad(concessionRoad());
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (isEnter(k)) return otherBranchPaid();
         if (k->key() != Qt::Key_F5) return false;
@@ -385,7 +403,9 @@ ConcessionEntry ConcessionBookingWindow::concessionEntry() const
 
 const SaveResult &ConcessionBookingWindow::storeEntry()
 {
-    m_concessionSaved = saveConcessionBooking(concessionEntry(), ConcessionContext::fromSession());
+    ConcessionContext context = ConcessionContext::fromSession();
+    context.workBranch = m_workBranch;
+    m_concessionSaved = saveConcessionBooking(concessionEntry(), context);
     return m_concessionSaved;
 }
 
@@ -420,20 +440,14 @@ QWidget *ConcessionBookingWindow::nextEntryField() const
     return m_cashBulk ? static_cast<QWidget *>(edit(QStringLiteral("txtPostalCode"))) : combo(QStringLiteral("cboChoice"));
 }
 
-// The cash bulk hint follows the mode box; the amounts wait for the weight.
+// Focus only (keys go through the controls' routers): the cash bulk hint follows the
+// mode box; the amounts wait for the weight.
 bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == combo(QStringLiteral("cboChoice")) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool shown = event->type() == QEvent::FocusIn || m_cashBulk;
         label(QStringLiteral("lblCashBulk"))->setVisible(shown);
         chkCashBulk->setVisible(shown);
-    }
-    // The F1 pincode search narrows at each digit (or F1, Backspace, Delete) released.
-    if (watched == e("txtPostalCode") && event->type() == QEvent::KeyRelease && m_pincodeList) {
-        const auto *k = static_cast<QKeyEvent *>(event);
-        const int key = k->key();
-        if (key == Qt::Key_F1 || key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= Qt::Key_0 && key <= Qt::Key_9))
-            fillPincodesFromCopy();
     }
     // A box taking the focus (not a window coming back): the amounts wait for the weight;
     // consignor line 2 shows the company's city.
@@ -447,7 +461,7 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
     if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
     if (lblSMSStatus && watched == m_to->line(4) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         lblSMSStatus->setVisible(event->type() == QEvent::FocusIn);
-    return BookingForm::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace booking

@@ -38,6 +38,8 @@ public:
     static BookingTraits concessionTraits();
 
     ConcessionEntry concessionEntry() const;
+    // The payment link of the last UPI slip (the branch's link filled for its number and total).
+    const QString &paymentLink() const { return m_paymentLink; }
     void ResetEntry() override;
     void save() override;
 
@@ -51,6 +53,7 @@ protected:
 
 private:
     static void info(const QString &text, const QString &title = {});
+    Road concessionRoad();
     void registerKeys();
     void cacheMasters();
     void buildCashBulk();
@@ -86,6 +89,7 @@ private:
     void toDistrictOrSave();
     void buildPincodeSearch();
     bool onPincodeSearchKey(QKeyEvent *k);
+    bool narrowPincodes(QLineEdit *box, QKeyEvent *k);
     void fillPincodesFromCopy();
     void searchPincodes();
 
@@ -93,6 +97,7 @@ private:
     QLabel *lblSMSStatus = nullptr;  // "Enter Mobile No." while the consignee's mobile has the focus
     int m_smsCity = 0;  // the destination asks for the consignee's mobile (the last save's finding)
     double m_minPackingCharge = 0;  // the packing's minimum at the packing box's last Enter
+    QString m_paymentLink;  // paymentLink()
     QString m_upiSlipFor;  // "number|total" of the UPI slip printed last (not printed twice)
     ConcessionRun m_run;
     ConcessionPrintControls *m_prints = nullptr;
@@ -101,7 +106,7 @@ private:
     QString m_lastMobileNo, m_lastGstId;  // the sender of the last weighed booking
     QPushButton *cmdPincodeSearch = nullptr;
     QListWidget *lstPinCode = nullptr;
-    bool m_pincodeList = false;  // F1 in the pincode box: its key releases list the copy's pincodes
+    bool m_pincodeList = false;  // F1 in the pincode box: its digits list the copy's pincodes
     std::optional<common::MasterCopy> m_pincodeCopy;  // the pincode copy as last read
     QString m_pincodeCopyPath;
     QDateTime m_pincodeCopyTime;

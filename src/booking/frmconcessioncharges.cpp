@@ -33,7 +33,7 @@ void ConcessionBookingWindow::priceWeight(double weight)
     charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
                              e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
                              e("txtPostalCode")->text(), QString(), charges::fieldValue(txtContainValue->text()),
-                             QDateTime(QDate::currentDate(), QTime(0, 0)), session().gstrWorkBranchCode};
+                             QDateTime(QDate::currentDate(), QTime(0, 0)), m_workBranch};
     try {
         in.rateType = charges::rateTypeFor(gcnMain(), in.mode, in.documentType, in.containValue);
         in.bookingDate = db::serverNow(gcnMain());
@@ -254,9 +254,9 @@ bool ConcessionBookingWindow::amountEntered(QKeyEvent *k)
 // False when it did not print (a branch without a link has no slip: true).
 bool ConcessionBookingWindow::printUpiSlip(double total)
 {
-    Session &s = session();
+    const Session &s = session();
     if (s.gstrPaymentLink2.trimmed().isEmpty()) return true;
-    s.gstrPaymentLink = fillPaymentLink(s.gstrPaymentLink2, s.gstrRegionCode, e("txtConsignNo")->text(), total);
+    m_paymentLink = fillPaymentLink(s.gstrPaymentLink2, s.gstrRegionCode, e("txtConsignNo")->text(), total);
     UpiSlip slip;
     slip.payment = combo(QStringLiteral("cboPayment"))->currentText();
     slip.from1 = m_from->text(0);
@@ -264,7 +264,7 @@ bool ConcessionBookingWindow::printUpiSlip(double total)
     slip.to1 = m_to->text(0);
     slip.consignNo = e("txtConsignNo")->text();
     slip.total = total;
-    slip.link = s.gstrPaymentLink;
+    slip.link = m_paymentLink;
     try {
         slip.bookingDate = db::serverNow(gcnMain()).date();
         takeSlipSession(slip, gcnMain());

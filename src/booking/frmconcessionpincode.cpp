@@ -57,8 +57,10 @@ void ConcessionBookingWindow::buildPincodeSearch()
         focus(e("txtPostalCode"));
         return true;
     });
-    box->installEventFilter(this);  // the key releases of the F1 search
-    onKeyBefore(box, [this](QKeyEvent *k) { return onPincodeSearchKey(k); });
+    onKeyBefore(box, [this, box](QKeyEvent *k) {
+        const bool taken = onPincodeSearchKey(k);
+        return narrowPincodes(box, k) || taken;
+    });
     // A pincode taken from the pick ends the F1 search.
     onKeyBefore(m_areas->pickGrid(), [this](QKeyEvent *k) {
         if (isEnter(k)) m_pincodeList = false;
@@ -85,7 +87,20 @@ bool ConcessionBookingWindow::onPincodeSearchKey(QKeyEvent *k)
     return false;
 }
 
-// A key released in the pincode box while the F1 search runs: the copy's pincodes that
+// While the F1 search runs, F1, a digit, Backspace or Delete (the box takes it first)
+// narrows the pick.
+bool ConcessionBookingWindow::narrowPincodes(QLineEdit *box, QKeyEvent *k)
+{
+    const int key = k->key();
+    if (!m_pincodeList
+        || !(key == Qt::Key_F1 || key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= Qt::Key_0 && key <= Qt::Key_9)))
+        return false;
+    if (key != Qt::Key_F1) static_cast<QObject *>(box)->event(k);
+    fillPincodesFromCopy();
+    return true;
+}
+
+// A key in the pincode box while the F1 search runs: the copy's pincodes that
 // begin with the box's digits, the first 21; fewer than that give the pick the focus,
 // so the operator narrows a longer list by typing on. No copy: nothing happens.
 void ConcessionBookingWindow::fillPincodesFromCopy()

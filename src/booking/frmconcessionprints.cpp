@@ -3,6 +3,7 @@
 #include "booking/bookingform.h"
 #include "booking/concessionsave.h"
 #include "booking/podcontrols.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/database.h"
@@ -122,8 +123,10 @@ ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *new
     // "&Print" gathers the range of the concession bill but prints nothing here.
     connect(cmdCancel, &QPushButton::clicked, this, [this] { closeFrame(fraPrint, cmdExit); });
 
-    for (QObject *o : std::initializer_list<QObject *>{cboSystem, txtReprintConNo, txtPCode, txtSNo, txtENo})
-        o->installEventFilter(this);
+    ui::KeyRouter::install(cboSystem, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) { return systemKey(k->key()); });
+    ui::KeyRouter::install(txtReprintConNo)->onKeys([this](QKeyEvent *k) { return reprintKey(k->key()); });
+    for (QLineEdit *b : {txtPCode, txtSNo, txtENo})
+        ui::KeyRouter::install(b)->onKeys([this, b](QKeyEvent *k) { return rangeKey(b, k->key()); });
 }
 
 QGroupBox *ConcessionPrintControls::frame(const QString &name, const QString &title)
@@ -313,25 +316,18 @@ bool ConcessionPrintControls::rangeKey(QLineEdit *b, int key)
     return true;
 }
 
-bool ConcessionPrintControls::eventFilter(QObject *watched, QEvent *event)
+bool ConcessionPrintControls::systemKey(int key)
 {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (watched == cboSystem) {
-        if (key == Qt::Key_Escape) {
-            cmdPODCancel->setFocus();
-            return true;
-        }
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !cboSystem->currentText().trimmed().isEmpty()) {
-            cmdPodPrint->setEnabled(true);
-            cmdPodPrint->setFocus();
-            return true;
-        }
-        return false;
+    if (key == Qt::Key_Escape) {
+        cmdPODCancel->setFocus();
+        return true;
     }
-    if (watched == txtReprintConNo) return reprintKey(key);
-    if (auto *e = qobject_cast<QLineEdit *>(watched); e && e->parentWidget() == fraPrint) return rangeKey(e, key);
-    return QObject::eventFilter(watched, event);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !cboSystem->currentText().trimmed().isEmpty()) {
+        cmdPodPrint->setEnabled(true);
+        cmdPodPrint->setFocus();
+        return true;
+    }
+    return false;
 }
 
 // ---- The prints of a stored booking ------------------------------------------------------------
@@ -352,6 +348,7 @@ SaveValues ConcessionPrintControls::saveValuesOf(const ConcessionResult &r, qint
     v.mdblConcessionFirstNo = static_cast<double>(runFirst);
     v.mdblConcessionLastNo = static_cast<double>(runLast);
     v.sortingCode = sortingCode;
+    v.workBranch = r.workBranch;
     return v;
 }
 

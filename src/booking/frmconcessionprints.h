@@ -47,7 +47,7 @@ private:
     void reprint();
     void rangeOpen();
     bool rangeKey(QLineEdit *box, int key);
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool systemKey(int key);
     void failed(const QString &what) const;
 
     QWidget *m_form;

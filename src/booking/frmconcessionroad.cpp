@@ -160,7 +160,7 @@ bool ConcessionBookingWindow::bookingTypeEnter()
         QComboBox *choice = combo(QStringLiteral("cboChoice"));
         choice->clear();
         for (const char *m = t.modes; *m; ++m) {
-            if (*m == 'P' && s.gblnRightPaid && s.gstrWorkBranchCode == s.gstrBranchCode) choice->addItem(charges::kPaid);
+            if (*m == 'P' && s.gblnRightPaid && m_workBranch == s.gstrBranchCode) choice->addItem(charges::kPaid);
             if ((*m == 'A' && s.gblnRightAccountParty) || *m == 'a') choice->addItem(charges::kAcctParty);
             if (*m == 'I' && s.gblnRightIoc) choice->addItem(charges::kIoc);
         }
@@ -181,7 +181,7 @@ bool ConcessionBookingWindow::otherBranchPaid()
     if (e("txtConsignNo")->text().trimmed().isEmpty()) return false;  // the number is asked first
     label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     const Session &s = session();
-    if (mode() != charges::kPaid || s.gstrBranchCode == s.gstrWorkBranchCode) return false;
+    if (mode() != charges::kPaid || s.gstrBranchCode == m_workBranch) return false;
     info(QStringLiteral("Other Branch Cash Booking is Not Allowed. Select Correct Branch"));
     focus(combo(QStringLiteral("cboBranch")));
     return true;

@@ -1,12 +1,14 @@
 #include "booking/frminvbookingweight.h"
 
 #include "booking/cashnotes.h"
+#include "booking/charges.h"
 #include "booking/frminvbooking.h"
 #include "booking/lookups.h"
 #include "booking/noteprints.h"
 #include "booking/pickers.h"
 #include "booking/scalesave.h"
 #include "booking/tariffs.h"
+#include "common/check.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -83,9 +85,6 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
     paid.ownEscape = true;  // Esc leaves the focus in the box
     t.fields << bType << paid;
-    t.road.afterBranch = bType.name;
-    t.road.afterMode = t.road.beforeConsignor = paid.name;
-    t.road.paidRate = [](const QString &cityCode, double weight) { return GetCityRateAmount(gcnMain(), cityCode, weight); };
     t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); }),
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                 {QString(), printOf<NotePrintData>([](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); }),
@@ -94,21 +93,40 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     return t;
 }
 
+// The counter road with the B type after the branch and the paying party's code after
+// the mode (its list beside it); Up from consignor line 1 goes back to the party code.
 CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : BookingForm(cityRateTraits(), parent)
 {
-    useCounterRoad();
-    combo(QStringLiteral("cboBType"))->addItems({QStringLiteral("Bulk"), kSingle});
-    m_city->cityRateOnly = true;
-    label(QStringLiteral("lblname"))->setText(QStringLiteral("--"));  // until a party is first taken
     lstPaidCode = new QListWidget(this);
     lstPaidCode->setObjectName(QStringLiteral("lstPaidCode"));
     lstPaidCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lstPaidCode->resize(420, 140);
     lstPaidCode->hide();
-    onKey(combo(QStringLiteral("cboBType")), [this](QKeyEvent *k) { return onBType(k); });
-    onKey(e("txtPaidCode"), [this](QKeyEvent *k) { return onPaidCode(k); });
-    onKey(lstPaidCode, [this](QKeyEvent *k) { return onPaidList(k); });
+    const QString bType = QStringLiteral("cboBType"), paid = QStringLiteral("txtPaidCode");
+    Road road = ui::withAfter(counterRoad(), QStringLiteral("cboBranch"),
+                              RoadStep{bType, [this](QKeyEvent *k) { return onBType(k); }});
+    road = ui::withAfter(std::move(road), QStringLiteral("cboChoice"),
+                         Road{{paid, [this](QKeyEvent *k) { return onPaidCode(k); }},
+                              {lstPaidCode->objectName(), [this](QKeyEvent *k) { return onPaidList(k); }}});
+    roadStep(road, QStringLiteral("cboBranch")).next = bType;
+    roadStep(road, QStringLiteral("cboChoice")).next = paid;
+    roadStep(road, QStringLiteral("txtFAddr1")).back = paid;
+    useCounterRoad(road);
+    combo(QStringLiteral("cboBType"))->addItems({QStringLiteral("Bulk"), kSingle});
+    m_city->cityRateOnly = true;
+    label(QStringLiteral("lblname"))->setText(QStringLiteral("--"));  // until a party is first taken
     connect(e("txtPaidCode"), &QLineEdit::textEdited, this, &CityInvBookingWeightWindow::refillPaidList);
+}
+
+void CityInvBookingWeightWindow::priceWeight(double weight)
+{
+    if (mode() != QLatin1String("Paid")) {
+        BookingForm::priceWeight(weight);
+        return;
+    }
+    QLineEdit *amount = e("txtAmount");
+    amount->setText(shortNumber(GetCityRateAmount(gcnMain(), e("txtDestinationCode")->text().trimmed(), weight)));
+    mdblMinimumRate = charges::fieldValue(amount->text());
 }
 
 void CityInvBookingWeightWindow::EnableEntryFields(bool enabled)

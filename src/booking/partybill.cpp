@@ -36,7 +36,8 @@ void addTax(PartyBill &b, const db::proc::GstSplit &s)
 
 }  // namespace
 
-PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax)
+PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax,
+                        const QString &workBranch)
 {
     const Session &s = session();
     PartyBill b;
@@ -44,7 +45,7 @@ PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const Q
     b.companyName = s.gstrCompanyName;
     b.companyGstId = s.gstrCompanyGstId;
     b.operatorName = s.gstrOperatorName;
-    b.branchCode = s.gstrWorkBranchCode;
+    b.branchCode = workBranch.isEmpty() ? s.gstrWorkBranchCode : workBranch;
     b.font = s.gstrFontCondensed2.isEmpty() ? QStringLiteral("Draft 12Cpi") : s.gstrFontCondensed2;
     b.margin = s.gstrNoteMargin;
     b.cashConditionsPrint = s.gblnCashConditionsPrint;
@@ -166,11 +167,12 @@ void putTaxTotals(print::Lines &p, double igst, double cgst, double sgst, int la
     p.bold(false);
 }
 
-bool printConcessionBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax)
+bool printConcessionBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax,
+                         const QString &workBranch)
 {
     PartyBill bill;
     try {
-        bill = readPartyBill(main, startNo, endNo, partyCode, gtaTax);
+        bill = readPartyBill(main, startNo, endNo, partyCode, gtaTax, workBranch);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message() + QStringLiteral("    "), session().gstrCompanyName, ui::Icon::Critical);
         return false;

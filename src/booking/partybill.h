@@ -36,9 +36,10 @@ struct PartyBill {
 };
 
 // Reads the live "Concession" rows of the party between the two numbers (in number
-// order) and taxes them. `gtaTax`: the save's GTA mark of the booking just stored.
-// Errors reach the caller.
-PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax);
+// order) and taxes them. `gtaTax`: the save's GTA mark of the booking just stored;
+// `workBranch`: the branch booked for (empty: the session's). Errors reach the caller.
+PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax,
+                        const QString &workBranch = {});
 print::LineDocument partyBillLayout(const PartyBill &b);
 // The bold tax lines of a run's totals: the IGST line when its total is not 0, the CGST
 // and SGST line when either is; with none, the line of the last lookup's kind.
@@ -47,6 +48,7 @@ void putTaxTotals(print::Lines &p, double igst, double cgst, double sgst, int la
 // PrintConcessionBill: reads, lays out and prints on the cash printer "WeP LQ DSI 5235
 // CASH" (else the current one), form ZVN6. A database failure is shown like a printer
 // failure, with the failure's text; false when nothing printed.
-bool printConcessionBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax);
+bool printConcessionBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax,
+                         const QString &workBranch = {});
 
 }  // namespace booking

@@ -2,6 +2,7 @@
 #include "common/check.h"
 #include "common/message.h"
 #include "print/printjob.h"
+#include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "windowroad.h"
@@ -155,6 +156,27 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
+    // The branch chosen is the entry's, never the session's: the work branch the login
+    // gave stays for the other screens.
+    void branchChosen_data() { testsupport::addEngineColumn(); }
+    void branchChosen()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        InvBookingWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.workBranch(), QStringLiteral("MO"));
+        const QString failed = runRoad(&w, messages, steps("type 50101000;focus cboBranch;key Down;key Return;"
+                                                           "focus txtDestinationCode"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(w.workBranch(), QStringLiteral("EKM"));
+        QCOMPARE(session().gstrWorkBranchCode, QStringLiteral("MO"));
+    }
+
     // A road naming a control the screen does not have stops the screen's construction,
     // whether the name is a point of the road or a line edit its handlers take.
     void misspeltControl_data()
@@ -173,15 +195,19 @@ private slots:
         testsupport::setUpBookingSession(server);
         ui::MessageCapture messages;
         BookingTraits t = InvBookingWindow::counterTraits();
-        if (point == QLatin1String("afterCity")) t.road.afterCity = QStringLiteral("txtPostalCod");
         if (point == QLatin1String("accountFields")) t.road.accountFields = {QStringLiteral("txtEmpCod")};
         if (point == QLatin1String("field"))  // the weight box renamed: the road's handler names the old one
             for (FieldDef &f : t.fields)
                 if (f.name == QLatin1String("txtWeight")) f.name = QStringLiteral("txtWeigth");
         struct Screen : BookingForm {
-            explicit Screen(BookingTraits t) : BookingForm(std::move(t)) { useCounterRoad(); }
+            Screen(BookingTraits t, bool misspeltTarget) : BookingForm(std::move(t))
+            {
+                Road road = counterRoad();
+                if (misspeltTarget) roadStep(road, QStringLiteral("txtDestinationCode")).next = QStringLiteral("txtPostalCod");
+                useCounterRoad(road);
+            }
         };
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, Screen{t});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, (Screen{t, point == QLatin1String("afterCity")}));
     }
 };
 

@@ -192,7 +192,7 @@ private slots:
         QString failed = testsupport::runRoad(screen.w.get(), screen.messages, concessionToMode());
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         screen.w->findChild<QLabel *>(QStringLiteral("lblCost"))->setText(QStringLiteral("40.00"));
-        session().gstrWorkBranchCode = QStringLiteral("TV");
+        session().gstrBranchCode = QStringLiteral("TV");  // the entry's branch (MO) is now another branch
         failed = testsupport::runRoad(screen.w.get(), screen.messages,
                                       steps("key Return;message Other Branch Cash Booking is Not Allowed. Select Correct Branch;"
                                             "focus cboBranch;text lblCost=0;text cboChoice=Paid"));

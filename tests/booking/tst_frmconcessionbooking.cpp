@@ -270,7 +270,7 @@ private slots:
         screen.open();
         auto &[messages, capture, w] = screen;
         bookDocumentToKottayam(true, true);
-        QCOMPARE(session().gstrPaymentLink, QStringLiteral("pay?id=RWK50101000&amt=40"));
+        QCOMPARE(w.paymentLink(), QStringLiteral("pay?id=RWK50101000&amt=40"));
         QCOMPARE(capture.jobs.size(), 1);
         QVERIFY(capture.jobs.at(0).request.documentName.startsWith(QLatin1String("UPI Slip RWK50101000")));
         capture.jobs.clear();
