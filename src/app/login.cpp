@@ -170,7 +170,7 @@ OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QS
                                      QStringLiteral("SELECT PAYMENT_LINK FROM TBL_BRANCH_GATEWAY_DET "
                                                     "WHERE BRANCHCODE = ? AND SUB_BRANCH = ? AND ACTIVE_STATUS = 1"),
                                      {s.gstrCentreBranchCode.trimmed(), s.gstrCentreCode.trimmed()});
-    s.gstrPaymentLink = s.gstrPaymentLink2 = link.toString();
+    s.gstrPaymentLink2 = link.toString();
     LoadUserRights(s, cn);
     registerPaperForms();
     r.ok = true;

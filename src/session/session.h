@@ -95,7 +95,6 @@ struct Session {
     QString gstrCentreBranchCode;
     QString gstrServiceTaxNo;
     QString gstrHubCode;
-    QString gstrPaymentLink;
     QString gstrPaymentLink2;
 
     // Rights.

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(s.gstrWorkBranchCode, QStringLiteral("MO"));
         QCOMPARE(s.gstrHubCode, QStringLiteral("COK"));
         QVERIFY(s.gblnPartyCorrectionAllowed);
-        QVERIFY(s.gstrPaymentLink.isEmpty());  // no gateway row for MOCC1
+        QVERIFY(s.gstrPaymentLink2.isEmpty());  // no gateway row for MOCC1
         QCOMPARE(s.gstrUserCategory, QStringLiteral("Super Administrator"));
         QVERIFY(s.gblnRightManifestEdit);
 
@@ -147,8 +147,7 @@ private slots:
         ok = app::okStep(s, cn, QStringLiteral("ADMIN"), QStringLiteral("admin123"), true, r.centres.at(0));
         QVERIFY(ok.ok);
         QCOMPARE(s.gstrOfficeType, QStringLiteral("BRANCH"));
-        QVERIFY(s.gstrPaymentLink.contains(QLatin1String("#CONNO#")));
-        QCOMPARE(s.gstrPaymentLink2, s.gstrPaymentLink);
+        QVERIFY(s.gstrPaymentLink2.contains(QLatin1String("#CONNO#")));
 
         // Settings file's branch in other letter case: refused (exact comparison).
         resetSession();
@@ -181,7 +180,7 @@ private slots:
         QCOMPARE(s.gstrWorkBranchCode, QStringLiteral("EKM"));
         QCOMPARE(s.gstrWorkBranchName, QStringLiteral("Ernakulam North"));
         QVERIFY(s.gstrCentreBranchCode.isEmpty());
-        QVERIFY(s.gstrPaymentLink.isEmpty());
+        QVERIFY(s.gstrPaymentLink2.isEmpty());
         QVERIFY(!s.gblnPartyCorrectionAllowed);
         // Rights: Office null denies, lower-case category kept as stored.
         QVERIFY(!s.gblnRightOffice);
