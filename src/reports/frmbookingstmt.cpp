@@ -15,11 +15,11 @@ ReportDeclaration bookingStmtDeclaration()
     d.gridName = QStringLiteral("msgGrid");
     d.previewCaption = QStringLiteral("&View");
     d.previewName = QStringLiteral("cmdView");
-    d.serverDayOnOpen = true;
+    d.openDate = OpenDate::ServerDay;
     d.pickersTakeServerDate = false;
-    d.escapeCloses = false;
     Filter day = makeFilter(FilterKind::FromDate, QStringLiteral("dtpDate"), QStringLiteral("Tran Date"));
     day.dates.closedCheck = true;
+    day.escape = Escape::Exit;
     d.filters = {day};
     d.definition = dailyPaidDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
