@@ -9,18 +9,11 @@ namespace reports {
 
 ReportDeclaration cancelReportDeclaration(const screenargs::Report &report)
 {
-    ReportDeclaration d;
-    d.objectName = QStringLiteral("frmCancelReport");
-    d.windowTitle = QStringLiteral("Invoice Bill - Cancel Report");
-    d.title = report.title.isEmpty() ? d.windowTitle : report.title;
+    ReportDeclaration d = dayScreen(QStringLiteral("frmCancelReport"), QStringLiteral("Invoice Bill - Cancel Report"),
+                                    QStringLiteral("Bk Date"), QStringLiteral("msgCancelReport"), OpenDate::MonthDay);
+    if (!report.title.isEmpty()) d.title = report.title;
     d.titleName = QStringLiteral("lblCaption");
-    d.gridName = QStringLiteral("msgCancelReport");
-    d.previewCaption = QStringLiteral("&View");
-    d.previewName = QStringLiteral("cmdView");
-    d.openDate = OpenDate::MonthDay;
-    d.pickersTakeServerDate = false;
-    Filter day = makeFilter(FilterKind::FromDate, QStringLiteral("dtpDate"), QStringLiteral("Bk Date"));
-    day.dates.intoMonth = day.dates.stayWhenMoved = true;
+    d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Branch"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();
@@ -35,7 +28,7 @@ ReportDeclaration cancelReportDeclaration(const screenargs::Report &report)
     branch.clearFirst = true;
     branch.required = {When::BranchMode, When::BranchMode};
     branch.requiredText = QStringLiteral("Select Branch Code");
-    d.filters = {day, branch};
+    d.filters << branch;
     d.definition = cancelDefinition();
     d.progress = true;
     d.read = [individual = report.scope == screenargs::Scope::Individual](QSqlDatabase cn, const FilterValues &v) {

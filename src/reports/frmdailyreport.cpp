@@ -8,20 +8,11 @@
 namespace reports {
 
 namespace {
-// A day report's screen: "Tran Date", the View button, the grid "msgGrid".
+// A day report's screen: "Tran Date" (Esc: to Exit), the grid "msgGrid".
 ReportDeclaration dayReport(const QString &objectName, const QString &title, OpenDate openDate)
 {
-    ReportDeclaration d;
-    d.objectName = objectName;
-    d.windowTitle = d.title = title;
-    d.gridName = QStringLiteral("msgGrid");
-    d.previewCaption = QStringLiteral("&View");
-    d.previewName = QStringLiteral("cmdView");
-    d.openDate = openDate;
-    d.pickersTakeServerDate = false;
-    Filter day = makeFilter(FilterKind::FromDate, QStringLiteral("dtpDate"), QStringLiteral("Tran Date"));
-    day.escape = Escape::Exit;
-    d.filters = {day};
+    ReportDeclaration d = dayScreen(objectName, title, QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), openDate);
+    d.filters[0].escape = Escape::Exit;
     return d;
 }
 

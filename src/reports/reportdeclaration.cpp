@@ -19,4 +19,19 @@ bool holds(When when)
     return false;
 }
 
+ReportDeclaration dayScreen(const QString &objectName, const QString &title, const QString &dayCaption,
+                            const QString &gridName, OpenDate openDate)
+{
+    ReportDeclaration d;
+    d.objectName = objectName;
+    d.windowTitle = d.title = title;
+    d.gridName = gridName;
+    d.previewCaption = QStringLiteral("&View");
+    d.previewName = QStringLiteral("cmdView");
+    d.openDate = openDate;
+    d.pickersTakeServerDate = false;
+    d.filters = {makeFilter(FilterKind::FromDate, QStringLiteral("dtpDate"), dayCaption)};
+    return d;
+}
+
 }  // namespace reports

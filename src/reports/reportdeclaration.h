@@ -168,4 +168,9 @@ struct ReportDeclaration {
 // Whether a rule holds for the signed-in session.
 bool holds(When when);
 
+// A screen of one day: the date "dtpDate" under `dayCaption` keeping what was picked,
+// opening on `openDate`; the View button ("cmdView") and the grid named `gridName`.
+ReportDeclaration dayScreen(const QString &objectName, const QString &title, const QString &dayCaption,
+                            const QString &gridName, OpenDate openDate);
+
 }  // namespace reports
