@@ -32,6 +32,7 @@ ReportDeclaration dailyReportDeclaration()
         const Session &s = session();
         return dailyReportBranches(cn, s.gblnHeadOffice, s.gstrUserBranchCode);
     };
+    branch.clearFirst = true;
     branch.required = true;
     branch.requiredText = QStringLiteral("Select Branch Code");
     branch.escape = Escape::Exit;
@@ -40,6 +41,7 @@ ReportDeclaration dailyReportDeclaration()
         const DailyOverallScope sc = scopeOf(v);
         return dailySubBranches(cn, sc.day, sc.branch, !session().gblnHeadOffice && sc.centreLogin(), sc.centre);
     };
+    sub.clearFirst = true;
     sub.required = {When::Always, When::CentreLogin};
     sub.requiredText = QStringLiteral("Select Sub Branch Code");
     sub.escape = Escape::Exit;
@@ -75,6 +77,7 @@ ReportDeclaration hoDailyReportDeclaration()
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return dailyBookedBranches(cn, v.from); };
     branch.emptyText = QStringLiteral("There is No Branch Details");
+    branch.clearFirst = true;
     d.filters << branch;
     d.definition = dailyCumulativeDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
