@@ -169,6 +169,20 @@ QList<QVariantList> dailyOverallGridRows(const DailyOverall &r)
     return rows;
 }
 
+QStringList dailyReportBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch)
+{
+    QString sql = QStringLiteral("SELECT BranchCode FROM RWKAdminConfig.BranchMaster");
+    QVariantList values;
+    if (!headOffice) {
+        sql += QStringLiteral(" WHERE BranchCode = ?");
+        values << userBranch;
+    }
+    QStringList out;
+    QSqlQuery q = db::exec(cn, sql + QStringLiteral(" ORDER BY MainBranch DESC, BranchCode"), values);
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
 QStringList dailyBookedBranches(QSqlDatabase cn, const QDate &day)
 {
     QStringList out;

@@ -1,187 +1,159 @@
 #include "reports/frmbookingreport.h"
 
-#include "common/gridexport.h"
-#include "common/message.h"
 #include "reports/frmpagewiseprint.h"
 #include "session/session.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
-#include <QPushButton>
 
 namespace reports {
 
-BookingReportWindow::BookingReportWindow(const screenargs::Statement &statement, QWidget *parent)
-    : ReportWindow(parent, QStringLiteral("frmBookingReport"))
+StatementFilter statementFilterOf(const FilterValues &v, const screenargs::Statement &statement)
 {
-    m_statement = statement;
-    if (!statement.title.isEmpty()) lblTitle->setText(statement.title);
-    cboBranch = makeList(QStringLiteral("cboBranch"));
-    cboSubBranch = makeList(QStringLiteral("cboSubBranch"));
-    cboBMode = makeList(QStringLiteral("cboBMode"));
-    cboPayment = makeList(QStringLiteral("cboPayment"));
-    cboRate = makeList(QStringLiteral("cboRate"));
-    layoutScreen({{QStringLiteral("From BK Date"), dtpFromDate},
-                  {QStringLiteral("To BK Date"), dtpToDate},
-                  {QStringLiteral("Branch Code"), cboBranch},
-                  {QStringLiteral("Sub Branch"), cboSubBranch},
-                  {QStringLiteral("Booking Mode"), cboBMode},
-                  {QStringLiteral("Payment"), cboPayment},
-                  {QStringLiteral("Rate Type"), cboRate}},
-                 {cmdPreview, cmdPrint, cmdReprint, cmdExcel, cmdExit});
-    const bool ho = session().gblnHeadOffice;
-    cmdExcel->setVisible(ho);
-    cmdExcel->setEnabled(ho);
-    connect(cmdPreview, &QPushButton::clicked, this, &BookingReportWindow::cmdPreview_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &BookingReportWindow::cmdPrint_Click);
-    connect(cmdReprint, &QPushButton::clicked, this, &BookingReportWindow::cmdReprint_Click);
-    connect(cmdExcel, &QPushButton::clicked, this, &BookingReportWindow::cmdExcel_Click);
-}
-
-StatementFilter BookingReportWindow::filter() const
-{
-    StatementFilter f = baseFilter();
-    f.branch = trimmed(cboBranch);
-    f.subBranch = trimmed(cboSubBranch);
-    f.bookingMode = trimmed(cboBMode);
-    f.payment = trimmed(cboPayment);
-    f.rate = trimmed(cboRate);
+    const Session &s = session();
+    StatementFilter f;
+    f.mode = screenargs::text(statement.mode);
+    f.from = v.from;
+    f.to = v.to;
+    f.headOffice = s.gblnHeadOffice;
+    f.userBranch = s.gstrUserBranchCode;
+    f.loginBranch = s.gstrBranchCode;
+    f.officeType = s.gstrOfficeType;
+    f.centre = s.gstrCentreCode;
     return f;
 }
 
-bool BookingReportWindow::onEnter(QWidget *control)
+ReportDeclaration statementDeclaration(const StatementScreen &screen)
 {
-    if (control == dtpFromDate) {
-        moveFromDateIntoMonth();
-        dtpToDate->setFocus();
-    } else if (control == dtpToDate) {
-        toDateEnter();
-    } else if (control == cboBranch) {
-        FillSubBranchList();
-    } else if (control == cboSubBranch) {
-        FillBookingModeList();
-    } else if (control == cboBMode) {
-        FillPaymentTypeList();
-    } else if (control == cboPayment) {
-        FillRateTypeList();
-    } else if (control == cboRate) {
-        cmdPreview->setFocus();
-    } else {
-        return false;
-    }
-    return true;
+    ReportDeclaration d;
+    d.objectName = screen.objectName;
+    d.statement = screen.statement;
+    d.title = d.documentName = screen.statement.title;
+    Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From BK Date"));
+    from.dates.intoMonth = true;
+    Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To BK Date"));
+    to.dates.orderAfterFrom = true;
+    d.filters = {from, to};
+    d.definition = screen.grid;
+    d.progress = true;
+    const auto filterOf = [screen](const FilterValues &v) { return screen.filterOf(v, screen.statement); };
+    d.read = [filterOf, screen](QSqlDatabase cn, const FilterValues &v) {
+        ReportResult r;
+        r.grid = run(cn, screen.grid, screen.query(filterOf(v)), v.progress);
+        r.empty = r.grid.rows.isEmpty();
+        return r;
+    };
+    d.readPrint = [filterOf, screen](QSqlDatabase cn, const FilterValues &v) {
+        const StatementFilter f = filterOf(v);
+        ReportResult r;
+        r.grid = run(cn, statementPrintDefinition(), screen.query(f), v.progress);
+        r.empty = r.grid.rows.isEmpty();
+        r.document = [f, screen, rows = r.grid](const PrintContext &c) {
+            StatementPrint p;
+            p.style = c.style;
+            p.company = c.company;
+            p.workBranchName = c.workBranchName;
+            p.city = c.city;
+            p.titleLine = screen.statement.title + QStringLiteral(" From ") + headingDate(f.from) + QStringLiteral(" To ")
+                          + headingDate(f.to);
+            screen.layout(p, f);
+            p.rows = rows;
+            p.printedAt = c.printedAt;
+            return statementDocument(p);
+        };
+        return r;
+    };
+    d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
+    d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
+    d.printGate = PrintGate::StatementModes;
+    d.paperForm = QStringLiteral("ZVN3");
+    d.commands = {{QStringLiteral("&Reprint"), QStringLiteral("cmdReprint"), [filterOf, screen](ReportScreen &w) {
+                       if (w.printRefused()) return;
+                       if (screen.reprintChecksDates && !w.datesOpen()) return;
+                       PagewisePrintWindow reprint(&w, filterOf(w.values()), w.statement());
+                       reprint.showIfRows();
+                       w.dtpFromDate->setFocus();
+                   }}};
+    return d;
 }
 
-void BookingReportWindow::toDateEnter()
+namespace {
+StatementFilter modeFilter(const FilterValues &v, const screenargs::Statement &statement)
 {
-    if (fixToDateOrder(false)) return;
-    if (!datesOpen(false)) return;
-    const bool ho = session().gblnHeadOffice;
-    if (!fillList(cboBranch, StatementList::Branch, filter(), !ho))
-        return tell(QStringLiteral("There is No Branch Details"), dtpToDate);
-    cboBranch->setFocus();
+    StatementFilter f = statementFilterOf(v, statement);
+    f.branch = v.text(QStringLiteral("cboBranch"));
+    f.subBranch = v.text(QStringLiteral("cboSubBranch"));
+    f.bookingMode = v.text(QStringLiteral("cboBMode"));
+    f.payment = v.text(QStringLiteral("cboPayment"));
+    f.rate = v.text(QStringLiteral("cboRate"));
+    return f;
 }
 
-void BookingReportWindow::FillSubBranchList()
+// A list of the Enter chain, read by its statement list.
+Filter statementList(const QString &name, const QString &caption, StatementList which, const screenargs::Statement &statement,
+                     const QString &emptyText)
 {
-    if (!session().gblnHeadOffice && trimmed(cboBranch).isEmpty())
-        return tell(QStringLiteral("Select Branch"), cboBranch);
-    cboSubBranch->clear();
-    if (fillList(cboSubBranch, StatementList::SubBranch, filter())) cboSubBranch->setFocus();
+    Filter f = makeFilter(FilterKind::List, name, caption);
+    f.editable = true;
+    f.fill = [which, statement](QSqlDatabase cn, const FilterValues &v) {
+        return statementListValues(cn, which, modeFilter(v, statement));
+    };
+    f.emptyText = emptyText;
+    return f;
+}
+}  // namespace
+
+ReportDeclaration bookingReportDeclaration(const screenargs::Statement &statement)
+{
+    ReportDeclaration d = statementDeclaration({QStringLiteral("frmBookingReport"), statement, modeFilter, modeStatementQuery,
+                                                modeStatementDefinition(),
+                                                [](StatementPrint &p, const StatementFilter &f) {
+                                                    p.filterLines = {modeFilterLine(p.style, f.branch)};
+                                                },
+                                                true});
+    d.filters[0].dates.closedOnRead = true;
+    d.filters[1].dates.closedCheck = true;
+    Filter branch = statementList(QStringLiteral("cboBranch"), QStringLiteral("Branch Code"), StatementList::Branch, statement,
+                                  QStringLiteral("There is No Branch Details"));
+    branch.selectFirst = When::BranchMode;
+    branch.required = {When::BranchMode, When::BranchMode};
+    branch.requiredText = QStringLiteral("Select Branch");
+    Filter sub = statementList(QStringLiteral("cboSubBranch"), QStringLiteral("Sub Branch"), StatementList::SubBranch, statement, {});
+    sub.clearFirst = true;
+    sub.required = {When::BranchMode, When::CentreLogin};
+    sub.requiredText = QStringLiteral("Select Sub Branch");
+    Filter mode = statementList(QStringLiteral("cboBMode"), QStringLiteral("Booking Mode"), StatementList::BookingMode, statement,
+                                QStringLiteral("There is No Booking Mode Details"));
+    mode.emptyFocus = QStringLiteral("cboBranch");
+    d.filters << branch << sub << mode
+              << statementList(QStringLiteral("cboPayment"), QStringLiteral("Payment"), StatementList::Payment, statement,
+                               QStringLiteral("There is No Payment Type Details"))
+              << statementList(QStringLiteral("cboRate"), QStringLiteral("Rate Type"), StatementList::Rate, statement,
+                               QStringLiteral("There is No Rate Type Details"));
+    const auto day = [](const QDate &date, const char *format) { return date.toString(QLatin1String(format)); };
+    d.excelFile = [day](const FilterValues &v) {
+        return QStringLiteral("Booking_Details_Rpt_") + day(v.from, "dd-MMM") + QLatin1Char('_') + day(v.to, "dd-MMM");
+    };
+    d.excelHeading = [day](const FilterValues &v) {
+        return std::pair{QStringLiteral("Booking details Report "),
+                         QStringLiteral("Booking From Date ") + day(v.from, "dd-MMM-yyyy") + QStringLiteral(" - ")
+                             + day(v.to, "dd-MMM-yyyy")};
+    };
+    d.excelWhen = When::HeadOffice;
+    d.excelEmpty = true;
+    return d;
 }
 
-void BookingReportWindow::FillBookingModeList()
+BookingReportWindow::BookingReportWindow(const screenargs::Statement &statement, QWidget *parent)
+    : ReportScreen(parent, bookingReportDeclaration(statement))
 {
-    if (!session().gblnHeadOffice && trimmed(cboSubBranch).isEmpty())
-        return tell(QStringLiteral("Select Sub Branch"), cboSubBranch);
-    if (!fillList(cboBMode, StatementList::BookingMode, filter()))
-        return tell(QStringLiteral("There is No Booking Mode Details"), cboBranch);
-    cboBMode->setFocus();
+    cboBranch = list(QStringLiteral("cboBranch"));
+    cboSubBranch = list(QStringLiteral("cboSubBranch"));
+    cboBMode = list(QStringLiteral("cboBMode"));
+    cboPayment = list(QStringLiteral("cboPayment"));
+    cboRate = list(QStringLiteral("cboRate"));
 }
 
-void BookingReportWindow::FillPaymentTypeList()
-{
-    if (!fillList(cboPayment, StatementList::Payment, filter()))
-        return tell(QStringLiteral("There is No Payment Type Details"), cboBMode);
-    cboPayment->setFocus();
-}
-
-void BookingReportWindow::FillRateTypeList()
-{
-    if (!fillList(cboRate, StatementList::Rate, filter()))
-        return tell(QStringLiteral("There is No Rate Type Details"), cboPayment);
-    cboRate->setFocus();
-}
-
-bool BookingReportWindow::subBranchRequired() const
-{
-    const QString type = session().gstrOfficeType;
-    return (type == QLatin1String("COLLECTION CENTRE") || type == QLatin1String("PBO")) && trimmed(cboSubBranch).isEmpty();
-}
-
-void BookingReportWindow::cmdPreview_Click()
-{
-    const bool ho = session().gblnHeadOffice;
-    cmdExcel->setVisible(ho);
-    cmdExcel->setEnabled(ho);
-    if (!ho) {
-        if (trimmed(cboBranch).isEmpty()) return tell(QStringLiteral("Select Branch"), cboBranch);
-        if (subBranchRequired()) return tell(QStringLiteral("Select Sub Branch"), cboSubBranch);
-        if (!datesOpen()) return;
-    }
-    const ReportDefinition def = modeStatementDefinition();
-    const auto data = runReport(def, modeStatementQuery(filter()));
-    if (!data) return;
-    if (data->rows.isEmpty())
-        return tell(QStringLiteral("There is No Records in  ") + dtpFromDate->date().toString(QStringLiteral("dd-MMM-yyyy"))
-                        + QLatin1Char('.'),
-                    dtpFromDate, QStringLiteral("Report Preview"));
-    showGrid(def, *data);
-}
-
-void BookingReportWindow::cmdPrint_Click()
-{
-    if (printRefusedInBranch()) return;
-    if (!session().gblnHeadOffice) {
-        if (trimmed(cboBranch).isEmpty()) return tell(QStringLiteral("Select Branch"), cboBranch);
-        if (!datesOpen()) return;
-        if (subBranchRequired()) return tell(QStringLiteral("Select Sub Branch"), cboSubBranch);
-    }
-    const StatementFilter f = filter();
-    ReportQuery q = modeStatementQuery(f);
-    const auto data = runReport(statementPrintDefinition(), q);
-    if (!data) return;
-    if (data->rows.isEmpty())
-        return tell(QStringLiteral("There is no Record in ") + f.from.toString(QStringLiteral("dd-MMM-yyyy")),
-                    dtpFromDate, QStringLiteral("Print"));
-    StatementPrint p = statementPrintBase();
-    p.titleLine = m_statement.title + QStringLiteral(" From ") + headingDate(f.from) + QStringLiteral(" To ")
-                  + headingDate(f.to);
-    p.filterLines = {modeFilterLine(p.style, f.branch)};
-    p.rows = *data;
-    p.printedAt = serverDateTimeText();
-    printDocument(statementDocument(p), QStringLiteral("ZVN3"), m_statement.title);
-}
-
-void BookingReportWindow::cmdReprint_Click()
-{
-    if (printRefusedInBranch()) return;
-    if (!datesOpen()) return;
-    PagewisePrintWindow reprint(this, filter(), m_statement);
-    reprint.showIfRows();
-    dtpFromDate->setFocus();
-}
-
-void BookingReportWindow::cmdExcel_Click()
-{
-    if (!session().gblnHeadOffice) return;
-    const QDate from = dtpFromDate->date(), to = dtpToDate->date();
-    common::ExportGridToExcel(QStringLiteral("Booking_Details_Rpt_") + from.toString(QStringLiteral("dd-MMM"))
-                                  + QLatin1Char('_') + to.toString(QStringLiteral("dd-MMM")),
-                              grid(), QStringLiteral("Booking details Report "),
-                              QStringLiteral("Booking From Date ") + from.toString(QStringLiteral("dd-MMM-yyyy"))
-                                  + QStringLiteral(" - ") + to.toString(QStringLiteral("dd-MMM-yyyy")));
-}
+StatementFilter BookingReportWindow::filter() const { return modeFilter(values(), statement()); }
 
 }  // namespace reports

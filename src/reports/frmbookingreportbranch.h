@@ -1,13 +1,11 @@
 #pragma once
 
-#include "reports/reportwindow.h"
-
-class QComboBox;
+#include "reports/frmbookingreport.h"
 
 namespace reports {
 
 // frmBookingReportBranch: the account-party statement of one branch (and party).
-class BookingReportBranchWindow : public ReportWindow {
+class BookingReportBranchWindow : public ReportScreen {
     Q_OBJECT
 public:
     // The menu gives the account-party mode, branch by branch; its own title when none is given.
@@ -15,16 +13,8 @@ public:
 
     QComboBox *cboBranchName = nullptr;
     QComboBox *cboPartyCode = nullptr;
-
-    StatementFilter filter() const;
-
-    void cmdPreview_Click();
-    void cmdPrint_Click();
-    void cmdReprint_Click();
-
-protected:
-    bool onEnter(QWidget *control) override;
-    bool onEscape(QWidget *control) override;
 };
+
+ReportDeclaration bookingReportBranchDeclaration(screenargs::Statement statement);
 
 }  // namespace reports

@@ -9,18 +9,10 @@ namespace reports {
 
 ReportDeclaration bookingStmtDeclaration()
 {
-    ReportDeclaration d;
-    d.objectName = QStringLiteral("frmBookingStmt");
-    d.windowTitle = d.title = QStringLiteral("Booking A/c Statement");
-    d.gridName = QStringLiteral("msgGrid");
-    d.previewCaption = QStringLiteral("&View");
-    d.previewName = QStringLiteral("cmdView");
-    d.serverDayOnOpen = true;
-    d.pickersTakeServerDate = false;
-    d.escapeCloses = false;
-    Filter day = makeFilter(FilterKind::FromDate, QStringLiteral("dtpDate"), QStringLiteral("Tran Date"));
-    day.dates.closedCheck = true;
-    d.filters = {day};
+    ReportDeclaration d = dayScreen(QStringLiteral("frmBookingStmt"), QStringLiteral("Booking A/c Statement"),
+                                    QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), OpenDate::ServerDay);
+    d.filters[0].dates.closedCheck = true;
+    d.filters[0].escape = Escape::Exit;
     d.definition = dailyPaidDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();

@@ -41,7 +41,6 @@ CollectionBlocksWindow::CollectionBlocksWindow(Kind kind, const screenargs::Repo
                   {user ? QStringLiteral("Booked Branch") : QStringLiteral("System Name"), cboList},
                   {QString(), runs}},
                  {cmdView, cmdPrint, cmdCalculator, cmdExit});
-    cmdReprint->hide();
     cmdExcel->hide();
     connect(cmdView, &QPushButton::clicked, this, &CollectionBlocksWindow::cmdView_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &CollectionBlocksWindow::cmdPrint_Click);

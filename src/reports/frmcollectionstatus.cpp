@@ -69,7 +69,6 @@ CollectionStatusWindow::CollectionStatusWindow(QWidget *parent)
     static_cast<QBoxLayout *>(layout())->addWidget(fraStock, 1);
     addStaffNameStep(dtpCollectionDate, false, 20);
     fraStock->hide();
-    cmdReprint->hide();
     cmdExcel->hide();
     connect(cmdView, &QPushButton::clicked, this, &CollectionStatusWindow::cmdView_Click);
     connect(cmdDetailView, &QPushButton::clicked, this, &CollectionStatusWindow::cmdDetailView_Click);

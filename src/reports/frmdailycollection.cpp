@@ -56,7 +56,6 @@ DailyCollectionWindow::DailyCollectionWindow(QWidget *parent) : ReportWindow(par
                   {QStringLiteral("User Name"), cboUserName}, {QStringLiteral("System Name"), cboSystem},
                   {QString(), modes}},
                  {cmdShow, cmdPrint, cmdExit});
-    cmdReprint->hide();
     cmdExcel->hide();
     cmdPrint->setEnabled(false);
     connect(cmdShow, &QPushButton::clicked, this, &DailyCollectionWindow::cmdShow_Click);

@@ -1,232 +1,114 @@
 #include "reports/frmdailyreport.h"
 
-#include "common/gridexport.h"
-#include "common/message.h"
-#include "data/database.h"
-#include "data/dberror.h"
 #include "session/session.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
-#include <QPushButton>
-#include <QSqlQuery>
-#include <QTableView>
 
 namespace reports {
 
 namespace {
-void chooseOnly(QComboBox *list) { list->setEditable(false); }
-
-void fill(QComboBox *list, const QStringList &values)
+// A day report's screen: "Tran Date" (Esc: to Exit), the grid "msgGrid".
+ReportDeclaration dayReport(const QString &objectName, const QString &title, OpenDate openDate)
 {
-    list->clear();
-    list->addItems(values);
-    list->setCurrentIndex(-1);
+    ReportDeclaration d = dayScreen(objectName, title, QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), openDate);
+    d.filters[0].escape = Escape::Exit;
+    return d;
+}
+
+DailyOverallScope scopeOf(const FilterValues &v)
+{
+    const Session &s = session();
+    return {v.from, v.text(QStringLiteral("cboBCode")), v.text(QStringLiteral("cboSubBranch")), s.gstrOfficeType, s.gstrCentreCode};
 }
 }  // namespace
 
-DailyReportWindow::DailyReportWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmDailyReport"))
+ReportDeclaration dailyReportDeclaration()
 {
-    setWindowTitle(QStringLiteral("Daily Transaction Report"));
-    lblTitle->setText(QStringLiteral("Daily Transaction Report"));
-    pickersTakeServerDate = false;
+    ReportDeclaration d = dayReport(QStringLiteral("frmDailyReport"), QStringLiteral("Daily Transaction Report"), OpenDate::ServerDay);
+    d.filters[0].dates.closedCheck = true;
+    Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch"));
+    branch.fill = [](QSqlDatabase cn, const FilterValues &) {
+        const Session &s = session();
+        return dailyReportBranches(cn, s.gblnHeadOffice, s.gstrUserBranchCode);
+    };
+    branch.clearFirst = true;
+    branch.required = true;
+    branch.requiredText = QStringLiteral("Select Branch Code");
+    branch.escape = Escape::Exit;
+    Filter sub = makeFilter(FilterKind::List, QStringLiteral("cboSubBranch"), QStringLiteral("Sub Branch"));
+    sub.fill = [](QSqlDatabase cn, const FilterValues &v) {
+        const DailyOverallScope sc = scopeOf(v);
+        return dailySubBranches(cn, sc.day, sc.branch, !session().gblnHeadOffice && sc.centreLogin(), sc.centre);
+    };
+    sub.clearFirst = true;
+    sub.required = {When::Always, When::CentreLogin};
+    sub.requiredText = QStringLiteral("Select Sub Branch Code");
+    sub.escape = Escape::Exit;
+    d.filters << branch << sub;
+    d.definition = dailyOverallDefinition();
+    d.read = [](QSqlDatabase cn, const FilterValues &v) {
+        ReportResult r;
+        r.empty = false;
+        r.grid.rows = dailyOverallGridRows(readDailyOverall(cn, scopeOf(v)));
+        return r;
+    };
+    d.readPrint = [](QSqlDatabase cn, const FilterValues &v) {
+        const DailyOverallScope sc = scopeOf(v);
+        ReportResult r;
+        r.empty = false;
+        r.document = [sc, overall = readDailyOverall(cn, sc, true)](const PrintContext &c) {
+            return dailyOverallDocument({c.style, c.company, c.city, sc.day, sc.branch, c.printedAt, overall});
+        };
+        return r;
+    };
+    d.printGate = PrintGate::HeadOffice;
+    // The head office prints only a day the branch has not closed.
+    d.printRefusal = [](QSqlDatabase cn, const FilterValues &v) {
+        return isClosedDay(cn, v.from, session().gstrUserBranchCode) ? kClosedDayText : QString();
+    };
+    d.paperForm = QStringLiteral("ZVN3");
+    return d;
+}
+
+ReportDeclaration hoDailyReportDeclaration()
+{
+    ReportDeclaration d = dayReport(QStringLiteral("frmHODailyReport"), QStringLiteral("Daily Cumulative Report"), OpenDate::Today);
+    Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"));
+    branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return dailyBookedBranches(cn, v.from); };
+    branch.emptyText = QStringLiteral("There is No Branch Details");
+    branch.clearFirst = true;
+    d.filters << branch;
+    d.definition = dailyCumulativeDefinition();
+    d.read = [](QSqlDatabase cn, const FilterValues &v) {
+        ReportResult r;
+        r.empty = false;
+        r.grid.rows = readDailyCumulative(cn, v.from, v.text(QStringLiteral("cboBranch")));
+        return r;
+    };
+    d.excelFile = [](const FilterValues &v) { return QStringLiteral("Daily_Overall_Rpt_") + v.from.toString(QStringLiteral("dd-MMM")); };
+    d.excelHeading = [](const FilterValues &v) {
+        const QString branch = v.text(QStringLiteral("cboBranch"));
+        return std::pair{QStringLiteral("Daily Overall report as on ") + v.from.toString(QStringLiteral("dd-MMM-yyyy")),
+                         branch.isEmpty() ? QString() : QStringLiteral("Branch:-") + branch};
+    };
+    d.excelEmpty = true;
+    return d;
+}
+
+DailyReportWindow::DailyReportWindow(QWidget *parent) : ReportScreen(parent, dailyReportDeclaration())
+{
     dtpDate = dtpFromDate;
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpToDate->hide();
-    cboBCode = makeList(QStringLiteral("cboBCode"));
-    cboSubBranch = makeList(QStringLiteral("cboSubBranch"));
-    chooseOnly(cboBCode);
-    chooseOnly(cboSubBranch);
+    cboBCode = list(QStringLiteral("cboBCode"));
+    cboSubBranch = list(QStringLiteral("cboSubBranch"));
     cmdView = cmdPreview;
-    cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdView->setText(QStringLiteral("&View"));
-    msgReportPreview->setObjectName(QStringLiteral("msgGrid"));
-    layoutScreen({{QStringLiteral("Tran Date"), dtpDate}, {QStringLiteral("Branch"), cboBCode},
-                  {QStringLiteral("Sub Branch"), cboSubBranch}},
-                 {cmdView, cmdPrint, cmdExit});
-    cmdReprint->hide();
-    cmdExcel->hide();
-    setServerDay(dtpDate);
-    connect(cmdView, &QPushButton::clicked, this, &DailyReportWindow::cmdView_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &DailyReportWindow::cmdPrint_Click);
 }
 
-DailyOverallScope DailyReportWindow::scope() const
+HODailyReportWindow::HODailyReportWindow(QWidget *parent) : ReportScreen(parent, hoDailyReportDeclaration())
 {
-    const Session &s = session();
-    return {dtpDate->date(), trimmed(cboBCode), trimmed(cboSubBranch), s.gstrOfficeType, s.gstrCentreCode};
-}
-
-void DailyReportWindow::FillBranchList()
-{
-    const Session &s = session();
-    QStringList codes;
-    try {
-        QString sql = QStringLiteral("SELECT BranchCode FROM RWKAdminConfig.BranchMaster");
-        QVariantList values;
-        if (!s.gblnHeadOffice) {
-            sql += QStringLiteral(" WHERE BranchCode = ?");
-            values << s.gstrUserBranchCode;
-        }
-        QSqlQuery q = db::exec(gcnMain(), sql + QStringLiteral(" ORDER BY MainBranch DESC, BranchCode"), values);
-        while (q.next()) codes << q.value(0).toString();
-    } catch (const db::DbError &e) {
-        return tell(e.message(), dtpDate);
-    }
-    fill(cboBCode, codes);
-    if (!codes.isEmpty()) cboBCode->setFocus();
-}
-
-void DailyReportWindow::FillSubBranchList()
-{
-    const Session &s = session();
-    const DailyOverallScope sc = scope();
-    QStringList codes;
-    try {
-        codes = dailySubBranches(gcnMain(), sc.day, sc.branch, !s.gblnHeadOffice && sc.centreLogin(), sc.centre);
-    } catch (const db::DbError &e) {
-        return tell(e.message(), cboBCode);
-    }
-    fill(cboSubBranch, codes);
-    if (!codes.isEmpty()) cboSubBranch->setFocus();
-}
-
-bool DailyReportWindow::onEnter(QWidget *control)
-{
-    if (control == dtpDate) {
-        if (datesOpenDay()) FillBranchList();
-    } else if (control == cboBCode) {
-        if (trimmed(cboBCode).isEmpty()) tell(QStringLiteral("Select Branch Code"), cboBCode);
-        else FillSubBranchList();
-    } else if (control == cboSubBranch) {
-        if (trimmed(cboSubBranch).isEmpty()) tell(QStringLiteral("Select Sub Branch Code"), cboSubBranch);
-        else cmdView->setFocus();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool DailyReportWindow::onEscape(QWidget *control)
-{
-    if (control == dtpDate || control == cboBCode || control == cboSubBranch) {
-        cmdExit->setFocus();
-        return true;
-    }
-    return ReportWindow::onEscape(control);
-}
-
-bool DailyReportWindow::choicesMade()
-{
-    if (trimmed(cboBCode).isEmpty()) {
-        tell(QStringLiteral("Select Branch Code"), cboBCode);
-        return false;
-    }
-    if (scope().centreLogin() && trimmed(cboSubBranch).isEmpty()) {
-        tell(QStringLiteral("Select Sub Branch Code"), cboSubBranch);
-        return false;
-    }
-    return true;
-}
-
-void DailyReportWindow::cmdView_Click()
-{
-    if (!datesOpenDay() || !choicesMade()) return;
-    const auto r = attempt([&] { return readDailyOverall(gcnMain(), scope()); });
-    if (!r) return;
-    ReportData data;
-    data.rows = dailyOverallGridRows(*r);
-    showGrid(dailyOverallDefinition(), data);
-}
-
-void DailyReportWindow::cmdPrint_Click()
-{
-    const Session &s = session();
-    if (!s.gblnHeadOffice) return tell(kPrintInBranchText, cmdExit);
-    try {
-        if (isClosedDay(gcnMain(), dtpDate->date(), s.gstrUserBranchCode)) return tell(kClosedDayText, dtpDate);
-        if (!choicesMade()) return;
-        const DailyOverallScope sc = scope();
-        DailyOverallPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, sc.day, sc.branch,
-                            serverDateTimeText(), readDailyOverall(gcnMain(), sc, true)};
-        printDocument(dailyOverallDocument(p), QStringLiteral("ZVN3"), QStringLiteral("Daily Transaction Report"));
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
-    }
-}
-
-HODailyReportWindow::HODailyReportWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmHODailyReport"))
-{
-    setWindowTitle(QStringLiteral("Daily Cumulative Report"));
-    lblTitle->setText(QStringLiteral("Daily Cumulative Report"));
-    pickersTakeServerDate = false;
     dtpDate = dtpFromDate;
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setDate(QDate::currentDate());
-    dtpToDate->hide();
-    cboBranch = makeList(QStringLiteral("cboBranch"));
-    chooseOnly(cboBranch);
+    cboBranch = list(QStringLiteral("cboBranch"));
     cmdView = cmdPreview;
-    cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdView->setText(QStringLiteral("&View"));
-    msgReportPreview->setObjectName(QStringLiteral("msgGrid"));
-    layoutScreen({{QStringLiteral("Tran Date"), dtpDate}, {QStringLiteral("Booked Branch"), cboBranch}},
-                 {cmdView, cmdExcel, cmdExit});
-    cmdPrint->hide();
-    cmdReprint->hide();
-    connect(cmdView, &QPushButton::clicked, this, &HODailyReportWindow::cmdView_Click);
-    connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
-}
-
-void HODailyReportWindow::FillBranchList()
-{
-    QStringList codes;
-    try {
-        codes = dailyBookedBranches(gcnMain(), dtpDate->date());
-    } catch (const db::DbError &e) {
-        return tell(e.message(), dtpDate);
-    }
-    fill(cboBranch, codes);
-    if (codes.isEmpty()) return tell(QStringLiteral("There is No Branch Details"), dtpDate);
-    cboBranch->setFocus();
-}
-
-bool HODailyReportWindow::onEnter(QWidget *control)
-{
-    if (control == dtpDate) FillBranchList();
-    else if (control == cboBranch) cmdView->setFocus();
-    else return false;
-    return true;
-}
-
-bool HODailyReportWindow::onEscape(QWidget *control)
-{
-    if (control == dtpDate) {
-        cmdExit->setFocus();
-        return true;
-    }
-    return ReportWindow::onEscape(control);
-}
-
-void HODailyReportWindow::cmdView_Click()
-{
-    const ReportDefinition def = dailyCumulativeDefinition();
-    const auto rows = attempt([&] { return readDailyCumulative(gcnMain(), dtpDate->date(), trimmed(cboBranch)); });
-    if (!rows) return;
-    ReportData data;
-    data.rows = *rows;
-    showGrid(def, data);
-}
-
-QString HODailyReportWindow::cmdExcel_Click()
-{
-    const QDate day = dtpDate->date();
-    const QString branch = trimmed(cboBranch);
-    if (grid()->columnCount() == 0) grid()->setReport(dailyCumulativeDefinition(), {});
-    return common::ExportGridToExcel(QStringLiteral("Daily_Overall_Rpt_") + day.toString(QStringLiteral("dd-MMM")), grid(),
-                                     QStringLiteral("Daily Overall report as on ") + day.toString(QStringLiteral("dd-MMM-yyyy")),
-                                     branch.isEmpty() ? QString() : QStringLiteral("Branch:-") + branch);
 }
 
 }  // namespace reports

@@ -39,7 +39,7 @@ OutstandingWindow::OutstandingWindow(QWidget *parent) : ReportWindow(parent, QSt
     cboDestination = makeList(QStringLiteral("cboDestination"));
     msgReportPreview->setObjectName(QStringLiteral("msgOutstanding"));
     cmdPreview->setText(QStringLiteral("P&review"));
-    cmdReprint->setObjectName(QStringLiteral("cmdRePrint"));
+    cmdReprint = makeButton(QStringLiteral("&Reprint"), QStringLiteral("cmdRePrint"));
     fraRePrint = new QFrame(this);
     fraRePrint->setObjectName(QStringLiteral("fraRePrint"));
     fraRePrint->setFrameShape(QFrame::Box);
@@ -48,8 +48,8 @@ OutstandingWindow::OutstandingWindow(QWidget *parent) : ReportWindow(parent, QSt
     txtEndNo = new QLineEdit(fraRePrint);
     txtEndNo->setObjectName(QStringLiteral("txtEndNo"));
     for (QLineEdit *box : {txtStartNo, txtEndNo}) {
-        common::FieldFilter::install(box, common::FieldFilter::Kind::Digits)->maxLength = 5;
-        watch(box);
+        watch(box, ui::FieldKind::Digits);
+        box->setMaxLength(5);
     }
     cmdPagePrint = makeButton(QStringLiteral("Prin&t"), QStringLiteral("cmdPagePrint"));
     cmdCancel = makeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));

@@ -20,6 +20,7 @@ public:
     QFrame *fraRePrint = nullptr;
     QLineEdit *txtStartNo = nullptr;
     QLineEdit *txtEndNo = nullptr;
+    QPushButton *cmdReprint = nullptr;
     QPushButton *cmdPagePrint = nullptr;
     QPushButton *cmdCancel = nullptr;
 

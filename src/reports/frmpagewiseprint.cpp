@@ -1,7 +1,7 @@
 #include "reports/frmpagewiseprint.h"
 
 #include "common/shellform.h"
-#include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/dberror.h"
 #include "print/printjob.h"
@@ -34,10 +34,11 @@ PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter 
     txtStartPageNo->setObjectName(QStringLiteral("txtStartPageNo"));
     txtEndPageNo = new QLineEdit(this);
     txtEndPageNo->setObjectName(QStringLiteral("txtEndPageNo"));
-    for (QLineEdit *box : {txtStartPageNo, txtEndPageNo}) {
-        common::FieldFilter::install(box, common::FieldFilter::Kind::Digits);
-        box->installEventFilter(this);
-    }
+    for (QLineEdit *box : {txtStartPageNo, txtEndPageNo}) box->setMaxLength(12);
+    ui::KeyRouter::install(txtStartPageNo, ui::FieldKind::Digits)->on(Qt::Key_Return, [this] { startPageEnter(); });
+    ui::KeyRouter::install(txtEndPageNo, ui::FieldKind::Digits)
+        ->on(Qt::Key_Return, [this] { endPageEnter(); })
+        ->on(Qt::Key_Up, [this] { txtStartPageNo->setFocus(); });
     cmdPrint = common::makeFormButton(this, QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
     cmdCancel = common::makeFormButton(this, QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
     common::layoutShellForm(this, common::makeFormTitle(this, QStringLiteral("Pagewise Print"), 4),
@@ -70,23 +71,6 @@ bool PagewisePrintWindow::showIfRows()
     txtStartPageNo->setFocus();
     exec();
     return true;
-}
-
-bool PagewisePrintWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == txtStartPageNo) startPageEnter();
-            if (watched == txtEndPageNo) endPageEnter();
-            return true;
-        }
-        if (key == Qt::Key_Up && watched == txtEndPageNo) {
-            txtStartPageNo->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void PagewisePrintWindow::startPageEnter()

@@ -33,9 +33,6 @@ public:
 
     void cmdPrint_Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void startPageEnter();
     void endPageEnter();

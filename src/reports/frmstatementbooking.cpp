@@ -1,7 +1,7 @@
 #include "reports/frmstatementbooking.h"
 
 #include "booking/series.h"
-#include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/dberror.h"
@@ -22,7 +22,6 @@ namespace reports {
 namespace {
 const QString kNotePrinter = QStringLiteral("WeP LQ DSI 5235 CREDIT");
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
 
 StatementBookingWindow::StatementBookingWindow(QWidget *parent) : QDialog(parent)
@@ -44,7 +43,7 @@ StatementBookingWindow::StatementBookingWindow(QWidget *parent) : QDialog(parent
     lstParty->setMinimumSize(560, 300);
     txtConsignNo = new QLineEdit(this);
     txtConsignNo->setObjectName(QStringLiteral("txtConsignNo"));
-    common::FieldFilter::install(txtConsignNo, common::FieldFilter::Kind::Digits)->maxLength = 18;
+    txtConsignNo->setMaxLength(18);
     lblPrevConNo = new QLabel(QStringLiteral("--"), this);
     lblPrevConNo->setObjectName(QStringLiteral("lblPrevConNo"));
     cmdPrint = common::makeFormButton(this, QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
@@ -58,7 +57,15 @@ StatementBookingWindow::StatementBookingWindow(QWidget *parent) : QDialog(parent
                              {QStringLiteral("Prev Consign No."), lblPrevConNo, {}},
                              {QStringLiteral("Consignment No"), txtConsignNo, {}}},
                             {cmdPrint, cmdExit});
-    for (QWidget *w : QList<QWidget *>{dtpMonth, cboBranch, lstParty, txtConsignNo}) w->installEventFilter(this);
+    // Enter moves along month, branch, parties and number; Esc goes to Exit.
+    const std::pair<QWidget *, ui::KeyRouter::Action> road[] = {{dtpMonth, [this] { openMonth(); }},
+                                                                {cboBranch, [this] { fillParties(); }},
+                                                                {lstParty, [this] { txtConsignNo->setFocus(); }},
+                                                                {txtConsignNo, [this] { checkNumber(); }}};
+    for (const auto &[control, enter] : road)
+        ui::KeyRouter::install(control, control == txtConsignNo ? ui::FieldKind::Digits : ui::FieldKind::Plain)
+            ->on(Qt::Key_Return, enter)
+            ->on(Qt::Key_Escape, [this] { cmdExit->setFocus(); });
     connect(chkSelectAll, &QCheckBox::clicked, this, [this] {
         chkSelectAll->setText(chkSelectAll->text().remove(QLatin1Char('&')) == QLatin1String("Select All")
                                   ? QStringLiteral("Un&select All")
@@ -87,22 +94,6 @@ void StatementBookingWindow::refuse(const QString &message, const QString &title
     ui::showMessage(message, title, ui::Icon::Information, ui::Buttons::Ok, this);
     txtConsignNo->clear();
     txtConsignNo->setFocus();
-}
-
-bool StatementBookingWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Escape) {
-        cmdExit->setFocus();
-        return true;
-    }
-    if (!isEnter(key)) return QDialog::eventFilter(watched, event);
-    if (watched == dtpMonth) openMonth();
-    else if (watched == cboBranch) fillParties();
-    else if (watched == lstParty) txtConsignNo->setFocus();
-    else if (watched == txtConsignNo) checkNumber();
-    return true;
 }
 
 void StatementBookingWindow::openMonth()

@@ -35,9 +35,6 @@ public:
     void cmdPrint_Click();
     const QList<StatementBill> &listed() const { return m_bills; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     StatementBookingContext context() const;
     void refuse(const QString &message, const QString &title = {});

@@ -2,13 +2,13 @@
 
 #include "common/shellform.h"
 #include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -21,7 +21,6 @@
 #include <QFrame>
 #include <QProcess>
 #include <QScrollArea>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -58,7 +57,6 @@ ReportWindow::ReportWindow(QWidget *parent, const QString &objectName) : QDialog
     connect(msgReportPreview, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { activateRow(i.row()); });
     cmdPreview = makeButton(QStringLiteral("Pre&view"), QStringLiteral("cmdPreview"));
     cmdPrint = makeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
-    cmdReprint = makeButton(QStringLiteral("&Reprint"), QStringLiteral("cmdReprint"));
     cmdExcel = makeButton(QStringLiteral("&Excel"), QStringLiteral("cmdExcel"));
     cmdExit = makeButton(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
@@ -70,7 +68,9 @@ QDateEdit *ReportWindow::makePicker(const QString &objectName)
     p->setObjectName(objectName);
     p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     p->setCalendarPopup(true);
-    watch(p);
+    watch(p)->onFocus([this, p] {
+        if (pickersTakeServerDate) common::SetPickerToServerDate(p);
+    });
     return p;
 }
 
@@ -94,10 +94,9 @@ QPushButton *ReportWindow::makeButton(const QString &caption, const QString &obj
     return b;
 }
 
-void ReportWindow::watch(QWidget *control)
+ui::KeyRouter *ReportWindow::watch(QWidget *control, ui::FieldKind kind)
 {
-    control->installEventFilter(this);
-    if (auto *c = qobject_cast<QComboBox *>(control); c && c->lineEdit()) c->lineEdit()->installEventFilter(this);
+    return ui::KeyRouter::install(control, kind)->onKeys([this, control](QKeyEvent *e) { return routeKey(control, e); });
 }
 
 void ReportWindow::layoutScreen(const QList<std::pair<QString, QWidget *>> &rows, const QList<QPushButton *> &buttons)
@@ -140,25 +139,15 @@ void ReportWindow::showEvent(QShowEvent *event)
     dtpFromDate->setFocus();
 }
 
-bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
+bool ReportWindow::routeKey(QWidget *control, QKeyEvent *e)
 {
-    QWidget *control = qobject_cast<QWidget *>(watched);
-    if (control && qobject_cast<QLineEdit *>(control) && qobject_cast<QComboBox *>(control->parentWidget()))
-        control = control->parentWidget();
-    if (event->type() == QEvent::FocusIn && pickersTakeServerDate && (watched == dtpFromDate || watched == dtpToDate))
-        common::SetPickerToServerDate(static_cast<QDateEdit *>(watched));
-    if (event->type() == QEvent::KeyPress && control) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool button = qobject_cast<QPushButton *>(control) != nullptr;
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (enter && control == msgReportPreview && activateRow(msgReportPreview->currentIndex().row())) return true;
-        if (enter && !button && onEnter(control)) return true;
-        if (key == Qt::Key_Escape) {
-            if (onEscape(control)) return true;
-            return true;  // Esc never closes the dialog by itself
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    const int key = e->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && control == msgReportPreview && activateRow(msgReportPreview->currentIndex().row())) return true;
+    if (enter && !qobject_cast<QPushButton *>(control) && onEnter(control)) return true;
+    if (key != Qt::Key_Escape) return false;
+    onEscape(control);
+    return true;  // Esc never closes the dialog by itself
 }
 
 bool ReportWindow::activateRow(int row)
@@ -181,9 +170,9 @@ bool ReportWindow::onEscape(QWidget *control)
     return true;
 }
 
-void ReportWindow::tellFailure(const db::DbError &e, const QString &title)
+void ReportWindow::tellFailure(const db::DbError &e, const QString &title, const QString &lead)
 {
-    ui::showMessage(e.message(), title, ui::Icon::Critical, ui::Buttons::Ok, this);
+    ui::showMessage(lead + e.message(), title, ui::Icon::Critical, ui::Buttons::Ok, this);
 }
 
 void ReportWindow::tell(const QString &text, QWidget *focus, const QString &title)
@@ -241,25 +230,6 @@ bool ReportWindow::printRefusedInBranch()
     return true;
 }
 
-std::optional<ReportData> ReportWindow::runReport(const ReportDefinition &def, const ReportQuery &query)
-{
-    QProgressDialog progress(QStringLiteral("Reading the bookings..."), QStringLiteral("Cancel"), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    try {
-        ReportData data = run(gcnMain(), def, query, [&](int) {
-            QApplication::processEvents();
-            return !progress.wasCanceled();
-        });
-        if (data.cancelled) return std::nullopt;
-        return data;
-    } catch (const db::DbError &e) {
-        ui::showMessage(QStringLiteral("The report could not be read: ") + e.message(), {},
-                        ui::Icon::Critical, ui::Buttons::Ok, this);
-        return std::nullopt;
-    }
-}
-
 void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data)
 {
     m_model->setReport(def, data);
@@ -272,52 +242,10 @@ void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data)
     msgReportPreview->setFocus();
 }
 
-bool ReportWindow::fillList(QComboBox *list, StatementList which, const StatementFilter &f, bool selectFirst)
-{
-    const auto read = attempt([&] { return statementListValues(gcnMain(), which, f); });
-    if (!read || read->isEmpty()) return false;
-    const QStringList &values = *read;
-    list->clear();
-    list->addItems(values);
-    if (selectFirst) {
-        list->setCurrentIndex(0);
-    } else {
-        list->setCurrentIndex(-1);
-        list->setEditText(QString());
-    }
-    return true;
-}
-
-StatementFilter ReportWindow::baseFilter() const
-{
-    const Session &s = session();
-    StatementFilter f;
-    f.mode = screenargs::text(m_statement.mode);
-    f.from = dtpFromDate->date();
-    f.to = dtpToDate->date();
-    f.headOffice = s.gblnHeadOffice;
-    f.userBranch = s.gstrUserBranchCode;
-    f.loginBranch = s.gstrBranchCode;
-    f.officeType = s.gstrOfficeType;
-    f.centre = s.gstrCentreCode;
-    return f;
-}
-
 bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName)
 {
     return print::printLines(doc, {.printerName = print::currentPrinter(), .paperForm = paperForm,
                                    .documentName = documentName});
-}
-
-StatementPrint ReportWindow::statementPrintBase() const
-{
-    const Session &s = session();
-    StatementPrint p;
-    p.style = ReportStyle::fromSession();
-    p.company = s.gstrCompanyName;
-    p.workBranchName = s.gstrWorkBranchName;
-    p.city = s.gstrCompanyCity;
-    return p;
 }
 
 void ReportWindow::addStaffNameStep(QWidget *back, bool noDigits, int maxLength)
@@ -346,22 +274,17 @@ void ReportWindow::addStaffNameStep(QWidget *back, bool noDigits, int maxLength)
             txtStaffName->setCursorPosition(qMax(0, pos));
         }
     });
-    auto *filter = common::FieldFilter::install(txtStaffName);
-    filter->onKeyDown = [this, back](QKeyEvent *e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            if (!txtStaffName->text().trimmed().isEmpty()) {
-                cmdSubmit->setEnabled(true);
-                cmdSubmit->setFocus();
-            }
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
+    ui::KeyRouter::install(txtStaffName)
+        ->on(Qt::Key_Return,
+             [this] {
+                 if (txtStaffName->text().trimmed().isEmpty()) return;
+                 cmdSubmit->setEnabled(true);
+                 cmdSubmit->setFocus();
+             })
+        ->on(Qt::Key_Escape, [this, back] {
             fraStaffName->hide();
             back->setFocus();
-            return true;
-        }
-        return false;
-    };
+        });
     static_cast<QBoxLayout *>(layout())->insertWidget(3, fraStaffName);
     fraStaffName->hide();
 }

@@ -4,6 +4,7 @@
 #include "reports/reportgridmodel.h"
 #include "reports/statements.h"
 #include "data/dberror.h"
+#include "common/keyrouter.h"
 #include "session/screenargs.h"
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLineEdit;
 class QDateEdit;
 class QLabel;
@@ -41,7 +43,6 @@ public:
     QTableView *msgReportPreview = nullptr;
     QPushButton *cmdPreview = nullptr;
     QPushButton *cmdPrint = nullptr;
-    QPushButton *cmdReprint = nullptr;
     QPushButton *cmdExcel = nullptr;
     QPushButton *cmdExit = nullptr;
     // The staff-name step of the printouts (addStaffNameStep).
@@ -69,15 +70,15 @@ protected:
     // Enter and Esc on a control of the screen; true when handled.
     virtual bool onEnter(QWidget *control) = 0;
     virtual bool onEscape(QWidget *control);
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
     QComboBox *makeList(const QString &objectName);
     QPushButton *makeButton(const QString &caption, const QString &objectName);
     // Lays the screen out: title, rows of (caption, control), buttons, grid.
     void layoutScreen(const QList<std::pair<QString, QWidget *>> &rows, const QList<QPushButton *> &buttons);
-    // Filters keys of a control (Enter, Esc reach onEnter/onEscape).
-    void watch(QWidget *control);
+    // Puts the control on the key router: Enter and Esc reach onEnter/onEscape (Enter on
+    // a grid row runs the row action first). Returns the router for more keys.
+    ui::KeyRouter *watch(QWidget *control, ui::FieldKind kind = ui::FieldKind::Plain);
 
     // The staff-name step, placed below the filters: the name in upper case (without
     // digits when asked), Enter on a non-blank name enables and focuses Submit, Esc closes
@@ -93,14 +94,15 @@ protected:
     // "Calculator EXE not Available." with the focus on Exit.
     void startCalculator();
 
-    // Runs a database read; a failure is told (critical icon, under `title`) and gives nothing.
+    // Runs a database read; a failure is told (critical icon, under `title`, its text after
+    // `lead`) and gives nothing.
     template <typename Read>
-    auto attempt(Read &&read, const QString &title = {}) -> std::optional<decltype(read())>
+    auto attempt(Read &&read, const QString &title = {}, const QString &lead = {}) -> std::optional<decltype(read())>
     {
         try {
             return read();
         } catch (const db::DbError &e) {
-            tellFailure(e, title);
+            tellFailure(e, title, lead);
             return std::nullopt;
         }
     }
@@ -110,7 +112,7 @@ protected:
     {
         return attempt([&] { read(); return true; }, title).has_value();
     }
-    void tellFailure(const db::DbError &e, const QString &title = {});
+    void tellFailure(const db::DbError &e, const QString &title = {}, const QString &lead = {});
     // A message (information icon) and the focus on a control afterwards.
     void tell(const QString &text, QWidget *focus, const QString &title = {});
     static QString trimmed(const QComboBox *list);
@@ -123,25 +125,15 @@ protected:
     bool fixToDateOrder(bool fromDay);
     // Branch mode: the From, then the To date checked; the first closed one is told.
     bool datesOpen(bool checkFrom = true);
-    // Branch mode: the From date alone (screens of one day).
-    bool datesOpenDay() { return datesOpenOf(dtpFromDate); }
     bool datesOpenOf(QDateEdit *picker);
     // Branch mode: the print gate; true when refused (told, focus on Exit).
     bool printRefusedInBranch();
 
-    // Runs a report with progress after half a second; nothing when cancelled or failed (told).
-    std::optional<ReportData> runReport(const ReportDefinition &def, const ReportQuery &query);
     // Shows rows in the grid (n + 3 rows) and gives it the focus.
     void showGrid(const ReportDefinition &def, const ReportData &data);
-    // A list refilled from a query; false (nothing changed) when it found no value.
-    bool fillList(QComboBox *list, StatementList which, const StatementFilter &f, bool selectFirst = false);
 
-    // What a statement reads of the session, the screen's statement and dates.
-    StatementFilter baseFilter() const;
     // Print to the current printer on the form; false when nothing was printed.
     bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName);
-    // The print heading's style, company and branch.
-    StatementPrint statementPrintBase() const;
     QString serverDateTimeText() const;
 
     // The statement a statement screen was opened for (its transaction mode decides
@@ -151,6 +143,7 @@ protected:
 private:
     ReportGridModel *m_model = nullptr;
     std::function<void(int)> m_rowAction;
+    bool routeKey(QWidget *control, QKeyEvent *e);
     QDateEdit *makePicker(const QString &objectName);
 };
 

@@ -93,6 +93,7 @@ private slots:
         w.dtpDate->setDate(kDay.addDays(1));
         enter(w.dtpDate);
         QCOMPARE(messages.last().text, QStringLiteral("There is No Branch Details"));
+        QCOMPARE(w.cboBranch->count(), 0);  // the day before's branches are not offered
     }
 
     // Cancelled bills: the staff name takes capitals without digits; Submit prints.
