@@ -180,7 +180,7 @@ private slots:
             concessionToMode()
                 + steps("key Return;focus cboPayment;key Down;text cboPayment=UPI;key Return;focus txtPostalCode;answer Yes;"
                         "type 685612;focus txtMobileNo;type 9847000001;key Return;focus txtFAddr1;type ANIL KUMAR;"
-                        "focus txtTAddr5;key Return;type SREEJA;type MG ROAD;type MUNNAR;text txtTAddr4=MUNNAR;key Return;"
+                        "focus txtTAddr5;key Return;type SREEJA;type MG ROAD;type MUNNAR;text txtTAddr4=THODUPUZHA;key Return;"
                         "focus cboCCare;key Return;focus cboType;key Return;type LETTERS;type 100;type .25;key Return;focus cboVol;key Return;"
                         "focus txtAmount;key Return;focus txtPaymentRefNo;type UPI-REF-1;focus cmdSave;key Return;"
                         "message Select Delivery Type;focus cboDeliveryType"));
