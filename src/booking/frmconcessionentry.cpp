@@ -41,6 +41,35 @@ void ConcessionBookingWindow::registerEntryKeys()
         return true;
     });
     m_from->line(1)->installEventFilter(this);
+    // Consignee lines 1 and 4: F4 takes the line of the last weighed entry, F3 (line 4) the
+    // destination's city, F5 to F12 (with or without Shift) the counter's hot cities.
+    // Line 1's Enter gives an empty line 4 the destination's name; an empty line 3 is
+    // refused and takes the destination's name.
+    for (int i : {0, 3}) {
+        onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) {
+            QLineEdit *box = m_to->line(i);
+            if (k->key() == Qt::Key_F3 && i == 3) {
+                box->setText(m_city->lastCityName());
+                focus(box);
+            } else if (k->key() == Qt::Key_F4) {
+                box->setText(m_to->remembered(i));
+                if (i == 3) focus(combo(QStringLiteral("cboCCare")));
+                else if (filled(box)) focus(m_to->line(1));
+            } else if (isEnter(k) && i == 0 && filled(box) && !filled(m_to->line(3))) {
+                m_to->line(3)->setText(e("txtDestination")->text().trimmed());
+                return false;  // on to line 2
+            } else {
+                return k->key() != Qt::Key_F3 && m_city->hotKey(k, nullptr, box);
+            }
+            return true;
+        });
+    }
+    onKeyBefore(m_to->line(2), [this](QKeyEvent *k) {
+        if (!isEnter(k) || filled(m_to->line(2))) return false;
+        info(QStringLiteral("Enter To Address3"));
+        m_to->line(2)->setText(e("txtDestination")->text().trimmed());
+        return true;
+    });
     onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || (isEnter(k) && pickupEnter()); });
     onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
     onKey(e("txtPostalName"), [this](QKeyEvent *k) { return chain(k, cmdSave); });

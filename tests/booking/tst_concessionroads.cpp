@@ -89,6 +89,20 @@ private slots:
             {"no mobile: line 1, needed; an empty line 2 takes the destination and leaves the block", "",
              toConsignee("key Return;focus txtTAddr1;key Return;focus txtTAddr1;type SREEJA MENON;focus txtTAddr2;key Return;"
                          "text txtTAddr2=KOTTAYAM;focus cboCCare;text txtTAddr1=SREEJA MENON")},
+            {"consignee line 1's Enter gives an empty line 4 the destination; an emptied line 3 is refused and takes it", "",
+             toConsignee("key Return;focus txtTAddr1;key F3;text txtTAddr1=;type MEERA;focus txtTAddr2;text txtTAddr4=KOTTAYAM;"
+                         "type MG ROAD;focus txtTAddr3;key Return;message Enter To Address3;text txtTAddr3=KOTTAYAM;"
+                         "focus txtTAddr3;key Return;focus txtTAddr4;key Return;focus cboCCare;messages 1")},
+            {"consignee line 1's Enter keeps a line 4 the address book filled", "",
+             toConsignee("type 9447055555;focus txtTAddr1;key Return;focus txtTAddr2;text txtTAddr4=KERALA")},
+            {"consignee lines 1 and 4: the hot cities, F3 the destination, F4 the empty last entry", "",
+             toConsignee("key Return;key F5;text txtTAddr1=KOCHI;key Shift+F5;text txtTAddr1=THRISSUR;key F4;text txtTAddr1=;"
+                         "focus txtTAddr1;click txtTAddr4;key F6;text txtTAddr4=THIRUVANANTHAPURAM;key F3;text txtTAddr4=KOTTAYAM;"
+                         "focus txtTAddr4;key F4;text txtTAddr4=;focus cboCCare;click txtTAddr4;key Return;focus txtPickup;"
+                         "key Up;focus txtTAddr4;click txtTAddr2;key F5;text txtTAddr2=;messages 0")},
+            {"F4 takes consignee lines 1 and 4 of the last weighed entry", "",
+             toVolumetric(false, "click txtTAddr1;keys Z;key F4;text txtTAddr1=C;focus txtTAddr2;click txtTAddr4;key F6;"
+                                 "key F4;text txtTAddr4=KOTTAYAM;focus cboCCare")},
             {"the manifest destination: needed, a known city code, then Save", "mf",
              steps("click txtMFDest;key Return;message Enter the Outgoing Manifest Destination Code;focus txtMFDest;type ZZZ;"
                    "message Enter the Correct Outgoing Manifest Code;text txtMFDest=;focus txtMFDest;type ktm;text txtMFDest=KTM;"
@@ -166,8 +180,8 @@ private slots:
             concessionToMode()
                 + steps("key Return;focus cboPayment;key Down;text cboPayment=UPI;key Return;focus txtPostalCode;answer Yes;"
                         "type 685612;focus txtMobileNo;type 9847000001;key Return;focus txtFAddr1;type ANIL KUMAR;"
-                        "focus txtTAddr5;key Return;type SREEJA;type MG ROAD;type MUNNAR;key Return;focus txtPickup;key Return;"
-                        "key Return;focus cboType;key Return;type LETTERS;type 100;type .25;key Return;focus cboVol;key Return;"
+                        "focus txtTAddr5;key Return;type SREEJA;type MG ROAD;type MUNNAR;text txtTAddr4=THODUPUZHA;key Return;"
+                        "focus cboCCare;key Return;focus cboType;key Return;type LETTERS;type 100;type .25;key Return;focus cboVol;key Return;"
                         "focus txtAmount;key Return;focus txtPaymentRefNo;type UPI-REF-1;focus cmdSave;key Return;"
                         "message Select Delivery Type;focus cboDeliveryType"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));

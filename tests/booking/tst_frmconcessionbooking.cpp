@@ -76,9 +76,7 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     typeEnter(QStringLiteral("SREEJA MENON"));
     typeEnter(QStringLiteral("MG ROAD"));
     typeEnter(QStringLiteral("KOTTAYAM"));
-    press(Qt::Key_Return);  // no line 4: the pickup staff
-    QCOMPARE(focusName(), QStringLiteral("txtPickup"));
-    press(Qt::Key_Return);
+    press(Qt::Key_Return);  // line 4 took the destination at line 1's Enter
     QCOMPARE(focusName(), QStringLiteral("cboCCare"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);  // "Doc"
@@ -532,7 +530,7 @@ private slots:
              raw("key Return;key Down;key Return;focus grdPick;key Return;focus txtConsignNo;text txtConsignNo=50105000;key Return;"
                  "focus cboBranch;key Return;key Return;focus cboChoice;key Down;key Return;focus txtPostalCode;type 686001;"
                  "focus txtPartyCode;type MO001;focus txtEmpCode;type 12;focus txtTAddr5;key Return;type C;type D;key Return;"
-                 "key Return;focus txtPickup;key Return;key Return;focus cboType;key Return;focus txtWeight;type .25;"
+                 "key Return;key Return;focus cboCCare;key Return;focus cboType;key Return;focus txtWeight;type .25;"
                  "focus txtPieces;type 1;focus cboVol;key Return;text txtPostalName=KOTTAYAM;"
                  "focus cmdSave")},
             {"the document count is a concession run's",
@@ -576,13 +574,14 @@ private slots:
             {"the addresses line by line, the consignee from its mobile line",
              steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
                    "type A;text txtFAddr2=KOCHI;focus txtTAddr5;key Return;focus txtTAddr1;"
-                   "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus txtPickup;key Up;"
+                   "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus txtTAddr4;"
+                   "key Return;focus cboCCare;key Up;focus txtTAddr4;key F4;click txtTAddr4;key Return;focus txtPickup;key Up;"
                    "focus txtTAddr4;key Return;focus txtPickup;key Return;focus cboCCare")},
             {"UPI: an empty reference asked once", steps("key Return;hidden txtNoOfDocs;key Down;key Return;focus txtPostalCode;"
                                                          "click txtPaymentRefNo;key Return;message Enter Payment Ref./URN No.;"
                                                          "focus txtPaymentRefNo;answer No;key Return;focus cmdSave")},
             {"Up from the type to the customer care, from there to the last consignee line, the amount asked again",
-             contents("click txtAmount;keys 5;click txtContain1;key Up;focus cboType;key Up;focus cboCCare;key Up;focus txtTAddr2;"
+             contents("click txtAmount;keys 5;click txtContain1;key Up;focus cboType;key Up;focus cboCCare;key Up;focus txtTAddr4;"
                       "text txtAmount=0.00")},
             {"Up through the addresses",
              steps("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;key Up;focus txtFAddr2;"

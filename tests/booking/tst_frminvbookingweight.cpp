@@ -223,12 +223,14 @@ private slots:
         QVERIFY(showActive(w));
         toType(w);
         QSignalSpy shown(w.scaleWeight(), &ScaleWeight::weightShown);
+        QSignalSpy ended(w.scaleWeight()->reader(), &devices::ScaleReader::readingReady);
         press(Qt::Key_Down);
         press(Qt::Key_Return);  // "Non": a reading starts
         QVERIFY(w.scaleWeight()->reader()->busy());
         press(Qt::Key_Escape);
         QCOMPARE(focused()->objectName(), QStringLiteral("cmdNew"));
-        QTest::qWait(devices::kScaleWaitMs + 300);
+        QTRY_COMPARE_WITH_TIMEOUT(scale.chunksSent(), 1, 3000);  // the reply reached the port
+        QVERIFY(!ended.wait(devices::kScaleWaitMs));  // the cancelled reading never ends
         QCOMPARE(shown.size(), 0);
         QCOMPARE(text(w, "txtWeight"), QStringLiteral("0.250"));
         QCOMPARE(scale.requests(), 1);

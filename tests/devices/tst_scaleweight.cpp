@@ -101,9 +101,8 @@ private slots:
         QVERIFY(!w.block->dropsKey(&five));
         w.weight->setFocus();
         w.block->tick();
-        QTest::qWait(kScaleWaitMs + 200);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, 3000);
         QCOMPARE(scale.requests(), 2);
-        QCOMPARE(shown.size(), 2);
     }
 
     // What the box shows for what the scale sends: no field cuts a number's digits; a
@@ -182,10 +181,12 @@ private slots:
         QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
         QVERIFY(w.show());
         QSignalSpy shown(w.block, &ScaleWeight::weightShown);
+        QSignalSpy ended(w.block->reader(), &devices::ScaleReader::readingReady);
         w.weight->setFocus();
-        QTest::qWait(100);
+        QTRY_COMPARE(scale.requests(), 1);
         w.other->setFocus();
-        QTest::qWait(kScaleWaitMs + 300);
+        QTRY_COMPARE_WITH_TIMEOUT(scale.chunksSent(), 1, 3000);  // the reply reached the port
+        QVERIFY(!ended.wait(kScaleWaitMs));  // a dropped reading never ends
         QCOMPARE(shown.size(), 0);
         QVERIFY(w.weight->text().isEmpty());
         QVERIFY(!w.block->reader()->busy());

@@ -330,6 +330,16 @@ private slots:
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT Remarks FROM Manifest WHERE ConsignmentNo = 401")).toString(),
                  QStringLiteral("ABCDEFGHIJ"));
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = 401")).toDouble(), 1.5);
+        // A write the database refuses: the operator is told, the grid keeps the stored value.
+        db::exec(main, QStringLiteral("ALTER TABLE Manifest RENAME TO ManifestAway"));
+        const QModelIndex weight = m->index(0, ManifestReviewModel::Weight);
+        const QString stored = m->data(weight).toString();
+        QVERIFY(!m->setData(weight, QStringLiteral("2.5")));
+        QVERIFY2(messages.last().text.endsWith(QStringLiteral("The stored value stays: ") + stored), qPrintable(messages.last().text));
+        QCOMPARE(messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(m->data(weight).toString(), stored);
+        db::exec(main, QStringLiteral("ALTER TABLE ManifestAway RENAME TO Manifest"));
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = 401")).toDouble(), 1.5);
         // Delete by number, any machine's row of the date.
         QCOMPARE(deleteByNumber(ScanContext::fromSession(kNormal), QDate::currentDate(), QStringLiteral("rwk401"),
                                 QStringLiteral("Scanner Manifest")),
