@@ -7,6 +7,7 @@
 #include "data/transaction.h"
 #include "print/linefields.h"
 #include "print/lines.h"
+#include "print/pagedwriter.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
@@ -140,36 +141,37 @@ void ManifestWriter::footer(bool closing)
 print::LineDocument ManifestWriter::run(const QList<ManifestPrintRow> &rows)
 {
     if (rows.isEmpty()) return {};
-    top();
-    const qsizetype n = rows.size();
-    int onPage = 0;
-    qsizetype i = 0;
-    auto serial = [&](qsizetype k) { return m_l.runningSerial ? static_cast<int>(k + 1) : rows.at(k).slNo; };
-    while (i < n) {
+    // Two entries to a line. A page full of lines closes with the short footer: the
+    // next page begins with the continuation heading, and when no row follows that
+    // footer ends the print; otherwise the closing footer ends it.
+    const int n = int(rows.size());
+    auto serial = [&](int k) { return m_l.runningSerial ? k + 1 : rows.at(k).slNo; };
+    print::BasicPagedLayout<print::Lines> layout;
+    layout.heading = [&](print::Lines &, int page) {
+        m_page = page;
+        if (page == 1) return top();
+        continuationHeading();
+        m_p.gap(m_l.twipsAfterLine);
+    };
+    layout.row = [&](print::Lines &, int line) {
+        const int i = 2 * line;
         m_by = rows.at(i).manifestBy;
         put(false, false, half(&rows.at(i), serial(i), 2), false);
-        ++i;
-        ++onPage;
-        if (i == n) {
-            put(false, false, QStringLiteral(" ") + half(nullptr, 0, 1));
-            break;
-        }
-        put(false, false, QStringLiteral(" ") + half(&rows.at(i), serial(i), 1));
-        ++i;
-        ++onPage;
-        if (m_l.entriesPerPage > 0 && onPage >= m_l.entriesPerPage) {
-            footer(false);
-            // The rows end at the page end: the page's footer closes the document.
-            if (i == n || (m_l.countAtBreak && n <= m_l.entriesPerPage)) return m_p.take();
-            m_p.newPage();
-            ++m_page;
-            continuationHeading();
-            onPage = 0;
-        }
-        m_p.gap(m_l.twipsAfterLine);
-    }
-    m_p.gap(m_l.twipsBeforeFooter);
-    footer(true);
+        if (i + 1 == n) put(false, false, QStringLiteral(" ") + half(nullptr, 0, 1));
+        else put(false, false, QStringLiteral(" ") + half(&rows.at(i + 1), serial(i + 1), 1));
+    };
+    layout.between = [&](print::Lines &, int) { m_p.gap(m_l.twipsAfterLine); };
+    layout.pageClose = [&](print::Lines &) { footer(false); };
+    layout.endBlock = [&](print::Lines &) {
+        if (n % 2 == 0) m_p.gap(m_l.twipsAfterLine);
+        m_p.gap(m_l.twipsBeforeFooter);
+        footer(true);
+    };
+    // A last line of one entry never breaks: its page ends with the closing footer.
+    layout.lastPage = n % 2 == 0 ? print::LastPage::EndsWhenFull : print::LastPage::Open;
+    const print::PageFlow flow{m_l.entriesPerPage > 0 ? print::Flow::AfterIfMore : print::Flow::OnePage,
+                               m_l.entriesPerPage / 2};
+    print::writePaged(m_p, flow, (n + 1) / 2, layout);
     return m_p.take();
 }
 
@@ -205,12 +207,8 @@ void ManifestHeading::takeSession()
 
 const ManifestLayout &printManifestLayout()
 {
-    static const ManifestLayout l = [] {
-        ManifestLayout m = makeLayout(QStringLiteral("PrintManifest"), 40, ManifestLayout::Top::PageNoCaption, 30, 30,
-                                      QStringLiteral("ZVN2"));
-        m.countAtBreak = true;
-        return m;
-    }();
+    static const ManifestLayout l = makeLayout(QStringLiteral("PrintManifest"), 40, ManifestLayout::Top::PageNoCaption,
+                                               30, 30, QStringLiteral("ZVN2"));
     return l;
 }
 

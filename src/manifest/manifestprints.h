@@ -59,7 +59,6 @@ struct ManifestLayout {
     int twipsBeforeFooter = 30;   // before the closing footer
     int twipsInsideFooter = 0;    // closing footer: between its dashes and its second line
     bool blankInsideFooter = false;  // closing footer: an empty line there
-    bool countAtBreak = false;    // a page break ends the print when the rows read fit one page
     bool runningSerial = false;   // S.No 1, 2, 3 ... instead of SlNo
     bool markPrinted = true;      // PrintStatus 1 after the document went to the printer
     QString paperForm;            // the form the callers select ("ZVN2", "ZVN3")

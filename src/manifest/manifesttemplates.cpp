@@ -2,6 +2,7 @@
 
 #include "common/message.h"
 #include "data/database.h"
+#include "print/pagedwriter.h"
 #include "session/session.h"
 
 #include <QDir>
@@ -40,29 +41,31 @@ QStringList templateEntry(const ManifestPrintRow &row)
 void fillManifestTemplate(print::RtfReport &rtf, ManifestTemplate which, const QList<ManifestPrintRow> &rows,
                           const TemplateHeader &header, int packetNo, const QString &serverDateTime)
 {
-    auto headings = [&] {
-        rtf.addSection(QStringLiteral("TITLE"));
-        if (which == ManifestTemplate::Print1) rtf.addSection(QStringLiteral("BODYHEADER1"));
-        rtf.addSection(QStringLiteral("BODYHEADER2"), header.values());
-    };
-    headings();
+    // BODY1 per two rows, BODY3 for a last single row; after a BODY1 that more rows
+    // follow, a page of kTemplatePageLines lines or more turns under BODY4 and BODY5.
+    const int n = int(rows.size());
     QString by;
-    for (qsizetype i = 0; i < rows.size(); i += 2) {
+    print::BasicPagedLayout<print::RtfReport> layout;
+    layout.heading = [&](print::RtfReport &r, int) {
+        r.addSection(QStringLiteral("TITLE"));
+        if (which == ManifestTemplate::Print1) r.addSection(QStringLiteral("BODYHEADER1"));
+        r.addSection(QStringLiteral("BODYHEADER2"), header.values());
+    };
+    layout.row = [&](print::RtfReport &r, int line) {
+        const int i = 2 * line;
         by = rows.at(i).manifestBy;
-        if (i + 1 >= rows.size()) {
-            rtf.addSection(QStringLiteral("BODY3"), templateEntry(rows.at(i)));
-            break;
-        }
-        rtf.addSection(QStringLiteral("BODY1"), templateEntry(rows.at(i)) + templateEntry(rows.at(i + 1)));
-        if (i + 2 < rows.size() && rtf.pageLineCount() >= kTemplatePageLines) {
-            rtf.addSection(QStringLiteral("BODY4"));
-            rtf.addSection(QStringLiteral("BODY5"));
-            rtf.newPage();
-            headings();
-        }
-    }
-    rtf.addSection(QStringLiteral("BODY4"));
-    rtf.addSection(QStringLiteral("SUMMARY"), {by, QString::number(packetNo), serverDateTime});
+        if (i + 1 == n) r.addSection(QStringLiteral("BODY3"), templateEntry(rows.at(i)));
+        else r.addSection(QStringLiteral("BODY1"), templateEntry(rows.at(i)) + templateEntry(rows.at(i + 1)));
+    };
+    layout.pageClose = [](print::RtfReport &r) {
+        r.addSection(QStringLiteral("BODY4"));
+        r.addSection(QStringLiteral("BODY5"));
+    };
+    layout.endBlock = [&](print::RtfReport &r) {
+        r.addSection(QStringLiteral("BODY4"));
+        r.addSection(QStringLiteral("SUMMARY"), {by, QString::number(packetNo), serverDateTime});
+    };
+    print::writePaged(rtf, {print::Flow::AtPosition, 0, kTemplatePageLines - 1}, (n + 1) / 2, layout);
 }
 
 void SetupManifestTemplate(print::RtfReport &rtf, ManifestTemplate which)

@@ -1,6 +1,7 @@
 #include "masters/citymastercore.h"
 
 #include "data/database.h"
+#include "print/pagedwriter.h"
 
 #include <QSqlQuery>
 
@@ -137,7 +138,8 @@ print::LineDocument cityList(const QList<CityRow> &rows, const ListStyle &st)
     const QString dashes = m + QString(80, QLatin1Char('-'));
     const print::PrintFont normal(st.fontNormal);
     print::LineDocument doc(normal);
-    auto header = [&](int page) {
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &, int page) {
         doc.line(m).line(m);
         doc.line(m + QString(65, QLatin1Char(' ')) + QStringLiteral("Page No  :  ") + QString::number(page) +
                  QLatin1Char(' '));
@@ -151,21 +153,15 @@ print::LineDocument cityList(const QList<CityRow> &rows, const ListStyle &st)
         doc.line(m + QStringLiteral("S.No  City Name") + QString(19, QLatin1Char(' ')) + QStringLiteral("City Code    Hub Code     State"));
         doc.line(dashes).line(m);
     };
-    int page = 1;
-    header(page);
-    for (int i = 0; i < rows.size(); ++i) {
-        const int serial = i + 1;
-        if (i > 0 && i % 45 == 0) {
-            doc.line(dashes).newPage();
-            header(page);
-        }
+    layout.row = [&](print::LineDocument &, int i) {
         const CityRow &r = rows[i];
-        doc.line(m + QString::number(serial).rightJustified(3) + QStringLiteral("   ") + fixedLeft(r.name, 25) +
+        doc.line(m + QString::number(i + 1).rightJustified(3) + QStringLiteral("   ") + fixedLeft(r.name, 25) +
                      QStringLiteral("   ") + fixedLeft(r.code, 10) + QStringLiteral("   ") + fixedLeft(r.hub, 10) +
                      QStringLiteral("   ") + fixedLeft(r.state, 20),
                  50);
-        if (page * 45 == serial) ++page;
-    }
+    };
+    layout.pageClose = [&](print::LineDocument &) { doc.line(dashes); };
+    print::writePaged(doc, {print::Flow::CheckBefore, 45}, int(rows.size()), layout);
     doc.line(dashes);
     return doc;
 }

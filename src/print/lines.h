@@ -45,6 +45,7 @@ public:
     void gap(int twips) { m_doc.feed(twips); }
     // Ends the open line, if any, and starts a page.
     void newPage() { m_doc.newPage(); }
+    int pageTwips() const { return m_doc.pageTwips(); }
     // One statement: the margin prefix and the text; `end` ends the line.
     void put(const QString &text, bool end = true);
     // The text centred in `width` columns (see centreSpaces), ending the line.

@@ -5,56 +5,88 @@ namespace print {
 QList<PageRows> paginate(const PageFlow &flow, int rows)
 {
     QList<PageRows> pages;
-    if (flow.flow == Flow::OnePage || flow.flow == Flow::AtPosition || flow.rowsPerPage <= 0)
+    if (flow.flow == Flow::OnePage || flow.flow == Flow::AtPosition || flow.flow == Flow::AtPositionAlways
+        || flow.rowsPerPage <= 0)
         return {PageRows{0, rows}};
-    int first = 0;
-    int capacity = flow.flow == Flow::OffByOne ? flow.rowsPerPage + 1 : flow.rowsPerPage;
-    while (rows - first > capacity) {
-        pages << PageRows{first, capacity};
-        first += capacity;
-        capacity = flow.rowsPerPage;
+    int capacity = flow.flow == Flow::OffByOne ? flow.rowsPerPage + 1
+                   : flow.firstPageRows > 0    ? flow.firstPageRows
+                                               : flow.rowsPerPage;
+    int first = 0, used = 0;
+    for (int r = 0; r < rows; ++r) {
+        const int lines = flow.rowLines ? flow.rowLines(r) : 1;
+        if (r > first && (used >= capacity || used + lines > capacity)) {
+            pages << PageRows{first, r - first, used >= capacity};
+            first = r;
+            used = 0;
+            capacity = flow.rowsPerPage;
+        }
+        used += lines;
     }
-    pages << PageRows{first, rows - first};
+    pages << PageRows{first, rows - first, used >= capacity};
     // After the row always: a full last page breaks too, the end block goes on a new page.
-    if (flow.flow == Flow::AfterAlways && rows > 0 && pages.last().count == capacity) pages << PageRows{rows, 0};
+    if (flow.flow == Flow::AfterAlways && rows > 0 && pages.last().full) pages << PageRows{rows, 0};
     return pages;
 }
 
+namespace detail {
 namespace {
-void writeByPosition(LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout)
+void call(const std::function<void()> &f)
 {
-    if (layout.heading) layout.heading(doc, 1);
+    if (f) f();
+}
+void call(const std::function<void(int)> &f, int i)
+{
+    if (f) f(i);
+}
+
+void writeByPosition(const PagedCalls &c, const PageFlow &flow, int rows)
+{
+    call(c.heading, 1);
     int page = 1;
     for (int r = 0; r < rows; ++r) {
-        if (layout.row) layout.row(doc, r);
-        if (r + 1 < rows && doc.pageTwips() > flow.breakTwips) {
-            if (layout.pageClose) layout.pageClose(doc);
-            doc.newPage();
-            if (layout.heading) layout.heading(doc, ++page);
+        call(c.row, r);
+        const bool more = r + 1 < rows;
+        if ((more || flow.flow == Flow::AtPositionAlways) && c.position() > flow.breakAt) {
+            call(c.pageClose);
+            call(c.trailer, r);
+            c.newPage();
+            call(c.heading, ++page);
+            continue;
         }
+        call(c.trailer, r);
+        if (more) call(c.between, r);
     }
-    if (layout.endBlock) layout.endBlock(doc);
+    if (c.lastPage == LastPage::ClosedAlways) call(c.pageClose);
+    call(c.endBlock);
 }
 }  // namespace
 
-void writePaged(LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout, int firstPage,
-                int lastPage)
+void writePaged(const PagedCalls &c, const PageFlow &flow, int rows, int firstPage, int lastPage)
 {
-    if (flow.flow == Flow::AtPosition) return writeByPosition(doc, flow, rows, layout);
+    if (flow.flow == Flow::AtPosition || flow.flow == Flow::AtPositionAlways) return writeByPosition(c, flow, rows);
     const QList<PageRows> pages = paginate(flow, rows);
     if (lastPage <= 0 || lastPage > pages.size()) lastPage = pages.size();
     if (firstPage < 1) firstPage = 1;
+    const bool fullCloses = c.lastPage == LastPage::ClosedWhenFull || c.lastPage == LastPage::EndsWhenFull;
     for (int p = firstPage; p <= lastPage; ++p) {
         const PageRows &page = pages[p - 1];
-        if (p > firstPage) doc.newPage();
+        if (p > firstPage) c.newPage();
         const bool endOnly = page.count == 0 && rows > 0;
-        if (layout.heading && (!endOnly || layout.headingOnEndOnlyPage)) layout.heading(doc, p);
-        for (int r = page.first; r < page.first + page.count; ++r)
-            if (layout.row) layout.row(doc, r);
-        if (layout.pageClose && p < int(pages.size())) layout.pageClose(doc);
+        if (!endOnly || c.headingOnEndOnlyPage) call(c.heading, p);
+        const bool closes = p < int(pages.size()) || c.lastPage == LastPage::ClosedAlways || (page.full && fullCloses);
+        const int end = page.first + page.count;
+        for (int r = page.first; r < end; ++r) {
+            call(c.row, r);
+            if (r + 1 == end && closes) call(c.pageClose);
+            call(c.trailer, r);
+            if (r + 1 < end) call(c.between, r);
+        }
+        if (page.count == 0 && closes) call(c.pageClose);
     }
-    if (lastPage == pages.size() && layout.endBlock) layout.endBlock(doc);
+    const bool endedByClose = c.lastPage == LastPage::EndsWhenFull && pages.last().full;
+    if (lastPage == pages.size() && !endedByClose) call(c.endBlock);
 }
+}  // namespace detail
 
 QString startPageRefusal(qint64 start, int pages, const PageRangeTexts &texts)
 {

@@ -6,11 +6,12 @@
 #include <QString>
 #include <functional>
 
-// The page flow of the character-cell report prints, once for every report.
+// The page flow of the paged prints (reports, manifests, masters, reprints), once for
+// every print.
 //
 // A print is a heading on every page, one line (or block) per row, a page close
 // before each break and an end block after the last row. The flows are the
-// firm's reports' own rules:
+// firm's prints' own rules:
 //   CheckBefore  (a) before a row: a page already holding `rowsPerPage` rows is
 //                    closed first (the statements: 42). The end block follows the
 //                    last row on its page.
@@ -22,43 +23,115 @@
 //                    start at 0 on the first page and at 1 after a break).
 //   OnePage          never breaks (daily paid).
 //   AtPosition   (b) by height: after a row, break when the page position has passed
-//                    `breakTwips` and another row follows (rows of several lines or
+//                    `breakAt` and another row follows (rows of several lines or
 //                    of their own heights: the book stock of the collection statement).
+//   AtPositionAlways  as AtPosition, but the last row breaks too; the end block then
+//                    starts a page of its own under the heading (daily overall).
+// `firstPageRows` gives the first page its own capacity (a first page that carries
+// more above its rows); 0 keeps `rowsPerPage`. `rowLines` counts a row as that many of
+// a page's rows (default one): a row of 0 (a block's totals without lines of its own)
+// still follows a break, and a row that would pass the page's end starts the next.
 // Pagination by rows is pure (paginate), so a page range prints exactly the rows the
-// full print puts on those pages. AtPosition pages as it writes (its pages follow the
-// lines' heights), so it is always written whole.
+// full print puts on those pages. The position flows page as they write (their pages
+// follow the lines' heights), so they are always written whole.
+//
+// The document is a LineDocument, the statement writer print::Lines, or an RTF report
+// (any type with newPage() and either pageTwips() or pageLineCount(), the position
+// the position flows compare with `breakAt`).
 namespace print {
 
-enum class Flow { CheckBefore, AfterIfMore, AfterAlways, OffByOne, OnePage, AtPosition };
+enum class Flow { CheckBefore, AfterIfMore, AfterAlways, OffByOne, OnePage, AtPosition, AtPositionAlways };
 
 struct PageFlow {
     Flow flow = Flow::CheckBefore;
     int rowsPerPage = 42;
-    int breakTwips = 0;  // AtPosition: the page position past which a page is full
+    int breakAt = 0;        // position flows: the page position past which a page is full
+    int firstPageRows = 0;  // the first page's rows when it differs (0: rowsPerPage)
+    std::function<int(int row)> rowLines = {};  // the page rows a row takes (empty: one each)
 };
 
 struct PageRows {
     int first = 0;  // index of the page's first row
     int count = 0;
+    bool full = false;  // the page holds all the rows it can
 };
 
 // The rows of each page of a print of `rows` rows. A print without rows has one page;
-// AtPosition is one page here (its breaks are known only while writing).
+// the position flows are one page here (their breaks are known only while writing).
 QList<PageRows> paginate(const PageFlow &flow, int rows);
 
-struct PagedLayout {
-    std::function<void(LineDocument &, int page)> heading;
-    std::function<void(LineDocument &, int row)> row;
-    std::function<void(LineDocument &)> pageClose;   // before a break (may be empty)
-    std::function<void(LineDocument &)> endBlock;    // after the last row of a full print or a range reaching it
-    bool headingOnEndOnlyPage = true;  // AfterAlways: the page that holds only the end block gets a heading
+// Whether the last page is closed too (the page close after its last row).
+enum class LastPage {
+    Open,            // no close on the last page; the end block follows its rows
+    ClosedWhenFull,  // a full last page is closed, then the end block follows
+    ClosedAlways,    // the last page is always closed, then the end block follows
+    EndsWhenFull,    // a full last page is closed and its close ends the print: no end block
 };
 
+template <class Doc>
+struct BasicPagedLayout {
+    std::function<void(Doc &, int page)> heading;
+    std::function<void(Doc &, int row)> row;
+    std::function<void(Doc &)> pageClose;          // before a break (may be empty)
+    std::function<void(Doc &)> endBlock;           // after the last row of a full print or a range reaching it
+    std::function<void(Doc &, int row)> trailer;   // after a row and after the page close its row brought
+                                                   // (a block's totals stay with the block's last line)
+    std::function<void(Doc &, int row)> between;   // between two rows on one page (not across a break)
+    bool headingOnEndOnlyPage = true;  // AfterAlways: the page that holds only the end block gets a heading
+    LastPage lastPage = LastPage::Open;
+};
+using PagedLayout = BasicPagedLayout<LineDocument>;
+
+namespace detail {
+// The layout's calls bound to one document.
+struct PagedCalls {
+    std::function<void()> newPage;
+    std::function<int()> position;
+    std::function<void(int)> heading, row, trailer, between;
+    std::function<void()> pageClose, endBlock;
+    bool headingOnEndOnlyPage = true;
+    LastPage lastPage = LastPage::Open;
+};
+void writePaged(const PagedCalls &calls, const PageFlow &flow, int rows, int firstPage, int lastPage);
+
+template <class Doc>
+int pagePosition(const Doc &doc)
+{
+    if constexpr (requires { doc.pageTwips(); })
+        return doc.pageTwips();
+    else
+        return doc.pageLineCount();
+}
+}  // namespace detail
+
 // Writes pages firstPage..lastPage (1-based; lastPage 0 = the last) of the print.
-// The end block is written only when the range reaches the last page. AtPosition
-// writes every page.
-void writePaged(LineDocument &doc, const PageFlow &flow, int rows, const PagedLayout &layout,
-                int firstPage = 1, int lastPage = 0);
+// The end block is written only when the range reaches the last page. The position
+// flows write every page.
+template <class Doc>
+void writePaged(Doc &doc, const PageFlow &flow, int rows, const BasicPagedLayout<Doc> &layout, int firstPage = 1,
+                int lastPage = 0)
+{
+    detail::PagedCalls c;
+    c.newPage = [&doc] { doc.newPage(); };
+    c.position = [&doc] { return detail::pagePosition(doc); };
+    const auto bindIndexed = [&doc](const std::function<void(Doc &, int)> &f) -> std::function<void(int)> {
+        if (!f) return {};
+        return [&doc, &f](int i) { f(doc, i); };
+    };
+    const auto bindPlain = [&doc](const std::function<void(Doc &)> &f) -> std::function<void()> {
+        if (!f) return {};
+        return [&doc, &f] { f(doc); };
+    };
+    c.heading = bindIndexed(layout.heading);
+    c.row = bindIndexed(layout.row);
+    c.trailer = bindIndexed(layout.trailer);
+    c.between = bindIndexed(layout.between);
+    c.pageClose = bindPlain(layout.pageClose);
+    c.endBlock = bindPlain(layout.endBlock);
+    c.headingOnEndOnlyPage = layout.headingOnEndOnlyPage;
+    c.lastPage = layout.lastPage;
+    detail::writePaged(c, flow, rows, firstPage, lastPage);
+}
 
 // The checks of a page-range dialog's two boxes, with each dialog's own messages;
 // an empty text accepts.

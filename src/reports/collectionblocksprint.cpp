@@ -1,6 +1,7 @@
 // The user-wise and system-wise collection printouts: 24 lines a page under a heading
 // with the day's number runs; the name columns stand on a block's first line only.
 #include "print/linefields.h"
+#include "print/pagedwriter.h"
 #include "reports/collectionblocks.h"
 #include "reports/reportrunner.h"
 
@@ -14,49 +15,56 @@ using print::sp;
 QString dashes(int n) { return QString(n, QLatin1Char('-')); }
 QString count(qint64 n) { return numberField(QString::number(n), 6); }
 
-// One page flow for both: a heading on each page, a break after 24 lines (67 dashes),
-// the next page begun by the next line or block.
-class BlockWriter {
-public:
-    print::LineDocument doc;
+void plain(print::LineDocument &doc, const BlockPrint &p, const QString &text)
+{
+    doc.line(p.style.normal, p.style.margin + text);
+}
+void bold(print::LineDocument &doc, const BlockPrint &p, const QString &text)
+{
+    print::PrintFont f = p.style.normal;
+    f.bold = true;
+    doc.line(f, p.style.margin + text);
+}
 
-    BlockWriter(const BlockPrint &p, std::function<void(print::LineDocument &, int)> heading)
-        : doc(p.style.normal), m_p(p), m_heading(std::move(heading))
-    {
-        startPage();
-    }
-    void beforeOutput()
-    {
-        if (!m_break) return;
-        m_break = false;
-        doc.newPage();
-        startPage();
-    }
-    void line(const QString &text)
-    {
-        doc.line(m_p.style.normal, m_p.style.margin + text, 50);
-        if (++m_lines == 25) {
-            plain(dashes(67));
-            m_break = true;
-            m_lines = 1;
-        }
-    }
-    void plain(const QString &text) { doc.line(m_p.style.normal, m_p.style.margin + text); }
-    void bold(const QString &text)
-    {
-        print::PrintFont f = m_p.style.normal;
-        f.bold = true;
-        doc.line(f, m_p.style.margin + text);
-    }
-
-private:
-    void startPage() { m_heading(doc, ++m_page); }
-    const BlockPrint &m_p;
-    std::function<void(print::LineDocument &, int)> m_heading;
-    int m_page = 0;
-    int m_lines = 1;
-    bool m_break = false;
+// One page flow for both: a heading on each page, 24 lines a page closed by 67 dashes
+// right under the 24th, the next page begun by the next line or block; a block's totals
+// stay under its last line. A block without lines (a key whose bookings were all
+// cancelled) prints its totals alone.
+struct BlockItem {
+    int block = 0;
+    int line = -1;  // -1: a block without lines
+    bool last = true;
 };
+
+print::LineDocument writeBlocks(const BlockPrint &p, const BlockReport &r, const std::function<void(print::LineDocument &, int)> &heading,
+                                const std::function<QString(const CollectionBlock &, int serial, int line)> &lineText,
+                                const std::function<void(print::LineDocument &, const CollectionBlock &)> &totals,
+                                const std::function<void(print::LineDocument &)> &end)
+{
+    QList<BlockItem> items;
+    for (int b = 0; b < r.blocks.size(); ++b) {
+        const int n = int(r.blocks[b].lines.size());
+        if (n == 0) items << BlockItem{b};
+        for (int l = 0; l < n; ++l) items << BlockItem{b, l, l + 1 == n};
+    }
+    print::LineDocument doc(p.style.normal);
+    print::PagedLayout layout;
+    layout.heading = heading;
+    layout.row = [&](print::LineDocument &d, int i) {
+        const BlockItem &it = items[i];
+        if (it.line >= 0) d.line(p.style.normal, p.style.margin + lineText(r.blocks[it.block], it.block + 1, it.line), 50);
+    };
+    layout.pageClose = [&](print::LineDocument &d) { plain(d, p, dashes(67)); };
+    layout.trailer = [&](print::LineDocument &d, int i) {
+        if (items[i].last) totals(d, r.blocks[items[i].block]);
+    };
+    layout.endBlock = end;
+    layout.lastPage = print::LastPage::ClosedWhenFull;
+    print::PageFlow flow{print::Flow::CheckBefore, 24};
+    flow.rowLines = [&](int i) { return items[i].line >= 0 ? 1 : 0; };
+    print::writePaged(doc, flow, int(items.size()), layout);
+    return doc;
+}
 
 void headingTop(print::LineDocument &doc, const BlockPrint &p, int page, const QStringList &names)
 {
@@ -93,7 +101,7 @@ void runLines(print::LineDocument &doc, const BlockPrint &p, const QList<NumberR
 print::LineDocument userCollectionDocument(const BlockPrint &p, const BlockReport &r)
 {
     const QString m = p.style.margin;
-    BlockWriter w(p, [&](print::LineDocument &doc, int page) {
+    const auto heading = [&](print::LineDocument &doc, int page) {
         headingTop(doc, p, page, {p.company.toUpper(), p.city.toUpper()});
         doc.line(p.style.normal, m + (p.overall ? QStringLiteral("Overall User Collection Report as on ")
                                                 : QStringLiteral("User Collection Report as on "))
@@ -105,47 +113,43 @@ print::LineDocument userCollectionDocument(const BlockPrint &p, const BlockRepor
         doc.line(m + QStringLiteral("Sl.No  User Name") + sp(13) + QStringLiteral("Mode") + sp(12) + QStringLiteral("No. of Doc.")
                  + sp(5) + QStringLiteral("Amount"));
         doc.line(m + dashes(67));
-    });
+    };
     const auto total = [](const char *label, qint64 docs, qint64 paise) {
         return sp(29) + QString::fromLatin1(label) + sp(5) + count(docs) + sp(2) + numberField(moneyText(paise), 12);
     };
-    int serial = 1;
-    for (const CollectionBlock &b : r.blocks) {
-        w.beforeOutput();
-        bool first = true;
-        for (const BlockLine &l : b.lines) {
-            w.beforeOutput();
-            const QString head = first ? numberField(QString::number(serial), 3) + sp(4) + textField(b.key, 20) + sp(2) : sp(29);
-            w.line(head + textField(l.mode, 15) + sp(3) + count(l.docs) + sp(2) + numberField(moneyText(l.paise), 12));
-            first = false;
-        }
+    const auto line = [](const CollectionBlock &b, int serial, int i) {
+        const BlockLine &l = b.lines[i];
+        const QString head = i == 0 ? numberField(QString::number(serial), 3) + sp(4) + textField(b.key, 20) + sp(2) : sp(29);
+        return head + textField(l.mode, 15) + sp(3) + count(l.docs) + sp(2) + numberField(moneyText(l.paise), 12);
+    };
+    const auto totals = [&](print::LineDocument &doc, const CollectionBlock &b) {
         if (p.overall) {
-            w.plain(sp(45) + dashes(22));
-            w.bold(total("Total       :", b.docs(), b.paise()));
-            w.plain(sp(45) + dashes(22));
-            w.plain(QString());
+            plain(doc, p, sp(45) + dashes(22));
+            bold(doc, p, total("Total       :", b.docs(), b.paise()));
+            plain(doc, p, sp(45) + dashes(22));
+            plain(doc, p, QString());
         } else {
-            w.plain(QString());
-            w.plain(dashes(67));
-            w.plain(QString());
-            w.bold(total("Total       :", b.docs(), b.paise()));
-            w.plain(QString());
-            w.plain(dashes(67));
+            plain(doc, p, QString());
+            plain(doc, p, dashes(67));
+            plain(doc, p, QString());
+            bold(doc, p, total("Total       :", b.docs(), b.paise()));
+            plain(doc, p, QString());
+            plain(doc, p, dashes(67));
         }
-        ++serial;
-    }
-    if (p.overall) {
-        w.plain(dashes(67));
-        w.bold(total("Grand Total :", r.docs(), r.paise()));
-        w.plain(dashes(67));
-    }
-    return w.doc;
+    };
+    const auto end = [&](print::LineDocument &doc) {
+        if (!p.overall) return;
+        plain(doc, p, dashes(67));
+        bold(doc, p, total("Grand Total :", r.docs(), r.paise()));
+        plain(doc, p, dashes(67));
+    };
+    return writeBlocks(p, r, heading, line, totals, end);
 }
 
 print::LineDocument systemCollectionDocument(const BlockPrint &p, const BlockReport &r)
 {
     const QString m = p.style.margin;
-    BlockWriter w(p, [&](print::LineDocument &doc, int page) {
+    const auto heading = [&](print::LineDocument &doc, int page) {
         headingTop(doc, p, page, {p.company.toUpper(), p.branchName, p.city.toUpper()});
         doc.line(p.style.normal,
                  m + QStringLiteral("Overall System wise Collection Report as on ") + p.day.toString(QStringLiteral("dd-MM-yyyy")));
@@ -156,35 +160,35 @@ print::LineDocument systemCollectionDocument(const BlockPrint &p, const BlockRep
         doc.line(m + QStringLiteral("SNo System Name") + sp(10) + QStringLiteral("User Name") + sp(12) + QStringLiteral("Mode")
                  + sp(12) + QStringLiteral("No.Doc Amount"));
         doc.line(m + dashes(80));
-    });
+    };
     const auto amount = [](qint64 paise) { return numberField(moneyText(paise), 10); };
-    int serial = 1;
-    for (const CollectionBlock &b : r.blocks) {
-        w.beforeOutput();
-        bool first = true;
-        for (const BlockLine &l : b.lines) {
-            w.beforeOutput();
-            const QString head = first ? numberField(QString::number(serial), 3) + sp(1) + textField(b.key, 20) + sp(1)
-                    + textField(l.user, 20) + sp(2)
-                                       : sp(47);
-            w.line(head + textField(l.mode, 15) + sp(3) + count(l.docs) + sp(2) + amount(l.paise));
-            first = false;
-        }
-        w.plain(sp(63) + dashes(22));
-        w.bold(sp(47) + QStringLiteral("Total       :") + sp(5) + count(b.docs()) + sp(2) + amount(b.paise()));
-        w.plain(sp(63) + dashes(22));
-        w.plain(QString());
-        ++serial;
-    }
-    w.plain(sp(47) + QStringLiteral("Paid Total :") + sp(14) + moneyText(r.modePaise(QStringLiteral("Paid"))));
-    w.plain(sp(47) + QStringLiteral("Acct Total :") + sp(14) + moneyText(r.modePaise(QStringLiteral("Acct. Party"))));
-    w.plain(sp(47) + QStringLiteral("IOC  Total :") + sp(14) + moneyText(r.modePaise(QStringLiteral("I.O.C."))));
-    w.plain(sp(47) + QStringLiteral("Not Paid Total :") + sp(10) + moneyText(r.modePaise(QStringLiteral("Not Paid"))));
-    w.plain(dashes(67));
-    w.bold(sp(47) + QStringLiteral("Grand Total :") + sp(5) + count(r.docs()) + sp(2) + amount(r.paise()));
-    w.plain(dashes(67));
-    w.plain(QStringLiteral("Print Out Date/Time : ") + sp(1) + p.printedAt);
-    return w.doc;
+    const auto line = [&](const CollectionBlock &b, int serial, int i) {
+        const BlockLine &l = b.lines[i];
+        const QString head = i == 0 ? numberField(QString::number(serial), 3) + sp(1) + textField(b.key, 20) + sp(1)
+                + textField(l.user, 20) + sp(2)
+                                    : sp(47);
+        return head + textField(l.mode, 15) + sp(3) + count(l.docs) + sp(2) + amount(l.paise);
+    };
+    const auto totals = [&](print::LineDocument &doc, const CollectionBlock &b) {
+        plain(doc, p, sp(63) + dashes(22));
+        bold(doc, p, sp(47) + QStringLiteral("Total       :") + sp(5) + count(b.docs()) + sp(2) + amount(b.paise()));
+        plain(doc, p, sp(63) + dashes(22));
+        plain(doc, p, QString());
+    };
+    const auto end = [&](print::LineDocument &doc) {
+        const auto modeTotal = [&](const QString &caption, int gap, const QString &mode) {
+            plain(doc, p, sp(47) + caption + sp(gap) + moneyText(r.modePaise(mode)));
+        };
+        modeTotal(QStringLiteral("Paid Total :"), 14, QStringLiteral("Paid"));
+        modeTotal(QStringLiteral("Acct Total :"), 14, QStringLiteral("Acct. Party"));
+        modeTotal(QStringLiteral("IOC  Total :"), 14, QStringLiteral("I.O.C."));
+        modeTotal(QStringLiteral("Not Paid Total :"), 10, QStringLiteral("Not Paid"));
+        plain(doc, p, dashes(67));
+        bold(doc, p, sp(47) + QStringLiteral("Grand Total :") + sp(5) + count(r.docs()) + sp(2) + amount(r.paise()));
+        plain(doc, p, dashes(67));
+        plain(doc, p, QStringLiteral("Print Out Date/Time : ") + sp(1) + p.printedAt);
+    };
+    return writeBlocks(p, r, heading, line, totals, end);
 }
 
 }  // namespace reports

@@ -119,9 +119,7 @@ print::LineDocument branchCollectionDocument(const CollectionPrint &p, const Bra
     const ReportStyle &st = p.style;
     const QString m = st.margin;
     print::LineDocument doc(st.normal);
-    int page = 0;
-    const auto heading = [&] {
-        ++page;
+    const auto heading = [&](int page) {
         doc.line(m);
         doc.line(m);
         doc.line(st.normal, m + sp(68) + QStringLiteral("Page No: ") + QString::number(page));
@@ -148,8 +146,33 @@ print::LineDocument branchCollectionDocument(const CollectionPrint &p, const Bra
                      + rightNo(moneyText(f.paise), 10) + sp(1) + rightNo(moneyText(f.packing), 10),
                  after);
     };
+    // The login branch's lines and a blank under the first heading; each other branch a
+    // line and a blank, 22 to a page (45 lines); each page closed by the total so far,
+    // the next one opened by it.
     CollectionTotals running;
-    const auto totalBlock = [&] {
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &, int page) {
+        heading(page);
+        if (page > 1) {
+            doc.line(m);
+            doc.line(m + QStringLiteral("Previous Page Total") + sp(23) + rightNo(QString::number(running.docs), 6) + sp(5)
+                     + rightNo(moneyText(running.paise), 12));
+            doc.line(m);
+            return;
+        }
+        for (int i = 0; i < d.own.size(); ++i) {
+            running.add(d.own[i].figure);
+            detail(d.own.first().name, i == 0, d.own[i].figure, 50);
+        }
+        doc.line(m);
+    };
+    layout.row = [&](print::LineDocument &, int i) {
+        const BranchGroup &g = d.others[i];
+        running.add(g.figure);
+        detail(g.name, true, g.figure, 0);
+        doc.line(m);
+    };
+    layout.pageClose = [&](print::LineDocument &) {
         doc.line(m + dashes(84));
         doc.line(m + QStringLiteral("Total Amount") + sp(41) + rightNo(moneyText(running.paise), 12) + sp(1)
                  + rightNo(moneyText(running.packing), 12));
@@ -157,40 +180,15 @@ print::LineDocument branchCollectionDocument(const CollectionPrint &p, const Bra
         doc.line(m + QStringLiteral("Total Number Of Documents") + sp(17) + rightNo(QString::number(running.docs), 6));
         doc.line(m + dashes(84));
     };
-
-    heading();
-    int lines = 1;
-    for (int i = 0; i < d.own.size(); ++i) {
-        running.add(d.own[i].figure);
-        detail(d.own.first().name, i == 0, d.own[i].figure, 50);
-        ++lines;
-    }
-    doc.line(m);
-    ++lines;
-    bool closed = false;
-    for (const BranchGroup &g : d.others) {
-        if (closed) {
-            doc.newPage();
-            heading();
-            doc.line(m);
-            doc.line(m + QStringLiteral("Previous Page Total") + sp(23) + rightNo(QString::number(running.docs), 6) + sp(5)
-                     + rightNo(moneyText(running.paise), 12));
-            doc.line(m);
-            closed = false;
-        }
-        running.add(g.figure);
-        detail(g.name, true, g.figure, 0);
-        doc.line(m);
-        lines += 2;
-        if (lines == 45 || lines == 46) {
-            totalBlock();
-            closed = true;
-            lines = 1;
-        }
-    }
-    if (!closed) totalBlock();
-    for (int i = 0; i < 3; ++i) doc.line(m);
-    signatureLines(doc, m, p.staff);
+    layout.endBlock = [&](print::LineDocument &) {
+        for (int i = 0; i < 3; ++i) doc.line(m);
+        signatureLines(doc, m, p.staff);
+    };
+    layout.lastPage = print::LastPage::ClosedAlways;
+    // The first page's heading lines and own lines leave room for fewer branches (one at least).
+    print::PageFlow flow{print::Flow::CheckBefore, 22};
+    flow.firstPageRows = qMax(1, (44 - int(d.own.size())) / 2);
+    print::writePaged(doc, flow, int(d.others.size()), layout);
     return doc;
 }
 

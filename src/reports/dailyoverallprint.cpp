@@ -1,4 +1,6 @@
 #include "reports/dailyoverall.h"
+
+#include "print/pagedwriter.h"
 #include "reports/reportrunner.h"
 #include "reports/statements.h"
 
@@ -37,8 +39,7 @@ print::LineDocument dailyOverallDocument(const DailyOverallPrint &p)
     const ReportStyle &s = p.style;
     const QString &m = s.margin;
     print::LineDocument doc(s.normal);
-    int page = 1;
-    const auto heading = [&] {
+    const auto heading = [&](int page) {
         doc.line(QString());
         doc.line(s.normal, m + QString(60, QLatin1Char(' ')) + QStringLiteral("Page No: ") + QString::number(page));
         doc.line(s.wide, s.centred(p.company.toUpper()), 40).line(s.centred(p.city.toUpper()), 40);
@@ -49,30 +50,26 @@ print::LineDocument dailyOverallDocument(const DailyOverallPrint &p)
     const auto titled = [&](const QString &title, int dashes, const QString &headings) {
         doc.line(m + title).line(s.dashes(dashes)).line(m + headings).line(s.dashes(dashes));
     };
-    heading();
-    doc.line(QString());
-
-    int row = 1;
-    titled(QStringLiteral("Computer Booking Details"), 80, modeHeadings(QStringLiteral("Booking Amount")));
-    for (const ModeLine &l : p.report.bookings) doc.line(m + modeLine(row++, l, true), 40);
-    doc.line(s.dashes()).line(QString());
-    titled(QStringLiteral("Packing Booking Details"), 80, modeHeadings(QStringLiteral("Packing Charges")));
-    for (const ModeLine &l : p.report.packing) doc.line(m + modeLine(row++, l, false), 40);
-    doc.line(s.dashes()).line(QString());
-
     const QString bookTitle = QStringLiteral("Consignment Booking Details");
-    titled(bookTitle, 90, kBookHeadings);
-    row = 1;
-    for (const BookLine &b : p.report.books) {
-        doc.line(m + bookLine(row, b), 40);
-        if (doc.pageTwips() > kDailyOverallPageTwips) {
-            doc.newPage();
-            ++page;
-            heading();
-            titled(bookTitle, 90, kBookHeadings);
+    // The first page opens with the booking and packing figures; the book lines page by
+    // height, every page under the heading and the books' titles.
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &, int page) {
+        heading(page);
+        if (page == 1) {
+            doc.line(QString());
+            int row = 1;
+            titled(QStringLiteral("Computer Booking Details"), 80, modeHeadings(QStringLiteral("Booking Amount")));
+            for (const ModeLine &l : p.report.bookings) doc.line(m + modeLine(row++, l, true), 40);
+            doc.line(s.dashes()).line(QString());
+            titled(QStringLiteral("Packing Booking Details"), 80, modeHeadings(QStringLiteral("Packing Charges")));
+            for (const ModeLine &l : p.report.packing) doc.line(m + modeLine(row++, l, false), 40);
+            doc.line(s.dashes()).line(QString());
         }
-        ++row;
-    }
+        titled(bookTitle, 90, kBookHeadings);
+    };
+    layout.row = [&](print::LineDocument &, int i) { doc.line(m + bookLine(i + 1, p.report.books[i]), 40); };
+    print::writePaged(doc, {print::Flow::AtPositionAlways, 0, kDailyOverallPageTwips}, int(p.report.books.size()), layout);
     if (!p.report.books.isEmpty()) {
         doc.line(m + m + QStringLiteral("Total No. Of CASH Docs.: ") + kBlank + QString::number(p.report.cashDocs));
         doc.line(m + m + QStringLiteral("Total No. Of CREDIT Docs.: ") + kBlank + QString::number(p.report.creditDocs));

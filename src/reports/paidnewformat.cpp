@@ -5,6 +5,7 @@
 #include "data/dialect.h"
 #include "data/transaction.h"
 #include "print/linefields.h"
+#include "print/pagedwriter.h"
 #include "reports/gridplan.h"
 #include "reports/reportrunner.h"
 
@@ -134,9 +135,12 @@ print::LineDocument paidStatementDocument(const PaidStatementPrint &p, const Pai
         + QStringLiteral("CityCode") + QStringLiteral("Weight").rightJustified(weightW) + sp(1)
         + QStringLiteral("Amount").rightJustified(amountW);
     print::LineDocument doc(st.normal);
-    int page = 0;
-    const auto heading = [&] {
-        doc.line(st.normal, m + sp(68) + QStringLiteral("Page No: ") + QString::number(++page));
+    // Two consignments to a line, 65 lines a page; a full page of pairs breaks even
+    // after the last line, a last single consignment never does.
+    const int count = int(s.lines.size());
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &, int page) {
+        doc.line(st.normal, m + sp(68) + QStringLiteral("Page No: ") + QString::number(page));
         doc.line(st.wide, m + print::centredAtColumn((p.company + QStringLiteral(" - ") + p.city).toUpper(), st.lineWidth));
         doc.line(m + print::centredAtColumn((p.workBranchName + QStringLiteral(" Branch")).toUpper(), st.lineWidth));
         doc.line(st.normal, m + QStringLiteral("Paid Statement -  From ") + p.filter.from.toString(QStringLiteral("dd-MM-yyyy"))
@@ -151,22 +155,15 @@ print::LineDocument paidStatementDocument(const PaidStatementPrint &p, const Pai
         return numberField(QString::number(i + 1), serialW) + sp(1) + print::leftNumber(QString::number(x.number), 12) + sp(1)
             + textField(x.city, 8) + sp(1) + numberField(weightCell(x), weightW) + sp(1) + numberField(amountCell(x), amountW);
     };
-    heading();
-    int lines = 1;
-    for (int i = 0; i < s.lines.size(); i += 2) {
+    layout.row = [&](print::LineDocument &, int r) {
+        const int i = 2 * r;
         doc.text(m + half(i));
-        if (i + 1 >= s.lines.size()) {
-            doc.newLine();
-            break;
-        }
-        doc.text(m + sp(1) + half(i + 1)).newLine(30);
-        if (++lines == 66) {
-            doc.line(rule);
-            lines = 1;
-            doc.newPage();
-            heading();
-        }
-    }
+        if (i + 1 >= count) doc.newLine();
+        else doc.text(m + sp(1) + half(i + 1)).newLine(30);
+    };
+    layout.pageClose = [&](print::LineDocument &) { doc.line(rule); };
+    const print::Flow flow = count % 2 ? print::Flow::AfterIfMore : print::Flow::AfterAlways;
+    print::writePaged(doc, {flow, 65}, (count + 1) / 2, layout);
     doc.feed(40);
     const QString packing = QStringLiteral("Packing Docs:") + QString::number(s.packingDocs);
     doc.line(m + sp(45) + print::leftNumber(packing, 15) + sp(3) + numberField(moneyText(s.packingPaise), 7), 40);

@@ -7,6 +7,7 @@
 #include "data/dberror.h"
 #include "print/linefields.h"
 #include "print/lines.h"
+#include "print/pagedwriter.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
@@ -167,31 +168,27 @@ print::LineDocument whiteSlipLayout(const WhiteSlip &s)
     p.gap(40);
     if (!s.custGstId.isEmpty()) p.put(QStringLiteral("Shipper GST Id.: ") + leftField(s.custGstId, 15));
     p.gap(40);
-    p.setFont(s.font, 8);
-    p.put(rule);
-    heading(2, 2);
-    p.put(rule);
-    int onPage = 0, page = 1;
-    for (qsizetype i = 0; i < s.entries.size(); i += 2) {
+    // Two entries to a line, 21 lines a page; a full last page breaks too.
+    int page = 0;
+    print::BasicPagedLayout<print::Lines> layout;
+    layout.heading = [&](print::Lines &, int n) {
+        page = n;
+        p.setFont(s.font, 8);
+        p.put(rule);
+        if (n == 1) heading(2, 2);
+        else heading(3, 1);
+        p.put(rule);
+    };
+    layout.row = [&](print::Lines &, int r) {
+        const qsizetype i = 2 * qsizetype(r);
         const QString left = entryText(s.entries.at(i));
-        if (i + 1 < s.entries.size()) {
-            p.put(left + sp(2) + entryText(s.entries.at(i + 1)));
-            onPage += 2;
-        } else {
-            p.put(left + QLatin1Char('.'));
-            onPage += 1;
-        }
-        if (onPage > 40) {
-            p.put(QString(100, QLatin1Char('-')) + QStringLiteral("Page No: ") + QString::number(page));
-            p.newPage();
-            onPage = 0;
-            ++page;
-            p.setFont(s.font, 8);
-            p.put(rule);
-            heading(3, 1);
-            p.put(rule);
-        }
-    }
+        if (i + 1 < s.entries.size()) p.put(left + sp(2) + entryText(s.entries.at(i + 1)));
+        else p.put(left + QLatin1Char('.'));
+    };
+    layout.pageClose = [&](print::Lines &) {
+        p.put(QString(100, QLatin1Char('-')) + QStringLiteral("Page No: ") + QString::number(page));
+    };
+    print::writePaged(p, {print::Flow::AfterAlways, 21}, int((s.entries.size() + 1) / 2), layout);
     p.put(rule);
     if (s.packingTotal != 0) {
         p.put(QStringLiteral("Packing Charges:") + rightNumber(print::moneyText(s.packingTotal), 8));

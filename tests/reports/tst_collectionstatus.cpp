@@ -188,6 +188,16 @@ private slots:
             QVERIFY(pages[1].contains(QStringLiteral("Previous Page Total")));
             QCOMPARE(pages[2].count(QStringLiteral("Total Amount")), 1);
         }
+        // Own lines that fill the first page: it still breaks, after one branch (the page
+        // count once ran past 45 and never broke again, every branch on the first page).
+        BranchDetail full;
+        for (int i = 0; i < 44; ++i) full.own << BranchGroup{"MO", "MAIN", {"Paid", 1, 100, 0}};
+        for (int i = 0; i < 3; ++i) full.others << BranchGroup{"B", QStringLiteral("BRANCH %1").arg(i), {"Paid", 1, 100, 0}};
+        const auto pages = pageTexts(branchCollectionDocument(p, full));
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].count(QStringLiteral("BRANCH ")), 1);
+        QCOMPARE(pages[1].count(QStringLiteral("BRANCH ")), 2);
+        QVERIFY(pages[1].contains(QStringLiteral("Previous Page Total")));
     }
 };
 

@@ -1,9 +1,25 @@
+#include "print/lines.h"
 #include "print/pagedwriter.h"
 #include "support/testmain.h"
 
 #include <QtTest>
 
 using namespace print;
+
+namespace {
+// The runs of each page, pages joined by '|'.
+QString pageTexts(const print::LineDocument &doc)
+{
+    QStringList texts;
+    for (const auto &page : doc.pages()) {
+        QStringList lines;
+        for (const auto &line : page.lines)
+            for (const auto &run : line.runs) lines << run.text;
+        texts << lines.join(' ');
+    }
+    return texts.join('|');
+}
+}  // namespace
 
 class TstPagedWriter : public QObject {
     Q_OBJECT
@@ -84,33 +100,115 @@ private slots:
 
     // By position: a page breaks after the row that passes the position when another
     // row follows (never after the last), each page with its heading, the end block last.
+    // AtPositionAlways breaks after the last row too: the end block then stands on a page
+    // of its own under the heading.
     void byPosition_data()
     {
+        QTest::addColumn<bool>("always");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("pages");
-        QTest::newRow("none") << 0 << "H END";
-        QTest::newRow("last row passes") << 4 << "H r1 r2|H r3 r4 END";
-        QTest::newRow("one more") << 5 << "H r1 r2|H r3 r4|H r5 END";
+        QTest::newRow("none") << false << 0 << "H END";
+        QTest::newRow("last row passes") << false << 4 << "H r1 r2 C|H r3 r4 END";
+        QTest::newRow("one more") << false << 5 << "H r1 r2 C|H r3 r4 C|H r5 END";
+        QTest::newRow("always: last row passes") << true << 2 << "H r1 r2 C|H END";
+        QTest::newRow("always: last row within") << true << 3 << "H r1 r2 C|H r3 END";
     }
     void byPosition()
     {
+        QFETCH(bool, always);
         QFETCH(int, rows);
         QFETCH(QString, pages);
         print::PagedLayout l;
         l.heading = [](print::LineDocument &d, int) { d.line(QStringLiteral("H")); };
         l.row = [](print::LineDocument &d, int row) { d.line(QStringLiteral("r%1").arg(row + 1), 1000); };
+        l.pageClose = [](print::LineDocument &d) { d.line(QStringLiteral("C")); };
         l.endBlock = [](print::LineDocument &d) { d.line(QStringLiteral("END")); };
         print::LineDocument doc;
         // A heading and two rows (each a line and 1000 twips) pass 2500 twips.
-        print::writePaged(doc, {print::Flow::AtPosition, 0, 2500}, rows, l);
-        QStringList texts;
-        for (const auto &page : doc.pages()) {
-            QStringList lines;
-            for (const auto &line : page.lines)
-                for (const auto &run : line.runs) lines << run.text;
-            texts << lines.join(' ');
-        }
-        QCOMPARE(texts.join('|'), pages);
+        print::writePaged(doc, {always ? print::Flow::AtPositionAlways : print::Flow::AtPosition, 0, 2500}, rows, l);
+        QCOMPARE(pageTexts(doc), pages);
+    }
+
+    // Page capacities: a first page of its own size, and rows that take 0 or 2 of a
+    // page's rows (L = 3). Rows are given by their sizes.
+    void capacities_data()
+    {
+        QTest::addColumn<int>("firstPageRows");
+        QTest::addColumn<QString>("sizes");
+        QTest::addColumn<QString>("pages");  // rows per page, full pages marked '!'
+        QTest::newRow("first page 1") << 1 << "1 1 1 1 1" << "1! 3! 1";
+        QTest::newRow("first page 5") << 5 << "1 1 1 1 1 1" << "5! 1";
+        QTest::newRow("0 after a full page starts the next") << 0 << "1 1 1 0 1" << "3! 2";
+        QTest::newRow("0 rows fill nothing") << 0 << "0 1 0 1 0 1" << "6!";
+        QTest::newRow("2 that would pass the end moves on") << 0 << "1 1 2 1" << "2 2!";
+        QTest::newRow("2 larger than an empty page stays") << 1 << "2 1" << "1! 1";
+    }
+    void capacities()
+    {
+        QFETCH(int, firstPageRows);
+        QFETCH(QString, sizes);
+        QFETCH(QString, pages);
+        QList<int> size;
+        for (const QString &n : sizes.split(' ')) size << n.toInt();
+        print::PageFlow flow{print::Flow::CheckBefore, 3};
+        flow.firstPageRows = firstPageRows;
+        flow.rowLines = [&](int r) { return size[r]; };
+        QStringList counts;
+        for (const print::PageRows &p : print::paginate(flow, int(size.size())))
+            counts << QString::number(p.count) + (p.full ? QStringLiteral("!") : QString());
+        QCOMPARE(counts.join(' '), pages);
+    }
+
+    // The layout's parts around the rows (L = 2): the page close right under a page's
+    // last row, before that row's trailer; the separator only between rows of one page;
+    // the last page's close as the layout asks.
+    void parts_data()
+    {
+        QTest::addColumn<int>("flow");
+        QTest::addColumn<int>("lastPage");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("pages");
+        const int a = int(print::Flow::CheckBefore), b = int(print::Flow::AfterIfMore);
+        const int open = int(print::LastPage::Open), whenFull = int(print::LastPage::ClosedWhenFull),
+                  always = int(print::LastPage::ClosedAlways), ends = int(print::LastPage::EndsWhenFull);
+        QTest::newRow("open, full") << a << open << 4 << "H1 r1 t1 - r2 C t2|H2 r3 t3 - r4 t4 END";
+        QTest::newRow("open, part") << a << open << 3 << "H1 r1 t1 - r2 C t2|H2 r3 t3 END";
+        QTest::newRow("when full, full") << a << whenFull << 4 << "H1 r1 t1 - r2 C t2|H2 r3 t3 - r4 C t4 END";
+        QTest::newRow("when full, part") << b << whenFull << 3 << "H1 r1 t1 - r2 C t2|H2 r3 t3 END";
+        QTest::newRow("always, part") << a << always << 3 << "H1 r1 t1 - r2 C t2|H2 r3 C t3 END";
+        QTest::newRow("always, none") << a << always << 0 << "H1 C END";
+        QTest::newRow("ends, full") << b << ends << 4 << "H1 r1 t1 - r2 C t2|H2 r3 t3 - r4 C t4";
+        QTest::newRow("ends, part") << b << ends << 3 << "H1 r1 t1 - r2 C t2|H2 r3 t3 END";
+    }
+    void parts()
+    {
+        QFETCH(int, flow);
+        QFETCH(int, lastPage);
+        QFETCH(int, rows);
+        QFETCH(QString, pages);
+        print::PagedLayout l;
+        l.heading = [](print::LineDocument &d, int page) { d.line(QStringLiteral("H%1").arg(page)); };
+        l.row = [](print::LineDocument &d, int row) { d.line(QStringLiteral("r%1").arg(row + 1)); };
+        l.trailer = [](print::LineDocument &d, int row) { d.line(QStringLiteral("t%1").arg(row + 1)); };
+        l.between = [](print::LineDocument &d, int) { d.line(QStringLiteral("-")); };
+        l.pageClose = [](print::LineDocument &d) { d.line(QStringLiteral("C")); };
+        l.endBlock = [](print::LineDocument &d) { d.line(QStringLiteral("END")); };
+        l.lastPage = print::LastPage(lastPage);
+        print::LineDocument doc;
+        print::writePaged(doc, {print::Flow(flow), 2}, rows, l);
+        QCOMPARE(pageTexts(doc), pages);
+    }
+
+    // The statement writer and other documents page the same way.
+    void onLines()
+    {
+        print::Lines p({});
+        print::BasicPagedLayout<print::Lines> l;
+        l.heading = [](print::Lines &d, int page) { d.put(QStringLiteral("H%1").arg(page)); };
+        l.row = [](print::Lines &d, int row) { d.put(QStringLiteral("r%1").arg(row + 1)); };
+        l.endBlock = [](print::Lines &d) { d.put(QStringLiteral("END")); };
+        print::writePaged(p, {print::Flow::AfterAlways, 2}, 2, l);
+        QCOMPARE(pageTexts(p.take()), QStringLiteral("H1 r1 r2|H2 END"));
     }
 };
 
