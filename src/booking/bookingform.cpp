@@ -256,13 +256,16 @@ void BookingForm::build()
     }
     auto *lstCity = makeList(this, QStringLiteral("lstCity"));
     auto *lstSearch = makeList(this, QStringLiteral("lstSearch"));
+    // The look-up lists and the pincode grids show one at a time below the entry, in one
+    // shared row (the one shown last on top), so the window stays within the screen.
     grid->addWidget(lstCity, rows, 0, 1, 3);
-    grid->addWidget(lstSearch, rows++, 3, 1, 3);
+    grid->addWidget(lstSearch, rows, 3, 1, 3);
     if (m_traits.blocks.pincodeAreas) {
         m_areas = std::make_unique<PincodeAreaBlock>(this);
         grid->addWidget(m_areas->areaGrid(), rows, 0, 1, 3);
-        grid->addWidget(m_areas->pickGrid(), rows++, 3, 1, 3);
+        grid->addWidget(m_areas->pickGrid(), rows, 3, 1, 3);
     }
+    ++rows;
     m_city = new CityPicker(edit(QStringLiteral("txtDestinationCode")), edit(QStringLiteral("txtDestination")), lstCity,
                             label(QStringLiteral("lblF1")), this);
     if (m_traits.blocks.pincode)

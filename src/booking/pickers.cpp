@@ -153,6 +153,7 @@ CityPicker::Outcome CityPicker::key(QKeyEvent *e, bool byName)
         refill(byName);
         m_list->setEnabled(true);
         m_list->show();
+        m_list->raise();
         return Outcome::Handled;
     }
     if (hotKey(e, byName ? nullptr : m_code, m_name)) return Outcome::Handled;
@@ -252,7 +253,10 @@ bool PostOfficePicker::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type t = event->type();
     if (watched == m_postal && (t == QEvent::Show || t == QEvent::Hide)) m_caption->setVisible(t == QEvent::Show);
     if (watched == m_postal && t == QEvent::FocusOut) m_postal->hide();
-    if ((watched == m_district || watched == m_pin) && t == QEvent::FocusIn) m_list->show();
+    if ((watched == m_district || watched == m_pin) && t == QEvent::FocusIn) {
+        m_list->show();
+        m_list->raise();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -48,6 +48,7 @@ void PincodeAreaBlock::showAreas(const QList<PincodeArea> &areas)
     for (int i = 0; i < areas.size(); ++i) setRow(m_areas, i, {areas.at(i).area, areas.at(i).documents, areas.at(i).parcels});
     m_areas->setCurrentCell(0, 0);
     m_areas->show();
+    m_areas->raise();
 }
 
 void PincodeAreaBlock::hideAreas()
@@ -70,6 +71,7 @@ void PincodeAreaBlock::showPick(const QStringList &headings, const QList<QString
     m_pick->setCurrentCell(0, 0);
     m_pick->setEnabled(true);
     m_pick->show();
+    m_pick->raise();
 }
 
 void PincodeAreaBlock::hidePick()
