@@ -12,8 +12,8 @@
 // LAST_BOOKING_NO = the highest stored number, every series closed exactly once at its
 // end. Without a pg: argument TAMSELL_TEST_PG is used, else SQLite only. Exits non-zero
 // when a verdict is not clean.
-#include "booking/save.h"
-#include "booking/series.h"
+#include "booking/save/save.h"
+#include "booking/save/series.h"
 #include "data/database.h"
 #include "setup/setup.h"
 #include "support/bookingbench.h"

@@ -6,9 +6,9 @@
 // print mark) to the recording target, the POD page layout alone, and N range notes.
 // Prints the run's total, median and p99 per page.
 #include "benchsupport.h"
-#include "booking/invoicerow.h"
-#include "booking/podprint.h"
-#include "booking/reprintnotes.h"
+#include "booking/save/invoicerow.h"
+#include "booking/prints/podprint.h"
+#include "booking/prints/reprintnotes.h"
 #include "data/database.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "benchsupport.h"
-#include "booking/save.h"
+#include "booking/save/save.h"
 #include "data/serversetting.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "reports/frmstatementbooking.h"
 
-#include "booking/series.h"
+#include "booking/save/series.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/shellform.h"

@@ -1,6 +1,6 @@
 #include "reports/statementbooking.h"
 
-#include "booking/series.h"
+#include "booking/save/series.h"
 #include "data/database.h"
 #include "data/dberror.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/invoicerow.h"
+#include "booking/save/invoicerow.h"
 #include "print/linedocument.h"
 #include "reports/reportstyle.h"
 

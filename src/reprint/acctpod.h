@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/podroad.h"
+#include "booking/form/podroad.h"
 #include "reprint/printrun.h"
 
 #include <QDate>

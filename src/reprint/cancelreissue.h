@@ -1,7 +1,7 @@
 #pragma once
 
-#include "booking/invoicerow.h"
-#include "booking/notice.h"
+#include "booking/save/invoicerow.h"
+#include "booking/save/notice.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
 #include "reprint/cashbill.h"
 
-#include "booking/billprints.h"
-#include "booking/notedata.h"
-#include "booking/tariffs.h"
+#include "booking/prints/billprints.h"
+#include "booking/prints/notedata.h"
+#include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "print/printjob.h"

@@ -1,6 +1,6 @@
 #include "reprint/frmreprint.h"
 
-#include "booking/reprintnotes.h"
+#include "booking/prints/reprintnotes.h"
 #include "common/message.h"
 #include "data/dberror.h"
 #include "session/session.h"

@@ -1,6 +1,6 @@
 #include "reprint/podsheet.h"
 
-#include "booking/notedata.h"
+#include "booking/prints/notedata.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/transaction.h"

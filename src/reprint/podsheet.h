@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/notice.h"
+#include "booking/save/notice.h"
 #include "print/linedocument.h"
 #include "print/linesettings.h"
 

@@ -1,6 +1,6 @@
 #include "reprint/rangenotes.h"
 
-#include "booking/reprintnotes.h"
+#include "booking/prints/reprintnotes.h"
 #include "data/database.h"
 #include "data/dberror.h"
 

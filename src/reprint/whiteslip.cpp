@@ -1,8 +1,8 @@
 #include "reprint/whiteslip.h"
 
-#include "booking/billprints.h"
-#include "booking/notedata.h"
-#include "booking/partybill.h"
+#include "booking/prints/billprints.h"
+#include "booking/prints/notedata.h"
+#include "booking/prints/partybill.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "print/linefields.h"

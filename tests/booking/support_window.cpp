@@ -1,6 +1,6 @@
 #include "windowroad.h"
 
-#include "booking/bookingform.h"
+#include "booking/form/bookingform.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "session/session.h"

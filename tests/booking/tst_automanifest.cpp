@@ -1,4 +1,4 @@
-#include "booking/automanifest.h"
+#include "booking/save/automanifest.h"
 #include "data/database.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

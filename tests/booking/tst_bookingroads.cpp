@@ -1,4 +1,4 @@
-#include "booking/frminvbooking.h"
+#include "booking/screens/frminvbooking.h"
 #include "common/check.h"
 #include "common/message.h"
 #include "print/printjob.h"

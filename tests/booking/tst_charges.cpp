@@ -1,5 +1,5 @@
-#include "booking/charges.h"
-#include "booking/tariffs.h"
+#include "booking/save/charges.h"
+#include "booking/save/tariffs.h"
 #include "data/procedures/tariffrules.h"
 #include "data/database.h"
 #include "support/testdb.h"

@@ -1,4 +1,4 @@
-#include "booking/frmconcessionbooking.h"
+#include "booking/screens/frmconcessionbooking.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"

@@ -1,5 +1,5 @@
-#include "booking/concessionsave.h"
-#include "booking/invoicerow.h"
+#include "booking/save/concessionsave.h"
+#include "booking/save/invoicerow.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
 #include "support/counter.h"

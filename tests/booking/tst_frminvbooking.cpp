@@ -1,5 +1,5 @@
-#include "booking/frminvbooking.h"
-#include "booking/invoicerow.h"
+#include "booking/screens/frminvbooking.h"
+#include "booking/save/invoicerow.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"

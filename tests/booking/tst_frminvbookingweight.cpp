@@ -1,5 +1,5 @@
-#include "booking/frminvbookingweight.h"
-#include "booking/weightrules.h"
+#include "booking/screens/frminvbookingweight.h"
+#include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
 #include "common/message.h"
 #include "data/database.h"

@@ -1,4 +1,4 @@
-#include "booking/mastercopies.h"
+#include "booking/prints/mastercopies.h"
 #include "common/partycopy.h"
 #include "data/database.h"
 #include "support/testdb.h"

@@ -1,5 +1,5 @@
-#include "booking/noteprints.h"
-#include "booking/cashnotes.h"
+#include "booking/prints/noteprints.h"
+#include "booking/prints/cashnotes.h"
 #include "common/message.h"
 #include "print/printjob.h"
 #include "support/golden.h"

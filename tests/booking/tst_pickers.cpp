@@ -1,5 +1,5 @@
-#include "booking/destinations.h"
-#include "booking/pickers.h"
+#include "booking/save/destinations.h"
+#include "booking/form/pickers.h"
 #include "support/testmain.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "booking/printchoice.h"
+#include "booking/save/printchoice.h"
 #include "support/testmain.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "booking/scalesave.h"
+#include "booking/save/scalesave.h"
 #include "data/database.h"
 #include "session/session.h"
 #include "support/counter.h"

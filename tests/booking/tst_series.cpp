@@ -1,4 +1,4 @@
-#include "booking/series.h"
+#include "booking/save/series.h"
 #include "data/database.h"
 #include "support/testdb.h"
 #include "support/testprocess.h"

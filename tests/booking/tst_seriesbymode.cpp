@@ -1,4 +1,4 @@
-#include "booking/seriesbymode.h"
+#include "booking/save/seriesbymode.h"
 #include "data/database.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

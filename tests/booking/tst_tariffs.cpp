@@ -1,5 +1,5 @@
-#include "booking/lookups.h"
-#include "booking/tariffs.h"
+#include "booking/save/lookups.h"
+#include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
 #include "data/procedures/tariffrules.h"

@@ -1,4 +1,4 @@
-#include "booking/weightrules.h"
+#include "booking/save/weightrules.h"
 #include "support/testmain.h"
 
 #include <QtTest>

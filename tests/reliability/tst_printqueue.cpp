@@ -1,4 +1,4 @@
-#include "booking/noteprints.h"
+#include "booking/prints/noteprints.h"
 #include "common/message.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"

@@ -1,4 +1,4 @@
-#include "booking/series.h"
+#include "booking/save/series.h"
 #include "data/dberror.h"
 #include "reports/reportrunner.h"
 #include "reports/statementbooking.h"

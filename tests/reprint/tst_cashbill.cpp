@@ -1,5 +1,5 @@
-#include "booking/billprints.h"
-#include "booking/invoicerow.h"
+#include "booking/prints/billprints.h"
+#include "booking/save/invoicerow.h"
 #include "data/procedures/gst.h"
 #include "common/message.h"
 #include "data/database.h"

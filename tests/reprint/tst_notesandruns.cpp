@@ -1,5 +1,5 @@
-#include "booking/invoicerow.h"
-#include "booking/reprintnotes.h"
+#include "booking/save/invoicerow.h"
+#include "booking/prints/reprintnotes.h"
 #include "common/code39.h"
 #include "common/message.h"
 #include "data/database.h"

@@ -1,4 +1,4 @@
-#include "booking/invoicerow.h"
+#include "booking/save/invoicerow.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "fixtures.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/save.h"
+#include "booking/save/save.h"
 #include "data/database.h"
 #include "session/session.h"
 #include "support/testdb.h"

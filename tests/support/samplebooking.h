@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/invoicerow.h"
+#include "booking/save/invoicerow.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,0 +1,573 @@
+#include "booking/form/bookingform.h"
+
+#include "booking/form/codblock.h"
+#include "booking/form/consigneeblock.h"
+#include "booking/save/lookups.h"
+#include "booking/form/manifestblock.h"
+#include "booking/form/pickers.h"
+#include "booking/form/pincodeblock.h"
+#include "booking/form/senderblock.h"
+#include "booking/save/weightrules.h"
+#include "devices/scaleweight.h"
+#include "booking/save/series.h"
+#include "booking/save/seriesbymode.h"
+#include "booking/form/volumetricblock.h"
+#include "common/controls.h"
+#include "common/fields.h"
+#include "common/message.h"
+#include "common/shellform.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace booking {
+
+namespace {
+
+QListWidget *makeList(QWidget *parent, const QString &name)
+{
+    auto *l = new QListWidget(parent);
+    l->setObjectName(name);
+    l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return l;
+}
+
+}  // namespace
+
+FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row, int column,
+                    int span)
+{
+    FieldDef f;
+    f.name = name;
+    f.caption = caption;
+    f.maxLength = maxLength;
+    f.kind = kind;
+    f.row = row;
+    f.column = column;
+    f.span = span;
+    return f;
+}
+
+BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent, Qt::Window), m_traits(std::move(traits))
+{
+    setObjectName(m_traits.objectName);
+    setWindowTitle(m_traits.windowTitle);
+    if (m_traits.checks.empty()) m_traits.checks = withNumberChecks(baseSaveChecks(), m_traits.number);
+    if (m_traits.columns.empty()) m_traits.columns = invoiceBaseColumnTable();
+    build();
+
+    connect(cmdNew, &QPushButton::clicked, this, &BookingForm::newEntry);
+    connect(cmdSave, &QPushButton::clicked, this, &BookingForm::save);
+    connect(cmdExit, &QPushButton::clicked, this, [this] {
+        print::selectPrinterIfInstalled(kCreditNotePrinter);  // the note printer is current again after a receipt
+        close();
+    });
+    if (QLabel *clock = label(QStringLiteral("lblTime"))) {
+        tmrTime = new QTimer(this);
+        tmrTime->setObjectName(QStringLiteral("tmrTime"));
+        tmrTime->setInterval(1000);
+        auto tick = [this, clock] {
+            clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+            if (m_scale) m_scale->tick();
+        };
+        connect(tmrTime, &QTimer::timeout, this, tick);
+        tmrTime->start();
+        tick();
+    }
+
+    // The lists of the form and the proposed number.
+    const Session &s = session();
+    m_workBranch = s.gstrWorkBranchCode;
+    try {
+        proposeNumber();
+        if (QLineEdit *n = edit(QStringLiteral("txtConsignNo")))
+            n->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QStringLiteral("0"));
+        if (QComboBox *type = combo(QStringLiteral("cboType"))) type->addItems({QStringLiteral("Doc"), QStringLiteral("Non")});
+        if (QComboBox *branch = combo(QStringLiteral("cboBranch"))) {
+            for (const BranchName &b : branches(gcnConfig())) branch->addItem(b.name, b.code);  // the code is the value
+            branch->setCurrentIndex(std::max(0, static_cast<int>(branch->findText(s.gstrBranchName))));
+        }
+        fillModes(true);
+        if (QComboBox *region = combo(QStringLiteral("cboRegion"))) {
+            region->addItems(regionNames(gcnMain()));
+            region->setCurrentIndex(-1);
+        }
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.nativeCode() + QStringLiteral(" : ") + e.message() + QStringLiteral("    "), s.gstrCompanyName,
+                        ui::Icon::Critical);
+    }
+    if (QLabel *date = label(QStringLiteral("lbldate")))
+        date->setText(QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
+    EnableEntryFields(true);
+    for (QWidget *w : findChildren<QListWidget *>()) w->hide();
+    if (fraNonDocument) fraNonDocument->hide();
+    cmdNew->setEnabled(false);
+    cmdSave->setEnabled(false);
+    resize(1000, 680);
+    common::SaveControlLayout(this);
+    if (m_scale) setUpScale();  // the last step of the load
+}
+
+// The scale port of the load: a settings text the port refuses is a load failure (the
+// screen opens without the scale); a port that cannot be opened unloads the screen.
+void BookingForm::setUpScale()
+{
+    switch (m_scale->setUpFromSession()) {
+    case ScaleWeight::SetUp::Open:
+        break;
+    case ScaleWeight::SetUp::BadSettings:
+        ui::showMessage(QStringLiteral("Scale port settings \"") + session().gstrScaleSettings +
+                            QStringLiteral("\" are not valid    "),
+                        session().gstrCompanyName, ui::Icon::Critical);
+        break;
+    case ScaleWeight::SetUp::NoPort:
+        ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
+        m_loadRefused = true;
+        break;
+    }
+}
+
+BookingForm::~BookingForm() = default;
+
+// The control of a field with its router: Esc cancels the entry (unless the control's
+// handler takes it), a list box keeps Enter to itself, a text field takes the characters
+// of its kind.
+QWidget *BookingForm::create(const FieldDef &f)
+{
+    QWidget *w = nullptr;
+    if (f.kind == FieldKind::Label) {
+        w = new QLabel(f.text, this);
+    } else if (f.kind == FieldKind::Combo) {
+        auto *c = new QComboBox(this);
+        c->setEditable(false);
+        ui::KeyRouter::install(c, f.kind)->on(Qt::Key_Return, [] {});
+        w = c;
+    } else {
+        auto *e = new QLineEdit(f.text, this);
+        e->setMaxLength(f.maxLength);
+        ui::KeyRouter::install(e, f.kind);
+        w = e;
+    }
+    if (!f.ownEscape && f.kind != FieldKind::Label) ui::KeyRouter::of(w)->on(Qt::Key_Escape, [this] { CancelEntry(); });
+    w->setObjectName(f.name);
+    m_controls.insert(f.name, w);
+    return w;
+}
+
+void BookingForm::onKey(QWidget *control, KeyHandler handler)
+{
+    if (!control) return;
+    const auto step = std::find_if(m_road.begin(), m_road.end(), [control](const RoadStep &s) { return s.name == control->objectName(); });
+    if (step == m_road.end()) m_road.push_back({control->objectName(), handler});
+    else step->keys = handler;
+    ui::KeyRouter::install(control, FieldKind::List)->onKeys(std::move(handler));
+}
+
+void BookingForm::onKeyBefore(QWidget *control, KeyHandler handler)
+{
+    const RoadStep *step = wiredStep(control->objectName());
+    const KeyHandler road = step ? step->keys : KeyHandler();
+    onKey(control, [own = std::move(handler), road](QKeyEvent *k) { return own(k) || (road && road(k)); });
+}
+
+QLineEdit *BookingForm::edit(const QString &name) const
+{
+    return qobject_cast<QLineEdit *>(m_controls.value(name));
+}
+
+QLineEdit *BookingForm::e(const char *name) const
+{
+    if (QLineEdit *box = edit(QLatin1String(name))) return box;
+    throw std::logic_error(objectName().toStdString() + ": no line edit named " + name);
+}
+
+QComboBox *BookingForm::combo(const QString &name) const
+{
+    return qobject_cast<QComboBox *>(m_controls.value(name));
+}
+
+QLabel *BookingForm::label(const QString &name) const
+{
+    return qobject_cast<QLabel *>(m_controls.value(name));
+}
+
+void BookingForm::build()
+{
+    auto *grid = new QGridLayout;
+    auto *strip = new QHBoxLayout;
+    int rows = 0;
+    for (const FieldDef &f : m_traits.fields) {
+        QWidget *w = create(f);
+        QLabel *caption = f.caption.isEmpty() ? nullptr : new QLabel(f.caption, this);
+        if (caption && !f.captionName.isEmpty()) {
+            caption->setObjectName(f.captionName);
+            m_controls.insert(f.captionName, caption);
+        }
+        if (f.row < 0) {
+            if (caption) strip->addWidget(caption);
+            strip->addWidget(w);
+            if (!f.unit.isEmpty()) strip->addWidget(new QLabel(f.unit, this));
+            continue;
+        }
+        if (caption) grid->addWidget(caption, f.row, f.column);
+        grid->addWidget(w, f.row, f.column + (caption ? 1 : 0), 1, f.span);
+        rows = std::max(rows, f.row + 1);
+    }
+    buildBlocks(grid, rows);
+    grid->addLayout(strip, rows++, 0, 1, 6);
+    if (m_traits.blocks.contents) {
+        fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
+        fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
+        auto *contents = new QGridLayout(fraNonDocument);
+        FieldDef field = fieldDef(QString(), QString(), 20, FieldKind::Upper);
+        for (int i = 0; i < 3; ++i) {
+            field.name = QStringLiteral("txtContain%1").arg(i + 1);
+            txtContain[i] = static_cast<QLineEdit *>(create(field));
+            txtContain[i]->setParent(fraNonDocument);
+            contents->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), fraNonDocument), 0, 2 * i);
+            contents->addWidget(txtContain[i], 0, 2 * i + 1);
+        }
+        FieldDef value = fieldDef(QStringLiteral("txtContainValue"), QString(), 21, FieldKind::Amount);
+        value.text = QStringLiteral("0.00");
+        txtContainValue = static_cast<QLineEdit *>(create(value));
+        txtContainValue->setParent(fraNonDocument);
+        contents->addWidget(new QLabel(QStringLiteral("Value"), fraNonDocument), 0, 6);
+        contents->addWidget(txtContainValue, 0, 7);
+        grid->addWidget(fraNonDocument, rows++, 0, 1, 6);
+    }
+    auto *lstCity = makeList(this, QStringLiteral("lstCity"));
+    auto *lstSearch = makeList(this, QStringLiteral("lstSearch"));
+    // The look-up lists and the pincode grids show one at a time below the entry, in one
+    // shared row (the one shown last on top), so the window stays within the screen.
+    grid->addWidget(lstCity, rows, 0, 1, 3);
+    grid->addWidget(lstSearch, rows, 3, 1, 3);
+    if (m_traits.blocks.pincodeAreas) {
+        m_areas = std::make_unique<PincodeAreaBlock>(this);
+        grid->addWidget(m_areas->areaGrid(), rows, 0, 1, 3);
+        grid->addWidget(m_areas->pickGrid(), rows, 3, 1, 3);
+    }
+    ++rows;
+    m_city = new CityPicker(edit(QStringLiteral("txtDestinationCode")), edit(QStringLiteral("txtDestination")), lstCity,
+                            label(QStringLiteral("lblF1")), this);
+    if (m_traits.blocks.pincode)
+        m_postOffice = new PostOfficePicker(m_city, edit(QStringLiteral("txtPostalCode")), edit(QStringLiteral("txtPostalName")),
+                                            edit(QStringLiteral("txtPinCode")), edit(QStringLiteral("txtSortingCode")),
+                                            lstSearch, label(QStringLiteral("lblPostalCode")), this);
+
+    cmdNew = common::makeFormButton(this, QStringLiteral("&New"), QStringLiteral("cmdNew"));
+    cmdSave = common::makeFormButton(this, QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdExit = common::makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) {
+        b->setAutoDefault(false);
+        ui::KeyRouter::install(b)->on(Qt::Key_Return, [b] { b->click(); });
+    }
+    ui::KeyRouter::of(cmdSave)->on(Qt::Key_Escape, [this] { CancelEntry(); });
+    auto *buttons = new QHBoxLayout;
+    if (m_traits.blocks.consigneeSearch) {
+        cmdSearch = common::makeFormButton(this, QStringLiteral("Searc&h"), QStringLiteral("cmdSearch"));
+        cmdSearch->setAutoDefault(false);
+        cmdSearch->setEnabled(false);
+        connect(cmdSearch, &QPushButton::clicked, this, &BookingForm::searchConsignee);
+        buttons->addWidget(cmdSearch);
+    }
+    buttons->addStretch();
+    for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) buttons->addWidget(b);
+    auto *outer = new QVBoxLayout(this);
+    QLabel *title = common::makeFormTitle(this, m_traits.title, 8, QStringLiteral("picTitle"));
+    outer->addWidget(title);
+    loadPictures(title);
+    outer->addLayout(grid);
+    outer->addStretch();
+    outer->addLayout(buttons);
+    lblPreConNo = label(QStringLiteral("lblPreConNo"));
+    if (m_traits.blocks.scaleWeight) {
+        QComboBox *type = combo(QStringLiteral("cboType"));  // a document's weight is typed
+        m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")),
+                                  [type] { return type->currentText().trimmed() == QLatin1String("Doc"); }, this);
+        if (m_traits.scaleByType) m_scale->setReadingRule(1000, devices::scaleRuleForType(session().gstrScaleType));
+        // A weight the scale reads is not typed.
+        ui::KeyRouter::of(edit(QStringLiteral("txtWeight")))->setCharRule([scale = m_scale](int c) {
+            const QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(char16_t(c))));
+            return scale->dropsKey(&typed) ? 0 : c;
+        });
+    }
+    buildOptionalBlocks();
+}
+
+// The blocks over controls of the field table (each block's fields() placed by the screen).
+void BookingForm::buildOptionalBlocks()
+{
+    const BookingBlocks &b = m_traits.blocks;
+    if (b.cod) m_cod = std::make_unique<CodBlock>(edit(QStringLiteral("txtCODInvAmt")), label(QStringLiteral("lblCODInvAmt")));
+    if (b.volumetric)
+        m_volumetric = std::make_unique<VolumetricBlock>(
+            combo(QStringLiteral("cboVol")),
+            std::array<QLineEdit *, 3>{edit(QStringLiteral("txtVolume")), edit(QStringLiteral("txtWidth")),
+                                       edit(QStringLiteral("txtHeight"))},
+            edit(QStringLiteral("txtVolWgt")), edit(QStringLiteral("txtTotWgt")));
+    if (b.senderByMobile) m_sender = std::make_unique<SenderBlock>(edit(QStringLiteral("txtMobileNo")), m_from);
+    if (b.manifestDestination)
+        m_manifest = std::make_unique<ManifestBlock>(edit(QStringLiteral("txtMFDest")), label(QStringLiteral("lblMF")),
+                                                     label(QStringLiteral("lblMFClose")),
+                                                     label(QStringLiteral("lblMFCloseAll")));
+}
+
+bool BookingForm::cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found)
+{
+    switch (m_city->key(k, byName)) {
+    case CityPicker::Outcome::NotMine:
+        return false;
+    case CityPicker::Outcome::Found:
+        found();
+        return true;
+    case CityPicker::Outcome::NotFound:
+        edit(byName ? QStringLiteral("txtDestination") : QStringLiteral("txtDestinationCode"))->setFocus();
+        return true;
+    case CityPicker::Outcome::ToList:
+        focus(findChild<QListWidget *>(QStringLiteral("lstCity")));
+        return true;
+    case CityPicker::Outcome::Handled:
+    case CityPicker::Outcome::Failed:
+        return true;
+    }
+    return true;
+}
+
+void BookingForm::searchConsignee()
+{
+    auto text = [this](const char *name) {
+        const QLineEdit *e = edit(QLatin1String(name));
+        return e ? e->text().trimmed() : QString();
+    };
+    const ConsigneeKeys keys{m_to->text(4).trimmed(), text("txtDestinationCode"), text("txtPartyCode"),
+                             text("txtPostalCode")};
+    if (keys.mobileNo.isEmpty()) {
+        ui::showMessage(QStringLiteral("Enter To Customer Mobile No."), {}, ui::Icon::Information);
+        focus(m_to->line(4));
+        return;
+    }
+    std::optional<std::array<QString, 3>> lines;
+    try {
+        lines = ConsigneeBlock::pick(gcnConfig(), keys, this);
+    } catch (const db::DbError &e) {
+        showDbFailure(e.message());
+    }
+    if (!lines) {
+        focus(m_to->line(0));
+        return;
+    }
+    for (int i = 0; i < 3; ++i) m_to->line(i)->setText((*lines)[static_cast<size_t>(i)]);
+    m_to->line(3)->setText(text("txtDestination"));
+    focus(m_to->line(3));
+}
+
+// The consignor and consignee blocks, with the party list over the consignor's lines.
+void BookingForm::buildBlocks(QGridLayout *grid, int &row)
+{
+    grid->addWidget(new QLabel(QStringLiteral("Consignor Address :"), this), row, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Consignee Address :"), this), row, 3, 1, 3);
+    ++row;
+    std::array<QLineEdit *, 5> from{}, to{};
+    for (int i = 0; i < 5; ++i, ++row) {
+        from[static_cast<size_t>(i)] =
+            static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtFAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
+        to[static_cast<size_t>(i)] =
+            static_cast<QLineEdit *>(create(fieldDef(QStringLiteral("txtTAddr%1").arg(i + 1), QString(), 30, FieldKind::Upper)));
+        grid->addWidget(from[static_cast<size_t>(i)], row, 0, 1, 3);
+        grid->addWidget(to[static_cast<size_t>(i)], row, 3, 1, 3);
+    }
+    m_from = new AddressBlock(from);
+    m_to = new AddressBlock(to);
+    if (m_traits.blocks.party) {
+        QListWidget *list = makeList(this, QStringLiteral("lstAcctParty"));
+        grid->addWidget(list, row - 5, 0, 5, 3);
+        m_party = new PartyPicker(edit(QStringLiteral("txtPartyCode")), label(QStringLiteral("lblname")),
+                                  edit(QStringLiteral("txtList")), list, this);
+    }
+}
+
+// The title picture and the background picture from the program's folder; a missing one
+// is reported and the window opens without it.
+void BookingForm::loadPictures(QLabel *title)
+{
+    const auto missing = [] {
+        ui::showMessage(QStringLiteral("Background Image File Not Found"), QStringLiteral("Image File Not Found"),
+                        ui::Icon::Information);
+    };
+    const QString titlePicture = QCoreApplication::applicationDirPath() + QLatin1Char('/') + m_traits.titlePicture;
+    QPixmap picture;
+    if (QFile::exists(titlePicture) && picture.load(titlePicture)) {
+        title->setPixmap(picture);
+        title->setScaledContents(false);
+    } else {
+        missing();
+    }
+    if (!common::setBackScreen(this, QStringLiteral("QWidget"))) missing();
+}
+
+void BookingForm::focus(QWidget *w)
+{
+    if (QWidget *frame = w->parentWidget(); frame && frame != this && !frame->isVisible()) frame->show();
+    if (!w->isEnabled()) w->setEnabled(true);
+    if (!w->isVisible()) w->show();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+bool BookingForm::chain(QKeyEvent *k, QWidget *next)
+{
+    if (!isEnter(k)) return false;
+    if (next == cmdSave) cmdSave->setEnabled(true);
+    focus(next);
+    return true;
+}
+
+bool BookingForm::back(QKeyEvent *k, QWidget *before)
+{
+    if (k->key() != Qt::Key_Up) return false;
+    focus(before);
+    return true;
+}
+
+bool BookingForm::toExit(QKeyEvent *k)
+{
+    if (k->key() != Qt::Key_Escape) return false;
+    cmdExit->setFocus();
+    return true;
+}
+
+QString BookingForm::mode() const
+{
+    const QComboBox *c = combo(QStringLiteral("cboChoice"));
+    return c ? c->currentText().trimmed() : QString();
+}
+
+void BookingForm::fillModes(bool allModes)
+{
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    if (!choice) return;
+    const Session &s = session();
+    choice->clear();
+    for (const ModeRight &m : m_traits.modes)
+        if ((allModes || m.otherBranch) && (!m.right || s.*(m.right))) choice->addItem(m.mode);
+    if (choice->count()) choice->setCurrentIndex(0);
+}
+
+void BookingForm::proposeNumber()
+{
+    const NumberSource &n = m_traits.number;
+    mdblNextConsignNo = n.propose ? n.propose(NumberQuery::fromSession(mode())) : 0;
+}
+
+void BookingForm::showDbFailure(const QString &what) const
+{
+    ui::showMessage(QStringLiteral("The database did not answer: ") + what, kCounterBooking, ui::Icon::Critical);
+}
+
+void BookingForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QLineEdit *n = edit(QStringLiteral("txtConsignNo"))) n->setFocus();  // Form_Activate
+}
+
+bool BookingForm::event(QEvent *event)
+{
+    if (m_scale && event->type() == QEvent::WindowActivate && !m_scale->activate())
+        ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
+    else if (m_scale && event->type() == QEvent::WindowDeactivate)
+        m_scale->deactivate();
+    return QWidget::event(event);
+}
+
+void BookingForm::closeEvent(QCloseEvent *event)
+{
+    if (m_scale) m_scale->close();
+    QWidget::closeEvent(event);
+}
+
+// ---- Entry operations ---------------------------------------------------------------
+
+void BookingForm::EnableEntryFields(bool enabled)
+{
+    for (const FieldDef &f : m_traits.fields)
+        if (!f.helper && f.kind != FieldKind::Label) m_controls.value(f.name)->setEnabled(enabled);
+    if (m_party) findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(enabled);
+    if (fraNonDocument) fraNonDocument->setEnabled(enabled);
+    if (cmdSearch) cmdSearch->setEnabled(enabled);
+    m_from->setEnabled(enabled);
+    m_to->setEnabled(enabled);
+}
+
+void BookingForm::ResetEntry()
+{
+    for (const FieldDef &f : m_traits.fields) {
+        if (f.keep) continue;
+        QWidget *w = m_controls.value(f.name);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(f.text);
+        else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
+        else if (auto *l = qobject_cast<QLabel *>(w)) l->setText(f.text);
+    }
+    m_from->clear();
+    m_to->clear();
+    for (QLineEdit *c : txtContain)
+        if (c) c->clear();
+    if (txtContainValue) txtContainValue->setText(QStringLiteral("0.00"));
+    if (m_party) m_party->clear();
+    if (m_postOffice) m_postOffice->clear();
+    m_city->clearCity();  // a new entry never inherits the last destination's hub and region
+    if (m_scale) m_scale->resetLimit();
+    if (m_areas) {
+        m_areas->hideAreas();
+        m_areas->hidePick();
+    }
+    mdblAmount = mdblMinimumRate = 0;  // no amount of a cancelled entry is stored
+    mdblDocWeightLimit = 0;
+    mstrNoDailyService.clear();
+    mblnConsignNoChecked = false;
+}
+
+void BookingForm::CancelEntry()
+{
+    ResetEntry();
+    if (lblPreConNo) lblPreConNo->clear();
+    EnableEntryFields(false);
+    cmdSave->setEnabled(false);
+    for (QWidget *w : findChildren<QListWidget *>()) w->hide();
+    m_city->closeList();
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+}
+
+void BookingForm::newEntry()
+{
+    cmdNew->setEnabled(false);
+    if (fraNonDocument) fraNonDocument->hide();
+    ResetEntry();
+    EnableEntryFields(true);
+    try {
+        proposeNumber();
+    } catch (const db::DbError &e) {
+        showDbFailure(e.message());
+    }
+    focus(edit(QStringLiteral("txtConsignNo")));
+}
+
+}  // namespace booking

@@ -1,0 +1,400 @@
+#pragma once
+
+#include "booking/prints/notedata.h"
+#include "booking/save/numbersource.h"
+#include "booking/save/save.h"
+#include "common/keyrouter.h"
+
+#include <QHash>
+#include <QSet>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+#include <any>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+struct Session;
+
+namespace devices {
+class ScaleWeight;
+}
+
+namespace booking {
+
+class AddressBlock;
+class CityPicker;
+class CodBlock;
+class ManifestBlock;
+class SenderBlock;
+class VolumetricBlock;
+class PartyPicker;
+class PincodeAreaBlock;
+struct PincodePick;
+class PostOfficePicker;
+using devices::ScaleWeight;
+
+inline bool isEnter(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+inline bool filled(const QLineEdit *e)
+{
+    return !e->text().trimmed().isEmpty();
+}
+
+inline const QString kCounterBooking = QStringLiteral("Counter Booking");
+
+// How a control takes keys (the shared router's kinds): the form creates it from its kind.
+using FieldKind = ui::FieldKind;
+
+// One control of a booking screen: object name, caption (empty: none), maximum length,
+// kind, and its place (grid row and column of the caption; row -1: the charge strip).
+struct FieldDef {
+    QString name;
+    QString caption;
+    int maxLength = 0;
+    FieldKind kind = FieldKind::Plain;
+    int row = -1, column = 0, span = 1;
+    QString unit;         // a text after the control ("Kgs.")
+    QString captionName;  // object name of the caption, when the screen names it
+    QString text;         // the text it starts with and gets back at Reset
+    bool keep = false;    // Reset leaves it as it is
+    bool helper = false;  // not an entry field: Enable leaves it as it is
+    bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
+    int resetIndex = 0;      // a list's entry at Reset (-1: none selected)
+};
+
+FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
+                    int column = 0, int span = 1);
+
+// A booking mode the operator may choose when the session gives the right; `otherBranch`
+// modes stay offered when booking for another branch.
+struct ModeRight {
+    QString mode;
+    bool Session::*right = nullptr;
+    bool otherBranch = false;
+};
+
+// The optional blocks of a booking screen.
+struct BookingBlocks {
+    bool party = false;                // party code, name, search list; consignor from the master
+    bool contents = false;             // non-document contents and declared value
+    bool pincode = false;              // top pincode, post office search, recheck, missing-pincode log
+    bool cod = false;                  // cash on delivery amount
+    bool volumetric = false;           // volumetric weight
+    bool scaleWeight = false;          // weight read from the scale
+    bool manifestDestination = false;  // manifest destination of the counter manifest
+    bool senderByMobile = false;       // sender's mobile number fills the consignor lines
+    bool consigneeSearch = false;      // consignee address book search (cmdSearch)
+    bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
+};
+
+enum class WeightSource { Typed, Scale };
+
+// What a screen's prints are made from after a save: the booking's mode and number (the
+// number names the document) and the data its layouts read: the note's (NotePrintData)
+// by default, a screen's own type (another table's row) where its prints need one.
+struct PrintSource {
+    QString mode;
+    QString consignNo;
+    std::any data;
+};
+
+// A print after the save: the layout, its printer and paper form, the document name
+// (the number is appended) and the mode it is for (empty: every mode).
+struct BookingPrint {
+    QString mode;
+    std::function<print::LineDocument(const std::any &)> layout;  // of PrintSource::data
+    QString printer;
+    QString paperForm;
+    QString documentName;
+};
+
+// A layout of the print data's own type, as a print's layout.
+template <typename Data>
+std::function<print::LineDocument(const std::any &)> printOf(std::function<print::LineDocument(const Data &)> layout)
+{
+    return [layout = std::move(layout)](const std::any &data) { return layout(std::any_cast<const Data &>(data)); };
+}
+
+// The counter road's data that is not its order (useCounterRoad(): frmInvBooking, the
+// scale screens and the concession screen). A scale weight (WeightSource::Scale) puts the
+// type before the weight. The number source checks the typed number at its Enter (a
+// series per mode asks for a number before the mode); a screen without the post-office
+// block takes a six-digit pincode, whose serving city is looked up.
+struct CounterRoadTraits {
+    // Enabled at the mode's Enter for "Acct. Party" only / for every mode but "Acct. Party".
+    QStringList accountFields, nonAccountFields;
+    bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
+    bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
+};
+
+// One step of a key road: a control (object name), what its keys do (Enter on, Up back,
+// the control's own keys; false leaves the key to the control), and where its Enter and
+// Up lead (object names; empty: where the step's handler leads by itself).
+struct RoadStep {
+    RoadStep(QString name = {}, std::function<bool(QKeyEvent *)> keys = {}) : name(std::move(name)), keys(std::move(keys)) {}
+    QString name;
+    std::function<bool(QKeyEvent *)> keys;
+    QString next;       // where Enter leads on
+    QString back;       // where Up leads back
+    // Enter's other way: "Acct. Party" at the city code (empty: next) and at the mode
+    // (empty: the party code), a party other than the last booking's at the party code
+    // (empty: next).
+    QString otherNext;
+};
+using Road = std::vector<RoadStep>;
+// The road with the keys of the step of that name replaced (its place and targets kept).
+Road replacedStep(Road road, RoadStep step);
+// The road with the keys of each of `steps` replaced.
+Road replacedSteps(Road road, const Road &steps);
+// The step of that name, to change its targets; a name the road lacks is a fault of the
+// screen (std::logic_error).
+RoadStep &roadStep(Road &road, const QString &name);
+
+// Everything that tells one booking screen from another, besides its own handlers.
+struct BookingTraits {
+    QString objectName;
+    QString windowTitle;
+    QString title;         // the title picture's text
+    QString titlePicture;  // file of the program folder
+    QList<ModeRight> modes;
+    BookingBlocks blocks;
+    NumberSource number = counterSeries();  // where the consignment number comes from
+    WeightSource weightSource = WeightSource::Typed;
+    // The scale block reads by the branch's SCALE_TYPE after a 1 s wait (else by the
+    // weigh screens' own rule).
+    bool scaleByType = false;
+    QList<FieldDef> fields;
+    QList<BookingPrint> prints;
+    SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
+    InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
+    CounterRoadTraits road; // screens on the counter road
+};
+
+// The base of the booking screens: builds the controls from the field table, runs the key
+// road (a handler per control), Enable/Reset/Cancel, the entry, the save with its
+// message effects, the prints and the reset for the next note. A screen is its traits
+// plus the handlers it registers with onKey().
+class BookingForm : public QWidget {
+    Q_OBJECT
+public:
+    BookingForm(BookingTraits traits, QWidget *parent = nullptr);
+    ~BookingForm() override;
+
+    const BookingTraits &traits() const { return m_traits; }
+    virtual void EnableEntryFields(bool enabled);
+    virtual void ResetEntry();
+    void CancelEntry();
+    void newEntry();  // cmdNew_Click
+    virtual void save();  // cmdSave_Click
+    virtual BookingEntry entry() const;
+    qint64 nextConsignNo() const { return mdblNextConsignNo; }
+    // The branch the entry is booked for: the session's at the start, then the branch
+    // chosen and the one the last save booked for.
+    const QString &workBranch() const { return m_workBranch; }
+    // The load unloaded the screen (its scale port cannot be opened): it is not shown.
+    bool loadRefused() const { return m_loadRefused; }
+    ScaleWeight *scaleWeight() const { return m_scale; }
+
+protected:
+    using KeyHandler = std::function<bool(QKeyEvent *)>;
+    // The keys of a control (its router's handler, before Esc, Enter in a list box and the
+    // kind's characters); on a control of the road it replaces the step's keys.
+    void onKey(QWidget *control, KeyHandler handler);
+    // A screen's own keys on a control of the road: its handler first, the road's for the
+    // keys it leaves.
+    void onKeyBefore(QWidget *control, KeyHandler handler);
+    // Controls by object name (created from the field table or a block); null when the
+    // screen has none of that name and kind.
+    QLineEdit *edit(const QString &name) const;
+    // A line edit the screen must have: a name no line edit has is a fault of the screen,
+    // thrown at once (std::logic_error naming it), never a null pointer at a later key.
+    // The road's controls are taken at construction, so a misspelt one stops the build.
+    QLineEdit *e(const char *name) const;
+    QComboBox *combo(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    void focus(QWidget *w);
+    // Key steps of a handler, each true when it took the key: Enter moves on to the next
+    // control (Save is enabled on the way to it), Up goes back to the control given, Esc
+    // leaves the entry as it is and goes to Exit.
+    bool chain(QKeyEvent *k, QWidget *next);
+    bool back(QKeyEvent *k, QWidget *before);
+    bool toExit(QKeyEvent *k);
+    QString mode() const;
+    void fillModes(bool allModes);
+    void proposeNumber();
+    // The save's store: the checks and the insert (default: saveBooking with the traits'
+    // checks and columns). The result lives until the next save.
+    virtual const SaveResult &storeEntry();
+    // The screen's own steps after a stored booking, before the prints.
+    virtual void afterStored(const SaveResult &) {}
+    // Where the next entry starts after a save (default: the city code).
+    virtual QWidget *nextEntryField() const;
+    // The charge of a weight taken with Enter (default: the counter's tariff by mode).
+    virtual void priceWeight(double weight);
+    // A city code taken: the screen's own next field, when it has one (default: none, the
+    // road's point).
+    virtual QWidget *cityTakenField() { return nullptr; }
+    virtual NotePrintData printData(const SaveResult &r) const;
+    // What the prints are made from (default: the note's data of printData()).
+    virtual PrintSource printSource(const SaveResult &r) const;
+    // Whether a print of the traits is made for this booking besides its mode (default: yes).
+    virtual bool printsToo(const BookingPrint &) const { return true; }
+    void showDbFailure(const QString &what) const;
+    // cmdSearch: the consignee address picked from the address book fills lines 1 to 3 and
+    // the destination name line 4; the focus goes to line 4 (line 1 when none was picked).
+    void searchConsignee();
+    // A key in the city code box (byName false) or the place-name box: the city picker's
+    // outcome, the focus moved (the list, the box again); `found` runs for a city taken.
+    // False when the key is not the picker's.
+    bool cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found);
+    // The counter's Enter road (counterroad.cpp) on the controls of the counter's field
+    // table: number, branch, destination, pincode, mode, party, region, addresses, weight
+    // and type, contents, pieces, amount, post office. A screen's own handler for a
+    // control (onKey after this) replaces the road's.
+    void useCounterRoad() { useCounterRoad(counterRoad()); }
+    // The counter's screen set-up with a road the screen edited.
+    void useCounterRoad(const Road &road);
+    // The counter's road as its steps in order, with the counter's targets; a screen edits
+    // it (ui::withAfter, ui::without, replacedStep, roadStep(...).next) and wires it with
+    // useRoad(). A step or target naming a control the screen does not have stops the
+    // construction (std::logic_error).
+    Road counterRoad();
+    void useRoad(const Road &road);
+    // The road's variants a screen puts in place of the counter's steps: the address
+    // lines one by one (lines 1 and 2 needed, Up to the line above, the consignee from
+    // its mobile line (5) on to lines 1 to 4), and the charge strip that asks the
+    // contents before the weight (the type leads to the contents ("Non" and a "Paid"
+    // document; any other document to the weight), the contents to the weight, the
+    // weight to the pieces, the pieces on).
+    Road lineByLineSteps();
+    Road contentsFirstSteps();
+    // The number the source proposes into the number box (empty when none).
+    void proposeModeNumber();
+    // The pincode pick shown with these rows (pincode, area or city, origin) and given the
+    // focus; false (the pick hidden) when there are none.
+    bool showPincodePick(const QList<PincodePick> &rows);
+    // The message of a refused or failed save, and its effects on the entry.
+    void applyRefusal(const SaveResult &r);
+    // Texts the save's checks left in controls (kept whatever the outcome).
+    void applyFieldTexts(const SaveResult &r);
+
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;  // activation of the window (the scale port)
+    void closeEvent(QCloseEvent *event) override;
+
+    // Blocks (null when the screen has none).
+    AddressBlock *m_from = nullptr, *m_to = nullptr;
+    CityPicker *m_city = nullptr;
+    PostOfficePicker *m_postOffice = nullptr;
+    PartyPicker *m_party = nullptr;
+    ScaleWeight *m_scale = nullptr;
+    QGroupBox *fraNonDocument = nullptr;
+    QLineEdit *txtContain[3] = {};
+    QLineEdit *txtContainValue = nullptr;
+    QPushButton *cmdNew = nullptr, *cmdSave = nullptr, *cmdExit = nullptr;
+    QLabel *lblPreConNo = nullptr;
+    QPushButton *cmdSearch = nullptr;  // consignee search block
+    // Optional blocks of the traits (null when the screen has none).
+    std::unique_ptr<CodBlock> m_cod;
+    std::unique_ptr<VolumetricBlock> m_volumetric;
+    std::unique_ptr<SenderBlock> m_sender;
+    std::unique_ptr<ManifestBlock> m_manifest;
+    std::unique_ptr<PincodeAreaBlock> m_areas;
+
+    // Form values.
+    qint64 mdblNextConsignNo = 0;
+    double mdblAmount = 0;
+    double mdblMinimumRate = 0;
+    int mintChoiceIndex = 0;
+    qint64 mlngBookedNo = 0;  // the last booked number (shown in lblPreConNo)
+    QString mstrBookingTime;
+    // Numbered from the mode's series: the number passed its Enter check since the box
+    // last had the focus.
+    bool mblnConsignNoChecked = false;
+    double mdblDocWeightLimit = 0;  // the largest weight of a document (0: none set yet)
+    bool mblnScaleException = false;  // the branch may type a parcel's weight today
+    QString mstrNoDailyService;     // "YES": the six-digit pincode has no daily document delivery
+    QString mstrLastPartyCode;      // the account party of the last booking
+    QString m_workBranch;           // workBranch()
+
+private:
+    QWidget *create(const FieldDef &f);
+    void build();
+    void buildBlocks(class QGridLayout *grid, int &row);
+    void buildOptionalBlocks();
+    void printAfterSave(const SaveResult &r);
+    void stored(const SaveResult &r);
+    void resetForNext(const SaveResult &r);
+    void loadPictures(QLabel *title);
+    void setUpScale();
+
+    // The counter road (counterroad.cpp).
+    // Where the wired road's step leads: its Enter (its other way when `other`) or its
+    // Up; `fallback` when the step names no target.
+    QWidget *nextOf(const QString &step, QWidget *fallback, bool other = false) const;
+    QWidget *backOf(const QString &step, QWidget *fallback) const;
+    const RoadStep *wiredStep(const QString &name) const;
+    QWidget *afterAddresses() const;
+    QWidget *beforeContents() const;
+    bool onConsignNo(QKeyEvent *e);
+    bool seriesNumberFirst();
+    bool onSixDigitPincode(QKeyEvent *e);
+    void takePincodeOrigin(const QString &origin);
+    bool onPick(QKeyEvent *e);
+    void clearPincode();
+    void branchEnter();
+    bool onCityField(QKeyEvent *e, bool byName);
+    bool onCityList(QKeyEvent *e);
+    bool onPostalCode(QKeyEvent *e);
+    void takeCity(bool accepted);
+    void regionOfCity();
+    void choiceEnter();
+    void layOutForMode(bool account);
+    void selectDestRegion();
+    bool onPartyCode(QKeyEvent *e);
+    void fillConsignorFromParty();
+    void regionEnter();
+    bool onAddress(bool from, int i, QKeyEvent *e);
+    bool onAddressLine(bool from, int i, QKeyEvent *e);
+    bool onWeight(QKeyEvent *e);
+    bool onScaleWeight(QKeyEvent *e);
+    void typeEnter();
+    void typeUp();
+    QWidget *roadControl(const QString &name) const;
+    void typeOpensContents();
+    bool onContentLine(int i, QKeyEvent *e);
+    bool onContentValue(QKeyEvent *e);
+    bool onWeightBeforePieces(QKeyEvent *e);
+    void piecesEntered();
+    bool onContain(int i, QKeyEvent *e);
+    bool onContainValue(QKeyEvent *e);
+    bool onPieces(QKeyEvent *e);
+    bool onAmount(QKeyEvent *e);
+    void toDistrict();
+    bool onPostalName(QKeyEvent *e);
+    bool onPinCode(QKeyEvent *e);
+    bool onSearchList(QKeyEvent *e);
+    void recheckPincode();
+    void finishPostOffice();
+    void searchListEnter();
+
+    BookingTraits m_traits;
+    Road m_road;  // the keys of the controls as wired: the road and the screen's own steps
+    QHash<QString, QWidget *> m_controls;
+    QTimer *tmrTime = nullptr;
+    SaveResult m_saved;  // the default store's result
+    bool m_pickSeries = false;  // the pick shows number series (else pincodes)
+    bool m_loadRefused = false;
+};
+
+}  // namespace booking

@@ -1,0 +1,233 @@
+// The booking form's entry, save, message effects, reset for the next note and prints.
+#include "booking/form/bookingform.h"
+#include "booking/form/codblock.h"
+#include "booking/form/manifestblock.h"
+#include "booking/form/pickers.h"
+#include "booking/form/senderblock.h"
+#include "booking/save/weightrules.h"
+#include "devices/scaleweight.h"
+#include "booking/save/series.h"
+#include "booking/save/seriesbymode.h"
+#include "booking/form/volumetricblock.h"
+#include "common/controls.h"
+#include "common/fields.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace booking {
+
+BookingEntry BookingForm::entry() const
+{
+    auto text = [this](const char *name) {
+        const QLineEdit *e = edit(QLatin1String(name));
+        return e ? e->text() : QString();
+    };
+    BookingEntry e;
+    e.consignNo = text("txtConsignNo");
+    e.cityCode = text("txtDestinationCode");
+    e.destination = text("txtDestination");
+    if (const QComboBox *region = combo(QStringLiteral("cboRegion"))) {
+        e.region = region->currentText();
+        for (int i = 0; i < region->count(); ++i) e.regionEntries << region->itemText(i);
+    }
+    if (const QComboBox *choice = combo(QStringLiteral("cboChoice"))) e.bookingMode = choice->currentText();
+    e.partyCode = text("txtPartyCode");
+    for (int i = 0; i < 5; ++i) {
+        e.fromAddr[i] = m_from->text(i);
+        e.toAddr[i] = m_to->text(i);
+    }
+    e.weight = text("txtWeight");
+    if (const QComboBox *type = combo(QStringLiteral("cboType"))) e.documentType = type->currentText();
+    for (int i = 0; i < 3; ++i) e.contain[i] = txtContain[i] ? txtContain[i]->text() : QString();
+    e.containValue = txtContainValue ? txtContainValue->text() : QString();
+    e.pieces = text("txtPieces");
+    e.amountText = text("txtAmount");
+    e.amount = mdblAmount;
+    e.destRegion = m_city->city().region;
+    e.hubCode = m_city->city().hubCode;
+    if (m_postOffice) {
+        e.postalCode = m_postOffice->postalCode;
+        e.postId = static_cast<double>(m_postOffice->postId);
+    }
+    e.pinCode = text("txtPinCode");
+    if (m_scale) e.docWeightLimit = m_scale->gdblDocWeightLimit;
+    const QTime now = QTime::currentTime();
+    e.clock = QTime(now.hour(), now.minute(), now.second());
+    if (m_cod) e.codInvAmount = m_cod->text();
+    if (m_volumetric) e.volumetric = m_volumetric->values();
+    if (m_sender) e.mobileNo = m_sender->text();
+    if (m_manifest) e.mfDestination = m_manifest->destination();
+    return e;
+}
+
+const SaveResult &BookingForm::storeEntry()
+{
+    SaveContext context = SaveContext::fromSession();
+    context.workBranch = m_workBranch;
+    m_saved = saveBooking(entry(), context, m_traits.checks, m_traits.columns, m_traits.number);
+    return m_saved;
+}
+
+void BookingForm::save()
+{
+    cmdSave->setEnabled(false);
+    const SaveResult &r = storeEntry();
+    for (const QString &notice : r.notices) ui::showMessage(notice, {}, ui::Icon::Information);
+    applyFieldTexts(r);
+    if (QComboBox *region = combo(QStringLiteral("cboRegion")); region && !r.region.isEmpty()) {
+        const int i = region->findText(r.region);
+        if (i >= 0) region->setCurrentIndex(i);
+    }
+    if (!r.workBranch.isEmpty()) m_workBranch = r.workBranch;
+    if (r.kind != SaveResult::Kind::Stored) {
+        if (r.kind == SaveResult::Kind::Failed) mblnConsignNoChecked = false;  // the number is checked again
+        applyRefusal(r);
+        return;
+    }
+    stored(r);
+}
+
+void BookingForm::stored(const SaveResult &r)
+{
+    mdblAmount = r.amount;
+    if (r.row.TransactionMode == QLatin1String("Paid")) edit(QStringLiteral("txtAmount"))->setText(QString::number(r.row.Amount, 'f', 2));
+    mstrBookingTime = r.row.BookingTime;
+    EnableEntryFields(false);
+    mlngBookedNo = r.row.ConsignmentNo;
+    if (lblPreConNo) lblPreConNo->setText(QString::number(mlngBookedNo));
+    if (m_postOffice) m_postOffice->recheckCount = 0;
+    if (!r.afterCommitError.isEmpty())
+        ui::showMessage(QStringLiteral("The booking is saved; the number series could not be updated: ") + r.afterCommitError,
+                        kCounterBooking, ui::Icon::Warning);
+    mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
+    afterStored(r);
+    printAfterSave(r);
+    resetForNext(r);
+}
+
+void BookingForm::applyFieldTexts(const SaveResult &r)
+{
+    for (const auto &[name, text] : r.fieldTexts) {
+        if (QLineEdit *e = edit(name)) e->setText(text);
+        else if (QComboBox *c = combo(name)) c->setCurrentIndex(text.isEmpty() ? -1 : std::max(0, int(c->findText(text))));
+    }
+}
+
+void BookingForm::applyRefusal(const SaveResult &r)
+{
+    const SaveMessage &m = r.msg;
+    ui::showMessage(m.message, m.title, m.icon);
+    if (m.closeScreen) {
+        close();
+        return;
+    }
+    if (m.resetEntry) {
+        ResetEntry();
+        cmdNew->setEnabled(true);
+    }
+    if (m.clearConsignNo) edit(QStringLiteral("txtConsignNo"))->clear();
+    if (m.clearWeight) edit(QStringLiteral("txtWeight"))->clear();
+    if (m.enableEntryFields) EnableEntryFields(true);
+    if (m.amountText) {
+        QLineEdit *amount = edit(QStringLiteral("txtAmount"));
+        amount->setText(*m.amountText);
+        amount->setEnabled(true);
+        mdblMinimumRate = r.minimumRate;
+    }
+    if (m.showPostalCode && m_postOffice) m_postOffice->recheck();
+    if (m.enableSave) cmdSave->setEnabled(true);
+    if (m.focus.isEmpty()) return;  // the focus stays where it is
+    if (QWidget *w = findChild<QWidget *>(m.focus)) focus(w);
+}
+
+// Ready for the next note: the booked number + 1 proposed. A source whose next number
+// counts as checked waits for a typed number when the booking closed its series.
+void BookingForm::resetForNext(const SaveResult &r)
+{
+    ResetEntry();
+    EnableEntryFields(true);
+    if (fraNonDocument) fraNonDocument->hide();
+    if (QLabel *date = label(QStringLiteral("lbldate")))
+        date->setText((r.bookingDate.isValid() ? r.bookingDate : QDate::currentDate()).toString(QStringLiteral("dd-MMM-yyyy")));
+    if (QLineEdit *postal = edit(QStringLiteral("txtPostalCode"))) postal->clear();
+    QLineEdit *number = edit(QStringLiteral("txtConsignNo"));
+    if (m_traits.number.nextChecked) {
+        if (r.seriesClosed) {
+            number->setReadOnly(false);
+            number->clear();
+            focus(number);
+            return;
+        }
+        mdblNextConsignNo = mlngBookedNo + 1;
+        mblnConsignNoChecked = true;  // the next number of the series just checked and booked
+    }
+    number->setText(QString::number(mlngBookedNo + 1));
+    focus(nextEntryField());
+}
+
+QWidget *BookingForm::nextEntryField() const
+{
+    return edit(QStringLiteral("txtDestinationCode"));
+}
+
+NotePrintData BookingForm::printData(const SaveResult &r) const
+{
+    const BookingEntry e = entry();
+    NotePrintData d;
+    d.takeSession();
+    d.workBranch = m_workBranch;
+    d.consignNo = e.consignNo;
+    d.destination = e.destination;
+    for (int i = 0; i < 5; ++i) {
+        d.fromAddr[i] = e.fromAddr[i];
+        d.toAddr[i] = e.toAddr[i];
+    }
+    d.pieces = e.pieces;
+    d.weight = e.weight;
+    d.amountText = e.amountText;
+    d.mode = e.bookingMode;
+    d.documentType = e.documentType;
+    d.pinCode = e.pinCode;
+    if (const QLineEdit *sorting = edit(QStringLiteral("txtSortingCode"))) d.sortingCode = sorting->text().trimmed();
+    if (!d.sortingCode.isEmpty()) {
+        try {  // a sort code without a sector prints none
+            d.sector = GetSectorShortName(gcnMain(), GetSectorCode(gcnMain(), d.sortingCode).trimmed());
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());  // the note still prints, without the sector
+        }
+    }
+    d.bookingTime = mstrBookingTime;
+    d.date = QDate::currentDate();
+    d.customerId = r.customerId;
+    d.podParty = r.podParty;
+    d.docWeight = r.docWeight;  // of the booking printed, never of the last pricing
+    return d;
+}
+
+PrintSource BookingForm::printSource(const SaveResult &r) const
+{
+    const NotePrintData d = printData(r);
+    return {d.mode, d.consignNo, d};
+}
+
+void BookingForm::printAfterSave(const SaveResult &r)
+{
+    if (m_traits.prints.isEmpty()) return;
+    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+    const PrintSource source = printSource(r);
+    for (const BookingPrint &p : m_traits.prints) {
+        if ((!p.mode.isEmpty() && source.mode.trimmed() != p.mode) || !printsToo(p)) continue;
+        if (!printNote(p.layout(source.data), p.printer, p.paperForm, p.documentName + source.consignNo)) cmdExit->setFocus();
+    }
+}
+
+}  // namespace booking

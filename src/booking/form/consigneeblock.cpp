@@ -1,0 +1,78 @@
+#include "booking/form/consigneeblock.h"
+
+#include "data/database.h"
+
+#include <QSqlQuery>
+
+namespace booking {
+
+common::LookupQuery ConsigneeBlock::query(const ConsigneeKeys &keys)
+{
+    common::LookupQuery q;
+    q.select = QStringLiteral("SELECT Address1, Address2, Address3 FROM TBL_TO_CUSTOMER_MASTER");
+    q.where = QStringLiteral("MOBILENO = ? AND CITYCODE = ? AND ACTIVE_STATUS = 1");
+    q.values = {keys.mobileNo.trimmed(), keys.cityCode.trimmed()};
+    const QString party = keys.partyCode.trimmed();
+    if (party.isEmpty()) {
+        q.where += QStringLiteral(" AND (Party_Code IS NULL OR Party_Code = '')");
+    } else {
+        q.where += QStringLiteral(" AND Party_Code = ?");
+        q.values << party;
+    }
+    const QString pin = keys.postalCode.trimmed();
+    if (!pin.isEmpty()) {
+        q.where += QStringLiteral(" AND PINCODE LIKE ?");
+        q.values << pin + QLatin1Char('%');
+    }
+    q.orderBy = QStringLiteral("CREATE_DATETIME DESC, TO_CUSTOMER_ID DESC");
+    q.fields = {QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("Address3")};
+    q.caption = QStringLiteral("To Address Help");
+    q.headings = q.fields;
+    q.widthsTwips = {2900, 2900, 2500};
+    return q;
+}
+
+namespace {
+
+// The lines 1 to 3 of the row picked in the list (nothing when none with a line 1).
+std::optional<std::array<QString, 3>> pickLines(const common::LookupQuery &q, QSqlDatabase config, QWidget *parent)
+{
+    const auto picked = frmHelpNew::pick(q, config, parent);
+    if (!picked || picked->isEmpty() || picked->value(0).trimmed().isEmpty()) return std::nullopt;
+    return std::array<QString, 3>{picked->value(0), picked->value(1), picked->value(2)};
+}
+
+}  // namespace
+
+std::optional<std::array<QString, 3>> ConsigneeBlock::pick(QSqlDatabase config, const ConsigneeKeys &keys,
+                                                           QWidget *parent)
+{
+    return pickLines(query(keys), config, parent);
+}
+
+ConsigneeBlock::Help ConsigneeBlock::help(QSqlDatabase config, const ConsigneeKeys &keys, QWidget *parent)
+{
+    common::LookupQuery q = query(keys);
+    q.widthsTwips = {2700, 2600, 2300};
+    const QString where = QStringLiteral(" FROM TBL_TO_CUSTOMER_MASTER WHERE ") + q.where;
+    Help h;
+    if (db::scalar(config, QStringLiteral("SELECT COUNT(*)") + where, q.values).toInt() == 1) {
+        QSqlQuery row = db::exec(config, QStringLiteral("SELECT Address1, Address2, Address3, Address4") + where
+                                             + QStringLiteral(" ORDER BY ") + q.orderBy,
+                                 q.values);
+        if (!row.next()) return h;
+        h.outcome = Help::Outcome::OneRow;
+        for (int i = 0; i < 4; ++i) {
+            const QVariant v = row.value(i);
+            h.lines[static_cast<size_t>(i)] = v.isNull() && i > 0 ? QStringLiteral("-") : v.toString();
+        }
+        return h;
+    }
+    if (const auto lines = pickLines(q, config, parent)) {
+        h.outcome = Help::Outcome::Picked;
+        std::copy(lines->begin(), lines->end(), h.lines.begin());
+    }
+    return h;
+}
+
+}  // namespace booking

@@ -1,0 +1,696 @@
+#include "booking/form/bookingform.h"
+
+#include "booking/save/chargeentry.h"
+#include "booking/save/charges.h"
+#include "booking/save/lookups.h"
+#include "booking/form/pickers.h"
+#include "booking/form/pincodeblock.h"
+#include "booking/save/weightrules.h"
+#include "devices/scaleweight.h"
+#include "booking/save/series.h"
+#include "booking/save/tariffs.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+// The counter's Enter road, shared by the booking screens (frmInvBooking, the scale
+// screens, the concession screen); the targets of the road's steps tell where a screen
+// leaves it.
+namespace booking {
+
+namespace {
+
+void info(const QString &text, const QString &title = {})
+{
+    ui::showMessage(text, title, ui::Icon::Information);
+}
+
+}  // namespace
+
+// The key road: each control's handler.
+void BookingForm::useCounterRoad(const Road &road)
+{
+    QFont big = font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    lblPreConNo->setFont(big);
+    e("txtConsignNo")->setFont(big);
+    for (const char *name : {"lblF1", "lblAcctCode"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"txtList", "txtPartyCode"}) e(name)->hide();
+    if (m_postOffice) {  // the top pincode shows when the post office asks for it
+        e("txtPostalCode")->hide();
+        label(QStringLiteral("lblPostalCode"))->hide();
+    }
+    findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
+
+    for (const QString &name : m_traits.road.accountFields + m_traits.road.nonAccountFields) roadControl(name);  // misspelt: a fault
+    ui::KeyRouter::of(e("txtConsignNo"))->onFocus([this] { mblnConsignNoChecked = false; });  // checked again
+    useRoad(road);
+}
+
+// ---- Number, branch, destination -----------------------------------------------------
+
+// Enter in the number box: the number source's verdict on the typed number.
+bool BookingForm::onConsignNo(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    if (!m_traits.number.checkTyped) return true;  // the number is not typed
+    QLineEdit *box = e("txtConsignNo");
+    NumberVerdict v;
+    try {
+        v = m_traits.number.checkTyped(NumberQuery::fromSession(mode()), box->text(), mdblNextConsignNo);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    if (v.proposed >= 0) mdblNextConsignNo = v.proposed;
+    switch (v.action) {
+    case NumberVerdict::Action::Nothing:
+        break;
+    case NumberVerdict::Action::Refuse:
+        info(v.notice.message, v.notice.title);
+        box->clear();
+        box->setFocus();
+        break;
+    case NumberVerdict::Action::Accept:
+        mblnConsignNoChecked = true;
+        focus(combo(QStringLiteral("cboBranch")));
+        break;
+    case NumberVerdict::Action::ToMode:
+        focus(combo(QStringLiteral("cboChoice")));
+        break;
+    }
+    return true;
+}
+
+void BookingForm::branchEnter()
+{
+    const Session &s = session();
+    const QString code = combo(QStringLiteral("cboBranch"))->currentData().toString();  // the branch chosen, by its code
+    if (!code.isEmpty()) m_workBranch = code;
+    if (QLineEdit *shown = edit(QStringLiteral("txtBranchCode")); shown && !code.isEmpty()) shown->setText(code);
+    fillModes(code == s.gstrBranchCode.trimmed());
+    if (combo(QStringLiteral("cboChoice"))->count() == 0) {
+        ui::showMessage(QStringLiteral("You Are Not an Authorized User to Make this Entry"), QStringLiteral("Permission Denied"),
+                        ui::Icon::Critical);
+        combo(QStringLiteral("cboBranch"))->setFocus();
+        return;
+    }
+    focus(nextOf(QStringLiteral("cboBranch"), e("txtDestinationCode")));
+}
+
+// A city taken from the code or name box (the list only puts it in the boxes): the
+// confirmed mode again, and on to the next field of the road.
+void BookingForm::takeCity(bool accepted)
+{
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    choice->setCurrentIndex(mintChoiceIndex < choice->count() ? mintChoiceIndex : 0);
+    if (!accepted) return;
+    mdblDocWeightLimit = 0.25;
+    if (m_traits.road.regionOfCity) regionOfCity();
+    if (QWidget *own = cityTakenField()) {
+        focus(own);
+        return;
+    }
+    QWidget *next = nextOf(QStringLiteral("txtDestinationCode"), e("txtPostalCode"));
+    focus(mode() == QLatin1String("Acct. Party") ? nextOf(QStringLiteral("txtDestinationCode"), next, true) : next);
+}
+
+// The region list shows the taken city's region, the last entry when none matches.
+void BookingForm::regionOfCity()
+{
+    QComboBox *region = combo(QStringLiteral("cboRegion"));
+    const int i = region->findText(m_city->city().region);
+    region->setCurrentIndex(i >= 0 ? i : region->count() - 1);
+}
+
+// The city-code and place-name boxes: F1 lists the cities, Up goes back, a hot key puts
+// a city of the settings, Enter looks the typed code or name up.
+bool BookingForm::onCityField(QKeyEvent *k, bool byName)
+{
+    if (k->key() == Qt::Key_Up) {
+        m_city->closeList();
+        focus(byName ? static_cast<QWidget *>(e("txtDestinationCode")) : backOf(QStringLiteral("txtDestinationCode"), e("txtConsignNo")));
+        return true;
+    }
+    return cityKey(k, byName, [this] { takeCity(true); });
+}
+
+bool BookingForm::onCityList(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Escape) {
+        m_city->closeList();
+        focus(e("txtDestination"));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    if (!m_city->takeListRow()) return true;
+    takeCity(false);
+    focus(combo(QStringLiteral("cboChoice")));
+    return true;
+}
+
+bool BookingForm::onPostalCode(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    m_postOffice->postalCode = e("txtPostalCode")->text().trimmed().toLongLong();
+    if (m_postOffice->recheckCount == 1) {
+        e("txtPostalName")->setText(m_city->city().district);
+        focus(e("txtPinCode"));
+    } else {
+        focus(combo(QStringLiteral("cboChoice")));
+    }
+    return true;
+}
+
+// ---- Mode, party, region, addresses --------------------------------------------------
+
+void BookingForm::selectDestRegion()
+{
+    QComboBox *region = combo(QStringLiteral("cboRegion"));
+    for (int i = 0; i < region->count(); ++i)
+        if (region->itemText(i).trimmed() == m_city->city().region) {
+            region->setCurrentIndex(i);
+            return;
+        }
+}
+
+void BookingForm::choiceEnter()
+{
+    if (m_traits.number.proposedAtMode && seriesNumberFirst()) return;
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
+    layOutForMode(mode() == QLatin1String("Acct. Party"));
+    if (mode() == QLatin1String("Paid")) {
+        label(QStringLiteral("lblname"))->clear();
+        e("txtPartyCode")->clear();
+    }
+    selectDestRegion();
+    QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
+    if (mode() == QLatin1String("Acct. Party")) {
+        label(QStringLiteral("lblAcctCode"))->show();
+        e("txtPartyCode")->show();
+        e("txtPartyCode")->setEnabled(true);
+        focus(nextOf(QStringLiteral("cboChoice"), e("txtPartyCode"), true));
+    } else {
+        label(QStringLiteral("lblAcctCode"))->hide();
+        e("txtPartyCode")->hide();
+        e("txtPartyCode")->setEnabled(false);
+        parties->hide();
+        parties->setEnabled(false);
+        focus(nextOf(QStringLiteral("cboChoice"), m_from->line(0)));
+    }
+    if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
+}
+
+void BookingForm::fillConsignorFromParty()
+{
+    const QString code = e("txtPartyCode")->text().trimmed();
+    const auto party = findParty(gcnMain(), code, m_workBranch);
+    if (!party && m_traits.road.unknownPartyClears) {  // no message: the code is typed again
+        label(QStringLiteral("lblname"))->clear();
+        m_from->clear();
+        e("txtPartyCode")->clear();
+        return;
+    }
+    if (!party) {
+        QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
+        parties->setEnabled(true);
+        parties->show();
+        parties->setCurrentRow(-1);
+        focus(parties);
+        return;
+    }
+    m_party->setParty(code, party->name);
+    m_from->line(0)->setText(party->name);
+    for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
+    QWidget *next = nextOf(QStringLiteral("txtPartyCode"), m_to->line(0));
+    QWidget *newParty = nextOf(QStringLiteral("txtPartyCode"), next, true);
+    if (mode() == QLatin1String("Acct. Party") && newParty != next && code != mstrLastPartyCode) {
+        if (auto *box = qobject_cast<QLineEdit *>(newParty)) box->clear();
+        focus(newParty);
+        return;
+    }
+    focus(next);
+}
+
+bool BookingForm::onPartyCode(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) {
+        focus(combo(QStringLiteral("cboChoice")));
+        return true;
+    }
+    if (isEnter(k) && filled(e("txtPartyCode"))) {
+        try {
+            fillConsignorFromParty();
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());
+        }
+        return true;
+    }
+    if (isEnter(k) || k->key() == Qt::Key_F1) {
+        m_party->branchCode = m_workBranch;
+        m_party->openList();
+        focus(e("txtList"));
+        return true;
+    }
+    return false;
+}
+
+void BookingForm::regionEnter()
+{
+    if (mode() != QLatin1String("Acct. Party")) {
+        focus(m_from->line(0));
+        return;
+    }
+    try {
+        if (const auto party = findParty(gcnMain(), e("txtPartyCode")->text())) {
+            m_from->line(0)->setText(party->name);
+            for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    focus(m_to->line(0));
+}
+
+bool BookingForm::onAddress(bool from, int i, QKeyEvent *k)
+{
+    AddressBlock *block = from ? m_from : m_to;
+    QLineEdit *box = block->line(i);
+    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : nextOf(QStringLiteral("txtTAddr5"), afterAddresses());
+    if (k->key() == Qt::Key_F3) {
+        box->setText(m_city->lastCityName());
+        return true;
+    }
+    if (k->key() == Qt::Key_F4) {
+        box->setText(block->remembered(i));
+        if (i == 4) focus(after);
+        else if (filled(box)) focus(block->line(i + 1));
+        else if (i > 0) focus(after);
+        return true;
+    }
+    if (m_city->hotKey(k, nullptr, box)) return true;
+    if (isEnter(k)) {
+        if (QWidget *w = block->enterTarget(i, after)) focus(w);
+        return true;
+    }
+    if (k->key() != Qt::Key_Up) return false;
+    if (i > 0) focus(block->upFrom(i));
+    else if (from) focus(backOf(QStringLiteral("txtFAddr1"), combo(QStringLiteral("cboRegion"))));
+    else if (mode() == QLatin1String("Acct. Party")) focus(combo(QStringLiteral("cboRegion")));
+    else focus(m_from->lastFilled());
+    return true;
+}
+
+// ---- Weight, type, contents, pieces, amount ------------------------------------------
+
+void BookingForm::priceWeight(double weight)
+{
+    const QString region = combo(QStringLiteral("cboRegion"))->currentText().trimmed();
+    QLineEdit *amount = e("txtAmount");
+    if (mode() == QLatin1String("Acct. Party")) {
+        mdblAmount = GetPartyAmount(gcnMain(), e("txtPartyCode")->text().trimmed(), region, weight,
+                                    QDateTime::currentDateTime(), QString(), QString())
+                         .amount;
+    } else if (mode() == QLatin1String("I.O.C.")) {
+        amount->setText(QStringLiteral("0.00"));
+        amount->setEnabled(false);
+        mdblAmount = 0;
+    } else if (mode() == QLatin1String("Paid")) {
+        const double x = GetPaidPartyAmount(gcnMain(), QDateTime::currentDateTime(), m_workBranch, region, weight,
+                                            QString(), QString(), QString(), 0);
+        amount->setText(QString::number(x, 'f', 2));
+        mdblMinimumRate = amount->text().toDouble();
+    }
+}
+
+bool BookingForm::onWeight(QKeyEvent *k)
+{
+    QLineEdit *weight = e("txtWeight");
+    if (k->key() == Qt::Key_Up) {
+        e("txtAmount")->setEnabled(true);
+        e("txtAmount")->setText(QStringLiteral("0.00"));
+        focus(m_to->lastFilled());
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    if (!filled(weight)) return true;
+    if (weight->text().trimmed().toDouble() <= 0) {
+        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        weight->clear();
+        return true;
+    }
+    weight->setText(formatWeight(weight->text()));
+    m_from->remember();
+    m_to->remember();
+    try {
+        priceWeight(weight->text().toDouble());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    focus(combo(QStringLiteral("cboType")));
+    return true;
+}
+
+// With a scale the type comes before the weight: the addresses lead to the type, the
+// contents go back to the weight.
+QWidget *BookingForm::afterAddresses() const
+{
+    return m_scale ? static_cast<QWidget *>(combo(QStringLiteral("cboType"))) : e("txtWeight");
+}
+
+QWidget *BookingForm::beforeContents() const
+{
+    return backOf(QStringLiteral("txtContain1"), m_scale ? static_cast<QWidget *>(e("txtWeight")) : combo(QStringLiteral("cboType")));
+}
+
+void BookingForm::typeUp()
+{
+    if (!m_scale) {
+        focus(e("txtWeight"));
+        return;
+    }
+    e("txtAmount")->setEnabled(true);
+    e("txtAmount")->setText(QStringLiteral("0.00"));
+    focus(m_to->lastFilled());
+}
+
+void BookingForm::typeEnter()
+{
+    const QString t = combo(QStringLiteral("cboType"))->currentText();
+    if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
+        info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+        return;
+    }
+    if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
+    if (t == QLatin1String("Doc")) {
+        fraNonDocument->setEnabled(false);
+        fraNonDocument->hide();
+        for (QLineEdit *c : txtContain) c->clear();
+        txtContainValue->clear();
+        if (m_scale) {  // the weight is next; the pieces keep their text selected for later
+            e("txtPieces")->setSelection(0, static_cast<int>(e("txtPieces")->text().trimmed().size()));
+        } else {
+            focus(e("txtPieces"));
+            e("txtPieces")->selectAll();
+        }
+    } else {
+        fraNonDocument->show();
+        fraNonDocument->setEnabled(true);
+        txtContain[0]->setText(QStringLiteral("Parcel"));
+        if (!m_scale) focus(txtContain[0]);
+    }
+    if (m_scale) focus(e("txtWeight"));
+}
+
+// With a scale, Enter takes the weight the box shows: typed for a document, the last
+// reading for a parcel.
+bool BookingForm::onScaleWeight(QKeyEvent *k)
+{
+    QLineEdit *weight = e("txtWeight");
+    if (k->key() == Qt::Key_Up) {
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const bool document = m_scale->typedNow();
+    const WeightEntry w = checkWeightEntry(weight->text(), document, m_scale->gdblDocWeightLimit);
+    switch (w.verdict) {
+    case WeightEntry::Verdict::Empty:
+        return true;
+    case WeightEntry::Verdict::NotPositive:
+        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        weight->clear();
+        return true;
+    case WeightEntry::Verdict::OverDocLimit:
+        info(QStringLiteral("Select the correct Document Type"));
+        weight->clear();
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    case WeightEntry::Verdict::Accepted:
+        break;
+    }
+    if (!document) focus(txtContain[0]);  // the scale stops before the weight is charged
+    weight->setText(w.text);
+    m_from->remember();
+    m_to->remember();
+    try {
+        priceWeight(w.weight);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    focus(document ? static_cast<QWidget *>(e("txtPieces")) : txtContain[0]);
+    return true;
+}
+
+bool BookingForm::onContain(int i, QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) {
+        if (i == 0) focus(beforeContents());
+        else if (i == 1) focus(txtContain[0]);
+        else focus(filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    if (i == 0) {
+        if (!filled(txtContain[0])) {
+            ui::showMessage(QStringLiteral("Invalid entry"), {}, ui::Icon::None);
+            txtContain[0]->clear();
+            return true;
+        }
+        focus(txtContain[1]);
+    } else if (i == 1) {
+        focus(filled(txtContain[1]) ? txtContain[2] : txtContainValue);
+    } else {
+        focus(txtContainValue);
+    }
+    return true;
+}
+
+bool BookingForm::onContainValue(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) {
+        focus(filled(txtContain[2]) ? txtContain[2] : filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    bool ok = false;
+    txtContainValue->text().trimmed().toDouble(&ok);
+    if (!ok) {
+        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
+        txtContainValue->clear();
+        return true;
+    }
+    txtContainValue->setText(formatAmount(txtContainValue->text()));
+    focus(e("txtPieces"));
+    return true;
+}
+
+bool BookingForm::onPieces(QKeyEvent *k)
+{
+    QLineEdit *pieces = e("txtPieces");
+    if (k->key() == Qt::Key_Up) {
+        focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue)
+                                                                         : beforeContents());
+        return true;
+    }
+    if (!isEnter(k)) {
+        const QString t = k->text();  // digits, "+" and Backspace; no leading "0"
+        if (t.size() == 1 && t.at(0).isPrint()) {
+            const QChar c = t.at(0);
+            if (!(c.isDigit() || c == QLatin1Char('+'))) return true;
+            if (c == QLatin1Char('0') && (pieces->text().isEmpty() || pieces->hasSelectedText())) return true;
+        }
+        return false;
+    }
+    if (filled(pieces)) {
+        pieces->setText(formatPieces(pieces->text()));
+        if (mode() == QLatin1String("I.O.C.") || mode() == QLatin1String("Acct. Party")) {
+            e("txtAmount")->setEnabled(false);
+            toDistrict();
+        } else {
+            focus(e("txtAmount"));
+        }
+    }
+    if (mode() == QLatin1String("Acct. Party")) e("txtAmount")->setEnabled(false);
+    return true;
+}
+
+bool BookingForm::onAmount(QKeyEvent *k)
+{
+    QLineEdit *amount = e("txtAmount");
+    if (k->key() == Qt::Key_Up) {
+        focus(e("txtPieces"));
+        e("txtPieces")->selectAll();
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    bool ok = false;
+    const double v = amount->text().trimmed().toDouble(&ok);
+    if (!ok) return true;
+    if (v == 0 && mode() != QLatin1String("I.O.C.")) {
+        info(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
+        amount->clear();
+        return true;
+    }
+    amount->setText(formatAmount(amount->text()));
+    mdblAmount = amount->text().toDouble();
+    if (mode() == QLatin1String("Paid") && session().gblnCashMinRateCheck && mdblAmount < mdblMinimumRate) {
+        info(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));
+        amount->setText(shortNumber(mdblMinimumRate));
+        return true;
+    }
+    toDistrict();
+    return true;
+}
+
+// ---- Post office ---------------------------------------------------------------------
+
+void BookingForm::toDistrict()
+{
+    const QString district = m_city->city().district;
+    if (!district.isEmpty()) {
+        e("txtPostalName")->setText(district);
+        focus(e("txtPinCode"));
+    } else {
+        focus(e("txtPostalName"));
+    }
+}
+
+bool BookingForm::onPostalName(QKeyEvent *k)
+{
+    QListWidget *list = findChild<QListWidget *>(QStringLiteral("lstSearch"));
+    if (k->key() == Qt::Key_Down) {
+        focus(list);
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    if (!filled(e("txtPostalName"))) {
+        list->hide();
+    } else {
+        m_postOffice->refill(true);
+        const PostOffice p = m_postOffice->current().value_or(PostOffice{});
+        e("txtSortingCode")->setText(p.sortCode);
+        e("txtPostalName")->setText(p.first);
+        list->hide();
+        list->clear();
+    }
+    focus(e("txtPinCode"));
+    return true;
+}
+
+void BookingForm::recheckPincode()
+{
+    m_postOffice->recheck();
+    focus(e("txtPostalCode"));
+}
+
+void BookingForm::finishPostOffice()
+{
+    findChild<QListWidget *>(QStringLiteral("lstSearch"))->hide();
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+bool BookingForm::onPinCode(QKeyEvent *k)
+{
+    QLineEdit *pin = e("txtPinCode");
+    if (k->key() == Qt::Key_Down) {
+        focus(findChild<QListWidget *>(QStringLiteral("lstSearch")));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    if (!filled(pin)) {
+        if (filled(e("txtPostalCode"))) {
+            info(QStringLiteral("Enter Pin Code"));
+            return true;
+        }
+        e("txtSortingCode")->clear();
+        finishPostOffice();
+        return true;
+    }
+    m_postOffice->refill(false);
+    if (const auto p = m_postOffice->current()) {
+        m_postOffice->take(*p, false);
+        const qint64 postal = m_postOffice->postalCode;
+        if (postal != 0) {
+            if (pin->text().trimmed().toLongLong() == postal) finishPostOffice();
+            else {
+                info(QStringLiteral("Enter Correct Pincode"));
+                recheckPincode();
+            }
+        } else if (!p->pincode.isEmpty()) {
+            info(QStringLiteral("Enter Postal Code"));
+            recheckPincode();
+        }
+        return true;
+    }
+    info(QStringLiteral("There is no Pincode details"));
+    if (!ui::askYesNo(QStringLiteral("Do you want to contine"))) {
+        pin->clear();
+        return true;
+    }
+    if (!m_postOffice->logMissing(consignNoValue(e("txtConsignNo")->text()), e("txtDestinationCode")->text(),
+                                  session().gstrBranchCode))
+        return true;
+    pin->clear();
+    e("txtPostalCode")->clear();
+    m_postOffice->postalCode = 0;
+    m_postOffice->postId = 0;  // an earlier pick's post office is not this booking's
+    finishPostOffice();
+    return true;
+}
+
+bool BookingForm::onSearchList(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Escape) {
+        CancelEntry();
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    searchListEnter();
+    return true;
+}
+
+void BookingForm::searchListEnter()
+{
+    QListWidget *list = findChild<QListWidget *>(QStringLiteral("lstSearch"));
+    const auto p = m_postOffice->current();
+    if (!p) {
+        m_postOffice->clear();
+        list->clear();
+        finishPostOffice();
+        return;
+    }
+    m_postOffice->take(*p, true);
+    list->hide();
+    const qint64 postal = m_postOffice->postalCode;
+    if (postal != 0) {
+        if (p->pincode.isEmpty()) {
+            info(QStringLiteral("Enter pincode"));
+            focus(e("txtPinCode"));
+            return;
+        }
+        if (p->pincode.toLongLong() != postal) {
+            info(QStringLiteral("Enter Correct Postal Code"));
+            recheckPincode();
+            return;
+        }
+    }
+    list->clear();
+    finishPostOffice();
+}
+
+}  // namespace booking

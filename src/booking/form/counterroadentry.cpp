@@ -1,0 +1,406 @@
+#include "booking/form/bookingform.h"
+
+#include "booking/save/chargeentry.h"
+#include "booking/save/charges.h"
+#include "booking/form/pickers.h"
+#include "booking/form/pincodeblock.h"
+#include "booking/save/weightrules.h"
+#include "devices/scaleweight.h"
+#include "booking/save/seriesbymode.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+// The counter road's steps for the screens numbered from the mode's series: the typed
+// number checked against that series, a number asked for before the mode, the six-digit
+// pincode with its serving city, the mode's field lists, the line-by-line addresses and
+// the charge strip that asks the contents before the weight.
+namespace booking {
+
+void BookingForm::proposeModeNumber()
+{
+    try {
+        proposeNumber();
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        mdblNextConsignNo = 0;
+    }
+    e("txtConsignNo")->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QString());
+}
+
+// The mode's Enter with no number yet: the mode's series proposes one, or, with none
+// running, a new series may be registered; the number box is next. False when a number
+// is there.
+bool BookingForm::seriesNumberFirst()
+{
+    if (!e("txtConsignNo")->text().trimmed().isEmpty()) return false;
+    proposeModeNumber();
+    if (mdblNextConsignNo == 0
+        && ui::showMessage(QStringLiteral("Do You Want to Register New Series"), {}, ui::Icon::Question, ui::Buttons::YesNo)
+               == ui::Answer::Yes) {
+        try {
+            const QList<NewSeries> series = NewSeriesOfMode(gcnMain(), session().gstrUserBranchCode, mode());
+            if (series.isEmpty()) {
+                ui::showMessage(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
+                                    " Administrator"));
+                e("txtConsignNo")->clear();
+                focus(cmdExit);
+                return true;
+            }
+            if (m_areas) {  // the new series of the mode, newest first, to pick from
+                QList<QStringList> rows;
+                for (const NewSeries &n : series)
+                    rows.append({QString::number(n.startNo), QString::number(n.endNo), n.bookingMode});
+                m_pickSeries = true;
+                m_areas->showPick({QStringLiteral("Consignment Start No"), QStringLiteral("Consignment Ending No"),
+                                   QStringLiteral("Booking Mode")},
+                                  rows);
+                focus(m_areas->pickGrid());
+                return true;
+            }
+            e("txtConsignNo")->setText(QString::number(series.first().startNo));
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());
+        }
+    }
+    focus(e("txtConsignNo"));
+    return true;
+}
+
+// The fields the mode's Enter enables and disables.
+void BookingForm::layOutForMode(bool account)
+{
+    for (const QString &name : m_traits.road.accountFields)
+        if (QWidget *w = m_controls.value(name)) w->setEnabled(account);
+    for (const QString &name : m_traits.road.nonAccountFields)
+        if (QWidget *w = m_controls.value(name)) w->setEnabled(!account);
+}
+
+// The six-digit pincode: one origin serving it is taken as the city code typed (its
+// areas shown, a pincode without daily delivery asked about); several are picked from
+// a list; none is a no-service area, booked to a typed city code or not at all.
+bool BookingForm::onSixDigitPincode(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *box = e("txtPostalCode");
+    const QString pin = box->text().trimmed();
+    switch (checkPincodeText(box->text())) {
+    case PincodeText::Empty:
+        ui::showMessage(QStringLiteral("Enter Pincode"));
+        return true;
+    case PincodeText::Wrong:
+        ui::showMessage(QStringLiteral("Enter Correct Pincode"));
+        box->clear();
+        return true;
+    case PincodeText::Short:
+    case PincodeText::Ok:
+        break;
+    }
+    const qint64 n = pin.toLongLong();
+    if (QLineEdit *second = edit(QStringLiteral("txtPinCode"))) second->setText(QString::number(n));
+    try {
+        const QStringList origins = pincodeOrigins(gcnMain(), n);
+        if (origins.size() >= 2 && m_areas) {
+            showPincodePick(pincodePicks(gcnMain(), n));
+            return true;
+        }
+        if (pin.size() < 6) {
+            ui::showMessage(QStringLiteral("Enter Correct 6 Digit Pincode"));
+            return true;
+        }
+        if (origins.isEmpty()) {
+            if (ui::askYesNo(noServiceQuestion(session().gstrServiceWebsite), {}, true)) {
+                focus(e("txtDestinationCode"));
+            } else {
+                clearPincode();
+                const QString page = serviceNetworkPage(session().gstrServiceNetworkPage);
+                if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
+            }
+            return true;
+        }
+        if (m_areas) m_areas->showAreas(pincodeAreas(gcnMain(), n));
+        mstrNoDailyService = pincodeWithoutDailyDelivery(gcnMain(), n) ? QStringLiteral("YES") : QString();
+        if (mstrNoDailyService == u"YES"
+            && !ui::askYesNo(QStringLiteral("Daily Service is Not Available. Do You Want to Book the Document?"), {}, true)) {
+            clearPincode();
+            return true;
+        }
+        takePincodeOrigin(origins.first());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    return true;
+}
+
+bool BookingForm::showPincodePick(const QList<PincodePick> &rows)
+{
+    if (!m_areas) return false;
+    QList<QStringList> cells;
+    for (const PincodePick &p : rows) cells.append({QString::number(p.pincode), p.area, p.origin});
+    m_pickSeries = false;
+    m_areas->showPick({QStringLiteral("Pincode"), QStringLiteral("Area_Name"), QStringLiteral("Origin_Code")}, cells);
+    if (rows.isEmpty()) return false;
+    focus(m_areas->pickGrid());
+    return true;
+}
+
+// The origin of the pincode taken as if typed in the city code box.
+void BookingForm::takePincodeOrigin(const QString &origin)
+{
+    e("txtDestinationCode")->setText(origin);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    cityKey(&enter, false, [this] { takeCity(true); });
+}
+
+// The pick: Enter takes the row (a pincode with its origin; a series' start number, which
+// the number box then checks), Esc goes back to the box the pick came from.
+bool BookingForm::onPick(QKeyEvent *k)
+{
+    QLineEdit *from = e(m_pickSeries ? "txtConsignNo" : "txtPostalCode");
+    if (k->key() == Qt::Key_Escape) {
+        m_areas->hidePick();
+        focus(from);
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const auto row = m_areas->picked();
+    m_areas->hidePick();
+    if (!row || m_pickSeries) {
+        if (row) from->setText(row->at(0));
+        focus(from);
+        return true;
+    }
+    from->setText(row->at(0));
+    try {
+        takePincodeOrigin(row->at(2));
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    return true;
+}
+
+// A pincode refused: the pincode and the destination emptied, the pincode typed again.
+void BookingForm::clearPincode()
+{
+    if (m_areas) m_areas->hideAreas();
+    for (const char *name : {"txtPostalCode", "txtPinCode", "txtDestinationCode", "txtDestination"})
+        if (QLineEdit *box = edit(QLatin1String(name))) box->clear();
+    focus(e("txtPostalCode"));
+}
+// Line by line: consignor lines 1 to 5, then the consignee's mobile (line 5) and lines 1
+// to 4; lines 1 and 2 are needed. Up goes to the last filled line above (consignor line 1:
+// the region; consignee line 1: its mobile; the consignee's mobile: the last filled
+// consignor line, outside "Acct. Party").
+bool BookingForm::onAddressLine(bool from, int i, QKeyEvent *k)
+{
+    AddressBlock *block = from ? m_from : m_to;
+    if (k->key() == Qt::Key_Up) {
+        if (from && i == 0) focus(backOf(QStringLiteral("txtFAddr1"), combo(QStringLiteral("cboRegion"))));
+        else if (!from && i == 0) focus(m_to->line(4));
+        else if (!from && i == 4) {
+            if (mode() != QLatin1String("Acct. Party")) focus(m_from->lastFilled());
+        } else focus(block->upFrom(i));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    if (i < 2 && block->text(i).trimmed().isEmpty()) return true;
+    if (from) focus(i < 4 ? m_from->line(i + 1) : m_to->line(4));
+    else if (i == 4) focus(m_to->line(0));
+    else focus(i < 3 ? m_to->line(i + 1) : nextOf(QStringLiteral("txtTAddr4"), afterAddresses()));
+    return true;
+}
+
+Road BookingForm::lineByLineSteps()
+{
+    Road r;
+    for (int i = 0; i < 5; ++i) {
+        r.push_back({QStringLiteral("txtFAddr%1").arg(i + 1), [this, i](QKeyEvent *k) { return onAddressLine(true, i, k); }});
+        r.push_back({QStringLiteral("txtTAddr%1").arg(i + 1), [this, i](QKeyEvent *k) { return onAddressLine(false, i, k); }});
+    }
+    return r;
+}
+
+// ---- Contents before the weight ---------------------------------------------------------
+
+Road BookingForm::contentsFirstSteps()
+{
+    Road r;
+    r.push_back({QStringLiteral("cboType"), [this](QKeyEvent *k) {
+                     if (isEnter(k)) typeOpensContents();
+                     else if (k->key() == Qt::Key_Up && combo(QStringLiteral("cboType"))->currentIndex() == 0)
+                         focus(backOf(QStringLiteral("cboType"), m_to->lastFilled()));
+                     else return false;
+                     return true;
+                 }});
+    for (int i = 0; i < 3; ++i)
+        r.push_back({QStringLiteral("txtContain%1").arg(i + 1), [this, i](QKeyEvent *k) { return onContentLine(i, k); }});
+    r.push_back({QStringLiteral("txtContainValue"), [this](QKeyEvent *k) { return onContentValue(k); }});
+    r.push_back({QStringLiteral("txtWeight"), [this](QKeyEvent *k) { return onWeightBeforePieces(k); }});
+    r.push_back({QStringLiteral("txtPieces"), [this](QKeyEvent *k) {
+                     if (!isEnter(k)) return onPieces(k);
+                     piecesEntered();
+                     return true;
+                 }});
+    roadStep(r, QStringLiteral("txtContain1")).back = QStringLiteral("cboType");  // the type, with a scale too
+    return r;
+}
+
+namespace {
+
+QString bookingTypeOf(const QComboBox *type)
+{
+    return type ? type->currentText().trimmed() : QString();
+}
+
+}  // namespace
+
+// "Non", a "Paid" "Normal" document and every "Orvane" booking open the contents; any
+// other document empties them and goes to the weight.
+void BookingForm::typeOpensContents()
+{
+    const QString t = combo(QStringLiteral("cboType"))->currentText();
+    if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
+        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+        return;
+    }
+    mdblDocWeightLimit = 0.25;
+    const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
+    const bool paidNormal = mode() == QLatin1String("Paid") && type == QLatin1String("Normal");
+    // A parcel is weighed (the contents' value decides again); any other document typed.
+    QLineEdit *weight = e("txtWeight");
+    if (t == QLatin1String("Non") && type != QLatin1String("Orvane")) weight->setReadOnly(true);
+    if (t == QLatin1String("Non") || paidNormal || type == QLatin1String("Orvane")) {
+        fraNonDocument->show();
+        fraNonDocument->setEnabled(true);
+        focus(txtContain[0]);
+        return;
+    }
+    fraNonDocument->setEnabled(false);
+    fraNonDocument->hide();
+    for (QLineEdit *c : txtContain) c->clear();
+    txtContainValue->clear();
+    QLineEdit *pieces = e("txtPieces");
+    if (filled(pieces)) pieces->setSelection(0, static_cast<int>(pieces->text().trimmed().size()));
+    weight->setReadOnly(false);
+    focus(weight);
+}
+
+// Line 1 is needed and leads to the value (lines 2 and 3 are reached by Up from it).
+bool BookingForm::onContentLine(int i, QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) return onContain(i, k);  // the counter's way back
+    if (!isEnter(k)) return false;
+    if (i == 0 && !filled(txtContain[0])) {
+        ui::showMessage(QStringLiteral("Enter Contains Entry"));
+        txtContain[0]->clear();
+        return true;
+    }
+    focus(i == 1 && filled(txtContain[1]) ? txtContain[2] : txtContainValue);
+    return true;
+}
+
+// The value: needed for a "Paid" "Normal" or an "Orvane" booking, a number, under the
+// "Normal" limits; then the weight.
+bool BookingForm::onContentValue(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) return onContainValue(k);  // the counter's way back
+    if (!isEnter(k)) return false;
+    const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
+    const QString text = txtContainValue->text().trimmed();
+    const double value = charges::fieldValue(text);
+    const bool needed = (type == QLatin1String("Normal") && mode() == QLatin1String("Paid")) || type == QLatin1String("Orvane");
+    if (needed && (text.isEmpty() || value == 0)) {
+        ui::showMessage(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
+        return true;
+    }
+    bool number = false;
+    text.toDouble(&number);
+    if (!number) {
+        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
+        txtContainValue->clear();
+        return true;
+    }
+    if (type == QLatin1String("Normal") && value >= 10000) {
+        ui::showMessage(QStringLiteral("Content Value is Greater than Rs. 10,000 Is Not Accepted in Normal Booking. Check Content Value"));
+        return true;
+    }
+    if (type == QLatin1String("Normal") && value >= 2000)
+        ui::showMessage(QStringLiteral("Content Value is Greater than Rs. 2000 Is Not Accepted in Normal Booking. Kindly Collect Special Rate"
+                            " & Declaration Copy."));
+    txtContainValue->setText(formatAmount(text));
+    e("txtWeight")->setReadOnly(
+        weightLockedAfterContents(type, mode(), combo(QStringLiteral("cboType"))->currentText(), mblnScaleException));
+    focus(e("txtWeight"));
+    return true;
+}
+
+// The weight: above zero, within the document limit, with a region; charged by the
+// screen's rule, the pieces next.
+bool BookingForm::onWeightBeforePieces(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) {
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    QLineEdit *weight = e("txtWeight");
+    const QString text = weight->text().trimmed();
+    if (text.isEmpty()) return true;
+    const double w = charges::fieldValue(text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text);
+    if (w <= 0) {
+        ui::showMessage(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        weight->clear();
+        return true;
+    }
+    if (combo(QStringLiteral("cboType"))->currentText() == u"Doc" && w > mdblDocWeightLimit + 1e-9) {
+        ui::showMessage(QStringLiteral("Select the correct Document Type"));
+        weight->clear();
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (combo(QStringLiteral("cboRegion"))->currentText().trimmed().isEmpty()) {
+        ui::showMessage(QStringLiteral("Region is Empty. Enter Correct Pincode or City Code"));
+        focus(e("txtPostalCode"));
+        return true;
+    }
+    weight->setText(QString::number(w, 'f', 3));
+    if (QLineEdit *total = edit(QStringLiteral("txtTotWgt"))) total->setText(weight->text());
+    m_from->remember();
+    m_to->remember();
+    try {
+        priceWeight(w);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    focus(e("txtPieces"));
+    return true;
+}
+
+// Enter in the pieces: a count above 1 written "1+n"; a text that is no number is cleared.
+void BookingForm::piecesEntered()
+{
+    QLineEdit *pieces = e("txtPieces");
+    const QString t = pieces->text().trimmed();
+    if (t.isEmpty()) return;
+    bool number = false;
+    t.toDouble(&number);
+    if (!number) {
+        pieces->clear();
+        return;
+    }
+    pieces->setText(formatPieces(t));
+    focus(nextOf(QStringLiteral("txtPieces"), e("txtAmount")));
+}
+
+}  // namespace booking

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "booking/form/bookingform.h"
+
+class QLabel;
+class QLineEdit;
+
+// The manifest destination of a counter that manifests as it books ("MF Destination"),
+// with the hints of the close keys of the city code box. Shown only in that mode.
+namespace booking {
+
+class ManifestBlock {
+public:
+    // txtMFDest (ten characters, upper case) and the two hint labels.
+    static QList<FieldDef> fields(int row, int column);
+    ManifestBlock(QLineEdit *destination, QLabel *caption, QLabel *closeHint, QLabel *closeAllHint);
+
+    // The counter's mode: shows or hides the box and its caption.
+    void setManifesting(bool on);
+    bool manifesting() const { return m_on; }
+    // The hints while the city code box has the focus (in the manifesting mode only).
+    void showKeyHints(bool show);
+    QString destination() const;  // trimmed
+
+private:
+    QLineEdit *m_destination;
+    QLabel *m_caption, *m_closeHint, *m_closeAllHint;
+    bool m_on = false;
+};
+
+}  // namespace booking

@@ -1,0 +1,410 @@
+#include "booking/form/pickers.h"
+
+#include "booking/form/bookingform.h"
+#include "booking/save/lookups.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace booking {
+
+namespace {
+
+void showFailure(const db::DbError &e)
+{
+    ui::showMessage(QStringLiteral("The database did not answer: ") + e.message(), kCounterBooking, ui::Icon::Critical);
+}
+
+// A list refill that failed is shown once, not at every key; a refill that works again
+// re-arms the message.
+void refillFailed(bool &shown, const db::DbError &e)
+{
+    if (!shown) showFailure(e);
+    shown = true;
+}
+
+constexpr int kNameRole = Qt::UserRole + 1;
+
+}  // namespace
+
+// ---- AddressBlock -------------------------------------------------------------------
+
+AddressBlock::AddressBlock(const std::array<QLineEdit *, 5> &lines) : m_lines(lines) {}
+
+int AddressBlock::indexOf(const QObject *w) const
+{
+    for (int i = 0; i < 5; ++i)
+        if (m_lines[static_cast<size_t>(i)] == w) return i;
+    return -1;
+}
+
+QWidget *AddressBlock::enterTarget(int k, QWidget *after) const
+{
+    if (k == 4) return after;
+    if (filled(line(k))) return line(k + 1);
+    if (k <= 1) return nullptr;  // lines 1 and 2 must be filled
+    for (int j = k + 1; j < 5; ++j)
+        if (filled(line(j))) return line(j);
+    return after;
+}
+
+QLineEdit *AddressBlock::lastFilled() const
+{
+    int j = 4;
+    while (j > 0 && !filled(line(j))) --j;
+    return line(j);
+}
+
+QLineEdit *AddressBlock::upFrom(int i) const
+{
+    int j = i - 1;
+    while (j > 0 && !filled(line(j))) --j;
+    return line(j);
+}
+
+void AddressBlock::remember()
+{
+    for (size_t i = 0; i < 5; ++i) m_memory[i] = m_lines[i]->text();
+}
+
+void AddressBlock::clear()
+{
+    for (QLineEdit *e : m_lines) e->clear();
+}
+
+void AddressBlock::setEnabled(bool enabled)
+{
+    for (QLineEdit *e : m_lines) e->setEnabled(enabled);
+}
+
+QString AddressBlock::text(int i) const
+{
+    return line(i)->text();
+}
+
+// ---- CityPicker ---------------------------------------------------------------------
+
+CityPicker::CityPicker(QLineEdit *codeBox, QLineEdit *nameBox, QListWidget *list, QLabel *f1Label, QObject *parent)
+    : QObject(parent), m_code(codeBox), m_name(nameBox), m_list(list), m_f1(f1Label)
+{
+    m_hotKeys = parseCityHotKeys(session().gstrCityHotKeys);
+    m_name->installEventFilter(this);
+    for (QLineEdit *box : {m_code, m_name})
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            if (m_listOpen) refill(box == m_name);
+        });
+}
+
+QString CityPicker::codeText() const
+{
+    return m_code->text();
+}
+
+bool CityPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_f1 && watched == m_name && event->type() == QEvent::FocusIn) m_f1->show();
+    if (m_f1 && watched == m_name && event->type() == QEvent::FocusOut) m_f1->hide();
+    return QObject::eventFilter(watched, event);
+}
+
+bool CityPicker::hotKey(QKeyEvent *e, QLineEdit *codeBox, QLineEdit *nameBox) const
+{
+    const int k = e->key() - Qt::Key_F5;
+    if (k < 0 || k > 7) return false;
+    const bool shift = e->modifiers() == Qt::ShiftModifier;
+    CityHotKey key = m_hotKeys.value(shift ? 8 + k : k);
+    if (shift && k == 6 && key.code.isEmpty() && key.name.isEmpty())  // Shift+F11: the region's own city
+        key = {session().gstrRegionCode.trimmed(), session().gstrCompanyCity};
+    if (key.code.isEmpty() && key.name.isEmpty()) return true;
+    if (codeBox) codeBox->setText(key.code);
+    nameBox->setText(key.name);
+    return true;
+}
+
+void CityPicker::clearCity()
+{
+    m_city.hubCode.clear();
+    m_city.region.clear();
+    m_city.district.clear();
+}
+
+void CityPicker::take(const std::optional<City> &c)
+{
+    if (!c) {
+        clearCity();
+        return;
+    }
+    m_city = *c;
+    m_lastName = c->name;
+}
+
+CityPicker::Outcome CityPicker::key(QKeyEvent *e, bool byName)
+{
+    QLineEdit *field = byName ? m_name : m_code;
+    if (e->key() == Qt::Key_F1) {
+        m_listOpen = true;
+        refill(byName);
+        m_list->setEnabled(true);
+        m_list->show();
+        m_list->raise();
+        return Outcome::Handled;
+    }
+    if (hotKey(e, byName ? nullptr : m_code, m_name)) return Outcome::Handled;
+    if (!isEnter(e)) return Outcome::NotMine;
+    if (m_listOpen && m_list->count()) {
+        m_listOpen = false;
+        m_list->setCurrentRow(0);
+        return Outcome::ToList;
+    }
+    if (!filled(field)) return Outcome::Handled;
+    try {
+        const auto city = byName ? findCityByPlaceName(gcnMain(), field->text(), scope(true))
+                                 : findCityByCode(gcnMain(), field->text(), scope(false));
+        take(city);
+        if (!city) {
+            ui::showMessage(byName ? QStringLiteral("There is No such Destination.") : QStringLiteral("There is No such City Code."),
+                            kCounterBooking, ui::Icon::Information);
+            m_code->clear();
+            m_name->clear();
+            return Outcome::NotFound;
+        }
+        if (byName) m_code->setText(city->code);
+        else m_name->setText(city->name);
+        return Outcome::Found;
+    } catch (const db::DbError &err) {
+        take(std::nullopt);
+        showFailure(err);
+        return Outcome::Failed;
+    }
+}
+
+CityScope CityPicker::scope(bool byName) const
+{
+    if (!cityRateOnly) return CityScope::All;
+    return byName ? CityScope::AnyCityRate : CityScope::ActiveCityRate;
+}
+
+void CityPicker::refill(bool fromName)
+{
+    try {
+        const QList<Place> rows = fromName ? searchPlaces(gcnMain(), m_name->text(), m_code->text(), scope(true))
+                                           : searchPlaces(gcnMain(), m_code->text(), {}, scope(false));
+        m_refillFailed = false;
+        m_list->clear();
+        for (const Place &p : rows) {
+            auto *item = new QListWidgetItem(cityListRow(p), m_list);
+            item->setData(Qt::UserRole, p.code);
+            item->setData(kNameRole, p.name);
+        }
+        if (m_list->count()) m_list->setCurrentRow(0);
+    } catch (const db::DbError &err) {
+        m_list->clear();
+        refillFailed(m_refillFailed, err);
+    }
+}
+
+bool CityPicker::takeListRow()
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    if (!item) return false;
+    const QString code = item->data(Qt::UserRole).toString();
+    m_code->setText(code);
+    m_name->setText(item->data(kNameRole).toString());
+    try {
+        take(findCityByCode(gcnMain(), code));
+    } catch (const db::DbError &err) {
+        take(std::nullopt);
+        showFailure(err);
+    }
+    m_list->setEnabled(false);
+    m_list->hide();
+    return true;
+}
+
+void CityPicker::closeList()
+{
+    m_listOpen = false;
+    m_list->hide();
+}
+
+// ---- PostOfficePicker ---------------------------------------------------------------
+
+PostOfficePicker::PostOfficePicker(const CityPicker *city, QLineEdit *postalCode, QLineEdit *district,
+                                   QLineEdit *pinCode, QLineEdit *sortCode, QListWidget *list, QLabel *postalCaption,
+                                   QObject *parent)
+    : QObject(parent), m_city(city), m_postal(postalCode), m_district(district), m_pin(pinCode), m_sort(sortCode),
+      m_list(list), m_caption(postalCaption)
+{
+    for (QObject *o : {static_cast<QObject *>(m_postal), static_cast<QObject *>(m_district), static_cast<QObject *>(m_pin)})
+        o->installEventFilter(this);
+    connect(m_district, &QLineEdit::textEdited, this, [this] { refill(true); });
+    connect(m_pin, &QLineEdit::textEdited, this, [this] { refill(false); });
+}
+
+bool PostOfficePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (watched == m_postal && (t == QEvent::Show || t == QEvent::Hide)) m_caption->setVisible(t == QEvent::Show);
+    if (watched == m_postal && t == QEvent::FocusOut) m_postal->hide();
+    if ((watched == m_district || watched == m_pin) && t == QEvent::FocusIn) {
+        m_list->show();
+        m_list->raise();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PostOfficePicker::refill(bool fromDistrict)
+{
+    PostOfficeQuery q;
+    q.fromDistrictBox = fromDistrict;
+    q.cityCode = m_city->codeText();
+    q.district = m_district->text();
+    q.pincode = m_pin->text();
+    q.destDistrict = m_city->city().district;
+    q.sortCodeIsCity = m_city->cityRateOnly;
+    try {
+        m_rows = searchPostOffices(gcnMain(), q);
+        m_refillFailed = false;
+    } catch (const db::DbError &err) {
+        m_rows.clear();
+        refillFailed(m_refillFailed, err);
+    }
+    m_list->clear();
+    for (const PostOffice &p : m_rows) {
+        auto *item = new QListWidgetItem(postOfficeRow(p), m_list);
+        item->setData(Qt::UserRole, p.postId);
+    }
+    if (m_list->count()) m_list->setCurrentRow(0);
+}
+
+std::optional<PostOffice> PostOfficePicker::current() const
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= m_rows.size()) return std::nullopt;
+    PostOffice p = m_rows.at(row);
+    p.postId = m_list->item(row)->data(Qt::UserRole).toLongLong();
+    return p;
+}
+
+void PostOfficePicker::take(const PostOffice &p, bool withName)
+{
+    m_pin->setText(p.pincode);
+    postId = p.postId;
+    m_sort->setText(p.sortCode);
+    if (withName) m_district->setText(p.first);
+}
+
+void PostOfficePicker::clear()
+{
+    m_pin->clear();
+    m_district->clear();
+    m_sort->clear();
+    postId = 0;
+}
+
+void PostOfficePicker::recheck()
+{
+    recheckCount = 1;
+    m_postal->show();
+}
+
+bool PostOfficePicker::logMissing(qint64 consignNo, const QString &cityCode, const QString &branchCode)
+{
+    try {
+        LogMissingPincode(gcnMain(), consignNo, cityCode, m_postal->text().trimmed().toLongLong(), branchCode);
+        return true;
+    } catch (const db::DbError &err) {
+        showFailure(err);
+        return false;
+    }
+}
+
+// ---- PartyPicker --------------------------------------------------------------------
+
+void fillPartyList(QListWidget *list, const QList<PartyName> &rows)
+{
+    list->clear();
+    for (const PartyName &p : rows) {
+        auto *item = new QListWidgetItem(p.name.leftJustified(35, QLatin1Char(' '), true)
+                                             + p.code.leftJustified(10, QLatin1Char(' '), true),
+                                         list);
+        item->setData(Qt::UserRole, p.code.trimmed());
+        item->setData(kNameRole, p.name.trimmed());
+    }
+    list->setCurrentRow(0);
+}
+
+QString partyListName(const QListWidgetItem *item)
+{
+    return item ? item->data(kNameRole).toString() : QString();
+}
+
+PartyPicker::PartyPicker(QLineEdit *codeBox, QLabel *nameLabel, QLineEdit *searchBox, QListWidget *list, QObject *parent)
+    : QObject(parent), m_code(codeBox), m_search(searchBox), m_name(nameLabel), m_list(list)
+{
+    connect(m_search, &QLineEdit::textEdited, this, &PartyPicker::refill);
+}
+
+void PartyPicker::openList()
+{
+    m_list->setEnabled(true);
+    m_list->show();
+    m_search->show();
+    refill();
+}
+
+void PartyPicker::refill()
+{
+    QList<PartyName> rows;
+    try {
+        rows = searchParties(gcnMain(), m_search->text(), branchCode);
+        m_refillFailed = false;
+    } catch (const db::DbError &err) {
+        refillFailed(m_refillFailed, err);
+        return;
+    }
+    if (rows.isEmpty()) return;  // the list keeps the last names that matched
+    fillPartyList(m_list, rows);
+}
+
+bool PartyPicker::takeListRow()
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    if (!item) return false;
+    setParty(item->data(Qt::UserRole).toString(), item->data(kNameRole).toString());
+    closeList();
+    return true;
+}
+
+void PartyPicker::closeList()
+{
+    m_list->setEnabled(false);
+    m_list->hide();
+    m_search->hide();
+    m_search->clear();
+}
+
+void PartyPicker::setParty(const QString &partyCode, const QString &partyName)
+{
+    code = partyCode;
+    name = partyName;
+    m_code->setText(partyCode);
+    m_name->setText(partyName);
+}
+
+void PartyPicker::clear()
+{
+    code.clear();
+    name.clear();
+    m_name->clear();
+    m_list->clear();
+}
+
+}  // namespace booking

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "booking/save/destinations.h"
+#include "booking/save/lookups.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+
+// The pickers every booking screen shares. Each holds its own values as typed members
+// (the list rows carry theirs as Qt::UserRole data); the screen moves the focus.
+namespace booking {
+
+// Five address lines with the memory of the last booking's lines (F4).
+class AddressBlock {
+public:
+    explicit AddressBlock(const std::array<QLineEdit *, 5> &lines);
+    QLineEdit *line(int i) const { return m_lines[static_cast<size_t>(i)]; }
+    int indexOf(const QObject *w) const;  // -1 when not a line of the block
+    // Where Enter on line k goes: the next line, a later filled line, or `after`; nothing
+    // when line 1 or 2 is empty (they must be filled).
+    QWidget *enterTarget(int k, QWidget *after) const;
+    // The last filled line (the first when none): where Up from the next control goes.
+    QLineEdit *lastFilled() const;
+    // Where Up from line i (> 0) goes: the nearest filled line above, else the first.
+    QLineEdit *upFrom(int i) const;
+    void remember();  // the lines become the memory of F4
+    QString remembered(int i) const { return m_memory[static_cast<size_t>(i)]; }
+    void clear();
+    void setEnabled(bool enabled);
+    QString text(int i) const;
+
+private:
+    std::array<QLineEdit *, 5> m_lines;
+    std::array<QString, 5> m_memory;
+};
+
+// City code box, place-name box, the F1 list and the hot keys. The city of the last look-up
+// (hub code, region, district) is cleared when a look-up finds nothing or fails; the city
+// name stays for F3.
+class CityPicker : public QObject {
+    Q_OBJECT
+public:
+    CityPicker(QLineEdit *codeBox, QLineEdit *nameBox, QListWidget *list, QLabel *f1Label, QObject *parent);
+
+    enum class Outcome { NotMine, Handled, Found, NotFound, Failed, ToList };
+    // F1 (list), a hot key, or Enter (look-up) in the code box (byName false) or the name box.
+    Outcome key(QKeyEvent *e, bool byName);
+    // Enter in the list: takes the row's city; false when the list has no current row.
+    bool takeListRow();
+    void closeList();
+    bool listOpen() const { return m_listOpen; }
+    // Hot keys F5..F12 / Shift+F5..Shift+F12 of the settings; Shift+F11 without a setting is
+    // the region's own city. Writes the code (when a box is given) and the name.
+    bool hotKey(QKeyEvent *e, QLineEdit *codeBox, QLineEdit *nameBox) const;
+    void setHotKeys(const QList<CityHotKey> &keys) { m_hotKeys = keys; }
+
+    const City &city() const { return m_city; }
+    QString codeText() const;
+    QString lastCityName() const { return m_lastName; }
+    void clearCity();  // hub code, region, district (the name memory stays)
+    // Only cities with a city rate: a rate in force for the code look-up and the list of the
+    // code box, any rate row for the name look-up and the list of the name box.
+    bool cityRateOnly = false;
+
+private:
+    CityScope scope(bool byName) const;
+    void refill(bool fromName);
+    void take(const std::optional<City> &c);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QLineEdit *m_code, *m_name;
+    QListWidget *m_list;
+    QLabel *m_f1;
+    QList<CityHotKey> m_hotKeys;
+    City m_city;
+    QString m_lastName;
+    bool m_listOpen = false;
+    bool m_refillFailed = false;
+};
+
+// Top pincode box, district and pincode boxes, the sorting code and the post-office list.
+class PostOfficePicker : public QObject {
+    Q_OBJECT
+public:
+    PostOfficePicker(const CityPicker *city, QLineEdit *postalCode, QLineEdit *district, QLineEdit *pinCode,
+                     QLineEdit *sortCode, QListWidget *list, QLabel *postalCaption, QObject *parent);
+
+    // Refills the list from the district box or the pincode box; a failure is shown once
+    // (until a refill succeeds again) and leaves the list empty.
+    void refill(bool fromDistrict);
+    // The post office of the list's current row (from its data, never from its text).
+    std::optional<PostOffice> current() const;
+    void take(const PostOffice &p, bool withName);  // pincode, post id, sorting code (and name)
+    void clear();        // the chosen office (not the top pincode)
+    void recheck();      // show the top pincode box again for another pincode
+    bool logMissing(qint64 consignNo, const QString &cityCode, const QString &branchCode);
+
+    qint64 postalCode = 0;           // typed at the top (0: none)
+    int recheckCount = 0;            // 1 while the top pincode is asked again
+    qint64 postId = 0;               // POST_ID of the chosen office, whole
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    const CityPicker *m_city;
+    QLineEdit *m_postal, *m_district, *m_pin, *m_sort;
+    QListWidget *m_list;
+    QLabel *m_caption;
+    QList<PostOffice> m_rows;
+    bool m_refillFailed = false;
+};
+
+// Party code box, the party's name, the search box and the party list.
+// The party list: "name (35) code (10)" rows carrying the code (Qt::UserRole) and the name;
+// the first row selected.
+void fillPartyList(QListWidget *list, const QList<PartyName> &rows);
+QString partyListName(const QListWidgetItem *item);  // empty without an item
+
+class PartyPicker : public QObject {
+    Q_OBJECT
+public:
+    PartyPicker(QLineEdit *codeBox, QLabel *nameLabel, QLineEdit *searchBox, QListWidget *list, QObject *parent);
+
+    void openList();  // shows the list and the search box, refilled
+    void refill();    // a failure is shown once (until a refill succeeds again)
+    bool takeListRow();  // code and name from the row's data; false without a current row
+    void closeList();
+    void setParty(const QString &code, const QString &name);
+    void clear();
+
+    QString branchCode;  // the branch whose parties are listed
+    QString code, name;  // the party chosen
+
+private:
+    QLineEdit *m_code, *m_search;
+    QLabel *m_name;
+    QListWidget *m_list;
+    bool m_refillFailed = false;
+};
+
+}  // namespace booking

@@ -1,0 +1,144 @@
+#include "booking/form/podroad.h"
+
+#include "booking/save/lookups.h"
+#include "booking/prints/notedata.h"
+#include "booking/save/printlog.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "print/clsmultipgpreview.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+namespace booking {
+
+namespace {
+
+const QString kWindowText = QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date");
+
+QString trimmed(const QSqlRecord &r, const char *column)
+{
+    return r.value(QLatin1String(column)).toString().trimmed();
+}
+
+// The POD-party mark from the printed row alone: a bulk party's or an account party's
+// POD status; every other booking prints none.
+int podPartyMark(QSqlDatabase main, const QSqlRecord &r)
+{
+    const QString mode = trimmed(r, "TransactionMode");
+    const QString party = trimmed(r, "PartyCode");
+    if (mode == QLatin1String("Paid") && trimmed(r, "BOOKING_TYPE") == QLatin1String("Bulk Party"))
+        return IsBulkPodParty(main, party);
+    if (mode == QLatin1String("Acct. Party")) return IsPodParty(main, party);
+    return 0;
+}
+
+PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {})
+{
+    PodOutcome o;
+    o.kind = kind;
+    o.status = std::move(status);
+    o.notice = std::move(notice);
+    return o;
+}
+
+}  // namespace
+
+PodContext PodContext::fromSession(PodVariant variant)
+{
+    const Session &s = session();
+    PodContext c;
+    c.main = gcnMain();
+    c.printerName = variant == PodVariant::Booking ? s.gstrBookingPrinter : s.gstrManifestPrinter;
+    c.userCategory = s.gstrUserCategory;
+    c.headOffice = s.gblnHeadOffice;
+    c.regionCode = s.gstrRegionCode;
+    c.workBranch = s.gstrWorkBranchCode;
+    c.loginUser = s.gstrLoginUser;
+    return c;
+}
+
+int podWindowDays(const QString &userCategory, bool headOffice)
+{
+    return headOffice && isAdministrator(userCategory) ? 120 : 1;
+}
+
+bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser)
+{
+    if (reprint) {
+        logConsignmentPrint(main, number, loginUser);
+        return true;
+    }
+    // A first print marks the live row (again, when it already was) and logs nothing.
+    db::execCount(main, QStringLiteral("UPDATE Invoice SET PrintStatus = 1 WHERE ConsignmentNo = ? AND CancelStatus = 0"),
+                  {number});
+    return false;
+}
+
+PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind)
+{
+    using Kind = PodOutcome::Kind;
+    // The booking screen's POD never shows the printer set-up, so a set-up cancelled on
+    // another screen does not silence it.
+    const bool forBooking = variant == PodVariant::Booking;
+    try {
+        const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ? AND CancelStatus = 0"),
+                                      {number});
+        if (!row) return outcome(Kind::NotFound, QStringLiteral("Consignment is Not Found"));
+        const QDateTime now = db::serverNow(ctx.main);
+        PodOutcome o;
+        o.row = row;
+        const QString region = row->value(QStringLiteral("Region")).toString();
+        const bool local = region == QLatin1String("Local") || region == QLatin1String("Local(Outer)");
+        const bool acct = trimmed(*row, "TransactionMode") == QLatin1String("Acct. Party");
+        if (local && (forBooking || !acct)) {
+            o.kind = forBooking ? Kind::Skipped : Kind::LocalNotPossible;
+            if (!forBooking) o.status = QStringLiteral("Local Booking. POD Print is Not Possible");
+            return o;
+        }
+        const int window = forBooking ? 1 : podWindowDays(ctx.userCategory, ctx.headOffice);
+        if (db::toDate(row->value(QStringLiteral("BookingDate"))).daysTo(now.date()) > window) {
+            o.kind = Kind::OutsideWindow;
+            o.notice = {kWindowText, {}};
+            return o;
+        }
+        if (local && !db::firstRow(ctx.main, QStringLiteral("SELECT 1 FROM tbl_Local_POD_Print_Party WHERE PartyCode = ? AND ActiveStatus = 1"),
+                                   {trimmed(*row, "PartyCode")})) {
+            o.kind = Kind::LocalNotNeeded;
+            o.status = QStringLiteral("Local Booking. POD is Not Needed.");
+            return o;
+        }
+        PodPrintValues values;
+        values.reprint = forBooking ? reprintKind : row->value(QStringLiteral("PrintStatus")).isNull()
+                                                  || row->value(QStringLiteral("PrintStatus")).toInt() != 0;
+        values.podParty = podPartyMark(ctx.main, *row) == 1;
+        values.docWeight = acct ? partyDocWeight(ctx.main, trimmed(*row, "PartyCode"), trimmed(*row, "Region")) : 0;
+        values.regionCode = ctx.regionCode;
+        values.workBranch = ctx.workBranch;
+        values.printTime = now;
+        o.reprint = values.reprint;
+
+        clsMultiPgPreview &page = newGobjPreview();
+        page.setPrinterName(print::printerFor(ctx.printerName));
+        page.setPaperForm(QStringLiteral("ZVNN"));
+        page.setOrientation(1);
+        page.setReportTitle(QStringLiteral("POD ") + QString::number(number));
+        if (forBooking) page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
+        page.pStartDoc();
+        if (page.isCancelled()) {
+            o.kind = Kind::PrinterFailed;
+            return o;
+        }
+        drawPodPage(page, podPage(*row, variant, values), variant);
+        if (!page.pEndDoc(1, nullptr)) {
+            o.kind = Kind::PrinterFailed;
+            return o;
+        }
+        o.reprint = markPodPrinted(ctx.main, number, values.reprint, ctx.loginUser);
+        o.kind = Kind::Printed;
+        return o;
+    } catch (const db::DbError &e) {
+        return outcome(Kind::Failed, {}, {QStringLiteral("The POD of %1 was not recorded.\n%2").arg(number).arg(e.message()), {}});
+    }
+}
+
+}  // namespace booking

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "booking/save/notice.h"
+#include "booking/prints/podprint.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// One road for every POD page: read the live booking, apply the local and date-window
+// rules, print the page, and only after the job ended without error mark the first
+// print (PrintStatus 1) or log the reprint.
+namespace booking {
+
+struct PodContext {
+    QSqlDatabase main;
+    QString printerName;       // gstrManifestPrinter (POD screens) or gstrBookingPrinter (booking)
+    QString userCategory;
+    bool headOffice = false;
+    QString regionCode;
+    QString workBranch;
+    QString loginUser;
+
+    static PodContext fromSession(PodVariant variant);
+};
+
+struct PodOutcome {
+    enum class Kind {
+        Skipped,          // a local booking on the booking screen: nothing printed, no message
+        NotFound,         // no live booking of the number
+        LocalNotPossible, // "Local Booking. POD Print is Not Possible"
+        LocalNotNeeded,   // "Local Booking. POD is Not Needed."
+        OutsideWindow,    // the date window message
+        Printed,
+        PrinterFailed,    // the operator has been told; nothing written
+        Failed,           // database failure (notice)
+    } kind = Kind::NotFound;
+    QString status;                 // the screen's status text, where the road sets one
+    Notice notice;                  // a message box, where the road shows one
+    bool reprint = false;           // printed as a reprint ("RP", a log row)
+    std::optional<QSqlRecord> row;  // the booking read (for the screen's fields)
+    bool stopsRun() const { return kind == Kind::PrinterFailed || kind == Kind::Failed; }
+};
+
+// Reprint window in days: 120 for an administrator in head-office mode, else 1.
+int podWindowDays(const QString &userCategory, bool headOffice);
+
+// `reprintKind`: the booking screen's reprint ("RP", a log row); the other variants tell
+// a reprint by the row's print mark.
+PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind = false);
+
+// Writes the print mark of a page that printed: a first print sets PrintStatus 1 on the
+// live row, also when it is already marked, and writes no log row; a reprint inserts one
+// print log row and leaves the mark. Returns true when a log row was written.
+bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser);
+
+}  // namespace booking

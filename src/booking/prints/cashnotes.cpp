@@ -1,0 +1,196 @@
+#include "booking/prints/cashnotes.h"
+
+#include "print/linefields.h"
+#include "print/lines.h"
+
+#include <QLocale>
+
+namespace booking {
+
+using print::composedField;
+using print::leftField;
+using print::leftNumber;
+using print::sp;
+
+namespace {
+
+print::Lines lines(const NotePrintData &d, bool laserSize = true)
+{
+    return print::Lines({.fontName = d.fontNormal, .laser = laserSize && d.printerType == QLatin1String("LASER"),
+                         .laserFontSize = d.laserFontSize, .leftMargin = d.leftMargin});
+}
+
+}  // namespace
+
+const CashNoteForm &cashNoteForm(CashNoteVariant variant)
+{
+    static const CashNoteForm forms[] = {
+        {CashNoteVariant::Counter, {.paidStars = false, .otherModesBlank = false}},
+        {CashNoteVariant::Concession, {.paidStars = false, .otherModesBlank = true}},
+    };
+    return forms[static_cast<int>(variant)];
+}
+
+print::LineDocument cashReceiptLayout(const NotePrintData &d)
+{
+    return cashReceiptLayoutWith(d, ReceiptOptions{});
+}
+
+print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptOptions &o)
+{
+    print::Lines p = lines(d, o.laserSize);
+    const OfficeTexts office = officeTexts();
+    const bool acct = isAcct(d);
+    const QString weight = weightField(d, acct && d.weight.trimmed().toDouble() > d.docWeight);
+    const QString date = leftField(shortDate(d.date) + QLatin1Char(' ')
+                                       + QLocale(QLocale::English).dayName(d.date.dayOfWeek(), QLocale::LongFormat),
+                                   18);
+    auto cnor = [&](int i) { return leftField(d.fromAddr[i].trimmed(), 30); };
+    auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), 28); };
+
+    p.put(QString());                                   // 1
+    p.setFont(d.fontCondensed);
+    p.bold(true);
+    p.centred(d.companyName.toUpper(), d.lineWidth);    // 2
+    p.bold(false);
+    p.gap(40);
+    p.centred(office.street, d.lineWidth);              // 3
+    p.gap(40);
+    p.centred(office.locality, d.lineWidth);            // 4
+    p.gap(40);
+    p.centred(QStringLiteral("GST No.: ") + d.companyGstId, d.lineWidth);  // 5
+    p.put(QStringLiteral("Date:") + date + sp(1) + leftField(hhmm(d.bookingTime, true), 8));
+    p.put(QStringLiteral("Destination :") + leftField(d.destination.trimmed(), 17));
+    p.gap(40);
+    p.bold(true);
+    p.put(QStringLiteral("Shipper's"));
+    p.bold(false);
+    for (int i = 0; i < 3; ++i) p.put(cnor(i));
+    if (!d.fromAddr[3].trimmed().isEmpty()) p.put(cnor(3));
+    if (!d.fromAddr[4].trimmed().isEmpty()) p.put(cnor(4));
+    p.bold(true);
+    p.put(QStringLiteral("Consignee's"));
+    p.bold(false);
+    for (int i = 0; i < 3; ++i) p.put(cnee(i));
+    if (!d.toAddr[3].trimmed().isEmpty()) p.put(cnee(3));
+    if (!d.toAddr[4].trimmed().isEmpty()) p.put(cnee(4));
+    if (o.gapAfterEmptyConsignee5 || !d.toAddr[4].trimmed().isEmpty()) p.gap(40);
+    if (!d.pinCode.trimmed().isEmpty()) {
+        p.put(QStringLiteral("Pincode:") + d.pinCode.trimmed());
+    }
+    // The weight is in kilograms: " kg" (it once said " gms").
+    p.put(QStringLiteral("No. Of Pcs.: ") + piecesField(d.pieces) + sp(1) + QStringLiteral("Wgt: ") + weight
+          + QStringLiteral(" kg"));
+    p.gap(40);
+    p.put(QStringLiteral("Amount : ") + amountField(d, ModeRule{}));
+    p.gap(40);
+    p.put(sp(3) + QStringLiteral("(Including GST)"));
+    p.gap(40);
+    p.put(QStringLiteral("Mode :") + leftField(modeWord(d.mode), 7) + sp(4), false);
+    p.bold(true);
+    p.put(QStringLiteral("Branch:") + leftField(d.workBranch, 4));
+    p.bold(false);
+    p.put(QStringLiteral("Desc. Of Contents : ") + documentField(d));
+    p.gap(40);
+    p.setFont(d.fontNormal);
+    p.bold(true);
+    p.put(QStringLiteral("Consign. No.: "), false);
+    p.setFont(d.fontWide);
+    p.put((o.trimRegionCode ? d.regionCode.trimmed() : d.regionCode) + leftNumber(d.consignNo.trimmed(), 12));
+    p.bold(false);
+    p.setFont(d.fontCondensed);
+    p.put(QStringLiteral("Booked By: ") + d.operatorName.left(20));
+    p.put(QString(40, QLatin1Char('-')));
+    p.put(QStringLiteral("Provide full and correct "), false);
+    p.bold(true);
+    p.put(QStringLiteral("pincode "), false);
+    p.bold(false);
+    p.put(QStringLiteral("for "));
+    p.put(sp(4) + QStringLiteral("speedy delivery."));
+    putCashFooter(p, QStringLiteral("Customer Care(10 AM to 6 PM)"), d.cashConditionsPrint);
+    return p.take();
+}
+
+void putCashFooter(print::Lines &p, const QString &careCaption, bool cashConditions)
+{
+    p.put(QStringLiteral("DO NOT BOOK CASH,JEWELLERY,ORIGINAL DOCs,"));
+    p.put(QStringLiteral("CREDIT / DEBIT / ATM CARDS,PASSPORTS,"));
+    p.put(QStringLiteral("ELECTRONIC,GLASS ITEMS & VALUABLE ITEMS"));
+    p.put(sp(4) + careCaption);
+    p.put(sp(1) + officeTexts().carePhone);
+    if (cashConditions) {
+        p.put(QString());
+        p.put(sp(2) + QStringLiteral("Courier's Liability limited to Rs.100"));
+        p.put(sp(5) + QStringLiteral("(One Hundred only)"));
+        p.put(QStringLiteral("Complaints must be lodged within 10 days"));
+        p.put(sp(7) + QStringLiteral(" from the date of booking"));
+    }
+    p.put(QString());
+    p.put(QString());
+    p.put(sp(5) + QStringLiteral("--------------X---------------"));
+}
+
+print::LineDocument cashNoteLayout(const CashNoteForm &form, const NotePrintData &d)
+{
+    print::Lines p = lines(d);
+    const OfficeTexts office = officeTexts();
+    const QString weight = weightField(d, isAcct(d));  // "Parcel" for every account booking
+    auto cnor = [&](int i) { return leftField(d.fromAddr[i].trimmed(), 30); };
+    auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), 28); };
+    const int w = 60;
+
+    p.gap(200);
+    p.setFont(d.fontNormal);
+    p.bold(true);
+    p.centred(d.companyName.toUpper(), w);
+    p.bold(false);
+    p.gap(40);
+    p.centred(office.street, w);
+    p.gap(40);
+    p.centred(office.locality, w);
+    p.gap(40);
+    p.centred(office.mailWeb, w);
+    p.gap(40);
+    p.put(QStringLiteral("Consignment No.:"), false);
+    p.setFont(d.fontWide);
+    p.put(d.regionCode.trimmed() + leftNumber(d.consignNo.trimmed(), 12), false);
+    p.setFont(d.fontNormal);
+    p.put(sp(5) + QStringLiteral("Date:") + leftField(shortDate(d.date), 8) + sp(1) + leftField(hhmm(d.bookingTime, true), 8));
+    p.put(QStringLiteral("Shipper's Details") + sp(15) + QStringLiteral("Destination"));
+    p.gap(40);
+    p.put(cnor(0) + sp(2) + leftField(d.destination.trimmed(), 17));
+    p.gap(40);
+    p.put(cnor(1) + sp(2) + QStringLiteral("No. Of Pieces:") + sp(1) + piecesField(d.pieces));
+    p.gap(40);
+    p.put(cnor(2) + sp(2) + QStringLiteral("Weight:") + sp(1) + weight);
+    p.gap(40);
+    p.put(cnor(3) + sp(2) + QStringLiteral("Amount:") + sp(1) + amountField(d, form.modes));
+    p.gap(40);
+    p.bold(true);
+    p.put(composedField(d.regionCode + QLatin1Char(' '), d.consignNo.trimmed(), 30), false);
+    p.bold(false);
+    p.put(sp(2) + modeField(d, form.modes));
+    p.gap(40);
+    p.put(QStringLiteral("Consignee's Details") + sp(13) + QStringLiteral("(Including GST)"));
+    p.gap(40);
+    p.put(cnee(0) + sp(4) + QStringLiteral("Desc. Of Contents & Value"));
+    p.gap(40);
+    p.put(cnee(1) + sp(4) + documentField(d));
+    p.gap(40);
+    p.put(cnee(2) + sp(4), false);
+    p.bold(true);
+    p.put(QStringLiteral("Branch:") + leftField(d.workBranch, 4));
+    p.bold(false);
+    p.gap(40);
+    p.put(cnee(3));
+    p.gap(40);
+    p.put(cnee(4));
+    p.gap(40);
+    p.put(QString(60, QLatin1Char('-')));
+    p.put(sp(7) + QStringLiteral("DO NOT BOOK CASH, CREDIT / DEBIT / ATM CARDS,"));
+    p.put(sp(7) + QStringLiteral("PASSPORTS, ELECTRONIC ITEMS & VALUABLE ITEMS."));
+    p.put(office.careLine);
+    return p.take();
+}
+
+}  // namespace booking

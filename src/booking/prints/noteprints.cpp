@@ -1,0 +1,201 @@
+#include "booking/prints/noteprints.h"
+
+#include "print/linefields.h"
+#include "print/lines.h"
+
+namespace booking {
+
+using print::composedField;
+using print::leftField;
+using print::leftNumber;
+using print::rightField;
+using print::sp;
+
+const NoteForm &noteForm(NoteVariant variant)
+{
+    static const NoteForm forms[] = {
+        {.variant = NoteVariant::Counter, .printer = kCreditNotePrinter, .paperForm = QStringLiteral("ZVN1"), .start = 200},
+        {.variant = NoteVariant::Reissued, .printer = {}, .paperForm = QStringLiteral("ZVN3"), .start = 200, .dateAt = 28,
+         .destinationAfter = 13, .accountLines = false, .senderLine5 = true, .bookingBranch = true,
+         .parcelAboveDocWeight = false, .modes = {}},
+        {.variant = NoteVariant::Range, .printer = {}, .paperForm = QStringLiteral("ZVN1"), .start = 200, .accountLines = false,
+         .branchWidth = 3, .timeAfter = 2, .timeAfterAccount = 2, .storedTime = true, .emptyTypeIsDoc = true,
+         .parcelAboveDocWeight = false, .parcelAlways = true, .modes = {}},
+        {.variant = NoteVariant::Zvn1, .printer = kCreditNotePrinter, .paperForm = QStringLiteral("ZVN1"),
+         .addressGap = 600, .branchGap = 140, .branchGapAccount = 140, .timeAfter = 2, .timeAfterAccount = 1,
+         .dateAfterTime = 2, .sortingGap = 650, .orvaneAt = 0, .docGap = 250, .docGapAfterOrvane = 210,
+         .modes = {.paidStars = true, .otherModesBlank = true}},
+        {.variant = NoteVariant::Zvnn, .printer = kNotePrinter, .paperForm = QStringLiteral("ZVNN"), .start = 600,
+         .dateAt = 22, .destinationAfter = 11, .piecesAfter = 4, .addressGap = 400, .consigneeWidth = 25,
+         .consigneeAfter = 1, .weightAfter = 0, .accountConsigneeAt = 32, .modeAfterPodMark = 33,
+         .consignee5After = 1, .modeAt = 58, .branchLine = BranchLine::BoldThenTime, .branchGap = 120,
+         .branchGapAccount = 140, .branchAt = 10, .dateAfterTime = 2, .sortingGap = 800, .sortingAt = 1,
+         .amountAt = 56, .amountAtAccount = 54, .orvaneAt = 1, .docGap = 150, .docGapAfterOrvane = 110, .docAt = 59,
+         .nonDocAt = 57, .modes = {.paidStars = true, .otherModesBlank = true}},
+        {.variant = NoteVariant::Tvs, .printer = kTvsPrinter, .paperForm = QStringLiteral("ZVN7"), .start = 600,
+         .dateAt = 23, .destinationAfter = 27, .piecesAfter = -1, .addressGap = 400, .senderWidth = 40,
+         .consigneeWidth = 30, .consignmentWidth = 40, .consigneeAfter = 6, .weightAfter = 5, .weightOnLine6 = true,
+         .accountLine3 = false, .accountConsigneeAt = 26, .customerIdWidth = 5, .consigneeAfterId = 26,
+         .podMarkAt = -1, .consignee5After = 1, .afterLine6 = 360, .modeAt = 75,
+         .branchLine = BranchLine::BoldWithDate, .branchAt = 9, .timeAfter = 8, .dateAfterTime = 1, .amountGap = 160,
+         .amountAt = 75, .amountAtAccount = 75, .orvaneAt = 70, .docGap = 150, .docGapAfterOrvane = 110, .docAt = 75,
+         .nonDocAt = 75, .modes = {.paidStars = true, .otherModesBlank = true}},
+        {.variant = NoteVariant::Barcode, .printer = {}, .paperForm = QStringLiteral("ZVN1"), .start = 200,
+         .consigneeAfterId = 1, .podMarkAt = -1, .accountHidesConsignment = true, .consignmentJoin = {},
+         .timeAfterAccount = 1, .barcodeLines = true, .modes = {}},
+    };
+    static_assert(std::size(forms) == static_cast<size_t>(NoteVariant::Barcode) + 1);
+    // The city-rate scale screen's ZVNN: the concession's on the credit-note printer, with a
+    // three-character branch, no "Orvane" line and the type line right after the amount.
+    static const NoteForm cityRate = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
+        f.variant = NoteVariant::CityRate;
+        f.printer = kCreditNotePrinter;
+        f.branchWidth = 3;
+        f.orvaneAt = -1;
+        f.docGap = 0;
+        return f;
+    }();
+    return variant == NoteVariant::CityRate ? cityRate : forms[static_cast<int>(variant)];
+}
+
+namespace {
+
+// The branch line: branch, booking time and date as the form places them.
+void branchLine(print::Lines &p, const NoteForm &f, const NotePrintData &d, bool acct)
+{
+    const QString date = leftField(shortDate(d.date), 8);
+    const QString time = leftField(f.storedTime ? d.bookingTime.left(5) : hhmm(d.bookingTime, false), 6);
+    const QString branch = sp(f.branchAt) + leftField(f.bookingBranch ? d.bookingBranch : d.workBranch, f.branchWidth);
+    switch (f.branchLine) {
+    case BranchLine::BoldWithDate:
+        p.bold(true);
+        p.put(branch + sp(f.timeAfter) + date + sp(f.dateAfterTime) + time);
+        return;
+    case BranchLine::WideThenTime:
+        p.setFont(d.fontWide);
+        break;
+    case BranchLine::BoldThenTime:
+        p.bold(true);
+        break;
+    }
+    p.put(branch, false);
+    p.setFont(d.fontNormal);
+    p.bold(false);
+    p.put(sp(acct ? f.timeAfterAccount : f.timeAfter) + time + sp(f.dateAfterTime) + date);
+}
+
+void modeLine(print::Lines &p, const NoteForm &f, const NotePrintData &d, bool acct)
+{
+    const QString mode = modeField(d, f.modes);
+    p.bold(true);
+    if (acct && f.podMarkAt >= 0)
+        p.put(sp(f.podMarkAt) + rightField(d.podParty == 1 ? QStringLiteral("****") : QString(), 4) + sp(f.modeAfterPodMark) + mode);
+    else
+        p.put(sp(f.modeAt) + mode);
+    p.bold(false);
+}
+
+}  // namespace
+
+print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
+{
+    print::Lines p({.fontName = d.fontNormal, .laser = d.printerType == QLatin1String("LASER"),
+                    .laserFontSize = d.laserFontSize, .leftMargin = d.leftMargin});
+    const bool acct = f.accountLines && isAcct(d);
+    const bool parcel = isAcct(d) && (f.parcelAlways || (f.accountLines && f.parcelAboveDocWeight
+                                                         && d.weight.trimmed().toDouble() > d.docWeight));
+    const QString weight = weightField(d, parcel);
+    const QString pieces = piecesField(d.pieces);
+    auto cnor = [&](int i) { return sp(1) + leftField(d.fromAddr[i].trimmed(), f.senderWidth); };
+    auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), f.consigneeWidth); };
+    auto pair = [&](int i) { return cnor(i) + sp(f.consigneeAfter) + cnee(i); };
+    const QString date = leftField(shortDate(d.date), 8);
+
+    if (f.start > 0) p.gap(f.start);
+    p.setFont(d.fontNormal);
+    p.bold(false);
+    p.put(sp(f.dateAt) + date + sp(f.destinationAfter) + leftField(d.destination.trimmed(), 17)
+          + (f.piecesAfter >= 0 ? sp(f.piecesAfter) + pieces : QString()));
+    p.gap(f.addressGap);
+    p.put(pair(0));
+    p.gap(20);
+    const QString line3End = f.weightOnLine6 ? sp(f.line3PiecesAfter) + pieces : sp(f.weightAfter) + weight;
+    p.put(acct && f.accountLine3 ? sp(f.accountConsigneeAt) + cnee(1) + line3End : pair(1) + line3End);
+    p.gap(20);
+    if (acct) {
+        p.setFont(d.fontWide);
+        p.bold(true);
+        p.put(sp(1) + leftNumber(QString::number(d.customerId), f.customerIdWidth), false);
+        p.setFont(d.fontNormal);
+        p.bold(false);
+        p.put(sp(f.consigneeAfterId) + cnee(2));
+    } else {
+        p.put(pair(2));
+    }
+    p.gap(20);
+    p.put(acct ? sp(f.accountConsigneeAt) + cnee(3) : pair(3));
+    p.gap(20);
+    const QString line6End = f.weightOnLine6 ? sp(f.weightAfter) + weight : QString();
+    if (f.senderLine5) {
+        p.put(cnor(4) + sp(f.consignee5After) + cnee(4) + line6End);
+    } else if (acct && f.accountHidesConsignment) {
+        p.bold(true);
+        p.put(sp(31), false);
+        p.bold(false);
+        p.put(sp(f.consignee5After) + cnee(4) + line6End);
+    } else {
+        p.bold(true);
+        p.put(sp(1) + composedField(d.regionCode + f.consignmentJoin, d.consignNo.trimmed(), f.consignmentWidth), false);
+        p.bold(false);
+        p.put(sp(f.consignee5After) + cnee(4) + line6End);
+    }
+    p.gap(f.afterLine6);
+    if (f.branchLine == BranchLine::BoldWithDate) {
+        branchLine(p, f, d, acct);
+        modeLine(p, f, d, acct);
+    } else {
+        modeLine(p, f, d, acct);
+        p.gap(acct ? f.branchGapAccount : f.branchGap);
+        branchLine(p, f, d, acct);
+    }
+    const bool sorting = f.sortingGap > 0 && !d.sortingCode.trimmed().isEmpty();
+    if (sorting) {
+        p.gap(f.sortingGap);
+        p.setFont(d.fontWide);
+        p.bold(true);
+        p.put(sp(f.sortingAt) + leftField(d.sortingCode.trimmed(), 10));
+        p.gap(100);
+        p.put(sp(f.sortingAt) + leftField(d.sector.trimmed(), 5));
+    }
+    p.setFont(d.fontNormal);
+    p.bold(false);
+    if (!sorting) p.gap(f.amountGap);
+    p.put(sp(isAcct(d) ? f.amountAtAccount : f.amountAt) + amountField(d, f.modes));
+    const bool orvane = f.orvaneAt >= 0 && d.bookingType.trimmed() == QLatin1String("Orvane");
+    if (orvane) p.put(sp(f.orvaneAt) + QStringLiteral("Orvane"));
+    p.gap(orvane ? f.docGapAfterOrvane : f.docGap);
+    const QString type = d.documentType.trimmed();
+    const bool doc = type == QLatin1String("Doc") || (f.emptyTypeIsDoc && type.isEmpty());
+    p.put(sp(doc ? f.docAt : f.nonDocAt) + (doc ? leftField(QStringLiteral("Doc"), 7) : documentField(d)));
+    if (f.barcodeLines) {
+        const QString number = d.regionCode.trimmed() + d.consignNo.trimmed();
+        p.gap(270);
+        p.setFont(QStringLiteral("Free 3 of 9"), 45);
+        p.put(QLatin1Char('*') + number + QLatin1Char('*'));
+        p.gap(100);
+        p.setFont(QStringLiteral("Draft 10cpi"), 10);
+        p.bold(true);
+        p.put(number);
+        p.bold(false);
+    }
+    return p.take();
+}
+
+bool printNoteForm(const NotePrintData &d)
+{
+    const NoteForm &f = noteForm(d.variant);
+    return printNote(noteLayout(f, d), f.printer, f.paperForm, QStringLiteral("Consignment Note ") + d.consignNo.trimmed());
+}
+
+}  // namespace booking

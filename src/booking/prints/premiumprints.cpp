@@ -1,0 +1,150 @@
+#include "booking/prints/premiumprints.h"
+
+#include "booking/prints/notedata.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "print/linefields.h"
+#include "print/lines.h"
+#include "session/session.h"
+
+namespace booking {
+
+using print::leftField;
+using print::leftNumber;
+using print::rightField;
+using print::rightNumber;
+using print::sp;
+
+namespace {
+
+print::Lines lines(const PremiumBooking &b, bool label)
+{
+    // The note sets no font size; the label takes the laser size on a laser printer.
+    return print::Lines({.fontName = b.font, .laser = label && b.laser, .laserFontSize = b.laserFontSize,
+                         .leftMargin = b.margin});
+}
+
+void showFailure(const db::DbError &e)
+{
+    ui::showMessage(e.message() + QStringLiteral("    "), session().gstrCompanyName, ui::Icon::Critical);
+}
+
+}  // namespace
+
+std::optional<PremiumBooking> readPremiumBooking(QSqlDatabase main, qint64 number)
+{
+    const auto r = db::firstRow(main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ? AND BookingMode = 'Computer' "
+                                                     "AND BOOKING_TYPE = 'Orvane' AND CancelStatus = 0"),
+                                {number});
+    if (!r) return std::nullopt;
+    const Session &s = session();
+    auto text = [&r](const QString &c) { return r->value(c).toString().trimmed(); };
+    PremiumBooking b;
+    b.consignmentNo = r->value(QStringLiteral("ConsignmentNo")).toLongLong();
+    b.cityCode = text(QStringLiteral("CityCode"));
+    b.destination = text(QStringLiteral("Destination"));
+    b.date = db::toDate(r->value(QStringLiteral("BookingDate"))).toString(QStringLiteral("dd-MM-yy"));
+    b.time = text(QStringLiteral("BookingTime")).left(8);
+    b.pieces = text(QStringLiteral("Pieces"));
+    for (int i = 0; i < 5; ++i) {
+        b.from[i] = text(QStringLiteral("FromAddress%1").arg(i + 1));
+        b.to[i] = text(QStringLiteral("ToAddress%1").arg(i + 1));
+    }
+    const QVariant contents = r->value(QStringLiteral("Contain1"));
+    const QVariant value = r->value(QStringLiteral("ContainValue"));
+    b.contents = contents.isNull() ? QStringLiteral("-") : contents.toString().trimmed();
+    b.contentValue = value.isNull() ? QStringLiteral("-") : QString::number(value.toDouble());
+    b.weight = r->value(QStringLiteral("Weight")).toDouble();
+    b.amount = r->value(QStringLiteral("Amount")).toDouble();
+    b.font = s.gstrFontNormal.isEmpty() ? QStringLiteral("Draft 10Cpi") : s.gstrFontNormal;
+    b.margin = s.gstrLeftMargin;
+    b.regionCode = s.gstrRegionCode;
+    b.laser = s.gstrReportPrinterType == QLatin1String("LASER");
+    if (s.gintLaserFontSize > 0) b.laserFontSize = s.gintLaserFontSize;
+    return b;
+}
+
+print::LineDocument premiumNoteLayout(const PremiumBooking &b)
+{
+    print::Lines p = lines(b, false);
+    auto from = [&b](int i) { return sp(2) + leftField(b.from[i], 30); };
+    auto to = [&b](int i) { return sp(3) + leftField(b.to[i], 30); };
+    p.gap(1400);
+    p.put(sp(4) + leftField(b.cityCode, 10) + sp(5) + leftField(b.destination, 20));
+    p.gap(60);
+    p.put(QString());
+    p.put(sp(23) + leftField(b.date, 8));
+    p.put(QString());
+    p.put(from(0) + sp(4) + leftField(b.contents, 20) + sp(2) + rightNumber(b.contentValue, 6));
+    p.put(QString());
+    p.put(from(1));
+    p.gap(80);
+    p.put(from(2));
+    p.gap(80);
+    p.put(from(3));
+    p.gap(60);
+    p.put(from(4));
+    for (int i = 0; i < 3; ++i) p.put(QString());
+    for (int i = 0; i < 5; ++i) {
+        p.put(to(i));
+        p.gap(i < 4 ? 80 : 500);
+    }
+    for (int i = 0; i < 3; ++i) p.put(QString());
+    p.put(sp(3) + leftNumber(b.pieces, 4) + sp(5) + rightNumber(QString::number(b.weight, 'f', 3), 6));
+    p.gap(250);
+    p.put(sp(24) + rightNumber(QString::number(b.amount, 'f', 2), 7));
+    p.put(sp(24) + rightNumber(QString::number(b.consignmentNo), 12));
+    p.gap(410);
+    p.put(QString());
+    p.put(QString());
+    p.put(leftField(b.date, 8) + sp(2) + leftField(b.time, 8));
+    return p.take();
+}
+
+print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber)
+{
+    print::Lines p = lines(b, true);
+    p.put(QString());
+    // The number in the numeric print form: a sign blank before it and a blank after.
+    p.put(sp(1) + QStringLiteral("ZVN/") + b.regionCode + sp(4) + QStringLiteral("ORV ") + QString::number(labelNumber)
+          + QLatin1Char(' '));
+    p.put(QStringLiteral("To"));
+    for (int i = 0; i < 5; ++i) {
+        p.put(sp(2) + leftField(b.to[i], 30));
+        p.gap(i < 4 ? 40 : 80);
+    }
+    p.put(sp(2) + b.regionCode + leftNumber(QString::number(b.consignmentNo), 12) + sp(1) + leftField(b.date, 8) + sp(1)
+          + leftField(b.time, 8));
+    return p.take();
+}
+
+bool printOrvNote(QSqlDatabase main, qint64 number)
+{
+    try {
+        const std::optional<PremiumBooking> b = readPremiumBooking(main, number);
+        if (b && !printNote(premiumNoteLayout(*b), kNotePrinter, QStringLiteral("ZVN2"),
+                            QStringLiteral("Orvane Note ") + QString::number(number)))
+            return false;
+        db::execCount(main, QStringLiteral("UPDATE Invoice SET ORV_CONSIGNNO = ?, ORV_ORIGIN = 'ORV' WHERE ConsignmentNo = ?"),
+                      {number, number});
+        return b.has_value();
+    } catch (const db::DbError &e) {
+        showFailure(e);
+        return false;
+    }
+}
+
+bool printOrvLabel(QSqlDatabase main, qint64 number)
+{
+    try {
+        const std::optional<PremiumBooking> b = readPremiumBooking(main, number);
+        return b && printNote(premiumLabelLayout(*b, number), kPremiumLabelPrinter, QStringLiteral("ZVNL"),
+                              QStringLiteral("Orvane Label ") + QString::number(number));
+    } catch (const db::DbError &e) {
+        showFailure(e);
+        return false;
+    }
+}
+
+}  // namespace booking

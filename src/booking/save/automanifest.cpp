@@ -1,0 +1,110 @@
+#include "booking/save/automanifest.h"
+
+#include "booking/save/invoicefit.h"
+#include "data/database.h"
+#include "data/procedures/manifest.h"
+
+#include <QLocale>
+
+namespace booking {
+
+namespace {
+
+const QString kNormalManifest = QStringLiteral("Normal");
+
+QString dayText(const QDate &d)
+{
+    return QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy"));
+}
+
+}  // namespace
+
+int CityManifestDocs(QSqlDatabase main, const QString &cityCode)
+{
+    return db::scalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()}).toInt();
+}
+
+AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in)
+{
+    AutoManifestResult r;
+    const int packetSize = CityManifestDocs(main, in.destination);
+    db::proc::ManifestEntry e;
+    e.manifestDate = in.bookingDate;
+    e.destination = in.destination;
+    e.manifestMode = kHotc;
+    e.consignmentNo = in.consignNo;
+    e.weight = in.weight;
+    e.remarks = fitText(in.contain1.trimmed() + QLatin1Char('-') + in.pieces.trimmed(), 30);  // the column's width
+    e.manifestBy = e.createUser = in.loginUser;
+    e.originCode = in.regionCode;
+    e.manifestType = kNormalManifest;
+    e.branchCode = in.branchCode;
+    e.entryTime = in.clock.toString(QStringLiteral("HH:mm:ss"));
+    e.createDate = db::serverNow(main).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    e.machineId = in.hostName;
+    const db::proc::ManifestAdded added = db::proc::sp_Manifest(main, e);
+    if (added.consignFlag) {
+        r.refused = true;
+        return r;
+    }
+    r.packetNo = added.packetNo;
+    r.sNo = added.sNo;
+    db::exec(main, QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, 'Automatic', ?, ?, ?, 0)"),
+             {e.manifestDate, e.originCode, e.consignmentNo, e.createDate, e.createUser, e.machineId});
+    if (r.sNo != packetSize) return r;  // the packet stays open
+    r.completedManifestNo = CloseHotcPacket(main, config, in.branchCode, in.bookingDate, {in.destination, r.packetNo}, false);
+    r.message = QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : %2 PacketNo : %3")
+                    .arg(r.completedManifestNo)
+                    .arg(in.destination)
+                    .arg(r.packetNo);
+    return r;
+}
+
+QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName, const std::optional<QString> &destination)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT Destination, PacketNo FROM Manifest WHERE ManifestDate = ?"
+                                 " AND ManifestMode = ? AND MachineID = ? AND ManifestNo = 0");
+    QVariantList values{db::serverNow(main).date(), kHotc, hostName};
+    if (destination) {
+        sql += QStringLiteral(" AND Destination = ?");
+        values << destination->trimmed();
+    }
+    QSqlQuery q = db::exec(main, sql + QStringLiteral(" ORDER BY Destination, PacketNo"), values);
+    QList<OpenPacket> out;
+    while (q.next()) out.append({q.value(0).toString(), q.value(1).toInt()});
+    return out;
+}
+
+qint64 CloseHotcPacket(QSqlDatabase main, QSqlDatabase config, const QString &branchCode, const QDate &bookingDate,
+                       const OpenPacket &packet, bool stampModiDate)
+{
+    const qint64 no = db::proc::NextManifestNo(main, config, branchCode, bookingDate, packet.destination, kHotc,
+                                               kNormalManifest, packet.packetNo);
+    if (stampModiDate)
+        db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1, ModiDate = ? WHERE ManifestNo = ?"),
+                 {db::serverNow(main), no});
+    else
+        db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = ?"), {no});
+    return no;
+}
+
+QString closeAllMessage(const QDate &bookingDate, qint64 manifestNo, const OpenPacket &packet)
+{
+    return QStringLiteral("Preprint Booking Manifest Completed.\rManifest Date: %1\rManifestNo : %2\rDestination: %3\rPacket No.: %4")
+        .arg(dayText(bookingDate))
+        .arg(manifestNo)
+        .arg(packet.destination)
+        .arg(packet.packetNo);
+}
+
+QString closeDestinationMessage(const QDate &bookingDate, qint64 manifestNo, const OpenPacket &packet)
+{
+    return QStringLiteral("Preprint Booking Manifest Completed.\rManifest Date  : %1\rManifestNo      : %2\rDestination      : %3"
+                          "\rPacket No       : %4")
+        .arg(dayText(bookingDate))
+        .arg(manifestNo)
+        .arg(packet.destination)
+        .arg(packet.packetNo);
+}
+
+}  // namespace booking

@@ -1,0 +1,233 @@
+#include "booking/save/concessionsave.h"
+
+#include "booking/save/automanifest.h"
+#include "booking/save/concessionstate.h"
+#include "booking/save/invoicefit.h"
+#include "booking/save/numbersource.h"
+#include "booking/save/series.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "data/procedures/customer.h"
+#include "session/session.h"
+
+namespace booking {
+
+namespace {
+
+InvoiceRow concessionRow(const ConcessionState &s)
+{
+    const ConcessionEntry &e = s.in;
+    const ConcessionContext &ctx = s.cx;
+    InvoiceRow row = buildBookingRow(s);
+    row.Region = s.result.region;
+    row.Amount = s.bookingAmount;
+    row.PartyCode = s.partyCode;
+    row.BranchCode = s.workBranch;
+    row.BookingTime = s.serverNow.time().toString(QStringLiteral("HH:mm:ss"));
+    row.Pincode = valueOf(e.postalCodeText);
+    row.Weight_Type = charges::weightType(e.documentType, ctx.scaleWeight);
+    row.BOOKING_TYPE = s.type;
+    row.Pickup = s.pickup;
+    row.SMS_Status = s.smsCity;
+    row.Emp_Code = s.empCode;
+    row.COD_INV_AMOUNT = s.codInvAmount;
+    row.COD_CHARGES_AMOUNT = s.codCharge;
+    row.COD_CHARGE_TYPE = s.codChargeType;
+    row.PACKING_TYPE = s.packing.type;
+    row.PACKING_CHARGE = s.packing.charge;
+    row.OBCShareAmount = 0;
+    row.CUST_GST_ID = s.custGstId.trimmed();
+    row.IGST_STATUS = s.gst.split.IGST_STATUS;
+    row.GTA_STATUS = s.gst.gtaStatus;
+    row.MOBILE_No = e.mobileNo.trimmed();
+    row.CC_Priority = e.ccPriority.trimmed() == u"Yes" ? 1 : 0;
+    row.Ver_No = ctx.version;
+    row.VOL_METRIC_STATUS = e.volumetric.status.trimmed() == u"Yes" ? 1 : 0;
+    row.PAR_LENGTH = s.sizes[0];
+    row.PAR_WIDTH = s.sizes[1];
+    row.PAR_HEIGHT = s.sizes[2];
+    row.VOL_WEIGHT = s.volWeight;
+    row.TOT_WEIGHT = s.totWeight;
+    row.ODA_CHARGE = s.oda;
+    row.SUB_BRANCHCODE = ctx.centreCode;
+    row.PAYMENT_TYPE = e.payment.trimmed();
+    row.PAYMENT_REFNO = e.paymentRefNo.trimmed();
+    row.BOOKING_WEIGHT = charges::bookingWeight(s.mode, valueOf(e.weight));
+    row.DELIVERY_TYPE = s.deliveryType;
+    row.RATE_TYPE = s.rateType;
+    row.COMP_CODE = QStringLiteral("ZVN");
+    row.LOCAL_BOOKING_STATUS = 0;
+    return row;
+}
+
+// One step after the commit: its name (for the operator), the database it writes and
+// what it does.
+struct AfterCommitStep {
+    QString name;
+    QSqlDatabase db;
+    std::function<void()> run;
+};
+
+// Consecutive steps on one database share one transaction, so they cost one flushed
+// commit instead of one each. Each step is a savepoint of its own: a failing step is
+// undone alone and the others are kept. When the shared commit itself fails, the
+// group's steps are reported as failed and what they told the result is taken back.
+void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionResult &r)
+{
+    for (size_t i = 0; i < steps.size();) {
+        size_t end = i + 1;
+        while (end < steps.size() && steps[end].db.connectionName() == steps[i].db.connectionName()) ++end;
+        const ConcessionResult before = r;
+        QStringList kept;
+        try {
+            db::Transaction group(steps[i].db);
+            for (size_t k = i; k < end; ++k) {
+                try {
+                    db::Transaction step(steps[k].db);
+                    steps[k].run();
+                    step.commit();
+                    kept << steps[k].name;
+                } catch (const db::DbError &err) {
+                    r.afterCommitFailures << steps[k].name + QStringLiteral(" failed: ") + err.message();
+                }
+            }
+            group.commit();
+        } catch (const db::DbError &err) {
+            QStringList failures = r.afterCommitFailures;
+            r = before;
+            for (const QString &name : kept) failures << name + QStringLiteral(" failed: ") + err.message();
+            r.afterCommitFailures = failures;
+        }
+        i = end;
+    }
+}
+
+std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const InvoiceRow &row, ConcessionResult &r)
+{
+    const ConcessionEntry &e = s.in;
+    const ConcessionContext &ctx = s.cx;
+    const qint64 n = row.ConsignmentNo;
+    const QString mobile = e.mobileNo.trimmed();
+    return {
+        {QStringLiteral("the pincode log"), ctx.main,
+         [&, n, mobile] {
+             const qint64 pin = static_cast<qint64>(valueOf(e.postalCodeText));
+             if (!db::proc::IsZipcodeKnown(ctx.main, pin)) db::proc::sp_No_Service_Pincode(ctx.main, pin, n, ctx.loginUser.trimmed());
+         }},
+        {QStringLiteral("the manifest"), ctx.main,
+         [&, n, mobile] {
+             if (!ctx.manifesting) return;
+             if (e.mfDestination.trimmed().isEmpty()) {
+                 r.manifestMessage = QStringLiteral("Consign No : %1 not Manifested. Please Remove from Manifest Tray.").arg(n);
+                 r.manifestTitle = QStringLiteral("Manifest Error");
+             } else {
+                 const AutoManifestInput in{s.bookingDate, e.mfDestination.trimmed(), n, valueOf(e.weight), e.contain[0],
+                                            e.pieces, ctx.loginUser, ctx.regionCode, ctx.branch, ctx.hostName, e.clock};
+                 r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
+                 r.manifestTitle = QStringLiteral("Auto Manifest");
+             }
+         }},
+        {QStringLiteral("the customer GST number"), ctx.config,
+         [&, n, mobile] {
+             if (!row.CUST_GST_ID.isEmpty()) db::proc::SP_INSERT_CUST_GST_DETAILS(ctx.config, row.CUST_GST_ID, mobile, ctx.branch);
+         }},
+        {QStringLiteral("the sender's address"), ctx.config,
+         [&, n, mobile] {
+             if (mobile.isEmpty()) return;
+             std::array<QString, 5> from;
+             for (int i = 0; i < 5; ++i) from[static_cast<size_t>(i)] = e.fromAddr[i].trimmed();
+             db::proc::SP_INSERT_CUSTOMER_ADDRESS_DETAILS(ctx.config, mobile, from, ctx.branch);
+         }},
+        {QStringLiteral("the consignee's address"), ctx.config,
+         [&, n, mobile] {
+             const QString to5 = e.toAddr[4].trimmed();
+             if (to5.isEmpty()) return;
+             std::array<QString, 4> to;
+             for (int i = 0; i < 4; ++i) to[static_cast<size_t>(i)] = e.toAddr[i].trimmed();
+             // The post office's pincode when one was chosen, else the six-digit pincode.
+             qint64 pin = static_cast<qint64>(valueOf(e.pinCode));
+             if (pin == 0) pin = static_cast<qint64>(valueOf(e.postalCodeText));
+             db::proc::SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(ctx.config, to5, row.CityCode, pin, to, ctx.branch, row.PartyCode);
+         }},
+        {QStringLiteral("the e-invoice request"), ctx.main,
+         [&, n, mobile] {
+             if (s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty()) db::proc::SP_PAID_GST_EINVOICE(ctx.main, n, s.bookingDate);
+         }},
+        {QStringLiteral("the series close"), ctx.config,
+         [&, n, mobile] { r.seriesClosed = modeSeries().afterStore(ctx, s, n); }},
+    };
+}
+
+}  // namespace
+
+ConcessionContext ConcessionContext::fromSession()
+{
+    ConcessionContext c;
+    static_cast<SaveContext &>(c) = SaveContext::fromSession();
+    const Session &s = session();
+    c.volumetricSetting = s.gstrVolumetricWeight;
+    c.scaleWeight = s.gblnScaleWeight;
+    c.gtaStatus = s.gintGtaStatus;
+    c.version = s.gstrVersion;
+    c.centreCode = s.gstrCentreCode;
+    c.regionCode = s.gstrRegionCode;
+    c.manifesting = s.gintMfBookingStatus == 1;
+    return c;
+}
+
+const InvoiceColumns &concessionColumns()
+{
+    static const InvoiceColumns columns = withColumns(invoiceBaseColumnTable(), invoiceFullColumns());
+    return columns;
+}
+
+bool ConcessionRun::add(const QString &bookingType, qint64 number, double documents)
+{
+    if (count == 0) first = number;
+    last = number;
+    if (bookingType.trimmed() != u"Concession" || ++count != documents) return false;
+    count = 0;
+    return true;
+}
+
+ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const ConcessionContext &ctx)
+{
+    ConcessionState s(e, ctx);
+    s.mode = e.bookingMode.trimmed();
+    ConcessionResult r;
+    auto found = [&s, &r] {
+        r.workBranch = s.workBranch;
+        r.bookingDate = s.bookingDate;
+        r.rateType = s.rateType;
+        r.tariffMinimum = s.tariffMinimum;
+        r.gst = s.gst;
+        r.smsCity = s.smsCity;
+        if (r.region.isEmpty()) r.region = s.result.region;
+    };
+    try {
+        if (auto refused = runSaveChecks(concessionSaveChecks(), s)) {
+            static_cast<SaveResult &>(r) = *refused;
+            found();
+            return r;
+        }
+        static_cast<SaveResult &>(r) = s.result;
+        r.row = fittedToColumns(concessionRow(s));
+        if (ctx.beforeStore) ctx.beforeStore();
+        storeBooking(ctx, r.row, concessionColumns(), modeSeries());  // a failure rolls back: nothing is stored
+        r.kind = SaveResult::Kind::Stored;
+        r.amount = s.bookingAmount;
+    } catch (const db::DbError &err) {
+        static_cast<SaveResult &>(r) = saveFailure(err, s.result.region);
+        r.notices = s.result.notices;
+        r.fieldTexts = s.result.fieldTexts;
+        found();
+        return r;
+    }
+    found();
+    // After the commit the booking stays stored whatever fails: each step runs, and each
+    // failure is reported by its name.
+    runAfterCommitSteps(afterCommitSteps(s, r.row, r), r);
+    return r;
+}
+
+}  // namespace booking

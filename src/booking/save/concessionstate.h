@@ -1,0 +1,64 @@
+#pragma once
+
+#include "booking/save/concessionsave.h"
+
+// The working values of one press of Save on the concession screen, shared by its checks
+// and its row. The concession checks run only on a ConcessionState.
+namespace booking {
+
+inline const QString &kPaidMode = charges::kPaid;
+inline const QString &kAcctMode = charges::kAcctParty;
+inline const QString kBulk = QStringLiteral("Bulk Party");
+inline const QString kConcessionType = QStringLiteral("Concession");
+inline const QString kOrvaneType = QStringLiteral("Orvane");
+inline const QString kCod = QStringLiteral("COD");
+
+// A refusal a step found: the message, title, focus and a control emptied or set.
+struct StepRefusal {
+    QString text, title, focus;
+    std::optional<QPair<QString, QString>> fieldText = std::nullopt;
+    bool keepFocus = false;  // the focus stays where it is
+};
+
+struct ConcessionState : SaveState {
+    ConcessionState(const ConcessionEntry &e, const ConcessionContext &c) : SaveState{e, c}, in(e), cx(c) {}
+
+    const ConcessionEntry &in;
+    const ConcessionContext &cx;
+    QString type;                 // booking type, trimmed
+    QString workBranch;
+    QDate bookingDate;
+    QString deliveryType;         // kept only where the pincode needs one
+    QString partyCode, custGstId;  // as the checks leave them
+    int smsCity = 0;
+    double codInvAmount = 0, codCharge = 0;
+    QString codChargeType = QStringLiteral("-");
+    QString pickup = QStringLiteral("-"), empCode = QStringLiteral("-");
+    double sizes[3] = {0, 0, 0};  // box length, width, height
+    double volWeight = 0, totWeight = 0, chargeWeight = 0;
+    QString rateType;
+    double tariffMinimum = 0, bookingAmount = 0, minPackingCharge = 0;
+    charges::SaveAmount amount;
+    charges::Packing packing;
+    charges::GstResult gst;
+    double oda = 0;
+    std::optional<GstIdRefusal> gstRefusal;
+    std::optional<StepRefusal> refusal;  // of the step running
+};
+
+inline ConcessionState &concession(SaveState &s)
+{
+    return static_cast<ConcessionState &>(s);
+}
+inline const ConcessionState &concession(const SaveState &s)
+{
+    return static_cast<const ConcessionState &>(s);
+}
+
+// The numeric value of a text: the number it begins with (0 when none).
+inline double valueOf(const QString &text)
+{
+    return charges::fieldValue(text);
+}
+
+}  // namespace booking

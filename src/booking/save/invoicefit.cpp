@@ -1,0 +1,62 @@
+#include "booking/save/invoicefit.h"
+
+#include <cmath>
+#include <utility>
+
+namespace booking {
+
+QString fitText(const QString &text, int width)
+{
+    QString out;
+    int count = 0;
+    for (int i = 0; i < text.size() && count < width; ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0)) continue;
+        out += c;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) out += text.at(++i);
+        ++count;  // a letter outside the basic plane is one character, as PostgreSQL counts
+    }
+    return out;
+}
+
+InvoiceRow fittedToColumns(InvoiceRow row)
+{
+    row.Destination = fitText(row.Destination, 50);
+    for (int i = 0; i < 5; ++i) {
+        row.FromAddress[i] = fitText(row.FromAddress[i], 60);
+        row.ToAddress[i] = fitText(row.ToAddress[i], 60);
+    }
+    row.TransactionMode = fitText(row.TransactionMode, 20);
+    row.Pieces = fitText(row.Pieces, 10);
+    row.DocumentType = fitText(row.DocumentType, 10);
+    for (QString &c : row.Contain) c = fitText(c, 40);
+    row.BookingTime = fitText(row.BookingTime, 20);
+    row.BookingMode = fitText(row.BookingMode, 20);
+    row.DeliveryStatus = fitText(row.DeliveryStatus, 5);
+    row.CreateUser = fitText(row.CreateUser, 50);
+    row.MachineID = fitText(row.MachineID, 100);
+    row.Booked_By = fitText(row.Booked_By, 60);
+    const std::pair<QString *, int> full[] = {
+        {&row.Weight_Type, 20},   {&row.BOOKING_TYPE, 30},  {&row.Pickup, 60},       {&row.Emp_Code, 30},
+        {&row.COD_CHARGE_TYPE, 20}, {&row.PACKING_TYPE, 30}, {&row.CUST_GST_ID, 20}, {&row.MOBILE_No, 20},
+        {&row.Ver_No, 20},        {&row.PAYMENT_TYPE, 10},  {&row.PAYMENT_REFNO, 60}, {&row.DELIVERY_TYPE, 40},
+        {&row.RATE_TYPE, 20},     {&row.COMP_CODE, 10}};
+    for (const auto &[text, width] : full) *text = fitText(*text, width);
+    // Code columns have no width; they lose control characters only.
+    for (QString *code : {&row.CityCode, &row.Region, &row.HubCode, &row.PartyCode, &row.BranchCode, &row.Booked_Branch,
+                          &row.SUB_BRANCHCODE})
+        *code = fitText(*code, int(code->size()));
+    return row;
+}
+
+bool weightFits(double weight)
+{
+    return std::isfinite(weight) && std::fabs(weight) < 1e9;
+}
+
+bool containValueFits(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < 1e14;
+}
+
+}  // namespace booking

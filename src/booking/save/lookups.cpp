@@ -1,0 +1,229 @@
+#include "booking/save/lookups.h"
+
+#include "booking/save/charges.h"
+#include "data/database.h"
+
+namespace booking {
+
+namespace {
+
+QVariant lookup(QSqlDatabase cn, const QString &sql, const QVariant &key)
+{
+    return db::scalar(cn, sql, {key});
+}
+
+QString text(const QVariant &v)
+{
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
+qint64 number(const QVariant &v)
+{
+    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+}
+
+int podTest(QSqlDatabase cn, const QString &table, const QString &partyCode)
+{
+    return lookup(cn, QStringLiteral("SELECT 1 FROM ") + table
+                          + QStringLiteral(" WHERE PartyCode = ? AND ActiveStatus = 1 AND POD_Status = 1"),
+                  partyCode.trimmed())
+               .isValid()
+        ? 1
+        : 0;
+}
+
+}  // namespace
+
+QString GetPartyCodeByName(QSqlDatabase cn, const QString &partyName)
+{
+    return text(lookup(cn, QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE PartyName = ? AND ActiveStatus = 1"),
+                       partyName.trimmed()));
+}
+
+QString GetBulkPartyCodeByName(QSqlDatabase cn, const QString &partyName)
+{
+    return text(lookup(cn, QStringLiteral("SELECT PartyCode FROM Bulk_PartyMaster WHERE PartyName = ? AND ActiveStatus = 1"),
+                       partyName.trimmed()));
+}
+
+QString GetCashPartyGstNo(QSqlDatabase cn, const QString &partyCode)
+{
+    return text(lookup(cn, QStringLiteral("SELECT GST_No FROM tbl_Cash_Party_GST_Master WHERE PartyCode = ? AND Active_Status = 1"),
+                       partyCode.trimmed()));
+}
+
+QString GetSectorCode(QSqlDatabase cn, const QString &cityCode)
+{
+    return text(lookup(cn, QStringLiteral("SELECT SECTORCODE FROM Sector_Destn_Mapping WHERE CityCode = ?"), cityCode.trimmed()));
+}
+
+QString GetSectorShortName(QSqlDatabase cn, const QString &sectorCode)
+{
+    return text(lookup(cn, QStringLiteral("SELECT Short_Desc FROM SectorMaster WHERE SectorCode = ?"), sectorCode.trimmed()));
+}
+
+QString GetPincodeSortCode(QSqlDatabase cn, qint64 postId)
+{
+    return text(lookup(cn, QStringLiteral("SELECT SORT_CODE FROM TBL_PINCODE_MASTER WHERE POST_ID = ?"), postId));
+}
+
+int IsPodParty(QSqlDatabase cn, const QString &partyCode)
+{
+    return podTest(cn, QStringLiteral("PartyMaster"), partyCode);
+}
+
+int IsPaidPodParty(QSqlDatabase cn, const QString &partyCode)
+{
+    return podTest(cn, QStringLiteral("Paid_PartyMaster"), partyCode);
+}
+
+int IsBulkPodParty(QSqlDatabase cn, const QString &partyCode)
+{
+    return podTest(cn, QStringLiteral("Bulk_PartyMaster"), partyCode);
+}
+
+qint64 GetCustomerId(QSqlDatabase cn, const QString &partyCode)
+{
+    return number(lookup(cn, QStringLiteral("SELECT Customer_Id FROM PartyMaster WHERE PartyCode = ?"), partyCode));
+}
+
+qint64 GetPaidCustomerId(QSqlDatabase cn, const QString &partyCode)
+{
+    return number(lookup(cn, QStringLiteral("SELECT Customer_Id FROM Paid_PartyMaster WHERE PartyCode = ?"), partyCode));
+}
+
+qint64 GetBulkCustomerId(QSqlDatabase cn, const QString &partyCode)
+{
+    return number(lookup(cn, QStringLiteral("SELECT Customer_Id FROM Bulk_PartyMaster WHERE PartyCode = ?"), partyCode));
+}
+
+double partyDocWeight(QSqlDatabase cn, const QString &partyCode, const QString &region)
+{
+    const QVariant v = db::scalar(cn, QStringLiteral("SELECT DocWeight FROM PartyRateMaster WHERE PartyCode = ? AND Region = ?"),
+                                  {partyCode.trimmed(), region.trimmed()});
+    return v.isNull() ? 0 : v.toDouble();
+}
+
+namespace {
+
+QStringList column(QSqlDatabase cn, const QString &sql)
+{
+    QSqlQuery q = db::exec(cn, sql);
+    QStringList out;
+    while (q.next()) out << text(q.value(0));
+    return out;
+}
+
+}  // namespace
+
+QList<BranchName> branches(QSqlDatabase config)
+{
+    QSqlQuery q = db::exec(config, QStringLiteral("SELECT BranchName, BranchCode FROM BranchMaster"));
+    QList<BranchName> out;
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    return out;
+}
+
+QStringList regionNames(QSqlDatabase main)
+{
+    return column(main, QStringLiteral("SELECT DISTINCT RegionName FROM RegionMaster ORDER BY RegionName"));
+}
+
+std::optional<PartyAddress> findParty(QSqlDatabase cn, const QString &partyCode, const QString &branchCode)
+{
+    QString sql = QStringLiteral("SELECT PartyName, Address1, Address2, Address3, Address4 FROM PartyMaster"
+                                 " WHERE PartyCode = ? AND ActiveStatus = 1");
+    QVariantList values{partyCode.trimmed()};
+    if (!branchCode.isEmpty()) {
+        sql += QStringLiteral(" AND BranchCode = ?");
+        values << branchCode;
+    }
+    const auto r = db::firstRow(cn, sql, values);
+    if (!r) return std::nullopt;
+    PartyAddress p;
+    p.name = text(r->value(0));
+    for (int i = 0; i < 4; ++i) p.address[i] = text(r->value(i + 1));
+    return p;
+}
+
+QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QString &branchCode)
+{
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT PartyName, PartyCode FROM PartyMaster WHERE PartyName LIKE ?")
+                               + db::kLikeEscape + QStringLiteral(" AND BranchCode = ? AND ActiveStatus = 1"),
+                           {db::likePrefix(prefix.trimmed().toUpper()), branchCode});
+    QList<PartyName> out;
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    return out;
+}
+
+bool HasScaleException(QSqlDatabase config, const QString &branchCode, const QDate &day)
+{
+    return db::firstRow(config,
+                        QStringLiteral("SELECT BranchCode FROM TBL_WGT_SCALE_EXCEPTION WHERE BranchCode = ? AND EXC_DATE >= ?"
+                                       " AND ActiveStatus = 1"),
+                        {branchCode, day})
+        .has_value();
+}
+
+std::optional<SenderRow> SenderByMobile(QSqlDatabase config, const QString &mobileNo)
+{
+    const auto r = db::firstRow(config,
+                                QStringLiteral("SELECT Customer_Name, Address1, Address2, Address3, Address4"
+                                               " FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = ? AND ACTIVE_STATUS = 1"
+                                               " ORDER BY CREATE_DATETIME, CUSTOMER_ID"),
+                                {mobileNo.trimmed()});
+    if (!r) return std::nullopt;
+    auto optional = [&r](int i) -> std::optional<QString> {
+        if (r->value(i).isNull()) return std::nullopt;
+        return r->value(i).toString();
+    };
+    return SenderRow{text(r->value(0)), text(r->value(1)), optional(2), optional(3), optional(4)};
+}
+
+std::optional<QString> mobileNoRefusal(const QString &mobileNo, bool upi)
+{
+    const QString mobile = mobileNo.trimmed();
+    if (mobile.isEmpty()) {
+        if (upi) return QStringLiteral("Enter 10 digit Mobile No.");
+        return std::nullopt;
+    }
+    if (charges::fieldValue(mobile) == 0) return QStringLiteral("Enter Correct Customer Mobile No.");
+    if (mobile.size() < 10) return QStringLiteral("Enter 10 digit Mobile No.");
+    return std::nullopt;
+}
+
+std::array<std::optional<QString>, 5> senderLines(const std::optional<SenderRow> &sender, const QString &mobileNo)
+{
+    const QString mobile = mobileNo.trimmed();
+    if (!sender) return {std::nullopt, std::nullopt, std::nullopt, std::nullopt, mobile};
+    const QString dash = QStringLiteral("-");
+    return {sender->name, sender->address1, sender->address2.value_or(dash), sender->address3.value_or(dash),
+            sender->address4.value_or(mobile)};
+
+}
+
+QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix)
+{
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT PartyName, PartyCode FROM PaidPartyMaster WHERE PartyName LIKE ?")
+                               + db::kLikeEscape,
+                           {db::likePrefix(prefix.trimmed().toUpper())});
+    QList<PartyName> out;
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    return out;
+}
+
+std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyCode)
+{
+    const auto r = db::firstRow(
+        cn, QStringLiteral("SELECT PartyName, Address1, Address2, Address3 FROM PaidPartyMaster WHERE PartyCode = ?"),
+        {partyCode.trimmed()});
+    if (!r) return std::nullopt;
+    PartyAddress p;
+    p.name = text(r->value(0));
+    for (int i = 0; i < 3; ++i) p.address[i] = text(r->value(i + 1));
+    return p;
+}
+
+}  // namespace booking

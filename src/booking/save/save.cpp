@@ -1,0 +1,451 @@
+#include "booking/save/save.h"
+
+#include "booking/save/invoicefit.h"
+#include "booking/save/lookups.h"
+#include "booking/save/numbersource.h"
+#include "booking/save/series.h"
+#include "booking/save/tariffs.h"
+#include "data/database.h"
+#include "data/transaction.h"
+#include "data/procedures/seriesrepair.h"
+#include "data/procedures/tariffrules.h"
+#include "session/session.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace booking {
+
+namespace {
+
+// The number is stored: the series upkeep catches up when it lags (a counter that died
+// between its booking and the upkeep); a failure here leaves it to the next start.
+void repairAfterStoredNumber(QSqlDatabase main, qint64 n)
+{
+    try {
+        db::proc::CatchUpStoredNumber(main, n);
+    } catch (const db::DbError &e) {
+        qWarning("Series upkeep not repaired: %s", qPrintable(e.message()));
+    }
+}
+
+double numberOf(const QString &text)
+{
+    return text.trimmed().toDouble();
+}
+
+}  // namespace
+
+QString shortNumber(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+SaveContext SaveContext::fromSession()
+{
+    const Session &s = session();
+    // A connection the server dropped since the last save (or whose file was put back) is
+    // opened again; while the server is away the save fails with its message.
+    db::reopenIfLost(QStringLiteral("gcnMain"));
+    db::reopenIfLost(QStringLiteral("gcnConfig"));
+    SaveContext c;
+    c.main = gcnMain();
+    c.config = gcnConfig();
+    c.pcNow = QDateTime::currentDateTime();
+    c.headOffice = s.gblnHeadOffice;
+    c.monthDb = s.gstrMonthDb;
+    c.cashMinRateCheck = s.gblnCashMinRateCheck;
+    c.workBranch = s.gstrWorkBranchCode;
+    c.branch = s.gstrBranchCode;
+    c.userBranch = s.gstrUserBranchCode;
+    c.loginUser = s.gstrLoginUser;
+    c.hostName = s.gstrHostName;
+    c.operatorName = s.gstrOperatorName;
+    return c;
+}
+
+namespace {
+
+bool blank(const QString &t)
+{
+    return t.trimmed().isEmpty();
+}
+
+// A check of one entry text: refused when the text is blank.
+SaveCheck blankCheck(const QString &name, QString BookingEntry::*field, const QString &message, const QString &focus)
+{
+    SaveCheck c;
+    c.name = name;
+    c.refuses = [field](const SaveState &s) { return blank(s.entry.*field); };
+    c.notice.message = message;
+    c.notice.focus = focus;
+    return c;
+}
+
+// Head-office mode: the PC's month must be the open month's.
+SaveCheck monthCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("month");
+    auto names = [](const SaveState &s) {
+        const QString monthName = s.ctx.monthDb.mid(3, 3).toUpper();
+        const QString yy = s.ctx.monthDb.mid(6, 2);
+        return std::pair{monthName, yy};
+    };
+    c.refuses = [names](const SaveState &s) {
+        if (!s.ctx.headOffice) return false;
+        const auto [monthName, yy] = names(s);
+        const QDate pc = s.ctx.pcNow.date();
+        const QString pcMonth = QLocale(QLocale::English).monthName(pc.month(), QLocale::ShortFormat).toUpper();
+        return pc.year() % 100 != yy.toInt() || pcMonth != monthName;
+    };
+    c.text = [names](const SaveState &s) {
+        const auto [monthName, yy] = names(s);
+        return QStringLiteral("You are Logon on ") + monthName + QStringLiteral("-20") + yy
+            + QStringLiteral(". You Can't make Counter Booking");
+    };
+    c.notice.title = QStringLiteral("Month Mismatch");
+    c.notice.focus = QStringLiteral("cmdNew");
+    c.effects = [](const SaveState &, SaveResult &r) { r.msg.resetEntry = true; };
+    return c;
+}
+
+}  // namespace
+
+SaveCheck numberSeriesCheck(std::function<bool(const SaveState &)> inSeries)
+{
+    SaveCheck c;
+    c.name = QStringLiteral("series");
+    c.prepare = [](SaveState &s) {
+        s.serverNow = db::serverNow(s.ctx.main);
+        s.number = consignNoValue(s.entry.consignNo);
+    };
+    c.refuses = [inSeries = std::move(inSeries)](const SaveState &s) { return !inSeries(s); };
+    c.notice.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
+    c.notice.focus = QStringLiteral("txtConsignNo");
+    c.effects = [](const SaveState &, SaveResult &r) { r.msg.clearConsignNo = true; };
+    return c;
+}
+
+SaveCheck bookedCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("booked");
+    c.refuses = [](const SaveState &s) {
+        if (!ConsignNoExists(s.ctx.main, s.number)) return false;
+        repairAfterStoredNumber(s.ctx.main, s.number);
+        return true;
+    };
+    c.text = [](const SaveState &s) { return alreadyExistsMessage(s.number); };
+    c.notice.title = QStringLiteral("Reprinting");
+    c.notice.focus = QStringLiteral("txtConsignNo");
+    c.effects = [](const SaveState &, SaveResult &r) {
+        r.msg.enableEntryFields = true;
+        r.msg.clearConsignNo = true;
+    };
+    return c;
+}
+
+namespace {
+
+SaveCheck minimumRateCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("minimumRate");
+    c.refuses = [](const SaveState &s) {
+        return s.mode == QLatin1String("Paid") && s.ctx.cashMinRateCheck
+            && numberOf(s.entry.amountText) < s.result.minimumRate;
+    };
+    c.text = [](const SaveState &s) {
+        return QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(s.result.minimumRate);
+    };
+    c.notice.focus = QStringLiteral("txtAmount");
+    c.effects = [](const SaveState &s, SaveResult &r) {
+        r.region = s.result.region;
+        r.minimumRate = s.result.minimumRate;
+        r.msg.amountText = shortNumber(s.result.minimumRate);
+    };
+    return c;
+}
+
+SaveCheck customerIdCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("customerId");
+    c.refuses = [](const SaveState &s) { return s.mode == QLatin1String("Acct. Party") && s.result.customerId == 0; };
+    c.notice.message = QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Party Master");
+    c.notice.focus = QStringLiteral("txtPartyCode");
+    c.effects = [](const SaveState &s, SaveResult &r) { r.region = s.result.region; };
+    return c;
+}
+
+// The chosen post office must match the pincode typed at the top.
+SaveCheck pincodeCheck(bool postOfficeChosen)
+{
+    SaveCheck c;
+    if (postOfficeChosen) {
+        c.name = QStringLiteral("pincode");
+        c.refuses = [](const SaveState &s) { return s.entry.postalCode != 0 && blank(s.entry.pinCode); };
+        c.notice.message = QStringLiteral("Enter Pincode");
+        c.notice.focus = QStringLiteral("txtPinCode");
+        return c;
+    }
+    c.name = QStringLiteral("postalCode");
+    c.refuses = [](const SaveState &s) {
+        const QString pin = s.entry.pinCode.trimmed();
+        if (s.entry.postalCode != 0) return static_cast<qint64>(pin.toDouble()) != s.entry.postalCode;
+        return !pin.isEmpty();
+    };
+    c.notice.message = QStringLiteral("Enter Postal Code");
+    c.notice.focus = QStringLiteral("txtPostalCode");
+    c.effects = [](const SaveState &, SaveResult &r) { r.msg.showPostalCode = true; };
+    return c;
+}
+
+SaveChecks makeBaseChecks()
+{
+    SaveChecks c;
+    c.push_back(monthCheck());
+    c.push_back(blankCheck(QStringLiteral("cityCode"), &BookingEntry::cityCode, QStringLiteral("Enter City Code"),
+                           QStringLiteral("txtDestinationCode")));
+    c.push_back(blankCheck(QStringLiteral("destination"), &BookingEntry::destination, QStringLiteral("Enter Destination"),
+                           QStringLiteral("txtDestination")));
+    c.push_back(blankCheck(QStringLiteral("region"), &BookingEntry::region, QStringLiteral("Select Region"),
+                           QStringLiteral("cboRegion")));
+    c.push_back(blankCheck(QStringLiteral("pieces"), &BookingEntry::pieces, QStringLiteral("Enter No. Of Pieces"),
+                           QStringLiteral("txtPieces")));
+    SaveCheck weight;
+    weight.name = QStringLiteral("weight");
+    weight.refuses = [](const SaveState &s) {
+        return blank(s.entry.weight) || numberOf(s.entry.weight) == 0 || !weightFits(numberOf(s.entry.weight));
+    };
+    weight.notice.message = QStringLiteral("Enter Correct Weight");
+    weight.notice.focus = QStringLiteral("txtWeight");
+    c.push_back(weight);
+    SaveCheck value;
+    value.name = QStringLiteral("containValue");
+    value.refuses = [](const SaveState &s) { return !containValueFits(numberOf(s.entry.containValue)); };
+    value.notice.message = QStringLiteral("Value should be numeric");
+    value.notice.focus = QStringLiteral("txtContainValue");
+    c.push_back(value);
+    const SaveChecks number = counterNumberChecks();
+    c.insert(c.end(), number.begin(), number.end());
+    SaveCheck price;
+    price.name = QStringLiteral("price");
+    price.prepare = [](SaveState &s) { priceBooking(s); };
+    c.push_back(price);
+    c.push_back(minimumRateCheck());
+    c.push_back(customerIdCheck());
+    c.push_back(pincodeCheck(true));
+    c.push_back(pincodeCheck(false));
+    return c;
+}
+
+}  // namespace
+
+SaveResult saveFailure(const db::DbError &err, const QString &region)
+{
+    SaveResult r;
+    r.region = region;
+    if (err.isDuplicate()) {
+        r.kind = SaveResult::Kind::Duplicate;
+        r.msg.message = QStringLiteral("Duplicate Consignment Number Occurs. Please Contact Your Administrator");
+        r.msg.title = QStringLiteral("Duplication Error");
+        r.msg.icon = ui::Icon::Critical;
+        r.msg.closeScreen = true;
+    } else {
+        r.kind = SaveResult::Kind::Failed;
+        r.msg.message = QStringLiteral("The booking was not saved. Please try again or contact your administrator.\n")
+            + err.message();
+        r.msg.title = QStringLiteral("Save Error");
+        r.msg.icon = ui::Icon::Critical;
+        r.msg.focus = QStringLiteral("cmdSave");
+        r.msg.enableEntryFields = true;
+        r.msg.enableSave = true;
+    }
+    return r;
+}
+
+void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
+{
+    if (!number.take) {
+        insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
+        return;
+    }
+    db::Transaction tx(ctx.main);
+    row.ConsignmentNo = number.take(ctx);
+    insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
+    tx.commit();
+}
+
+SaveChecks counterNumberChecks()
+{
+    const SaveCheck series = numberSeriesCheck(
+        [](const SaveState &s) { return IsComputerConsignNo(s.ctx.config, s.ctx.branch, s.number); });
+    return {series, bookedCheck()};
+}
+
+const SaveChecks &baseSaveChecks()
+{
+    static const SaveChecks checks = makeBaseChecks();
+    return checks;
+}
+
+SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck check)
+{
+    return ui::withAfter(std::move(checks), after, std::move(check));
+}
+
+SaveChecks withChecksAfter(SaveChecks checks, const QString &after, const SaveChecks &more)
+{
+    return ui::withAfter(std::move(checks), after, more);
+}
+
+SaveChecks withoutChecks(SaveChecks checks, const QStringList &names)
+{
+    return ui::without(std::move(checks), names);
+}
+
+std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state)
+{
+    for (const SaveCheck &c : checks) {
+        if (c.prepare) c.prepare(state);
+        if (!c.refuses || !c.refuses(state)) continue;
+        SaveResult r;
+        r.kind = SaveResult::Kind::Refused;
+        const ui::Notice n = c.noticeFor(state);
+        r.msg.message = n.message;
+        r.msg.title = n.title;
+        r.msg.icon = n.icon;
+        r.msg.focus = n.focus;
+        if (c.effects) c.effects(state, r);
+        r.notices = state.result.notices;
+        r.fieldTexts = state.result.fieldTexts + r.fieldTexts;
+        return r;
+    }
+    return std::nullopt;
+}
+
+QString destinationRegion(const BookingEntry &e)
+{
+    if (e.regionEntries.isEmpty()) return e.region.trimmed();
+    for (const QString &entry : e.regionEntries)
+        if (entry.trimmed() == e.destRegion) return entry.trimmed();
+    return e.regionEntries.last().trimmed();
+}
+
+void priceBooking(SaveState &s)
+{
+    priceBooking(s, [](const SaveState &st, const QString &region, double weight) {
+        return GetPaidPartyAmount(st.ctx.main, st.ctx.pcNow, st.ctx.workBranch, region, weight, QString(), QString(),
+                                  QString(), 0);
+    });
+}
+
+void priceBooking(SaveState &s, const PaidTariff &paidTariff)
+{
+    const BookingEntry &e = s.entry;
+    SaveResult &result = s.result;
+    const QString region = destinationRegion(e);
+    result.region = region;
+    const double weight = numberOf(e.weight);
+    if (s.mode == QLatin1String("Paid")) {
+        const double t = paidTariff(s, region, weight);
+        result.minimumRate = tariff::roundMoney(t);
+        if (!s.ctx.cashMinRateCheck) result.amount = QString::number(result.minimumRate, 'f', 2).toDouble();
+    }
+    if (s.mode == QLatin1String("Acct. Party")) {
+        const QString party = e.partyCode.trimmed();
+        const PartyAmount a = GetPartyAmount(s.ctx.main, party, region, weight, s.ctx.pcNow, QString(), QString());
+        result.amount = a.amount;
+        result.docWeight = a.docWeight;
+        result.podParty = IsPodParty(s.ctx.main, party);
+        result.customerId = GetCustomerId(s.ctx.main, party);
+    } else {
+        result.podParty = 0;
+    }
+}
+
+InvoiceRow buildBookingRow(const SaveState &s)
+{
+    const BookingEntry &e = s.entry;
+    const SaveContext &ctx = s.ctx;
+    const QTime t = s.serverNow.time();
+    InvoiceRow row;
+    row.BookingDate = QDateTime(s.serverNow.date(), QTime(0, 0));
+    row.ConsignmentNo = s.number;
+    row.Destination = e.destination.trimmed();
+    row.CityCode = e.cityCode.trimmed();
+    row.Region = s.result.region;
+    for (int i = 0; i < 5; ++i) {
+        row.FromAddress[i] = e.fromAddr[i].trimmed();
+        row.ToAddress[i] = e.toAddr[i].trimmed();
+    }
+    row.Weight = numberOf(e.weight);
+    row.Amount = s.result.amount;
+    row.HubCode = e.hubCode;
+    row.TransactionMode = s.mode;
+    row.PartyCode = s.mode == QLatin1String("Acct. Party") ? e.partyCode.trimmed() : QString();
+    row.Pieces = e.pieces.trimmed();
+    row.DocumentType = e.documentType.trimmed();
+    for (int i = 0; i < 3; ++i) row.Contain[i] = e.contain[i].trimmed();
+    row.ContainValue = numberOf(e.containValue);
+    row.BranchCode = ctx.workBranch;
+    row.BookingTime = e.clock.toString(QStringLiteral("HH:mm:ss"));
+    row.BookingMode = kComputer;
+    row.DeliveryStatus = QStringLiteral("N");
+    row.CreateUser = ctx.loginUser;
+    row.CreateDate = QDateTime(s.serverNow.date(), QTime(t.hour(), t.minute(), t.second()));
+    row.MachineID = ctx.hostName;
+    row.Booked_Branch = ctx.branch;
+    row.Pincode = e.postId;
+    row.Booked_By = ctx.operatorName;
+    return row;
+}
+
+SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx)
+{
+    return saveBooking(e, ctx, baseSaveChecks(), invoiceBaseColumnTable());
+}
+
+SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const SaveChecks &checks,
+                       const InvoiceColumns &columns)
+{
+    return saveBooking(e, ctx, checks, columns, counterSeries());
+}
+
+SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const SaveChecks &checks,
+                       const InvoiceColumns &columns, const NumberSource &number)
+{
+    SaveState state{e, ctx};
+    state.mode = e.bookingMode.trimmed();
+    state.result.amount = e.amount;
+    try {
+        if (auto refused = runSaveChecks(checks, state)) return *refused;
+        state.result.row = fittedToColumns(buildBookingRow(state));  // the row as stored
+        if (ctx.beforeStore) ctx.beforeStore();
+        storeBooking(ctx, state.result.row, columns, number);  // a failure rolls back: nothing is stored
+        state.result.kind = SaveResult::Kind::Stored;
+    } catch (const db::DbError &err) {
+        return saveFailure(err, state.result.region);
+    }
+    // After the commit: the source's upkeep (the series the number was checked against
+    // closed when its end number was booked). The booking is stored whatever happens here.
+    try {
+        if (number.afterStore) state.result.seriesClosed = number.afterStore(ctx, state, state.result.row.ConsignmentNo);
+    } catch (const db::DbError &err) {
+        state.result.afterCommitError = err.message();
+    }
+    return state.result;
+}
+
+std::vector<SaveResult> saveBookings(const std::vector<BookingEntry> &entries, const SaveContext &ctx,
+                                     const SaveChecks &checks, const InvoiceColumns &columns, const NumberSource &number)
+{
+    std::vector<SaveResult> out;
+    out.reserve(entries.size());
+    for (const BookingEntry &e : entries) out.push_back(saveBooking(e, ctx, checks, columns, number));
+    return out;
+}
+
+}  // namespace booking

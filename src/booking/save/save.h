@@ -1,0 +1,202 @@
+#pragma once
+
+#include "booking/save/invoicerow.h"
+#include "common/check.h"
+#include "common/message.h"
+#include "data/dberror.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The save of the base counter booking screen as a function: from what the screen holds
+// to either a refusal (message, title, icon, the field to mend and what to do to the
+// entry) or a stored booking row. The screen shows the message and applies the effects;
+// the core never touches a widget.
+namespace booking {
+
+struct NumberSource;
+
+// The volumetric block's texts (status "No"/"Yes", box sizes in cm, the two weights).
+struct VolumetricEntry {
+    QString status, length, width, height, volWeight, totalWeight;
+};
+
+// What the screen holds when Save is pressed (texts as typed, form values as set).
+struct BookingEntry {
+    QString consignNo;                // txtConsignNo
+    QString cityCode;                 // txtDestinationCode
+    QString destination;              // txtDestination
+    QString region;                   // cboRegion text
+    QStringList regionEntries;        // cboRegion entries, in order
+    QString bookingMode;              // cboChoice text
+    QString partyCode;                // txtPartyCode
+    QString fromAddr[5], toAddr[5];   // txtFAddr1..5, txtTAddr1..5
+    QString weight;                   // txtWeight
+    QString documentType;             // cboType
+    QString contain[3];               // txtContain1..3
+    QString containValue;             // txtContainValue
+    QString pieces;                   // txtPieces
+    QString amountText;               // txtAmount
+    double amount = 0;                // mdblAmount
+    QString destRegion;               // mstrDestRegion
+    QString hubCode;                  // mstrHubCode
+    qint64 postalCode = 0;            // mlngPostalCode (six-digit pincode typed at the top)
+    QString pinCode;                  // txtPinCode (the chosen post office's pincode)
+    double postId = 0;                // POST_ID of the chosen post office (whole), 0 when none
+    QTime clock;                      // the counter PC's clock when Save was pressed
+    // Optional blocks (empty when the screen has none).
+    QString codInvAmount;             // txtCODInvAmt
+    VolumetricEntry volumetric;       // cboVol, txtVolume, txtWidth, txtHeight, txtVolWgt, txtTotWgt
+    QString mobileNo;                 // txtMobileNo (the sender's)
+    QString mfDestination;            // txtMFDest
+    double docWeightLimit = 0;        // gdblDocWeightLimit of the scale screens and the concession counter (kg)
+};
+
+// The session values the save reads, and its connections.
+struct SaveContext {
+    QSqlDatabase main;     // gcnMain: the open month
+    QSqlDatabase config;   // gcnConfig
+    QDateTime pcNow;       // the counter PC's date and time (month check, tariff date)
+    bool headOffice = false;
+    QString monthDb;
+    bool cashMinRateCheck = false;
+    QString workBranch;    // gstrWorkBranchCode
+    QString branch;        // gstrBranchCode (login branch: series check and close, Booked_Branch)
+    QString userBranch;    // gstrUserBranchCode
+    QString loginUser;
+    QString hostName;
+    QString operatorName;
+    // Runs after the checks, just before the booking is stored (empty: nothing). Tests
+    // put another counter's booking of the same number at that moment through it.
+    std::function<void()> beforeStore;
+
+    // From the process session and its two connections, the PC clock now.
+    static SaveContext fromSession();
+};
+
+// A refusal or failure, and what the screen does to the entry with it.
+struct SaveMessage {
+    QString message;
+    QString title;  // empty: no title of its own
+    ui::Icon icon = ui::Icon::Information;
+    QString focus;  // object name of the control to focus ("txtWeight", "cmdNew", ...)
+    bool clearConsignNo = false;      // empty the number box
+    bool clearWeight = false;         // empty the weight box
+    bool enableEntryFields = false;   // EnableEntryFields(True)
+    bool resetEntry = false;          // ResetEntry, New enabled
+    bool showPostalCode = false;      // show txtPostalCode, mintPinRecheck = 1
+    bool enableSave = false;          // Save enabled again (the entry is kept for another try)
+    bool closeScreen = false;         // unload the screen
+    std::optional<QString> amountText;  // new text of txtAmount (and enable it)
+};
+
+struct SaveResult {
+    enum class Kind { Stored, Refused, Duplicate, Failed } kind = Kind::Refused;
+    SaveMessage msg;          // Refused, Duplicate, Failed
+    InvoiceRow row;           // Stored: the row as written
+    QString region;           // the region entry left selected (step of the destination's region)
+    double amount = 0;        // mdblAmount after the save's tariff steps
+    double minimumRate = 0;   // mdblMinimumRate ("Paid")
+    int podParty = 0;         // mintPodParty
+    qint64 customerId = 0;    // mlngCustomerId
+    double docWeight = 0;     // document weight of the party's rate row (the note's "Parcel")
+    bool seriesClosed = false;   // the booked number closed its series (gblnNumberBookExhausted)
+    QString afterCommitError;    // the series close failed after the booking was stored
+    QString workBranch;          // the branch the booking was made for (empty: unchanged)
+    QDate bookingDate;           // the server's date of the save (invalid: the PC's date)
+    // Notices the checks showed on the way (the save went on after each).
+    QStringList notices;
+    // Texts the checks put into controls (object name, text): kept whatever the outcome.
+    QList<QPair<QString, QString>> fieldTexts;
+};
+
+// What the save knows while it runs its checks: the entry, the context and what the
+// steps so far found (number, series row, region, prices).
+struct SaveState {
+    const BookingEntry &entry;
+    const SaveContext &ctx;
+    QString mode;              // the booking mode, trimmed
+    qint64 number = 0;         // the consignment number typed
+    QDateTime serverNow;       // read before the series check
+    SaveResult result;         // region, amounts, party values found so far
+};
+
+// One step of the save: a check of the common kind (its notice: message or `text`,
+// title, icon, focus) with `prepare`, which reads or prices what the test needs (may be
+// empty), and `effects`, the flags and values of a refusal. A step without `refuses`
+// only prepares.
+struct SaveCheck : ui::Check<SaveState> {
+    std::function<void(SaveState &)> prepare;
+    std::function<void(const SaveState &, SaveResult &)> effects;  // flags of the message, values
+};
+using SaveChecks = std::vector<SaveCheck>;
+
+// The counter screen's checks in their order: month, city code, destination, region,
+// pieces, weight, series, number booked, price, minimum rate, customer number, pincode.
+const SaveChecks &baseSaveChecks();
+// The counter's number checks ("series": the typed number in an open "Computer" series
+// of the login branch; "booked": not in Invoice yet), and the last one alone.
+SaveChecks counterNumberChecks();
+SaveCheck bookedCheck();
+// A "series" check: the server's time and the typed number read, the number refused
+// ("Enter Correct Booking Consignment No. Series", emptied) unless it lies in the series.
+SaveCheck numberSeriesCheck(std::function<bool(const SaveState &)> inSeries);
+// A list with a screen's own check placed right after the named one (at the end when no
+// check has that name).
+SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck check);
+// The same with several checks, in their order; and a list without the named checks.
+SaveChecks withChecksAfter(SaveChecks checks, const QString &after, const SaveChecks &more);
+SaveChecks withoutChecks(SaveChecks checks, const QStringList &names);
+
+// Runs the checks in order; the first refusal is returned (Refused), nothing when all pass.
+std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state);
+// The region entry the list takes for the destination's region: the first entry that
+// matches it, else the last entry (the typed region when the list is empty).
+QString destinationRegion(const BookingEntry &entry);
+// Prices "Paid" and "Acct. Party" bookings again and steps the region after the destination.
+void priceBooking(SaveState &state);
+// The same with another tariff for "Paid" bookings (region as stepped, weight in kg).
+using PaidTariff = std::function<double(const SaveState &, const QString &region, double weight)>;
+void priceBooking(SaveState &state, const PaidTariff &paidTariff);
+// The booking row of a checked and priced entry.
+InvoiceRow buildBookingRow(const SaveState &state);
+
+// A database failure of the save: a duplicate key closes the screen ("Duplication
+// Error"); any other failure keeps the entry and Save for another try.
+SaveResult saveFailure(const db::DbError &err, const QString &region);
+
+// The insert (the columns given) and the series upkeep, both or neither
+// (insertInvoiceRecordingSeries); a number the source takes at the store is taken in the
+// same transaction and written into the row. A failure is thrown.
+void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number);
+
+// Checks the entry in the fixed order, prices "Paid" and "Acct. Party" bookings again,
+// inserts the row (the columns given: the base columns by default) and keeps the series in
+// one transaction of the monthly connection, and after the commit closes an exhausted
+// series on the configuration connection. A failure rolls back and stores nothing: a
+// duplicate number is told apart from any other failure.
+SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx);
+// The number from the source given (default: the counter's series, whose after-store
+// upkeep closes a used-up series).
+SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx, const SaveChecks &checks,
+                       const InvoiceColumns &columns);
+SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx, const SaveChecks &checks,
+                       const InvoiceColumns &columns, const NumberSource &number);
+
+// The batch of the bulk and spreadsheet screens: each entry saved in turn through the
+// same checks, number source and store as one booking on a screen (saveBooking), each
+// in its own transaction; the outcome of each row in the entries' order. A refused or
+// failed row stores nothing and does not stop the rows after it.
+std::vector<SaveResult> saveBookings(const std::vector<BookingEntry> &entries, const SaveContext &ctx,
+                                     const SaveChecks &checks, const InvoiceColumns &columns, const NumberSource &number);
+
+// Shortest decimal form of a number ("120", "52.5").
+QString shortNumber(double v);
+
+}  // namespace booking

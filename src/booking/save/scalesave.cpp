@@ -1,0 +1,104 @@
+#include "booking/save/scalesave.h"
+
+#include "booking/save/charges.h"
+#include "booking/save/tariffs.h"
+
+#include <algorithm>
+
+namespace booking {
+
+namespace {
+
+const QString kWeight = QStringLiteral("weight");
+const QString kPrice = QStringLiteral("price");
+
+SaveCheck iocAmountStep()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("iocAmount");
+    c.prepare = [](SaveState &s) {
+        if (s.mode == QLatin1String("I.O.C.")) s.result.amount = 0;
+    };
+    return c;
+}
+
+SaveChecks scaleChecks()
+{
+    SaveChecks c = withCheckAfter(baseSaveChecks(), kWeight, docWeightCheck());
+    return withCheckAfter(std::move(c), kPrice, iocAmountStep());
+}
+
+SaveChecks makeCityRateChecks()
+{
+    SaveChecks c = scaleChecks();
+    auto price = std::find_if(c.begin(), c.end(), [](const SaveCheck &k) { return k.name == kPrice; });
+    price->prepare = [](SaveState &s) {
+        priceBooking(s, [](const SaveState &st, const QString &, double weight) {
+            return GetCityRateAmount(st.ctx.main, st.entry.cityCode.trimmed(), weight);
+        });
+    };
+    return c;
+}
+
+InvoiceColumn weightTypeColumn()
+{
+    return {QStringLiteral("Weight_Type"), [](const InvoiceRow &r) { return QVariant(charges::weightType(r.DocumentType, true)); }};
+}
+
+}  // namespace
+
+SaveCheck docWeightCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("docWeight");
+    c.refuses = [](const SaveState &s) {
+        return s.entry.documentType.trimmed() == QLatin1String("Doc") && charges::fieldValue(s.entry.weight) > s.entry.docWeightLimit;
+    };
+    c.notice.message = QStringLiteral("Select the correct Document Type");
+    c.notice.focus = QStringLiteral("cboType");
+    c.effects = [](const SaveState &, SaveResult &r) { r.msg.clearWeight = true; };
+    return c;
+}
+
+const SaveChecks &weighScaleChecks()
+{
+    static const SaveChecks checks = scaleChecks();
+    return checks;
+}
+
+const SaveChecks &cityRateChecks()
+{
+    static const SaveChecks checks = makeCityRateChecks();
+    return checks;
+}
+
+InvoiceColumns reportColumns(const QString &centreCode)
+{
+    const auto constant = [](const char *name, const QString &value) {
+        return InvoiceColumn{QLatin1String(name), [value](const InvoiceRow &) { return QVariant(value); }};
+    };
+    return {constant("SUB_BRANCHCODE", centreCode), constant("BOOKING_TYPE", QStringLiteral("Normal")),
+            constant("PAYMENT_TYPE", QStringLiteral("Cash")), constant("RATE_TYPE", QStringLiteral("NORMAL"))};
+}
+
+InvoiceColumns counterColumns(const QString &centreCode)
+{
+    return withColumns(invoiceBaseColumnTable(), reportColumns(centreCode));
+}
+
+InvoiceColumns weighScaleColumns(const QString &centreCode)
+{
+    return withColumns(counterColumns(centreCode), {weightTypeColumn()});
+}
+
+InvoiceColumns cityRateColumns(const QString &centreCode)
+{
+    InvoiceColumns c;
+    for (const InvoiceColumn &col : counterColumns(centreCode))
+        if (col.name != QLatin1String("Booked_By")) c.push_back(col);
+    c.push_back({QStringLiteral("OBCShareAmount"), [](const InvoiceRow &) { return QVariant(1); }});
+    c.push_back(weightTypeColumn());
+    return c;
+}
+
+}  // namespace booking

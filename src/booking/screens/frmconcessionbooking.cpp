@@ -1,0 +1,467 @@
+#include "booking/screens/frmconcessionbooking.h"
+
+#include "booking/save/automanifest.h"
+#include "booking/form/codblock.h"
+#include "booking/screens/frmconcessionprints.h"
+#include "booking/save/lookups.h"
+#include "booking/prints/mastercopies.h"
+#include "booking/form/manifestblock.h"
+#include "booking/form/pickers.h"
+#include "booking/save/weightrules.h"
+#include "devices/scaleweight.h"
+#include "booking/form/senderblock.h"
+#include "booking/save/seriesbymode.h"
+#include "booking/form/volumetricblock.h"
+#include "common/check.h"
+#include "common/message.h"
+#include "common/partycopy.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+
+namespace booking {
+
+
+BookingTraits ConcessionBookingWindow::concessionTraits()
+{
+    using K = FieldKind;
+    BookingTraits t;
+    t.objectName = QStringLiteral("frmInvBookingConcession");
+    t.windowTitle = QStringLiteral("Zavonex  -   Counter Booking");
+    t.title = kCounterBooking;
+    t.titlePicture = QStringLiteral("CounterBooking.jpg");
+    t.modes = {{charges::kPaid, &Session::gblnRightPaid},
+               {charges::kAcctParty, &Session::gblnRightAccountParty, true},
+               {charges::kIoc, &Session::gblnRightIoc}};
+    t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
+    t.blocks.senderByMobile = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
+    t.number = modeSeries();
+    t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.scaleByType = true;
+    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
+        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
+    };
+    auto kept = [](FieldDef d) {
+        d.keep = true;
+        return d;
+    };
+    auto named = [](FieldDef d, const char *caption) {  // a caption that hides with its box
+        d.captionName = QLatin1String(caption);
+        return d;
+    };
+    auto text = [](FieldDef d, const char *start) {
+        d.text = QLatin1String(start);
+        return d;
+    };
+    FieldDef list = kept(f("txtList", "", 40, K::Upper, 5, 2));
+    list.helper = list.ownEscape = true;
+    FieldDef f1 = kept(text(f("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
+    FieldDef bulkHint = kept(text(f("lblCashBulk", "", 0, K::Label, 4, 6), "F5 - Enable/Disable Cash Bulk"));
+    bulkHint.helper = true;
+    FieldDef postal = f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
+    postal.captionName = QStringLiteral("lblPostalCode");
+    FieldDef party = kept(f("txtPartyCode", "Party Code", 10, K::Upper, 5, 0));
+    party.captionName = QStringLiteral("lblAcctCode");
+    FieldDef pickup = f("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2);
+    pickup.captionName = QStringLiteral("lblPickup");
+    FieldDef pieces = text(f("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1");
+    FieldDef docs = kept(text(f("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1"));
+    docs.captionName = QStringLiteral("lblNoofDoc");
+    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
+                kept(f("lbldate", "Date :", 0, K::Label, 0, 4)), kept(f("lblTime", "Time :", 0, K::Label, 0, 6)),
+                kept(f("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 1, 0)), kept(f("cboBranch", "", 0, K::Combo, 1, 2)),
+                kept(f("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(f("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
+                f("cboPayment", "Payment", 0, K::Combo, 2, 0), f("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
+                docs, postal,
+                f("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), f("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
+                f1, bulkHint, SenderBlock::field(4, 0), f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
+                kept(f("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(f("lblname", "", 0, K::Label, 5, 5)), pickup,
+                f("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), f("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
+                f("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), f("cboType", "Type", 0, K::Combo, -1, 0),
+                text(f("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
+                f("cboPacking", "Packing", 0, K::Combo, -1, 0), text(f("txtPackingAmount", "Packing Amt", 21, K::Amount, -1, 0), "0"),
+                text(f("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
+                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(f("txtPostalName", "District", 30, K::Upper, 9, 0), "lblPostalName"),
+                named(f("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
+                named(f("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
+                kept(f("lblCost", "", 0, K::Label, 9, 6))};
+    t.fields += VolumetricBlock::fields(6, 0);
+    t.fields += ManifestBlock::fields(4, 4);
+    for (FieldDef &d : t.fields) {
+        if (d.name == u"cboDeliveryType") d.resetIndex = -1;  // asked only when the pincode needs it
+        if (d.name == u"cboDeliveryType" || d.name == u"txtMFDest") d.ownEscape = true;  // Esc goes to Exit
+    }
+    CounterRoadTraits &r = t.road;
+    r.accountFields = {QStringLiteral("txtEmpCode")};
+    r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
+    r.regionOfCity = r.unknownPartyClears = true;
+    return t;
+}
+
+ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(concessionTraits(), parent)
+{
+    const Session &s = session();
+    setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
+    combo(QStringLiteral("cboBookingType"))->addItem(kNormalType);
+    combo(QStringLiteral("cboPayment"))->addItems({QStringLiteral("Cash"), QStringLiteral("UPI")});
+    combo(QStringLiteral("cboDeliveryType"))
+        ->addItems({QStringLiteral("Next Working Day"), QStringLiteral("Counter Delivery Only"), QStringLiteral("Alternative Days")});
+    combo(QStringLiteral("cboPacking"))->addItem(QStringLiteral("No"));
+    combo(QStringLiteral("cboCCare"))->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+    QComboBox *type = combo(QStringLiteral("cboType"));
+    type->clear();
+    type->addItem(QStringLiteral("Doc"));
+    try {
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
+    if (m_scale) m_scale->setTypedParcels(mblnScaleException);  // parcels may be typed too
+    if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
+        e("txtBranchCode")->setText(s.gstrBranchCode);
+    m_manifest->setManifesting(s.gintMfBookingStatus == 1);
+    cacheMasters();
+    for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
+    for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
+    for (const char *name : {"lblPickup", "lblF1", "lblPostalName", "lblPinCode", "lblSortingCode"}) label(QLatin1String(name))->hide();
+    e("txtWeight")->installEventFilter(this);
+    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    buildCashBulk();
+    registerKeys();
+    buildPincodeSearch();
+    keepPlaces();
+    ResetEntry();
+    EnableEntryFields(true);
+    proposeModeNumber();
+}
+
+// Controls that show and hide on the way keep their places, so the window never jumps;
+// the district is wide enough for the longest district name.
+void ConcessionBookingWindow::keepPlaces()
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    QLineEdit *district = e("txtPostalName");
+    district->setMinimumWidth(district->fontMetrics().horizontalAdvance(QStringLiteral("THIRUVANANTHAPURAM")) + 16);
+}
+
+// The load rewrites the local copies of the masters that the lookups read; a failure is
+// told and the screen opens with the copies it has.
+void ConcessionBookingWindow::cacheMasters()
+{
+    const QString folder = QFileInfo(common::masterCopyPath(QStringLiteral("PARTYMASTER.XML"))).absolutePath();
+    try {
+        QDir().mkpath(folder);
+        const QString failed = CacheMastersToXml(gcnMain(), folder, db::serverNow(gcnMain()).date());
+        if (!failed.isEmpty())
+            ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
+                            session().gstrCompanyName, ui::Icon::Critical);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+}
+
+// The cash bulk switch: several cash bookings of one sender in a row. Its hint and box
+// show while the mode box has the focus, and stay while the switch is on.
+void ConcessionBookingWindow::buildCashBulk()
+{
+    QLabel *hint = label(QStringLiteral("lblCashBulk"));
+    chkCashBulk = new QCheckBox(QStringLiteral("Cash Bulk"), this);
+    chkCashBulk->setObjectName(QStringLiteral("chkCashBulk"));
+    chkCashBulk->setFocusPolicy(Qt::NoFocus);
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        const int at = grid->indexOf(hint);
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->addWidget(chkCashBulk, row, column + 1);
+    }
+    hint->hide();
+    chkCashBulk->hide();
+    combo(QStringLiteral("cboChoice"))->installEventFilter(this);
+}
+
+void ConcessionBookingWindow::switchCashBulk()
+{
+    if (mode() != charges::kPaid) {
+        info(QStringLiteral("Bulk Booking Option for Cash Only"));
+        return;
+    }
+    m_cashBulk = !m_cashBulk;
+    chkCashBulk->setChecked(m_cashBulk);
+}
+
+// Cash bulk: the city taken brings back the last weighed booking's sender; the consignee's
+// mobile line is next. Before any sender was kept the sender is asked as usual.
+QWidget *ConcessionBookingWindow::cityTakenField()
+{
+    m_smsCity = 0;  // the save finds it again
+    if (!m_cashBulk || m_from->remembered(0).trimmed().isEmpty()) return nullptr;
+    for (int i = 0; i < 5; ++i) m_from->line(i)->setText(m_from->remembered(i));
+    e("txtCustGSTId")->setText(m_lastGstId);
+    e("txtMobileNo")->setText(m_lastMobileNo);
+    return m_to->line(4);
+}
+
+void ConcessionBookingWindow::info(const QString &text, const QString &title)
+{
+    ui::showMessage(text, title, ui::Icon::Information);
+}
+
+// The counter road with the screen's order: the booking type after the branch, the
+// payment after the mode, the sender's mobile after the city (the party code for "Acct.
+// Party"), the addresses line by line, the contents before the weight; the screen's own
+// keys on two of its controls (cash bulk, the manifest close keys) and the handlers of
+// the screen's own controls and charge strip.
+Road ConcessionBookingWindow::concessionRoad()
+{
+    Road road = ui::withAfter(counterRoad(), QStringLiteral("cboBranch"),
+                              RoadStep{QStringLiteral("cboBookingType"),
+                                       [this](QKeyEvent *k) { return isEnter(k) && bookingTypeEnter(); }});
+    road = replacedSteps(std::move(road), lineByLineSteps());
+    const Road contents = contentsFirstSteps();
+    QStringList charged;
+    for (const RoadStep &s : contents) charged << s.name;
+    road = ui::withAfter(ui::without(std::move(road), charged), QStringLiteral("txtTAddr5"), contents);
+    const auto to = [&road](const char *step, const char *next, const char *other = "") {
+        roadStep(road, QLatin1String(step)).next = QLatin1String(next);
+        roadStep(road, QLatin1String(step)).otherNext = QLatin1String(other);
+    };
+    to("cboBranch", "cboBookingType");
+    to("cboChoice", "cboPayment", "txtPostalCode");
+    to("txtDestinationCode", "txtMobileNo", "txtPartyCode");
+    to("txtPartyCode", "txtTAddr5", "txtEmpCode");
+    to("txtTAddr4", "cboCCare");
+    to("txtPieces", "cboVol");
+    roadStep(road, QStringLiteral("txtDestinationCode")).back = QStringLiteral("cboBookingType");
+    roadStep(road, QStringLiteral("cboType")).back = QStringLiteral("cboCCare");
+    return road;
+}
+
+void ConcessionBookingWindow::registerKeys()
+{
+    useCounterRoad(concessionRoad());
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (isEnter(k)) return otherBranchPaid();
+        if (k->key() != Qt::Key_F5) return false;
+        switchCashBulk();
+        return true;
+    });
+    onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_F5) {  // with or without Shift: cash bulk off (never on)
+            m_cashBulk = false;
+            chkCashBulk->setChecked(false);
+            return true;
+        }
+        if (!m_manifest->manifesting() || (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4)) return false;
+        closePackets(k->key() == Qt::Key_F3);
+        return true;
+    });
+    onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });
+    onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return onGstId(k); });
+    onKey(e("txtEmpCode"), [this](QKeyEvent *k) { return onEmpCode(k); });
+    onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) {
+        if (k->key() != Qt::Key_Up) return chain(k, combo(QStringLiteral("cboType")));
+        e("txtAmount")->setEnabled(true);  // the amount is asked again
+        e("txtAmount")->setText(QStringLiteral("0.00"));
+        int line = 3;
+        while (line >= 0 && !filled(m_to->line(line))) --line;
+        focus(m_to->line(line >= 0 ? line : 4));
+        return true;
+    });
+    onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
+    registerEntryKeys();
+    onKey(combo(QStringLiteral("cboVol")), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        volEnter();
+        return true;
+    });
+    onKey(e("txtVolume"), [this](QKeyEvent *k) { return onBoxSize(0, k); });
+    onKey(e("txtWidth"), [this](QKeyEvent *k) { return onBoxSize(1, k); });
+    onKey(e("txtHeight"), [this](QKeyEvent *k) { return onHeight(k); });
+    onKey(combo(QStringLiteral("cboPacking")), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        packingEnter();
+        return true;
+    });
+    onKey(e("txtPackingAmount"), [this](QKeyEvent *k) { return onPackingAmount(k); });
+    onKey(e("txtAmount"), [this](QKeyEvent *k) { return amountEntered(k); });
+    onKey(combo(QStringLiteral("cboDeliveryType")), [this](QKeyEvent *k) { return toExit(k) || (isEnter(k) && deliveryTypeEnter()); });
+    onKey(e("txtMFDest"), [this](QKeyEvent *k) { return toExit(k) || onManifestDestination(k); });
+    buildConsignee();
+}
+
+// ---- Sender, GST id, party, employee, addresses -----------------------------------------
+
+bool ConcessionBookingWindow::onMobile(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    if (mode() == charges::kAcctParty) {
+        focus(e("txtPartyCode"));
+        return true;
+    }
+    try {
+        if (auto refusal = m_sender->enter(gcnConfig(), combo(QStringLiteral("cboPayment"))->currentText() == u"UPI")) {
+            info(*refusal);
+            return true;
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    focus(e("txtCustGSTId"));
+    return true;
+}
+
+bool ConcessionBookingWindow::onGstId(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    const QString id = e("txtCustGSTId")->text();
+    if (!id.trimmed().isEmpty()) {
+        try {
+            if (auto r = checkCustomerGstId(gcnConfig(), gcnMain(), id, db::serverNow(gcnMain()).date(), session().gstrLoginUser)) {
+                ui::showMessage(r->text, {}, r->plain ? ui::Icon::None : ui::Icon::Information);
+                return true;
+            }
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());
+            return true;
+        }
+    }
+    if (mode() == charges::kAcctParty) {
+        info(QStringLiteral("Acct. Party GST No. is Not Accepted. Please Check the Booking Mode!"));
+        e("txtCustGSTId")->clear();
+        focus(e("txtPartyCode"));
+        return true;
+    }
+    focus(m_from->line(0));
+    return true;
+}
+
+bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *box = e("txtEmpCode");
+    const QString code = box->text().trimmed();
+    if (!code.isEmpty() && code.size() < 2) {
+        info(QStringLiteral("Enter Correct Employee Code"));
+        box->clear();
+        return true;
+    }
+    bool digits = !code.isEmpty();
+    for (const QChar c : code) digits = digits && c.isDigit();
+    if (!digits) box->setText(QStringLiteral("OB"));
+    focus(m_to->line(4));
+    return true;
+}
+
+// ---- Entry, save and the next entry ----------------------------------------------------------
+
+ConcessionEntry ConcessionBookingWindow::concessionEntry() const
+{
+    ConcessionEntry c;
+    static_cast<BookingEntry &>(c) = entry();
+    auto text = [this](const char *name) { return edit(QLatin1String(name))->text(); };
+    auto current = [this](const char *name) { return combo(QLatin1String(name))->currentText(); };
+    c.bookingType = current("cboBookingType");
+    c.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
+    c.deliveryType = current("cboDeliveryType");
+    c.postalCodeText = text("txtPostalCode");
+    c.consignNoChecked = mblnConsignNoChecked;
+    c.nonDailyDelivery = mstrNoDailyService;
+    c.custGstId = text("txtCustGSTId");
+    c.payment = current("cboPayment");
+    c.paymentRefNo = text("txtPaymentRefNo");
+    c.pickup = text("txtPickup");
+    c.empCode = text("txtEmpCode");
+    c.ccPriority = current("cboCCare");
+    c.packing = current("cboPacking");
+    c.packingAmount = text("txtPackingAmount");
+    c.tariffMinimum = mdblMinimumRate;
+    c.bookingAmount = mdblAmount;
+    c.docWeightLimit = mdblDocWeightLimit > 0 ? mdblDocWeightLimit : 0.25;
+    return c;
+}
+
+const SaveResult &ConcessionBookingWindow::storeEntry()
+{
+    ConcessionContext context = ConcessionContext::fromSession();
+    context.workBranch = m_workBranch;
+    m_concessionSaved = saveConcessionBooking(concessionEntry(), context);
+    return m_concessionSaved;
+}
+
+// The prints of the stored booking, in the choice's order; a failing print does not
+// stop the others, and the booking stays stored whatever happens here.
+void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
+{
+    const SaveValues values =
+        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, e("txtSortingCode")->text());
+    ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
+}
+
+// After the commit: the failed steps told, the manifest's message, the concession run
+// counted, the prints.
+void ConcessionBookingWindow::afterStored(const SaveResult &)
+{
+    const ConcessionResult &r = m_concessionSaved;
+    const qint64 n = r.row.ConsignmentNo;
+    for (const QString &failure : r.afterCommitFailures)
+        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
+    if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
+    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
+    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
+        printStored(r, billDue);
+    e("txtPostalName")->hide();  // shown only when a district is asked
+    label(QStringLiteral("lblPostalName"))->hide();
+}
+
+// With cash bulk on the next booking of the sender starts at the pincode.
+QWidget *ConcessionBookingWindow::nextEntryField() const
+{
+    return m_cashBulk ? static_cast<QWidget *>(edit(QStringLiteral("txtPostalCode"))) : combo(QStringLiteral("cboChoice"));
+}
+
+// Focus only (keys go through the controls' routers): the cash bulk hint follows the
+// mode box; the amounts wait for the weight.
+bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == combo(QStringLiteral("cboChoice")) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool shown = event->type() == QEvent::FocusIn || m_cashBulk;
+        label(QStringLiteral("lblCashBulk"))->setVisible(shown);
+        chkCashBulk->setVisible(shown);
+    }
+    // A box taking the focus (not a window coming back): the amounts wait for the weight;
+    // consignor line 2 shows the company's city.
+    const bool focusTaken = event->type() == QEvent::FocusIn
+                            && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+                            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (focusTaken && watched == e("txtWeight")) {
+        for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
+        label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+    }
+    if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
+    if (lblSMSStatus && watched == m_to->line(4) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        lblSMSStatus->setVisible(event->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace booking

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "booking/form/bookingform.h"
+#include "booking/save/concessionsave.h"
+#include "common/partycopy.h"
+
+#include <QDateTime>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace booking {
+class ConcessionPrintControls;
+}
+
+namespace booking {
+
+// The premium-service and COD booking types, which need more of the consignee and a pickup.
+inline bool premiumOrCod(const QString &bookingType)
+{
+    return bookingType == u"COD" || bookingType == u"Orvane";
+}
+
+// The concession counter booking window (frmInvBookingConcession): every field the
+// booking row holds, the number from the series of the booking mode, the sender by mobile
+// number, the consignee address book, box sizes, packing, and, in the manifesting mode,
+// each booking filed into the day's packet of its manifest destination. Its traits plus
+// its own key handlers on BookingForm; the save is saveConcessionBooking().
+class ConcessionBookingWindow : public BookingForm {
+    Q_OBJECT
+public:
+    explicit ConcessionBookingWindow(QWidget *parent = nullptr);
+
+    static BookingTraits concessionTraits();
+
+    ConcessionEntry concessionEntry() const;
+    // The payment link of the last UPI slip (the branch's link filled for its number and total).
+    const QString &paymentLink() const { return m_paymentLink; }
+    void ResetEntry() override;
+    void save() override;
+
+protected:
+    const SaveResult &storeEntry() override;
+    void afterStored(const SaveResult &) override;
+    QWidget *nextEntryField() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void priceWeight(double weight) override;
+    QWidget *cityTakenField() override;
+
+private:
+    static void info(const QString &text, const QString &title = {});
+    Road concessionRoad();
+    void registerKeys();
+    void cacheMasters();
+    void buildCashBulk();
+    void switchCashBulk();
+    bool onMobile(QKeyEvent *k);
+    bool onGstId(QKeyEvent *k);
+    bool onEmpCode(QKeyEvent *k);
+    void buildConsignee();
+    void keepPlaces();
+    bool onConsigneeMobile(QKeyEvent *k);
+    void toAddressHelp();
+    bool bookingTypeEnter();
+    bool otherBranchPaid();
+    bool onManifestDestination(QKeyEvent *k);
+    bool deliveryTypeEnter();
+    bool onBoxSize(int i, QKeyEvent *k);
+    void volEnter();
+    bool onHeight(QKeyEvent *k);
+    void packingEnter();
+    bool onPackingAmount(QKeyEvent *k);
+    bool amountEntered(QKeyEvent *k);
+    void amountAccepted(double total);
+    void amountRoad(bool afterPacking);
+    bool printUpiSlip(double total);
+    void printStored(const ConcessionResult &r, bool concessionBillDue);
+    void closePackets(bool all);
+    void registerEntryKeys();
+    QString bookingType() const;
+    bool paymentEnter();
+    bool paymentRefEnter();
+    bool pickupEnter();
+    bool documentCountEnter();
+    void toDistrictOrSave();
+    void buildPincodeSearch();
+    bool onPincodeSearchKey(QKeyEvent *k);
+    bool narrowPincodes(QLineEdit *box, QKeyEvent *k);
+    void fillPincodesFromCopy();
+    void searchPincodes();
+
+    ConcessionResult m_concessionSaved;  // the last save's result
+    QLabel *lblSMSStatus = nullptr;  // "Enter Mobile No." while the consignee's mobile has the focus
+    int m_smsCity = 0;  // the destination asks for the consignee's mobile (the last save's finding)
+    double m_minPackingCharge = 0;  // the packing's minimum at the packing box's last Enter
+    QString m_paymentLink;  // paymentLink()
+    QString m_upiSlipFor;  // "number|total" of the UPI slip printed last (not printed twice)
+    ConcessionRun m_run;
+    ConcessionPrintControls *m_prints = nullptr;
+    QCheckBox *chkCashBulk = nullptr;
+    bool m_cashBulk = false;        // cash bulk: after a save the pincode is next
+    QString m_lastMobileNo, m_lastGstId;  // the sender of the last weighed booking
+    QPushButton *cmdPincodeSearch = nullptr;
+    QListWidget *lstPinCode = nullptr;
+    bool m_pincodeList = false;  // F1 in the pincode box: its digits list the copy's pincodes
+    std::optional<common::MasterCopy> m_pincodeCopy;  // the pincode copy as last read
+    QString m_pincodeCopyPath;
+    QDateTime m_pincodeCopyTime;
+};
+
+}  // namespace booking

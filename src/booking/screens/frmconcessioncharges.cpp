@@ -1,0 +1,338 @@
+#include "booking/screens/frmconcessionbooking.h"
+
+#include "booking/save/automanifest.h"
+#include "booking/form/manifestblock.h"
+#include "booking/form/pickers.h"
+#include "booking/prints/upislip.h"
+#include "booking/form/volumetricblock.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The concession screen's charge road: its amount rule, box sizes, packing, amount and
+// payment, and the manifest close keys of the city code box.
+namespace booking {
+
+// ---- Amount rule, volumetric, packing, amount -----------------------------------------
+
+// The amount rule of the mode and type for a weight (typed or of the box sizes).
+void ConcessionBookingWindow::priceWeight(double weight)
+{
+    // The sender kept for cash bulk with the lines the weight's Enter remembers (the box
+    // sizes price again for the same sender).
+    m_lastMobileNo = e("txtMobileNo")->text();
+    m_lastGstId = e("txtCustGSTId")->text();
+    charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
+                             e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
+                             e("txtPostalCode")->text(), QString(), charges::fieldValue(txtContainValue->text()),
+                             QDateTime(QDate::currentDate(), QTime(0, 0)), m_workBranch};
+    try {
+        in.rateType = charges::rateTypeFor(gcnMain(), in.mode, in.documentType, in.containValue);
+        in.bookingDate = db::serverNow(gcnMain());
+        const charges::EntryAmount a = charges::entryAmountRule(gcnMain(), in, weight);
+        mdblAmount = a.bookingAmount;  // every mode: no amount of an earlier entry stays
+        if (a.tariffMinimum) mdblMinimumRate = *a.tariffMinimum;
+        if (!a.setsAmount) return;
+        e("txtAmount")->setText(QString::number(a.amount, 'f', 2));
+        e("txtAmount")->setEnabled(a.amountEnabled);
+        if (a.amountEnabled) e("txtAmount")->setReadOnly(false);  // typed by the operator
+        if (a.showCost) label(QStringLiteral("lblCost"))->setText(QString::number(a.amount, 'f', 2));
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+}
+
+// The volumetric status: "Yes" asks the box sizes of a parcel; any other status takes the
+// actual weight, prices it and runs the packing step.
+void ConcessionBookingWindow::volEnter()
+{
+    QComboBox *type = combo(QStringLiteral("cboType"));
+    const QString status = combo(QStringLiteral("cboVol"))->currentText().trimmed();
+    if (status.isEmpty()) {
+        info(QStringLiteral("Select Volume Metric Status"));
+        focus(combo(QStringLiteral("cboVol")));
+        return;
+    }
+    if (m_volumetric->on()) {
+        if (type->currentText().trimmed() == u"Doc") {
+            info(QStringLiteral("Select Correct Document Type"));
+            focus(type);
+            return;
+        }
+        focus(e("txtVolume"));
+        return;
+    }
+    const double weight = charges::fieldValue(e("txtWeight")->text());
+    m_volumetric->apply(session().gstrVolumetricWeight, type->currentText(), e("txtPieces")->text(), weight);
+    priceWeight(weight);
+    combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
+    packingEnter();
+}
+
+// The box length (0) and width (1): only with the status "Yes", for a parcel, above 0.
+bool ConcessionBookingWindow::onBoxSize(int i, QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *size = e(i == 0 ? "txtVolume" : "txtWidth");
+    if (!m_volumetric->on()) {
+        size->setText(QStringLiteral("0"));
+        focus(combo(QStringLiteral("cboVol")));
+    } else if (combo(QStringLiteral("cboType"))->currentText().trimmed() == u"Doc") {
+        info(i == 0 ? QStringLiteral("Select Correct Document Type") : QStringLiteral("Select Correct Document Type (Non Document)"));
+        focus(combo(QStringLiteral("cboType")));
+    } else if (charges::fieldValue(size->text()) == 0) {
+        info(i == 0 ? QStringLiteral("Enter Content Box Length (Centimeters)") : QStringLiteral("Enter Content Box Width (Centimeters)"));
+    } else {
+        focus(e(i == 0 ? "txtWidth" : "txtHeight"));
+    }
+    return true;
+}
+
+// The box height: the height asked first, then a missing length or width (no message);
+// the weights of the box priced, the packing step, then the amount's Enter.
+bool ConcessionBookingWindow::onHeight(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *height = e("txtHeight");
+    if (!m_volumetric->on()) {
+        height->setText(QStringLiteral("0"));
+        focus(combo(QStringLiteral("cboVol")));
+        return true;
+    }
+    if (combo(QStringLiteral("cboType"))->currentText().trimmed() == u"Doc") {
+        info(QStringLiteral("Select Correct Document Type (Non Document)"));
+        focus(combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (charges::fieldValue(height->text()) == 0) {
+        info(QStringLiteral("Enter Content Box Height (Centimeters)"));
+        focus(height);
+        return true;
+    }
+    for (QLineEdit *size : {e("txtVolume"), e("txtWidth")}) {
+        if (charges::fieldValue(size->text()) != 0) continue;
+        focus(size);
+        return true;
+    }
+    const charges::VolumetricStep s = m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(),
+                                                          e("txtPieces")->text(), charges::fieldValue(e("txtWeight")->text()));
+    priceWeight(s.weights.total);
+    combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
+    packingEnter();
+    if (focusWidget() == e("txtAmount")) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        amountEntered(&enter);
+    }
+    return true;
+}
+
+// Packing "Yes" asks its amount, starting at the day's minimum charge; any other choice
+// has none and goes on to the amount.
+void ConcessionBookingWindow::packingEnter()
+{
+    QLineEdit *amount = e("txtPackingAmount");
+    if (combo(QStringLiteral("cboPacking"))->currentText().trimmed() == u"Yes") {
+        try {
+            m_minPackingCharge = charges::minimumPackingCharge(gcnMain(), db::serverNow(gcnMain()).date());
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());
+            return;
+        }
+        amount->setText(QString::number(m_minPackingCharge, 'f', 2));
+        focus(amount);
+        return;
+    }
+    m_minPackingCharge = 0;
+    amount->setText(QStringLiteral("0"));
+    amountRoad(false);
+}
+
+// After the packing step: the amount field is typed (account and I.O.C. premium or
+// international bookings), shown locked for the checks of its Enter (paid bookings but
+// bulk and economy), or skipped to Save.
+void ConcessionBookingWindow::amountRoad(bool afterPacking)
+{
+    const QString m = mode();
+    const QString type = combo(QStringLiteral("cboBookingType"))->currentText().trimmed();
+    const bool party = m == charges::kAcctParty || m == charges::kIoc;
+    const bool visit = party ? type == u"Orvane" || type == u"International" : type != u"Bulk Party" && type != u"Orv Economic";
+    QLineEdit *amount = e("txtAmount");
+    amount->setEnabled(visit);
+    if (!visit) {
+        const double total = charges::fieldValue(amount->text()) + charges::fieldValue(e("txtPackingAmount")->text());
+        e("txtTotalAmt")->setText(QString::number(total, 'f', 2));
+        toDistrictOrSave();
+        return;
+    }
+    if (!party && !afterPacking) amount->setReadOnly(true);
+    focus(amount);
+}
+
+// The packing amount: above 0, at least the minimum charge (put back when below).
+bool ConcessionBookingWindow::onPackingAmount(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    if (combo(QStringLiteral("cboPacking"))->currentText().trimmed() != u"Yes") {
+        focus(combo(QStringLiteral("cboPacking")));
+        return true;
+    }
+    QLineEdit *amount = e("txtPackingAmount");
+    const double value = charges::fieldValue(amount->text());
+    if (value == 0) {
+        info(QStringLiteral("Enter Packing Charges"));
+        return true;
+    }
+    if (value < m_minPackingCharge) {
+        const QString minimum = charges::plainNumber(m_minPackingCharge);
+        info(QStringLiteral("Minimum Packing Charges is Rs.:") + minimum + QStringLiteral(" Kindly Check the Packing Amount"));
+        amount->setText(minimum);
+        return true;
+    }
+    amountRoad(true);
+    return true;
+}
+
+// Enter in the amount field: the amount checked, then the total with packing; a UPI
+// payment prints its slip and asks the payment reference, else Save is next.
+bool ConcessionBookingWindow::amountEntered(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up) {
+        focus(e("txtPieces"));
+        if (filled(e("txtPieces"))) e("txtPieces")->selectAll();
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    QLineEdit *amount = e("txtAmount");
+    const charges::AmountEnter a =
+        charges::amountEnter(amount->text(), mode(), combo(QStringLiteral("cboBookingType"))->currentText(), mdblMinimumRate,
+                             session().gblnCashMinRateCheck, e("txtPackingAmount")->text());
+    switch (a.verdict) {
+    case charges::AmountEnter::Verdict::Ignored:
+        return true;
+    case charges::AmountEnter::Verdict::Zero:
+        info(a.message, kCounterBooking);
+        amount->clear();
+        return true;
+    case charges::AmountEnter::Verdict::BelowMinimum:
+        mdblAmount = a.bookingAmount;
+        info(a.message);
+        amount->setText(a.text);
+        return true;
+    case charges::AmountEnter::Verdict::Accepted:
+        break;
+    }
+    amount->setText(a.text);
+    label(QStringLiteral("lblCost"))->setText(a.text);
+    mdblAmount = a.bookingAmount;
+    if (mode() == charges::kPaid && combo(QStringLiteral("cboPayment"))->currentText().trimmed() == u"UPI") {
+        e("txtTotalAmt")->setText(QString::number(a.total, 'f', 2));
+        // The same docket and total walked again (after a refused save): its slip is out
+        // and its reference stays.
+        const QString slip = e("txtConsignNo")->text().trimmed() + QLatin1Char('|') + QString::number(a.total, 'f', 2);
+        QLineEdit *ref = e("txtPaymentRefNo");
+        if (slip != m_upiSlipFor) {
+            ref->clear();
+            if (printUpiSlip(a.total)) m_upiSlipFor = slip;
+        }
+        ref->setEnabled(true);
+        focus(ref);
+        return true;
+    }
+    amountAccepted(a.total);
+    return true;
+}
+
+// The UPI slip of the entry: the branch's payment link filled for this number and total.
+// False when it did not print (a branch without a link has no slip: true).
+bool ConcessionBookingWindow::printUpiSlip(double total)
+{
+    const Session &s = session();
+    if (s.gstrPaymentLink2.trimmed().isEmpty()) return true;
+    m_paymentLink = fillPaymentLink(s.gstrPaymentLink2, s.gstrRegionCode, e("txtConsignNo")->text(), total);
+    UpiSlip slip;
+    slip.payment = combo(QStringLiteral("cboPayment"))->currentText();
+    slip.from1 = m_from->text(0);
+    slip.from5 = m_from->text(4);
+    slip.to1 = m_to->text(0);
+    slip.consignNo = e("txtConsignNo")->text();
+    slip.total = total;
+    slip.link = m_paymentLink;
+    try {
+        slip.bookingDate = db::serverNow(gcnMain()).date();
+        takeSlipSession(slip, gcnMain());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return false;
+    }
+    if (printUpiQrSlip(slip, s.gstrCashPrinter)) return true;
+    cmdExit->setFocus();
+    return false;
+}
+
+// The total shown; a paid booking to a pincode without daily delivery asks the delivery
+// type, any other clears it; Save is next.
+void ConcessionBookingWindow::amountAccepted(double total)
+{
+    e("txtTotalAmt")->setText(QString::number(total, 'f', 2));
+    QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
+    if (mode() == charges::kPaid && mstrNoDailyService == u"YES") {
+        if (delivery->currentIndex() < 0) {
+            delivery->setCurrentIndex(0);
+            focus(delivery);
+            return;
+        }
+    } else {
+        delivery->setCurrentIndex(-1);
+    }
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
+}
+
+// ---- Manifest close keys ------------------------------------------------------------------
+
+void ConcessionBookingWindow::closePackets(bool all)
+{
+    const Session &s = session();
+    const QString dest = e("txtDestinationCode")->text().trimmed();
+    if (!all && dest.isEmpty()) {
+        info(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
+        focus(e("txtDestinationCode"));
+        return;
+    }
+    try {
+        const QList<OpenPacket> packets =
+            OpenHotcPackets(gcnMain(), s.gstrHostName, all ? std::nullopt : std::optional<QString>(dest));
+        if (packets.isEmpty()) {
+            if (all) {
+                info(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
+            } else {
+                info(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
+                focus(combo(QStringLiteral("cboChoice")));
+            }
+            return;
+        }
+        const QDate day = db::serverNow(gcnMain()).date();
+        for (const OpenPacket &p : packets) {
+            const qint64 no = CloseHotcPacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, all);
+            info(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());  // the packets closed before stay closed
+        return;
+    }
+    if (!all) {
+        e("txtDestinationCode")->clear();
+        e("txtDestination")->clear();
+        focus(e("txtDestinationCode"));
+    }
+}
+
+}  // namespace booking

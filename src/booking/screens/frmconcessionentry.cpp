@@ -1,0 +1,181 @@
+#include "booking/screens/frmconcessionbooking.h"
+
+#include "booking/form/pickers.h"
+#include "common/message.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The concession screen's small decisions: the payment type and its reference, the
+// pickup staff after the consignee, and the document count of a concession run.
+namespace booking {
+
+namespace {
+
+const QString kConcessionType = QStringLiteral("Concession");
+
+}  // namespace
+
+void ConcessionBookingWindow::registerEntryKeys()
+{
+    onKey(combo(QStringLiteral("cboPayment")), [this](QKeyEvent *k) { return isEnter(k) && paymentEnter(); });
+    onKey(e("txtPaymentRefNo"), [this](QKeyEvent *k) { return isEnter(k) && paymentRefEnter(); });
+    // Consignee line 4: the pickup staff is asked after an empty line (after a filled one
+    // for the premium and COD types).
+    onKeyBefore(m_to->line(3), [this](QKeyEvent *k) {
+        if (!isEnter(k) || filled(m_to->line(3)) != premiumOrCod(bookingType())) return false;
+        label(QStringLiteral("lblPickup"))->show();
+        focus(e("txtPickup"));
+        return true;
+    });
+    // A "Normal" sender needs line 1 only: line 2 takes the company's city, the consignee's
+    // mobile is next. Line 2 shows the company's city whenever it gets the focus.
+    onKeyBefore(m_from->line(0), [this](QKeyEvent *k) {
+        if (!isEnter(k) || !filled(m_from->line(0)) || bookingType() != kNormalType) return false;
+        m_from->line(1)->setText(session().gstrCompanyCity);
+        focus(m_to->line(4));
+        return true;
+    });
+    m_from->line(1)->installEventFilter(this);
+    // Consignee lines 1 and 4: F4 takes the line of the last weighed entry, F3 (line 4) the
+    // destination's city, F5 to F12 (with or without Shift) the counter's hot cities.
+    // Line 1's Enter gives an empty line 4 the destination's name; an empty line 3 is
+    // refused and takes the destination's name.
+    for (int i : {0, 3}) {
+        onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) {
+            QLineEdit *box = m_to->line(i);
+            if (k->key() == Qt::Key_F3 && i == 3) {
+                box->setText(m_city->lastCityName());
+                focus(box);
+            } else if (k->key() == Qt::Key_F4) {
+                box->setText(m_to->remembered(i));
+                if (i == 3) focus(combo(QStringLiteral("cboCCare")));
+                else if (filled(box)) focus(m_to->line(1));
+            } else if (isEnter(k) && i == 0 && filled(box) && !filled(m_to->line(3))) {
+                m_to->line(3)->setText(e("txtDestination")->text().trimmed());
+                return false;  // on to line 2
+            } else {
+                return k->key() != Qt::Key_F3 && m_city->hotKey(k, nullptr, box);
+            }
+            return true;
+        });
+    }
+    onKeyBefore(m_to->line(2), [this](QKeyEvent *k) {
+        if (!isEnter(k) || filled(m_to->line(2))) return false;
+        info(QStringLiteral("Enter To Address3"));
+        m_to->line(2)->setText(e("txtDestination")->text().trimmed());
+        return true;
+    });
+    onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || (isEnter(k) && pickupEnter()); });
+    onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
+    onKey(e("txtPostalName"), [this](QKeyEvent *k) { return chain(k, cmdSave); });
+    // The mode's Enter shows the document count for a concession run only.
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (isEnter(k) && !e("txtConsignNo")->text().trimmed().isEmpty() && bookingType() != kConcessionType) {
+            e("txtNoOfDocs")->hide();
+            label(QStringLiteral("lblNoofDoc"))->hide();
+        }
+        return false;
+    });
+}
+
+QString ConcessionBookingWindow::bookingType() const
+{
+    return combo(QStringLiteral("cboBookingType"))->currentText().trimmed();
+}
+
+// A cash booking needs its payment type; UPI opens the reference box. The pincode is next.
+bool ConcessionBookingWindow::paymentEnter()
+{
+    if (mode() == charges::kPaid) {
+        const QString payment = combo(QStringLiteral("cboPayment"))->currentText().trimmed();
+        if (payment.isEmpty()) {
+            info(QStringLiteral("Select Payment Type"));
+            return true;
+        }
+        QLineEdit *ref = e("txtPaymentRefNo");
+        ref->setEnabled(payment == u"UPI");
+        ref->setReadOnly(payment != u"UPI");
+    }
+    focus(e("txtPostalCode"));
+    return true;
+}
+
+// The UPI reference (asked once when empty); the regional office's own city needs a
+// delivery type; Save is next.
+bool ConcessionBookingWindow::paymentRefEnter()
+{
+    QLineEdit *ref = e("txtPaymentRefNo");
+    QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
+    if (mode() != charges::kPaid) {
+        delivery->setCurrentIndex(-1);
+        ref->clear();
+    } else {
+        if (combo(QStringLiteral("cboPayment"))->currentText().trimmed() != u"UPI") ref->clear();
+        else if (ref->text().trimmed().isEmpty() && ui::askYesNo(QStringLiteral("Do You Want To Enter Payment Ref No."), {}, true)) {
+            info(QStringLiteral("Enter Payment Ref./URN No."));
+            return true;
+        }
+        if (e("txtDestinationCode")->text().trimmed() == u"RWK" && delivery->currentText().trimmed().isEmpty()) {
+            info(QStringLiteral("Select Delivery Type"));
+            focus(delivery);
+            return true;
+        }
+    }
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
+    return true;
+}
+
+// The amount not asked: with a pincode the destination's district is shown (asked when
+// the city has none), then Save.
+void ConcessionBookingWindow::toDistrictOrSave()
+{
+    QLineEdit *district = e("txtPostalName");
+    if (filled(e("txtPostalCode"))) label(QStringLiteral("lblPostalName"))->show();
+    if (filled(e("txtPostalCode")) && m_city->city().district.trimmed().isEmpty()) {
+        focus(district);
+        return;
+    }
+    if (filled(e("txtPostalCode"))) {
+        district->setText(m_city->city().district);
+        district->show();
+    }
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
+}
+
+// A premium or COD booking needs the pickup staff's name; the customer care is next.
+bool ConcessionBookingWindow::pickupEnter()
+{
+    if (premiumOrCod(bookingType()) && !filled(e("txtPickup"))) {
+        info(QStringLiteral("Enter Pickup staff Name"), QStringLiteral("Orvane/COD Booking"));
+        return true;
+    }
+    focus(combo(QStringLiteral("cboCCare")));
+    return true;
+}
+
+// The number of a concession run's documents: a run of one starts with no party.
+bool ConcessionBookingWindow::documentCountEnter()
+{
+    if (bookingType() != kConcessionType) {
+        info(QStringLiteral("Select Correct Booking Type"));
+        focus(combo(QStringLiteral("cboBookingType")));
+        return true;
+    }
+    QLineEdit *count = e("txtNoOfDocs");
+    if (!filled(count)) {
+        info(QStringLiteral("Enter No. Of Consignment Booking Docs"));
+        return true;
+    }
+    if (count->text().trimmed().toInt() == 1) e("txtPartyCode")->clear();
+    focus(e("txtPartyCode"));
+    return true;
+}
+
+}  // namespace booking

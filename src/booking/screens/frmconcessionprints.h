@@ -1,0 +1,65 @@
+#pragma once
+
+#include "booking/prints/bookingprints.h"
+
+#include <QObject>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace booking {
+
+struct ConcessionResult;
+
+// The concession screen's later prints: the buttons "Print POD", "&Laser Reprint" and
+// "Concession &Print" with their frames over the screen (one machine's POD run of the
+// day, the reprint of a booking of the day, the concession range), over the widget-free
+// POD controls. The frames close by their own buttons and hand the focus to New or Exit.
+class ConcessionPrintControls : public QObject {
+    Q_OBJECT
+public:
+    // Adds the three buttons beside New and builds the hidden frames on the screen.
+    ConcessionPrintControls(QWidget *form, QPushButton *cmdNew, QPushButton *cmdExit);
+
+    QGroupBox *fraPODPrint = nullptr, *fraReprint = nullptr, *fraPrint = nullptr;
+
+    // The print step of a stored booking: the prints the choice gives, in order. A
+    // database failure is told ("Booking n saved; the prints failed: …") and the screen
+    // goes on; the booking stays stored. Returns the outcomes (empty after a failure).
+    static QList<BookingPrintOutcome> printStored(const ConcessionResult &r, const SaveValues &values,
+                                                  const PrintChoice &choice);
+    // The save's values the prints read, from a stored booking and the concession run.
+    static SaveValues saveValuesOf(const ConcessionResult &r, qint64 runFirst, qint64 runLast, const QString &sortingCode);
+
+private:
+    QGroupBox *frame(const QString &name, const QString &title);
+    void showFrame(QGroupBox *f);
+    void closeFrame(QGroupBox *f, QPushButton *next);
+    void podOpen();
+    void podRun();
+    void reprintOpen();
+    bool reprintKey(int key);
+    void reprint();
+    void rangeOpen();
+    bool rangeKey(QLineEdit *box, int key);
+    bool systemKey(int key);
+    void failed(const QString &what) const;
+
+    QWidget *m_form;
+    QPushButton *cmdNew, *cmdExit;
+    QComboBox *cboSystem = nullptr;
+    QLabel *lblPrintStatus = nullptr;
+    QPushButton *cmdPodPrint = nullptr, *cmdPODCancel = nullptr;
+    QLineEdit *txtReprintConNo = nullptr;
+    QPushButton *cmdReprint = nullptr, *cmdReprintCancel = nullptr;
+    QLineEdit *txtPCode = nullptr, *txtSNo = nullptr, *txtENo = nullptr;
+    QPushButton *cmdCPrint = nullptr, *cmdCancel = nullptr;
+    qint64 m_reprintNo = 0;  // the number the last check found
+};
+
+}  // namespace booking

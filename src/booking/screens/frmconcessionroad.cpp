@@ -1,0 +1,243 @@
+#include "booking/screens/frmconcessionbooking.h"
+
+#include "booking/form/codblock.h"
+#include "booking/form/consigneeblock.h"
+#include "booking/save/destinations.h"
+#include "booking/form/pickers.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The concession screen's own steps of the road: the consignee's mobile line at the top of
+// the consignee block with its look-up, the booking type and mode for the branch chosen,
+// the manifest destination and the delivery type.
+namespace booking {
+
+namespace {
+
+bool printableKey(const QKeyEvent *k)
+{
+    return k->text().size() == 1 && k->text().at(0).isPrint();
+}
+
+// The booking modes the booking type offers: P "Paid" (for the login branch, with the
+// right), A "Acct. Party" (with the right), I "I.O.C." (with the right), a "Acct. Party"
+// whatever the rights; whether the pickup staff shows (-1: left as it is). A type not
+// listed leaves the modes as they are.
+struct TypeModes {
+    const char *type, *modes;
+    int pickup;
+};
+constexpr TypeModes kTypeModes[] = {{"Normal", "PAI", 0},       {"Concession", "P", 0},     {"Bulk Party", "P", 0},
+                                    {"Orvane", "PA", 1},        {"Orv Economic", "PA", -1}, {"International", "PA", -1},
+                                    {"COD", "a", -1}};
+
+}  // namespace
+
+// The consignee's mobile line stands at the top of the consignee block, its hint beside it
+// while it has the focus; it takes digits only. Its Enter checks the number and looks the
+// consignee up; an empty line 2 takes the destination's name and leaves the block.
+void ConcessionBookingWindow::buildConsignee()
+{
+    QLineEdit *mobile = m_to->line(4);
+    mobile->setMaxLength(10);
+    lblSMSStatus = new QLabel(QStringLiteral("Enter Mobile No."), this);
+    lblSMSStatus->setObjectName(QStringLiteral("lblSMSStatus"));
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        const int at = grid->indexOf(m_to->line(0));
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        for (int i = 0; i < 5; ++i) grid->removeWidget(m_to->line(i));
+        grid->addWidget(mobile, row, column, 1, columns);
+        for (int i = 0; i < 4; ++i) grid->addWidget(m_to->line(i), row + 1 + i, column, 1, columns);
+        grid->addWidget(lblSMSStatus, row, column + columns);
+    }
+    lblSMSStatus->hide();
+    mobile->installEventFilter(this);
+    onKeyBefore(mobile, [this](QKeyEvent *k) { return onConsigneeMobile(k); });
+    onKeyBefore(m_to->line(1), [this](QKeyEvent *k) {
+        if (!isEnter(k) || filled(m_to->line(1))) return false;
+        m_to->line(1)->setText(e("txtDestination")->text().trimmed());
+        focus(combo(QStringLiteral("cboCCare")));
+        return true;
+    });
+}
+
+bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
+{
+    if (printableKey(k) && !k->text().at(0).isDigit()) return true;
+    if (!isEnter(k)) return false;
+    QLineEdit *box = m_to->line(4);
+    const QString no = box->text().trimmed();
+    const QString type = bookingType();
+    bool numeric = false;
+    no.toDouble(&numeric);
+    const auto refuse = [&](const QString &text, const QString &title, bool clear) {
+        info(text, title);
+        if (clear) box->clear();
+        focus(box);
+        return true;
+    };
+    if (premiumOrCod(type)) {
+        if (no.isEmpty()) return refuse(QStringLiteral("Enter Mobile No."), QStringLiteral("Orvane Booking"), false);
+        if (no.size() < 10) return refuse(QStringLiteral("Enter 10 digit Mobile No."), {}, false);
+        if (!numeric) return refuse(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"), true);
+    } else if (m_smsCity == 1) {
+        if (type == kNormalType && (mode() == charges::kPaid || mode() == charges::kAcctParty)) {
+            if (no.isEmpty()) {
+                const bool again = ui::showMessage(QStringLiteral("Do You Want to Enter Mobile No."), {}, ui::Icon::Question,
+                                                   ui::Buttons::YesNo) == ui::Answer::Yes;
+                focus(again ? static_cast<QWidget *>(box) : m_to->line(0));
+                return true;
+            }
+            if (no.size() != 10) return refuse(QStringLiteral("Enter 10 Digits Mobile No."), {}, true);
+            if (!numeric) return refuse(QStringLiteral("Enter Mobile No. (10 digits)"), {}, true);
+        }
+    } else {
+        if (no.isEmpty()) {
+            focus(m_to->line(0));
+            return true;
+        }
+        if (no.size() != 10) return refuse(QStringLiteral("Enter 10 Digits Mobile No."), {}, true);
+    }
+    toAddressHelp();
+    return true;
+}
+
+// The consignee address book by the mobile number, destination, party and pincode: one
+// address fills lines 1 to 4 (focus line 1); one picked from the list fills lines 1 to 3
+// and the destination's name line 4 (focus line 4); else line 1 is next.
+void ConcessionBookingWindow::toAddressHelp()
+{
+    const auto text = [this](const char *name) { return e(name)->text().trimmed(); };
+    ConsigneeBlock::Help help;
+    try {
+        help = ConsigneeBlock::help(gcnConfig(),
+                                    {text("txtTAddr5"), text("txtDestinationCode"), text("txtPartyCode"), text("txtPostalCode")},
+                                    this);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    using Outcome = ConsigneeBlock::Help::Outcome;
+    if (help.outcome == Outcome::None) {
+        focus(m_to->line(0));
+        return;
+    }
+    const bool picked = help.outcome == Outcome::Picked;
+    if (picked) help.lines[3] = text("txtDestination");
+    for (int i = 0; i < 4; ++i) m_to->line(i)->setText(help.lines[static_cast<size_t>(i)]);
+    focus(m_to->line(picked ? 3 : 0));
+}
+
+// The booking type: the branch checked (outside head-office mode), the COD box for its
+// type, the modes the type offers for the branch chosen; the mode is next.
+bool ConcessionBookingWindow::bookingTypeEnter()
+{
+    const Session &s = session();
+    const QString type = bookingType();
+    if (type.isEmpty()) {
+        info(QStringLiteral("Select Booking Type"));
+        return true;
+    }
+    QComboBox *branch = combo(QStringLiteral("cboBranch"));
+    if (!s.gblnHeadOffice && branch->currentText().left(40).trimmed() != s.gstrBranchName) {
+        info(QStringLiteral("Select Correct Branch Name"));
+        focus(branch);
+        return true;
+    }
+    m_cod->showFor(type);
+    for (const TypeModes &t : kTypeModes) {
+        if (type != QLatin1String(t.type)) continue;
+        QComboBox *choice = combo(QStringLiteral("cboChoice"));
+        choice->clear();
+        for (const char *m = t.modes; *m; ++m) {
+            if (*m == 'P' && s.gblnRightPaid && m_workBranch == s.gstrBranchCode) choice->addItem(charges::kPaid);
+            if ((*m == 'A' && s.gblnRightAccountParty) || *m == 'a') choice->addItem(charges::kAcctParty);
+            if (*m == 'I' && s.gblnRightIoc) choice->addItem(charges::kIoc);
+        }
+        if (choice->count()) choice->setCurrentIndex(0);
+        if (t.pickup >= 0) {
+            label(QStringLiteral("lblPickup"))->setVisible(t.pickup == 1);
+            e("txtPickup")->setVisible(t.pickup == 1);
+        }
+    }
+    focus(combo(QStringLiteral("cboChoice")));
+    return true;
+}
+
+// "Paid" is booked for the login branch only: the mode's Enter for another branch is told
+// and the branch is chosen again.
+bool ConcessionBookingWindow::otherBranchPaid()
+{
+    if (e("txtConsignNo")->text().trimmed().isEmpty()) return false;  // the number is asked first
+    label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+    const Session &s = session();
+    if (mode() != charges::kPaid || s.gstrBranchCode == m_workBranch) return false;
+    info(QStringLiteral("Other Branch Cash Booking is Not Allowed. Select Correct Branch"));
+    focus(combo(QStringLiteral("cboBranch")));
+    return true;
+}
+
+// A cash booking refused for another branch: the booking type's Enter runs again (the
+// modes for that branch), then the branch is chosen again.
+void ConcessionBookingWindow::save()
+{
+    BookingForm::save();
+    const ConcessionResult &r = m_concessionSaved;
+    m_smsCity = r.smsCity;
+    if (r.kind != SaveResult::Kind::Refused || r.msg.focus != u"cboBranch") return;
+    bookingTypeEnter();
+    focus(combo(QStringLiteral("cboBranch")));
+}
+
+// The manifest destination must be a known city code; Save is next.
+bool ConcessionBookingWindow::onManifestDestination(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *box = e("txtMFDest");
+    const QString code = box->text().trimmed();
+    if (code.isEmpty()) {
+        info(QStringLiteral("Enter the Outgoing Manifest Destination Code"));
+        return true;
+    }
+    try {
+        if (!findCityByCode(gcnMain(), code)) {
+            info(QStringLiteral("Enter the Correct Outgoing Manifest Code"));
+            box->clear();
+            return true;
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    return chain(k, cmdSave);
+}
+
+// A paid booking to a pincode without daily delivery needs its delivery type; any other
+// booking has none. Save is next.
+bool ConcessionBookingWindow::deliveryTypeEnter()
+{
+    QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
+    if (mode() == charges::kPaid && mstrNoDailyService == u"YES") {
+        if (delivery->currentText().trimmed().isEmpty()) {
+            info(QStringLiteral("Select Delivery Type"));
+            return true;
+        }
+    } else {
+        delivery->setCurrentIndex(-1);
+    }
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
+    return true;
+}
+
+}  // namespace booking

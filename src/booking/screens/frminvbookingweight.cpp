@@ -1,0 +1,219 @@
+#include "booking/screens/frminvbookingweight.h"
+
+#include "booking/prints/cashnotes.h"
+#include "booking/save/charges.h"
+#include "booking/screens/frminvbooking.h"
+#include "booking/save/lookups.h"
+#include "booking/prints/noteprints.h"
+#include "booking/form/pickers.h"
+#include "booking/save/scalesave.h"
+#include "booking/save/tariffs.h"
+#include "common/check.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace booking {
+
+namespace {
+
+void info(const QString &text, const QString &title = {})
+{
+    ui::showMessage(text, title, ui::Icon::Information);
+}
+
+const QString kSingle = QStringLiteral("Single");
+
+// The type list stands before the weight in the charge strip: the road asks for it first.
+void typeBeforeWeight(QList<FieldDef> &fields)
+{
+    const auto at = [&fields](const char *name) {
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (fields.at(i).name == QLatin1String(name)) return i;
+        return qsizetype(-1);
+    };
+    const qsizetype type = at("cboType");
+    const FieldDef t = fields.takeAt(type);
+    fields.insert(at("txtWeight"), t);
+}
+
+}  // namespace
+
+// ---- The weigh-scale screen ---------------------------------------------------------------
+
+BookingTraits InvBookingWeightWindow::weighScaleTraits()
+{
+    BookingTraits t = InvBookingWindow::counterTraits();
+    t.objectName = QStringLiteral("frmInvBookingWeight");
+    t.blocks.scaleWeight = true;
+    t.weightSource = WeightSource::Scale;
+    t.checks = weighScaleChecks();
+    t.columns = weighScaleColumns(session().gstrCentreCode);
+    typeBeforeWeight(t.fields);
+    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); }),
+                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), printOf<NotePrintData>(creditNoteLayout), kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
+    return t;
+}
+
+InvBookingWeightWindow::InvBookingWeightWindow(QWidget *parent) : BookingForm(weighScaleTraits(), parent)
+{
+    useCounterRoad();
+}
+
+// ---- The city-rate screen -----------------------------------------------------------------
+
+BookingTraits CityInvBookingWeightWindow::cityRateTraits()
+{
+    using K = FieldKind;
+    BookingTraits t = InvBookingWeightWindow::weighScaleTraits();
+    t.objectName = QStringLiteral("frmCityInvBookingWeight");
+    t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid}};
+    t.checks = cityRateChecks();
+    t.columns = cityRateColumns(session().gstrCentreCode);
+    FieldDef bType = fieldDef(QStringLiteral("cboBType"), QStringLiteral("B Type"), 0, K::Combo, 3, 4);
+    bType.keep = bType.helper = true;
+    FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
+    paid.ownEscape = true;  // Esc leaves the focus in the box
+    t.fields << bType << paid;
+    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); }),
+                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), printOf<NotePrintData>([](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); }),
+                 noteForm(NoteVariant::CityRate).printer, noteForm(NoteVariant::CityRate).paperForm,
+                 QStringLiteral("Consignment Note ")}};
+    return t;
+}
+
+// The counter road with the B type after the branch and the paying party's code after
+// the mode (its list beside it); Up from consignor line 1 goes back to the party code.
+CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : BookingForm(cityRateTraits(), parent)
+{
+    lstPaidCode = new QListWidget(this);
+    lstPaidCode->setObjectName(QStringLiteral("lstPaidCode"));
+    lstPaidCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lstPaidCode->resize(420, 140);
+    lstPaidCode->hide();
+    const QString bType = QStringLiteral("cboBType"), paid = QStringLiteral("txtPaidCode");
+    Road road = ui::withAfter(counterRoad(), QStringLiteral("cboBranch"),
+                              RoadStep{bType, [this](QKeyEvent *k) { return onBType(k); }});
+    road = ui::withAfter(std::move(road), QStringLiteral("cboChoice"),
+                         Road{{paid, [this](QKeyEvent *k) { return onPaidCode(k); }},
+                              {lstPaidCode->objectName(), [this](QKeyEvent *k) { return onPaidList(k); }}});
+    roadStep(road, QStringLiteral("cboBranch")).next = bType;
+    roadStep(road, QStringLiteral("cboChoice")).next = paid;
+    roadStep(road, QStringLiteral("txtFAddr1")).back = paid;
+    useCounterRoad(road);
+    combo(QStringLiteral("cboBType"))->addItems({QStringLiteral("Bulk"), kSingle});
+    m_city->cityRateOnly = true;
+    label(QStringLiteral("lblname"))->setText(QStringLiteral("--"));  // until a party is first taken
+    connect(e("txtPaidCode"), &QLineEdit::textEdited, this, &CityInvBookingWeightWindow::refillPaidList);
+}
+
+void CityInvBookingWeightWindow::priceWeight(double weight)
+{
+    if (mode() != QLatin1String("Paid")) {
+        BookingForm::priceWeight(weight);
+        return;
+    }
+    QLineEdit *amount = e("txtAmount");
+    amount->setText(shortNumber(GetCityRateAmount(gcnMain(), e("txtDestinationCode")->text().trimmed(), weight)));
+    mdblMinimumRate = charges::fieldValue(amount->text());
+}
+
+void CityInvBookingWeightWindow::EnableEntryFields(bool enabled)
+{
+    BookingForm::EnableEntryFields(enabled);
+    if (lstPaidCode) lstPaidCode->setEnabled(enabled);
+}
+
+void CityInvBookingWeightWindow::ResetEntry()
+{
+    BookingForm::ResetEntry();
+    if (lstPaidCode) lstPaidCode->clear();
+}
+
+bool CityInvBookingWeightWindow::printsToo(const BookingPrint &p) const
+{
+    return p.printer != kCashPrinter || combo(QStringLiteral("cboBType"))->currentText().trimmed() == kSingle;
+}
+
+bool CityInvBookingWeightWindow::onBType(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    if (combo(QStringLiteral("cboBType"))->currentText().trimmed().isEmpty()) {
+        info(QStringLiteral("Select Bulk or Single Booking Type"));
+        return true;
+    }
+    focus(e("txtDestinationCode"));
+    return true;
+}
+
+// The paid-party box searches the paid parties by name as it is typed; Enter goes on to
+// the consignor lines without a look-up.
+bool CityInvBookingWeightWindow::onPaidCode(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Down) {
+        if (lstPaidCode->isVisible()) focus(lstPaidCode);
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) return true;
+    if (!isEnter(k)) return false;
+    lstPaidCode->hide();
+    focus(m_from->line(0));
+    return true;
+}
+
+void CityInvBookingWeightWindow::refillPaidList()
+{
+    QList<PartyName> rows;
+    try {
+        rows = searchPaidParties(gcnMain(), e("txtPaidCode")->text());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return;
+    }
+    if (rows.isEmpty()) return;  // the list keeps the last parties that matched
+    fillPartyList(lstPaidCode, rows);
+    QLineEdit *box = e("txtPaidCode");
+    lstPaidCode->move(box->mapTo(this, QPoint(0, box->height())));
+    lstPaidCode->show();
+    lstPaidCode->raise();
+}
+
+bool CityInvBookingWeightWindow::onPaidList(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Escape || (k->key() == Qt::Key_Up && lstPaidCode->currentRow() <= 0)) {
+        focus(e("txtPaidCode"));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const QListWidgetItem *item = lstPaidCode->currentItem();
+    const QString code = item ? item->data(Qt::UserRole).toString() : QString();
+    label(QStringLiteral("lblname"))->setText(partyListName(item));
+    e("txtPaidCode")->setText(code);
+    lstPaidCode->hide();
+    try {
+        const auto party = findPaidParty(gcnMain(), code);
+        if (!party) {
+            focus(m_from->line(0));
+            return true;
+        }
+        m_from->line(0)->setText(party->name);
+        for (int i = 0; i < 3; ++i) m_from->line(i + 1)->setText(party->address[i]);
+        focus(m_to->line(0));
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    return true;
+}
+
+}  // namespace booking
