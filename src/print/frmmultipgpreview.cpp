@@ -1,5 +1,6 @@
 #include "print/frmmultipgpreview.h"
 
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "print/cgdiplus.h"
 #include "print/clsmultipgpreview.h"
@@ -127,7 +128,8 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
             txtTo = new QLineEdit(QStringLiteral("1"));
             for (QLineEdit *e : {txtFrom, txtTo}) {
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
-                e->installEventFilter(this);
+                const auto step = [this, e](int by) { e->setText(QString::number(valueOf(e) + by)); };
+                ui::KeyRouter::install(e)->on(Qt::Key_Up, [step] { step(1); })->on(Qt::Key_Down, [step] { step(-1); });
             }
             range->addWidget(txtFrom);
             range->addWidget(new QLabel(tr("To")));
@@ -190,10 +192,16 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
         openFolder(QDir(m_folder).filePath(item->text()));
     });
 
+    // Keys through the router; the mouse (dragging the page) through the filter below.
+    for (QWidget *page : {static_cast<QWidget *>(Picture1), static_cast<QWidget *>(picFullPage)})
+        ui::KeyRouter::install(page)->onKeys([this](QKeyEvent *e) {
+            if (e->key() != Qt::Key_G) return handlePageKey(e->key());
+            cmdGoTo_Click();
+            return true;
+        });
+    ui::KeyRouter::install(this)->on(Qt::Key_G, [this] { cmdGoTo_Click(); });
     Picture1->installEventFilter(this);
-    picFullPage->installEventFilter(this);
     pageArea->viewport()->installEventFilter(this);
-    installEventFilter(this);
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
     openFolder(QDir::currentPath());
@@ -494,19 +502,7 @@ bool frmMultiPgPreview::handlePageKey(int key)
 
 bool frmMultiPgPreview::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (ev->type() == QEvent::KeyPress) {
-        auto *ke = static_cast<QKeyEvent *>(ev);
-        if ((obj == txtFrom || obj == txtTo) && (ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down)) {
-            auto *e = static_cast<QLineEdit *>(obj);
-            e->setText(QString::number(valueOf(e) + (ke->key() == Qt::Key_Up ? 1 : -1)));
-            return true;
-        }
-        if (ke->key() == Qt::Key_G && obj != txtGoto && (obj == this || obj == Picture1 || obj == picFullPage)) {
-            cmdGoTo_Click();
-            return true;
-        }
-        if (obj == Picture1 || obj == picFullPage) return handlePageKey(ke->key());
-    } else if (obj == Picture1 || obj == pageArea->viewport()) {
+    if (obj == Picture1 || obj == pageArea->viewport()) {
         if (ev->type() == QEvent::MouseButtonPress) {
             auto *me = static_cast<QMouseEvent *>(ev);
             hidePanels();

@@ -117,6 +117,13 @@ private slots:
         QCOMPARE(w.txtFrom->text(), QStringLiteral("1"));
         w.txtTo->setText(QStringLiteral("9"));
         QCOMPARE(w.txtTo->text(), QStringLiteral("3"));
+        // Up and Down step a page number within the document.
+        QTest::keyClick(w.txtFrom, Qt::Key_Up);
+        QCOMPARE(w.txtFrom->text(), QStringLiteral("2"));
+        QTest::keyClick(w.txtTo, Qt::Key_Up);
+        QCOMPARE(w.txtTo->text(), QStringLiteral("3"));
+        QTest::keyClick(w.txtFrom, Qt::Key_Down);
+        QCOMPARE(w.txtFrom->text(), QStringLiteral("1"));
         w.txtFrom->setText(QStringLiteral("2"));
         JobCapture cap;
         w.setPrintOption(2);
