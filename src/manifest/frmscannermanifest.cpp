@@ -129,7 +129,7 @@ void ScannerManifestWindow::buildControls()
     cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
     cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
     cmdView = command(QStringLiteral("cmdView"), QStringLiteral("&Print-View"), [this] {
-        if (openPrintView) openPrintView(this);
+        if (openPrintView) openPrintView(this, m_variant.printView);
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
     });
@@ -285,6 +285,23 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
         const QDate inMonth = common::pickerDateForMonth(dtpManifestDate->date(), s.gstrMonthDb);
         if (inMonth != dtpManifestDate->date()) {
             dtpManifestDate->setDate(inMonth);
+            return true;
+        }
+    }
+    if (m_variant.scan.dateIsServerDay) {
+        QDate today;
+        try {
+            today = db::serverNow(m_ctx.main).date();
+        } catch (const db::DbError &ex) {
+            showFailure(ex.message());
+            return true;
+        }
+        if (today != dtpManifestDate->date()) {
+            ui::showMessage(QStringLiteral("Manifest Date is Mismatched. Select Correct Date"), {},
+                            ui::Icon::Information, ui::Buttons::Ok, this);
+            dtpManifestDate->setDate(today);
+            dtpManifestDate->setEnabled(true);
+            dtpManifestDate->setFocus();
             return true;
         }
     }

@@ -29,8 +29,8 @@ public:
     ScannerManifestWindow(const ManifestScreenVariant &variant, const screenargs::Manifest &args,
                           QWidget *parent = nullptr);
 
-    // Opens the manifest print-and-view screen (bound by the shell).
-    static inline std::function<void(QWidget *parent)> openPrintView;
+    // Opens a manifest print-and-view screen by its name (bound by the shell).
+    static inline std::function<void(QWidget *parent, const QString &screen)> openPrintView;
 
     void cmdNew_Click();
     void cmdEdit_Click();
@@ -88,7 +88,8 @@ private:
     // number and the focus went back to the number.
     bool applyStored(const ScanOutcome &o);
     void completePacket();
-    PrintOutcome printNumbered(qint64 manifestNo, int packetNo);
+    // The packet's print: on ZVN2/ZVN3 by its count, else the 40-entry print.
+    PrintOutcome printNumbered(qint64 manifestNo, int packetNo, bool formByCount);
     void enterGrid();
     void editGridRow();
     void deleteGridRow();
@@ -121,5 +122,8 @@ QWidget *frmScannerManifest35(QWidget *parent, const screenargs::Manifest &args)
 QWidget *frmScannerManifestBulk(QWidget *parent, const screenargs::Manifest &args);
 // The scanner manifest of pre-printed manifest labels.
 QWidget *frmManifest_BarCodeNo(QWidget *parent, const screenargs::Manifest &args);
+// The head office's label screens: bulk print, and more than 35 documents a manifest.
+QWidget *frmManifest_BarCodeBulk(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmScannerManifest35Docs(QWidget *parent, const screenargs::Manifest &args);
 
 }  // namespace manifest

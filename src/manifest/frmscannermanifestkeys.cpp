@@ -74,6 +74,7 @@ void ScannerManifestWindow::scanEntered()
         return;
     case ScanResult::HeaderMissing:
         box();
+        txtDestination->setEnabled(true);
         txtDestination->setFocus();
         return;
     case ScanResult::Failed:  // the entry stays for another try
@@ -163,14 +164,14 @@ void ScannerManifestWindow::completePacket()
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;
     }
-    if (ask) printNumbered(n, m_packetNo);
+    if (ask) printNumbered(n, m_packetNo, true);
 }
 
-PrintOutcome ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo)
+PrintOutcome ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo, bool formByCount)
 {
     const ManifestHeader h = header();
     ManifestLayout layout = printManifestLayout();
-    if (m_variant.close.onDemandFormByCount) {
+    if (formByCount) {
         try {
             layout = chooseManifestPrint(CountManifestEntries(m_ctx.main, h.manifestDate, manifestNo));
         } catch (const db::DbError &e) {
@@ -206,7 +207,7 @@ bool ScannerManifestWindow::PrintManifestOnDemand()
         return false;
     }
     if (ui::askYesNo(m_variant.close.onDemandQuestion, {}, true, this)) {
-        const PrintOutcome printed = printNumbered(n, m_packetNo);
+        const PrintOutcome printed = printNumbered(n, m_packetNo, m_variant.close.onDemandFormByCount);
         if (printed == PrintOutcome::PrinterFailed || printed == PrintOutcome::Failed) {
             // Numbered but not printed: the counters keep the packet, so F4 prints it
             // again (its number stays) once the printer answers.
@@ -324,6 +325,16 @@ QWidget *frmScannerManifest35(QWidget *parent, const screenargs::Manifest &args)
 QWidget *frmScannerManifestBulk(QWidget *parent, const screenargs::Manifest &args)
 {
     return new ScannerManifestWindow(scannerManifestBulkVariant(), args, parent);
+}
+
+QWidget *frmManifest_BarCodeBulk(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(manifestBarCodeBulkVariant(), args, parent);
+}
+
+QWidget *frmScannerManifest35Docs(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(scannerManifest35DocsVariant(), args, parent);
 }
 
 }  // namespace manifest

@@ -149,7 +149,7 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     out.result = ScanResult::Stored;
     out.packetNo = added.packetNo;
     out.docCount = added.sNo;
-    out.completed = added.sNo == h.packetDocs;
+    out.completed = v.close.completion != Completion::None && added.sNo == h.packetDocs;
     out.listing = listNewestPacket(ctx, h, v.close.refillEveryScan ? kAnyOpen : kDocsLess1);
     return out;
 }
@@ -243,8 +243,43 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
         .objectName = QStringLiteral("frmManifest_BarCodeNo"),
         .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
         .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
-        .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false},
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false, .dateIsServerDay = true},
         .close = {.resumeLimit = kDocsLess1, .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .look = {},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manifestBarCodeBulkVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeBulk"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No. - BULK Print."),
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .labelRefusesRegion = true,
+                 .otherDateAsksNew = true},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false},
+        .look = {},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35DocsVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35Docs"),
+        .scan = {.number = NumberSource::Label,
+                 .destinationRefusesRegion = false,
+                 .labelRefusesRegion = true,
+                 .otherDateAsksNew = true},
+        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .refillEveryScan = true},
         .look = {},
     };
     return v;

@@ -46,7 +46,8 @@ int scanBoxKey(int key);
 enum class Completion {
     AskAndPrint,       // "Packet Completed. Do you want to Print ..." then number and print
     CloseUnprinted,    // numbered and closed at once, printed on demand
-    NumberWithMessage  // "Packet Completed." then numbered, printed later
+    NumberWithMessage, // "Packet Completed." then numbered, printed later
+    None               // a packet never completes by its count: the operator closes it (F4)
 };
 enum class MessagePlace { None, MessageLine, MessageBox };
 
@@ -75,6 +76,9 @@ struct ScanRules {
     bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
     MessagePlace cancelledPlace = MessagePlace::MessageLine;
     bool invalidResetsWeight = false;  // a refused number puts the start weight back
+    bool dateIsServerDay = false;      // the date step refuses any day but the server's (else the open month's days pass)
+    bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
+    bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
 };
 
 // How a packet is resumed, completed and printed on demand.
@@ -104,6 +108,7 @@ struct ManifestScreenVariant {
     QString objectName = QStringLiteral("frmScannerManifest");  // the screen's name in the menus
     QString title = QStringLiteral("Scanner Manifest");  // title label; also the deleted-entry log's entry type
     QString caption = QStringLiteral("Scanner Manifest");  // the window's caption
+    QString printView = QStringLiteral("frmManifestView");  // the screen Print-View opens
     ScanRules scan;
     CompletionRules close;
     GridLook look;
@@ -123,6 +128,8 @@ const ManifestScreenVariant &scannerManifestVariant();      // frmScannerManifes
 const ManifestScreenVariant &scannerManifest35Variant();    // frmScannerManifest35
 const ManifestScreenVariant &scannerManifestBulkVariant();  // frmScannerManifestBulk
 const ManifestScreenVariant &manifestBarCodeNoVariant();    // frmManifest_BarCodeNo
+const ManifestScreenVariant &manifestBarCodeBulkVariant();  // frmManifest_BarCodeBulk
+const ManifestScreenVariant &scannerManifest35DocsVariant();  // frmScannerManifest35Docs
 
 // ---- Rules --------------------------------------------------------------
 
