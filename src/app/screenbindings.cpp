@@ -114,7 +114,10 @@ void bindScreens()
                                      std::pair{"frmScannerManifestBulk", &manifest::frmScannerManifestBulk},
                                      std::pair{"frmManifest_BarCodeNo", &manifest::frmManifest_BarCodeNo},
                                      std::pair{"frmManifest_BarCodeBulk", &manifest::frmManifest_BarCodeBulk},
-                                     std::pair{"frmScannerManifest35Docs", &manifest::frmScannerManifest35Docs}})
+                                     std::pair{"frmScannerManifest35Docs", &manifest::frmScannerManifest35Docs},
+                                     std::pair{"frmHotcMFScan", &manifest::frmHotcMFScan},
+                                     std::pair{"frmScaleHotcMFScan", &manifest::frmScaleHotcMFScan},
+                                     std::pair{"frmScaleHotcMFScan2", &manifest::frmScaleHotcMFScan2}})
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());

@@ -102,12 +102,16 @@ void ScannerManifestWindow::scanEntered()
         lblMessage->setText(o.message);
         txtConsignNo->clear();
         txtRemarks->clear();
-        txtWeight->setText(m_variant.startWeight());
+        if (m_variant.scan.weight == WeightSource::Typed) txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Duplicate:
         txtConsignNo->clear();
         txtWeight->setText(m_variant.startWeight());
         break;
+    case ScanResult::ZeroWeight:
+        box();
+        txtWeight->setFocus();
+        return;
     case ScanResult::NumberTaken:
     case ScanResult::EditMissed:
         box();
@@ -142,8 +146,14 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
     }
     txtConsignNo->clear();
     txtRemarks->clear();
-    txtDestination->setEnabled(false);
     txtWeight->setText(m_variant.startWeight());
+    if (m_variant.hotcOrder() && o.result == ScanResult::Stored) {  // the next consignment: its weight first
+        txtDestination->clear();
+        txtWeight->setFocus();
+        txtWeight->selectAll();
+        return false;
+    }
+    txtDestination->setEnabled(false);
     return true;
 }
 
@@ -164,7 +174,7 @@ void ScannerManifestWindow::completePacket()
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;
     }
-    if (ask) printNumbered(n, m_packetNo, true);
+    if (ask) printNumbered(n, m_packetNo, m_variant.close.completionFormByCount);
 }
 
 PrintOutcome ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo, bool formByCount)
@@ -271,6 +281,8 @@ void ScannerManifestWindow::editGridRow()
     m_edit = EditTarget{r->consignNo, r->slNo, m_packetNo};
     txtRemarks->setText(r->remarks.trimmed());
     txtConsignNo->setText(r->originCode.trimmed() + QString::number(r->consignNo));
+    if (m_variant.hotcOrder() && m_variant.look.gridWidths.size() > 5)  // the weight column's value
+        txtWeight->setText(QString::number(r->weight, 'f', 3));
     leaveGrid();
 }
 
@@ -335,6 +347,21 @@ QWidget *frmManifest_BarCodeBulk(QWidget *parent, const screenargs::Manifest &ar
 QWidget *frmScannerManifest35Docs(QWidget *parent, const screenargs::Manifest &args)
 {
     return new ScannerManifestWindow(scannerManifest35DocsVariant(), args, parent);
+}
+
+QWidget *frmHotcMFScan(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(hotcScanVariant(), args, parent);
+}
+
+QWidget *frmScaleHotcMFScan(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(hotcScaleVariant(), args, parent);
+}
+
+QWidget *frmScaleHotcMFScan2(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(hotcScale2Variant(), args, parent);
 }
 
 }  // namespace manifest

@@ -65,6 +65,19 @@ enum class WeightSource {
     Scale   // the counter's scale (devices::ScaleWeight): the box takes no keys, it shows readings
 };
 
+// The order of the header's fields.
+enum class HeaderOrder {
+    DestinationFirst,  // date, [label], destination, Manifest By, then per scan weight, remarks, number
+    HotcWeightFirst    // date, Manifest By; then per scan weight, destination, remarks ("HOTC"), number
+};
+
+// How a scale screen reads its scale.
+enum class ScaleReading {
+    Asked,   // DC1, 0.4 s, the six characters after the first CR; the branch's port and settings
+    Unasked  // the scale sends on its own: the first six characters since the last reading are
+             // hundredths of a kilogram; port 1 at 1200,n,8,1 (its device by [COMPORTS])
+};
+
 // How a scan is read, weighed and checked.
 struct ScanRules {
     db::proc::PacketRule rule = db::proc::PacketRule::CloseAtDocs;
@@ -79,6 +92,11 @@ struct ScanRules {
     bool dateIsServerDay = false;      // the date step refuses any day but the server's (else the open month's days pass)
     bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
     bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
+    HeaderOrder order = HeaderOrder::DestinationFirst;
+    bool weightRow = false;            // the weight row (TBL_MANIFEST_WEIGHT_DET) goes in with the row
+    bool zeroWeightRefused = false;    // a chosen weight of 0 is refused: "Enter Weight"
+    bool headerNeedsWeight = false;    // the header check also wants a weight (the scale's) other than 0
+    ScaleReading scaleReading = ScaleReading::Asked;  // WeightSource::Scale only
 };
 
 // How a packet is resumed, completed and printed on demand.
@@ -91,6 +109,7 @@ struct CompletionRules {
     int f1Bound = 0;                   // F1 needs fewer documents than this (0: MF_Docs)
     QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
     bool onDemandFormByCount = true;   // ZVN2/ZVN3 by count; else the 40-row print always
+    bool completionFormByCount = true; // the completion's print: ZVN2/ZVN3 by count; else the 40-row print
 };
 
 // How the screen's grids and counters look.
@@ -113,6 +132,7 @@ struct ManifestScreenVariant {
     CompletionRules close;
     GridLook look;
     QString deletedLogEntryType() const { return title; }
+    bool hotcOrder() const { return scan.order == HeaderOrder::HotcWeightFirst; }
     // The header takes a scanned label's number (txtMFNo) before the destination.
     bool labelNumber() const { return scan.number == NumberSource::Label; }
     // The weight box's value when scanning starts and after each scan.
@@ -130,6 +150,9 @@ const ManifestScreenVariant &scannerManifestBulkVariant();  // frmScannerManifes
 const ManifestScreenVariant &manifestBarCodeNoVariant();    // frmManifest_BarCodeNo
 const ManifestScreenVariant &manifestBarCodeBulkVariant();  // frmManifest_BarCodeBulk
 const ManifestScreenVariant &scannerManifest35DocsVariant();  // frmScannerManifest35Docs
+const ManifestScreenVariant &hotcScanVariant();             // frmHotcMFScan
+const ManifestScreenVariant &hotcScaleVariant();            // frmScaleHotcMFScan (the scale sends unasked)
+const ManifestScreenVariant &hotcScale2Variant();           // frmScaleHotcMFScan2 (the scale is asked)
 
 // ---- Rules --------------------------------------------------------------
 
@@ -141,6 +164,8 @@ QString scanRemarks(const QString &originCode, const QString &destination, const
 // Booked on the manifest date: the larger of booked and HOTC weight (the booked
 // one when equal); not booked: the larger of the weight box and HOTC weight.
 double scanWeight(std::optional<double> bookedWeight, double hotcWeight, double boxWeight);
+// How scanWeight took it: "Manual" when the typed weight stands, else "Automatic".
+QString scanWeightType(std::optional<double> bookedWeight, double hotcWeight, double boxWeight);
 // The weight box's value: its leading number, 0 when it does not begin with one.
 double leadingNumber(const QString &text);
 
@@ -227,6 +252,7 @@ enum class ScanResult {
     Stored,          // a row was added
     Edited,          // the edited row was written
     EditMissed,      // the edit found its row no more (deleted, or another header): nothing changed
+    ZeroWeight,      // the chosen weight is 0 (zeroWeightRefused): "Enter Weight", nothing stored
     Failed           // a database failure: nothing stored, the entry kept
 };
 
@@ -239,6 +265,7 @@ struct ScanOutcome {
     ConsignCode code;
     QString remarks;
     double weight = 0;
+    QString weightType;               // Stored: "Manual" or "Automatic"
     int packetNo = 0;                 // Stored: the packet and the documents now in it
     int docCount = 0;
     bool completed = false;           // Stored: the packet reached the destination's count

@@ -153,9 +153,8 @@ private slots:
         QTest::addColumn<bool>("completes");
         const QString barcodeTitle = QStringLiteral("Scanner Manifest - Barcode MF No.");
         for (const char *engine : {"sqlite", "postgres"}) {
-            const auto row = [&](const char *screen) {
-                return std::move(QTest::addRow("%s/%s", engine, screen) << QString::fromLatin1(engine)
-                                                                        << QString::fromLatin1(screen));
+            const auto row = [&](const char *screen) -> QTestData & {
+                return QTest::addRow("%s/%s", engine, screen) << QString::fromLatin1(engine) << QString::fromLatin1(screen);
             };
             row("frmManifest_BarCodeNo") << QStringLiteral("Scanner Manifest - Barcode Manifest No.") << barcodeTitle
                                          << QStringLiteral("frmManifestPrintBarcode") << false << true;
