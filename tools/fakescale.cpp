@@ -1,16 +1,20 @@
 // A weighing scale on a pseudo-terminal, for the demo: every DC1 it receives is answered
 // with a carriage return and the weight, right-aligned in seven characters ("\r  1.250").
+// With --unasked it asks for nothing and sends the weight in hundredths of a kilogram,
+// six digits ("001250"), twice a second; what nobody reads is dropped.
 //
-//     tamsell-fakescale LINK WEIGHT
+//     tamsell-fakescale LINK WEIGHT [--unasked]
 //
 // LINK is made a symbolic link to the terminal the counter opens (the demo's port alias
 // names it); it is removed when the scale stops (SIGINT, SIGTERM or SIGHUP).
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +34,9 @@ void stop(int)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s LINK WEIGHT\n", argv[0]);
+    const bool unasked = argc == 4 && std::strcmp(argv[3], "--unasked") == 0;
+    if (argc != 3 && !unasked) {
+        std::fprintf(stderr, "usage: %s LINK WEIGHT [--unasked]\n", argv[0]);
         return 2;
     }
     const std::string link = argv[1];
@@ -73,19 +78,29 @@ int main(int argc, char **argv)
     sigdelset(&waiting, SIGTERM);
     sigdelset(&waiting, SIGHUP);
     char reply[16];
-    std::snprintf(reply, sizeof reply, "\r%7.3f", weight);
-    std::fprintf(stderr, "fake scale on %s (%s), weight %.3f kg\n", link.c_str(), name, weight);
+    if (unasked)
+        std::snprintf(reply, sizeof reply, "%06ld", std::lround(weight * 100));
+    else
+        std::snprintf(reply, sizeof reply, "\r%7.3f", weight);
+    if (unasked) ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    std::fprintf(stderr, "fake scale on %s (%s), weight %.3f kg%s\n", link.c_str(), name, weight,
+                 unasked ? ", sent unasked" : "");
+    const timespec tick{0, 500'000'000};
     while (!g_stop) {
         pollfd pfd{master, POLLIN, 0};
-        const int ready = ::ppoll(&pfd, 1, nullptr, &waiting);
+        const int ready = ::ppoll(&pfd, 1, unasked ? &tick : nullptr, &waiting);
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) break;
+        if (ready == 0) {  // the unasked scale's turn; a full buffer drops it
+            if (::write(master, reply, std::strlen(reply)) < 0 && errno != EAGAIN && errno != EIO) g_stop = 1;
+            continue;
+        }
         char buf[64];
         const ssize_t n = ::read(master, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) break;
         for (ssize_t i = 0; i < n; ++i)
-            if (buf[i] == 17 && ::write(master, reply, std::strlen(reply)) < 0) g_stop = 1;
+            if (!unasked && buf[i] == 17 && ::write(master, reply, std::strlen(reply)) < 0) g_stop = 1;
     }
     ::unlink(link.c_str());
     return 0;

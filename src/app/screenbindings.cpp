@@ -112,15 +112,20 @@ void bindScreens()
     for (const auto &[name, make] : {std::pair{"frmScannerManifest", &manifest::frmScannerManifest},
                                      std::pair{"frmScannerManifest35", &manifest::frmScannerManifest35},
                                      std::pair{"frmScannerManifestBulk", &manifest::frmScannerManifestBulk},
-                                     std::pair{"frmManifest_BarCodeNo", &manifest::frmManifest_BarCodeNo}})
+                                     std::pair{"frmManifest_BarCodeNo", &manifest::frmManifest_BarCodeNo},
+                                     std::pair{"frmManifest_BarCodeBulk", &manifest::frmManifest_BarCodeBulk},
+                                     std::pair{"frmScannerManifest35Docs", &manifest::frmScannerManifest35Docs},
+                                     std::pair{"frmHotcMFScan", &manifest::frmHotcMFScan},
+                                     std::pair{"frmScaleHotcMFScan", &manifest::frmScaleHotcMFScan},
+                                     std::pair{"frmScaleHotcMFScan2", &manifest::frmScaleHotcMFScan2}})
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
     reg.bindScreen(QStringLiteral("frmConversion"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new frmConversion(gcnMain(), manifest::uploadFolder(), parent);
                    }));
-    manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent) {
-        app::ScreenRegistry::instance().open({}, QStringLiteral("frmManifestView"), true, {}, {}, parent);
+    manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent, const QString &screen) {
+        app::ScreenRegistry::instance().open({}, screen, true, {}, {}, parent);
     };
     reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
     reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());

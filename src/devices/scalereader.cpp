@@ -29,6 +29,12 @@ QString cutScaleReply(const QByteArray &reply, ScaleRule rule)
     // The scale speaks ASCII; Latin-1 keeps one character per byte, so the
     // positions below are positions in the reply.
     const QString input = QString::fromLatin1(reply);
+    if (rule == ScaleRule::SixHundredths) {
+        if (input.isEmpty()) return QStringLiteral("0");
+        static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+        const auto m = number.match(input.left(6));
+        return QString::number(m.hasMatch() ? m.captured(1).toDouble() / 100 : 0.0, 'f', 3);
+    }
     if (input.size() < kShortestReply) return {};
     switch (rule) {
     case ScaleRule::FirstSeven:
@@ -41,6 +47,7 @@ QString cutScaleReply(const QByteArray &reply, ScaleRule rule)
         const qsizetype p = input.indexOf(u'\r') + 1;  // 1-based, 0 when none
         return input.mid(p, p + 6);
     }
+    case ScaleRule::SixHundredths:
     case ScaleRule::None:
         break;
     }
@@ -160,6 +167,10 @@ bool ScaleReader::request()
     if (busy()) return false;
     if (!open()) return false;
     m_failed = false;
+    if (m_rule == ScaleRule::SixHundredths) {  // nothing is asked: what came since the last reading
+        m_wait->start(0);
+        return true;
+    }
     // What the scale sent before this request, and anything still unsent, is
     // not part of this reading.
     m_port->clear(QSerialPort::AllDirections);

@@ -27,13 +27,15 @@ enum class ScaleRule {
     FirstSeven,           // SCALE_TYPE 1: the first 7 characters
     FromPlus,             // SCALE_TYPE 2: 7 characters from the first "+" (empty without one)
     AfterCarriageReturn,  // p = position of the first CR (0 if none): p + 6 characters after it
+    SixHundredths,        // the scale sends unasked: nothing is requested nor cleared; the first 6
+                          // characters received are hundredths of a kilogram ("0.000"); "0" when none
 };
 
 // The rule the branch settings key SCALE_TYPE names: 1 or 2 by its numeric
 // value, any other value (or no number) gives None.
 ScaleRule scaleRuleForType(const QString &scaleType);
 
-// The reading a reply gives under a rule.
+// The reading a reply gives under a rule (SixHundredths: any length counts).
 QString cutScaleReply(const QByteArray &reply, ScaleRule rule);
 
 // The weight in kilograms of a reading: its leading number after blanks and a

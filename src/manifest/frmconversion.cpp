@@ -1,6 +1,7 @@
 #include "manifest/frmconversion.h"
 
 #include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "manifest/uploadfile.h"
@@ -73,7 +74,12 @@ frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidg
     prgbarConvert->setVisible(false);
     prgbarConvert->setRange(0, 100);
     prgbarConvert->setValue(0);
-    dtpCurrentDate->installEventFilter(this);
+    ui::KeyRouter::install(dtpCurrentDate)
+        ->onFocus([this] {
+            dtpCurrentDate->setDate(common::pickerDateForMonth(dtpCurrentDate->date(), session().gstrMonthDb));
+        })
+        ->on(Qt::Key_Return, [this] { dateEnter(); })
+        ->on(Qt::Key_Escape, [this] { cmdExit->setFocus(); });
     connect(cmdConvert, &QPushButton::clicked, this, &frmConversion::cmdConvert_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     m_timer = new QTimer(this);
@@ -82,26 +88,6 @@ frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidg
     connect(m_timer, &QTimer::timeout, this, &frmConversion::Timer1_Timer);
     m_timer->start();
     Timer1_Timer();
-}
-
-bool frmConversion::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == dtpCurrentDate) {
-        if (event->type() == QEvent::FocusIn)
-            dtpCurrentDate->setDate(common::pickerDateForMonth(dtpCurrentDate->date(), session().gstrMonthDb));
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                dateEnter();
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                cmdExit->setFocus();
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmConversion::dateEnter()

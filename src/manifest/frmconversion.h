@@ -26,9 +26,6 @@ public:
     QLabel *lblCount = nullptr;
     QLabel *lblDateTime = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void cmdConvert_Click();
     void Timer1_Timer();

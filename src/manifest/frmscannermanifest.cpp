@@ -3,6 +3,8 @@
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "devices/scaleweight.h"
+#include "print/printjob.h"
 #include "manifest/manifestprints.h"
 #include "manifest/manifestreview.h"
 #include "session/session.h"
@@ -18,6 +20,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace manifest {
@@ -53,7 +56,7 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
                                              QWidget *parent)
     : TableEditor(variant.objectName, variant.caption, parent), m_variant(variant), m_args(args)
 {
-    m_args.mode = screenargs::ManifestMode::Computer;
+    m_args.mode = variant.hotcOrder() ? screenargs::ManifestMode::Hotc : screenargs::ManifestMode::Computer;
     m_ctx = ScanContext::fromSession(m_args);
     buildControls();
     // Start: fields off, the server's date, review hidden, grid laid out and off.
@@ -84,11 +87,14 @@ void ScannerManifestWindow::buildControls()
                                [this](QKeyEvent *e) { return onDestinationKey(e); });
     txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
                               [this](QKeyEvent *e) { return onManifestByKey(e); });
-    txtWeight = textField(QStringLiteral("txtWeight"), 20, {}, [this](QKeyEvent *e) { return onWeightKey(e); });
+    const bool scale = m_variant.scan.weight == WeightSource::Scale;  // the scale's box takes no typing
+    txtWeight = textField(QStringLiteral("txtWeight"), 20, scale ? masters::CharRule([](int) { return 0; }) : masters::CharRule{},
+                          [this](QKeyEvent *e) { return onWeightKey(e); });
     txtRemarks = textField(QStringLiteral("txtRemarks"), 20, upperKey, [this](QKeyEvent *e) { return onRemarksKey(e); });
     txtConsignNo = textField(QStringLiteral("txtConsignNo"), 20, scanBoxKey,
                              [this](QKeyEvent *e) { return onConsignKey(e); });
-    connect(txtWeight, &QLineEdit::editingFinished, this, [this] { common::FormatDecimalText(txtWeight, 3); });
+    if (!scale)
+        connect(txtWeight, &QLineEdit::editingFinished, this, [this] { common::FormatDecimalText(txtWeight, 3); });
     lblPacket = new QLabel(this);
     lblPacket->setObjectName(QStringLiteral("lblPacket"));
     lblDocument = new QLabel(this);
@@ -129,7 +135,7 @@ void ScannerManifestWindow::buildControls()
     cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
     cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
     cmdView = command(QStringLiteral("cmdView"), QStringLiteral("&Print-View"), [this] {
-        if (openPrintView) openPrintView(this);
+        if (openPrintView) openPrintView(this, m_variant.printView);
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
     });
@@ -190,6 +196,42 @@ void ScannerManifestWindow::buildControls()
     }
     msgScannerManifest->setMinimumWidth(legendWidth);
     resize(11400 / 15, 8865 / 15);
+    if (scale) setUpScale();
+}
+
+void ScannerManifestWindow::setUpScale()
+{
+    m_scale = new devices::ScaleWeight(txtWeight, {}, this);
+    devices::ScaleWeight::SetUp set = devices::ScaleWeight::SetUp::Open;
+    if (m_variant.scan.scaleReading == ScaleReading::Unasked) {
+        m_scale->setReadingRule(0, devices::ScaleRule::SixHundredths);
+        set = m_scale->setUp(QStringLiteral("1200,n,8,1"), 1,
+                             print::readIniSection(session().gstrConfigIni, devices::kScalePortAliasSection),
+                             devices::systemSerialPorts());
+    } else {
+        m_scale->setReadingRule(400, devices::ScaleRule::AfterCarriageReturn);
+        set = m_scale->setUpFromSession();
+    }
+    if (set != devices::ScaleWeight::SetUp::Open)  // the screen opens all the same; the weight stays 0
+        ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning,
+                        ui::Buttons::Ok, this);
+    auto *poll = new QTimer(this);
+    poll->setInterval(1000);
+    connect(poll, &QTimer::timeout, m_scale, &devices::ScaleWeight::tick);
+    poll->start();
+}
+
+bool ScannerManifestWindow::event(QEvent *event)
+{
+    if (m_scale && event->type() == QEvent::WindowActivate) m_scale->activate();
+    else if (m_scale && event->type() == QEvent::WindowDeactivate) m_scale->deactivate();
+    return TableEditor::event(event);
+}
+
+void ScannerManifestWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_scale) m_scale->close();
+    TableEditor::closeEvent(event);
 }
 
 void ScannerManifestWindow::showEvent(QShowEvent *event)
@@ -232,7 +274,13 @@ void ScannerManifestWindow::NewManifestEntry()
     m_edit.reset();
     m_manifestNo = 0;
     dtpManifestDate->setEnabled(false);
-    firstHeaderField()->setFocus();
+    (m_variant.hotcOrder() ? txtDestination : firstHeaderField())->setFocus();
+}
+
+QLineEdit *ScannerManifestWindow::firstHeaderField() const
+{
+    if (txtMFNo) return txtMFNo;
+    return m_variant.hotcOrder() ? txtManifestBy : txtDestination;
 }
 
 void ScannerManifestWindow::CancelManifestEntry()
@@ -288,7 +336,25 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
             return true;
         }
     }
+    if (m_variant.scan.dateIsServerDay) {
+        QDate today;
+        try {
+            today = db::serverNow(m_ctx.main).date();
+        } catch (const db::DbError &ex) {
+            showFailure(ex.message());
+            return true;
+        }
+        if (today != dtpManifestDate->date()) {
+            ui::showMessage(QStringLiteral("Manifest Date is Mismatched. Select Correct Date"), {},
+                            ui::Icon::Information, ui::Buttons::Ok, this);
+            dtpManifestDate->setDate(today);
+            dtpManifestDate->setEnabled(true);
+            dtpManifestDate->setFocus();
+            return true;
+        }
+    }
     dtpManifestDate->setEnabled(false);
+    if (m_variant.hotcOrder()) txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
     firstHeaderField()->setFocus();
     return true;
 }
@@ -299,8 +365,8 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         CancelManifestEntry();
         return true;
     }
-    if (e->key() == Qt::Key_Up && txtMFNo) {
-        txtMFNo->setFocus();
+    if (e->key() == Qt::Key_Up && (txtMFNo || m_variant.hotcOrder())) {
+        (txtMFNo ? txtMFNo : txtWeight)->setFocus();
         return true;
     }
     if (!isEnter(e)) return false;
@@ -329,9 +395,29 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         txtDestination->setFocus();
         return true;
     }
-    txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
     m_packetDocs = *docs;
+    if (m_variant.hotcOrder()) {  // the destination of this consignment: its open packet, remarks "HOTC"
+        if (!loadOpenPacket()) return true;
+        txtRemarks->setText(QStringLiteral("HOTC"));
+        txtRemarks->setFocus();
+        txtRemarks->selectAll();
+        return true;
+    }
+    txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
     txtManifestBy->setFocus();
+    return true;
+}
+
+bool ScannerManifestWindow::loadOpenPacket()
+{
+    try {
+        const PacketListing listing = listNewestPacket(m_ctx, header(), m_variant.close.resumeLimit);
+        showListing(listing);
+        setCounters(listing.packetNo, listing.docCount);
+    } catch (const db::DbError &ex) {
+        showFailure(ex.message());
+        return false;
+    }
     return true;
 }
 
@@ -342,7 +428,7 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
         return true;
     }
     if (e->key() == Qt::Key_Up) {
-        txtDestination->setFocus();
+        if (!m_variant.hotcOrder()) txtDestination->setFocus();
         return true;
     }
     if (!isEnter(e)) return false;
@@ -356,14 +442,7 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
         return true;
     }
     m_manifestBy = name;
-    try {
-        const PacketListing listing = listNewestPacket(m_ctx, header(), m_variant.close.resumeLimit);
-        showListing(listing);
-        setCounters(listing.packetNo, listing.docCount);
-    } catch (const db::DbError &ex) {
-        showFailure(ex.message());
-        return true;
-    }
+    if (!m_variant.hotcOrder() && !loadOpenPacket()) return true;
     txtWeight->setText(m_variant.startWeight());
     txtWeight->setFocus();
     txtWeight->selectAll();
@@ -373,8 +452,11 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
 bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-    else if (e->key() == Qt::Key_Up) txtManifestBy->setFocus();
-    else if (isEnter(e)) txtRemarks->setFocus();
+    else if (e->key() == Qt::Key_Up) {
+        if (!m_scale) txtManifestBy->setFocus();
+    } else if (m_scale && isEnter(e) && leadingNumber(txtWeight->text()) == 0)
+        m_scale->reader()->request();  // no weight yet: read again
+    else if (isEnter(e)) (m_variant.hotcOrder() ? txtDestination : txtRemarks)->setFocus();
     else return false;
     return true;
 }
@@ -382,7 +464,7 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
 bool ScannerManifestWindow::onRemarksKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-    else if (e->key() == Qt::Key_Up) txtWeight->setFocus();
+    else if (e->key() == Qt::Key_Up) (m_variant.hotcOrder() ? txtDestination : txtWeight)->setFocus();
     else if (!isEnter(e)) return false;
     else if (txtRemarks->text().trimmed().left(3) == m_ctx.regionCode) {
         ui::showMessage(QStringLiteral("Don't Scan Here. Please Enter Remarks."), kScannerTitle,

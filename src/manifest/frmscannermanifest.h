@@ -14,6 +14,10 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace devices {
+class ScaleWeight;
+}
+
 namespace manifest {
 
 class ManifestReviewPanel;
@@ -29,8 +33,8 @@ public:
     ScannerManifestWindow(const ManifestScreenVariant &variant, const screenargs::Manifest &args,
                           QWidget *parent = nullptr);
 
-    // Opens the manifest print-and-view screen (bound by the shell).
-    static inline std::function<void(QWidget *parent)> openPrintView;
+    // Opens a manifest print-and-view screen by its name (bound by the shell).
+    static inline std::function<void(QWidget *parent, const QString &screen)> openPrintView;
 
     void cmdNew_Click();
     void cmdEdit_Click();
@@ -66,17 +70,23 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
+    // A scale screen's weight box: the scale's reader on it, its port opened, the 1 s poll.
+    void setUpScale();
     // The legends of the grid's keys, or of the scan box's.
     void showLegends(bool grid);
     bool onDateKey(QKeyEvent *e);
     bool onManifestNoKey(QKeyEvent *e);
     void acceptLabel();
-    // After the date: the label's number, or the destination.
-    QLineEdit *firstHeaderField() const { return txtMFNo ? txtMFNo : txtDestination; }
+    // After the date: the label's number, or the destination (HOTC: Manifest By).
+    QLineEdit *firstHeaderField() const;
+    // The destination's open packet into the grid and the counters; false on a failure (shown).
+    bool loadOpenPacket();
     bool onDestinationKey(QKeyEvent *e);
     bool onManifestByKey(QKeyEvent *e);
     bool onWeightKey(QKeyEvent *e);
@@ -88,7 +98,8 @@ private:
     // number and the focus went back to the number.
     bool applyStored(const ScanOutcome &o);
     void completePacket();
-    PrintOutcome printNumbered(qint64 manifestNo, int packetNo);
+    // The packet's print: on ZVN2/ZVN3 by its count, else the 40-entry print.
+    PrintOutcome printNumbered(qint64 manifestNo, int packetNo, bool formByCount);
     void enterGrid();
     void editGridRow();
     void deleteGridRow();
@@ -113,6 +124,7 @@ private:
     QString m_manifestBy;
     std::optional<EditTarget> m_edit;
     PacketListing m_listing;  // the rows the grid shows
+    devices::ScaleWeight *m_scale = nullptr;  // WeightSource::Scale screens
 };
 
 // The three screens of the Outgoing Manifest menu.
@@ -121,5 +133,12 @@ QWidget *frmScannerManifest35(QWidget *parent, const screenargs::Manifest &args)
 QWidget *frmScannerManifestBulk(QWidget *parent, const screenargs::Manifest &args);
 // The scanner manifest of pre-printed manifest labels.
 QWidget *frmManifest_BarCodeNo(QWidget *parent, const screenargs::Manifest &args);
+// The head office's label screens: bulk print, and more than 35 documents a manifest.
+QWidget *frmManifest_BarCodeBulk(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmScannerManifest35Docs(QWidget *parent, const screenargs::Manifest &args);
+// The HOTC manifests: typed weights, and the scale's (sent unasked, or asked for).
+QWidget *frmHotcMFScan(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmScaleHotcMFScan(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmScaleHotcMFScan2(QWidget *parent, const screenargs::Manifest &args);
 
 }  // namespace manifest

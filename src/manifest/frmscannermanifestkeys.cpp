@@ -74,6 +74,7 @@ void ScannerManifestWindow::scanEntered()
         return;
     case ScanResult::HeaderMissing:
         box();
+        txtDestination->setEnabled(true);
         txtDestination->setFocus();
         return;
     case ScanResult::Failed:  // the entry stays for another try
@@ -101,12 +102,16 @@ void ScannerManifestWindow::scanEntered()
         lblMessage->setText(o.message);
         txtConsignNo->clear();
         txtRemarks->clear();
-        txtWeight->setText(m_variant.startWeight());
+        if (m_variant.scan.weight == WeightSource::Typed) txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Duplicate:
         txtConsignNo->clear();
         txtWeight->setText(m_variant.startWeight());
         break;
+    case ScanResult::ZeroWeight:
+        box();
+        txtWeight->setFocus();
+        return;
     case ScanResult::NumberTaken:
     case ScanResult::EditMissed:
         box();
@@ -141,8 +146,14 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
     }
     txtConsignNo->clear();
     txtRemarks->clear();
-    txtDestination->setEnabled(false);
     txtWeight->setText(m_variant.startWeight());
+    if (m_variant.hotcOrder() && o.result == ScanResult::Stored) {  // the next consignment: its weight first
+        txtDestination->clear();
+        txtWeight->setFocus();
+        txtWeight->selectAll();
+        return false;
+    }
+    txtDestination->setEnabled(false);
     return true;
 }
 
@@ -163,14 +174,14 @@ void ScannerManifestWindow::completePacket()
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;
     }
-    if (ask) printNumbered(n, m_packetNo);
+    if (ask) printNumbered(n, m_packetNo, m_variant.close.completionFormByCount);
 }
 
-PrintOutcome ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo)
+PrintOutcome ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo, bool formByCount)
 {
     const ManifestHeader h = header();
     ManifestLayout layout = printManifestLayout();
-    if (m_variant.close.onDemandFormByCount) {
+    if (formByCount) {
         try {
             layout = chooseManifestPrint(CountManifestEntries(m_ctx.main, h.manifestDate, manifestNo));
         } catch (const db::DbError &e) {
@@ -206,7 +217,7 @@ bool ScannerManifestWindow::PrintManifestOnDemand()
         return false;
     }
     if (ui::askYesNo(m_variant.close.onDemandQuestion, {}, true, this)) {
-        const PrintOutcome printed = printNumbered(n, m_packetNo);
+        const PrintOutcome printed = printNumbered(n, m_packetNo, m_variant.close.onDemandFormByCount);
         if (printed == PrintOutcome::PrinterFailed || printed == PrintOutcome::Failed) {
             // Numbered but not printed: the counters keep the packet, so F4 prints it
             // again (its number stays) once the printer answers.
@@ -270,6 +281,8 @@ void ScannerManifestWindow::editGridRow()
     m_edit = EditTarget{r->consignNo, r->slNo, m_packetNo};
     txtRemarks->setText(r->remarks.trimmed());
     txtConsignNo->setText(r->originCode.trimmed() + QString::number(r->consignNo));
+    if (m_variant.hotcOrder() && m_variant.look.gridWidths.size() > 5)  // the weight column's value
+        txtWeight->setText(QString::number(r->weight, 'f', 3));
     leaveGrid();
 }
 
@@ -324,6 +337,31 @@ QWidget *frmScannerManifest35(QWidget *parent, const screenargs::Manifest &args)
 QWidget *frmScannerManifestBulk(QWidget *parent, const screenargs::Manifest &args)
 {
     return new ScannerManifestWindow(scannerManifestBulkVariant(), args, parent);
+}
+
+QWidget *frmManifest_BarCodeBulk(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(manifestBarCodeBulkVariant(), args, parent);
+}
+
+QWidget *frmScannerManifest35Docs(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(scannerManifest35DocsVariant(), args, parent);
+}
+
+QWidget *frmHotcMFScan(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(hotcScanVariant(), args, parent);
+}
+
+QWidget *frmScaleHotcMFScan(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(hotcScaleVariant(), args, parent);
+}
+
+QWidget *frmScaleHotcMFScan2(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(hotcScale2Variant(), args, parent);
 }
 
 }  // namespace manifest

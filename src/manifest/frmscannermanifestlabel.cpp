@@ -25,6 +25,13 @@ void ScannerManifestWindow::acceptLabel()
     const QString text = txtMFNo->text().trimmed();
     if (text.isEmpty()) return;
     m_manifestNo = 0;
+    if (m_variant.scan.labelRefusesRegion && text.left(3) == m_ctx.regionCode) {  // a consignment's label
+        ui::showMessage(QStringLiteral("Don't Scan Here. Please Enter Remarks."), QStringLiteral("Scanner Manifest"),
+                        ui::Icon::Information, ui::Buttons::Ok, this);
+        txtMFNo->clear();
+        txtMFNo->setFocus();
+        return;
+    }
     ManifestNumberRows rows;
     try {
         if (const qint64 n = manifestLabelNumber(text); n > 0) rows = readManifestNumber(m_ctx.main, n);
@@ -50,6 +57,7 @@ void ScannerManifestWindow::acceptLabel()
     case LabelVerdict::OtherDate:
     case LabelVerdict::OwnedElsewhere:
         info(j.message);
+        if (j.verdict != LabelVerdict::Closed && m_variant.scan.otherDateAsksNew) info(kTypeNewManifestText);
         again({txtMFNo});
         return;
     case LabelVerdict::Continue:

@@ -1,6 +1,6 @@
 #include "manifest/manifestreview.h"
 
-#include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 
@@ -139,7 +139,6 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     dbgManifest->setItemDelegate(new ReviewDelegate(dbgManifest));
     dbgManifest->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                  | QAbstractItemView::EditKeyPressed);
-    dbgManifest->installEventFilter(this);
     lbF5 = new QLabel(QStringLiteral("F5 - Delete"), this);
     lbF5->setObjectName(QStringLiteral("lbF5"));
 
@@ -153,12 +152,25 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     txtfraConNo = new QLineEdit(fraDelete);
     txtfraConNo->setObjectName(QStringLiteral("txtfraConNo"));
     txtfraConNo->setMaxLength(variant.look.deleteFieldLength);
-    common::FieldFilter::install(txtfraConNo);
     cmdOk = new QPushButton(QStringLiteral("&OK"), fraDelete);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraDelete);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QWidget *w : {static_cast<QWidget *>(dtpfraDate), static_cast<QWidget *>(txtfraConNo)}) w->installEventFilter(this);
+    // The review's keys: F5 opens the delete frame, Esc leaves (an open cell editor takes its own Esc).
+    ui::KeyRouter::install(dbgManifest)
+        ->on(Qt::Key_F5, [this] { openDeleteFrame(); })
+        ->on(Qt::Key_Escape, [this] { closeReview(); });
+    ui::KeyRouter::install(dtpfraDate)
+        ->on(Qt::Key_Return, [this] { txtfraConNo->setFocus(); })
+        ->on(Qt::Key_Escape, [this] { cmdCancel->setFocus(); });
+    ui::KeyRouter::install(txtfraConNo)
+        ->setCharRule([](int c) { return QChar(char16_t(c)).toUpper().unicode(); })
+        ->on(Qt::Key_Escape, [this] { cmdCancel->setFocus(); })
+        ->on(Qt::Key_Return, [this] {
+            if (txtfraConNo->text().trimmed().isEmpty()) return;
+            if (parseConsignCode(txtfraConNo->text().toUpper(), m_ctx.regionCode).valid) cmdOk->setFocus();
+            else txtfraConNo->clear();
+        });
     auto *g = new QGridLayout(fraDelete);
     g->addWidget(new QLabel(QStringLiteral("DELETE"), fraDelete), 0, 0, 1, 2, Qt::AlignHCenter);
     g->addWidget(new QLabel(QStringLiteral("Date"), fraDelete), 1, 0);
@@ -248,43 +260,13 @@ void ManifestReviewPanel::cmdOk_Click()
     ReviewGridColumns();
 }
 
-bool ManifestReviewPanel::eventFilter(QObject *watched, QEvent *event)
+void ManifestReviewPanel::openDeleteFrame()
 {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    const auto *k = static_cast<QKeyEvent *>(event);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (watched == dbgManifest && k->key() == Qt::Key_F5) {
-        fraDelete->show();
-        fraDelete->raise();
-        txtfraConNo->clear();
-        dtpfraDate->setDate(pcDate());
-        dtpfraDate->setFocus();
-        return true;
-    }
-    if (watched == dbgManifest && k->key() == Qt::Key_Escape) {  // an open cell editor takes its own Esc
-        closeReview();
-        return true;
-    }
-    if (watched == dtpfraDate && (enter || k->key() == Qt::Key_Escape)) {
-        (enter ? static_cast<QWidget *>(txtfraConNo) : cmdCancel)->setFocus();
-        return true;
-    }
-    if (watched == txtfraConNo && k->key() == Qt::Key_Escape) {
-        cmdCancel->setFocus();
-        return true;
-    }
-    if (watched == txtfraConNo && enter) {
-        if (!txtfraConNo->text().trimmed().isEmpty()) {
-            if (parseConsignCode(txtfraConNo->text().toUpper(), m_ctx.regionCode).valid) cmdOk->setFocus();
-            else txtfraConNo->clear();
-        }
-        return true;
-    }
-    if (watched == txtfraConNo && !k->text().isEmpty() && k->text().at(0).isLower()) {
-        txtfraConNo->insert(k->text().toUpper());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    fraDelete->show();
+    fraDelete->raise();
+    txtfraConNo->clear();
+    dtpfraDate->setDate(pcDate());
+    dtpfraDate->setFocus();
 }
 
 }  // namespace manifest

@@ -72,10 +72,8 @@ public:
 signals:
     void closed();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    void openDeleteFrame();  // F5: the delete frame on the PC's date
     void cmdOk_Click();
     void ReviewGridColumns();
 

@@ -116,14 +116,17 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
                                   .toDouble();
     const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate);
     if (booking && booking->cancelled) return cancelledOutcome(v);
+    const std::optional<double> booked = booking ? std::optional<double>(booking->weight) : std::nullopt;
+    const double box = leadingNumber(in.weightText);
 
     db::proc::ManifestEntry e;
     e.manifestDate = h.manifestDate;
     e.destination = h.destination.trimmed();
     e.manifestMode = ctx.manifestMode;
     e.consignmentNo = code.consignNo;
-    e.weight = scanWeight(booking ? std::optional<double>(booking->weight) : std::nullopt, hotc,
-                          leadingNumber(in.weightText));
+    e.weight = scanWeight(booked, hotc, box);
+    if (v.scan.zeroWeightRefused && e.weight == 0)
+        return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
     e.remarks = remarks;
     e.manifestBy = h.manifestBy.trimmed();
     e.originCode = code.originCode;
@@ -134,9 +137,13 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     e.createDate = serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     e.machineId = ctx.hostName;
     e.manifestNo = h.manifestNo;
-    const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);
-
     ScanOutcome out;
+    out.weightType = scanWeightType(booked, hotc, box);
+    db::Transaction tx(ctx.main);  // the row and its weight row stand or fall together
+    const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);
+    if (!added.consignFlag && v.scan.weightRow) db::proc::addManifestWeightRow(ctx.main, e, out.weightType);
+    tx.commit();
+
     out.code = code;
     out.remarks = remarks;
     out.weight = e.weight;
@@ -149,7 +156,7 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     out.result = ScanResult::Stored;
     out.packetNo = added.packetNo;
     out.docCount = added.sNo;
-    out.completed = added.sNo == h.packetDocs;
+    out.completed = v.close.completion != Completion::None && added.sNo == h.packetDocs;
     out.listing = listNewestPacket(ctx, h, v.close.refillEveryScan ? kAnyOpen : kDocsLess1);
     return out;
 }
@@ -243,8 +250,102 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
         .objectName = QStringLiteral("frmManifest_BarCodeNo"),
         .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
         .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
-        .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false},
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false, .dateIsServerDay = true},
         .close = {.resumeLimit = kDocsLess1, .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .look = {},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manifestBarCodeBulkVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeBulk"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No. - BULK Print."),
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .labelRefusesRegion = true,
+                 .otherDateAsksNew = true},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false},
+        .look = {},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &hotcScanVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmHotcMFScan"),
+        .title = QStringLiteral("HOTC - Manifest Scanner"),
+        .caption = QStringLiteral("HOTC - Manifest Scanner"),
+        .printView = QStringLiteral("frmManifestPrint"),
+        .scan = {.cancelledPlace = MessagePlace::MessageBox,
+                 .order = HeaderOrder::HotcWeightFirst,
+                 .weightRow = true,
+                 .zeroWeightRefused = true},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false,
+                  .completionFormByCount = false},
+        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}},
+    };
+    return v;
+}
+
+namespace {
+
+// The HOTC scale screens differ only in how they read the scale.
+ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
+{
+    return {
+        .objectName = objectName,
+        .title = QStringLiteral("HOTC - Manifest Scanner"),
+        .caption = QStringLiteral("HOTC - Manifest Scanner"),
+        .printView = QStringLiteral("frmManifestPrint"),
+        .scan = {.weight = WeightSource::Scale,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .order = HeaderOrder::HotcWeightFirst,
+                 .headerNeedsWeight = true,
+                 .scaleReading = reading},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false,
+                  .completionFormByCount = false},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}},
+    };
+}
+
+}  // namespace
+
+const ManifestScreenVariant &hotcScaleVariant()
+{
+    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
+    return v;
+}
+
+const ManifestScreenVariant &hotcScale2Variant()
+{
+    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan2"), ScaleReading::Asked);
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35DocsVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35Docs"),
+        .scan = {.number = NumberSource::Label,
+                 .destinationRefusesRegion = false,
+                 .labelRefusesRegion = true,
+                 .otherDateAsksNew = true},
+        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .refillEveryScan = true},
         .look = {},
     };
     return v;
@@ -257,6 +358,11 @@ QString scanRemarks(const QString &originCode, const QString &destination, const
     if (originCode == destination.trimmed()) return QStringLiteral("RTN");
     if (originCode != kOrv || !orvKeepsRemarks) return QStringLiteral("FWD");
     return typedRemarks.trimmed();
+}
+
+QString scanWeightType(std::optional<double> bookedWeight, double hotcWeight, double boxWeight)
+{
+    return !bookedWeight && boxWeight >= hotcWeight ? QStringLiteral("Manual") : QStringLiteral("Automatic");
 }
 
 double scanWeight(std::optional<double> bookedWeight, double hotcWeight, double boxWeight)
@@ -355,8 +461,12 @@ ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header
             out.serverDate = serverNow.date();
             return out;
         }
-        if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty())
-            return refusal(ScanResult::HeaderMissing, QStringLiteral("Destination and ManifestBy should not be Empty"),
+        const bool needsWeight = variant.scan.headerNeedsWeight;
+        if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty()
+            || (needsWeight && leadingNumber(input.weightText) == 0))
+            return refusal(ScanResult::HeaderMissing,
+                           needsWeight ? QStringLiteral("Destination and ManifestBy or Weight should not be Empty")
+                                       : QStringLiteral("Destination and ManifestBy should not be Empty"),
                            QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
         if (input.scanText.trimmed().isEmpty()) return refusal(ScanResult::Empty);
         const ConsignCode code = parseConsignCode(input.scanText, ctx.regionCode);

@@ -46,7 +46,8 @@ int scanBoxKey(int key);
 enum class Completion {
     AskAndPrint,       // "Packet Completed. Do you want to Print ..." then number and print
     CloseUnprinted,    // numbered and closed at once, printed on demand
-    NumberWithMessage  // "Packet Completed." then numbered, printed later
+    NumberWithMessage, // "Packet Completed." then numbered, printed later
+    None               // a packet never completes by its count: the operator closes it (F4)
 };
 enum class MessagePlace { None, MessageLine, MessageBox };
 
@@ -64,6 +65,19 @@ enum class WeightSource {
     Scale   // the counter's scale (devices::ScaleWeight): the box takes no keys, it shows readings
 };
 
+// The order of the header's fields.
+enum class HeaderOrder {
+    DestinationFirst,  // date, [label], destination, Manifest By, then per scan weight, remarks, number
+    HotcWeightFirst    // date, Manifest By; then per scan weight, destination, remarks ("HOTC"), number
+};
+
+// How a scale screen reads its scale.
+enum class ScaleReading {
+    Asked,   // DC1, 0.4 s, the six characters after the first CR; the branch's port and settings
+    Unasked  // the scale sends on its own: the first six characters since the last reading are
+             // hundredths of a kilogram; port 1 at 1200,n,8,1 (its device by [COMPORTS])
+};
+
 // How a scan is read, weighed and checked.
 struct ScanRules {
     db::proc::PacketRule rule = db::proc::PacketRule::CloseAtDocs;
@@ -75,6 +89,14 @@ struct ScanRules {
     bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
     MessagePlace cancelledPlace = MessagePlace::MessageLine;
     bool invalidResetsWeight = false;  // a refused number puts the start weight back
+    bool dateIsServerDay = false;      // the date step refuses any day but the server's (else the open month's days pass)
+    bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
+    bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
+    HeaderOrder order = HeaderOrder::DestinationFirst;
+    bool weightRow = false;            // the weight row (TBL_MANIFEST_WEIGHT_DET) goes in with the row
+    bool zeroWeightRefused = false;    // a chosen weight of 0 is refused: "Enter Weight"
+    bool headerNeedsWeight = false;    // the header check also wants a weight (the scale's) other than 0
+    ScaleReading scaleReading = ScaleReading::Asked;  // WeightSource::Scale only
 };
 
 // How a packet is resumed, completed and printed on demand.
@@ -87,6 +109,7 @@ struct CompletionRules {
     int f1Bound = 0;                   // F1 needs fewer documents than this (0: MF_Docs)
     QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
     bool onDemandFormByCount = true;   // ZVN2/ZVN3 by count; else the 40-row print always
+    bool completionFormByCount = true; // the completion's print: ZVN2/ZVN3 by count; else the 40-row print
 };
 
 // How the screen's grids and counters look.
@@ -104,10 +127,12 @@ struct ManifestScreenVariant {
     QString objectName = QStringLiteral("frmScannerManifest");  // the screen's name in the menus
     QString title = QStringLiteral("Scanner Manifest");  // title label; also the deleted-entry log's entry type
     QString caption = QStringLiteral("Scanner Manifest");  // the window's caption
+    QString printView = QStringLiteral("frmManifestView");  // the screen Print-View opens
     ScanRules scan;
     CompletionRules close;
     GridLook look;
     QString deletedLogEntryType() const { return title; }
+    bool hotcOrder() const { return scan.order == HeaderOrder::HotcWeightFirst; }
     // The header takes a scanned label's number (txtMFNo) before the destination.
     bool labelNumber() const { return scan.number == NumberSource::Label; }
     // The weight box's value when scanning starts and after each scan.
@@ -123,6 +148,11 @@ const ManifestScreenVariant &scannerManifestVariant();      // frmScannerManifes
 const ManifestScreenVariant &scannerManifest35Variant();    // frmScannerManifest35
 const ManifestScreenVariant &scannerManifestBulkVariant();  // frmScannerManifestBulk
 const ManifestScreenVariant &manifestBarCodeNoVariant();    // frmManifest_BarCodeNo
+const ManifestScreenVariant &manifestBarCodeBulkVariant();  // frmManifest_BarCodeBulk
+const ManifestScreenVariant &scannerManifest35DocsVariant();  // frmScannerManifest35Docs
+const ManifestScreenVariant &hotcScanVariant();             // frmHotcMFScan
+const ManifestScreenVariant &hotcScaleVariant();            // frmScaleHotcMFScan (the scale sends unasked)
+const ManifestScreenVariant &hotcScale2Variant();           // frmScaleHotcMFScan2 (the scale is asked)
 
 // ---- Rules --------------------------------------------------------------
 
@@ -134,6 +164,8 @@ QString scanRemarks(const QString &originCode, const QString &destination, const
 // Booked on the manifest date: the larger of booked and HOTC weight (the booked
 // one when equal); not booked: the larger of the weight box and HOTC weight.
 double scanWeight(std::optional<double> bookedWeight, double hotcWeight, double boxWeight);
+// How scanWeight took it: "Manual" when the typed weight stands, else "Automatic".
+QString scanWeightType(std::optional<double> bookedWeight, double hotcWeight, double boxWeight);
 // The weight box's value: its leading number, 0 when it does not begin with one.
 double leadingNumber(const QString &text);
 
@@ -220,6 +252,7 @@ enum class ScanResult {
     Stored,          // a row was added
     Edited,          // the edited row was written
     EditMissed,      // the edit found its row no more (deleted, or another header): nothing changed
+    ZeroWeight,      // the chosen weight is 0 (zeroWeightRefused): "Enter Weight", nothing stored
     Failed           // a database failure: nothing stored, the entry kept
 };
 
@@ -232,6 +265,7 @@ struct ScanOutcome {
     ConsignCode code;
     QString remarks;
     double weight = 0;
+    QString weightType;               // Stored: "Manual" or "Automatic"
     int packetNo = 0;                 // Stored: the packet and the documents now in it
     int docCount = 0;
     bool completed = false;           // Stored: the packet reached the destination's count

@@ -53,6 +53,11 @@ private slots:
         QTest::newRow("CR at 6 takes 12") << QByteArray("abcde\r0123456789ABCDEF") << R::AfterCarriageReturn
                                           << "0123456789AB" << 123456789.0;
         QTest::newRow("CR last") << QByteArray("1.250\r") << R::AfterCarriageReturn << "" << 0.0;
+        QTest::newRow("unasked, hundredths") << QByteArray("001250") << R::SixHundredths << "12.500" << 12.5;
+        QTest::newRow("unasked, six of more") << QByteArray("000075xyz") << R::SixHundredths << "0.750" << 0.75;
+        QTest::newRow("unasked, short") << QByteArray("12") << R::SixHundredths << "0.120" << 0.12;
+        QTest::newRow("unasked, none") << QByteArray() << R::SixHundredths << "0" << 0.0;
+        QTest::newRow("unasked, letters") << QByteArray("kg  st") << R::SixHundredths << "0.000" << 0.0;
         QTest::newRow("garbage") << QByteArray("\xff\x13zz\x00q", 6) << R::FirstSeven << QString::fromLatin1("\xff\x13zz\x00q", 6)
                                  << 0.0;
     }

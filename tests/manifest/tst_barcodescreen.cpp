@@ -42,6 +42,15 @@ void labelHeader(const QString &label, const QString &destination)
     press(Qt::Key_Return);  // remarks
 }
 
+// The label screens by their names.
+const ManifestScreenVariant &labelVariant(const QString &name)
+{
+    for (const ManifestScreenVariant *v :
+         {&manifestBarCodeNoVariant(), &manifestBarCodeBulkVariant(), &scannerManifest35DocsVariant()})
+        if (v->objectName == name) return *v;
+    return manifestBarCodeNoVariant();
+}
+
 }  // namespace
 
 class TstBarcodeScreen : public QObject {
@@ -128,6 +137,111 @@ private slots:
                                                 QStringLiteral("This Packet Completed! Type New Manifest No.")}));
         QVERIFY(w.txtDestination->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+    }
+
+    // What sets the three label screens apart: names, the Print-View screen, the date step
+    // (the server's day or any day of the month), a consignment's label in the number, a
+    // label of another date, and whether a packet completes at MF_Docs.
+    void labelScreens_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("printView");
+        QTest::addColumn<bool>("headOffice");  // the Bulk and more-than-35 screens
+        QTest::addColumn<bool>("completes");
+        const QString barcodeTitle = QStringLiteral("Scanner Manifest - Barcode MF No.");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            const auto row = [&](const char *screen) -> QTestData & {
+                return QTest::addRow("%s/%s", engine, screen) << QString::fromLatin1(engine) << QString::fromLatin1(screen);
+            };
+            row("frmManifest_BarCodeNo") << QStringLiteral("Scanner Manifest - Barcode Manifest No.") << barcodeTitle
+                                         << QStringLiteral("frmManifestPrintBarcode") << false << true;
+            row("frmManifest_BarCodeBulk") << QStringLiteral("Scanner Manifest - Barcode Manifest No. - BULK Print.")
+                                           << barcodeTitle << QStringLiteral("frmManifestPrintBarcode") << true << true;
+            row("frmScannerManifest35Docs") << QStringLiteral("Scanner Manifest") << QStringLiteral("Scanner Manifest")
+                                            << QStringLiteral("frmManifestView") << true << false;
+        }
+    }
+    void labelScreens()
+    {
+        TEST_SERVER(server);
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        QFETCH(QString, printView);
+        QFETCH(bool, headOffice);
+        QFETCH(bool, completes);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        QString opened;
+        ScannerManifestWindow::openPrintView = [&opened](QWidget *, const QString &name) { opened = name; };
+        ScannerManifestWindow w(labelVariant(screen), kNormal);
+        QCOMPARE(w.objectName(), screen);
+        QCOMPARE(w.windowTitle(), caption);
+        QCOMPARE(w.lblTitle->text(), title);
+        QVERIFY(showActive(w));
+        w.cmdView->click();
+        ScannerManifestWindow::openPrintView = nullptr;
+        QCOMPARE(opened, printView);
+
+        // The date step: yesterday is refused only where the day must be the server's.
+        const QDate today = QDate::currentDate();
+        w.cmdNew_Click();
+        w.dtpManifestDate->setDate(today.addDays(-1));
+        press(Qt::Key_Return);
+        if (headOffice) {
+            QVERIFY(messages.texts().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+            w.cmdNew_Click();
+            w.dtpManifestDate->setDate(today);
+            press(Qt::Key_Return);
+        } else {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("Manifest Date is Mismatched. Select Correct Date")});
+            QCOMPARE(w.dtpManifestDate->date(), today);
+            QCOMPARE(QApplication::focusWidget(), w.dtpManifestDate);
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+
+        // A label of another date; a consignment's label in the number box.
+        db::exec(main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
+                                      " PacketNo, ManifestNo, ManifestMode, ManifestType, PrintStatus) VALUES (?, 'TST',"
+                                      " 9, 'RWK', 1, 1, 88, 'Computer', 'Normal', 0)"),
+                 {today.addDays(-1)});
+        messages.clear();
+        typeEnter(QStringLiteral("88"));
+        QStringList expected{QStringLiteral("Manifest No. Already Exist in ")
+                             + today.addDays(-1).toString(QStringLiteral("dd-MM-yy"))};
+        if (headOffice) expected << kTypeNewManifestText;
+        QCOMPARE(messages.texts(), expected);
+        messages.clear();
+        typeEnter(QStringLiteral("RWK900"));
+        if (headOffice) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("Don't Scan Here. Please Enter Remarks.")});
+            QVERIFY(w.txtMFNo->text().isEmpty());
+            typeEnter(QStringLiteral("900"));
+        }
+        QCOMPARE(QApplication::focusWidget(), w.txtDestination);
+
+        // TST takes three documents: the third completes the packet, or the number goes on.
+        messages.clear();
+        messages.queueAnswer(ui::Answer::No);
+        typeEnter(QStringLiteral("TST"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        for (const char *consign : {"RWK801", "RWK802", "RWK803"}) typeEnter(QLatin1String(consign));
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 900")), 3);
+        QCOMPARE(messages.texts().size(), completes ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), completes ? w.txtMFNo : w.txtConsignNo);
+        if (completes) return;
+        typeEnter(QStringLiteral("RWK804"));
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT MAX(SlNo) FROM Manifest WHERE ManifestNo = 900")).toInt(), 4);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("4"));
+        QVERIFY(jobs.jobs.isEmpty());
     }
 
     // F4 before a number was accepted on this header acts on nothing: not on the open,

@@ -153,18 +153,26 @@ private slots:
                  expected);
     }
 
+    // The weight a scan stores and how it was taken (the HOTC weight row's type).
     void weight_data()
     {
         QTest::addColumn<double>("booked");  // < 0: not booked on the date
         QTest::addColumn<double>("hotc");
         QTest::addColumn<double>("box");
         QTest::addColumn<double>("expected");
-        QTest::newRow("HOTC above booked") << 0.5 << 0.6 << 9.0 << 0.6;
-        QTest::newRow("booked above HOTC") << 0.7 << 0.6 << 9.0 << 0.7;
-        QTest::newRow("booked, no HOTC") << 0.5 << 0.0 << 9.0 << 0.5;
-        QTest::newRow("other day, box") << -1.0 << 0.0 << 0.25 << 0.25;
-        QTest::newRow("other day, HOTC") << -1.0 << 1.2 << 0.25 << 1.2;
-        QTest::newRow("other day, box above HOTC") << -1.0 << 1.2 << 2.0 << 2.0;
+        QTest::addColumn<QString>("type");
+        const QString automatic = QStringLiteral("Automatic"), manual = QStringLiteral("Manual");
+        QTest::newRow("HOTC above booked") << 0.5 << 0.6 << 9.0 << 0.6 << automatic;
+        QTest::newRow("booked above HOTC") << 0.7 << 0.6 << 9.0 << 0.7 << automatic;
+        QTest::newRow("booked 1.2, HOTC 1.5") << 1.2 << 1.5 << 0.25 << 1.5 << automatic;
+        QTest::newRow("booked 1.2, HOTC 1.0") << 1.2 << 1.0 << 0.25 << 1.2 << automatic;
+        QTest::newRow("booked, no HOTC") << 0.5 << 0.0 << 9.0 << 0.5 << automatic;
+        QTest::newRow("booked 0") << 0.0 << 0.0 << 2.0 << 0.0 << automatic;
+        QTest::newRow("other day, box") << -1.0 << 0.0 << 0.25 << 0.25 << manual;
+        QTest::newRow("other day, HOTC") << -1.0 << 1.2 << 0.25 << 1.2 << automatic;
+        QTest::newRow("other day, box above HOTC") << -1.0 << 1.2 << 2.0 << 2.0 << manual;
+        QTest::newRow("other day, box equals HOTC") << -1.0 << 1.5 << 1.5 << 1.5 << manual;
+        QTest::newRow("negative box, no HOTC") << -1.0 << 0.0 << -1.0 << 0.0 << automatic;
     }
     void weight()
     {
@@ -172,7 +180,10 @@ private slots:
         QFETCH(double, hotc);
         QFETCH(double, box);
         QFETCH(double, expected);
-        QCOMPARE(scanWeight(booked < 0 ? std::nullopt : std::optional<double>(booked), hotc, box), expected);
+        QFETCH(QString, type);
+        const std::optional<double> b = booked < 0 ? std::nullopt : std::optional<double>(booked);
+        QCOMPARE(scanWeight(b, hotc, box), expected);
+        QCOMPARE(scanWeightType(b, hotc, box), type);
     }
 
     // The scan through the demo's bookings: weights, refusals and their places.

@@ -1,6 +1,10 @@
 -- Scanner manifest demo: bookings of the working day to scan (one cancelled), HOTC
 -- weights (one above and one below its booked weight, one of a consignment booked on
--- no day of the month) and a numbered manifest of Thrissur to cancel.
+-- no day of the month) and a numbered manifest of Thrissur to cancel. Kavaratti takes three
+-- documents a packet: the day's three scannable consignments (two booked, one weighed at the
+-- hand-over only) fill one pre-printed label's manifest or one HOTC packet.
+INSERT INTO CityMaster (CityCode, CityName, HubCode, Region, State, MF_Docs, District, CONTACT_NO, ORV_CONTACT_NO)
+VALUES ('KVT', 'KAVARATTI', 'COK', 'LAKSHADWEEP', 'LAKSHADWEEP', 3, 'LAKSHADWEEP', '04896-262200', NULL);
 INSERT INTO Invoice (BookingDate, ConsignmentNo, Destination, CityCode, Region, FromAddress1, ToAddress1,
     Weight, Amount, TransactionMode, Pieces, DocumentType, BranchCode, BookingTime, EntryDate,
     BookingMode, CreateUser, CreateDate, MachineID, Booked_Branch, BOOKING_TYPE, CancelStatus)

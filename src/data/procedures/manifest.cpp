@@ -146,6 +146,14 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
     return out;
 }
 
+void addManifestWeightRow(QSqlDatabase cn, const ManifestEntry &e, const QString &weightType)
+{
+    exec(cn,
+         QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type,"
+                        " CreateDate, CreateUser, MachineID, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+         {e.manifestDate, e.originCode.trimmed(), e.consignmentNo, weightType, e.createDate, e.createUser, e.machineId});
+}
+
 ManifestRange sp_GetManifestLimit(QSqlDatabase cnConfig, const QString &branchCode)
 {
     const auto row = firstRow(cnConfig,

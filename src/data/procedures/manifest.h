@@ -78,6 +78,11 @@ inline ManifestAdded sp_Manifest_ManualClose(QSqlDatabase cn, const ManifestEntr
     return addManifestRow(cn, entry, PacketRule::ManualClose);
 }
 
+// The weight row of a stored consignment (TBL_MANIFEST_WEIGHT_DET, by named columns):
+// how its weight was taken, "Manual" or "Automatic". The caller's transaction holds it
+// with the Manifest row, so neither stands without the other.
+void addManifestWeightRow(QSqlDatabase cn, const ManifestEntry &entry, const QString &weightType);
+
 // Takes the packet lock of (date, mode) inside the open transaction of `cn`
 // (PostgreSQL: a transaction advisory lock; SQLite: the write transaction
 // itself already serialises). Other writers of manifest rows call it too.

@@ -1,0 +1,193 @@
+#include "common/message.h"
+#include "data/database.h"
+#include "manifest/frmscannermanifest.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include "support/fakescale.h"
+#include "support/keys.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "screenfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace manifest;
+using testsupport::press;
+using testsupport::showActive;
+using testsupport::typeEnter;
+
+namespace {
+
+const screenargs::Manifest kHotc{screenargs::ManifestMode::Hotc, screenargs::ManifestType::Normal, {}};
+
+// One consignment as the HOTC screen asks it: weight, destination, remarks, number.
+void consignment(const QString &weight, const QString &number)
+{
+    typeEnter(weight);
+    typeEnter(QStringLiteral("TST"));
+    press(Qt::Key_Return);  // remarks "HOTC"
+    typeEnter(number);
+}
+
+QString weightType(QSqlDatabase main, qint64 consignNo)
+{
+    return db::scalar(main, QStringLiteral("SELECT Weight_Type FROM TBL_MANIFEST_WEIGHT_DET WHERE ConsignmentNo = ?"),
+                      {consignNo})
+        .toString();
+}
+
+double storedWeight(QSqlDatabase main, qint64 consignNo)
+{
+    return db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = ?"), {consignNo}).toDouble();
+}
+
+}  // namespace
+
+class TstHotcScreen : public QObject {
+    Q_OBJECT
+private slots:
+    // The typed-weight HOTC screen: Manifest By and weight before the destination, asked
+    // per consignment; each stored row has its weight row ("Manual" or "Automatic") in the
+    // same transaction; a weight of 0 is refused; the third row completes TST's packet and
+    // Yes numbers it and prints it.
+    void typedWeight_data() { testsupport::addEngineColumn(); }
+    void typedWeight()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        db::exec(main, QStringLiteral("INSERT INTO HotcWeight (Origin, ConsignmentNo, Weight) VALUES ('RWK', 902, 1.5)"));
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(hotcScanVariant(), kHotc);
+        QCOMPARE(w.windowTitle(), QStringLiteral("HOTC - Manifest Scanner"));
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        press(Qt::Key_Return);  // the date
+        QCOMPARE(QApplication::focusWidget(), w.txtManifestBy);
+        QCOMPARE(w.txtManifestBy->text(), QStringLiteral("ADMIN"));
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("0.250"));
+
+        consignment(QStringLiteral("2"), QStringLiteral("RWK901"));
+        QCOMPARE(storedWeight(main, 901), 2.0);
+        QCOMPARE(weightType(main, 901), QStringLiteral("Manual"));
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT ManifestMode FROM Manifest WHERE ConsignmentNo = 901")).toString(),
+                 QStringLiteral("HOTC"));
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);  // the next consignment
+        QVERIFY(w.txtDestination->text().isEmpty());
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("0.250"));
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));
+
+        consignment(QStringLiteral("0.250"), QStringLiteral("RWK902"));  // the hand-over weight wins
+        QCOMPARE(storedWeight(main, 902), 1.5);
+        QCOMPARE(weightType(main, 902), QStringLiteral("Automatic"));
+
+        consignment(QStringLiteral("-1"), QStringLiteral("RWK903"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Enter Weight")});
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 903")), 0);
+
+        messages.clear();
+        messages.queueAnswer(ui::Answer::Yes);
+        w.txtConsignNo->clear();
+        consignment(QStringLiteral("1"), QStringLiteral("RWK903"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? ")});
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestMode = 'HOTC' AND ManifestNo > 0 AND PrintStatus = 1")), 3);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET")).toInt(), 3);
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+    }
+
+    // The row and its weight row are one transaction: when the weight row cannot be
+    // written, the database's text is shown and neither stands; the entry is kept.
+    void weightRowFails_data() { testsupport::addEngineColumn(); }
+    void weightRowFails()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        db::exec(main, QStringLiteral("DROP TABLE TBL_MANIFEST_WEIGHT_DET"));
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(hotcScanVariant(), kHotc);
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        consignment(QStringLiteral("2"), QStringLiteral("RWK911"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 911")), 0);
+        QCOMPARE(w.txtConsignNo->text(), QStringLiteral("RWK911"));
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+    }
+
+    // The scale screens: the weight box shows the scale's reading (sent unasked in
+    // hundredths, or asked for with DC1) and takes no typing; the stored weight is the one
+    // shown, a booking's weight wins over the scale; no weight row is written.
+    void scaleWeight_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("unasked");
+        QTest::addColumn<QString>("shown");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s/unasked", engine) << QString::fromLatin1(engine) << true << QStringLiteral("12.500");
+            QTest::addRow("%s/asked", engine) << QString::fromLatin1(engine) << false << QStringLiteral("1.234");
+        }
+    }
+    void scaleWeight()
+    {
+        TEST_SERVER(server);
+        QFETCH(bool, unasked);
+        QFETCH(QString, shown);
+        QSqlDatabase main = setUp(server);
+        testsupport::FakeScale scale;
+        QTemporaryDir dir;
+        Session &s = session();
+        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        QFile ini(s.gstrConfigIni);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+        ini.close();
+        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+        s.gintScalePort = 1;
+        if (!unasked) scale.setReply({{20, QByteArray("\r  1.234")}});
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(unasked ? hotcScaleVariant() : hotcScale2Variant(), kHotc);
+        QVERIFY(messages.messages.isEmpty());  // the port opened
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        if (unasked) scale.send("001250");
+        press(Qt::Key_Return);  // Manifest By: the weight box reads the scale
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+        QTRY_COMPARE(w.txtWeight->text(), shown);
+        QTest::keyClicks(w.txtWeight, QStringLiteral("9"));  // no typing
+        QCOMPARE(w.txtWeight->text(), shown);
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("TST"));
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("RWK921"));
+        QCOMPARE(storedWeight(main, 921), shown.toDouble());
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET")).toInt(), 0);
+
+        const double booked =
+            db::scalar(main, QStringLiteral("SELECT Weight FROM Invoice WHERE ConsignmentNo = 50510002")).toDouble();
+        if (unasked) scale.send("001250");
+        QTRY_COMPARE(w.txtWeight->text(), shown);
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("TST"));
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("RWK50510002"));
+        QVERIFY(booked > 0);
+        QCOMPARE(storedWeight(main, 50510002), booked);
+        QVERIFY(messages.messages.isEmpty());
+    }
+};
+
+TAMSELL_TEST(TstHotcScreen)
+#include "tst_hotcscreen.moc"
