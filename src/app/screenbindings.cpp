@@ -13,6 +13,7 @@
 #include "app/screenregistry.h"
 #include "booking/screens/frmconcessionbooking.h"
 #include "booking/screens/frminvbooking.h"
+#include "booking/screens/frminvbookingauto.h"
 #include "booking/screens/frminvbookingweight.h"
 #include "cash/frmdenomination.h"
 #include "manifest/frmconversion.h"
@@ -82,6 +83,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingAuto"), windowOnce<booking::InvBookingAutoWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());

@@ -43,6 +43,12 @@ private slots:
         QTest::newRow("high pairs") << "9598" << chars({210, 200, 203, 119, 211});
         // Code 203 passes as a set-B character (value 98); (104 + 98) mod 103 = 99 -> 204.
         QTest::newRow("code 203") << chars({203}) << chars({209, 203, 204, 211});
+        QTest::newRow("tab") << "A\tB" << "";
+        // Five digits inside stay in set B; (104 + 33 + 34 + 54 + 76 + 100 + 126 + 238) mod 103 = 44 -> 76.
+        QTest::newRow("five inner digits") << "A12345B" << chars({209, 'A', '1', '2', '3', '4', '5', 'B', 76, 211});
+        // A region code and eight digits: Code C after the letters;
+        // (104 + 50 + 110 + 129 + 4*99 + 5*50 + 6*60) mod 103 = 60 -> 92.
+        QTest::newRow("region and number") << "RWK50600000" << chars({209, 'R', 'W', 'K', 204, 82, 92, 32, 32, 92, 211});
     }
     void code128()
     {

@@ -16,3 +16,7 @@ INSERT INTO APPS_INVOICENO_MASTER (BranchCode, BOOKING_TYPE, InvoiceStartNo, Inv
 VALUES ('MO', 'APPS-BOOKING', 9010000, 9019999, 1);
 INSERT INTO APPS_INVOICENO_MASTER (BranchCode, BOOKING_TYPE, InvoiceStartNo, InvoiceEndNo, ActiveStatus)
 VALUES ('MO', 'LOCAL-BOOKING', 9020000, 9029999, 0);
+
+-- The automatic-number counter's range of MO (booking type AUTO), clear of its books.
+INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType, BookingMode, ActiveStatus, IssueDate, LAST_BOOKING_NO, BOOKING_MACHINE)
+VALUES ('MO', 50600000, 50609999, 'AUTO', NULL, 0, '2024-06-03 00:00:00', NULL, NULL);

@@ -169,7 +169,8 @@ void BookingForm::resetForNext(const SaveResult &r)
         mdblNextConsignNo = mlngBookedNo + 1;
         mblnConsignNoChecked = true;  // the next number of the series just checked and booked
     }
-    number->setText(QString::number(mlngBookedNo + 1));
+    if (m_traits.number.take) number->clear();  // the server assigns the next one at its save
+    else number->setText(QString::number(mlngBookedNo + 1));
     focus(nextEntryField());
 }
 

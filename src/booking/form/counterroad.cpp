@@ -560,6 +560,13 @@ bool BookingForm::onAmount(QKeyEvent *k)
 
 void BookingForm::toDistrict()
 {
+    // A screen whose road leads the amount elsewhere (no post office) goes there.
+    if (const RoadStep *s = wiredStep(QStringLiteral("txtAmount")); s && !s->next.isEmpty()) {
+        QWidget *next = roadControl(s->next);
+        if (next == cmdSave) cmdSave->setEnabled(true);
+        focus(next);
+        return;
+    }
     const QString district = m_city->city().district;
     if (!district.isEmpty()) {
         e("txtPostalName")->setText(district);

@@ -56,6 +56,19 @@ const NoteForm &noteForm(NoteVariant variant)
         f.docGap = 0;
         return f;
     }();
+    // The automatic-number counter's credit note: the barcode note's form without the
+    // bars, on the credit-note printer, the weight as typed, the account time as the others'.
+    static const NoteForm autoCredit = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Barcode)];
+        f.variant = NoteVariant::AutoCredit;
+        f.printer = kCreditNotePrinter;
+        f.timeAfterAccount = f.timeAfter;
+        f.barcodeLines = false;
+        f.parcelAboveDocWeight = false;
+        f.typedWeight = true;
+        return f;
+    }();
+    if (variant == NoteVariant::AutoCredit) return autoCredit;
     return variant == NoteVariant::CityRate ? cityRate : forms[static_cast<int>(variant)];
 }
 
@@ -105,7 +118,7 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
     const bool acct = f.accountLines && isAcct(d);
     const bool parcel = isAcct(d) && (f.parcelAlways || (f.accountLines && f.parcelAboveDocWeight
                                                          && d.weight.trimmed().toDouble() > d.docWeight));
-    const QString weight = weightField(d, parcel);
+    const QString weight = f.typedWeight ? print::rightNumber(d.weight.trimmed(), 7) : weightField(d, parcel);
     const QString pieces = piecesField(d.pieces);
     auto cnor = [&](int i) { return sp(1) + leftField(d.fromAddr[i].trimmed(), f.senderWidth); };
     auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), f.consigneeWidth); };
@@ -179,17 +192,21 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
     const bool doc = type == QLatin1String("Doc") || (f.emptyTypeIsDoc && type.isEmpty());
     p.put(sp(doc ? f.docAt : f.nonDocAt) + (doc ? leftField(QStringLiteral("Doc"), 7) : documentField(d)));
     if (f.barcodeLines) {
-        const QString number = d.regionCode.trimmed() + d.consignNo.trimmed();
-        p.gap(270);
-        p.setFont(QStringLiteral("Free 3 of 9"), 45);
-        p.put(QLatin1Char('*') + number + QLatin1Char('*'));
-        p.gap(100);
-        p.setFont(QStringLiteral("Draft 10cpi"), 10);
-        p.bold(true);
-        p.put(number);
+        putNoteBars(p, d.regionCode.trimmed() + d.consignNo.trimmed());
         p.bold(false);
     }
     return p.take();
+}
+
+void putNoteBars(print::Lines &p, const QString &number)
+{
+    p.gap(270);
+    p.setFont(QStringLiteral("Free 3 of 9"), 45);
+    p.put(QLatin1Char('*') + number + QLatin1Char('*'));
+    p.gap(100);
+    p.setFont(QStringLiteral("Draft 10cpi"), 10);
+    p.bold(true);
+    p.put(number);
 }
 
 bool printNoteForm(const NotePrintData &d)

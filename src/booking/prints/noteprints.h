@@ -2,6 +2,10 @@
 
 #include "booking/prints/notedata.h"
 
+namespace print {
+class Lines;
+}
+
 // The consignment note on pre-printed stationery: one layout, the forms of the booking
 // screens rows of a table. The stationery carries the captions, so a note prints the
 // booking's values only, at the columns and vertical steps of its form.
@@ -55,6 +59,7 @@ struct NoteForm {
     // "Parcel" in place of the weight: account bookings above the party's document
     // weight (parcelAlways: every account booking; neither: never).
     bool parcelAboveDocWeight = true, parcelAlways = false;
+    bool typedWeight = false;  // the weight text as typed, right-aligned (never "Parcel")
     ModeRule modes{.paidStars = true};
 };
 
@@ -67,6 +72,10 @@ inline print::LineDocument creditNoteLayout(const NotePrintData &d)
 {
     return noteLayout(noteForm(d.variant), d);
 }
+
+// The Code 39 bars of the number ("Free 3 of 9" between its start and stop characters)
+// and the number under them in bold "Draft 10cpi" (left bold).
+void putNoteBars(print::Lines &p, const QString &number);
 
 // Prints the booking's note on its form's printer and paper; false when nothing was
 // printed (the operator has been told).

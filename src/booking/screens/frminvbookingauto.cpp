@@ -1,0 +1,134 @@
+#include "booking/screens/frminvbookingauto.h"
+
+#include "booking/prints/podcopies.h"
+#include "booking/screens/frminvbooking.h"
+#include "common/barcodes.h"
+#include "data/database.h"
+#include "data/procedures/invoicenumbers.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace booking {
+
+namespace {
+
+// This machine's highest "Computer" number of the month + 1 (0: none).
+qint64 nextMachineNumber(const NumberQuery &q)
+{
+    const QVariant v = db::scalar(q.main,
+                                  QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE MachineID = ?"
+                                                 " AND BookingMode = 'Computer' AND MainStatus = 1"),
+                                  {q.hostName});
+    return v.isNull() ? 0 : v.toLongLong() + 1;
+}
+
+// Before the store: the server's time, and the range table reachable on the monthly
+// connection (an attach cannot happen inside the store's transaction).
+SaveCheck rangeReachable()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("numberRange");
+    c.prepare = [](SaveState &s) {
+        s.serverNow = db::serverNow(s.ctx.main);
+        db::qualified(s.ctx.main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"));
+    };
+    return c;
+}
+
+SaveCheck storedAmount()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("storedAmount");
+    c.prepare = [](SaveState &s) {
+        if (s.mode == QLatin1String("I.O.C.")) s.result.amount = 0;
+        else if (s.mode != QLatin1String("Acct. Party")) s.result.amount = s.entry.amountText.trimmed().toDouble();
+    };
+    return c;
+}
+
+}  // namespace
+
+const NumberSource &autoInvoiceNumbers()
+{
+    static const NumberSource source = [] {
+        NumberSource s;
+        s.name = QStringLiteral("autoInvoiceNumbers");
+        s.propose = nextMachineNumber;
+        s.checks = {rangeReachable()};
+        s.take = [](const SaveContext &ctx) {
+            const db::proc::InvoiceLimit r = db::proc::sp_GetInvoiceLimit(ctx.config, ctx.branch);
+            return db::proc::sp_AutoInvoiceNo(ctx.main, r.start, r.end, ctx.branch);
+        };
+        return s;
+    }();
+    return source;
+}
+
+SaveChecks autoSaveChecks()
+{
+    SaveChecks c = withoutChecks(baseSaveChecks(), {QStringLiteral("pieces"), QStringLiteral("weight"), QStringLiteral("containValue"),
+                                                    QStringLiteral("series"), QStringLiteral("booked"), QStringLiteral("pincode"),
+                                                    QStringLiteral("postalCode")});
+    c = withCheckAfter(std::move(c), QStringLiteral("customerId"), storedAmount());
+    return withChecksAfter(std::move(c), QStringLiteral("storedAmount"), autoInvoiceNumbers().checks);
+}
+
+BookingTraits InvBookingAutoWindow::autoTraits()
+{
+    BookingTraits t = InvBookingWindow::counterTraits();
+    t.objectName = QStringLiteral("frmInvBookingAuto");
+    t.blocks.pincode = false;
+    t.number = autoInvoiceNumbers();
+    t.checks = autoSaveChecks();
+    t.columns = invoiceBaseColumnTable();
+    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(customerCopyLayout), QString(), QStringLiteral("ZVN1"),
+                 QStringLiteral("Customer Copy ")},
+                {QString(), printOf<NotePrintData>(podCopyLayout), QString(), QStringLiteral("ZVN1"), QStringLiteral("POD Copy ")}};
+    return t;
+}
+
+InvBookingAutoWindow::InvBookingAutoWindow(QWidget *parent) : BookingForm(autoTraits(), parent)
+{
+    Road road = counterRoad();
+    // No pincode here: the destination leads to the booking mode.
+    for (const char *name : {"txtDestinationCode", "txtDestination"}) roadStep(road, QLatin1String(name)).next = QStringLiteral("cboChoice");
+    roadStep(road, QStringLiteral("txtAmount")).next = QStringLiteral("cmdSave");  // and the pieces of "Acct. Party", "I.O.C."
+    useCounterRoad(road);
+    for (const char *name : {"txtPostalCode", "txtPostalName", "txtPinCode", "txtSortingCode"}) {
+        QLineEdit *box = e(name);
+        box->hide();
+        if (QWidget *caption = findChild<QWidget *>(QStringLiteral("lbl") + QLatin1String(name).mid(3))) caption->hide();
+    }
+    QLineEdit *number = e("txtConsignNo");
+    number->setReadOnly(true);
+    number->clear();
+    // New shows the proposal only; the save replaces it by the number the server assigns.
+    connect(cmdNew, &QPushButton::clicked, this, [this] {
+        e("txtConsignNo")->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QString());
+    });
+    Picture2 = new QLabel(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFixedHeight(60);
+    layout()->addWidget(Picture2);
+}
+
+void InvBookingAutoWindow::showEvent(QShowEvent *event)
+{
+    BookingForm::showEvent(event);
+    focus(combo(QStringLiteral("cboBranch")));
+}
+
+// The stored number in the number box (the prints read it) and its bars on the screen.
+void InvBookingAutoWindow::afterStored(const SaveResult &r)
+{
+    const QString number = QString::number(r.row.ConsignmentNo);
+    e("txtConsignNo")->setText(number);
+    common::DrawCode39(session().gstrRegionCode.trimmed() + number, Picture2);
+}
+
+}  // namespace booking

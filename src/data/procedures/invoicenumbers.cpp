@@ -1,0 +1,61 @@
+#include "data/procedures/invoicenumbers.h"
+
+#include "data/database.h"
+#include "data/numbers.h"
+#include "data/transaction.h"
+
+namespace db::proc {
+
+namespace {
+
+const QString kOpenAutoRange = QStringLiteral("BranchCode = ? AND BookingType = 'AUTO' AND ActiveStatus = 0");
+
+[[noreturn]] void noRange(const QString &message)
+{
+    throw NumberRangeError(NumberRangeError::Reason::NoRange, message);
+}
+
+}  // namespace
+
+InvoiceLimit sp_GetInvoiceLimit(QSqlDatabase cnConfig, const QString &branchCode)
+{
+    const auto row = firstRow(cnConfig,
+                              QStringLiteral("SELECT InvoiceStartNo, InvoiceEndNo FROM InvoiceNoMaster WHERE ") + kOpenAutoRange
+                                  + QStringLiteral(" ORDER BY InvoiceStartNo LIMIT 1"),
+                              {branchCode.trimmed()});
+    if (!row) noRange(QStringLiteral("No number range for branch %1.").arg(branchCode.trimmed()));
+    return {row->value(0).toLongLong(), row->value(1).toLongLong()};
+}
+
+qint64 sp_AutoInvoiceNo(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QString &branchCode)
+{
+    const QString branch = branchCode.trimmed();
+    const QString series = qualified(cnMain, kConfigDb, QStringLiteral("InvoiceNoMaster"));  // may attach: before the transaction
+    const QString where = kOpenAutoRange + QStringLiteral(" AND InvoiceStartNo = ? AND InvoiceEndNo = ?");
+    const QVariantList key{branch, startNo, endNo};
+    Transaction tx(cnMain);
+    // The first taker of a fresh range starts it at its first number.
+    if (execCount(cnMain, QStringLiteral("UPDATE %1 SET LAST_BOOKING_NO = InvoiceStartNo - 1 WHERE %2 AND LAST_BOOKING_NO IS NULL")
+                              .arg(series, where),
+                  key)
+            == 0
+        && !scalar(cnMain, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(series, where), key).isValid())
+        noRange(QStringLiteral("No number range %1 - %2 for branch %3.").arg(startNo).arg(endNo).arg(branch));
+    qint64 n = takeNextNumber(cnMain, series, QStringLiteral("LAST_BOOKING_NO"), where, key);
+    // On SQLite the range (configuration file) and the bookings (month file) commit
+    // separately; never issue a number the month already holds.
+    const qint64 monthMax = scalar(cnMain, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
+                                   {startNo, endNo})
+                                .toLongLong();
+    if (n <= monthMax) {
+        n = monthMax + 1;
+        exec(cnMain, QStringLiteral("UPDATE %1 SET LAST_BOOKING_NO = ? WHERE %2").arg(series, where), QVariantList{n} + key);
+    }
+    if (n > endNo)
+        throw NumberRangeError(NumberRangeError::Reason::Spent,
+                               QStringLiteral("The number range %1 - %2 of branch %3 is used up.").arg(startNo).arg(endNo).arg(branch));
+    tx.commit();
+    return n;
+}
+
+}  // namespace db::proc
