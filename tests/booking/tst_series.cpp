@@ -131,6 +131,13 @@ private slots:
         RecordSeriesBooking(main, QStringLiteral("MO"), 50101003, QStringLiteral("OTHER"));
         QCOMPARE(NextSeriesConsignNo(main, QStringLiteral("MO"), pc), qint64(50101008));
         QCOMPARE(db::scalar(config, QStringLiteral("SELECT BOOKING_MACHINE FROM InvoiceNoMaster WHERE InvoiceStartNo = 50101000")).toString(), pc);
+        // Bookings of one second: the highest number is the machine's last on every engine,
+        // whatever order the rows were written in.
+        for (const qint64 n : {50101006, 50101005})
+            db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, MachineID, BookingMode)"
+                                          " VALUES (?, ?, '10:00:05', ?, 'Computer')"),
+                     {n, QDateTime(testsupport::today(), QTime(0, 0)), pc});
+        QCOMPARE(NextMachineConsignNo(main, pc), qint64(50101007));
     }
 };
 

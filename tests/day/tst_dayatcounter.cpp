@@ -5,6 +5,7 @@
 #include "booking/save/invoicerow.h"
 #include "booking/form/podroad.h"
 #include "common/message.h"
+#include "devices/scaleweight.h"
 #include "data/database.h"
 #include "manifest/manifestprints.h"
 #include "manifest/scannercore.h"
@@ -19,12 +20,14 @@
 #include "session/session.h"
 #include "support/counter.h"
 #include "support/counterroad.h"
+#include "support/fakescale.h"
 #include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,8 +108,7 @@ ConcessionResult bookOnConcession(qint64 number, const QString &payment, int &pr
     return r;
 }
 
-// A screen's save of a 1.2 kg parcel (on a scale screen the weight the scale read), with
-// the screen's own checks and row.
+// A screen's save of a 1.2 kg parcel, with the screen's own checks and row.
 SaveResult bookOnScreen(qint64 number, const BookingTraits &traits)
 {
     BookingEntry e = testsupport::paidEntry(QString::number(number));
@@ -114,6 +116,61 @@ SaveResult bookOnScreen(qint64 number, const BookingTraits &traits)
     e.clock = QTime::currentTime();
     return saveBooking(e, SaveContext::fromSession(), traits.checks.empty() ? baseSaveChecks() : traits.checks,
                        traits.columns);
+}
+
+// The scale on COM port 1 of the counter: a pseudo-terminal answering 1.2 kg.
+struct CounterScale {
+    testsupport::FakeScale scale;
+    QTemporaryDir dir;
+    CounterScale()
+    {
+        scale.setReply({{20, QByteArray("\r  1.200")}});
+        Session &s = session();
+        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        QFile ini(s.gstrConfigIni);
+        if (ini.open(QIODevice::WriteOnly)) ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+        s.gintScalePort = 1;
+    }
+};
+
+// A scale screen worked by the keyboard: a "Paid" parcel to Kochi weighed by the scale,
+// saved with the screen's own Save and printed. The city-rate screen books for its
+// paid party PP001.
+template <typename W>
+QString bookOnScaleScreen(qint64 number)
+{
+    using testsupport::focused;
+    using testsupport::press;
+    using testsupport::typeEnter;
+    W w;
+    if (w.loadRefused()) return QStringLiteral("the scale port was refused");
+    if (!testsupport::showActive(w)) return QStringLiteral("the scale window never became active");
+    QSignalSpy shown(w.scaleWeight(), &devices::ScaleWeight::weightShown);
+    typeEnter(QString::number(number));
+    press(Qt::Key_Return);  // branch
+    if (focused()->objectName() == u"cboBType") press(Qt::Key_Return);  // "Bulk"
+    typeEnter(QStringLiteral("cok"));
+    if (focused()->objectName() != u"cboChoice") typeEnter(QStringLiteral("682016"));  // the city's post office first
+    press(Qt::Key_Return);  // "Paid"
+    if (focused()->objectName() == u"txtPaidCode") {
+        QTest::keyClicks(focused(), QStringLiteral("ker"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+    } else {
+        testsupport::typeConsignor();
+    }
+    testsupport::typeConsignee();
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);  // "Non": the scale is read
+    if (!shown.wait(3000)) return QStringLiteral("the scale's weight was never shown; focus on ") + focused()->objectName();
+    for (int i = 0; i < 6; ++i) press(Qt::Key_Return);  // weight, two contents lines, value, pieces, amount
+    typeEnter(QStringLiteral("682016"));
+    if (focused()->objectName() != u"cmdSave") return QStringLiteral("Save not reached; focus on ") + focused()->objectName();
+    press(Qt::Key_Return);  // Save; "Do You Want to Print": Yes
+    return w.template findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->text() == QString::number(number + 1)
+               ? QString()
+               : QStringLiteral("the next number was not proposed");
 }
 
 QString money(qint64 paise) { return QString::number(double(paise) / 100, 'f', 2); }
@@ -144,10 +201,12 @@ private slots:
         QVERIFY2(cash.kind == SaveResult::Kind::Stored, qPrintable(cash.msg.message));
         const ConcessionResult upi = bookOnConcession(50101003, QStringLiteral("UPI"), printed);
         QVERIFY2(upi.kind == SaveResult::Kind::Stored, qPrintable(upi.msg.message));
-        const SaveResult scale = bookOnScreen(50101004, InvBookingWeightWindow::weighScaleTraits());
-        QVERIFY2(scale.kind == SaveResult::Kind::Stored, qPrintable(scale.msg.message));
-        const SaveResult city = bookOnScreen(50101005, CityInvBookingWeightWindow::cityRateTraits());
-        QVERIFY2(city.kind == SaveResult::Kind::Stored, qPrintable(city.msg.message));
+        {
+            CounterScale scale;
+            QCOMPARE(bookOnScaleScreen<InvBookingWeightWindow>(50101004), QString());
+            QCOMPARE(bookOnScaleScreen<CityInvBookingWeightWindow>(50101005), QString());
+            printed += 3;  // the cash receipt and note; the party's booking its note
+        }
         const SaveResult cancelled = bookOnScreen(50101006, InvBookingWindow::counterTraits());
         QVERIFY2(cancelled.kind == SaveResult::Kind::Stored, qPrintable(cancelled.msg.message));
 

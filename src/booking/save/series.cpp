@@ -87,7 +87,7 @@ qint64 NextMachineConsignNo(QSqlDatabase main, const QString &hostName)
     const QVariant v = db::scalar(main,
                                   QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE MachineID = ?"
                                                  " AND BookingMode = 'Computer' AND MainStatus = 1"
-                                                 " ORDER BY BookingDate DESC, BookingTime DESC LIMIT 1"),
+                                                 " ORDER BY BookingDate DESC, BookingTime DESC, ConsignmentNo DESC LIMIT 1"),
                                   {hostName});
     if (!v.isValid() || v.isNull()) return 0;
     return v.toLongLong() + 1;
