@@ -37,6 +37,7 @@
 #include "reports/frmcancelreport.h"
 #include "reports/frmcollectionblocks.h"
 #include "reports/frmcollectionstatus.h"
+#include "reports/frmbookingtypewisereport.h"
 #include "reports/frmdailycollection.h"
 #include "reports/frmpaidstatement.h"
 #include "reports/frmdailyreport.h"
@@ -143,4 +144,5 @@ void bindScreens()
                            return new reports::CollectionBlocksWindow(kind, a.report, parent);
                        }));
     reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingTypeWiseReport"), windowOnce<reports::BookingTypeWindow>());
 }

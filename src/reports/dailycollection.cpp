@@ -119,6 +119,13 @@ DailyCollection readDailyCollection(QSqlDatabase cn, const DailyCollectionFilter
     return c;
 }
 
+QString subBranchName(QSqlDatabase cn, const QString &code)
+{
+    const auto r = db::firstRow(cn, QStringLiteral("SELECT SUB_BRANCH_NAME FROM RWKAdminConfig.TBL_SUB_BRANCH_MASTER WHERE SUB_BRANCH_CODE = ?"),
+                                {code});
+    return r ? r->value(0).toString().trimmed() : QString();
+}
+
 QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const DailyCollectionFilter &f,
                                 const DailyCollectionLogin &login)
 {

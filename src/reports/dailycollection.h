@@ -54,6 +54,9 @@ struct DailyCollectionPrint {
     QString printedAt;              // "dd-MMM-yy" (administrator) or "dd-MMM-yy hh:mm:ss"
     QList<QVariantList> grid;       // the grid's rows as shown
 };
+// The name of a sub-branch code (empty when it has no row). Throws db::DbError.
+QString subBranchName(QSqlDatabase db, const QString &code);
+
 // 40 columns on the cash roll: heading, filters, a line a grid row (runs print their
 // numbers whole, the label giving way), print time.
 print::LineDocument dailyCollectionDocument(const DailyCollectionPrint &p);

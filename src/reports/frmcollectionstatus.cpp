@@ -1,254 +1,121 @@
 #include "reports/frmcollectionstatus.h"
 
-#include "common/fields.h"
-#include "common/gridexport.h"
-#include "common/message.h"
-#include "data/dberror.h"
 #include "session/session.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace reports {
 
+namespace {
+CollectionFilter filterOf(const FilterValues &v) { return {v.from, v.text(QStringLiteral("cboBranch"))}; }
 
-CollectionStatusWindow::CollectionStatusWindow(QWidget *parent)
-    : ReportWindow(parent, QStringLiteral("frmCollectionStatus"))
+CollectionPrint printOf(const PrintContext &c, const CollectionFilter &f)
 {
-    setWindowTitle(QStringLiteral("Zavonex - Collection Status"));
-    lblTitle->setObjectName(QStringLiteral("lblCaption"));
-    lblTitle->setText(QStringLiteral("Collection Report"));
+    return {c.style, c.company, c.city, c.workBranchName, f, c.staff, c.printedAt, QDate::currentDate()};
+}
+
+ReportResult statusResult(const CollectionStatus &s)
+{
+    ReportResult r;
+    r.empty = s.modes.isEmpty();
+    r.grid.rows = collectionStatusRows(s);
+    r.runs = s.runs;
+    return r;
+}
+
+const Notice kNoRecords{QStringLiteral("There is No Records"), {}, QStringLiteral("msgGrid")};
+}  // namespace
+
+ReportDeclaration collectionStatusDeclaration()
+{
+    ReportDeclaration d = dayScreen(QStringLiteral("frmCollectionStatus"), QStringLiteral("Collection Report"), QStringLiteral("Date"),
+                                    QStringLiteral("msgView"), OpenDate::MonthDay);
+    d.windowTitle = QStringLiteral("Zavonex - Collection Status");
+    d.titleName = QStringLiteral("lblCaption");
+    d.pickersTakeServerDate = true;
+    Filter &day = d.filters[0];
+    day.name = QStringLiteral("dtpCollectionDate");
+    day.dates.intoMonth = true;
+    day.escape = Escape::Close;
+    Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"));
+    branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return collectionBranches(cn, v.from); };
+    branch.clearFirst = true;
+    d.filters << branch;
+    d.runs = RunLabels{QStringLiteral("Invoice Runs"), QStringLiteral("Start No :"), QStringLiteral("End No :")};
+    d.definition = collectionStatusDefinition();
+    d.read = [](QSqlDatabase cn, const FilterValues &v) { return statusResult(readCollectionStatus(cn, filterOf(v))); };
+    // The statement prints the book stock of the booked branch after the day's figures.
+    d.readPrint = [](QSqlDatabase cn, const FilterValues &v) {
+        const CollectionFilter f = filterOf(v);
+        const CollectionStatus s = readCollectionStatus(cn, f);
+        ReportResult r = statusResult(s);
+        if (r.empty) return r;
+        const BookStock stock = readBookStock(cn, f.bookedBranch);
+        if (!stock.anySeries) r.notice = kNoRecords;
+        r.document = [f, s, stock](const PrintContext &c) { return collectionStatementDocument(printOf(c, f), s, stock.ranges); };
+        return r;
+    };
+    const Notice none{QStringLiteral("There is No Collection in %1"), QStringLiteral("Colletion View")};
+    d.emptyPreview = none;
+    d.emptyPrint = {none.text, none.title, QStringLiteral("cmdExit")};
+    d.emptyHides = true;
+    d.printShowsGrid = true;
+    d.staffNameLength = 20;
+    d.paperForm = QStringLiteral("ZVN3");
+
+    View detail;
+    detail.caption = QStringLiteral("D&et.View");
+    detail.name = QStringLiteral("cmdDetailView");
+    detail.printCaption = QStringLiteral("&Det.Print");
+    detail.printName = QStringLiteral("cmdDetailPrint");
+    detail.definition = branchDetailDefinition();
+    detail.read = [](QSqlDatabase cn, const FilterValues &v) {
+        const CollectionFilter f = filterOf(v);
+        const BranchDetail b = readBranchDetail(cn, f, session().gstrBranchCode);
+        ReportResult r;
+        r.empty = b.own.isEmpty() && b.others.isEmpty();
+        r.grid.rows = branchDetailRows(b);
+        r.runs = b.runs;
+        r.document = [f, b](const PrintContext &c) { return branchCollectionDocument(printOf(c, f), b); };
+        return r;
+    };
+    View stock;
+    stock.caption = QStringLiteral("Con Book &Stock");
+    stock.name = QStringLiteral("cmdStock");
+    stock.definition = bookStockDefinition();
+    stock.panel = true;
+    stock.panelName = QStringLiteral("fraStock");
+    stock.panelGridName = QStringLiteral("msgGrid");
+    stock.read = [](QSqlDatabase cn, const FilterValues &v) {
+        const BookStock s = readBookStock(cn, v.text(QStringLiteral("cboBranch")));
+        ReportResult r;
+        r.empty = false;
+        r.grid.rows = bookStockRows(s.ranges);
+        if (!s.anySeries) r.notice = kNoRecords;
+        return r;
+    };
+    stock.excelFile = [](const FilterValues &v) { return QStringLiteral("Consignment_stock_Rpt") + v.from.toString(QStringLiteral("dd-MM-yy")); };
+    stock.excelHeading = [](const FilterValues &v) {
+        QString subtitle = QStringLiteral("Booking Date ") + v.from.toString(QStringLiteral("dd-MMM-yyyy"));
+        if (!v.text(QStringLiteral("cboBranch")).isEmpty()) subtitle += QStringLiteral(" Branch:-") + v.text(QStringLiteral("cboBranch"));
+        return std::pair{QStringLiteral("Consignment Stock Report"), subtitle};
+    };
+    stock.excelEnabled = [] { return session().gstrBranchCode == QLatin1String("MO"); };
+    d.views = {detail, stock};
+    d.commands = {{QStringLiteral("&Calculator"), QStringLiteral("cmdCalculator"), [](ReportScreen &w) { w.startCalculator(); }}};
+    return d;
+}
+
+CollectionStatusWindow::CollectionStatusWindow(QWidget *parent) : ReportScreen(parent, collectionStatusDeclaration())
+{
     dtpCollectionDate = dtpFromDate;
-    dtpCollectionDate->setObjectName(QStringLiteral("dtpCollectionDate"));
-    dtpCollectionDate->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb));
-    dtpToDate->hide();
-    cboBranch = makeList(QStringLiteral("cboBranch"));
+    cboBranch = list(QStringLiteral("cboBranch"));
     cmdView = cmdPreview;
-    cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdView->setText(QStringLiteral("&View"));
-    cmdDetailView = makeButton(QStringLiteral("D&et.View"), QStringLiteral("cmdDetailView"));
-    cmdDetailPrint = makeButton(QStringLiteral("&Det.Print"), QStringLiteral("cmdDetailPrint"));
-    cmdStock = makeButton(QStringLiteral("Con Book &Stock"), QStringLiteral("cmdStock"));
-    cmdCalculator = makeButton(QStringLiteral("&Calculator"), QStringLiteral("cmdCalculator"));
-    msgReportPreview->setObjectName(QStringLiteral("msgView"));
-
-    fraStock = new QFrame(this);
-    fraStock->setObjectName(QStringLiteral("fraStock"));
-    fraStock->setFrameShape(QFrame::Box);
-    m_stockModel = new ReportGridModel(this);
-    msgGrid = new QTableView(fraStock);
-    msgGrid->setObjectName(QStringLiteral("msgGrid"));
-    msgGrid->setModel(m_stockModel);
-    msgGrid->verticalHeader()->hide();
-    msgGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    watch(msgGrid);
-    cmdStockExcel = new QPushButton(QStringLiteral("Excel"), fraStock);
-    cmdStockExcel->setObjectName(QStringLiteral("cmdExcel"));
-    cmdCancel = new QPushButton(QStringLiteral("C&ancel"), fraStock);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto *stockLayout = new QVBoxLayout(fraStock);
-    stockLayout->addWidget(msgGrid, 1);
-    auto *stockButtons = new QHBoxLayout;
-    stockButtons->addStretch();
-    stockButtons->addWidget(cmdStockExcel);
-    stockButtons->addWidget(cmdCancel);
-    stockLayout->addLayout(stockButtons);
-
-    QWidget *runs = addRunLabels(QStringLiteral("Start No :"), QStringLiteral("End No :"));
-    layoutScreen({{QStringLiteral("Date"), dtpCollectionDate}, {QStringLiteral("Booked Branch"), cboBranch},
-                  {QStringLiteral("Invoice Runs"), runs}},
-                 {cmdView, cmdPrint, cmdDetailView, cmdDetailPrint, cmdStock, cmdCalculator, cmdExit});
-    static_cast<QBoxLayout *>(layout())->addWidget(fraStock, 1);
-    addStaffNameStep(dtpCollectionDate, false, 20);
-    fraStock->hide();
-    cmdExcel->hide();
-    connect(cmdView, &QPushButton::clicked, this, &CollectionStatusWindow::cmdView_Click);
-    connect(cmdDetailView, &QPushButton::clicked, this, &CollectionStatusWindow::cmdDetailView_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &CollectionStatusWindow::cmdPrint_Click);
-    connect(cmdDetailPrint, &QPushButton::clicked, this, &CollectionStatusWindow::cmdDetailPrint_Click);
-    connect(cmdStock, &QPushButton::clicked, this, &CollectionStatusWindow::cmdStock_Click);
-    connect(cmdStockExcel, &QPushButton::clicked, this, &CollectionStatusWindow::cmdExcel_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        fraStock->hide();
-        cmdView->setFocus();
-    });
-    connect(cmdCalculator, &QPushButton::clicked, this, [this] { startCalculator(); });
-    connect(cmdSubmit, &QPushButton::clicked, this, &CollectionStatusWindow::cmdSubmit_Click);
-}
-
-CollectionFilter CollectionStatusWindow::filter() const { return {dtpCollectionDate->date(), trimmed(cboBranch)}; }
-
-void CollectionStatusWindow::FillBranchList()
-{
-    QStringList branches;
-    if (!succeeded([&] { branches = collectionBranches(gcnMain(), dtpCollectionDate->date()); })) return;
-    cboBranch->clear();
-    cboBranch->addItems(branches);
-    cboBranch->setCurrentIndex(-1);
-    cboBranch->setEditText(QString());
-    if (!branches.isEmpty()) cboBranch->setFocus();
-}
-
-bool CollectionStatusWindow::onEnter(QWidget *control)
-{
-    if (control == dtpCollectionDate) {
-        if (session().gblnHeadOffice)
-            dtpCollectionDate->setDate(common::pickerDateForMonth(dtpCollectionDate->date(), session().gstrMonthDb));
-        FillBranchList();
-    } else if (control == cboBranch) {
-        cmdView->setFocus();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool CollectionStatusWindow::onEscape(QWidget *control)
-{
-    if (control == dtpCollectionDate) {
-        close();
-        return true;
-    }
-    if (control == msgReportPreview) {
-        hideView();
-        dtpCollectionDate->setFocus();
-        return true;
-    }
-    if (control == msgGrid) {
-        cmdCancel->setFocus();
-        return true;
-    }
-    return ReportWindow::onEscape(control);
-}
-
-void CollectionStatusWindow::hideView()
-{
-    msgReportPreview->hide();
-    showRuns({});
-}
-
-void CollectionStatusWindow::tellNoCollection()
-{
-    hideView();
-    m_noCollection = true;
-    ui::showMessage(QStringLiteral("There is No Collection in ") + dtpCollectionDate->date().toString(QStringLiteral("dd-MMM-yyyy")),
-                    QStringLiteral("Colletion View"), ui::Icon::Information, ui::Buttons::Ok, this);
-    dtpCollectionDate->setFocus();
-}
-
-void CollectionStatusWindow::cmdView_Click()
-{
-    CollectionStatus s;
-    if (!succeeded([&] { s = readCollectionStatus(gcnMain(), filter()); })) return;
-    if (s.modes.isEmpty()) return tellNoCollection();
-    m_noCollection = false;
-    showRuns(s.runs);
-    ReportData data;
-    data.rows = collectionStatusRows(s);
-    showGrid(collectionStatusDefinition(), data);
-}
-
-void CollectionStatusWindow::cmdDetailView_Click()
-{
-    BranchDetail d;
-    if (!succeeded([&] { d = readBranchDetail(gcnMain(), filter(), session().gstrBranchCode); })) return;
-    if (d.own.isEmpty() && d.others.isEmpty()) return tellNoCollection();
-    m_noCollection = false;
-    showRuns(d.runs);
-    ReportData data;
-    data.rows = branchDetailRows(d);
-    showGrid(branchDetailDefinition(), data);
-}
-
-void CollectionStatusWindow::cmdStock_Click()
-{
-    fraStock->show();
-    if (!succeeded([&] { m_stock = readBookStock(gcnMain(), trimmed(cboBranch)); })) return;
-    ReportData data;
-    data.rows = bookStockRows(m_stock.ranges);
-    m_stockModel->setReport(bookStockDefinition(), data);
-    const ReportDefinition def = bookStockDefinition();
-    for (int c = 0; c < def.columns.size(); ++c) msgGrid->setColumnWidth(c, def.columns[c].twips * logicalDpiX() / 1440);
-    if (!m_stock.anySeries) {
-        ui::showMessage(QStringLiteral("There is No Records"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
-        return;
-    }
-    cmdStockExcel->setEnabled(session().gstrBranchCode == QLatin1String("MO"));
-}
-
-void CollectionStatusWindow::cmdExcel_Click()
-{
-    const QDate day = dtpCollectionDate->date();
-    QString subtitle = QStringLiteral("Booking Date ") + day.toString(QStringLiteral("dd-MMM-yyyy"));
-    if (!trimmed(cboBranch).isEmpty()) subtitle += QStringLiteral(" Branch:-") + trimmed(cboBranch);
-    common::ExportGridToExcel(QStringLiteral("Consignment_stock_Rpt") + day.toString(QStringLiteral("dd-MM-yy")), m_stockModel,
-                              QStringLiteral("Consignment Stock Report"), subtitle);
-}
-
-void CollectionStatusWindow::cmdPrint_Click()
-{
-    m_branchWisePrint = false;
-    cmdView_Click();
-    cmdStock_Click();
-    fraStock->hide();
-    if (m_noCollection) {
-        msgReportPreview->hide();
-        cmdExit->setFocus();
-        return;
-    }
-    openStaffNameStep();
-}
-
-void CollectionStatusWindow::cmdDetailPrint_Click()
-{
-    cmdDetailView_Click();
-    if (m_noCollection) {
-        msgReportPreview->hide();
-        cmdExit->setFocus();
-        return;
-    }
-    m_branchWisePrint = true;
-    openStaffNameStep();
-}
-
-CollectionPrint CollectionStatusWindow::printBase() const
-{
-    const Session &s = session();
-    CollectionPrint p;
-    p.style = ReportStyle::fromSession();
-    p.company = s.gstrCompanyName;
-    p.city = s.gstrCompanyCity;
-    p.workBranchName = s.gstrWorkBranchName;
-    p.filter = filter();
-    p.staff = txtStaffName->text().trimmed();
-    p.stockDay = QDate::currentDate();
-    return p;
-}
-
-void CollectionStatusWindow::cmdSubmit_Click()
-{
-    fraStaffName->hide();
-    CollectionPrint p = printBase();
-    print::LineDocument doc;
-    const bool read = succeeded([&] {
-        if (m_branchWisePrint) {
-            doc = branchCollectionDocument(p, readBranchDetail(gcnMain(), p.filter, session().gstrBranchCode));
-        } else {
-            p.printedAt = serverDateTimeText();
-            doc = collectionStatementDocument(p, readCollectionStatus(gcnMain(), p.filter), m_stock.ranges);
-        }
-    });
-    if (!read) return;
-    printDocument(doc, QStringLiteral("ZVN3"), lblTitle->text());
-    cmdExit->setFocus();
+    cmdDetailView = commandButton(QStringLiteral("cmdDetailView"));
+    cmdDetailPrint = commandButton(QStringLiteral("cmdDetailPrint"));
+    cmdStock = commandButton(QStringLiteral("cmdStock"));
 }
 
 }  // namespace reports

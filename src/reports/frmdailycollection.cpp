@@ -1,192 +1,111 @@
 #include "reports/frmdailycollection.h"
 
-#include "common/message.h"
 #include "data/database.h"
-#include "data/dberror.h"
-#include "print/printjob.h"
 #include "session/session.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 
 namespace reports {
 
 namespace {
-DailyCollectionLogin loginOf(const Session &s) { return {s.gblnHeadOffice, s.gstrBranchCode, s.gstrOfficeType, s.gstrCentreCode}; }
-bool centreLogin(const Session &s)
+DailyCollectionFilter filterOf(const FilterValues &v)
 {
-    return s.gstrOfficeType == QLatin1String("COLLECTION CENTRE") || s.gstrOfficeType == QLatin1String("PBO");
+    return {v.from, v.text(QStringLiteral("cboBranch")), v.text(QStringLiteral("cboSubBranch")), v.text(QStringLiteral("cboPayment")),
+            v.text(QStringLiteral("cboUserName")), v.text(QStringLiteral("cboSystem")),
+            v.text(QStringLiteral("fraMode")) == QLatin1String("optDetailed")};
+}
+
+// A list of the cascade: filled from the day's bookings as the road reaches it; `none`
+// told (the focus on `noneFocus`) when nothing is found.
+Filter cascade(const QString &name, const QString &caption, CollectionList which, const QString &none = {},
+               const QString &noneFocus = {})
+{
+    Filter f = makeFilter(FilterKind::List, name, caption);
+    f.fill = [which](QSqlDatabase cn, const FilterValues &v) {
+        const Session &s = session();
+        return dailyCollectionList(cn, which, filterOf(v), {s.gblnHeadOffice, s.gstrBranchCode, s.gstrOfficeType, s.gstrCentreCode});
+    };
+    f.emptyText = none;
+    f.emptyFocus = noneFocus;
+    f.clearFirst = which == CollectionList::Branch || which == CollectionList::SubBranch || which == CollectionList::Payment;
+    f.escape = Escape::Exit;
+    return f;
 }
 }  // namespace
 
-DailyCollectionWindow::DailyCollectionWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmDailyCollectionRpt"))
+ReportDeclaration dailyCollectionDeclaration()
 {
-    setWindowTitle(QStringLiteral("Collection Report"));
-    lblTitle->setObjectName(QStringLiteral("Label1"));
-    lblTitle->setText(QStringLiteral("Collection Report"));
-    dtpDate = dtpFromDate;
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    setServerDay(dtpDate);
-    dtpToDate->hide();
-    cboBranch = makeList(QStringLiteral("cboBranch"));
-    cboSubBranch = makeList(QStringLiteral("cboSubBranch"));
-    cboPayment = makeList(QStringLiteral("cboPayment"));
-    cboUserName = makeList(QStringLiteral("cboUserName"));
-    cboSystem = makeList(QStringLiteral("cboSystem"));
-    auto *modes = new QWidget(this);
-    auto *modeRow = new QHBoxLayout(modes);
-    modeRow->setContentsMargins(0, 0, 0, 0);
-    optDetailed = new QRadioButton(QStringLiteral("&Detailed"), modes);
-    optDetailed->setObjectName(QStringLiteral("optDetailed"));
-    optCumulative = new QRadioButton(QStringLiteral("&Cumulative"), modes);
-    optCumulative->setObjectName(QStringLiteral("optCumulative"));
-    optCumulative->setChecked(true);
-    modeRow->addWidget(optDetailed);
-    modeRow->addWidget(optCumulative);
-    cmdShow = cmdPreview;
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    cmdShow->setText(QStringLiteral("&Show"));
-    msgReportPreview->setObjectName(QStringLiteral("msgGrid"));
-    layoutScreen({{QStringLiteral("Date"), dtpDate}, {QStringLiteral("Booked Branch"), cboBranch},
-                  {QStringLiteral("Sub Branch"), cboSubBranch}, {QStringLiteral("Payment Type"), cboPayment},
-                  {QStringLiteral("User Name"), cboUserName}, {QStringLiteral("System Name"), cboSystem},
-                  {QString(), modes}},
-                 {cmdShow, cmdPrint, cmdExit});
-    cmdExcel->hide();
-    cmdPrint->setEnabled(false);
-    connect(cmdShow, &QPushButton::clicked, this, &DailyCollectionWindow::cmdShow_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &DailyCollectionWindow::cmdPrint_Click);
-}
-
-void DailyCollectionWindow::showEvent(QShowEvent *event)
-{
-    ReportWindow::showEvent(event);
-    if (session().gblnHeadOffice) return;
-    // Branches report the server's day; the booked-branch list is filled at once.
-    dtpDate->setEnabled(false);
-    fill(CollectionList::Branch);
-}
-
-DailyCollectionFilter DailyCollectionWindow::filter() const
-{
-    return {dtpDate->date(), trimmed(cboBranch), trimmed(cboSubBranch), trimmed(cboPayment), trimmed(cboUserName),
-            trimmed(cboSystem), optDetailed->isChecked()};
-}
-
-bool DailyCollectionWindow::fill(CollectionList which)
-{
-    static const struct {
-        QComboBox *DailyCollectionWindow::*list;
-        const char *none;
-    } lists[] = {{&DailyCollectionWindow::cboBranch, nullptr},
-                 {&DailyCollectionWindow::cboSubBranch, nullptr},
-                 {&DailyCollectionWindow::cboPayment, "There is No Payment Details"},
-                 {&DailyCollectionWindow::cboUserName, "There is No User Details"},
-                 {&DailyCollectionWindow::cboSystem, "There is No System Details"}};
-    const auto &entry = lists[int(which)];
-    QComboBox *list = this->*entry.list;
-    const auto read = attempt([&] { return dailyCollectionList(gcnMain(), which, filter(), loginOf(session())); });
-    if (!read) return false;
-    const QStringList &values = *read;
-    const bool emptiedFirst = which == CollectionList::Branch || which == CollectionList::SubBranch
-        || which == CollectionList::Payment;
-    if (values.isEmpty()) {
-        if (emptiedFirst) list->clear();
-        if (!entry.none) return true;
-        tell(QString::fromLatin1(entry.none), which == CollectionList::Payment ? cboSubBranch : cboBranch);
-        return false;
-    }
-    list->clear();
-    list->addItems(values);
-    list->setCurrentIndex(-1);
-    list->setEditText(QString());
-    list->setFocus();
-    return true;
-}
-
-bool DailyCollectionWindow::onEnter(QWidget *control)
-{
-    const bool branchMode = !session().gblnHeadOffice;
-    const auto required = [&](QComboBox *list, const char *text, QWidget *focus) {
-        if (!branchMode || !trimmed(list).isEmpty()) return true;
-        tell(QString::fromLatin1(text), focus);
-        return false;
+    ReportDeclaration d = dayScreen(QStringLiteral("frmDailyCollectionRpt"), QStringLiteral("Collection Report"), QStringLiteral("Date"),
+                                    QStringLiteral("msgGrid"), OpenDate::ServerDay);
+    d.titleName = QStringLiteral("Label1");
+    d.previewCaption = QStringLiteral("&Show");
+    d.previewName = QStringLiteral("cmdShow");
+    d.pickersTakeServerDate = true;
+    d.filters[0].escape = Escape::Exit;
+    const QString branchText = QStringLiteral("Select Booked Branch");
+    Filter branch = cascade(QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"), CollectionList::Branch);
+    branch.required = {When::BranchMode, When::BranchMode};
+    branch.requiredText = branchText;
+    branch.requiredReadText = QStringLiteral("Select Branch");
+    Filter sub = cascade(QStringLiteral("cboSubBranch"), QStringLiteral("Sub Branch"), CollectionList::SubBranch);
+    sub.required = {When::BranchMode, When::CentreLogin};
+    sub.requiredText = QStringLiteral("Select Sub Branch");
+    Filter payment = cascade(QStringLiteral("cboPayment"), QStringLiteral("Payment Type"), CollectionList::Payment,
+                             QStringLiteral("There is No Payment Details"), QStringLiteral("cboSubBranch"));
+    Filter user = cascade(QStringLiteral("cboUserName"), QStringLiteral("User Name"), CollectionList::User,
+                          QStringLiteral("There is No User Details"), QStringLiteral("cboBranch"));
+    user.needs = {{QStringLiteral("cboBranch"), When::BranchMode, branchText}};
+    Filter system = cascade(QStringLiteral("cboSystem"), QStringLiteral("System Name"), CollectionList::System,
+                            QStringLiteral("There is No System Details"), QStringLiteral("cboBranch"));
+    Filter mode = makeFilter(FilterKind::Options, QStringLiteral("fraMode"), QString());
+    mode.options = {{QStringLiteral("&Detailed"), QStringLiteral("optDetailed")}, {QStringLiteral("&Cumulative"), QStringLiteral("optCumulative")}};
+    mode.checked = 1;
+    mode.offRoad = true;
+    d.filters << branch << sub << payment << user << system << mode;
+    // Branches report the server's day; their booked-branch list is filled at once.
+    d.datesLocked = d.fillOnOpen = When::BranchMode;
+    d.definition = dailyCollectionDefinition();
+    d.read = [](QSqlDatabase cn, const FilterValues &v) {
+        const DailyCollectionFilter f = filterOf(v);
+        const DailyCollection c = readDailyCollection(cn, f);
+        ReportResult r;
+        r.empty = c.figures.isEmpty();
+        r.grid.rows = dailyCollectionRows(c, f.detailed);
+        r.document = [cn, f, rows = r.grid.rows](const PrintContext &) {
+            DailyCollectionPrint p{f, {}, {}, rows};
+            if (!f.subBranch.isEmpty()) p.subBranchName = subBranchName(cn, f.subBranch);
+            const QLocale english(QLocale::English);
+            p.printedAt = session().gstrUserCategory == QLatin1String("Administrator")
+                ? english.toString(f.day, QStringLiteral("dd-MMM-yy"))
+                : english.toString(db::serverNow(cn), QStringLiteral("dd-MMM-yy HH:mm:ss"));
+            return dailyCollectionDocument(p);
+        };
+        return r;
     };
-    if (control == dtpDate) {
-        fill(CollectionList::Branch);
-    } else if (control == cboBranch) {
-        if (required(cboBranch, "Select Booked Branch", cboBranch)) fill(CollectionList::SubBranch);
-    } else if (control == cboSubBranch) {
-        if (required(cboSubBranch, "Select Sub Branch", cboSubBranch)) fill(CollectionList::Payment);
-    } else if (control == cboPayment) {
-        fill(CollectionList::User);
-    } else if (control == cboUserName) {
-        if (required(cboBranch, "Select Booked Branch", cboBranch)) fill(CollectionList::System);
-    } else if (control == cboSystem) {
-        cmdShow->setFocus();
-    } else {
-        return false;
-    }
-    return true;
+    d.emptyPreview = {QStringLiteral("There is No Booking Details"), {}, QStringLiteral("cmdExit")};
+    d.printsShown = true;
+    d.printThenExit = true;
+    d.errorUnderCompany = true;
+    d.printer = Printer::Cash;
+    d.printFailureText = QStringLiteral("Printer not Connected. Please Contact Your Administrator");
+    d.printFailureTitle = QStringLiteral("Print Error");
+    return d;
 }
 
-bool DailyCollectionWindow::onEscape(QWidget *control)
+DailyCollectionWindow::DailyCollectionWindow(QWidget *parent) : ReportScreen(parent, dailyCollectionDeclaration())
 {
-    if (qobject_cast<QComboBox *>(control) || control == dtpDate) {
-        cmdExit->setFocus();
-        return true;
-    }
-    return ReportWindow::onEscape(control);
-}
-
-void DailyCollectionWindow::cmdShow_Click()
-{
-    grid()->clear();
-    m_rows = {QVariantList(7, QString())};
-    const Session &s = session();
-    if (!s.gblnHeadOffice) {
-        if (trimmed(cboBranch).isEmpty()) return tell(QStringLiteral("Select Branch"), cboBranch);
-        if (centreLogin(s) && trimmed(cboSubBranch).isEmpty()) return tell(QStringLiteral("Select Sub Branch"), cboSubBranch);
-    }
-    const DailyCollectionFilter f = filter();
-    const auto c = attempt([&] { return readDailyCollection(gcnMain(), f); });
-    if (!c) return;
-    if (c->figures.isEmpty()) return tell(QStringLiteral("There is No Booking Details"), cmdExit);
-    m_rows = dailyCollectionRows(*c, f.detailed);
-    ReportData data;
-    data.rows = m_rows;
-    showGrid(dailyCollectionDefinition(), data);
-    cmdPrint->setEnabled(true);
-}
-
-void DailyCollectionWindow::cmdPrint_Click()
-{
-    const Session &s = session();
-    DailyCollectionPrint p{filter(), {}, {}, m_rows};
-    try {
-        if (!p.filter.subBranch.isEmpty())
-            if (const auto r = db::firstRow(gcnMain(),
-                                            QStringLiteral("SELECT SUB_BRANCH_NAME FROM RWKAdminConfig.TBL_SUB_BRANCH_MASTER "
-                                                           "WHERE SUB_BRANCH_CODE = ?"),
-                                            {p.filter.subBranch}))
-                p.subBranchName = r->value(0).toString().trimmed();
-        p.printedAt = s.gstrUserCategory == QLatin1String("Administrator")
-            ? QLocale(QLocale::English).toString(p.filter.day, QStringLiteral("dd-MMM-yy"))
-            : QLocale(QLocale::English).toString(db::serverNow(gcnMain()), QStringLiteral("dd-MMM-yy HH:mm:ss"));
-    } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), s.gstrCompanyName, ui::Icon::Critical, ui::Buttons::Ok, this);
-        cmdExit->setFocus();
-        return;
-    }
-    print::printLines(dailyCollectionDocument(p),
-                      {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = lblTitle->text(),
-                       .failureText = QStringLiteral("Printer not Connected. Please Contact Your Administrator"),
-                       .failureTitle = QStringLiteral("Print Error")});
-    cmdExit->setFocus();
+    dtpDate = dtpFromDate;
+    cboBranch = list(QStringLiteral("cboBranch"));
+    cboSubBranch = list(QStringLiteral("cboSubBranch"));
+    cboPayment = list(QStringLiteral("cboPayment"));
+    cboUserName = list(QStringLiteral("cboUserName"));
+    cboSystem = list(QStringLiteral("cboSystem"));
+    optDetailed = findChild<QRadioButton *>(QStringLiteral("optDetailed"));
+    optCumulative = findChild<QRadioButton *>(QStringLiteral("optCumulative"));
+    cmdShow = cmdPreview;
 }
 
 }  // namespace reports

@@ -35,6 +35,14 @@ qint64 serviceTax(qint64 paise, qint64 rateMicro)
     return static_cast<qint64>(q);
 }
 
+QStringList manifestDestinations(QSqlDatabase cn, const QDate &day)
+{
+    QStringList places;
+    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT DISTINCT Destination FROM Manifest WHERE ManifestDate = ?"), {day});
+    while (q.next()) places << q.value(0).toString();
+    return places;
+}
+
 Outstanding readOutstanding(QSqlDatabase cn, const QString &workBranch)
 {
     db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);

@@ -37,6 +37,9 @@ qint64 serviceTax(qint64 paise, qint64 rateMicro);
 // with the party's name ("0" without a PartyMaster row), first bill number and tax flag.
 Outstanding readOutstanding(QSqlDatabase db, const QString &workBranch);
 
+// The destinations of the day's manifests (the screen's list).
+QStringList manifestDestinations(QSqlDatabase db, const QDate &day);
+
 // Eight columns; party rows, an empty row, "Grand Total" in column 2.
 ReportDefinition outstandingDefinition();
 ReportData outstandingGridData(const Outstanding &o);

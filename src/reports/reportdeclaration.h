@@ -1,6 +1,8 @@
 #pragma once
 
 #include "print/linedocument.h"
+#include "print/pagedwriter.h"
+#include "reports/numberruns.h"
 #include "reports/reportrunner.h"
 #include "reports/reportstyle.h"
 #include "session/screenargs.h"
@@ -10,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // A report screen as data: its title, its filters (dates, lists filled from a query,
 // texts), the read of its rows, its grid, its print layout and paper form, its empty
@@ -30,7 +33,10 @@ struct FilterValues {
     QString text(const QString &name) const { return texts.value(name); }
 };
 
-enum class FilterKind { FromDate, ToDate, List, Text };
+// Options: a row of radio buttons; its value is the checked one's object name. On the
+// road, Enter reaching it focuses and checks the checked (else the first) option, and
+// Enter on an option goes on.
+enum class FilterKind { FromDate, ToDate, List, Text, Options };
 
 // When a rule holds: never, always, in a branch installation, at the head office, or for
 // the login of a collection centre or PBO in a branch installation.
@@ -46,7 +52,8 @@ struct DateRules {
     bool closedOnRead = false;   // ... only before a read, not on Enter
 };
 
-// A blank value refused with the filter's `requiredText`: on Enter and before a read.
+// A blank value refused with the filter's `requiredText` (none: refused without a
+// message): on Enter and before a read.
 // `true`: always both.
 struct Require {
     When enter = When::Never, read = When::Never;
@@ -56,8 +63,15 @@ struct Require {
 };
 
 // Esc on a filter: the window's rule (the first date closes, others go to Exit), close
-// the window, or the focus to Exit.
-enum class Escape { Window, Close, Exit };
+// the window, the focus to Exit, or nothing.
+enum class Escape { Window, Close, Exit, Stay };
+
+// Another filter that must hold a value before Enter goes on from this one.
+struct Need {
+    QString filter;
+    When when = When::Always;
+    QString text;   // told, the focus on that filter
+};
 
 struct Filter {
     FilterKind kind = FilterKind::List;
@@ -74,7 +88,14 @@ struct Filter {
     bool editable = false;    // a list that takes typed text
     Require required;
     QString requiredText;
+    QString requiredReadText;  // the refusal before a read (empty: requiredText)
+    QList<Need> needs;         // checked on Enter, before `required`'s own value
+    bool keepFocus = false;    // after the next list is filled the focus stays here
     Escape escape = Escape::Window;
+    // Options: (caption, object name) of each radio button and the one checked at open.
+    QList<std::pair<QString, QString>> options;
+    int checked = 0;          // -1: none
+    bool offRoad = false;     // Enter passes it by
 };
 
 inline Filter makeFilter(FilterKind kind, const QString &name, const QString &caption)
@@ -93,21 +114,32 @@ struct PrintContext {
     QString printedAt;  // the server's "yyyy-MM-dd HH:mm:ss"
     QString title;      // the screen's title
     QString staff;      // the staff-name step's name
+    int firstPage = 0, lastPage = 0;  // the page-range print's pages (0: the whole print)
+};
+
+// A text with the From date ("%1", "dd-MMM-yyyy"), its title and the control that takes
+// the focus afterwards (its object name; empty: the first filter); an empty text is not
+// told.
+struct Notice {
+    QString text, title, focus;
 };
 
 // One read of the report: the grid's rows and, for the print, the layout over the
 // same typed rows. `empty`: nothing to show or print (the empty text is told).
+// `runs`: the number runs shown beside the grid (a declaration with run labels);
+// `notice`: told after the read, which goes on (a missing rate); `pages`: the print's
+// page count (the page-range step).
 struct ReportResult {
     bool empty = true;
     ReportData grid;
     std::function<print::LineDocument(const PrintContext &)> document;
+    QList<NumberRun> runs;
+    Notice notice;
+    int pages = 0;
+    std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
 };
 
-// A text with the From date ("%1", "dd-MMM-yyyy") and its title; an empty text is
-// not told.
-struct Notice {
-    QString text, title;
-};
+using ReportRead = std::function<ReportResult(QSqlDatabase, const FilterValues &)>;
 
 // Who may print: everyone, the head office only, or the statements' rule (branch
 // counters may not print the account-party and paid statements).
@@ -126,6 +158,42 @@ struct Command {
     std::function<void(ReportScreen &)> run;
 };
 
+// Another view of the same filters under buttons of its own (the collection report's
+// branch-wise detail): its grid's definition, its read and, with a print button, the
+// print of the same read. A panel view shows in a framed grid of its own below the
+// screen's, with Excel (when `excelFile` is set, enabled when `excelEnabled` holds) and
+// Cancel (Esc on its grid goes there).
+struct View {
+    QString caption, name;            // "D&et.View", "cmdDetailView"
+    QString printCaption, printName;  // empty: no print of this view
+    ReportDefinition definition;
+    ReportRead read;
+    bool panel = false;
+    QString panelName, panelGridName;  // "fraStock", "msgGrid"
+    std::function<QString(const FilterValues &)> excelFile;
+    std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;
+    std::function<bool()> excelEnabled;
+};
+
+// The number runs beside the grid: the row's caption and the two labels' captions.
+struct RunLabels {
+    QString row, start, end;
+};
+
+// A print of a page range in a frame of the window ("fraRePrint"): the button that
+// opens it (the print's page count read first; none: `empty` told), the start and end
+// page (their refusals told under `title`), and Print of those pages.
+struct PageRange {
+    QString caption = QStringLiteral("&Reprint"), name = QStringLiteral("cmdRePrint");
+    print::PageRangeTexts texts;
+    QString title;
+    Notice empty;
+};
+
+// Where a print goes: the current printer on the paper form, or the session's cash
+// printer (its failure told with `failureText`).
+enum class Printer { Current, Cash };
+
 struct ReportDeclaration {
     QString objectName;           // "frmBookingStmt"
     QString windowTitle, title;   // the window's title and the caption over the filters
@@ -138,11 +206,28 @@ struct ReportDeclaration {
     QList<Filter> filters;        // in road order
     ReportDefinition definition;
     // The read of Preview (and of Print when there is no `readPrint`).
-    std::function<ReportResult(QSqlDatabase, const FilterValues &)> read;
-    std::function<ReportResult(QSqlDatabase, const FilterValues &)> readPrint;
+    ReportRead read;
+    ReportRead readPrint;
     bool progress = false;        // the reads show progress after half a second and may be cancelled
     Notice emptyPreview, emptyPrint;
     QString errorTitle;           // the title of a failed read's message
+    bool errorUnderCompany = false;  // ... the company's name
+    bool emptyHides = false;      // an empty read hides the grid and the runs
+    // Print shows its read in the grid first (an empty read stops it); the staff-name step
+    // and the print then use that read.
+    bool printShowsGrid = false;
+    // Print is enabled by a Preview that showed rows and prints that read; a Preview
+    // clears the grid and disables Print first.
+    bool printsShown = false;
+    bool gridEnterToPrint = false;  // Enter on the grid moves to Print
+    bool printThenExit = false;     // a print without the staff-name step ends on Exit
+    When datesLocked = When::Never; // the date pickers are disabled
+    When fillOnOpen = When::Never;  // the list after the first filter is filled as the window opens
+    std::optional<RunLabels> runs;
+    QList<View> views;            // after Print, before the commands
+    std::optional<PageRange> pageRange;
+    Printer printer = Printer::Current;
+    QString printFailureText, printFailureTitle;
     PrintGate printGate = PrintGate::Everyone;
     // A step before the print's read: a refusal text (told, the focus on the first
     // filter) or empty to go on.

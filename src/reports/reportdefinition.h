@@ -21,6 +21,7 @@ enum class Format {
     Weight,   // "0.000"
     Money,    // "0.00"
     Time,     // "HH:mm:ss" of a time or date-time (text that is neither stays as is)
+    Day,      // "dd-MM-yy" of a date or date-time (text that is neither stays as is)
     Serial,   // the row's running number (no query column)
 };
 

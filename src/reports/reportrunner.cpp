@@ -130,6 +130,10 @@ QString cellText(const Column &c, const QVariant &v, int serial)
         const QDateTime dt = db::toDateTime(v);
         return dt.isValid() ? dt.toString(QStringLiteral("HH:mm:ss")) : t;
     }
+    case Format::Day: {
+        const QDateTime dt = db::toDateTime(v);
+        return dt.isValid() ? dt.toString(QStringLiteral("dd-MM-yy")) : v.toString().trimmed();
+    }
     case Format::Text:
     case Format::Serial:
         break;
@@ -137,6 +141,14 @@ QString cellText(const Column &c, const QVariant &v, int serial)
     QString t = v.toString();
     while (t.endsWith(QLatin1Char(' '))) t.chop(1);
     return t;
+}
+
+QStringList listValues(QSqlDatabase cn, const ReportQuery &query)
+{
+    QSqlQuery r = exec(cn, query);
+    QStringList out;
+    while (r.next()) out << (r.value(0).isNull() ? QString() : r.value(0).toString().trimmed());
+    return out;
 }
 
 QSqlQuery exec(QSqlDatabase cn, const ReportQuery &query)

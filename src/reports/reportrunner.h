@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -38,6 +39,9 @@ struct ReportData {
 // bound (throws db::DbError). firstRow: the first row, if any.
 QSqlQuery exec(QSqlDatabase db, const ReportQuery &query);
 std::optional<QSqlRecord> firstRow(QSqlDatabase db, const ReportQuery &query);
+// The first column of every row, trimmed (a null as ""): a filter list read by its
+// query (a cascade's SELECT DISTINCT).
+QStringList listValues(QSqlDatabase db, const ReportQuery &query);
 
 // Called every few hundred rows with the rows read so far; false cancels the run.
 using Progress = std::function<bool(int rowsRead)>;

@@ -4,15 +4,18 @@
 #include "common/gridexport.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "print/printjob.h"
 #include "session/session.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace reports {
@@ -32,6 +35,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     cmdPreview->setText(m_decl.previewCaption);
     cmdPreview->setObjectName(m_decl.previewName);
     pickersTakeServerDate = m_decl.pickersTakeServerDate;
+    View own;
+    own.definition = m_decl.definition;
+    own.read = m_decl.read;
+    m_views = QList<View>{own} + m_decl.views;
     bool toDate = false;
     QList<std::pair<QString, QWidget *>> rows;
     for (const Filter &f : m_decl.filters) {
@@ -42,10 +49,13 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         m_road << control;
         rows.append({f.caption, control});
     }
+    if (m_decl.runs) rows.append({m_decl.runs->row, addRunLabels(m_decl.runs->start, m_decl.runs->end)});
     if (!toDate) dtpToDate->hide();
     openDates();
+    const bool printable = !m_decl.paperForm.isEmpty() || m_decl.printer == Printer::Cash;
     QList<QPushButton *> buttons{cmdPreview};
-    if (!m_decl.paperForm.isEmpty()) buttons << cmdPrint;
+    if (printable) buttons << cmdPrint;
+    buttons << makeViewButtons();
     for (const Command &c : m_decl.commands) {
         QPushButton *b = makeButton(c.caption, c.name);
         m_commands.insert(c.name, b);
@@ -57,10 +67,14 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     layoutScreen(rows, buttons);
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
+    if (m_decl.printsShown) cmdPrint->setEnabled(false);
     if (m_decl.staffNameLength > 0) {
         addStaffNameStep(m_road.value(0, dtpFromDate), m_decl.staffNoDigits, m_decl.staffNameLength);
         connect(cmdSubmit, &QPushButton::clicked, this, &ReportScreen::cmdSubmit_Click);
     }
+    if (m_decl.pageRange) makePageRange();
+    for (int i = 1; i < m_views.size(); ++i)
+        if (m_views[i].panel) makePanel(i);
     connect(cmdPreview, &QPushButton::clicked, this, &ReportScreen::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ReportScreen::cmdPrint_Click);
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
@@ -75,6 +89,19 @@ QWidget *ReportScreen::makeControl(const Filter &f)
         auto *list = makeList(f.name);
         list->setEditable(f.editable);
         return list;
+    }
+    if (f.kind == FilterKind::Options) {
+        auto *row = new QWidget(this);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < f.options.size(); ++i) {
+            auto *option = new QRadioButton(f.options[i].first, row);
+            option->setObjectName(f.options[i].second);
+            option->setChecked(i == f.checked);
+            layout->addWidget(option);
+            watch(option);
+        }
+        return row;
     }
     auto *text = new QLineEdit(this);
     watch(text);
@@ -103,6 +130,9 @@ FilterValues ReportScreen::values() const
         const QWidget *c = m_controls.value(f.name);
         if (const auto *list = qobject_cast<const QComboBox *>(c)) v.texts.insert(f.name, trimmed(list));
         else if (const auto *text = qobject_cast<const QLineEdit *>(c)) v.texts.insert(f.name, text->text().trimmed());
+        else if (f.kind == FilterKind::Options)
+            for (const QRadioButton *option : c->findChildren<QRadioButton *>())
+                if (option->isChecked()) v.texts.insert(f.name, option->objectName());
     }
     return v;
 }
@@ -140,33 +170,81 @@ bool ReportScreen::fill(int index, QWidget *from)
     return true;
 }
 
+int ReportScreen::next(int index) const
+{
+    for (int i = index + 1; i < m_decl.filters.size(); ++i)
+        if (!m_decl.filters[i].offRoad) return i;
+    return -1;
+}
+
+void ReportScreen::reach(int index)
+{
+    QWidget *control = m_road[index];
+    if (m_decl.filters[index].kind != FilterKind::Options) return control->setFocus();
+    const QList<QRadioButton *> options = control->findChildren<QRadioButton *>();
+    QRadioButton *option = options.value(0);
+    for (QRadioButton *o : options)
+        if (o->isChecked()) option = o;
+    if (!option) return;
+    option->setChecked(true);
+    option->setFocus();
+}
+
 bool ReportScreen::onEnter(QWidget *control)
 {
-    const int i = int(m_road.indexOf(control));
+    if (control == msgReportPreview && m_decl.gridEnterToPrint) {
+        cmdPrint->setFocus();
+        return true;
+    }
+    if (auto *box = qobject_cast<QLineEdit *>(control); box && (box == txtStartNo || box == txtEndNo)) return pageEnter(box);
+    int i = int(m_road.indexOf(control));
+    if (i < 0 && qobject_cast<QRadioButton *>(control)) i = int(m_road.indexOf(control->parentWidget()));
     if (i < 0) return false;
     const Filter &f = m_decl.filters[i];
     if (isDate(f)) {
         if (!dateRules(f, control)) return true;
-    } else if (holds(f.required.enter) && values().text(f.name).isEmpty()) {
-        tell(f.requiredText, control);
-        return true;
+    } else {
+        const FilterValues v = values();
+        for (const Need &n : f.needs)
+            if (holds(n.when) && v.text(n.filter).isEmpty()) {
+                tell(n.text, filterControl(n.filter));
+                return true;
+            }
+        if (holds(f.required.enter) && v.text(f.name).isEmpty()) {
+            if (!f.requiredText.isEmpty()) tell(f.requiredText, control);
+            return true;
+        }
     }
-    if (i + 1 == m_road.size()) {
-        cmdPreview->setFocus();
-    } else if (fill(i + 1, control)) {
-        m_road[i + 1]->setFocus();
-    }
+    const int to = next(i);
+    if (to < 0) cmdPreview->setFocus();
+    else if (fill(to, control) && !f.keepFocus) reach(to);
     return true;
 }
 
 bool ReportScreen::onEscape(QWidget *control)
 {
+    for (auto p = m_panels.cbegin(); p != m_panels.cend(); ++p)
+        if (control == p->view) {
+            p->cancel->setFocus();
+            return true;
+        }
+    if (control == msgReportPreview && m_decl.runs) showRuns({});
     const int i = int(m_road.indexOf(control));
     const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;
     if (e == Escape::Close) close();
     else if (e == Escape::Exit) cmdExit->setFocus();
-    else return ReportWindow::onEscape(control);
+    else if (e == Escape::Window) return ReportWindow::onEscape(control);
     return true;
+}
+
+void ReportScreen::showEvent(QShowEvent *event)
+{
+    ReportWindow::showEvent(event);
+    if (holds(m_decl.datesLocked)) {
+        dtpFromDate->setEnabled(false);
+        dtpToDate->setEnabled(false);
+    }
+    if (holds(m_decl.fillOnOpen) && next(0) > 0 && fill(next(0), nullptr)) reach(next(0));
 }
 
 bool ReportScreen::readyToRead()
@@ -175,7 +253,8 @@ bool ReportScreen::readyToRead()
     for (int i = 0; i < m_road.size(); ++i) {
         const Filter &f = m_decl.filters[i];
         if (!isDate(f) && holds(f.required.read) && v.text(f.name).isEmpty()) {
-            tell(f.requiredText, m_road[i]);
+            const QString text = f.requiredReadText.isEmpty() ? f.requiredText : f.requiredReadText;
+            if (!text.isEmpty()) tell(text, m_road[i]);
             return false;
         }
         if ((f.dates.closedCheck || f.dates.closedOnRead) && !datesOpenOf(static_cast<QDateEdit *>(m_road[i]))) return false;
@@ -186,12 +265,20 @@ bool ReportScreen::readyToRead()
 void ReportScreen::notice(const Notice &n)
 {
     if (n.text.isEmpty()) return;
-    tell(n.text.arg(dtpFromDate->date().toString(QStringLiteral("dd-MMM-yyyy"))), m_road.value(0, dtpFromDate), n.title);
+    const QString text = n.text.contains(QLatin1String("%1"))
+        ? n.text.arg(dtpFromDate->date().toString(QStringLiteral("dd-MMM-yyyy"))) : n.text;
+    QWidget *focus = n.focus.isEmpty() ? m_road.value(0, dtpFromDate) : findChild<QWidget *>(n.focus);
+    tell(text, focus, n.title);
 }
 
-std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrint)
+QString ReportScreen::errorTitle() const
 {
-    const auto &reader = forPrint && m_decl.readPrint ? m_decl.readPrint : m_decl.read;
+    return m_decl.errorUnderCompany ? session().gstrCompanyName : m_decl.errorTitle;
+}
+
+std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrint, int view)
+{
+    const auto &reader = view == 0 && forPrint && m_decl.readPrint ? m_decl.readPrint : m_views[view].read;
     FilterValues v = values();
     std::optional<ReportResult> r;
     if (m_decl.progress) {
@@ -202,20 +289,60 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
             QApplication::processEvents();
             return !progress.wasCanceled();
         };
-        r = attempt([&] { return reader(gcnMain(), v); }, m_decl.errorTitle, QStringLiteral("The report could not be read: "));
+        r = attempt([&] { return reader(gcnMain(), v); }, errorTitle(), QStringLiteral("The report could not be read: "));
         if (r && r->grid.cancelled) return std::nullopt;
     } else {
-        r = attempt([&] { return reader(gcnMain(), v); }, m_decl.errorTitle);
+        r = attempt([&] { return reader(gcnMain(), v); }, errorTitle());
     }
-    if (!r || !r->empty) return r;
+    if (!r) return r;
+    notice(r->notice);
+    if (!r->empty) return r;
+    if (m_decl.emptyHides) hideGrid();
     notice(empty);
     return std::nullopt;
 }
 
-void ReportScreen::cmdPreview_Click()
+void ReportScreen::hideGrid()
 {
+    msgReportPreview->hide();
+    if (m_decl.runs) showRuns({});
+}
+
+void ReportScreen::showResult(int view, const ReportResult &r)
+{
+    if (m_decl.runs) showRuns(r.runs);
+    showGrid(r.definition.value_or(m_views[view].definition), r.grid);
+}
+
+void ReportScreen::preview(int view)
+{
+    if (m_decl.printsShown) {
+        m_pending.reset();
+        grid()->clear();
+        cmdPrint->setEnabled(false);
+    }
     if (!readyToRead()) return;
-    if (const auto r = read(m_decl.emptyPreview, false)) showGrid(m_decl.definition, r->grid);
+    auto r = read(m_decl.emptyPreview, false, view);
+    if (!r) return;
+    showResult(view, *r);
+    if (!m_decl.printsShown) return;
+    m_pending = std::move(r);
+    cmdPrint->setEnabled(true);
+}
+
+void ReportScreen::printView(int view)
+{
+    m_printView = view;
+    if (m_decl.printShowsGrid) {
+        m_pending.reset();
+        if (printRefused() || !readyToRead()) return;
+        auto r = read(m_decl.emptyPrint, true, view);
+        if (!r) return;
+        showResult(view, *r);
+        m_pending = std::move(r);
+    }
+    if (m_decl.staffNameLength > 0) return openStaffNameStep();
+    if (print() && m_decl.printThenExit) cmdExit->setFocus();
 }
 
 bool ReportScreen::printRefused()
@@ -227,41 +354,42 @@ bool ReportScreen::printRefused()
     return m_decl.printGate == PrintGate::StatementModes && printRefusedInBranch();
 }
 
-void ReportScreen::cmdPrint_Click()
-{
-    if (m_decl.staffNameLength > 0) return openStaffNameStep();
-    print();
-}
-
 void ReportScreen::cmdSubmit_Click()
 {
     fraStaffName->hide();
     if (print()) cmdExit->setFocus();
 }
 
-bool ReportScreen::print()
+bool ReportScreen::print(int firstPage, int lastPage)
 {
-    if (printRefused()) return false;
-    if (m_decl.printRefusal) {
-        const auto refusal = attempt([&] { return m_decl.printRefusal(gcnMain(), values()); }, m_decl.errorTitle);
-        if (!refusal) return false;
-        if (!refusal->isEmpty()) {
-            tell(*refusal, m_road.value(0, dtpFromDate));
-            return false;
+    std::optional<ReportResult> r = m_pending;
+    if (!r) {
+        if (m_decl.printsShown || printRefused()) return false;
+        if (m_decl.printRefusal) {
+            const auto refusal = attempt([&] { return m_decl.printRefusal(gcnMain(), values()); }, errorTitle());
+            if (!refusal) return false;
+            if (!refusal->isEmpty()) {
+                tell(*refusal, m_road.value(0, dtpFromDate));
+                return false;
+            }
         }
+        if (!readyToRead()) return false;
+        r = read(m_decl.emptyPrint, true, m_printView);
     }
-    if (!readyToRead()) return false;
-    const auto r = read(m_decl.emptyPrint, true);
     if (!r || !r->document) return false;
     const Session &s = session();
     PrintContext c{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName, {},
-                   lblTitle->text(), txtStaffName ? txtStaffName->text().trimmed() : QString()};
-    const auto printedAt = attempt([&] { return serverDateTimeText(); }, m_decl.errorTitle);
+                   lblTitle->text(), txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage};
+    const auto printedAt = attempt([&] { return serverDateTimeText(); }, errorTitle());
     if (!printedAt) return false;
     c.printedAt = *printedAt;
-    const auto doc = attempt([&] { return r->document(c); }, m_decl.errorTitle);
+    const auto doc = attempt([&] { return r->document(c); }, errorTitle());
     if (!doc) return false;
-    return printDocument(*doc, m_decl.paperForm, m_decl.documentName.isEmpty() ? lblTitle->text() : m_decl.documentName);
+    const QString name = m_decl.documentName.isEmpty() ? lblTitle->text() : m_decl.documentName;
+    if (m_decl.printer == Printer::Cash)
+        return print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
+                                        .failureText = m_decl.printFailureText, .failureTitle = m_decl.printFailureTitle});
+    return printDocument(*doc, m_decl.paperForm, name);
 }
 
 QString ReportScreen::cmdExcel_Click()
@@ -271,9 +399,7 @@ QString ReportScreen::cmdExcel_Click()
         if (!m_decl.excelEmpty) return {};
         if (grid()->columnCount() == 0) grid()->setReport(m_decl.definition, {});
     }
-    const FilterValues v = values();
-    const auto [title, subtitle] = m_decl.excelHeading ? m_decl.excelHeading(v) : std::pair<QString, QString>{};
-    return common::ExportGridToExcel(m_decl.excelFile(v), grid(), title, subtitle);
+    return exportGrid(grid(), m_decl.excelFile, m_decl.excelHeading);
 }
 
 }  // namespace reports

@@ -5,34 +5,53 @@
 
 #include <QHash>
 
+class QFrame;
+
 namespace reports {
 
 // The window of a declared report (reportdeclaration.h): its filters laid out in road
 // order, Enter along them (each list filled as the road reaches it, each date's rules,
 // each required value checked), Preview into the grid, Print on the paper form (after
-// the staff-name step when declared), the declared commands, Excel of the shown grid,
-// and one message for a failed read.
+// the staff-name step when declared), the declared views, panels, page-range step and
+// commands, Excel of the shown grid, and one message for a failed read.
 class ReportScreen : public ReportWindow {
     Q_OBJECT
 public:
     ReportScreen(QWidget *parent, ReportDeclaration declaration);
 
     const ReportDeclaration &declaration() const { return m_decl; }
-    // The control of a filter by its name (a QDateEdit, QComboBox or QLineEdit).
+    // The control of a filter by its name (a QDateEdit, QComboBox, QLineEdit or the
+    // options' row).
     QWidget *filterControl(const QString &name) const { return m_controls.value(name); }
     QComboBox *list(const QString &name) const;
-    // A declared command's button by its object name.
+    // A declared button (command, view, page range) by its object name.
     QPushButton *commandButton(const QString &name) const { return m_commands.value(name); }
     FilterValues values() const;
     const screenargs::Statement &statement() const { return m_statement; }
 
-    void cmdPreview_Click();
+    void cmdPreview_Click() { preview(0); }
     // Print: the staff-name step when declared, else the print at once.
-    void cmdPrint_Click();
+    void cmdPrint_Click() { printView(0); }
     // The print (Submit of the staff-name step).
     void cmdSubmit_Click();
     // The exported file's path (empty when nothing was exported).
     QString cmdExcel_Click();
+
+    // A declared view (1: the first of `views`; 0: the screen's own): its Preview, its Print.
+    void preview(int view);
+    void printView(int view);
+    // A panel view's grid (null when the view is no panel).
+    ReportGridModel *panelGrid(int view) const;
+
+    // The page-range step (a declared `pageRange`): its frame and controls, the page
+    // count its button read, the button and the step's Print.
+    QFrame *fraRePrint = nullptr;
+    QLineEdit *txtStartNo = nullptr;
+    QLineEdit *txtEndNo = nullptr;
+    QPushButton *cmdPagePrint = nullptr;
+    int pages() const { return m_pages; }
+    void openPageRange();
+    void printPageRange();
 
     // For the declared commands.
     using ReportWindow::datesOpen;
@@ -43,25 +62,51 @@ public:
 protected:
     bool onEnter(QWidget *control) override;
     bool onEscape(QWidget *control) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    struct Panel {
+        QFrame *frame = nullptr;
+        QTableView *view = nullptr;
+        ReportGridModel *model = nullptr;
+        QPushButton *excel = nullptr, *cancel = nullptr;
+    };
+
     ReportDeclaration m_decl;
+    QList<View> m_views;      // 0: the screen's own (its definition and read), then the declared
+    QHash<int, Panel> m_panels;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, QPushButton *> m_commands;
     QList<QWidget *> m_road;  // the filters' controls in road order
+    int m_printView = 0;      // the view whose print is under way
+    std::optional<ReportResult> m_pending;  // the read Print (or the shown Preview) prints
+    int m_pages = 0;
 
     QWidget *makeControl(const Filter &f);
+    QList<QPushButton *> makeViewButtons();
+    void makePanel(int view);
+    void makePageRange();
     void openDates();
     bool dateRules(const Filter &f, QWidget *control);
+    int next(int index) const;  // the next filter on the road after `index`; -1: none
+    void reach(int index);      // the road's focus to a filter (an option checked)
     bool fill(int index, QWidget *from);
     // The required filters are set and the checked days open; else told, false.
     bool readyToRead();
-    // One read of the report; nothing when it failed (told), was cancelled or found
-    // nothing (`empty` told).
-    std::optional<ReportResult> read(const Notice &empty, bool forPrint);
+    QString errorTitle() const;
+    // One read of a view; nothing when it failed (told), was cancelled or found nothing
+    // (`empty` told).
+    std::optional<ReportResult> read(const Notice &empty, bool forPrint, int view = 0);
+    void showResult(int view, const ReportResult &r);
+    void openPanel(int view);
+    void hideGrid();
+    // Excel of a grid under the declared file name and heading; the file's path.
+    QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
+                       const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;
     void notice(const Notice &n);
-    // The print; false when nothing was printed.
-    bool print();
+    bool pageEnter(QLineEdit *box);
+    // The print (of pages first..last; 0: whole); false when nothing was printed.
+    bool print(int firstPage = 0, int lastPage = 0);
 };
 
 }  // namespace reports

@@ -233,13 +233,18 @@ bool ReportWindow::printRefusedInBranch()
 void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data)
 {
     m_model->setReport(def, data);
-    // A column is as wide as the definition says, and never narrower than its caption.
-    QHeaderView *header = msgReportPreview->horizontalHeader();
-    for (int c = 0; c < def.columns.size(); ++c)
-        msgReportPreview->setColumnWidth(c, qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c)));
+    fitColumns(msgReportPreview, def);
     msgReportPreview->setEnabled(true);
     msgReportPreview->show();
     msgReportPreview->setFocus();
+}
+
+void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)
+{
+    // A column is as wide as the definition says, and never narrower than its caption.
+    QHeaderView *header = view->horizontalHeader();
+    for (int c = 0; c < def.columns.size(); ++c)
+        view->setColumnWidth(c, qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c)));
 }
 
 bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName)

@@ -131,6 +131,8 @@ protected:
 
     // Shows rows in the grid (n + 3 rows) and gives it the focus.
     void showGrid(const ReportDefinition &def, const ReportData &data);
+    // The columns of a grid as wide as the definition says, never narrower than the caption.
+    void fitColumns(QTableView *view, const ReportDefinition &def);
 
     // Print to the current printer on the form; false when nothing was printed.
     bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName);

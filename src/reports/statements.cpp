@@ -152,11 +152,7 @@ ReportQuery statementListQuery(StatementList which, const StatementFilter &f)
 
 QStringList statementListValues(QSqlDatabase db, StatementList which, const StatementFilter &f)
 {
-    const ReportQuery q = statementListQuery(which, f);
-    QSqlQuery r = exec(db, q);
-    QStringList out;
-    while (r.next()) out << (r.value(0).isNull() ? QString() : r.value(0).toString().trimmed());
-    return out;
+    return listValues(db, statementListQuery(which, f));
 }
 
 bool isClosedDay(QSqlDatabase db, const QDate &day, const QString &userBranch)

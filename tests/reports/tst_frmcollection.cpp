@@ -63,7 +63,7 @@ private slots:
         QVERIFY(status.grid()->text(0, 1).size() > 0);
         QVERIFY(!status.lblStartNo->text().isEmpty());
         status.cmdStock->click();
-        QVERIFY(status.stock().anySeries);
+        QVERIFY(status.panelGrid(CollectionStatusWindow::StockView)->dataRows() > 0);
         shot(status, QStringLiteral("collection_status"));
         // A day of many runs scrolls in a few lines.
         const auto *runs = status.findChild<QScrollArea *>(QStringLiteral("scrRuns"));

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(w.grid()->gridRows(), 1 + 1 + 1 + 1);
         QCOMPARE(messages.last().text, QStringLiteral("Please Enter The Service Tax Rate in Administration"));
         shoot(w, QStringLiteral("frmManifestDetails"));
-        w.cmdReprint_Click();
+        w.openPageRange();
         QCOMPARE(w.pages(), 1);
         QTest::keyClicks(w.txtStartNo, QStringLiteral("0"));
         enter(w.txtStartNo);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(w.txtEndNo->text(), QStringLiteral("1"));
         enter(w.txtEndNo);
         QVERIFY(w.cmdPagePrint->isEnabled());
-        w.cmdPagePrint_Click();
+        w.printPageRange();
         QCOMPARE(jobs.jobs.size(), 1);
     }
 };

@@ -1,0 +1,184 @@
+#include "reports/bookingtype.h"
+#include "reports/frmbookingtypewisereport.h"
+#include "reports/reportgridmodel.h"
+#include "common/message.h"
+#include "print/printjob.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_screens.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+// A live booking of kDay (or `day`) with its city, party, type and mode.
+void book(QSqlDatabase db, qint64 n, const QString &mode, double amount, const QString &type = QStringLiteral("NORMAL"),
+          const QString &branch = QStringLiteral("MO"), const QDate &day = kDay, int cancel = 0)
+{
+    FixtureBooking b;
+    b.number = n;
+    b.at = QDateTime(day, QTime(0, 0));
+    b.mode = mode;
+    b.branch = branch;
+    b.amount = amount;
+    b.weight = 2.25;
+    b.cancel = cancel;
+    b.party = mode == QLatin1String("Acct. Party") ? QStringLiteral("P001") : QString();
+    insertBooking(db, b);
+    db::exec(db, "UPDATE Invoice SET CityCode = 'COK', BOOKING_TYPE = ?, PartyCode = ? WHERE ConsignmentNo = ?",
+             {type, b.party.isEmpty() ? QVariant() : QVariant(b.party), n});
+}
+
+BookingTypeFilter all(bool detailed = true) { return {kDay, kDay.addDays(2), {}, {}, {}, detailed}; }
+
+QStringList gridText(const ReportDefinition &def, const ReportData &data)
+{
+    ReportGridModel m;
+    m.setReport(def, data);
+    QStringList captions;
+    for (const Column &c : def.columns) captions << c.caption;
+    QStringList out{captions.join(QLatin1Char('|'))};  // grid row 0
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < def.columns.size(); ++c) cells << m.text(r, c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+BookingTypePrint printOf(int rows, const QString &branch, bool detailed = true)
+{
+    BookingTypePrint p{ReportStyle::forPrinter("DOT"), "Zavonex Couriers", "Main", "Kochi", "2026-12-12 17:42:09",
+                       {kDay, kDay.addDays(2), branch, "NORMAL", {}, detailed}, {}};
+    for (int i = 0; i < rows; ++i) {
+        if (detailed) p.rows.rows << QVariantList{i + 1, QDateTime(kDay, QTime(0, 0)), 5000000001LL + i, "COK", i % 2 ? "P001" : QVariant(),
+                                                  2.25, i % 2 ? 0 : 120.5, "MO"};
+        else p.rows.rows << QVariantList{i + 1, QDateTime(kDay.addDays(i % 3), QTime(0, 0)), "MO", "Paid", 3, 361.5};
+    }
+    p.rows.totals = QList<qint64>(8, 0);
+    p.rows.totals[detailed ? 6 : 5] = (detailed ? 12050LL : 36150LL) * rows;  // account parties' amounts included
+    return p;
+}
+}  // namespace
+
+class TstBookingType : public QObject {
+    Q_OBJECT
+private slots:
+    // Ten live bookings: a detailed grid of 13 rows, "Acct. Party" shown 0.00 yet in the
+    // total; cumulative per day, branch and mode; each filter narrows, cancelled rows never
+    // show; the cascade lists the values of the choices made before it.
+    void grids_data() { testsupport::addEngineColumn(); }
+    void grids()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("btype"));
+        for (int i = 1; i <= 8; ++i) book(db, 100 + i, QStringLiteral("Paid"), 100);
+        book(db, 109, QStringLiteral("Acct. Party"), 250, QStringLiteral("BULK"));
+        book(db, 110, QStringLiteral("Paid"), 50, QStringLiteral("NORMAL"), QStringLiteral("EKM"), kDay.addDays(1));
+        book(db, 111, QStringLiteral("Paid"), 70, QStringLiteral("NORMAL"), QStringLiteral("MO"), kDay, 1);
+        book(db, 112, QStringLiteral("Paid"), 70, QStringLiteral("NORMAL"), QStringLiteral("MO"), kDay.addDays(3));
+
+        const ReportData detailed = readBookingType(db, all());
+        const QStringList grid = gridText(bookingTypeDefinition(true), detailed);
+        QCOMPARE(grid.size(), 13);
+        QCOMPARE(grid[1], QStringLiteral("1|10-12-26|101|COK||2.250|100.00|MO"));
+        QCOMPARE(grid[9], QStringLiteral("9|10-12-26|109|COK|P001|2.250|0.00|MO"));
+        QCOMPARE(grid[11], QStringLiteral("|||||||"));
+        QCOMPARE(grid[12].section(QLatin1Char('|'), 3, 3), QStringLiteral("Total"));
+        QCOMPARE(grid[12].section(QLatin1Char('|'), 6, 6), QStringLiteral("1100.00"));
+
+        const QStringList cumulative = gridText(bookingTypeDefinition(false), readBookingType(db, all(false)));
+        QCOMPARE(cumulative.mid(1, 3), (QStringList{"1|10-12-26|MO|Acct. Party|1|250.00", "2|10-12-26|MO|Paid|8|800.00",
+                                                    "3|11-12-26|EKM|Paid|1|50.00"}));
+        QCOMPARE(cumulative.last(), QStringLiteral("||Total|||1100.00"));
+
+        BookingTypeFilter f = all();
+        f.branch = QStringLiteral("MO");
+        f.type = QStringLiteral("BULK");
+        QCOMPARE(readBookingType(db, f).rows.size(), 1);
+        f.type.clear();
+        f.mode = QStringLiteral("Manual");
+        QCOMPARE(readBookingType(db, f).rows.size(), 0);
+
+        QCOMPARE(listValues(db, bookingTypeListQuery(BookingTypeList::Branch, all())), (QStringList{"EKM", "MO"}));
+        f = all();
+        f.branch = QStringLiteral("MO");
+        f.type = QStringLiteral("ignored");
+        QCOMPARE(listValues(db, bookingTypeListQuery(BookingTypeList::Type, f)), (QStringList{"BULK", "NORMAL"}));
+        f.type = QStringLiteral("BULK");
+        QCOMPARE(listValues(db, bookingTypeListQuery(BookingTypeList::Mode, f)), (QStringList{"Computer"}));
+    }
+
+    // The printed statement: 50 lines a page, the totals on a page of their own after a
+    // full page; the branch column and its caption left out when a branch is chosen.
+    void pages_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<bool>("detailed");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("50 rows, all branches") << 50 << QString() << true << 2;
+        QTest::newRow("51 rows, one branch") << 51 << QStringLiteral("MO") << true << 2;
+        QTest::newRow("cumulative") << 4 << QString() << false << 1;
+    }
+    void pages()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, branch);
+        QFETCH(bool, detailed);
+        QFETCH(int, pages);
+        const QStringList text = pageTexts(bookingTypeDocument(printOf(rows, branch, detailed)));
+        QCOMPARE(text.size(), pages);
+        compareGolden(QStringLiteral("booking_type_%1_%2%3").arg(detailed ? "detailed" : "cumulative").arg(rows).arg(branch),
+                      text.join(QStringLiteral("\n<page>\n")));
+    }
+
+    // The screen: the cascade on Enter, the option checked when the road reaches it, Preview
+    // with neither option does nothing, Preview and Print of the detailed statement, Excel
+    // named by the option.
+    void screen_data() { testsupport::addEngineColumn(); }
+    void screen()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        db::exec(db, "UPDATE Invoice SET CityCode = 'COK', BOOKING_TYPE = 'NORMAL'");
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        BookingTypeWindow w;
+        w.show();
+        w.dtpFromDate->setDate(kDay);
+        w.dtpToDate->setDate(kDay);
+        w.cmdPreview_Click();
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(w.msgReportPreview->isHidden());
+        const auto enter = [](QWidget *c) { QTest::keyClick(c, Qt::Key_Return); };
+        enter(w.dtpToDate);
+        QCOMPARE(w.cboBranch->count(), 1);
+        enter(w.cboBranch);
+        QCOMPARE(w.cboBookingType->itemText(0), QStringLiteral("NORMAL"));
+        enter(w.cboBookingType);
+        enter(w.cboBookingMode);
+        QVERIFY(w.optDetail->isChecked());
+        enter(w.optDetail);
+        w.cmdPreview_Click();
+        QCOMPARE(w.grid()->gridRows(), 2 + 3);  // the cancelled booking left out
+        w.optCumulative->setChecked(true);
+        w.cmdPrint_Click();
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(jobs.jobs[0].request.paperForm, QStringLiteral("ZVN3"));
+        w.dtpFromDate->setDate(kDay.addDays(5));
+        w.dtpToDate->setDate(kDay.addDays(5));
+        w.cmdPrint_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("There is no Record in 15-Dec-2026"));
+        QCOMPARE(jobs.jobs.size(), 1);
+    }
+};
+
+TAMSELL_TEST(TstBookingType)
+#include "tst_bookingtype.moc"
