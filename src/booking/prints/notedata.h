@@ -20,7 +20,7 @@ namespace booking {
 // Barcode: the same-number reprint's note on form ZVN1 with the Code 39 bar code.
 // CityRate: the city-rate scale screen's note on form ZVNN (the credit-note printer, no
 // "Orvane" line, a three-character branch, the type line right after the amount).
-enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate };
+enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate, WeighScaleMF, Mass };
 
 struct NotePrintData : print::LineSettings {
     NoteVariant variant = NoteVariant::Counter;
