@@ -22,6 +22,7 @@ T|mnuBooking|&Booking     |||
 >S|mnuCounterBook|&Counter Booking|||
 >>C|mnu_InvoicePrePrinted_Form|Pre Printed Form|frmInvBooking|modeless|hidden;nB
 >>C|mnu_Booking_weight|Pre Printed Form - Weigh Scale|frmInvBookingWeight|modeless|hidden;nC
+>>C|mnu_Booking_weight_MF|Pre Printed Form - Weigh Scale MF|frmInvBookingWeightMF|modeless|hidden;nC
 >>C|mnu_Booking_Manifest|Pre Printed Form - Manifest|frmInvBookingConcession|modeless|hidden;nC;sp=mfkeep
 >>C|mnu_preprint_concession|Pre Printed Form|frmInvBookingConcession|modal|nD;v:mfBookingStatus=0
 >>C|mnu_Inv_ManualBooking|Manual Booking|frmInvBookingManualNo|modal|nD;v:mfBookingStatus=0;v:cashBulkMenu=False

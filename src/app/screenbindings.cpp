@@ -15,6 +15,8 @@
 #include "booking/screens/frminvbooking.h"
 #include "booking/screens/frminvbookingauto.h"
 #include "booking/screens/frminvbookingweight.h"
+#include "booking/screens/frminvbookingweightmf.h"
+#include "booking/screens/frminvmassbooking.h"
 #include "cash/frmdenomination.h"
 #include "manifest/frmconversion.h"
 #include "manifest/frmmanifestcancel.h"
@@ -88,6 +90,8 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingWeightMF"), windowOnce<booking::InvBookingWeightMFWindow>());
+    reg.bindScreen(QStringLiteral("frmInvMassBooking"), windowOnce<booking::InvMassBookingWindow>());
     reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());
     reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
     reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());

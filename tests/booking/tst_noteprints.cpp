@@ -121,6 +121,42 @@ private slots:
         QTest::newRow("cityrate paid sorted") << int(NoteVariant::CityRate) << "Paid" << true << "Orvane";
         QTest::newRow("cityrate paid") << int(NoteVariant::CityRate) << "Paid" << false << "Normal";
         QTest::newRow("cityrate acct") << int(NoteVariant::CityRate) << "Acct. Party" << true << "Normal";
+        // The weigh-scale screen that manifests as it books: the ZVNN on the credit-note
+        // printer, a four-character branch, no "Orvane" line; sorted or not, a POD party.
+        QTest::newRow("weighscalemf paid sorted") << int(NoteVariant::WeighScaleMF) << "Paid" << true << "Orvane";
+        QTest::newRow("weighscalemf topay") << int(NoteVariant::WeighScaleMF) << "To Pay" << false << "Normal";
+        QTest::newRow("weighscalemf acct") << int(NoteVariant::WeighScaleMF) << "Acct. Party" << false << "Normal";
+    }
+
+    // The mass booking note: one layout for every mode, no number, customer id or POD
+    // mark; "Paid" prints its amount, "B.O.M." neither mode nor amount; laser margins.
+    void massNote_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("laser");
+        QTest::newRow("mass paid") << "Paid" << false;
+        QTest::newRow("mass acct") << "Acct. Party" << false;
+        QTest::newRow("mass bom laser") << "B.O.M." << true;
+    }
+    void massNote()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, laser);
+        NotePrintData d = sampleBooking(mode);
+        d.variant = NoteVariant::Mass;
+        d.amountText = QStringLiteral("65.00");
+        d.workBranch = QStringLiteral("MOKCH");
+        d.toAddr[4] = QStringLiteral("PH 9447011223");
+        if (laser) {
+            d.printerType = QStringLiteral("LASER");
+            d.fontWide = d.fontNormal = QStringLiteral("Courier New");
+            d.leftMargin = QStringLiteral("  ");
+            d.laserFontSize = 10;
+        }
+        const print::LineDocument doc = creditNoteLayout(d);
+        QVERIFY(!doc.toText().contains(d.consignNo));
+        QCOMPARE(noteForm(NoteVariant::Mass).printer, QString());  // the current printer
+        compareGolden(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), doc.toText());
     }
     void noteForms()
     {
@@ -153,6 +189,8 @@ private slots:
         QTest::newRow("zvn1 above") << int(NoteVariant::Zvn1) << "0.501" << " Parcel";
         QTest::newRow("reissued never") << int(NoteVariant::Reissued) << "0.8" << "  0.800";
         QTest::newRow("range always") << int(NoteVariant::Range) << "0.2" << " Parcel";
+        QTest::newRow("mass at") << int(NoteVariant::Mass) << "0.5" << "  0.500";
+        QTest::newRow("mass above") << int(NoteVariant::Mass) << "0.501" << " Parcel";
     }
     void parcelAtTheLimit()
     {

@@ -141,7 +141,7 @@ void BookingForm::setUpScale()
         break;
     case ScaleWeight::SetUp::NoPort:
         ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
-        m_loadRefused = true;
+        m_loadRefused = !m_traits.scaleKeepsScreen;
         break;
     }
 }

@@ -173,8 +173,12 @@ struct BookingTraits {
     // The scale block reads by the branch's SCALE_TYPE after a 1 s wait (else by the
     // weigh screens' own rule).
     bool scaleByType = false;
+    // A scale port that cannot be opened at the load is told and the screen stays (a
+    // document's weight is still typed); else the load refuses the screen.
+    bool scaleKeepsScreen = false;
     QList<FieldDef> fields;
     QList<BookingPrint> prints;
+    bool askToPrint = true;  // "Do You Want to Print" before the prints (else they print at once)
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
     CounterRoadTraits road; // screens on the counter road
@@ -250,6 +254,9 @@ protected:
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
+    // Enter in the manifest destination (txtMFDest): a known city code enables Save and
+    // moves to it; an empty or unknown code is told (an unknown one emptied).
+    bool onManifestDestination(QKeyEvent *k);
     // cmdSearch: the consignee address picked from the address book fills lines 1 to 3 and
     // the destination name line 4; the focus goes to line 4 (line 1 when none was picked).
     void searchConsignee();

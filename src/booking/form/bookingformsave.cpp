@@ -222,7 +222,8 @@ PrintSource BookingForm::printSource(const SaveResult &r) const
 void BookingForm::printAfterSave(const SaveResult &r)
 {
     if (m_traits.prints.isEmpty()) return;
-    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+    if (m_traits.askToPrint
+        && ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
     const PrintSource source = printSource(r);
     for (const BookingPrint &p : m_traits.prints) {

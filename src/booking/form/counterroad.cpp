@@ -2,6 +2,7 @@
 
 #include "booking/save/chargeentry.h"
 #include "booking/save/charges.h"
+#include "booking/save/destinations.h"
 #include "booking/save/lookups.h"
 #include "booking/form/pickers.h"
 #include "booking/form/pincodeblock.h"
@@ -604,9 +605,36 @@ void BookingForm::recheckPincode()
     focus(e("txtPostalCode"));
 }
 
+// The manifest destination must be a known city code; Save is next.
+bool BookingForm::onManifestDestination(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *box = e("txtMFDest");
+    const QString code = box->text().trimmed();
+    if (code.isEmpty()) {
+        info(QStringLiteral("Enter the Outgoing Manifest Destination Code"));
+        return true;
+    }
+    try {
+        if (!findCityByCode(gcnMain(), code)) {
+            info(QStringLiteral("Enter the Correct Outgoing Manifest Code"));
+            box->clear();
+            return true;
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    return chain(k, cmdSave);
+}
+
 void BookingForm::finishPostOffice()
 {
     findChild<QListWidget *>(QStringLiteral("lstSearch"))->hide();
+    if (QWidget *next = nextOf(QStringLiteral("lstSearch"), nullptr)) {  // a field of the screen's own before Save
+        focus(next);
+        return;
+    }
     cmdSave->setEnabled(true);
     cmdSave->setFocus();
 }

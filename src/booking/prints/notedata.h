@@ -22,7 +22,8 @@ namespace booking {
 // "Orvane" line, a three-character branch, the type line right after the amount).
 // AutoCredit: the automatic-number counter's credit note (the barcode note's form on the
 // credit-note printer, without the bars, the weight as typed).
-enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate, AutoCredit };
+// WeighScaleMF: the weigh-scale screen that manifests as it books; Mass: the mass booking's.
+enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate, AutoCredit, WeighScaleMF, Mass };
 
 struct NotePrintData : print::LineSettings {
     NoteVariant variant = NoteVariant::Counter;

@@ -68,8 +68,36 @@ const NoteForm &noteForm(NoteVariant variant)
         f.typedWeight = true;
         return f;
     }();
-    if (variant == NoteVariant::AutoCredit) return autoCredit;
-    return variant == NoteVariant::CityRate ? cityRate : forms[static_cast<int>(variant)];
+    // The weigh-scale screen that manifests as it books: the concession's ZVNN on the
+    // credit-note printer, its four-character branch, no "Orvane" line, the type line
+    // 150 twips after the amount.
+    static const NoteForm weighScaleMF = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
+        f.variant = NoteVariant::WeighScaleMF;
+        f.printer = kCreditNotePrinter;
+        f.orvaneAt = -1;
+        f.docGap = 150;
+        return f;
+    }();
+    // The mass booking screen's: the current printer, one layout for every mode (no
+    // consignment, customer id or POD mark), "Paid" prints its amount, a three-character
+    // branch, "B.O.M." and "OFFICE" print no mode and no amount.
+    static const NoteForm mass{.variant = NoteVariant::Mass, .printer = {}, .paperForm = QStringLiteral("ZVN1"),
+                               .start = 200, .dateAt = 28, .destinationAfter = 13, .consigneeWidth = 28,
+                               .accountLines = false, .senderLine5 = true, .branchWidth = 3, .timeAfter = 4,
+                               .timeAfterAccount = 4, .modes = {.otherModesBlank = true}};
+    switch (variant) {
+    case NoteVariant::Mass:
+        return mass;
+    case NoteVariant::AutoCredit:
+        return autoCredit;
+    case NoteVariant::CityRate:
+        return cityRate;
+    case NoteVariant::WeighScaleMF:
+        return weighScaleMF;
+    default:
+        return forms[static_cast<int>(variant)];
+    }
 }
 
 namespace {
@@ -116,8 +144,7 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
     print::Lines p({.fontName = d.fontNormal, .laser = d.printerType == QLatin1String("LASER"),
                     .laserFontSize = d.laserFontSize, .leftMargin = d.leftMargin});
     const bool acct = f.accountLines && isAcct(d);
-    const bool parcel = isAcct(d) && (f.parcelAlways || (f.accountLines && f.parcelAboveDocWeight
-                                                         && d.weight.trimmed().toDouble() > d.docWeight));
+    const bool parcel = isAcct(d) && (f.parcelAlways || (f.parcelAboveDocWeight && d.weight.trimmed().toDouble() > d.docWeight));
     const QString weight = f.typedWeight ? print::rightNumber(d.weight.trimmed(), 7) : weightField(d, parcel);
     const QString pieces = piecesField(d.pieces);
     auto cnor = [&](int i) { return sp(1) + leftField(d.fromAddr[i].trimmed(), f.senderWidth); };

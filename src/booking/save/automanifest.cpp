@@ -10,8 +10,6 @@ namespace booking {
 
 namespace {
 
-const QString kNormalManifest = QStringLiteral("Normal");
-
 QString dayText(const QDate &d)
 {
     return QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy"));
@@ -19,40 +17,62 @@ QString dayText(const QDate &d)
 
 }  // namespace
 
+AutoManifestPlan AutoManifestPlan::scale()
+{
+    AutoManifestPlan p;
+    p.mode = kAutoManifest;
+    return p;
+}
+
+AutoManifestPlan AutoManifestPlan::mass(const QString &manifestType)
+{
+    AutoManifestPlan p;
+    p.mode = kAutoManifest;
+    p.type = manifestType;
+    p.remark = p.weightRow = p.printedMark = false;
+    p.packetSize = 35;
+    return p;
+}
+
 int CityManifestDocs(QSqlDatabase main, const QString &cityCode)
 {
     return db::scalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()}).toInt();
 }
 
-AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in)
+AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in,
+                                const AutoManifestPlan &plan)
 {
     AutoManifestResult r;
-    const int packetSize = CityManifestDocs(main, in.destination);
+    const int packetSize =
+        plan.packetSize == AutoManifestPlan::kCityDocs ? CityManifestDocs(main, in.destination) : plan.packetSize;
     db::proc::ManifestEntry e;
     e.manifestDate = in.bookingDate;
     e.destination = in.destination;
-    e.manifestMode = kHotc;
+    e.manifestMode = plan.mode;
     e.consignmentNo = in.consignNo;
     e.weight = in.weight;
-    e.remarks = fitText(in.contain1.trimmed() + QLatin1Char('-') + in.pieces.trimmed(), 30);  // the column's width
+    if (plan.remark) e.remarks = fitText(in.contain1.trimmed() + QLatin1Char('-') + in.pieces.trimmed(), 30);  // the column's width
     e.manifestBy = e.createUser = in.loginUser;
     e.originCode = in.regionCode;
-    e.manifestType = kNormalManifest;
+    e.manifestType = plan.type;
     e.branchCode = in.branchCode;
     e.entryTime = in.clock.toString(QStringLiteral("HH:mm:ss"));
-    e.createDate = db::serverNow(main).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    e.createDate = in.createDate.isEmpty() ? db::serverNow(main).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : in.createDate;
     e.machineId = in.hostName;
-    const db::proc::ManifestAdded added = db::proc::sp_Manifest(main, e);
+    const db::proc::ManifestAdded added =
+        db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs,
+                                 plan.packetSize == AutoManifestPlan::kCityDocs ? db::proc::kDestinationDocs : plan.packetSize);
     if (added.consignFlag) {
         r.refused = true;
         return r;
     }
     r.packetNo = added.packetNo;
     r.sNo = added.sNo;
-    db::exec(main, QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, 'Automatic', ?, ?, ?, 0)"),
-             {e.manifestDate, e.originCode, e.consignmentNo, e.createDate, e.createUser, e.machineId});
+    if (plan.weightRow)
+        db::exec(main, QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, 'Automatic', ?, ?, ?, 0)"),
+                 {e.manifestDate, e.originCode, e.consignmentNo, e.createDate, e.createUser, e.machineId});
     if (r.sNo != packetSize) return r;  // the packet stays open
-    r.completedManifestNo = CloseHotcPacket(main, config, in.branchCode, in.bookingDate, {in.destination, r.packetNo}, false);
+    r.completedManifestNo = ClosePacket(main, config, in.branchCode, in.bookingDate, {in.destination, r.packetNo}, plan);
     r.message = QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : %2 PacketNo : %3")
                     .arg(r.completedManifestNo)
                     .arg(in.destination)
@@ -62,9 +82,15 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
 
 QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName, const std::optional<QString> &destination)
 {
+    return OpenPackets(main, hostName, kHotc, db::serverNow(main).date(), destination);
+}
+
+QList<OpenPacket> OpenPackets(QSqlDatabase main, const QString &hostName, const QString &mode, const QDate &manifestDate,
+                              const std::optional<QString> &destination)
+{
     QString sql = QStringLiteral("SELECT DISTINCT Destination, PacketNo FROM Manifest WHERE ManifestDate = ?"
                                  " AND ManifestMode = ? AND MachineID = ? AND ManifestNo = 0");
-    QVariantList values{db::serverNow(main).date(), kHotc, hostName};
+    QVariantList values{manifestDate, mode, hostName};
     if (destination) {
         sql += QStringLiteral(" AND Destination = ?");
         values << destination->trimmed();
@@ -78,8 +104,15 @@ QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName, co
 qint64 CloseHotcPacket(QSqlDatabase main, QSqlDatabase config, const QString &branchCode, const QDate &bookingDate,
                        const OpenPacket &packet, bool stampModiDate)
 {
-    const qint64 no = db::proc::NextManifestNo(main, config, branchCode, bookingDate, packet.destination, kHotc,
-                                               kNormalManifest, packet.packetNo);
+    return ClosePacket(main, config, branchCode, bookingDate, packet, AutoManifestPlan::hotc(), stampModiDate);
+}
+
+qint64 ClosePacket(QSqlDatabase main, QSqlDatabase config, const QString &branchCode, const QDate &manifestDate,
+                   const OpenPacket &packet, const AutoManifestPlan &plan, bool stampModiDate)
+{
+    const qint64 no = db::proc::NextManifestNo(main, config, branchCode, manifestDate, packet.destination, plan.mode,
+                                               plan.type, packet.packetNo);
+    if (!plan.printedMark) return no;
     if (stampModiDate)
         db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1, ModiDate = ? WHERE ManifestNo = ?"),
                  {db::serverNow(main), no});
@@ -97,14 +130,15 @@ QString closeAllMessage(const QDate &bookingDate, qint64 manifestNo, const OpenP
         .arg(packet.packetNo);
 }
 
-QString closeDestinationMessage(const QDate &bookingDate, qint64 manifestNo, const OpenPacket &packet)
+QString closeDestinationMessage(const QDate &bookingDate, qint64 manifestNo, const OpenPacket &packet, const QString &heading)
 {
-    return QStringLiteral("Preprint Booking Manifest Completed.\rManifest Date  : %1\rManifestNo      : %2\rDestination      : %3"
+    return QStringLiteral("%5\rManifest Date  : %1\rManifestNo      : %2\rDestination      : %3"
                           "\rPacket No       : %4")
         .arg(dayText(bookingDate))
         .arg(manifestNo)
         .arg(packet.destination)
-        .arg(packet.packetNo);
+        .arg(packet.packetNo)
+        .arg(heading);
 }
 
 }  // namespace booking

@@ -7,13 +7,38 @@
 #include <QTime>
 #include <optional>
 
-// The counter that manifests as it books: each stored booking goes into this PC's open
-// "HOTC" packet of the manifest destination; a packet is numbered and closed when its
-// serial number reaches the destination's packet size (CityMaster.MF_Docs), or by the
-// close keys (F3 every destination, F4 one). Database errors are thrown (db::DbError).
+// The counters that manifest as they book: each stored booking goes into this PC's open
+// packet of a destination under the plan's mode ("HOTC" of the concession counter, "Auto"
+// of the scale and mass screens); a packet is numbered when its serial number reaches
+// the plan's packet size (the destination's CityMaster.MF_Docs, or a fixed size), or by
+// the screens' close keys. Database errors are thrown (db::DbError).
 namespace booking {
 
 inline const QString kHotc = QStringLiteral("HOTC");
+inline const QString kAutoManifest = QStringLiteral("Auto");
+inline const QString kNormalManifest = QStringLiteral("Normal");
+
+// How a screen files its bookings: the packets' mode and type (the type the numbering is
+// asked under too), whether the row carries the "contents-pieces" remark, the packet
+// size, whether a TBL_MANIFEST_WEIGHT_DET "Automatic" row is written per booking and
+// whether a completed packet's rows are marked printed (PrintStatus 1).
+struct AutoManifestPlan {
+    static constexpr int kCityDocs = -1;  // packetSize: the destination's MF_Docs
+    QString mode = kHotc;
+    QString type = kNormalManifest;
+    bool remark = true;
+    int packetSize = kCityDocs;
+    bool weightRow = true;
+    bool printedMark = true;
+
+    // The concession counter's "HOTC" packets.
+    static AutoManifestPlan hotc() { return {}; }
+    // The weigh-scale screen's: "Auto", otherwise as the concession's.
+    static AutoManifestPlan scale();
+    // The mass booking screen's: "Auto" packets of 35 of the session's manifest type,
+    // no remark, weight row or printed mark.
+    static AutoManifestPlan mass(const QString &manifestType);
+};
 
 // One booking handed to the packet.
 struct AutoManifestInput {
@@ -24,6 +49,7 @@ struct AutoManifestInput {
     QString contain1, pieces;
     QString loginUser, regionCode, branchCode, hostName;
     QTime clock;              // the PC's time of the save
+    QString createDate;       // "yyyy-MM-dd HH:mm:ss" of the rows (empty: the server's now)
 };
 
 // What became of the booking: filed (packet, serial number), refused (already in a
@@ -34,7 +60,9 @@ struct AutoManifestResult {
     qint64 completedManifestNo = 0;
     QString message;          // "Manifest Completed. …" when a packet was completed
 };
-AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in);
+// Joins the caller's transaction on `main` when one is open.
+AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in,
+                                const AutoManifestPlan &plan = AutoManifestPlan::hotc());
 
 // MF_Docs of the city, 0 when it has no row (or none set).
 int CityManifestDocs(QSqlDatabase main, const QString &cityCode);
@@ -47,14 +75,22 @@ struct OpenPacket {
 };
 QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName,
                                   const std::optional<QString> &destination = std::nullopt);
+// The open packets of this PC under a mode on a manifest date (any type), by destination
+// then packet number.
+QList<OpenPacket> OpenPackets(QSqlDatabase main, const QString &hostName, const QString &mode, const QDate &manifestDate,
+                              const std::optional<QString> &destination = std::nullopt);
 
 // Numbers and closes one packet (PrintStatus 1 on its rows, and ModiDate = now for F3);
 // returns the manifest number.
 qint64 CloseHotcPacket(QSqlDatabase main, QSqlDatabase config, const QString &branchCode, const QDate &bookingDate,
                        const OpenPacket &packet, bool stampModiDate);
+// The same under a plan's mode and type (its rows marked printed when the plan says so).
+qint64 ClosePacket(QSqlDatabase main, QSqlDatabase config, const QString &branchCode, const QDate &manifestDate,
+                   const OpenPacket &packet, const AutoManifestPlan &plan, bool stampModiDate = false);
 
 // The messages of a closed packet: F3's and F4's (lines separated by a carriage return).
 QString closeAllMessage(const QDate &bookingDate, qint64 manifestNo, const OpenPacket &packet);
-QString closeDestinationMessage(const QDate &bookingDate, qint64 manifestNo, const OpenPacket &packet);
+QString closeDestinationMessage(const QDate &bookingDate, qint64 manifestNo, const OpenPacket &packet,
+                                const QString &heading = QStringLiteral("Preprint Booking Manifest Completed."));
 
 }  // namespace booking

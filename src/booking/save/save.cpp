@@ -268,13 +268,14 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
 
 void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
 {
-    if (!number.take) {
+    if (!number.take && !ctx.afterInsert) {
         insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
         return;
     }
     db::Transaction tx(ctx.main);
-    row.ConsignmentNo = number.take(ctx);
+    if (number.take) row.ConsignmentNo = number.take(ctx);
     insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
+    if (ctx.afterInsert) ctx.afterInsert(row);
     tx.commit();
 }
 

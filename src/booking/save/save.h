@@ -75,6 +75,9 @@ struct SaveContext {
     // Runs after the checks, just before the booking is stored (empty: nothing). Tests
     // put another counter's booking of the same number at that moment through it.
     std::function<void()> beforeStore;
+    // Runs inside the store's transaction right after the insert, with the row as stored
+    // (empty: nothing); a failure it throws rolls the booking back.
+    std::function<void(const InvoiceRow &)> afterInsert;
 
     // From the process session and its two connections, the PC clock now.
     static SaveContext fromSession();

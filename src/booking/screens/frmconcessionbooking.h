@@ -67,7 +67,6 @@ private:
     void toAddressHelp();
     bool bookingTypeEnter();
     bool otherBranchPaid();
-    bool onManifestDestination(QKeyEvent *k);
     bool deliveryTypeEnter();
     bool onBoxSize(int i, QKeyEvent *k);
     void volEnter();

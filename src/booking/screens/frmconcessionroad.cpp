@@ -199,29 +199,6 @@ void ConcessionBookingWindow::save()
     focus(combo(QStringLiteral("cboBranch")));
 }
 
-// The manifest destination must be a known city code; Save is next.
-bool ConcessionBookingWindow::onManifestDestination(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    QLineEdit *box = e("txtMFDest");
-    const QString code = box->text().trimmed();
-    if (code.isEmpty()) {
-        info(QStringLiteral("Enter the Outgoing Manifest Destination Code"));
-        return true;
-    }
-    try {
-        if (!findCityByCode(gcnMain(), code)) {
-            info(QStringLiteral("Enter the Correct Outgoing Manifest Code"));
-            box->clear();
-            return true;
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    return chain(k, cmdSave);
-}
-
 // A paid booking to a pincode without daily delivery needs its delivery type; any other
 // booking has none. Save is next.
 bool ConcessionBookingWindow::deliveryTypeEnter()

@@ -45,7 +45,8 @@ int nextPacketNo(QSqlDatabase cn, const ManifestEntry &e, const QString &destina
 }
 
 // The packet and serial number a new row goes to (under the packet lock).
-ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QString &destination, PacketRule rule)
+ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QString &destination, PacketRule rule,
+                           int packetSize)
 {
     ManifestAdded out;
     const auto open = firstRow(
@@ -56,7 +57,9 @@ ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QStrin
                        " GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1"),
         {e.manifestDate, destination, e.machineId, e.manifestMode, e.manifestType});
     if (open) {
-        const int docs = rule == PacketRule::CloseAtDocs ? mfDocs(cn, destination) : 0;
+        const int docs = rule != PacketRule::CloseAtDocs ? 0
+                         : packetSize == kDestinationDocs ? mfDocs(cn, destination)
+                                                          : packetSize;
         if (docs <= 0 || open->value(2).toInt() < docs) {
             out.packetNo = open->value(0).toInt();
             out.sNo = open->value(1).toInt() + 1;
@@ -111,7 +114,7 @@ void lockManifestPackets(QSqlDatabase cn, const QDate &manifestDate, const QStri
     advisoryLock(cn, QStringLiteral("Manifest/%1/%2").arg(manifestDate.toString(Qt::ISODate), manifestMode));
 }
 
-ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule rule)
+ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule rule, int packetSize)
 {
     if (!e.manifestDate.isValid())
         fail(QStringLiteral("Manifest date missing."));
@@ -133,7 +136,7 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
         tx.commit();
         return refused(ManifestRefusal::OwnedElsewhere);
     }
-    const ManifestAdded out = e.manifestNo > 0 ? chooseLabelPacket(cn, e, destination) : choosePacket(cn, e, destination, rule);
+    const ManifestAdded out = e.manifestNo > 0 ? chooseLabelPacket(cn, e, destination) : choosePacket(cn, e, destination, rule, packetSize);
     exec(cn,
          QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
                         " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime,"

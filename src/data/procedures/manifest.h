@@ -63,7 +63,10 @@ enum class PacketRule {
 // the packet of that number (this PC's newest, else any PC's of the date,
 // destination and mode; else a new packet) with SlNo = the number's highest + 1;
 // the number is locked too, so the serials of a number run 1..n whichever PC stores.
-ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &entry, PacketRule rule);
+// packetSize: the rows a CloseAtDocs packet takes (kDestinationDocs: the destination's MF_Docs).
+inline constexpr int kDestinationDocs = -1;
+ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &entry, PacketRule rule,
+                             int packetSize = kDestinationDocs);
 
 inline ManifestAdded sp_Manifest(QSqlDatabase cn, const ManifestEntry &entry)
 {

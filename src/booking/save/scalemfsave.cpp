@@ -1,0 +1,50 @@
+#include "booking/save/scalemfsave.h"
+
+#include "booking/save/charges.h"
+#include "booking/save/scalesave.h"
+#include "data/dberror.h"
+
+namespace booking {
+
+SaveCheck mfDestinationCheck()
+{
+    SaveCheck c;
+    c.name = QStringLiteral("mfDestination");
+    c.refuses = [](const SaveState &s) { return s.entry.mfDestination.trimmed().isEmpty(); };
+    c.notice.message = QStringLiteral("Enter the Manifest Destination");
+    c.notice.focus = QStringLiteral("txtMFDest");
+    c.effects = [](const SaveState &, SaveResult &r) { r.fieldTexts.append({QStringLiteral("txtMFDest"), QString()}); };
+    return c;
+}
+
+const SaveChecks &weighScaleMFChecks()
+{
+    static const SaveChecks checks = withCheckAfter(weighScaleChecks(), QStringLiteral("docWeight"), mfDestinationCheck());
+    return checks;
+}
+
+StoredPacket fileStoredBooking(const SaveContext &ctx, const BookingEntry &entry, const InvoiceRow &row,
+                               const QString &regionCode)
+{
+    AutoManifestInput in;
+    in.bookingDate = ctx.pcNow.date();
+    in.destination = entry.mfDestination.trimmed();
+    in.consignNo = row.ConsignmentNo;
+    in.weight = charges::fieldValue(entry.weight);
+    in.contain1 = entry.contain[0];
+    in.pieces = entry.pieces;
+    in.loginUser = ctx.loginUser;
+    in.regionCode = regionCode;
+    in.branchCode = ctx.branch;
+    in.hostName = ctx.hostName;
+    in.clock = entry.clock;
+    StoredPacket out;
+    try {
+        out.packet = AutoManifest(ctx.main, ctx.config, in, AutoManifestPlan::scale());
+    } catch (const db::DbError &err) {
+        out.failure = err.message();
+    }
+    return out;
+}
+
+}  // namespace booking

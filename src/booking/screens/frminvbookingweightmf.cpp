@@ -1,0 +1,72 @@
+#include "booking/screens/frminvbookingweightmf.h"
+
+#include "booking/form/manifestblock.h"
+#include "booking/prints/cashnotes.h"
+#include "booking/prints/noteprints.h"
+#include "booking/save/scalemfsave.h"
+#include "booking/screens/frminvbookingweight.h"
+#include "common/message.h"
+#include "session/session.h"
+
+#include <QLabel>
+
+namespace booking {
+
+BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
+{
+    BookingTraits t = InvBookingWeightWindow::weighScaleTraits();
+    t.objectName = QStringLiteral("frmInvBookingWeightMF");
+    t.blocks.manifestDestination = true;
+    t.scaleKeepsScreen = true;
+    t.checks = weighScaleMFChecks();
+    for (FieldDef f : ManifestBlock::fields(5, 0)) {
+        if (f.name == u"txtMFDest") {
+            f.caption = QStringLiteral("Manifest Destination");
+            f.keep = false;       // each booking names its own
+            f.ownEscape = true;   // Esc goes to Exit, the entry kept
+        }
+        t.fields << f;
+    }
+    FieldDef packet = fieldDef(QStringLiteral("lblPacketNo"), QStringLiteral("Packet No  :"), 0, FieldKind::Label, 6, 0);
+    FieldDef serial = fieldDef(QStringLiteral("lblDocNo"), QStringLiteral("Sl No  :"), 0, FieldKind::Label, 6, 2);
+    packet.keep = serial.keep = true;  // the last saved booking's, whatever the entry does
+    t.fields << packet << serial;
+    const NoteForm &note = noteForm(NoteVariant::WeighScaleMF);
+    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); }),
+                 kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), printOf<NotePrintData>([&note](const NotePrintData &d) { return noteLayout(note, d); }),
+                 note.printer, note.paperForm, QStringLiteral("Consignment Note ")}};
+    return t;
+}
+
+// The counter road of the weigh-scale screen; the post office leads on to the manifest
+// destination, whose Enter on a known city enables Save.
+InvBookingWeightMFWindow::InvBookingWeightMFWindow(QWidget *parent) : BookingForm(weighScaleMFTraits(), parent)
+{
+    const QString dest = QStringLiteral("txtMFDest");
+    Road road = ui::withAfter(counterRoad(), QStringLiteral("lstSearch"),
+                              Road{{dest, [this](QKeyEvent *k) { return toExit(k) || onManifestDestination(k); }}});
+    roadStep(road, QStringLiteral("lstSearch")).next = dest;
+    useCounterRoad(road);
+    m_manifest->setManifesting(true);
+}
+
+void InvBookingWeightMFWindow::afterStored(const SaveResult &r)
+{
+    const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), entry(), r.row, session().gstrRegionCode);
+    if (!filed.failure.isEmpty()) {
+        ui::showMessage(QStringLiteral("Booking %1 saved; the manifest failed: %2").arg(r.row.ConsignmentNo).arg(filed.failure),
+                        kCounterBooking, ui::Icon::Warning);
+    } else if (!filed.packet.refused) {
+        mintPacketNo = filed.packet.packetNo;
+        mintPacketSerial = filed.packet.sNo;
+        if (filed.packet.completedManifestNo > 0) {
+            mlngManifestNo = filed.packet.completedManifestNo;
+            ui::showMessage(filed.packet.message, QStringLiteral("Auto Manifest"), ui::Icon::Information);
+        }
+    }
+    label(QStringLiteral("lblPacketNo"))->setText(QString::number(mintPacketNo));
+    label(QStringLiteral("lblDocNo"))->setText(QString::number(mintPacketSerial));
+}
+
+}  // namespace booking

@@ -1,0 +1,286 @@
+#include "booking/screens/frminvmassbooking.h"
+
+#include "booking/form/pickers.h"
+#include "booking/prints/noteprints.h"
+#include "booking/save/chargeentry.h"
+#include "booking/save/charges.h"
+#include "booking/save/lookups.h"
+#include "booking/save/series.h"
+#include "booking/screens/frminvbooking.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace booking {
+
+namespace {
+
+const QString kAutoManifestTitle = QStringLiteral("Auto Manifest");
+
+void info(const QString &text, const QString &title = {})
+{
+    ui::showMessage(text, title, ui::Icon::Information);
+}
+
+// Any number of this machine, typed: only a number booked already is refused.
+NumberSource massNumbers()
+{
+    NumberSource n;
+    n.name = QStringLiteral("mass");
+    n.propose = [](const NumberQuery &q) { return massProposedNumber(q.main, q.hostName, false); };
+    return n;
+}
+
+}  // namespace
+
+BookingTraits InvMassBookingWindow::massTraits()
+{
+    BookingTraits t = InvBookingWindow::counterTraits();
+    t.objectName = QStringLiteral("frmInvMassBooking");
+    t.windowTitle = QStringLiteral("Bulk Counter Booking  and   Auto Manifest");
+    t.title = QStringLiteral("Bulk Counter Booking");
+    t.titlePicture = QStringLiteral("BulkCounterBooking.jpg");
+    t.modes << ModeRight{QStringLiteral("B.O.M."), &Session::gblnRightBom} << ModeRight{QStringLiteral("OFFICE"), &Session::gblnRightOffice};
+    t.blocks.pincode = false;
+    t.number = massNumbers();
+    t.askToPrint = false;
+    t.columns = massColumns();
+    static const QStringList dropped{QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode"), QStringLiteral("txtPostalName"),
+                                     QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")};
+    static const QStringList kept{QStringLiteral("txtDestinationCode"), QStringLiteral("txtDestination"),
+                                  QStringLiteral("cboRegion"), QStringLiteral("cboChoice"), QStringLiteral("txtPartyCode")};
+    QList<FieldDef> fields;
+    for (FieldDef f : t.fields) {
+        if (dropped.contains(f.name)) continue;
+        if (f.name == u"txtConsignNo") f.maxLength = 9;
+        if (kept.contains(f.name)) f.keep = true;  // the next booking goes to the same place
+        fields << f;
+    }
+    FieldDef packet = fieldDef(QStringLiteral("lblPacketNo"), QStringLiteral("Packet No  :"), 0, FieldKind::Label, 5, 0);
+    FieldDef serial = fieldDef(QStringLiteral("lblDocNo"), QStringLiteral("Doc No  :"), 0, FieldKind::Label, 5, 2);
+    FieldDef key = fieldDef(QStringLiteral("lblManifestKey"), QString(), 0, FieldKind::Label, 3, 4);
+    key.text = QStringLiteral("F1 - Manifest");
+    packet.keep = serial.keep = key.keep = true;
+    t.fields = fields << packet << serial << key;
+    const NoteForm &note = noteForm(NoteVariant::Mass);
+    t.prints = {{QString(), printOf<NotePrintData>([&note](const NotePrintData &d) { return noteLayout(note, d); }), note.printer,
+                 note.paperForm, QStringLiteral("Consignment Note ")}};
+    return t;
+}
+
+// The counter road without the branch and the pincode; the number checks the duplicate
+// only, the pieces and the amount lead to Save, F1 in the mode closes packets.
+InvMassBookingWindow::InvMassBookingWindow(QWidget *parent) : BookingForm(massTraits(), parent)
+{
+    Road road = ui::without(counterRoad(), {QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode")});
+    road = replacedSteps(std::move(road), {{QStringLiteral("txtConsignNo"), [this](QKeyEvent *k) { return onConsignNo(k); }},
+                                           {QStringLiteral("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); }},
+                                           {QStringLiteral("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); }}});
+    useCounterRoad(road);
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    onKeyBefore(choice, [this](QKeyEvent *k) { return onModeF1(k); });
+    QLabel *keyHint = label(QStringLiteral("lblManifestKey"));
+    keyHint->hide();
+    ui::KeyRouter::of(choice)->onFocus([keyHint] { keyHint->show(); });
+    connect(qApp, &QApplication::focusChanged, keyHint, [keyHint, choice](QWidget *, QWidget *now) { keyHint->setVisible(now == choice); });
+    try {
+        QComboBox *region = combo(QStringLiteral("cboRegion"));
+        const QString rates = print::readIniSection(session().gstrConfigIni, QStringLiteral("MASS_BOOKING"))
+                                  .value(QStringLiteral("RATE_REGIONS"));
+        QStringList names;
+        for (int i = 0; i < region->count(); ++i) names << region->itemText(i);
+        region->clear();
+        region->addItems(massRegionList(rates.split(u','), names));
+        region->setCurrentIndex(-1);
+        const qint64 next = massProposedNumber(gcnMain(), session().gstrHostName, true);  // "Computer" rows at the load
+        e("txtConsignNo")->setText(next ? QString::number(next) : QString());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+}
+
+void InvMassBookingWindow::ResetEntry()
+{
+    BookingForm::ResetEntry();
+    e("txtConsignNo")->clear();
+}
+
+BookingEntry InvMassBookingWindow::entry() const
+{
+    BookingEntry b = BookingForm::entry();
+    if (b.hubCode.isEmpty() && b.cityCode.trimmed() == m_bookedCity) b.hubCode = m_bookedHub;  // the kept destination
+    return b;
+}
+
+const SaveResult &InvMassBookingWindow::storeEntry()
+{
+    SaveContext context = SaveContext::fromSession();
+    context.workBranch = workBranch();
+    const Session &s = session();
+    m_massSaved = saveMassBooking(entry(), context, s.gstrRegionCode, m_manifestType);
+    return m_massSaved.save;
+}
+
+void InvMassBookingWindow::afterStored(const SaveResult &r)
+{
+    const MassSaved &m = m_massSaved;
+    m_bookedCity = r.row.CityCode;
+    m_bookedHub = r.row.HubCode;
+    if (!m.manifestError.isEmpty()) info(m.manifestError, QStringLiteral("Manifest Error"));
+    if (m.packet.packetNo > 0 && !m.packet.refused) {
+        mintPacketNo = m.packet.packetNo;
+        mintPacketSerial = m.packet.sNo;
+    }
+    if (m.packet.completedManifestNo > 0) {
+        mlngManifestNo = m.packet.completedManifestNo;
+        info(m.packet.message, kAutoManifestTitle);
+    }
+    label(QStringLiteral("lblPacketNo"))->setText(mintPacketNo ? QString::number(mintPacketNo) : QString());
+    label(QStringLiteral("lblDocNo"))->setText(mintPacketSerial ? QString::number(mintPacketSerial) : QString());
+}
+
+QWidget *InvMassBookingWindow::nextEntryField() const
+{
+    return combo(QStringLiteral("cboChoice"));
+}
+
+QWidget *InvMassBookingWindow::cityTakenField()
+{
+    return combo(QStringLiteral("cboChoice"));
+}
+
+void InvMassBookingWindow::priceWeight(double weight)
+{
+    QLineEdit *amount = e("txtAmount");
+    if (mode() == QLatin1String("I.O.C.")) {
+        amount->setText(QStringLiteral("0.00"));
+        amount->setEnabled(false);
+        return;
+    }
+    if (mode() != QLatin1String("Acct. Party")) return;
+    amount->setEnabled(false);
+    const QString party = e("txtPartyCode")->text().trimmed();
+    if (!findParty(gcnMain(), party)) return;  // the amount keeps its text
+    if (const auto rates = partyRegionalRates(gcnMain(), party, combo(QStringLiteral("cboRegion"))->currentIndex())) {
+        mdblBaseRate = rates->base;
+        mdblAdditionalRate = rates->additional;
+    }
+    amount->setText(QString::number(regionalAccountAmount(mdblBaseRate, mdblAdditionalRate, weight), 'f', 2));
+}
+
+// A typed number: empty or not above 0 stays; a booked one is refused ("Reprinting").
+bool InvMassBookingWindow::onConsignNo(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *box = e("txtConsignNo");
+    const qint64 n = box->text().trimmed().toLongLong();
+    if (n <= 0) return true;
+    try {
+        if (ConsignNoExists(gcnMain(), n)) {
+            info(alreadyExistsMessage(n), QStringLiteral("Reprinting"));
+            box->clear();
+            return true;
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    focus(e("txtDestinationCode"));
+    return true;
+}
+
+bool InvMassBookingWindow::onPieces(QKeyEvent *k)
+{
+    QLineEdit *pieces = e("txtPieces");
+    if (k->key() == Qt::Key_Up) {
+        focus(fraNonDocument->isVisible() && fraNonDocument->isEnabled() ? static_cast<QWidget *>(txtContainValue)
+                                                                         : combo(QStringLiteral("cboType")));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    QLineEdit *amount = e("txtAmount");
+    if (filled(pieces)) {
+        pieces->setText(formatPieces(pieces->text().trimmed()));
+        const bool priced = mode() == QLatin1String("Acct. Party") || mode() == QLatin1String("I.O.C.");
+        amount->setEnabled(!priced);
+        cmdSave->setEnabled(priced);
+        focus(priced ? static_cast<QWidget *>(cmdSave) : amount);
+    }
+    if (mode() == QLatin1String("Acct. Party")) amount->setEnabled(false);
+    return true;
+}
+
+bool InvMassBookingWindow::onAmount(QKeyEvent *k)
+{
+    QLineEdit *amount = e("txtAmount");
+    if (k->key() == Qt::Key_Up) {
+        e("txtPieces")->selectAll();
+        focus(e("txtPieces"));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    bool ok = false;
+    const double v = amount->text().trimmed().toDouble(&ok);
+    if (!ok) return true;
+    if (v == 0 && mode() != QLatin1String("I.O.C.")) {
+        info(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
+        amount->clear();
+        return true;
+    }
+    amount->setText(formatAmount(amount->text()));
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
+    return true;
+}
+
+bool InvMassBookingWindow::onModeF1(QKeyEvent *k)
+{
+    if (k->key() != Qt::Key_F1) return false;
+    closeDestinationPackets();
+    return true;
+}
+
+// F1 in the mode: this PC's open "Auto" packets of today to the destination, numbered in
+// packet order, each told; then the destination boxes emptied.
+void InvMassBookingWindow::closeDestinationPackets()
+{
+    QLineEdit *code = e("txtDestinationCode");
+    const QString destination = code->text().trimmed();
+    if (destination.isEmpty()) {
+        info(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Bulk Booking - Auto Manifest"));
+        focus(code);
+        return;
+    }
+    const Session &s = session();
+    const QDate today = QDate::currentDate();
+    const AutoManifestPlan plan = AutoManifestPlan::mass(m_manifestType);
+    try {
+        const QList<OpenPacket> open = OpenPackets(gcnMain(), s.gstrHostName, plan.mode, today, destination);
+        if (open.isEmpty()) {
+            info(QStringLiteral("There is No Bulk Booking to take Manifest"), kAutoManifestTitle);
+            focus(combo(QStringLiteral("cboChoice")));
+            return;
+        }
+        for (const OpenPacket &p : open) {
+            mlngManifestNo = ClosePacket(gcnMain(), gcnConfig(), s.gstrBranchCode, today, p, plan);
+            info(closeDestinationMessage(today, mlngManifestNo, p, QStringLiteral("Bulk Booking Manifest Completed.")),
+                 kAutoManifestTitle);
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return;
+    }
+    code->clear();
+    e("txtDestination")->clear();
+    focus(code);
+}
+
+}  // namespace booking

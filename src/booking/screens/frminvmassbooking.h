@@ -1,0 +1,48 @@
+#pragma once
+
+#include "booking/form/bookingform.h"
+#include "booking/save/masssave.h"
+
+namespace booking {
+
+// The mass booking window (frmInvMassBooking): long runs of this machine's consecutive
+// numbers to one destination, no branch list, pincode or scale; each save stores the row
+// printed and files it into the destination's "Auto" packet of 35 in the same
+// transaction, prints its note without asking and keeps the destination, mode and region
+// for the next one. F1 in the mode numbers this PC's open packets of the destination.
+class InvMassBookingWindow : public BookingForm {
+    Q_OBJECT
+public:
+    explicit InvMassBookingWindow(QWidget *parent = nullptr);
+
+    static BookingTraits massTraits();
+    void ResetEntry() override;
+    // The manifest type the packets are filed and numbered under (empty until the session
+    // chooses one).
+    void setManifestType(const QString &type) { m_manifestType = type; }
+
+protected:
+    const SaveResult &storeEntry() override;
+    void afterStored(const SaveResult &r) override;
+    QWidget *nextEntryField() const override;
+    QWidget *cityTakenField() override;
+    // "Acct. Party" is charged by the party's regional rates; "I.O.C." is 0.00.
+    void priceWeight(double weight) override;
+    BookingEntry entry() const override;
+
+private:
+    bool onConsignNo(QKeyEvent *k);
+    bool onPieces(QKeyEvent *k);
+    bool onAmount(QKeyEvent *k);
+    bool onModeF1(QKeyEvent *k);
+    void closeDestinationPackets();
+
+    MassSaved m_massSaved;
+    QString m_manifestType;
+    int mintPacketNo = 0, mintPacketSerial = 0;
+    qint64 mlngManifestNo = 0;
+    double mdblBaseRate = 0, mdblAdditionalRate = 0;  // the rates last read
+    QString m_bookedCity, m_bookedHub;                 // the kept destination's hub
+};
+
+}  // namespace booking

@@ -1,0 +1,113 @@
+#include "booking/screens/frminvmassbooking.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "windowroad.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace booking;
+
+using testsupport::focused;
+using testsupport::press;
+using testsupport::typeEnter;
+
+namespace {
+
+QString textOf(QWidget &w, const char *name)
+{
+    if (auto *e = w.findChild<QLineEdit *>(QLatin1String(name))) return e->text();
+    if (auto *l = w.findChild<QLabel *>(QLatin1String(name))) return l->text();
+    return QStringLiteral("<none>");
+}
+
+// From the mode ("Paid") to Save: both address blocks, a document, the amount typed.
+void paidDocumentToSave()
+{
+    QCOMPARE(focused()->objectName(), QStringLiteral("cboChoice"));
+    press(Qt::Key_Return);
+    typeEnter(QStringLiteral("ANIL KUMAR"));
+    typeEnter(QStringLiteral("MARINE DRIVE"));
+    press(Qt::Key_Return);
+    typeEnter(QStringLiteral("SREEJA MENON"));
+    typeEnter(QStringLiteral("MG ROAD"));
+    press(Qt::Key_Return);
+    QCOMPARE(focused()->objectName(), QStringLiteral("txtWeight"));
+    typeEnter(QStringLiteral("0.250"));
+    press(Qt::Key_Return);  // "Doc"
+    QCOMPARE(focused()->objectName(), QStringLiteral("txtPieces"));
+    press(Qt::Key_Return);
+    typeEnter(QStringLiteral("65"));
+    QCOMPARE(focused()->objectName(), QStringLiteral("cmdSave"));
+}
+
+}  // namespace
+
+class TstFrmInvMassBooking : public QObject {
+    Q_OBJECT
+private slots:
+    // A machine without "Computer" rows: no number at the load. Three bookings to one
+    // destination without typing it again: numbers n, n+1, n+2 stored printed, a note each
+    // without a question, packet 1 serials 1..3. F1 in the mode numbers the open packet
+    // and empties the destination; F1 again: nothing left to number.
+    void threeInARow_data() { testsupport::addEngineColumn(); }
+    void threeInARow()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrRegionCode = QStringLiteral("RWK");
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        InvMassBookingWindow w;
+        w.setManifestType(QStringLiteral("Bulk"));
+        QCOMPARE(textOf(w, "txtConsignNo"), QString());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
+        typeEnter(QStringLiteral("60200000"));
+        QCOMPARE(focused()->objectName(), QStringLiteral("txtDestinationCode"));
+        typeEnter(QStringLiteral("ktm"));
+        for (int n = 0; n < 3; ++n) {
+            paidDocumentToSave();
+            messages.clear();
+            press(Qt::Key_Return);
+            QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'|')));
+            QCOMPARE(textOf(w, "lblDocNo"), QString::number(n + 1));
+            QCOMPARE(textOf(w, "txtConsignNo"), QString::number(60200001 + n));
+            QCOMPARE(textOf(w, "txtDestinationCode"), QStringLiteral("KTM"));
+        }
+        QCOMPARE(prints.jobs.size(), 3);
+        QCOMPARE(prints.jobs.at(0).request.paperForm, QStringLiteral("ZVN1"));
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 60200000 AND 60200002"
+                                                      " AND PrintStatus = 1 AND HubCode = 'COK' AND Amount = 65"))
+                     .toInt(),
+                 3);
+        QCOMPARE(focused()->objectName(), QStringLiteral("cboChoice"));
+        QVERIFY(w.findChild<QLabel *>(QStringLiteral("lblManifestKey"))->isVisible());
+        press(Qt::Key_F1);
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.last().text.startsWith(QLatin1String("Bulk Booking Manifest Completed.\rManifest Date  : ")));
+        QCOMPARE(messages.last().title, QStringLiteral("Auto Manifest"));
+        QCOMPARE(textOf(w, "txtDestinationCode"), QString());
+        QCOMPARE(focused()->objectName(), QStringLiteral("txtDestinationCode"));
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(DISTINCT ManifestNo) FROM Manifest WHERE Destination = 'KTM'"
+                                                      " AND ManifestNo > 0 AND ManifestType = 'Bulk'"))
+                     .toInt(),
+                 1);
+        typeEnter(QStringLiteral("ktm"));
+        press(Qt::Key_F1);
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Bulk Booking to take Manifest"));
+    }
+};
+
+TAMSELL_TEST(TstFrmInvMassBooking)
+#include "tst_frminvmassbooking.moc"
