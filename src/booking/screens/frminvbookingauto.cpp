@@ -83,6 +83,9 @@ BookingTraits InvBookingAutoWindow::autoTraits()
     BookingTraits t = InvBookingWindow::counterTraits();
     t.objectName = QStringLiteral("frmInvBookingAuto");
     t.blocks.pincode = false;
+    for (FieldDef &f : t.fields)  // the post-office fields are hidden here, captions too
+        if (f.name == QLatin1String("txtPostalName") || f.name == QLatin1String("txtPinCode") || f.name == QLatin1String("txtSortingCode"))
+            f.captionName = QStringLiteral("lbl") + f.name.mid(3);
     t.number = autoInvoiceNumbers();
     t.checks = autoSaveChecks();
     t.columns = invoiceBaseColumnTable();
