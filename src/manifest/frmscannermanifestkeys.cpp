@@ -183,7 +183,9 @@ PrintOutcome ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetN
     ManifestLayout layout = printManifestLayout();
     if (formByCount) {
         try {
-            layout = chooseManifestPrint(CountManifestEntries(m_ctx.main, h.manifestDate, manifestNo));
+            layout = chooseManifestPrint(CountManifestEntries(m_ctx.main, h.manifestDate, manifestNo), 50,
+                                         m_variant.close.documentPrints ? ManifestFamily::Documents
+                                                                        : ManifestFamily::Standard);
         } catch (const db::DbError &e) {
             showPrintFailure(e.nativeCode(), e.message());
             return PrintOutcome::Failed;

@@ -345,7 +345,7 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
                  .destinationRefusesRegion = false,
                  .labelRefusesRegion = true,
                  .otherDateAsksNew = true},
-        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .refillEveryScan = true},
+        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .refillEveryScan = true, .documentPrints = true},
         .look = {},
     };
     return v;

@@ -110,6 +110,7 @@ struct CompletionRules {
     QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
     bool onDemandFormByCount = true;   // ZVN2/ZVN3 by count; else the 40-row print always
     bool completionFormByCount = true; // the completion's print: ZVN2/ZVN3 by count; else the 40-row print
+    bool documentPrints = false;       // the prints by count are the document prints (50 and 100 a page)
 };
 
 // How the screen's grids and counters look.

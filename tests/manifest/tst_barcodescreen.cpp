@@ -242,6 +242,11 @@ private slots:
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT MAX(SlNo) FROM Manifest WHERE ManifestNo = 900")).toInt(), 4);
         QCOMPARE(w.lblDocument->text(), QStringLiteral("4"));
         QVERIFY(jobs.jobs.isEmpty());
+        messages.answers = {ui::Answer::Yes};  // F4 prints the number's four rows and closes them
+        press(Qt::Key_F4);
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 900 AND PrintStatus = 1")), 4);
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
     }
 
     // F4 before a number was accepted on this header acts on nothing: not on the open,
