@@ -102,7 +102,7 @@ private slots:
     {
         int hidden = 0;
         for (const app::MenuEntry &e : app::menuTree()) hidden += e.startHidden;
-        QCOMPARE(hidden, 27);
+        QCOMPARE(hidden, 28);  // with the weigh-scale screen that manifests as it books
         QStringList tops;
         for (const app::MenuEntry &e : app::menuTree())
             if (e.parent.isEmpty()) tops << e.caption;
