@@ -75,7 +75,7 @@ T|mnuQuery|   &Query|||
 >C|mnuInvoiceQuery|Invoice Query|frmQuery|modal|
 >-|mnuQuerySep1||||
 >C|mnuManifestQuery|Manifest Query|frmManifestQuery|modal|
-T|mnu_BranchOMF|      Branch Outgoing Manifest|||
+T|mnu_BranchOMF|      Branch &Outgoing Manifest|||
 >C|mnu_branch_mf|Scanner Manifest|frmManifest_BarCodeNo|modal|v:manifestMode=Computer;v:manifestType=Normal
 >C|mnu_omf_reprint|Manifest Reprint|frmManifestReprint|modal|v:manifestType=ManifestRePrint
 >C|mnu_Branch_hotc_entry|HOTC Weight Entry|frmHotcWeightEntry|modal|
@@ -124,7 +124,7 @@ T|mnuCollectionReport|    &Collection Report|||
 >C|mnu_systemwise_collection|Systemwise Collection Report|frmSystemWiseCollectionReport|modal|v:collectionScope=Overall;title=Overall System Wise Collection
 >-|mnuCollectionReportSep3||||
 >C|mnuDenomination|Denomination|frmDenomination|modal|hidden
-T|mnu_Branch_Reports|  Branch Reports|||
+T|mnu_Branch_Reports|  Branch Re&ports|||
 >C|mnu_br_06|Over All Collection Report|||sp=none
 >C|mnu_br_07|Paid Statement|frmBookingReport|modal|sp=statement;v:transactionMode=Paid;title=Paid Statement
 >C|mnu_br_08|Acct Statement Overall|frmBookingReport|modal|sp=statement;v:transactionMode=Acct. Party;v:branchWise=False;title=A/C. Party Statement

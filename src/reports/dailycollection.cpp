@@ -15,10 +15,13 @@ namespace reports {
 namespace {
 const QString kAcctParty = QStringLiteral("Acct. Party");
 const QString kDashes = QStringLiteral("--------");
+// The payment as the report shows it: a booking without one is "CASH", so it is one line,
+// one run and one list entry with the "Cash" bookings.
+const QString kPayment = QStringLiteral("COALESCE(NULLIF(PAYMENT_TYPE, ''), 'CASH')");
 
 QStringList groupColumns(bool detailed)
 {
-    QStringList g{QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"), QStringLiteral("PAYMENT_TYPE")};
+    QStringList g{QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"), kPayment};
     if (detailed) g << QStringLiteral("MachineID");
     return g;
 }
@@ -35,7 +38,7 @@ ReportQuery selection(const DailyCollectionFilter &f, const QString &select)
                     {foldedEquals(QStringLiteral("CreateUser")), f.user},
                     {foldedEquals(QStringLiteral("MachineID")), f.system},
                     {QStringLiteral("SUB_BRANCHCODE = ?"), f.subBranch},
-                    {foldedEquals(QStringLiteral("PAYMENT_TYPE")), f.payment}};
+                    {foldedEquals(kPayment), f.payment}};
     return q;
 }
 
@@ -113,7 +116,7 @@ DailyCollection readDailyCollection(QSqlDatabase cn, const DailyCollectionFilter
                        {foldedEquals(QStringLiteral("CreateUser")), f.user},
                        {foldedEquals(QStringLiteral("MachineID")), f.system},
                        {QStringLiteral("SUB_BRANCHCODE = ?"), f.subBranch},
-                       {foldedEquals(QStringLiteral("PAYMENT_TYPE")), f.payment}};
+                       {foldedEquals(kPayment), f.payment}};
     if (const auto r = firstRow(cn, last)) c.lastTime = r->value(0).toString().trimmed();
     snapshot.commit();
     return c;
@@ -141,8 +144,8 @@ QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const Dai
         values = login.headOffice ? values + values : values + QVariantList{login.branch} + values + QVariantList{login.branch};
         sql = QStringLiteral("SELECT Code FROM (%1) codes ORDER BY Code").arg(sql);
     } else {
-        static const char *const columns[] = {"", "SUB_BRANCHCODE", "PAYMENT_TYPE", "CreateUser", "MachineID"};
-        const QString column = QString::fromLatin1(columns[int(which)]);
+        static const char *const columns[] = {"", "SUB_BRANCHCODE", "", "CreateUser", "MachineID"};
+        const QString column = which == CollectionList::Payment ? kPayment : QString::fromLatin1(columns[int(which)]);
         QStringList where{day, QStringLiteral("BookingMode = 'Computer'")};
         const auto restrict = [&](const QString &col, const QString &value) {
             if (value.isEmpty()) return;
@@ -157,7 +160,7 @@ QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const Dai
         }
         if (which == CollectionList::System) restrict(QStringLiteral("CreateUser"), f.user);
         if (which != CollectionList::SubBranch) restrict(QStringLiteral("SUB_BRANCHCODE"), f.subBranch);
-        if (which == CollectionList::User || which == CollectionList::System) restrict(QStringLiteral("PAYMENT_TYPE"), f.payment);
+        if (which == CollectionList::User || which == CollectionList::System) restrict(kPayment, f.payment);
         sql = QStringLiteral("SELECT MIN(%1) FROM Invoice WHERE %2 GROUP BY UPPER(%1) ORDER BY MIN(%1)")
                   .arg(column, where.join(QStringLiteral(" AND ")));
     }

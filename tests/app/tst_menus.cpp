@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -107,12 +108,21 @@ private slots:
         for (const app::MenuEntry &e : app::menuTree())
             if (e.parent.isEmpty()) tops << e.caption;
         QCOMPARE(tops, (QStringList{QStringLiteral("&Booking     "), QStringLiteral("   &Query"),
-                                    QStringLiteral("      Branch Outgoing Manifest"),
+                                    QStringLiteral("      Branch &Outgoing Manifest"),
                                     QStringLiteral("      Outgoing &Manifest      "),
-                                    QStringLiteral("    &Collection Report"), QStringLiteral("  Branch Reports"),
+                                    QStringLiteral("    &Collection Report"), QStringLiteral("  Branch Re&ports"),
                                     QStringLiteral("    &Reports"), QStringLiteral("&Text File Conversion"),
                                     QStringLiteral("    Change &Database"), QStringLiteral("    &Help"),
                                     QStringLiteral("    E&xit")}));
+        // Alt and a letter opens each top menu: every one has its own letter.
+        QSet<QChar> letters;
+        for (const QString &t : std::as_const(tops)) {
+            const qsizetype amp = t.indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < t.size(), qPrintable(t));
+            const QChar letter = t.at(amp + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(t));
+            letters.insert(letter);
+        }
     }
 
     void captions_data()
@@ -484,7 +494,7 @@ private slots:
         for (QAction *a : w.menuBar()->actions())
             if (a->isVisible()) visibleTops << a->text();
         QCOMPARE(visibleTops, (QStringList{QStringLiteral("&Booking     "), QStringLiteral("   &Query"),
-                                           QStringLiteral("      Branch Outgoing Manifest"), QStringLiteral("  Branch Reports"),
+                                           QStringLiteral("      Branch &Outgoing Manifest"), QStringLiteral("  Branch Re&ports"),
                                            QStringLiteral("    Change &Database"), QStringLiteral("    E&xit")}));
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("TESSALY") + QString(40, u' ')));
         w.setMonthItemsEnabled(false);

@@ -86,6 +86,9 @@ private slots:
                                  "shown fraNonDocument;text txtContain1=Parcel;key Return;focus txtContain2;key Return;"
                                  "focus txtContainValue;type 4x50;text txtContainValue=450.00;focus txtPieces;key Up;"
                                  "focus txtContainValue")},
+            {"Esc hides the contents of a parcel as at the load",
+             toAddress() + steps("type A;type B;key Return;type C;type D;key Return;type 2;focus cboType;key Down;key Return;"
+                                 "shown fraNonDocument;key Escape;hidden fraNonDocument;focus cmdNew")},
             {"F3 puts the city, F4 the last booking's lines",
              toAddress() + steps("key F3;text txtFAddr1=KOCHI;key Return;type MG ROAD;key Return;type C;type D;key Return;"
                                  "type 1;focus cboType;key Escape;focus cmdNew;key Return;focus txtConsignNo;type 50101000;"

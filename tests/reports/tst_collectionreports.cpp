@@ -86,7 +86,8 @@ private slots:
     // User-wise: a block per user (an all-cancelled user has Total 0), the grand total in
     // the overall scope only; the individual scope keeps the login user's runs.
     // Texts that differ only in case are one line, one run, one list entry and one
-    // filter value, as the server compares them: "PAID"/"Paid" and "CASH"/"Cash"/"cash".
+    // filter value, as the server compares them: "PAID"/"Paid" and "CASH"/"Cash"/"cash";
+    // a booking without a payment type shows "CASH" and is on that line too.
     void caseInsensitiveGroups_data() { testsupport::addEngineColumn(); }
     void caseInsensitiveGroups()
     {
@@ -95,14 +96,16 @@ private slots:
         book(db, {201, "Paid", 10.0, "ANU", "PC1", 0, "Normal", "CASH"});
         book(db, {202, "PAID", 10.0, "anu", "pc1", 0, "NORMAL", "Cash"});
         book(db, {203, "Paid", 10.0, "ANU", "PC1", 0, "Normal", "cash"});
+        book(db, {204, "Paid", 10.0, "ANU", "PC1", 0, "Normal", QVariant()});
+        book(db, {205, "Paid", 10.0, "ANU", "PC1", 0, "Normal", ""});
         const auto upper = [](const QStringList &lines) {
             QStringList out;
             for (const QString &l : lines) out << l.toUpper();
             return out;
         };
-        const QStringList expected{"1|PAID-NORMAL|CASH||3|30.00|0.00", "||||--------|--------|--------",
-                                   "|TOTAL|||3|30.00|0.00", "", "||||--------|--------|--------", "|BOOKED CONS.",
-                                   "|PAID-NORMAL|CASH||201|203", "|LAST BK TIME:||10:03:23"};
+        const QStringList expected{"1|PAID-NORMAL|CASH||5|50.00|0.00", "||||--------|--------|--------",
+                                   "|TOTAL|||5|50.00|0.00", "", "||||--------|--------|--------", "|BOOKED CONS.",
+                                   "|PAID-NORMAL|CASH||201|205", "|LAST BK TIME:||10:03:25"};
         QCOMPARE(upper(gridLines(dailyCollectionRows(readDailyCollection(db, {kDay}), false))), expected);
         for (const char *chosen : {"cash", "CASH"}) {
             DailyCollectionFilter f{kDay};
@@ -115,9 +118,9 @@ private slots:
             QCOMPARE(dailyCollectionList(db, which, {kDay}, {true}).size(), qsizetype(1));
         const CollectionStatus status = readCollectionStatus(db, {kDay, {}});
         QCOMPARE(status.modes.size(), 1);
-        QCOMPARE(status.modes[0].docs, qint64(3));
+        QCOMPARE(status.modes[0].docs, qint64(5));
         QCOMPARE(status.users.size(), 1);
-        QCOMPARE(status.users[0].docs, qint64(3));
+        QCOMPARE(status.users[0].docs, qint64(5));
     }
 
     void userCollection_data() { testsupport::addEngineColumn(); }

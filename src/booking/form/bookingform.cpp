@@ -67,6 +67,13 @@ FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, Fi
     return f;
 }
 
+FieldDef districtField(int row, int column)
+{
+    FieldDef d = fieldDef(QStringLiteral("txtPostalName"), QStringLiteral("District"), 30, FieldKind::Upper, row, column);
+    d.fits = QStringLiteral("THIRUVANANTHAPURAM");
+    return d;
+}
+
 BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent, Qt::Window), m_traits(std::move(traits))
 {
     setObjectName(m_traits.objectName);
@@ -168,6 +175,7 @@ QWidget *BookingForm::create(const FieldDef &f)
         w = e;
     }
     if (!f.ownEscape && f.kind != FieldKind::Label) ui::KeyRouter::of(w)->on(Qt::Key_Escape, [this] { CancelEntry(); });
+    if (!f.fits.isEmpty()) w->setMinimumWidth(w->fontMetrics().horizontalAdvance(f.fits) + 16);
     w->setObjectName(f.name);
     m_controls.insert(f.name, w);
     return w;
@@ -549,6 +557,7 @@ void BookingForm::CancelEntry()
     ResetEntry();
     if (lblPreConNo) lblPreConNo->clear();
     EnableEntryFields(false);
+    if (fraNonDocument) fraNonDocument->hide();  // as at the load: shown again by a parcel's type
     cmdSave->setEnabled(false);
     for (QWidget *w : findChildren<QListWidget *>()) w->hide();
     m_city->closeList();

@@ -70,10 +70,13 @@ struct FieldDef {
     bool helper = false;  // not an entry field: Enable leaves it as it is
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
     int resetIndex = 0;      // a list's entry at Reset (-1: none selected)
+    QString fits;            // a text the control shows whole (the longest value it gets)
 };
 
 FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
                     int column = 0, int span = 1);
+// The destination's district box, wide enough for the longest district name.
+FieldDef districtField(int row, int column);
 
 // A booking mode the operator may choose when the session gives the right; `otherBranch`
 // modes stay offered when booking for another branch.

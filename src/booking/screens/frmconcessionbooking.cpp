@@ -95,7 +95,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 text(f("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
                 f("cboPacking", "Packing", 0, K::Combo, -1, 0), text(f("txtPackingAmount", "Packing Amt", 21, K::Amount, -1, 0), "0"),
                 text(f("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
-                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(f("txtPostalName", "District", 30, K::Upper, 9, 0), "lblPostalName"),
+                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
                 named(f("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
                 named(f("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
                 kept(f("lblCost", "", 0, K::Label, 9, 6))};
@@ -150,8 +150,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     proposeModeNumber();
 }
 
-// Controls that show and hide on the way keep their places, so the window never jumps;
-// the district is wide enough for the longest district name.
+// Controls that show and hide on the way keep their places, so the window never jumps.
 void ConcessionBookingWindow::keepPlaces()
 {
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -159,8 +158,6 @@ void ConcessionBookingWindow::keepPlaces()
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
     }
-    QLineEdit *district = e("txtPostalName");
-    district->setMinimumWidth(district->fontMetrics().horizontalAdvance(QStringLiteral("THIRUVANANTHAPURAM")) + 16);
 }
 
 // The load rewrites the local copies of the masters that the lookups read; a failure is

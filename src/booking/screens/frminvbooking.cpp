@@ -58,7 +58,7 @@ BookingTraits InvBookingWindow::counterTraits()
                 f("txtDestination", "Destination :", 25, K::UpperText, 2, 3, 2), postal, choice,
                 f("cboRegion", "Region", 0, K::Combo, 4, 0), party, f("lblname", "", 0, K::Label, 4, 4), list,
                 weight, f("cboType", "Type :", 0, K::Combo, -1, 0), pieces, amount,
-                f("txtPostalName", "District", 30, K::Upper, -1, 0), f("txtPinCode", "Pincode", 6, K::Digits, -1, 0),
+                districtField(-1, 0), f("txtPinCode", "Pincode", 6, K::Digits, -1, 0),
                 f("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
     t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(cashReceiptLayout), kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                 {QString(), printOf<NotePrintData>(creditNoteLayout), kCreditNotePrinter, QStringLiteral("ZVN1"),
