@@ -69,9 +69,7 @@ private:
     bool otherBranchPaid();
     bool onManifestDestination(QKeyEvent *k);
     bool deliveryTypeEnter();
-    bool onBoxSize(int i, QKeyEvent *k);
-    void volEnter();
-    bool onHeight(QKeyEvent *k);
+    void wireVolumetric();
     void packingEnter();
     bool onPackingAmount(QKeyEvent *k);
     bool amountEntered(QKeyEvent *k);
