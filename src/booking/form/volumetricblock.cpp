@@ -1,6 +1,10 @@
 #include "booking/form/volumetricblock.h"
 
+#include "booking/save/charges.h"
+#include "session/session.h"
+
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace booking {
@@ -73,6 +77,82 @@ VolumetricEntry VolumetricBlock::values() const
     v.volWeight = m_vol->text();
     v.totalWeight = m_total->text();
     return v;
+}
+
+void VolumetricBlock::wire(const KeyWire &onKey, VolumetricHooks hooks)
+{
+    m_hooks = std::move(hooks);
+    const auto enter = [](std::function<void()> step) {
+        return [step = std::move(step)](QKeyEvent *k) {
+            if (!isEnter(k)) return false;
+            step();
+            return true;
+        };
+    };
+    onKey(m_status, enter([this] { statusEnter(); }));
+    onKey(m_sizes[0], enter([this] { sizeEnter(0); }));
+    onKey(m_sizes[1], enter([this] { sizeEnter(1); }));
+    onKey(m_sizes[2], enter([this] { heightEnter(); }));
+}
+
+bool VolumetricBlock::isDocument() const { return m_hooks.type->currentText().trimmed() == u"Doc"; }
+
+void VolumetricBlock::statusEnter()
+{
+    if (m_status->currentText().trimmed().isEmpty()) {
+        m_hooks.info(QStringLiteral("Select Volume Metric Status"));
+        return m_hooks.focus(m_status);
+    }
+    if (on()) {
+        if (isDocument()) {
+            m_hooks.info(QStringLiteral("Select Correct Document Type"));
+            return m_hooks.focus(m_hooks.type);
+        }
+        return m_hooks.focus(m_sizes[0]);
+    }
+    const double weight = m_hooks.weight();
+    apply(session().gstrVolumetricWeight, m_hooks.type->currentText(), m_hooks.pieces(), weight);
+    m_hooks.settled(weight, false);
+}
+
+// The box length (0) and width (1): only with the status "Yes", for a parcel, above 0.
+void VolumetricBlock::sizeEnter(int i)
+{
+    QLineEdit *size = m_sizes[i];
+    if (!on()) {
+        size->setText(QStringLiteral("0"));
+        m_hooks.focus(m_status);
+    } else if (isDocument()) {
+        m_hooks.info(i == 0 ? QStringLiteral("Select Correct Document Type") : QStringLiteral("Select Correct Document Type (Non Document)"));
+        m_hooks.focus(m_hooks.type);
+    } else if (charges::fieldValue(size->text()) == 0) {
+        m_hooks.info(i == 0 ? QStringLiteral("Enter Content Box Length (Centimeters)") : QStringLiteral("Enter Content Box Width (Centimeters)"));
+    } else {
+        m_hooks.focus(m_sizes[i + 1]);
+    }
+}
+
+// The box height: the height asked first, then a missing length or width (no message);
+// then the weights of the box.
+void VolumetricBlock::heightEnter()
+{
+    QLineEdit *height = m_sizes[2];
+    if (!on()) {
+        height->setText(QStringLiteral("0"));
+        return m_hooks.focus(m_status);
+    }
+    if (isDocument()) {
+        m_hooks.info(QStringLiteral("Select Correct Document Type (Non Document)"));
+        return m_hooks.focus(m_hooks.type);
+    }
+    if (charges::fieldValue(height->text()) == 0) {
+        m_hooks.info(QStringLiteral("Enter Content Box Height (Centimeters)"));
+        return m_hooks.focus(height);
+    }
+    for (QLineEdit *size : {m_sizes[0], m_sizes[1]})
+        if (charges::fieldValue(size->text()) == 0) return m_hooks.focus(size);
+    const charges::VolumetricStep s = apply(session().gstrVolumetricWeight, m_hooks.type->currentText(), m_hooks.pieces(), m_hooks.weight());
+    m_hooks.settled(s.weights.total, true);
 }
 
 }  // namespace booking

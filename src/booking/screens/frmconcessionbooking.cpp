@@ -286,14 +286,7 @@ void ConcessionBookingWindow::registerKeys()
     });
     onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
     registerEntryKeys();
-    onKey(combo(QStringLiteral("cboVol")), [this](QKeyEvent *k) {
-        if (!isEnter(k)) return false;
-        volEnter();
-        return true;
-    });
-    onKey(e("txtVolume"), [this](QKeyEvent *k) { return onBoxSize(0, k); });
-    onKey(e("txtWidth"), [this](QKeyEvent *k) { return onBoxSize(1, k); });
-    onKey(e("txtHeight"), [this](QKeyEvent *k) { return onHeight(k); });
+    wireVolumetric();
     onKey(combo(QStringLiteral("cboPacking")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         packingEnter();

@@ -68,9 +68,7 @@ private:
     bool bookingTypeEnter();
     bool otherBranchPaid();
     bool deliveryTypeEnter();
-    bool onBoxSize(int i, QKeyEvent *k);
-    void volEnter();
-    bool onHeight(QKeyEvent *k);
+    void wireVolumetric();
     void packingEnter();
     bool onPackingAmount(QKeyEvent *k);
     bool amountEntered(QKeyEvent *k);

@@ -50,88 +50,26 @@ void ConcessionBookingWindow::priceWeight(double weight)
     }
 }
 
-// The volumetric status: "Yes" asks the box sizes of a parcel; any other status takes the
-// actual weight, prices it and runs the packing step.
-void ConcessionBookingWindow::volEnter()
+// The box sizes' keys are the block's; a settled weight is priced, then the packing
+// step, and after the box sizes the amount's Enter.
+void ConcessionBookingWindow::wireVolumetric()
 {
-    QComboBox *type = combo(QStringLiteral("cboType"));
-    const QString status = combo(QStringLiteral("cboVol"))->currentText().trimmed();
-    if (status.isEmpty()) {
-        info(QStringLiteral("Select Volume Metric Status"));
-        focus(combo(QStringLiteral("cboVol")));
-        return;
-    }
-    if (m_volumetric->on()) {
-        if (type->currentText().trimmed() == u"Doc") {
-            info(QStringLiteral("Select Correct Document Type"));
-            focus(type);
-            return;
+    VolumetricHooks hooks;
+    hooks.type = combo(QStringLiteral("cboType"));
+    hooks.pieces = [this] { return e("txtPieces")->text(); };
+    hooks.weight = [this] { return charges::fieldValue(e("txtWeight")->text()); };
+    hooks.info = [](const QString &text) { info(text); };
+    hooks.focus = [this](QWidget *w) { focus(w); };
+    hooks.settled = [this](double weight, bool sized) {
+        priceWeight(weight);
+        combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
+        packingEnter();
+        if (sized && focusWidget() == e("txtAmount")) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            amountEntered(&enter);
         }
-        focus(e("txtVolume"));
-        return;
-    }
-    const double weight = charges::fieldValue(e("txtWeight")->text());
-    m_volumetric->apply(session().gstrVolumetricWeight, type->currentText(), e("txtPieces")->text(), weight);
-    priceWeight(weight);
-    combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
-    packingEnter();
-}
-
-// The box length (0) and width (1): only with the status "Yes", for a parcel, above 0.
-bool ConcessionBookingWindow::onBoxSize(int i, QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    QLineEdit *size = e(i == 0 ? "txtVolume" : "txtWidth");
-    if (!m_volumetric->on()) {
-        size->setText(QStringLiteral("0"));
-        focus(combo(QStringLiteral("cboVol")));
-    } else if (combo(QStringLiteral("cboType"))->currentText().trimmed() == u"Doc") {
-        info(i == 0 ? QStringLiteral("Select Correct Document Type") : QStringLiteral("Select Correct Document Type (Non Document)"));
-        focus(combo(QStringLiteral("cboType")));
-    } else if (charges::fieldValue(size->text()) == 0) {
-        info(i == 0 ? QStringLiteral("Enter Content Box Length (Centimeters)") : QStringLiteral("Enter Content Box Width (Centimeters)"));
-    } else {
-        focus(e(i == 0 ? "txtWidth" : "txtHeight"));
-    }
-    return true;
-}
-
-// The box height: the height asked first, then a missing length or width (no message);
-// the weights of the box priced, the packing step, then the amount's Enter.
-bool ConcessionBookingWindow::onHeight(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    QLineEdit *height = e("txtHeight");
-    if (!m_volumetric->on()) {
-        height->setText(QStringLiteral("0"));
-        focus(combo(QStringLiteral("cboVol")));
-        return true;
-    }
-    if (combo(QStringLiteral("cboType"))->currentText().trimmed() == u"Doc") {
-        info(QStringLiteral("Select Correct Document Type (Non Document)"));
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (charges::fieldValue(height->text()) == 0) {
-        info(QStringLiteral("Enter Content Box Height (Centimeters)"));
-        focus(height);
-        return true;
-    }
-    for (QLineEdit *size : {e("txtVolume"), e("txtWidth")}) {
-        if (charges::fieldValue(size->text()) != 0) continue;
-        focus(size);
-        return true;
-    }
-    const charges::VolumetricStep s = m_volumetric->apply(session().gstrVolumetricWeight, combo(QStringLiteral("cboType"))->currentText(),
-                                                          e("txtPieces")->text(), charges::fieldValue(e("txtWeight")->text()));
-    priceWeight(s.weights.total);
-    combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
-    packingEnter();
-    if (focusWidget() == e("txtAmount")) {
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        amountEntered(&enter);
-    }
-    return true;
+    };
+    m_volumetric->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); }, std::move(hooks));
 }
 
 // Packing "Yes" asks its amount, starting at the day's minimum charge; any other choice
