@@ -10,4 +10,4 @@ ALTER TABLE PartyMaster ADD COLUMN North NUMERIC(14,2);
 ALTER TABLE PartyMaster ADD COLUMN North_Additional NUMERIC(14,2);
 ALTER TABLE PartyMaster ADD COLUMN Local NUMERIC(14,2);
 ALTER TABLE PartyMaster ADD COLUMN Local_Additional NUMERIC(14,2);
-CREATE INDEX ix_Invoice_MachineNo ON Invoice (MachineID, BookingMode, ConsignmentNo);
+CREATE INDEX ix_Invoice_MachineModeNo ON Invoice (MachineID, BookingMode, ConsignmentNo);
