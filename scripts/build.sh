@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Tamsell in ./build (Release with debug info); TAMSELL_JOBS
+# Configures and builds Tamsell in ./build (Release with debug info, or the CMake build
+# type TAMSELL_BUILD_TYPE names when ./build is first configured); TAMSELL_JOBS
 # limits the parallel compile jobs (default: every core). Arguments name targets to build
 # instead of the default ones (`scripts/build.sh check-headers`). Compiles through ccache when
 # it is installed: paths are taken relative to the checkout and the precompiled
@@ -18,7 +19,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 fi
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE="${TAMSELL_BUILD_TYPE:-RelWithDebInfo}"
 fi
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
