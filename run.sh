@@ -16,7 +16,8 @@ month="RWK$(LC_ALL=C date +%b%y | tr '[:lower:]' '[:upper:]')"
 settings=demo-run/settings-branch
 if [ "${1:-}" = "--head-office" ]; then settings=demo-run/settings-headoffice; shift; fi
 # The counter's scale: a fake one on a pseudo-terminal, weighing 1.250 kg (the demo's
-# port 1 names its link). The scale and the program are stopped with this script, however
+# port 1 names its link); it answers the booking screens' requests and sends unasked to
+# the HOTC weighing-scale manifest, which asks nothing. The scale and the program are stopped with this script, however
 # it ends (the program's own end, Ctrl+C, SIGTERM or SIGHUP): nothing is left running.
 children=()
 stop_children() {
@@ -27,7 +28,7 @@ stop_children() {
 trap stop_children EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
-build/tools/tamsell-fakescale demo-run/scale-port "${TAMSELL_SCALE_WEIGHT:-1.250}" &
+build/tools/tamsell-fakescale demo-run/scale-port "${TAMSELL_SCALE_WEIGHT:-1.250}" --both &
 children+=($!)
 build/src/app/tamsell --settings "$settings" "$@" &
 children+=($!)

@@ -1,9 +1,12 @@
 // A weighing scale on a pseudo-terminal, for the demo: every DC1 it receives is answered
 // with a carriage return and the weight, right-aligned in seven characters ("\r  1.250").
 // With --unasked it asks for nothing and sends the weight in hundredths of a kilogram,
-// six digits ("001250"), twice a second; what nobody reads is dropped.
+// six digits ("001250"), twice a second; what nobody reads is dropped. With --both it is
+// the one scale of a counter whose screens read it either way: each time the terminal
+// is opened it sends unasked, until the first DC1 of that opening turns it into the
+// asked scale until the terminal is closed again.
 //
-//     tamsell-fakescale LINK WEIGHT [--unasked]
+//     tamsell-fakescale LINK WEIGHT [--unasked | --both]
 //
 // LINK is made a symbolic link to the terminal the counter opens (the demo's port alias
 // names it); it is removed when the scale stops (SIGINT, SIGTERM or SIGHUP).
@@ -35,8 +38,9 @@ void stop(int)
 int main(int argc, char **argv)
 {
     const bool unasked = argc == 4 && std::strcmp(argv[3], "--unasked") == 0;
-    if (argc != 3 && !unasked) {
-        std::fprintf(stderr, "usage: %s LINK WEIGHT [--unasked]\n", argv[0]);
+    const bool both = argc == 4 && std::strcmp(argv[3], "--both") == 0;
+    if (argc != 3 && !unasked && !both) {
+        std::fprintf(stderr, "usage: %s LINK WEIGHT [--unasked | --both]\n", argv[0]);
         return 2;
     }
     const std::string link = argv[1];
@@ -77,30 +81,42 @@ int main(int argc, char **argv)
     sigdelset(&waiting, SIGINT);
     sigdelset(&waiting, SIGTERM);
     sigdelset(&waiting, SIGHUP);
-    char reply[16];
-    if (unasked)
-        std::snprintf(reply, sizeof reply, "%06ld", std::lround(weight * 100));
-    else
-        std::snprintf(reply, sizeof reply, "\r%7.3f", weight);
-    if (unasked) ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    char askedReply[16], unaskedReply[16];
+    std::snprintf(unaskedReply, sizeof unaskedReply, "%06ld", std::lround(weight * 100));
+    std::snprintf(askedReply, sizeof askedReply, "\r%7.3f", weight);
+    if (unasked || both) ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    // Both ways: the terminal's openings are seen as the master's hang-up between them,
+    // which needs no end of the terminal held here.
+    if (both) ::close(slave);
     std::fprintf(stderr, "fake scale on %s (%s), weight %.3f kg%s\n", link.c_str(), name, weight,
-                 unasked ? ", sent unasked" : "");
+                 unasked ? ", sent unasked" : both ? ", sent unasked until asked" : "");
     const timespec tick{0, 500'000'000};
+    const timespec idle{0, 100'000'000};
+    bool asked = !unasked && !both;  // this opening of the terminal has asked
     while (!g_stop) {
         pollfd pfd{master, POLLIN, 0};
-        const int ready = ::ppoll(&pfd, 1, unasked ? &tick : nullptr, &waiting);
+        const int ready = ::ppoll(&pfd, 1, asked && !both ? nullptr : &tick, &waiting);
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) break;
         if (ready == 0) {  // the unasked scale's turn; a full buffer drops it
-            if (::write(master, reply, std::strlen(reply)) < 0 && errno != EAGAIN && errno != EIO) g_stop = 1;
+            if (!asked && ::write(master, unaskedReply, std::strlen(unaskedReply)) < 0 && errno != EAGAIN && errno != EIO)
+                g_stop = 1;
             continue;
         }
         char buf[64];
-        const ssize_t n = ::read(master, buf, sizeof buf);
+        const ssize_t n = (pfd.revents & POLLIN) ? ::read(master, buf, sizeof buf) : 0;
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0 && both) {  // nobody has the terminal open: the next opening starts unasked
+            asked = false;
+            ::ppoll(nullptr, 0, &idle, &waiting);
+            continue;
+        }
         if (n <= 0) break;
-        for (ssize_t i = 0; i < n; ++i)
-            if (!unasked && buf[i] == 17 && ::write(master, reply, std::strlen(reply)) < 0) g_stop = 1;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (unasked || buf[i] != 17) continue;
+            asked = true;
+            if (::write(master, askedReply, std::strlen(askedReply)) < 0 && errno != EAGAIN) g_stop = 1;
+        }
     }
     ::unlink(link.c_str());
     return 0;

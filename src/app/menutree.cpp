@@ -60,7 +60,7 @@ T|mnuBooking|&Booking     |||
 >C|mnuBillCancel|Counter Booking Cancel|frmReprint|modal|ho;sp=billcancel;v:billCancel=True;caption=Invoice - Bill Cancel;p:cmdCancel.visible=True;p:cmdPrint.visible=False;p:lblNewConsignNo.visible=False;p:txtNewConsignNo.visible=False
 >C|mnu_cashbulk|Cash Bill Bulk Booking|frmWhiteSlipPrint|modal|
 >-|mnuBookingSep3||||
->C|MNU_MASS_BOOKING|Mass Booking (Auto Manifest) |frmInvMassBooking|modal|hidden
+>C|MNU_MASS_BOOKING|Mass Booking (Auto Manifest) |frmInvMassBooking|modal|hidden;v:manifestType=Normal
 >-|mnuBookingSep4||||hidden
 >C|mnu_Consign_BookEntry|Consign. No Book Entry|frmDlyConsBkEntry|modal|
 >C|mnu_pickup_print|Pickup Sheet Print|frmPickupPrint|modal|

@@ -91,7 +91,9 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeightMF"), windowOnce<booking::InvBookingWeightMFWindow>());
-    reg.bindScreen(QStringLiteral("frmInvMassBooking"), windowOnce<booking::InvMassBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvMassBooking"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new booking::InvMassBookingWindow(a.manifest, parent);
+                   }));
     reg.bindScreen(QStringLiteral("frmDenomination"), windowOnce<cash::frmDenomination>());
     reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
     reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());

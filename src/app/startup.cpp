@@ -3,6 +3,7 @@
 #include "app/settingscheck.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "data/schema.h"
 #include "data/procedures/gststatus.h"
 #include "data/procedures/seriesrepair.h"
 #include "session/session.h"
@@ -181,6 +182,17 @@ QString ReadInvoiceSettings(Session &s)
 const db::ServerSetting &serverSetting() { return g_serverSetting; }
 void setServerSetting(const db::ServerSetting &dbServer) { g_serverSetting = dbServer; }
 
+namespace {
+
+// A program newer than its databases applies the schema files they lack before it uses
+// them (a database of no known group, or one not there, is left as it is).
+void upgradeSchema(const QString &database)
+{
+    if (!db::schema::groupOf(database).isEmpty()) db::schema::upgradeExisting(g_serverSetting, database);
+}
+
+}  // namespace
+
 void OpenConfigConnection(Session &s)
 {
     auto tryOpen = [&](const QString &server) {
@@ -192,6 +204,7 @@ void OpenConfigConnection(Session &s)
                               QStringLiteral("The server name \"%1\" is not valid: %2").arg(server, err));
         db::open(QStringLiteral("gcnStartup"), *dbServer, s.gstrConfigDb);
         g_serverSetting = *dbServer;
+        upgradeSchema(s.gstrConfigDb);
         s.gstrDbUser = dbServer->pgParams.value(QStringLiteral("user"));
     };
     try {
@@ -347,6 +360,8 @@ bool StartUp(Session &s)
         current = QStringLiteral("Reading the GST status");
         LoadGstStatus(s);
 
+        current = QStringLiteral("Bringing the monthly database ") + s.gstrMonthDb + QStringLiteral(" up to date");
+        upgradeSchema(s.gstrMonthDb);
         current = QStringLiteral("Opening the monthly database ") + s.gstrMonthDb;
         db::open(QStringLiteral("gcnMain"), g_serverSetting, s.gstrMonthDb);
         RepairSeriesAtStart();

@@ -11,6 +11,9 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <algorithm>
+#include <optional>
+
 namespace db::schema {
 
 namespace {
@@ -141,12 +144,18 @@ QStringList statements(Engine engine, const QString &sqlText)
     return out;
 }
 
-void createOrUpgrade(const ServerSetting &dbServer, const QString &database)
+namespace {
+
+QString groupOfKnown(const QString &database)
 {
     const QString group = groupOf(database);
     if (group.isEmpty())
         throw DbError(ErrorKind::Other, QStringLiteral("Not a database of this system: %1").arg(database));
-    AdminConnection admin(dbServer, database, true);
+    return group;
+}
+
+void applyMissing(AdminConnection &admin, const ServerSetting &dbServer, const QString &group)
+{
     QSqlDatabase &db = admin.db();
     exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
                             "file VARCHAR(100) NOT NULL PRIMARY KEY, applied_at VARCHAR(30) NOT NULL)"));
@@ -159,6 +168,39 @@ void createOrUpgrade(const ServerSetting &dbServer, const QString &database)
              {file, QDateTime::currentDateTime().toString(Qt::ISODate)});
         tx.commit();
     }
+}
+
+}  // namespace
+
+void createOrUpgrade(const ServerSetting &dbServer, const QString &database)
+{
+    const QString group = groupOfKnown(database);
+    AdminConnection admin(dbServer, database, true);
+    applyMissing(admin, dbServer, group);
+}
+
+bool upgradeExisting(const ServerSetting &dbServer, const QString &database)
+{
+    const QString group = groupOfKnown(database);
+    std::optional<AdminConnection> admin;
+    try {
+        admin.emplace(dbServer, database, false);
+    } catch (const DbError &e) {
+        if (e.kind() == ErrorKind::DatabaseNotFound) return false;
+        throw;
+    }
+    const QStringList files = schemaFiles(group);
+    const auto behind = [&] {
+        const QStringList done = appliedFiles(admin->db());
+        return std::any_of(files.begin(), files.end(), [&done](const QString &f) { return !done.contains(f); });
+    };
+    if (!behind()) return true;
+    try {
+        applyMissing(*admin, dbServer, group);
+    } catch (const DbError &) {
+        if (behind()) throw;  // else another counter applied them first
+    }
+    return true;
 }
 
 void runScript(const ServerSetting &dbServer, const QString &database, const QString &sqlText)

@@ -23,9 +23,14 @@ QString groupOf(const QString &database);
 QStringList statements(Engine engine, const QString &sqlText);
 
 // Creates the database when it does not exist yet and applies the schema files it
-// lacks. This is an explicit administrative action, never done by the program's
-// own connections. Throws DbError.
+// lacks (tamsell-admin: init, init-month, demo). Throws DbError.
 void createOrUpgrade(const ServerSetting &dbServer, const QString &database);
+
+// Applies the schema files an existing database lacks (a program newer than its
+// databases, at start); false when the database does not exist (nothing created).
+// Counters starting side by side may race: a file another one applied meanwhile is no
+// failure. Throws DbError.
+bool upgradeExisting(const ServerSetting &dbServer, const QString &database);
 
 // Runs a SQL script (demo data, fixtures) on the database, placeholders replaced,
 // in one transaction. Throws DbError.

@@ -370,6 +370,9 @@ private slots:
             << QStringList{"frmManifest_BarCodeNo"} << true << 0 << none
             << QStringList{"mnu_branch_mf", "mnu_Scanner_MFNo_Barcode"} << none << 2 << 1 << true << 0
             << manifestArgs(M::Computer, T::Normal);
+        QTest::newRow("mass booking: its packets' type")
+            << QStringList{"frmInvMassBooking"} << false << 0 << none << QStringList{"MNU_MASS_BOOKING"} << none << 1 << 1
+            << true << 0 << manifestArgs(M::Unset, T::Normal);
         QTest::newRow("manual manifest: no type")
             << QStringList{"frmManualManifest"} << false << 0 << none << QStringList{"mnuManualManifest"} << none << 1 << 1
             << true << 0 << manifestArgs(M::Manual, T::Unset);

@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "data/schema.h"
 #include "session/session.h"
 #include "setup/setup.h"
 #include "support/testdb.h"
@@ -286,6 +287,38 @@ private slots:
         QCOMPARE(app::GetServerTimeText().left(12).size(), 12);
         app::LoadServerDateText(s);
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} ")).match(s.gstrServerDateText).hasMatch());
+    }
+
+    // Databases older than the program (a new schema file since they were made): the
+    // start applies what the configuration and the month lack, and uses them.
+    void startUpgradesOlderDatabases_data() { testsupport::addEngineColumn(); }
+    void startUpgradesOlderDatabases()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const QString month = db::monthDatabaseName(QDate::currentDate());
+        const struct { QString database, file, drop; } older[] = {
+            {db::kConfigDb, QStringLiteral("070_attendance.sql"), QStringLiteral("DROP TABLE tbl_Attendance_Entry")},
+            {month, QStringLiteral("150_auto_invoice.sql"), QStringLiteral("DROP INDEX ix_Invoice_MachineNo")},
+        };
+        for (const auto &o : older) {
+            QSqlDatabase cn = db::open(QStringLiteral("older"), server.dbServer(), o.database);
+            db::exec(cn, o.drop);
+            db::exec(cn, QStringLiteral("DELETE FROM schema_version WHERE file = ?"), {o.file});
+            QVERIFY(!db::schema::appliedFiles(cn).contains(o.file));
+            cn = QSqlDatabase();
+            db::close(QStringLiteral("older"));
+        }
+        QTemporaryDir dir;
+        ui::MessageCapture cap;
+        QVERIFY(startOn(server.dbServer(), dir));
+        QVERIFY2(cap.messages.isEmpty(), qPrintable(cap.texts().join(u'|')));
+        QVERIFY(db::schema::appliedFiles(gcnConfig()).contains(older[0].file));
+        QVERIFY(db::schema::appliedFiles(gcnMain()).contains(older[1].file));
+        QCOMPARE(db::scalar(gcnConfig(), QStringLiteral("SELECT COUNT(*) FROM tbl_Attendance_Entry")).toInt(), 0);
+        // Up to date: nothing applied twice; a month not made yet is not created.
+        QVERIFY(db::schema::upgradeExisting(server.dbServer(), month));
+        QVERIFY(!db::schema::upgradeExisting(server.dbServer(), QStringLiteral("RWKJAN99")));
     }
 
     void updatePolicyAtStart_data()

@@ -11,9 +11,8 @@
 
 using namespace booking;
 using testsupport::Connections;
-using testsupport::openBoth;
+using testsupport::DemoCounter;
 using testsupport::paidEntry;
-using testsupport::saveContext;
 
 namespace {
 
@@ -71,9 +70,8 @@ private slots:
         QFETCH(QString, broken);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        SaveContext ctx = cn.ctx;
         // Every later check broken too: the first in the order answers.
         BookingEntry e = withMode(QStringLiteral("Acct. Party"), QStringLiteral("0.00"));
         e.partyCode = QStringLiteral("NOSUCH");
@@ -102,9 +100,8 @@ private slots:
     void amountsAndNumbers()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        SaveContext ctx = cn.ctx;
         ctx.cashMinRateCheck = true;
         SaveResult r = save(withMode(QStringLiteral("Paid"), QStringLiteral("0.01")), ctx);
         QCOMPARE(r.kind, SaveResult::Kind::Refused);
@@ -147,16 +144,15 @@ private slots:
     void numberFailures()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        SaveContext ekm = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        SaveContext ekm = cn.ctx;
         ekm.branch = QStringLiteral("EKM");
         SaveResult r = save(withMode(QStringLiteral("To Pay"), QStringLiteral("75.00")), ekm);
         QCOMPARE(r.kind, SaveResult::Kind::Failed);
         QVERIFY2(r.msg.message.contains(QStringLiteral("No number range for branch EKM")), qPrintable(r.msg.message));
         QVERIFY(r.msg.enableSave);
         db::exec(cn.config, QStringLiteral("UPDATE InvoiceNoMaster SET InvoiceEndNo = ? WHERE BookingType = 'AUTO'"), {kStart});
-        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const SaveContext ctx = cn.ctx;
         QCOMPARE(save(withMode(QStringLiteral("To Pay"), QStringLiteral("75.00")), ctx).row.ConsignmentNo, kStart);
         r = save(withMode(QStringLiteral("To Pay"), QStringLiteral("75.00")), ctx);
         QCOMPARE(r.kind, SaveResult::Kind::Failed);

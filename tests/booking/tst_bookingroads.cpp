@@ -12,6 +12,7 @@
 
 using namespace booking;
 using testsupport::runRoad;
+using testsupport::steps;
 
 namespace {
 
@@ -36,11 +37,6 @@ QStringList toPinCode()
                                      QStringLiteral("type 1"), QStringLiteral("key Return"), QStringLiteral("type 1"),
                                      QStringLiteral("key Return"), QStringLiteral("text txtPostalName=ERNAKULAM"),
                                      QStringLiteral("focus txtPinCode")};
-}
-
-QStringList steps(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(';'));
 }
 
 }  // namespace

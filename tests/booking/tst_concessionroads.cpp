@@ -18,15 +18,11 @@
 using namespace booking;
 using testsupport::concessionToMode;
 using testsupport::concessionToType;
+using testsupport::steps;
 
 // The concession counter's roads, key by key: field, key and state, then the message, the
 // focus and the texts afterwards.
 namespace {
-
-QStringList steps(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(';'));
-}
 
 // A "Paid" cash booking to Kottayam (686001), no sender mobile, consignor "A": the
 // consignee's mobile line has the focus.

@@ -8,8 +8,7 @@
 #include <QtTest>
 
 using namespace booking;
-using testsupport::Connections;
-using testsupport::openBoth;
+using testsupport::DemoCounter;
 using testsupport::paidEntry;
 using testsupport::saveContext;
 
@@ -25,11 +24,6 @@ BookingEntry massEntry(qint64 number, const QString &cityCode = QStringLiteral("
     e.region = QStringLiteral("KERALA");
     e.amountText = QStringLiteral("65.00");
     return e;
-}
-
-int count(QSqlDatabase main, const QString &sql, const QVariantList &values = {})
-{
-    return db::scalar(main, sql, values).toInt();
 }
 
 }  // namespace
@@ -67,8 +61,7 @@ private slots:
     void partyRates()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
+        const DemoCounter cn(server);
         db::exec(cn.main, QStringLiteral("UPDATE PartyMaster SET TN = 40, TN_Additional = 25, Local = 30 WHERE PartyCode = 'MO002'"));
         const auto tn = partyRegionalRates(cn.main, QStringLiteral(" MO002 "), 0);
         QVERIFY(tn);
@@ -94,9 +87,8 @@ private slots:
     void saves()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        const SaveContext ctx = cn.ctx;
         QCOMPARE(massProposedNumber(cn.main, ctx.hostName, true), 0);
         for (qint64 n = 60200000; n < 60200003; ++n) {
             const MassSaved r = saveMassBooking(massEntry(n), ctx, QStringLiteral("RWK"), kType);
@@ -107,26 +99,26 @@ private slots:
             QVERIFY(r.manifestError.isEmpty());
         }
         QCOMPARE(massProposedNumber(cn.main, ctx.hostName, true), 60200003);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 60200000 AND 60200002"
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 60200000 AND 60200002"
                                                " AND PrintStatus = 1 AND BookingMode = 'Computer' AND Amount = 65"
                                                " AND Region = 'KERALA' AND Booked_By IS NULL")),
                  3);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestMode = 'Auto' AND ManifestType = ?"
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestMode = 'Auto' AND ManifestType = ?"
                                                " AND Destination = 'KTM' AND COALESCE(Remarks, '') = ''"),
                        {kType}),
                  3);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET")), 0);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET")), 0);
 
         const MassSaved unmanifested = saveMassBooking(massEntry(60200010, QStringLiteral(" ")), ctx, QStringLiteral("RWK"), kType);
         QCOMPARE(unmanifested.save.kind, SaveResult::Kind::Stored);
         QCOMPARE(unmanifested.manifestError,
                  QStringLiteral("Consign No : 60200010 not Manifested. Please Remove from Bulk."));
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 60200010")), 0);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 60200010")), 0);
 
         const MassSaved twice = saveMassBooking(massEntry(60200001), ctx, QStringLiteral("RWK"), kType);
         QCOMPARE(twice.save.kind, SaveResult::Kind::Duplicate);
         QCOMPARE(twice.save.msg.title, QStringLiteral("Duplication Error"));
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 60200001")), 1);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 60200001")), 1);
     }
 
     // The 35th booking of a packet numbers it (rows left unprinted); the 34th does not.
@@ -135,9 +127,8 @@ private slots:
     void packetOf35()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        const SaveContext ctx = cn.ctx;
         MassSaved r;
         for (qint64 n = 60200000; n < 60200035; ++n) {
             r = saveMassBooking(massEntry(n), ctx, QStringLiteral("RWK"), kType);
@@ -145,7 +136,7 @@ private slots:
         }
         QCOMPARE(r.packet.message, QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : KTM PacketNo : 1")
                                        .arg(r.packet.completedManifestNo));
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 0"),
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 0"),
                        {r.packet.completedManifestNo}),
                  35);
         QCOMPARE(saveMassBooking(massEntry(60200035), ctx, QStringLiteral("RWK"), kType).packet.packetNo, 2);
@@ -157,7 +148,7 @@ private slots:
         QCOMPARE(open.at(0).packetNo, 2);
         const qint64 no = ClosePacket(cn.main, cn.config, ctx.branch, today, open.at(0), AutoManifestPlan::mass(kType));
         QCOMPARE(no, r.packet.completedManifestNo + 1);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 0"), {no}), 1);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 0"), {no}), 1);
         QVERIFY(OpenPackets(cn.main, ctx.hostName, kAutoManifest, today, QStringLiteral("KTM")).isEmpty());
         QCOMPARE(closeDestinationMessage(today, no, open.at(0), QStringLiteral("Bulk Booking Manifest Completed."))
                      .section(QLatin1Char('\r'), 0, 0),

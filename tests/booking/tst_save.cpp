@@ -18,6 +18,7 @@
 
 using namespace booking;
 using testsupport::Connections;
+using testsupport::DemoCounter;
 using testsupport::openBoth;
 using testsupport::paidEntry;
 using testsupport::saveContext;
@@ -128,10 +129,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         QFETCH(QString, focus);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
+        const DemoCounter cn(server);
         BookingEntry e = paidEntry();
-        SaveContext ctx = saveContext(cn.main, cn.config);
+        SaveContext ctx = cn.ctx;
         for (const QString &b : breaks.split(QLatin1Char(','))) {
             if (b == QLatin1String("month")) { ctx.headOffice = true; ctx.monthDb = QStringLiteral("RWKJAN01"); }
             if (b == QLatin1String("city")) e.cityCode = QStringLiteral("  ");
@@ -169,9 +169,8 @@ private slots:
     void batchSave()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        SaveContext ctx = cn.ctx;
         int stores = 0;
         ctx.beforeStore = [&stores] {
             if (++stores == 2) throw db::DbError(db::ErrorKind::Other, QStringLiteral("connection lost"));
@@ -197,9 +196,8 @@ private slots:
     void storesRow()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        const SaveContext ctx = cn.ctx;
         BookingEntry e = paidEntry(QStringLiteral("0050101000"));
         e.amountText = QStringLiteral("10.00");
         const SaveResult r = saveBooking(e, ctx);
@@ -260,8 +258,7 @@ private slots:
     void duplicateNumber()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
+        const DemoCounter cn(server);
         // The other counter's row is there but not yet committed while this save checks
         // the number; it commits once the checks have passed, before this save stores.
         const auto other = testsupport::startWorker(QStringLiteral("other counter"), {server.dbServer().toString()});
@@ -271,7 +268,7 @@ private slots:
             return other->readLine().trimmed();
         };
         QCOMPARE(lineFrom(), QByteArray("inserted"));
-        SaveContext ctx = saveContext(cn.main, cn.config);
+        SaveContext ctx = cn.ctx;
         QByteArray committed;
         ctx.beforeStore = [&] {
             other->write("commit\n");
@@ -296,11 +293,10 @@ private slots:
     void failureRollsBack()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
+        const DemoCounter cn(server);
         // The series upkeep fails after the insert.
         db::exec(cn.config, QStringLiteral("ALTER TABLE InvoiceNoMaster RENAME COLUMN BOOKING_MACHINE TO BOOKING_MACHINE_OLD"));
-        const SaveResult r = saveBooking(paidEntry(), saveContext(cn.main, cn.config));
+        const SaveResult r = saveBooking(paidEntry(), cn.ctx);
         QCOMPARE(r.kind, SaveResult::Kind::Failed);
         QVERIFY(r.msg.message.startsWith(QLatin1String("The booking was not saved.")));
         QCOMPARE(r.msg.icon, ui::Icon::Critical);
@@ -311,7 +307,7 @@ private slots:
         QCOMPARE(db::Transaction::depth(cn.main), 0);
         // Mended, the same entry saves.
         db::exec(cn.config, QStringLiteral("ALTER TABLE InvoiceNoMaster RENAME COLUMN BOOKING_MACHINE_OLD TO BOOKING_MACHINE"));
-        QCOMPARE(saveBooking(paidEntry(), saveContext(cn.main, cn.config)).kind, SaveResult::Kind::Stored);
+        QCOMPARE(saveBooking(paidEntry(), cn.ctx).kind, SaveResult::Kind::Stored);
     }
 
     // Eight counters book from one series at once: every number once, none lost, the
@@ -363,9 +359,8 @@ private slots:
     void endNumberClosesSeries()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        const SaveContext ctx = cn.ctx;
         SaveResult r = saveBooking(paidEntry(QStringLiteral("50104998")), ctx);
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         QVERIFY(!r.seriesClosed);

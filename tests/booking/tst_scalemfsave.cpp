@@ -9,10 +9,8 @@
 #include <QtTest>
 
 using namespace booking;
-using testsupport::Connections;
-using testsupport::openBoth;
+using testsupport::DemoCounter;
 using testsupport::paidEntry;
-using testsupport::saveContext;
 
 namespace {
 
@@ -23,11 +21,6 @@ BookingEntry mfEntry(qint64 number, const QString &mfDestination = QStringLitera
     e.mfDestination = mfDestination;
     e.docWeightLimit = 0.5;
     return e;
-}
-
-int count(QSqlDatabase main, const QString &sql, const QVariantList &values = {})
-{
-    return db::scalar(main, sql, values).toInt();
 }
 
 }  // namespace
@@ -63,11 +56,10 @@ private slots:
         QFETCH(QString, mfDestination);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
+        const DemoCounter cn(server);
         BookingEntry e = mfEntry(50100500, mfDestination);  // outside every open series
         e.documentType = type;
-        const SaveResult r = saveBooking(e, saveContext(cn.main, cn.config), weighScaleMFChecks(), weighScaleColumns());
+        const SaveResult r = saveBooking(e, cn.ctx, weighScaleMFChecks(), weighScaleColumns());
         QCOMPARE(r.kind, SaveResult::Kind::Refused);
         QCOMPARE(r.msg.message, message);
         QCOMPARE(r.msg.focus, focus);
@@ -82,9 +74,8 @@ private slots:
     void packets()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        const SaveContext ctx = cn.ctx;
         StoredPacket last;
         for (qint64 n = 50101000; n < 50101003; ++n) {
             const BookingEntry e = mfEntry(n);
@@ -97,21 +88,21 @@ private slots:
         }
         QCOMPARE(last.packet.message, QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : KTM PacketNo : 1")
                                           .arg(last.packet.completedManifestNo));
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 1"
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 1"
                                                " AND ManifestMode = 'Auto' AND ManifestType = 'Normal' AND Destination = 'KTM'"),
                        {last.packet.completedManifestNo}),
                  3);
         QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT Remarks FROM Manifest WHERE ConsignmentNo = 50101000")).toString(),
                  QStringLiteral("BOOKS-1+2"));
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET WHERE Weight_Type = 'Automatic'")), 3);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 50101000 AND 50101002"
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET WHERE Weight_Type = 'Automatic'")), 3);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 50101000 AND 50101002"
                                                " AND CityCode = 'COK' AND Weight_Type = 'Automatic'")),
                  3);
 
         const StoredPacket refused =
             fileStoredBooking(ctx, mfEntry(50101001), InvoiceRow{.ConsignmentNo = 50101001}, QStringLiteral("RWK"));
         QVERIFY(refused.packet.refused);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET")), 3);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET")), 3);
 
         // A packet size lowered below an open packet's serial: that packet is never
         // numbered at booking; the next booking opens a packet of the new size.
@@ -121,7 +112,7 @@ private slots:
         const StoredPacket lowered =
             fileStoredBooking(ctx, mfEntry(50101005), InvoiceRow{.ConsignmentNo = 50101005}, QStringLiteral("RWK"));
         QCOMPARE(lowered.packet.packetNo, 3);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE PacketNo = 2 AND ManifestNo = 0")), 2);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE PacketNo = 2 AND ManifestNo = 0")), 2);
     }
 
     // A numbering that fails after the commit: the booking and its packet row stay, the
@@ -130,9 +121,8 @@ private slots:
     void manifestFailsAfterCommit()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
-        const SaveContext ctx = saveContext(cn.main, cn.config);
+        const DemoCounter cn(server);
+        const SaveContext ctx = cn.ctx;
         db::exec(cn.main, QStringLiteral("UPDATE CityMaster SET MF_Docs = 1 WHERE CityCode = 'KTM'"));
         db::exec(cn.config, QStringLiteral("DELETE FROM TBL_MANIFEST_NO_RANGE"));
         const BookingEntry e = mfEntry(50101000);
@@ -140,8 +130,8 @@ private slots:
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         const StoredPacket filed = fileStoredBooking(ctx, e, r.row, QStringLiteral("RWK"));
         QVERIFY(filed.failure.contains(QStringLiteral("manifest number range")));
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 50101000")), 1);
-        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 50101000 AND ManifestNo = 0")), 1);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 50101000")), 1);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 50101000 AND ManifestNo = 0")), 1);
     }
 };
 

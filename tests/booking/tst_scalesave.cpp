@@ -8,10 +8,8 @@
 #include <QtTest>
 
 using namespace booking;
-using testsupport::Connections;
-using testsupport::openBoth;
+using testsupport::DemoCounter;
 using testsupport::paidEntry;
-using testsupport::saveContext;
 
 namespace {
 
@@ -66,14 +64,13 @@ private slots:
         QFETCH(double, limit);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
+        const DemoCounter cn(server);
         BookingEntry e = paidEntry(QStringLiteral("50100500"));  // outside every series
         e.documentType = type;
         e.weight = weight;
         e.docWeightLimit = limit;
         for (const SaveChecks *checks : {&weighScaleChecks(), &cityRateChecks()}) {
-            const SaveResult r = saveBooking(e, saveContext(cn.main, cn.config), *checks, weighScaleColumns());
+            const SaveResult r = saveBooking(e, cn.ctx, *checks, weighScaleColumns());
             QCOMPARE(r.kind, SaveResult::Kind::Refused);
             QCOMPARE(r.msg.message, message);
             QCOMPARE(r.msg.focus, focus);
@@ -112,15 +109,14 @@ private slots:
         QFETCH(QString, type);
         QFETCH(double, amount);
         QFETCH(QString, weightType);
-        server.loadDemo();
-        const Connections cn = openBoth(server.dbServer());
+        const DemoCounter cn(server);
         BookingEntry e = paidEntry();
         e.bookingMode = mode;
         e.documentType = type;
         e.docWeightLimit = 2;
         e.amount = 55;  // what the amount box or an earlier entry left
         const QString centre = QStringLiteral("MOCC1");
-        const SaveResult r = saveBooking(e, saveContext(cn.main, cn.config), cityRate ? cityRateChecks() : weighScaleChecks(),
+        const SaveResult r = saveBooking(e, cn.ctx, cityRate ? cityRateChecks() : weighScaleChecks(),
                                          cityRate ? cityRateColumns(centre) : weighScaleColumns(centre));
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         const QVariantMap stored = storedColumns(cn.main, e.consignNo);

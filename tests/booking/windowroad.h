@@ -39,6 +39,8 @@ void setUpBookingSession(const TestServer &server);
 //   "invoice COLUMN=VALUE"  the stored booking 50101000 holds VALUE
 //   "hub CODE" / "region NAME"  the entry's hub code / destination region ("-": none)
 QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps);
+// The steps of a road written in one text, separated by ";".
+inline QStringList steps(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); }
 
 // The concession counter, from the empty number box to the booking mode: a new "Paid"
 // series picked, its first number checked, branch and type taken.

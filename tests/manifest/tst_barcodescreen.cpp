@@ -5,9 +5,9 @@
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/keys.h"
+#include "support/manifestscreen.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
-#include "screenfixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,8 +62,8 @@ private slots:
     void labelPacket()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         print::JobCapture jobs;
         ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
         QCOMPARE(w.windowTitle(), QStringLiteral("Scanner Manifest - Barcode Manifest No."));
@@ -99,8 +99,8 @@ private slots:
     void continueLabel()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         print::JobCapture jobs;
         ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
         newEntry(w);
@@ -173,8 +173,8 @@ private slots:
         QFETCH(QString, printView);
         QFETCH(bool, headOffice);
         QFETCH(bool, completes);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         print::JobCapture jobs;
         QString opened;
         ScannerManifestWindow::openPrintView = [&opened](QWidget *, const QString &name) { opened = name; };
@@ -255,8 +255,8 @@ private slots:
     void printBeforeNumber()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         print::JobCapture jobs;
         ScannerManifestWindow w(manifestBarCodeNoVariant(), kNormal);
         newEntry(w);

@@ -5,9 +5,9 @@
 #include "session/session.h"
 #include "support/fakescale.h"
 #include "support/keys.h"
+#include "support/manifestscreen.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
-#include "screenfixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,9 +59,9 @@ private slots:
     void typedWeight()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         db::exec(main, QStringLiteral("INSERT INTO HotcWeight (Origin, ConsignmentNo, Weight) VALUES ('RWK', 902, 1.5)"));
-        ui::MessageCapture messages;
         print::JobCapture jobs;
         ScannerManifestWindow w(hotcScanVariant(), kHotc);
         QCOMPARE(w.windowTitle(), QStringLiteral("HOTC - Manifest Scanner"));
@@ -110,9 +110,9 @@ private slots:
     void weightRowFails()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         db::exec(main, QStringLiteral("DROP TABLE TBL_MANIFEST_WEIGHT_DET"));
-        ui::MessageCapture messages;
         ScannerManifestWindow w(hotcScanVariant(), kHotc);
         QVERIFY(showActive(w));
         w.cmdNew_Click();
@@ -143,7 +143,8 @@ private slots:
         TEST_SERVER(server);
         QFETCH(bool, unasked);
         QFETCH(QString, shown);
-        QSqlDatabase main = setUp(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         testsupport::FakeScale scale;
         QTemporaryDir dir;
         Session &s = session();
@@ -155,7 +156,6 @@ private slots:
         s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
         s.gintScalePort = 1;
         if (!unasked) scale.setReply({{20, QByteArray("\r  1.234")}});
-        ui::MessageCapture messages;
         ScannerManifestWindow w(unasked ? hotcScaleVariant() : hotcScale2Variant(), kHotc);
         QVERIFY(messages.messages.isEmpty());  // the port opened
         QVERIFY(showActive(w));

@@ -7,9 +7,9 @@
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/keys.h"
+#include "support/manifestscreen.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
-#include "screenfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,8 +56,8 @@ private slots:
     void completionPrints()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         print::JobCapture jobs;
         ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         QCOMPARE(w.lblDocument->text(), QStringLiteral("-"));
@@ -92,10 +92,10 @@ private slots:
         QFETCH(QString, paperForm);
         QFETCH(int, pages);
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TBG', 'BIG PACKETS', ?)"),
                  {rows});
-        ui::MessageCapture messages;
         print::JobCapture jobs;
         ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("TBG"));
@@ -116,8 +116,8 @@ private slots:
     void otherCompletions()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         print::JobCapture jobs;
         {
             ScannerManifestWindow bulk(scannerManifestBulkVariant(), kBulk);
@@ -150,8 +150,8 @@ private slots:
     void printOnDemand()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         print::JobCapture jobs;
         ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
@@ -182,8 +182,8 @@ private slots:
     void looks()
     {
         TEST_SERVER(server);
-        setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        ui::MessageCapture &messages = fixture.messages;
         ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         typeEnter(QStringLiteral("RWK401"));
@@ -206,8 +206,8 @@ private slots:
     void printRetry()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         print::JobCapture jobs;
         const auto setRange = [](const QString &from, const QString &to) {
             db::exec(gcnConfig(), QStringLiteral("UPDATE TBL_MANIFEST_NO_RANGE SET BranchCode = ? WHERE BranchCode = ?"),
@@ -253,8 +253,8 @@ private slots:
     void f1Bound()
     {
         TEST_SERVER(server);
-        setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        ui::MessageCapture &messages = fixture.messages;
         const ScanContext c = ScanContext::fromSession(kNormal);
         const ManifestHeader h{db::serverNow(c.main).date(), QStringLiteral("COK"), QStringLiteral("ANIL"), 50};
         for (int k = 1; k <= 34; ++k)
@@ -278,8 +278,8 @@ private slots:
     void gridKeys()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         for (int k = 1; k <= 4; ++k) typeEnter(QStringLiteral("RWK%1").arg(500 + k));
@@ -310,8 +310,8 @@ private slots:
     void review()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         typeEnter(QStringLiteral("RWK401"));
@@ -376,8 +376,8 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, stored);
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         ScannerManifestWindow w(scannerManifestVariant(), kNormal);
         openHeader(w, QStringLiteral("IXZ"));
         typeEnter(QStringLiteral("RWK401"));
@@ -404,8 +404,8 @@ private slots:
     void cancel()
     {
         TEST_SERVER(server);
-        QSqlDatabase main = setUp(server);
-        ui::MessageCapture messages;
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
         const QDate today = QDate::currentDate();
         // An open packet and a manual manifest of TCR are never offered.
         db::exec(main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"

@@ -50,6 +50,23 @@ inline booking::SaveContext saveContext(QSqlDatabase main, QSqlDatabase config,
     return c;
 }
 
+// A save test's counter: the demo loaded on the server, its month and configuration open
+// and the save context of clerk CLERK at counter COUNTER-7.
+struct DemoCounter : Connections {
+    explicit DemoCounter(TestServer &server) : Connections(loadedDemo(server)), ctx(saveContext(main, config)) {}
+    // The first column of the first row of a statement on the month, as a number.
+    int count(const QString &sql, const QVariantList &values = {}) const { return db::scalar(main, sql, values).toInt(); }
+
+    booking::SaveContext ctx;
+
+private:
+    static Connections loadedDemo(TestServer &server)
+    {
+        server.loadDemo();
+        return openBoth(server.dbServer());
+    }
+};
+
 // A complete "Paid" entry to Kochi, 1.2 kg, post office Ernakulam South.
 inline booking::BookingEntry paidEntry(const QString &number = QStringLiteral("50101000"))
 {

@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 
+#include <csignal>
 #include <cstdio>
 
 namespace testsupport {
@@ -48,6 +51,29 @@ std::unique_ptr<QProcess> startCopy(const QString &name, int index, const QStrin
 std::unique_ptr<QProcess> startWorker(const QString &name, const QStringList &args)
 {
     return startCopy(name, 0, args);
+}
+
+int killAtRandom(const QString &name, const QStringList &args, int kills, QRandomGenerator &random, int maxDelayUs,
+                 const std::function<bool()> &usedUp)
+{
+    int killed = 0;
+    for (int round = 0; killed < kills && round < 3 * kills; ++round) {
+        const std::unique_ptr<QProcess> p = startCopy(name, 0, args);
+        // Ready after its first step, or gone at once when it has nothing to do.
+        if (p->waitForReadyRead(30000) && p->readLine().trimmed() == "ready") QThread::usleep(random.bounded(maxDelayUs));
+        if (p->state() == QProcess::Running) {
+            ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+            ++killed;
+        }
+        if (p->state() != QProcess::NotRunning && !p->waitForFinished(30000)) return -1;
+        if (p->exitStatus() != QProcess::NormalExit) continue;
+        if (p->exitCode() != 0) {
+            std::fprintf(stderr, "worker %s ended with %d\n", qPrintable(name), p->exitCode());
+            return -1;
+        }
+        if (!usedUp || !usedUp()) break;
+    }
+    return killed;
 }
 
 QList<int> runWorkers(const QString &name, const QStringList &args, int count, int timeoutMs)

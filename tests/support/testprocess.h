@@ -3,9 +3,11 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QProcess;
+class QRandomGenerator;
 
 // What a test process fixes for all its tests, and workers a test talks to.
 namespace testsupport {
@@ -18,5 +20,12 @@ QDate today();
 // Starts one copy of this executable running the named worker (TAMSELL_WORKER, index 0)
 // and returns it running: the test talks to it through its standard input and output.
 std::unique_ptr<QProcess> startWorker(const QString &name, const QStringList &args);
+
+// Runs the named worker (index 0) again and again and kills it (SIGKILL) at a random
+// moment, up to `maxDelayUs` after it writes "ready", until `kills` runs were killed. A
+// run that ends by itself with exit code 0 has nothing left to do: `usedUp` gives it
+// more (false: the loop ends). Returns the runs killed, or -1 after a run that failed.
+int killAtRandom(const QString &name, const QStringList &args, int kills, QRandomGenerator &random, int maxDelayUs,
+                 const std::function<bool()> &usedUp = {});
 
 }  // namespace testsupport

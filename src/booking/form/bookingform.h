@@ -293,6 +293,12 @@ protected:
     // The pincode pick shown with these rows (pincode, area or city, origin) and given the
     // focus; false (the pick hidden) when there are none.
     bool showPincodePick(const QList<PincodePick> &rows);
+    // A key the pieces box refuses: a character other than a digit or "+", or a leading
+    // "0" (Backspace and the control keys pass).
+    bool piecesKeyRefused(QKeyEvent *k) const;
+    // Enter in the amount: a number above 0 (0 only for "I.O.C.") is formatted and
+    // accepted; 0 is told and emptied; text that is no number is left as it is.
+    bool amountAccepted();
     // The message of a refused or failed save, and its effects on the entry.
     void applyRefusal(const SaveResult &r);
     // Texts the save's checks left in controls (kept whatever the outcome).

@@ -507,15 +507,7 @@ bool BookingForm::onPieces(QKeyEvent *k)
                                                                          : beforeContents());
         return true;
     }
-    if (!isEnter(k)) {
-        const QString t = k->text();  // digits, "+" and Backspace; no leading "0"
-        if (t.size() == 1 && t.at(0).isPrint()) {
-            const QChar c = t.at(0);
-            if (!(c.isDigit() || c == QLatin1Char('+'))) return true;
-            if (c == QLatin1Char('0') && (pieces->text().isEmpty() || pieces->hasSelectedText())) return true;
-        }
-        return false;
-    }
+    if (!isEnter(k)) return piecesKeyRefused(k);
     if (filled(pieces)) {
         pieces->setText(formatPieces(pieces->text()));
         if (mode() == QLatin1String("I.O.C.") || mode() == QLatin1String("Acct. Party")) {
@@ -529,6 +521,31 @@ bool BookingForm::onPieces(QKeyEvent *k)
     return true;
 }
 
+bool BookingForm::piecesKeyRefused(QKeyEvent *k) const
+{
+    const QString t = k->text();  // digits, "+" and Backspace; no leading "0"
+    if (t.size() != 1 || !t.at(0).isPrint()) return false;
+    const QChar c = t.at(0);
+    if (!(c.isDigit() || c == QLatin1Char('+'))) return true;
+    const QLineEdit *pieces = e("txtPieces");
+    return c == QLatin1Char('0') && (pieces->text().isEmpty() || pieces->hasSelectedText());
+}
+
+bool BookingForm::amountAccepted()
+{
+    QLineEdit *amount = e("txtAmount");
+    bool ok = false;
+    const double v = amount->text().trimmed().toDouble(&ok);
+    if (!ok) return false;
+    if (v == 0 && mode() != QLatin1String("I.O.C.")) {
+        info(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
+        amount->clear();
+        return false;
+    }
+    amount->setText(formatAmount(amount->text()));
+    return true;
+}
+
 bool BookingForm::onAmount(QKeyEvent *k)
 {
     QLineEdit *amount = e("txtAmount");
@@ -538,15 +555,7 @@ bool BookingForm::onAmount(QKeyEvent *k)
         return true;
     }
     if (!isEnter(k)) return false;
-    bool ok = false;
-    const double v = amount->text().trimmed().toDouble(&ok);
-    if (!ok) return true;
-    if (v == 0 && mode() != QLatin1String("I.O.C.")) {
-        info(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
-        amount->clear();
-        return true;
-    }
-    amount->setText(formatAmount(amount->text()));
+    if (!amountAccepted()) return true;
     mdblAmount = amount->text().toDouble();
     if (mode() == QLatin1String("Paid") && session().gblnCashMinRateCheck && mdblAmount < mdblMinimumRate) {
         info(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));

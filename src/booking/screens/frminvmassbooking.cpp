@@ -78,7 +78,8 @@ BookingTraits InvMassBookingWindow::massTraits()
 
 // The counter road without the branch and the pincode; the number checks the duplicate
 // only, the pieces and the amount lead to Save, F1 in the mode closes packets.
-InvMassBookingWindow::InvMassBookingWindow(QWidget *parent) : BookingForm(massTraits(), parent)
+InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWidget *parent)
+    : BookingForm(massTraits(), parent), m_manifestType(screenargs::text(args.type))
 {
     Road road = ui::without(counterRoad(), {QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode")});
     road = replacedSteps(std::move(road), {{QStringLiteral("txtConsignNo"), [this](QKeyEvent *k) { return onConsignNo(k); }},
@@ -205,7 +206,7 @@ bool InvMassBookingWindow::onPieces(QKeyEvent *k)
                                                                          : combo(QStringLiteral("cboType")));
         return true;
     }
-    if (!isEnter(k)) return false;
+    if (!isEnter(k)) return piecesKeyRefused(k);
     QLineEdit *amount = e("txtAmount");
     if (filled(pieces)) {
         pieces->setText(formatPieces(pieces->text().trimmed()));
@@ -220,22 +221,12 @@ bool InvMassBookingWindow::onPieces(QKeyEvent *k)
 
 bool InvMassBookingWindow::onAmount(QKeyEvent *k)
 {
-    QLineEdit *amount = e("txtAmount");
     if (k->key() == Qt::Key_Up) {
         e("txtPieces")->selectAll();
         focus(e("txtPieces"));
         return true;
     }
-    if (!isEnter(k)) return false;
-    bool ok = false;
-    const double v = amount->text().trimmed().toDouble(&ok);
-    if (!ok) return true;
-    if (v == 0 && mode() != QLatin1String("I.O.C.")) {
-        info(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
-        amount->clear();
-        return true;
-    }
-    amount->setText(formatAmount(amount->text()));
+    if (!isEnter(k) || !amountAccepted()) return isEnter(k);
     cmdSave->setEnabled(true);
     focus(cmdSave);
     return true;

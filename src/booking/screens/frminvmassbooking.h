@@ -2,6 +2,7 @@
 
 #include "booking/form/bookingform.h"
 #include "booking/save/masssave.h"
+#include "session/screenargs.h"
 
 namespace booking {
 
@@ -13,13 +14,12 @@ namespace booking {
 class InvMassBookingWindow : public BookingForm {
     Q_OBJECT
 public:
-    explicit InvMassBookingWindow(QWidget *parent = nullptr);
+    // The packets are filed and numbered under the manifest type of the menu item's
+    // argument (empty when it names none).
+    explicit InvMassBookingWindow(const screenargs::Manifest &args = {}, QWidget *parent = nullptr);
 
     static BookingTraits massTraits();
     void ResetEntry() override;
-    // The manifest type the packets are filed and numbered under (empty until the session
-    // chooses one).
-    void setManifestType(const QString &type) { m_manifestType = type; }
 
 protected:
     const SaveResult &storeEntry() override;
@@ -38,7 +38,7 @@ private:
     void closeDestinationPackets();
 
     MassSaved m_massSaved;
-    QString m_manifestType;
+    const QString m_manifestType;
     int mintPacketNo = 0, mintPacketSerial = 0;
     qint64 mlngManifestNo = 0;
     double mdblBaseRate = 0, mdblAdditionalRate = 0;  // the rates last read

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/message.h"
 #include "data/database.h"
 #include "session/session.h"
 #include "support/testdb.h"
@@ -27,6 +28,13 @@ inline QSqlDatabase setUp(testsupport::TestServer &server)
     s.gblnRightManifestCancel = true;
     return main;
 }
+
+// A manifest screen test: the session above on the demo, then the messages captured.
+struct ManifestScreenTest {
+    explicit ManifestScreenTest(testsupport::TestServer &server) : main(setUp(server)) {}
+    QSqlDatabase main;
+    ui::MessageCapture messages;
+};
 
 inline int count(QSqlDatabase main, const QString &where)
 {
