@@ -303,11 +303,11 @@ private slots:
     // does not know prints nothing; the cash note centres on 60 with halves to even.
     void autoNumberRules()
     {
-        NotePrintData d = sampleBooking(QStringLiteral("Free"));
+        NotePrintData d = sampleBooking(QStringLiteral("B.O.M."));
         d.variant = NoteVariant::Barcode;
-        QVERIFY(creditNoteLayout(d).toText().contains(QLatin1String("Free")));
+        QVERIFY(creditNoteLayout(d).toText().contains(QLatin1String("B.O.M.")));
         d.variant = NoteVariant::AutoBarcode;
-        QVERIFY(!creditNoteLayout(d).toText().contains(QLatin1String("Free")));
+        QVERIFY(!creditNoteLayout(d).toText().contains(QLatin1String("B.O.M.")));
         QVERIFY(!creditNoteLayout(d).toText().contains(QLatin1String("85.00")));
         d.mode = QStringLiteral("Paid");
         d.variant = NoteVariant::Barcode;
