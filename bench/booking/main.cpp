@@ -153,31 +153,22 @@ void podRun(const QString &label, QSqlDatabase main)
                 t.nsecsElapsed() / 1e6, r.printed, int(capture.jobs.size()));
     // The POD page alone, from one stored row.
     const auto row = db::firstRow(main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ?"), {61000000000001LL});
-    std::vector<qint64> ns;
-    for (int i = 0; i < 2000; ++i) {
-        t.start();
-        clsMultiPgPreview pg;
-        pg.setTarget(std::make_unique<print::RecordingTarget>(QSizeF(7.6, 4.0)));
-        pg.pStartDoc();
-        booking::drawPodPage(pg, booking::podPage(*row, booking::PodVariant::Booking, {}), booking::PodVariant::Booking);
-        pg.pEndDoc();
-        ns.push_back(t.nsecsElapsed());
+    // The booking screen's page and the manual counter's.
+    for (const auto &[variant, name] : {std::pair{booking::PodVariant::Booking, "page  "}, std::pair{booking::PodVariant::ManualCounter, "manual"}}) {
+        std::vector<qint64> ns;
+        for (int i = 0; i < 2000; ++i) {
+            t.start();
+            clsMultiPgPreview pg;
+            pg.setTarget(std::make_unique<print::RecordingTarget>(QSizeF(7.6, 4.0)));
+            pg.pStartDoc();
+            booking::drawPodPage(pg, booking::podPage(*row, variant, {}), variant);
+            pg.pEndDoc();
+            ns.push_back(t.nsecsElapsed());
+        }
+        const Stats s = stats(ns);
+        std::printf("%-10s layout POD %s       median %.4f ms  p99 %.4f ms\n", qPrintable(label), name, s.median, s.p99);
     }
-    const Stats s = stats(ns);
-    std::printf("%-10s layout POD page         median %.4f ms  p99 %.4f ms\n", qPrintable(label), s.median, s.p99);
-    // The manual counter's page, and its run.
-    ns.clear();
-    for (int i = 0; i < 2000; ++i) {
-        t.start();
-        clsMultiPgPreview pg;
-        pg.setTarget(std::make_unique<print::RecordingTarget>(QSizeF(7.6, 4.0)));
-        pg.pStartDoc();
-        booking::drawPodPage(pg, booking::podPage(*row, booking::PodVariant::ManualCounter, {}), booking::PodVariant::ManualCounter);
-        pg.pEndDoc();
-        ns.push_back(t.nsecsElapsed());
-    }
-    const Stats m = stats(ns);
-    std::printf("%-10s layout POD manual       median %.4f ms  p99 %.4f ms\n", qPrintable(label), m.median, m.p99);
+    // The manual counter's run.
     bulkInsert(main, 62000000000000LL, count, QStringLiteral("POD-MAN"));
     ctx.variant = booking::PodVariant::ManualCounter;
     t.start();
@@ -334,6 +325,12 @@ void layoutTimings()
     }
     d.variant = booking::NoteVariant::ZvnnCredit;
     time("note zvnn credit", [&d] { booking::creditNoteLayout(d); });
+    d.variant = booking::NoteVariant::AutoBarcode;
+    time("note auto barcode", [&d] { booking::creditNoteLayout(d); });
+    d.variant = booking::NoteVariant::AutoLarge;
+    time("note auto large", [&d] { booking::creditNoteLayout(d); });
+    time("auto cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::AutoNumber), d); });
+    time("auto receipt", [&d] { booking::cashReceiptLayoutWith(d, booking::kAutoNumberReceipt); });
     time("receipt", [&d] { booking::cashReceiptLayout(d); });
     time("cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::Concession), d); });
     booking::PaidBill bill;

@@ -42,6 +42,16 @@ int printStatus(QSqlDatabase main, qint64 n)
     return db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt();
 }
 
+// One page of that variant on form ZVNN, as the printer receives it.
+bool drawPage(const QSqlRecord &row, PodVariant variant, const booking::PodPrintValues &v)
+{
+    clsMultiPgPreview page;
+    page.setPaperForm(QStringLiteral("ZVNN"));
+    page.pStartDoc();
+    booking::drawPodPage(page, booking::podPage(row, variant, v), variant);
+    return page.pEndDoc();
+}
+
 // Two first prints of one booking at once.
 int firstPrintWorker(const QStringList &args)
 {
@@ -137,11 +147,7 @@ private slots:
         v.regionCode = QStringLiteral("RWK");
         v.workBranch = QStringLiteral("MO");
         v.printTime = QDateTime(QDate(2026, 12, 16), QTime(9, 30, 5));
-        clsMultiPgPreview page;
-        page.setPaperForm(QStringLiteral("ZVNN"));
-        page.pStartDoc();
-        booking::drawPodPage(page, booking::podPage(row, PodVariant::Reprint, v), PodVariant::Reprint);
-        QVERIFY(page.pEndDoc());
+        QVERIFY(drawPage(row, PodVariant::Reprint, v));
         QCOMPARE(capture.jobs.size(), 1);
         compareGolden(QStringLiteral("pod_reprint"), capture.jobs.first().toText());
     }
@@ -161,11 +167,7 @@ private slots:
         v.regionCode = QStringLiteral("RWK");
         v.workBranch = QStringLiteral("MO");
         v.printTime = QDateTime(QDate(2026, 12, 15), QTime(14, 6, 0));
-        clsMultiPgPreview page;
-        page.setPaperForm(QStringLiteral("ZVNN"));
-        page.pStartDoc();
-        booking::drawPodPage(page, booking::podPage(row, PodVariant::ManualCounter, v), PodVariant::ManualCounter);
-        QVERIFY(page.pEndDoc());
+        QVERIFY(drawPage(row, PodVariant::ManualCounter, v));
         compareGolden(QStringLiteral("pod_manual_counter"), capture.jobs.first().toText());
 
         row.setValue(QStringLiteral("TransactionMode"), QStringLiteral("Acct. Party"));

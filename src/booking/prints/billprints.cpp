@@ -44,6 +44,15 @@ void billClose(print::LineDocument &doc, const QString &m, bool gta, const QStri
     }
 }
 
+// The booking conditions at size 8; the complaints sentence is split where the form splits it.
+void bookingConditions(print::LineDocument &doc, const QString &m, const QString &complaints1, const QString &complaints2)
+{
+    for (const QString &l : {QStringLiteral("Do Not Book Cash,Jewellery,Original Docs,"), QStringLiteral("Passports,Glass,Cr/Dr Cards,Electronic"),
+                             QStringLiteral("Valuable Items & Legally Prohibited Items."), complaints1, complaints2,
+                             QStringLiteral("Courier's Liability limited to Rs.100/-")})
+        doc.line(lucida(8), m + l);
+}
+
 }  // namespace
 
 BillTexts billTexts()
@@ -295,10 +304,7 @@ print::LineDocument paidBillLayout(const PaidBill &b)
         doc.line(lucida(10), tear);
         return doc;
     }
-    for (const char *l : {"Do Not Book Cash,Jewellery,Original Docs,", "Passports,Glass,Cr/Dr Cards,Electronic",
-                          "Valuable Items & Legally Prohibited Items.", "Compliants must be lodged within",
-                          "10 days from the date of booking.", "Courier's Liability limited to Rs.100/-"})
-        doc.line(lucida(8), m + QString::fromLatin1(l));
+    bookingConditions(doc, m, QStringLiteral("Compliants must be lodged within"), QStringLiteral("10 days from the date of booking."));
     doc.feed(40);
     doc.line(lucida(10), m + centre(QStringLiteral("Track @ ") + office.secondTrackingWeb, 34));
     doc.line(lucida(10), m + QStringLiteral("ENQUIRY: ") + office.enquiryPhone + QLatin1Char(',') + b.mobile1);
@@ -352,17 +358,9 @@ print::LineDocument thermalBillLayout(const PaidBill &b)
             .newLine();
     }
     doc.text(lucida(10), m + QStringLiteral("Total ")).text(lucida(10, true), rightNumber(print::moneyText(b.total), 8)).newLine();
-    if (b.gta) {
-        doc.line(lucida(10), m + QStringLiteral("Tax Paid by "));
-        doc.line(lucida(10), m + QStringLiteral("Zavonex"));
-    }
-    doc.feed(40);
-    doc.line(lucida(10), m + QStringLiteral("Branch:") + leftField(b.branchCode, 4));
+    billClose(doc, m, b.gta, b.branchCode, QString());  // no e-invoice reference on this form
     doc.line(lucida(10), m + QString(45, QLatin1Char('-')), 80);
-    for (const char *l : {"Do Not Book Cash,Jewellery,Original Docs,", "Passports,Glass,Cr/Dr Cards,Electronic",
-                          "Valuable Items & Legally Prohibited Items.", "Compliants must be lodged",
-                          "within 10 days from the date of booking.", "Courier's Liability limited to Rs.100/-"})
-        doc.line(lucida(8), m + QString::fromLatin1(l));
+    bookingConditions(doc, m, QStringLiteral("Compliants must be lodged"), QStringLiteral("within 10 days from the date of booking."));
     doc.feed(40);
     doc.line(lucida(10), m + centre(QStringLiteral("Track @ ") + office.trackingWeb, 34));
     doc.line(lucida(10), m);
