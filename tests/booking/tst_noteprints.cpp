@@ -235,6 +235,24 @@ private slots:
         QCOMPARE(capture.jobs.first().request.documentName, QStringLiteral("Consignment Note 50101000"));
     }
 
+    // The TVS note on a laser installation: every piece starts with the margin, so the
+    // customer id's line and the consignment's carry it twice; a 4-digit id, 1+11 pieces,
+    // a weight above the document weight, the date and time of the save.
+    void tvsLaser()
+    {
+        NotePrintData d = sampleBooking(QStringLiteral("Acct. Party"));
+        d.variant = NoteVariant::Tvs;
+        d.customerId = 1234;
+        d.pieces = QStringLiteral("1+11");
+        d.weight = QStringLiteral("0.750");
+        d.date = QDate(2026, 3, 5);
+        d.bookingType = QStringLiteral("Orvane");
+        d.printerType = QStringLiteral("LASER");
+        d.fontWide = d.fontNormal = QStringLiteral("Courier New");
+        d.leftMargin = QStringLiteral("  ");
+        compareGolden(QStringLiteral("tvs_acct_laser"), creditNoteLayout(d).toText());
+    }
+
     // The manual counter's ZVNN credit note is the concession's ZVNN page on the
     // credit-note printer: same page in every mode, another device.
     void zvnnCreditTwin()
