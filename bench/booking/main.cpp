@@ -153,18 +153,28 @@ void podRun(const QString &label, QSqlDatabase main)
                 t.nsecsElapsed() / 1e6, r.printed, int(capture.jobs.size()));
     // The POD page alone, from one stored row.
     const auto row = db::firstRow(main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ?"), {61000000000001LL});
-    std::vector<qint64> ns;
-    for (int i = 0; i < 2000; ++i) {
-        t.start();
-        clsMultiPgPreview pg;
-        pg.setTarget(std::make_unique<print::RecordingTarget>(QSizeF(7.6, 4.0)));
-        pg.pStartDoc();
-        booking::drawPodPage(pg, booking::podPage(*row, booking::PodVariant::Booking, {}), booking::PodVariant::Booking);
-        pg.pEndDoc();
-        ns.push_back(t.nsecsElapsed());
+    // The booking screen's page and the manual counter's.
+    for (const auto &[variant, name] : {std::pair{booking::PodVariant::Booking, "page  "}, std::pair{booking::PodVariant::ManualCounter, "manual"}}) {
+        std::vector<qint64> ns;
+        for (int i = 0; i < 2000; ++i) {
+            t.start();
+            clsMultiPgPreview pg;
+            pg.setTarget(std::make_unique<print::RecordingTarget>(QSizeF(7.6, 4.0)));
+            pg.pStartDoc();
+            booking::drawPodPage(pg, booking::podPage(*row, variant, {}), variant);
+            pg.pEndDoc();
+            ns.push_back(t.nsecsElapsed());
+        }
+        const Stats s = stats(ns);
+        std::printf("%-10s layout POD %s       median %.4f ms  p99 %.4f ms\n", qPrintable(label), name, s.median, s.p99);
     }
-    const Stats s = stats(ns);
-    std::printf("%-10s layout POD page         median %.4f ms  p99 %.4f ms\n", qPrintable(label), s.median, s.p99);
+    // The manual counter's run.
+    bulkInsert(main, 62000000000000LL, count, QStringLiteral("POD-MAN"));
+    ctx.variant = booking::PodVariant::ManualCounter;
+    t.start();
+    const booking::PodRunResult mr = booking::runMachinePods(ctx, QStringLiteral("POD-MAN"), QStringLiteral("MO"), QDate::currentDate());
+    std::printf("%-10s manual POD run of %d bookings: %.0f ms (printed %d)\n", qPrintable(label), mr.total, t.nsecsElapsed() / 1e6,
+                mr.printed);
 }
 
 void run(const QString &label, const db::ServerSetting &dbServer, int n)
@@ -313,6 +323,14 @@ void layoutTimings()
         d.variant = booking::NoteVariant(v);
         time(notes[v], [&d] { booking::creditNoteLayout(d); });
     }
+    d.variant = booking::NoteVariant::ZvnnCredit;
+    time("note zvnn credit", [&d] { booking::creditNoteLayout(d); });
+    d.variant = booking::NoteVariant::AutoBarcode;
+    time("note auto barcode", [&d] { booking::creditNoteLayout(d); });
+    d.variant = booking::NoteVariant::AutoLarge;
+    time("note auto large", [&d] { booking::creditNoteLayout(d); });
+    time("auto cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::AutoNumber), d); });
+    time("auto receipt", [&d] { booking::cashReceiptLayoutWith(d, booking::kAutoNumberReceipt); });
     time("receipt", [&d] { booking::cashReceiptLayout(d); });
     time("cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::Concession), d); });
     booking::PaidBill bill;
@@ -322,6 +340,8 @@ void layoutTimings()
     time("paid bill", [&bill] { booking::paidBillLayout(bill); });
     bill.form = booking::PaidBillForm::Gta;
     time("paid bill gta", [&bill] { booking::paidBillLayout(bill); });
+    bill.form = booking::PaidBillForm::Thermal;
+    time("thermal bill", [&bill] { booking::paidBillLayout(bill); });
     booking::PartyBill party;
     for (int i = 0; i < 20; ++i) party.rows << booking::PartyBillRow{i % 2 == 0, 50460001 + i, QStringLiteral("TRV"), QStringLiteral("X"), 0.5, 100};
     time("party bill (20)", [&party] { booking::partyBillLayout(party); });

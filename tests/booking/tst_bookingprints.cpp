@@ -126,6 +126,8 @@ private slots:
         QTest::newRow("paidbill within 1kg cgst") << 0;
         QTest::newRow("paidbill igst irn vmw") << 1;
         QTest::newRow("paidbill gta form") << 2;
+        QTest::newRow("thermal courier") << 3;
+        QTest::newRow("thermal igst gta") << 4;
     }
     void paidBill()
     {
@@ -144,29 +146,51 @@ private slots:
             b.form = PaidBillForm::Gta;
             b.gta = true;
             b.documentType = QStringLiteral("Doc");
+        } else if (variant == 3) {
+            b.form = PaidBillForm::Thermal;
+            b.volumetric = true;  // no weight mark on this form
+            b.irn = QStringLiteral("IRN-NOT-PRINTED");
+        } else if (variant == 4) {
+            b.form = PaidBillForm::Thermal;
+            b.date = QDate(2026, 12, 16);  // a Wednesday fills the date field
+            b.gta = true;
+            b.igstStatus = 1;
+            b.total = 118;
+            b.igst = 18;
+            b.cgst = b.sgst = 0;
+            b.documentType = QStringLiteral("Doc");
+            b.custGstId = QStringLiteral("29AABCU9603R1ZM");
         }
         compareGolden(tag(), paidBillLayout(b).toText());
     }
 
-    // The weight text by mode and total weight.
+    // The weight text by form, mode and total weight.
     void paidBillWeight_data()
     {
+        QTest::addColumn<int>("form");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<double>("weight");
         QTest::addColumn<double>("totWeight");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("1 kg") << "Paid" << 0.8 << 1.0 << "Wgt:WITH IN 1KG";
-        QTest::newRow("above 1 kg") << "Paid" << 1.2 << 1.2 << "Wgt:      1.200";
-        QTest::newRow("acct at limit") << "Acct. Party" << 0.5 << 0.5 << "Wgt:      0.500";
-        QTest::newRow("acct above") << "Acct. Party" << 0.6 << 0.6 << "Wgt:     Parcel";
+        const int plain = int(PaidBillForm::Plain), thermal = int(PaidBillForm::Thermal);
+        QTest::newRow("1 kg") << plain << "Paid" << 0.8 << 1.0 << "Wgt:WITH IN 1KG";
+        QTest::newRow("above 1 kg") << plain << "Paid" << 1.2 << 1.2 << "Wgt:      1.200";
+        QTest::newRow("acct at limit") << plain << "Acct. Party" << 0.5 << 0.5 << "Wgt:      0.500";
+        QTest::newRow("acct above") << plain << "Acct. Party" << 0.6 << 0.6 << "Wgt:     Parcel";
+        // The thermal form: 7 wide after the docket, never "WITH IN 1KG".
+        QTest::newRow("thermal paid") << thermal << "Paid" << 0.8 << 1.0 << "   " "  0.800   12";
+        QTest::newRow("thermal acct at limit") << thermal << "Acct. Party" << 0.5 << 0.5 << "   " "  0.500   12";
+        QTest::newRow("thermal acct above") << thermal << "Acct. Party" << 0.6 << 0.6 << "   " " Parcel   12";
     }
     void paidBillWeight()
     {
+        QFETCH(int, form);
         QFETCH(QString, mode);
         QFETCH(double, weight);
         QFETCH(double, totWeight);
         QFETCH(QString, printed);
         PaidBill b = samplePaidBill();
+        b.form = PaidBillForm(form);
         b.mode = mode;
         b.weight = weight;
         b.totWeight = totWeight;

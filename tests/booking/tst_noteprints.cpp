@@ -1,11 +1,15 @@
 #include "booking/prints/noteprints.h"
 #include "booking/prints/cashnotes.h"
+#include "booking/prints/billprints.h"
 #include "common/message.h"
+#include "print/linefields.h"
 #include "print/printjob.h"
 #include "support/golden.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace booking;
@@ -229,6 +233,147 @@ private slots:
         QCOMPARE(capture.jobs.size(), 1);
         QCOMPARE(capture.jobs.first().request.paperForm, QStringLiteral("ZVN7"));
         QCOMPARE(capture.jobs.first().request.documentName, QStringLiteral("Consignment Note 50101000"));
+    }
+
+    // The TVS note on a laser installation: every piece starts with the margin, so the
+    // customer id's line and the consignment's carry it twice; a 4-digit id, 1+11 pieces,
+    // a weight above the document weight, the date and time of the save.
+    void tvsLaser()
+    {
+        NotePrintData d = sampleBooking(QStringLiteral("Acct. Party"));
+        d.variant = NoteVariant::Tvs;
+        d.customerId = 1234;
+        d.pieces = QStringLiteral("1+11");
+        d.weight = QStringLiteral("0.750");
+        d.date = QDate(2026, 3, 5);
+        d.bookingType = QStringLiteral("Orvane");
+        d.printerType = QStringLiteral("LASER");
+        d.fontWide = d.fontNormal = QStringLiteral("Courier New");
+        d.leftMargin = QStringLiteral("  ");
+        compareGolden(QStringLiteral("tvs_acct_laser"), creditNoteLayout(d).toText());
+    }
+
+    // The manual counter's ZVNN credit note is the concession's ZVNN page on the
+    // credit-note printer: same page in every mode, another device.
+    void zvnnCreditTwin()
+    {
+        for (const QString mode : {QStringLiteral("Paid"), QStringLiteral("Acct. Party"), QStringLiteral("To Pay")}) {
+            NotePrintData d = sampleBooking(mode);
+            d.bookingType = QStringLiteral("Orvane");
+            d.sortingCode = QStringLiteral("TVM-PTM-04");
+            d.variant = NoteVariant::Zvnn;
+            const QString zvnn = creditNoteLayout(d).toText();
+            d.variant = NoteVariant::ZvnnCredit;
+            QCOMPARE(creditNoteLayout(d).toText(), zvnn);
+        }
+        QCOMPARE(noteForm(NoteVariant::ZvnnCredit).printer, QStringLiteral("WeP LQ DSI 5235 CREDIT"));
+        QCOMPARE(noteForm(NoteVariant::Zvnn).printer, QStringLiteral("WeP LQ DSI 5235"));
+        print::JobCapture capture;
+        NotePrintData d = sampleBooking(QStringLiteral("Paid"));
+        d.variant = NoteVariant::ZvnnCredit;
+        QVERIFY(printNoteForm(d));
+        QCOMPARE(capture.jobs.first().request.paperForm, QStringLiteral("ZVNN"));
+    }
+
+    // The automatic-number counter's layouts with an 11-digit number: the barcode and
+    // large notes in both arrangements, the cash note, the receipt on a laser printer
+    // (90 columns, no conditions, the operator cut to 20).
+    void autoNumberLayouts_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("auto barcode paid") << "barcode" << "Paid";
+        QTest::newRow("auto barcode acct") << "barcode" << "Acct. Party";
+        QTest::newRow("auto large paid") << "large" << "Paid";
+        QTest::newRow("auto large acct") << "large" << "Acct. Party";
+        QTest::newRow("auto cashnote topay") << "cashnote" << "To Pay";
+        QTest::newRow("auto receipt laser") << "receipt" << "Paid";
+    }
+    void autoNumberLayouts()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, mode);
+        NotePrintData d = sampleBooking(mode);
+        d.consignNo = QStringLiteral("12345678901");
+        d.fromAddr[3] = QStringLiteral("ERNAKULAM");
+        d.toAddr[4] = QStringLiteral("PH 9447011223");
+        d.weight = QStringLiteral("0.75");  // above the document weight: typed where the form says so
+        d.bookingTime = QStringLiteral("09:05:30");
+        print::LineDocument doc;
+        if (layout == QLatin1String("barcode") || layout == QLatin1String("large")) {
+            d.variant = layout == QLatin1String("barcode") ? NoteVariant::AutoBarcode : NoteVariant::AutoLarge;
+            doc = creditNoteLayout(d);
+        } else if (layout == QLatin1String("cashnote")) {
+            doc = cashNoteLayout(cashNoteForm(CashNoteVariant::AutoNumber), d);
+        } else {
+            d.printerType = QStringLiteral("LASER");
+            d.fontWide = d.fontNormal = d.fontCondensed = QStringLiteral("Courier New");
+            d.leftMargin = QStringLiteral("  ");
+            d.lineWidth = 90;
+            d.cashConditionsPrint = false;
+            d.operatorName = QStringLiteral("RAJESH KUMAR NAIR PILLAI K");  // 25: cut to 20
+            doc = cashReceiptLayoutWith(d, kAutoNumberReceipt);
+        }
+        compareGolden(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), doc.toText());
+    }
+
+    // Where the automatic counter's layouts leave the landed rows: a mode the barcode note
+    // does not know prints nothing; the cash note centres on 60 with halves to even.
+    void autoNumberRules()
+    {
+        NotePrintData d = sampleBooking(QStringLiteral("B.O.M."));
+        d.variant = NoteVariant::Barcode;
+        QVERIFY(creditNoteLayout(d).toText().contains(QLatin1String("B.O.M.")));
+        d.variant = NoteVariant::AutoBarcode;
+        QVERIFY(!creditNoteLayout(d).toText().contains(QLatin1String("B.O.M.")));
+        QVERIFY(!creditNoteLayout(d).toText().contains(QLatin1String("85.00")));
+        d.mode = QStringLiteral("Paid");
+        d.variant = NoteVariant::Barcode;
+        const QString barcode = creditNoteLayout(d).toText();
+        d.variant = NoteVariant::AutoBarcode;
+        QCOMPARE(creditNoteLayout(d).toText(), barcode);  // the five modes print alike
+        for (const auto &[length, blanks] : {std::pair{25, 18}, std::pair{27, 16}}) {
+            d.companyName = QString(length, QLatin1Char('Z'));
+            const QString text = cashNoteLayout(cashNoteForm(CashNoteVariant::AutoNumber), d).toText();
+            QVERIFY(text.contains(print::sp(blanks) + d.companyName));
+            QVERIFY(!text.contains(print::sp(blanks + 1) + d.companyName));
+        }
+    }
+
+    // The layouts no screen calls yet reach a real PDF file through the print layer.
+    void uncalledLayoutsToPdf()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString printer = QStringLiteral("pdf:") + dir.path();
+        NotePrintData d = sampleBooking(QStringLiteral("Acct. Party"));
+        d.consignNo = QStringLiteral("12345678901");
+        PaidBill bill;
+        bill.form = PaidBillForm::Thermal;
+        bill.date = d.date;
+        bill.consignNo = d.consignNo;
+        bill.total = 118;
+        bill.igst = 18;
+        bill.igstStatus = 1;
+        const QList<std::tuple<QString, print::LineDocument, QString>> docs = {
+            {QStringLiteral("Credit Note ZVN1"), noteLayout(noteForm(NoteVariant::Zvn1), d), QStringLiteral("ZVN1")},
+            {QStringLiteral("Credit Note ZVNN"), noteLayout(noteForm(NoteVariant::ZvnnCredit), d), QStringLiteral("ZVNN")},
+            {QStringLiteral("Cash Note"), cashNoteLayout(cashNoteForm(CashNoteVariant::Concession), d), QStringLiteral("ZVN5")},
+            {QStringLiteral("Thermal Bill"), paidBillLayout(bill), QStringLiteral("ZVNTP")},
+            {QStringLiteral("Auto Credit Note"), noteLayout(noteForm(NoteVariant::AutoCredit), d), QStringLiteral("ZVN1")},
+            {QStringLiteral("Barcode Note"), noteLayout(noteForm(NoteVariant::AutoBarcode), d), QStringLiteral("ZVN1")},
+            {QStringLiteral("Large Note"), noteLayout(noteForm(NoteVariant::AutoLarge), d), QStringLiteral("ZVN2")},
+            {QStringLiteral("Auto Cash Note"), cashNoteLayout(cashNoteForm(CashNoteVariant::AutoNumber), d), QStringLiteral("ZVN5")},
+            {QStringLiteral("Auto Cash Receipt"), cashReceiptLayoutWith(d, kAutoNumberReceipt), QString()},
+        };
+        for (const auto &[name, doc, form] : docs) QVERIFY2(printNote(doc, printer, form, name), qPrintable(name));
+        const QFileInfoList files = QDir(dir.path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size(), docs.size());
+        for (const QFileInfo &f : files) {
+            QFile pdf(f.filePath());
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QVERIFY(pdf.read(5).startsWith("%PDF-"));
+        }
     }
 
     // Receipt rules: the weight in kilograms, optional lines left out.

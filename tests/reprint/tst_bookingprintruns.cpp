@@ -255,6 +255,12 @@ private slots:
             QCOMPARE(capture.jobs.at(0).request.paperForm, QStringLiteral("ZVNTP"));
             QCOMPARE(capture.jobs.at(1).request.paperForm, QStringLiteral("ZVN7"));
             QCOMPARE(printStatus(main, 951), 0);
+            // One booking through the manual counter's caller gives the same note.
+            const auto stored = readBookingPrintData(main, 951, save);
+            QVERIFY(stored);
+            QVERIFY(printBookingDocuments(main, *stored, {BookingPrintKind::TvsNote}, PodVariant::ManualCounter).at(0).printed);
+            QCOMPARE(capture.jobs.size(), 3);
+            QCOMPARE(capture.jobs.at(2).toText(), capture.jobs.at(1).toText());
             session().gstrBookingPrinterType = QStringLiteral("LASER");
             session().gstrPodPrint = QStringLiteral("YES");
             out = printAfterSave(main, 951, save, printChoiceFromSession(QStringLiteral("Paid"), QStringLiteral("Normal"), false));
@@ -262,6 +268,40 @@ private slots:
             QVERIFY(out.at(1).printed);
             QCOMPARE(printStatus(main, 951), 1);
             QCOMPARE(logRows(main, 951), 0);
+
+            // The manual counter's POD: its own page, marked after it printed; an account
+            // booking without FromAddress3 gives no page, no mark and says why.
+            auto podOf = [](const QList<BookingPrintOutcome> &list) {
+                for (const BookingPrintOutcome &o : list)
+                    if (o.kind == BookingPrintKind::Pod) return o;
+                return BookingPrintOutcome{};
+            };
+            book(main, 952, now, QStringLiteral("Paid"), QStringLiteral("Normal"));
+            set(main, 952, QStringLiteral("FromAddress3 = NULL, VOL_METRIC_STATUS = 1"), {});
+            out = printAfterSave(main, 952, save, printChoiceFromSession(QStringLiteral("Paid"), QStringLiteral("Normal"), false),
+                                 PodVariant::ManualCounter);
+            QVERIFY(podOf(out).printed);
+            const QString page = capture.jobs.last().toText();
+            QVERIFY(page.contains(QLatin1String("Non-Doc")));
+            QVERIFY(!page.contains(QLatin1String("VMW")));
+            QVERIFY(!page.contains(QLatin1String("695004")));
+            QCOMPARE(printStatus(main, 952), 1);
+
+            book(main, 953, now, QStringLiteral("Acct. Party"), QStringLiteral("Normal"), QStringLiteral("MO001"));
+            set(main, 953, QStringLiteral("FromAddress3 = NULL"), {});
+            const qsizetype jobs = capture.jobs.size();
+            out = printAfterSave(main, 953, save, printChoiceFromSession(QStringLiteral("Acct. Party"), QStringLiteral("Normal"), false),
+                                 PodVariant::ManualCounter);
+            QVERIFY(!podOf(out).printed);
+            QVERIFY(podOf(out).notice.message.contains(QLatin1String("953")));
+            QCOMPARE(capture.jobs.size(), jobs);
+            QCOMPARE(printStatus(main, 953), 0);
+            // The run of the machine counts it as failed and goes on.
+            PodContext ctx = podContext(main);
+            ctx.variant = PodVariant::ManualCounter;
+            const PodRunResult run = runMachinePods(ctx, QStringLiteral("POD-1"), QStringLiteral("MO"), now.date());
+            QCOMPARE(run.failed, 1);
+            QCOMPARE(run.status, QStringLiteral("Print Completed"));
         }
         db::close(QStringLiteral("saveMain"));
     }

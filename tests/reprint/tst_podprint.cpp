@@ -42,6 +42,16 @@ int printStatus(QSqlDatabase main, qint64 n)
     return db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt();
 }
 
+// One page of that variant on form ZVNN, as the printer receives it.
+bool drawPage(const QSqlRecord &row, PodVariant variant, const booking::PodPrintValues &v)
+{
+    clsMultiPgPreview page;
+    page.setPaperForm(QStringLiteral("ZVNN"));
+    page.pStartDoc();
+    booking::drawPodPage(page, booking::podPage(row, variant, v), variant);
+    return page.pEndDoc();
+}
+
 // Two first prints of one booking at once.
 int firstPrintWorker(const QStringList &args)
 {
@@ -79,6 +89,11 @@ private slots:
                                << "PATTOM" << "   1.250" << "Non-Doc" << "4";
         QTest::newRow("booking VMW") << int(PodVariant::Booking) << "Paid" << QVariant(QStringLiteral("1"))
                                      << "PATTOM-695004" << "   2.400" << "Non-Doc VMW" << "1";
+        // The manual counter's: no weight mark, the weight as stored, no "-" and pincode.
+        QTest::newRow("manual counter") << int(PodVariant::ManualCounter) << "Paid" << QVariant(QStringLiteral("1+2"))
+                                        << "PATTOM" << "   1.250" << "Non-Doc" << "3";
+        QTest::newRow("manual counter acct") << int(PodVariant::ManualCounter) << "Acct. Party" << QVariant(QStringLiteral("12"))
+                                             << "PATTOM" << "  Parcel" << "Non-Doc" << "1";
     }
     void pageTexts()
     {
@@ -132,13 +147,34 @@ private slots:
         v.regionCode = QStringLiteral("RWK");
         v.workBranch = QStringLiteral("MO");
         v.printTime = QDateTime(QDate(2026, 12, 16), QTime(9, 30, 5));
-        clsMultiPgPreview page;
-        page.setPaperForm(QStringLiteral("ZVNN"));
-        page.pStartDoc();
-        booking::drawPodPage(page, booking::podPage(row, PodVariant::Reprint, v), PodVariant::Reprint);
-        QVERIFY(page.pEndDoc());
+        QVERIFY(drawPage(row, PodVariant::Reprint, v));
         QCOMPARE(capture.jobs.size(), 1);
         compareGolden(QStringLiteral("pod_reprint"), capture.jobs.first().toText());
+    }
+
+    // The manual counter's page with an empty consignee line 5: the weight keeps its
+    // column (89 blanks); a Null FromAddress3 is empty outside "Acct. Party" only.
+    void manualCounterPage()
+    {
+        print::JobCapture capture;
+        booking::InvoiceRow r = sampleBooking(50450002);
+        r.ToAddress[4].clear();
+        r.Weight = 0.75;
+        QSqlRecord row = testsupport::invoiceRecord(r);
+        row.setNull(QStringLiteral("FromAddress3"));
+        QCOMPARE(booking::podRowFault(row, PodVariant::ManualCounter), QString());
+        booking::PodPrintValues v;
+        v.regionCode = QStringLiteral("RWK");
+        v.workBranch = QStringLiteral("MO");
+        v.printTime = QDateTime(QDate(2026, 12, 15), QTime(14, 6, 0));
+        QVERIFY(drawPage(row, PodVariant::ManualCounter, v));
+        compareGolden(QStringLiteral("pod_manual_counter"), capture.jobs.first().toText());
+
+        row.setValue(QStringLiteral("TransactionMode"), QStringLiteral("Acct. Party"));
+        QVERIFY(!booking::podRowFault(row, PodVariant::ManualCounter).isEmpty());
+        QCOMPARE(booking::podRowFault(row, PodVariant::Booking), QString());
+        row.setValue(QStringLiteral("FromAddress3"), QString());
+        QCOMPARE(booking::podRowFault(row, PodVariant::ManualCounter), QString());
     }
 
     void road_data() { testsupport::addEngineColumn(); }

@@ -64,7 +64,7 @@ PodRunResult runMachinePods(const PodContext &ctx, const QString &machine, const
     }
     r.total = static_cast<int>(numbers.size());
     for (qint64 n : numbers) {
-        const PodOutcome o = printPod(ctx, n, PodVariant::Booking);
+        const PodOutcome o = printPod(ctx, n, ctx.variant);
         if (o.kind == PodOutcome::Kind::Printed) ++r.printed;
         else if (o.stopsRun()) {
             ++r.failed;

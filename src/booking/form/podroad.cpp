@@ -48,7 +48,8 @@ PodContext PodContext::fromSession(PodVariant variant)
     const Session &s = session();
     PodContext c;
     c.main = gcnMain();
-    c.printerName = variant == PodVariant::Booking ? s.gstrBookingPrinter : s.gstrManifestPrinter;
+    c.variant = variant;
+    c.printerName = isCounterPod(variant) ? s.gstrBookingPrinter : s.gstrManifestPrinter;
     c.userCategory = s.gstrUserCategory;
     c.headOffice = s.gblnHeadOffice;
     c.regionCode = s.gstrRegionCode;
@@ -79,7 +80,7 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
     using Kind = PodOutcome::Kind;
     // The booking screen's POD never shows the printer set-up, so a set-up cancelled on
     // another screen does not silence it.
-    const bool forBooking = variant == PodVariant::Booking;
+    const bool forBooking = isCounterPod(variant);
     try {
         const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ? AND CancelStatus = 0"),
                                       {number});
@@ -116,6 +117,8 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
         values.workBranch = ctx.workBranch;
         values.printTime = now;
         o.reprint = values.reprint;
+        if (const QString fault = podRowFault(*row, variant); !fault.isEmpty())
+            return outcome(Kind::Failed, {}, {QStringLiteral("The POD of %1 was not printed.\n%2").arg(number).arg(fault), {}});
 
         clsMultiPgPreview &page = newGobjPreview();
         page.setPrinterName(print::printerFor(ctx.printerName));

@@ -20,6 +20,7 @@ struct PodContext {
     QString regionCode;
     QString workBranch;
     QString loginUser;
+    PodVariant variant = PodVariant::Booking;  // the page the runs print
 
     static PodContext fromSession(PodVariant variant);
 };
@@ -33,7 +34,7 @@ struct PodOutcome {
         OutsideWindow,    // the date window message
         Printed,
         PrinterFailed,    // the operator has been told; nothing written
-        Failed,           // database failure (notice)
+        Failed,           // database failure, or a row the page cannot take (notice)
     } kind = Kind::NotFound;
     QString status;                 // the screen's status text, where the road sets one
     Notice notice;                  // a message box, where the road shows one

@@ -44,6 +44,15 @@ void billClose(print::LineDocument &doc, const QString &m, bool gta, const QStri
     }
 }
 
+// The booking conditions at size 8; the complaints sentence is split where the form splits it.
+void bookingConditions(print::LineDocument &doc, const QString &m, const QString &complaints1, const QString &complaints2)
+{
+    for (const QString &l : {QStringLiteral("Do Not Book Cash,Jewellery,Original Docs,"), QStringLiteral("Passports,Glass,Cr/Dr Cards,Electronic"),
+                             QStringLiteral("Valuable Items & Legally Prohibited Items."), complaints1, complaints2,
+                             QStringLiteral("Courier's Liability limited to Rs.100/-")})
+        doc.line(lucida(8), m + l);
+}
+
 }  // namespace
 
 BillTexts billTexts()
@@ -223,6 +232,7 @@ PaidBill paidBillFrom(const BookingPrintData &d, PaidBillForm form)
 
 print::LineDocument paidBillLayout(const PaidBill &b)
 {
+    if (b.form == PaidBillForm::Thermal) return thermalBillLayout(b);
     const bool gtaForm = b.form == PaidBillForm::Gta;
     const OfficeTexts office = officeTexts();
     const QString m = b.margin;
@@ -294,10 +304,7 @@ print::LineDocument paidBillLayout(const PaidBill &b)
         doc.line(lucida(10), tear);
         return doc;
     }
-    for (const char *l : {"Do Not Book Cash,Jewellery,Original Docs,", "Passports,Glass,Cr/Dr Cards,Electronic",
-                          "Valuable Items & Legally Prohibited Items.", "Compliants must be lodged within",
-                          "10 days from the date of booking.", "Courier's Liability limited to Rs.100/-"})
-        doc.line(lucida(8), m + QString::fromLatin1(l));
+    bookingConditions(doc, m, QStringLiteral("Compliants must be lodged within"), QStringLiteral("10 days from the date of booking."));
     doc.feed(40);
     doc.line(lucida(10), m + centre(QStringLiteral("Track @ ") + office.secondTrackingWeb, 34));
     doc.line(lucida(10), m + QStringLiteral("ENQUIRY: ") + office.enquiryPhone + QLatin1Char(',') + b.mobile1);
@@ -307,6 +314,57 @@ print::LineDocument paidBillLayout(const PaidBill &b)
                           "Financial Year 2022-2023 Under Fowrard Charge"})
         doc.line(lucida(8, true), m + QString::fromLatin1(l));
     doc.line(lucida(8), tear);
+    return doc;
+}
+
+print::LineDocument thermalBillLayout(const PaidBill &b)
+{
+    const OfficeTexts office = officeTexts();
+    const QString m = b.margin;
+    auto centre = [](const QString &text, int width) { return print::centred(text, width); };
+    print::LineDocument doc(lucida(10));
+    doc.newLine().newLine();
+    doc.line(lucida(10), m + centre(QStringLiteral("CONSIGNMENT NOTE/INVOICE/DECLARATION"), 40));
+    doc.line(lucida(10, true), m + centre(b.companyName.toUpper(), 36), 40);
+    doc.line(lucida(9), m + centre(office.street, 36));
+    doc.line(lucida(9), m + centre(office.locality, 36));
+    doc.line(lucida(9), m + centre(QStringLiteral("Transporter ID & GST:") + b.companyGstId, 36));
+    doc.line(lucida(9), m + centre((b.gta ? QStringLiteral("Tax Category - GTA") : QStringLiteral("Tax Category - Courier")).toUpper(), 40),
+             40);
+    const QString date = leftField(b.date.toString(QStringLiteral("dd/MM/yy ")) + QLocale(QLocale::English).dayName(b.date.dayOfWeek()), 18);
+    doc.line(lucida(10), m + QStringLiteral("Date:") + date + sp(1) + leftField(b.time, 8), 40);
+    doc.line(lucida(9), m + QStringLiteral("From: ") + leftField(b.from1, 30));
+    doc.line(lucida(9), m + leftField(b.from2, 30), 40);
+    // The steps before and after the shipper's GST line add up when it is left out.
+    if (!b.custGstId.isEmpty()) doc.line(lucida(9), m + QStringLiteral("Shipper GST No.: ") + leftField(b.custGstId, 15));
+    doc.feed(40);
+    doc.line(lucida(9), m + QStringLiteral("To: ") + leftField(b.to1, 28));
+    const QString doc7 = leftField(b.documentType == QLatin1String("Doc") ? QStringLiteral("Doc") : QStringLiteral("Non Doc"), 7);
+    doc.text(lucida(10), m + QStringLiteral("Dest. ")).text(lucida(10, true), leftField(b.destination, 17) + sp(1) + doc7).newLine(40);
+    doc.line(lucida(10), m + QStringLiteral("Docket No.") + sp(5) + QStringLiteral("Weight") + sp(3) + QStringLiteral("Nos"));
+    const bool parcel = b.mode == QLatin1String("Acct. Party") && b.weight > b.docWeight;
+    const QString weight = parcel ? print::rightField(QStringLiteral("Parcel"), 7) : rightNumber(QString::number(b.weight, 'f', 3), 7);
+    doc.text(lucida(10), m).text(lucida(10, true), print::composedField(b.regionCode, b.consignNo, 12))
+        .text(lucida(10), sp(3) + weight + sp(3) + piecesField(b.pieces)).newLine(60);
+    const bool igstForm = b.igstStatus == 1;
+    const QString taxable = rightNumber(print::moneyText(b.total - (igstForm ? b.igst : b.cgst + b.sgst)), 8);
+    if (igstForm) {
+        doc.line(lucida(10), m + QStringLiteral("Taxable Value") + sp(1) + QStringLiteral("IGST"));
+        doc.text(lucida(10), m).text(lucida(10, true), taxable + sp(6) + rightNumber(print::moneyText(b.igst), 6)).newLine();
+    } else {
+        doc.line(lucida(10), m + QStringLiteral("Taxable Value") + sp(4) + QStringLiteral("CGST") + sp(6) + QStringLiteral("SGST"));
+        doc.text(lucida(10), m)
+            .text(lucida(10, true), taxable + sp(7) + rightNumber(print::moneyText(b.cgst), 6) + sp(5) + rightNumber(print::moneyText(b.sgst), 6))
+            .newLine();
+    }
+    doc.text(lucida(10), m + QStringLiteral("Total ")).text(lucida(10, true), rightNumber(print::moneyText(b.total), 8)).newLine();
+    billClose(doc, m, b.gta, b.branchCode, QString());  // no e-invoice reference on this form
+    doc.line(lucida(10), m + QString(45, QLatin1Char('-')), 80);
+    bookingConditions(doc, m, QStringLiteral("Compliants must be lodged"), QStringLiteral("within 10 days from the date of booking."));
+    doc.feed(40);
+    doc.line(lucida(10), m + centre(QStringLiteral("Track @ ") + office.trackingWeb, 34));
+    doc.line(lucida(10), m);
+    doc.line(lucida(10), m + sp(5) + QStringLiteral("--------------X---------------"));
     return doc;
 }
 

@@ -51,9 +51,11 @@ struct CashBill {
 CashBill cashBillFromRow(const QSqlRecord &row);
 print::LineDocument cashBillLayout(const CashBill &bill);
 
-// The counter's cash bill of a paid booking just saved (PrintCashBill), and its form
-// with the booking conditions and the GTA declaration (PrintCashBillGta).
-enum class PaidBillForm { Plain, Gta };
+// The counter's cash bill of a paid booking just saved (PrintCashBill), its form with the
+// booking conditions and the GTA declaration (PrintCashBillGta), and the manual-number
+// counter's thermal form (no delivery type, weight mark or e-invoice reference; the
+// weight 7 wide; headings centred in blanks on 40, 36 and 34 columns).
+enum class PaidBillForm { Plain, Gta, Thermal };
 
 struct PaidBill {
     PaidBillForm form = PaidBillForm::Plain;
@@ -73,7 +75,9 @@ struct PaidBill {
 // The bill's values from the stored row, the save's tax values and the session.
 struct BookingPrintData;
 PaidBill paidBillFrom(const BookingPrintData &b, PaidBillForm form);
+// The bill of its form (the thermal form is thermalBillLayout()).
 print::LineDocument paidBillLayout(const PaidBill &b);
+print::LineDocument thermalBillLayout(const PaidBill &b);
 // Prints it on the cash printer (else the current one) on form ZVNTP; false when
 // nothing printed (the operator has been told).
 bool printPaidBill(const PaidBill &b, const QString &cashPrinter);

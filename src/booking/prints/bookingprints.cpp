@@ -10,7 +10,7 @@
 namespace booking {
 
 QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const BookingPrintData &b,
-                                                 const QList<BookingPrintKind> &kinds)
+                                                 const QList<BookingPrintKind> &kinds, PodVariant pod)
 {
     const Session &s = session();
     const qint64 number = b.consignmentNo();
@@ -37,12 +37,12 @@ QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const Bookin
             o.printed = printNoteForm(notePrintData(b, NoteVariant::Tvs));
             break;
         case BookingPrintKind::Pod: {
-            PodContext ctx = PodContext::fromSession(PodVariant::Booking);
+            PodContext ctx = PodContext::fromSession(pod);
             ctx.main = main;
             ctx.workBranch = b.workBranch();
-            const PodOutcome pod = printPod(ctx, number, PodVariant::Booking);
-            o.printed = pod.kind == PodOutcome::Kind::Printed;
-            o.notice = pod.notice;
+            const PodOutcome printed = printPod(ctx, number, pod);
+            o.printed = printed.kind == PodOutcome::Kind::Printed;
+            o.notice = printed.notice;
             break;
         }
         }
@@ -51,11 +51,12 @@ QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const Bookin
     return out;
 }
 
-QList<BookingPrintOutcome> printAfterSave(QSqlDatabase main, qint64 number, const SaveValues &save, const PrintChoice &choice)
+QList<BookingPrintOutcome> printAfterSave(QSqlDatabase main, qint64 number, const SaveValues &save, const PrintChoice &choice,
+                                          PodVariant pod)
 {
     const std::optional<BookingPrintData> b = readBookingPrintData(main, number, save);
     if (!b) return {};
-    return printBookingDocuments(main, *b, bookingPrints(choice));
+    return printBookingDocuments(main, *b, bookingPrints(choice), pod);
 }
 
 PrintChoice printChoiceFromSession(const QString &mode, const QString &bookingType, bool concessionBillDue)

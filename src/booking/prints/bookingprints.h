@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booking/prints/bookingprintdata.h"
+#include "booking/prints/podprint.h"
 #include "booking/save/notice.h"
 #include "booking/save/printchoice.h"
 
@@ -19,13 +20,14 @@ struct BookingPrintOutcome {
 };
 
 // Prints the given documents of the booking in order; a failing print does not stop the
-// ones after it.
+// ones after it. `pod` is the screen's POD page.
 QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const BookingPrintData &b,
-                                                 const QList<BookingPrintKind> &kinds);
+                                                 const QList<BookingPrintKind> &kinds, PodVariant pod = PodVariant::Booking);
 
 // Reads the stored booking (the save's number) and prints what the choice gives. Nothing
 // when the booking is not (or no longer) live. Database failures reach the caller.
-QList<BookingPrintOutcome> printAfterSave(QSqlDatabase main, qint64 number, const SaveValues &save, const PrintChoice &choice);
+QList<BookingPrintOutcome> printAfterSave(QSqlDatabase main, qint64 number, const SaveValues &save, const PrintChoice &choice,
+                                          PodVariant pod = PodVariant::Booking);
 
 // The choice's session values (premium PC, printer type, POD setting).
 PrintChoice printChoiceFromSession(const QString &mode, const QString &bookingType, bool concessionBillDue);

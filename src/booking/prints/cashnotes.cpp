@@ -27,6 +27,8 @@ const CashNoteForm &cashNoteForm(CashNoteVariant variant)
     static const CashNoteForm forms[] = {
         {CashNoteVariant::Counter, {.paidStars = false, .otherModesBlank = false}},
         {CashNoteVariant::Concession, {.paidStars = false, .otherModesBlank = true}},
+        {CashNoteVariant::AutoNumber, {.paidStars = false, .otherModesBlank = true}, true,
+         QStringLiteral("Customer Care(10 AM-6 PM)")},
     };
     return forms[static_cast<int>(variant)];
 }
@@ -41,10 +43,12 @@ print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptO
     print::Lines p = lines(d, o.laserSize);
     const OfficeTexts office = officeTexts();
     const bool acct = isAcct(d);
-    const QString weight = weightField(d, acct && d.weight.trimmed().toDouble() > d.docWeight);
-    const QString date = leftField(shortDate(d.date) + QLatin1Char(' ')
-                                       + QLocale(QLocale::English).dayName(d.date.dayOfWeek(), QLocale::LongFormat),
-                                   18);
+    const QString weight = o.typedWeight ? print::rightNumber(d.weight.trimmed(), 7)
+                                         : weightField(d, acct && d.weight.trimmed().toDouble() > d.docWeight);
+    const QString date = o.weekdayDate ? leftField(shortDate(d.date) + QLatin1Char(' ')
+                                                       + QLocale(QLocale::English).dayName(d.date.dayOfWeek(), QLocale::LongFormat),
+                                                   18)
+                                       : leftField(shortDate(d.date), 8);
     auto cnor = [&](int i) { return leftField(d.fromAddr[i].trimmed(), 30); };
     auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), 28); };
 
@@ -65,33 +69,31 @@ print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptO
     p.bold(true);
     p.put(QStringLiteral("Shipper's"));
     p.bold(false);
-    for (int i = 0; i < 3; ++i) p.put(cnor(i));
-    if (!d.fromAddr[3].trimmed().isEmpty()) p.put(cnor(3));
-    if (!d.fromAddr[4].trimmed().isEmpty()) p.put(cnor(4));
+    for (int i = 0; i < 5; ++i)
+        if (i < 3 || o.everyAddressLine || !d.fromAddr[i].trimmed().isEmpty()) p.put(cnor(i));
     p.bold(true);
     p.put(QStringLiteral("Consignee's"));
     p.bold(false);
-    for (int i = 0; i < 3; ++i) p.put(cnee(i));
-    if (!d.toAddr[3].trimmed().isEmpty()) p.put(cnee(3));
-    if (!d.toAddr[4].trimmed().isEmpty()) p.put(cnee(4));
+    for (int i = 0; i < 5; ++i)
+        if (i < 3 || o.everyAddressLine || !d.toAddr[i].trimmed().isEmpty()) p.put(cnee(i));
     if (o.gapAfterEmptyConsignee5 || !d.toAddr[4].trimmed().isEmpty()) p.gap(40);
-    if (!d.pinCode.trimmed().isEmpty()) {
+    if (o.pincodeLines && !d.pinCode.trimmed().isEmpty()) {
         p.put(QStringLiteral("Pincode:") + d.pinCode.trimmed());
     }
     // The weight is in kilograms: " kg" (it once said " gms").
     p.put(QStringLiteral("No. Of Pcs.: ") + piecesField(d.pieces) + sp(1) + QStringLiteral("Wgt: ") + weight
           + QStringLiteral(" kg"));
     p.gap(40);
-    p.put(QStringLiteral("Amount : ") + amountField(d, ModeRule{}));
+    p.put(QStringLiteral("Amount : ") + amountField(d, o.modes));
     p.gap(40);
     p.put(sp(3) + QStringLiteral("(Including GST)"));
     p.gap(40);
-    p.put(QStringLiteral("Mode :") + leftField(modeWord(d.mode), 7) + sp(4), false);
+    p.put(QStringLiteral("Mode :") + modeField(d, o.modes) + sp(4), false);
     p.bold(true);
     p.put(QStringLiteral("Branch:") + leftField(d.workBranch, 4));
     p.bold(false);
-    p.put(QStringLiteral("Desc. Of Contents : ") + documentField(d));
-    p.gap(40);
+    p.put(o.contentsCaption + documentField(d));
+    if (o.gapAfterContents) p.gap(40);
     p.setFont(d.fontNormal);
     p.bold(true);
     p.put(QStringLiteral("Consign. No.: "), false);
@@ -101,6 +103,15 @@ print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptO
     p.setFont(d.fontCondensed);
     p.put(QStringLiteral("Booked By: ") + d.operatorName.left(20));
     p.put(QString(40, QLatin1Char('-')));
+    if (o.shortFooter) {
+        p.put(QStringLiteral("DO NOT BOOK CASH,JEWELLERY,ORIGINAL "));
+        p.put(QStringLiteral("DOCUMENTS,CREDIT / DEBIT / ATM CARDS,"));
+        p.put(QStringLiteral("PASSPORTS,ELECTRONIC & VALUABLE ITEMS"));
+        p.put(sp(4) + QStringLiteral("Customer Care(10 AM-6 PM)"));
+        p.put(sp(2) + officeTexts().carePhone);
+        putCashClose(p, d.cashConditionsPrint);
+        return p.take();
+    }
     p.put(QStringLiteral("Provide full and correct "), false);
     p.bold(true);
     p.put(QStringLiteral("pincode "), false);
@@ -118,6 +129,11 @@ void putCashFooter(print::Lines &p, const QString &careCaption, bool cashConditi
     p.put(QStringLiteral("ELECTRONIC,GLASS ITEMS & VALUABLE ITEMS"));
     p.put(sp(4) + careCaption);
     p.put(sp(1) + officeTexts().carePhone);
+    putCashClose(p, cashConditions);
+}
+
+void putCashClose(print::Lines &p, bool cashConditions)
+{
     if (cashConditions) {
         p.put(QString());
         p.put(sp(2) + QStringLiteral("Courier's Liability limited to Rs.100"));
@@ -134,7 +150,8 @@ print::LineDocument cashNoteLayout(const CashNoteForm &form, const NotePrintData
 {
     print::Lines p = lines(d);
     const OfficeTexts office = officeTexts();
-    const QString weight = weightField(d, isAcct(d));  // "Parcel" for every account booking
+    // "Parcel" for every account booking, unless the form prints the weight as typed.
+    const QString weight = form.typedWeight ? print::rightNumber(d.weight.trimmed(), 7) : weightField(d, isAcct(d));
     auto cnor = [&](int i) { return leftField(d.fromAddr[i].trimmed(), 30); };
     auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), 28); };
     const int w = 60;
@@ -189,7 +206,7 @@ print::LineDocument cashNoteLayout(const CashNoteForm &form, const NotePrintData
     p.put(QString(60, QLatin1Char('-')));
     p.put(sp(7) + QStringLiteral("DO NOT BOOK CASH, CREDIT / DEBIT / ATM CARDS,"));
     p.put(sp(7) + QStringLiteral("PASSPORTS, ELECTRONIC ITEMS & VALUABLE ITEMS."));
-    p.put(office.careLine);
+    p.put(form.careCaption.isEmpty() ? office.careLine : form.careCaption + sp(1) + office.carePhone);
     return p.take();
 }
 

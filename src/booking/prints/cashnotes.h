@@ -8,27 +8,46 @@
 namespace booking {
 
 print::LineDocument cashReceiptLayout(const NotePrintData &d);  // PrintCashReceipt
-// What the scale screens' receipts do differently from the counter's.
+// What the scale screens' and the automatic-number counter's receipts do differently
+// from the counter's.
 struct ReceiptOptions {
     bool laserSize = true;                // a laser printer prints at the laser font size
     bool gapAfterEmptyConsignee5 = true;  // the gap after the consignee even without a fifth line
     bool trimRegionCode = true;           // the region code before the number, trimmed
+    bool weekdayDate = true;              // the date with its weekday (18 wide), else dd/MM/yy
+    bool everyAddressLine = false;        // all five sender and consignee lines, empty ones too
+    bool pincodeLines = true;             // the pincode and the advice to give it
+    bool typedWeight = false;             // the weight as typed ("Parcel" never)
+    ModeRule modes;                       // mode and amount texts
+    QString contentsCaption = QStringLiteral("Desc. Of Contents : ");
+    bool gapAfterContents = true;
+    bool shortFooter = false;             // the automatic counter's warning and customer-care lines
 };
 print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptOptions &o);
 // The weigh-scale screen's receipt and the city-rate screen's.
 inline const ReceiptOptions kWeighScaleReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false, .trimRegionCode = false};
 inline const ReceiptOptions kCityRateReceipt{.gapAfterEmptyConsignee5 = false};
+// The automatic-number counter's receipt.
+inline const ReceiptOptions kAutoNumberReceipt{.weekdayDate = false, .everyAddressLine = true, .pincodeLines = false,
+                                               .typedWeight = true, .modes = {.otherModesBlank = true},
+                                               .contentsCaption = QStringLiteral("Desc. Of Contents & Value : "),
+                                               .gapAfterContents = false, .shortFooter = true};
 // The close of the receipt and the party bill: what not to book, customer care, the
 // conditions (when the installation prints them) and the tear line.
 void putCashFooter(print::Lines &p, const QString &careCaption, bool cashConditions);
+// The footer's close: the conditions (when printed), two blank lines, the tear line.
+void putCashClose(print::Lines &p, bool cashConditions);
 
-// The cash consignment note of the base counter screen and of the concession screen.
-// The concession screen's note leaves the mode and amount blank for a mode it does not
-// know; the counter's prints the mode as it stands and its amount.
-enum class CashNoteVariant { Counter, Concession };
+// The cash consignment note of the base counter screen, of the concession screen and of
+// the automatic-number counter. The concession screen's note leaves the mode and amount
+// blank for a mode it does not know; the counter's prints the mode as it stands and its
+// amount. The automatic counter's also prints the weight as typed and its own care line.
+enum class CashNoteVariant { Counter, Concession, AutoNumber };
 struct CashNoteForm {
     CashNoteVariant variant;
     ModeRule modes;
+    bool typedWeight = false;  // else "Parcel" for every account booking
+    QString careCaption;       // with the care phone; empty: the office's care line
 };
 const CashNoteForm &cashNoteForm(CashNoteVariant variant);
 

@@ -23,7 +23,13 @@ namespace booking {
 // AutoCredit: the automatic-number counter's credit note (the barcode note's form on the
 // credit-note printer, without the bars, the weight as typed).
 // WeighScaleMF: the weigh-scale screen that manifests as it books; Mass: the mass booking's.
-enum class NoteVariant { Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate, AutoCredit, WeighScaleMF, Mass };
+// ZvnnCredit: the manual-number counter's ZVNN note, the concession's on the credit-note printer.
+// AutoBarcode: the automatic-number counter's barcode note (the barcode note leaving a mode
+// it does not know blank); AutoLarge: its large note on form ZVN2 (two copies side by side).
+enum class NoteVariant {
+    Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate, AutoCredit, WeighScaleMF, Mass, ZvnnCredit,
+    AutoBarcode, AutoLarge
+};
 
 struct NotePrintData : print::LineSettings {
     NoteVariant variant = NoteVariant::Counter;

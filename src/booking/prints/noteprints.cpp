@@ -86,7 +86,44 @@ const NoteForm &noteForm(NoteVariant variant)
                                .start = 200, .dateAt = 28, .destinationAfter = 13, .consigneeWidth = 28,
                                .accountLines = false, .senderLine5 = true, .branchWidth = 3, .timeAfter = 4,
                                .timeAfterAccount = 4, .modes = {.otherModesBlank = true}};
+    // The manual-number counter's ZVNN twin of its credit note: the concession's ZVNN on
+    // the credit-note printer.
+    static const NoteForm zvnnCredit = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
+        f.variant = NoteVariant::ZvnnCredit;
+        f.printer = kCreditNotePrinter;
+        return f;
+    }();
+    // The automatic-number counter's barcode note: a mode it does not know prints no mode
+    // and no amount.
+    static const NoteForm autoBarcode = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Barcode)];
+        f.variant = NoteVariant::AutoBarcode;
+        f.modes.otherModesBlank = true;
+        return f;
+    }();
+    // Its large note on form ZVN2: narrower address fields, the weight as typed.
+    static const NoteForm autoLarge = [] {
+        NoteForm f = autoBarcode;
+        f.variant = NoteVariant::AutoLarge;
+        f.paperForm = QStringLiteral("ZVN2");
+        f.start = 700;
+        f.senderWidth = 20;
+        f.consigneeWidth = 18;
+        f.consignmentWidth = 20;
+        f.consignmentJoin = QStringLiteral(" ");
+        f.typedWeight = true;
+        f.barcodeLines = false;
+        f.twinCopies = true;
+        return f;
+    }();
     switch (variant) {
+    case NoteVariant::AutoBarcode:
+        return autoBarcode;
+    case NoteVariant::AutoLarge:
+        return autoLarge;
+    case NoteVariant::ZvnnCredit:
+        return zvnnCredit;
     case NoteVariant::Mass:
         return mass;
     case NoteVariant::AutoCredit:
@@ -137,6 +174,60 @@ void modeLine(print::Lines &p, const NoteForm &f, const NotePrintData &d, bool a
     p.bold(false);
 }
 
+// The large note's address block for a booking other than an account one: sender and
+// consignee twice side by side (the second consignee in 16 columns), the number twice.
+void twinAddressLines(print::Lines &p, const NoteForm &f, const NotePrintData &d)
+{
+    auto cnor = [&](int i) { return leftField(d.fromAddr[i].trimmed(), f.senderWidth); };
+    auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), f.consigneeWidth); };
+    for (int i = 0; i < 3; ++i) p.put(QString(), false);
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) p.gap(20);
+        p.put(cnor(i) + sp(1) + cnee(i) + sp(2) + cnor(i) + sp(1) + cnee(i).left(16));
+    }
+    p.gap(20);
+    const QString number = composedField(d.regionCode + f.consignmentJoin, d.consignNo.trimmed(), f.consignmentWidth);
+    p.bold(true);
+    p.put(number, false);
+    p.bold(false);
+    p.put(sp(1) + cnee(4), false);
+    p.bold(true);
+    p.put(sp(2) + number, false);
+    p.bold(false);
+    p.put(sp(1) + cnee(4).left(16));
+}
+
+// The large note's close: mode, pieces, weight and amount twice, the number in large
+// print twice, the bars (the number never cut), branch, time and date twice.
+void twinClose(print::Lines &p, const NoteForm &f, const NotePrintData &d, const QString &weight)
+{
+    const QString mode = modeField(d, f.modes), amount = amountField(d, f.modes), pieces = piecesField(d.pieces);
+    for (int i = 0; i < 3; ++i) p.put(QString(), false);
+    p.put(mode + sp(4) + pieces + sp(4) + weight + sp(3) + amount + sp(8) + mode + sp(4) + pieces + sp(2) + weight + sp(2)
+          + amount);
+    for (int i = 0; i < 3; ++i) p.put(QString(), false);
+    const QString large = d.regionCode + QString::number(d.consignNo.trimmed().toLongLong());
+    p.setFont(QStringLiteral("Draft 5cpi"), 15);
+    p.bold(true);
+    p.put(sp(1) + large + sp(12) + large);
+    p.setFont(QStringLiteral("Free 3 of 9"), 42);
+    p.bold(false);
+    p.put(print::leftNumber(QLatin1Char('*') + d.regionCode + d.consignNo.trimmed() + QLatin1Char('*'), 15));
+    p.setFont(d.fontNormal);
+    p.put(QString(), false);
+    p.put(QString(), false);
+    const QString time = leftField(hhmm(d.bookingTime, false), 6), date = leftField(shortDate(d.date), 8);
+    const QString branch = leftField(d.workBranch, 4);
+    p.setFont(d.fontWide);
+    p.put(sp(2) + branch, false);
+    p.setFont(d.fontNormal);
+    p.put(sp(3) + time + sp(3) + date, false);
+    p.setFont(d.fontWide);
+    p.put(sp(5) + branch, false);
+    p.setFont(d.fontNormal);
+    p.put(sp(4) + time + sp(3) + date);
+}
+
 }  // namespace
 
 print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
@@ -155,6 +246,12 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
     if (f.start > 0) p.gap(f.start);
     p.setFont(d.fontNormal);
     p.bold(false);
+    if (f.twinCopies && !acct) {
+        twinAddressLines(p, f, d);
+        p.gap(30);
+        twinClose(p, f, d, weight);
+        return p.take();
+    }
     p.put(sp(f.dateAt) + date + sp(f.destinationAfter) + leftField(d.destination.trimmed(), 17)
           + (f.piecesAfter >= 0 ? sp(f.piecesAfter) + pieces : QString()));
     p.gap(f.addressGap);
@@ -191,6 +288,12 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
         p.put(sp(f.consignee5After) + cnee(4) + line6End);
     }
     p.gap(f.afterLine6);
+    if (f.twinCopies) {
+        modeLine(p, f, d, acct);
+        p.gap(40);
+        twinClose(p, f, d, weight);
+        return p.take();
+    }
     if (f.branchLine == BranchLine::BoldWithDate) {
         branchLine(p, f, d, acct);
         modeLine(p, f, d, acct);

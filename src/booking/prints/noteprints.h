@@ -61,6 +61,10 @@ struct NoteForm {
     bool parcelAboveDocWeight = true, parcelAlways = false;
     bool typedWeight = false;  // the weight text as typed, right-aligned (never "Parcel")
     ModeRule modes{.paidStars = true};
+    // The large note: the address block twice side by side (account bookings: the account
+    // lines up to the mode), then mode, pieces, weight and amount twice, the number in
+    // large print twice and the bars.
+    bool twinCopies = false;
 };
 
 // The table row of a note form.

@@ -67,6 +67,14 @@ int podPieces(const QVariant &pieces)
     return static_cast<int>(std::nearbyint(leading(t.left(1)) + leading(t.mid(2))));
 }
 
+QString podRowFault(const QSqlRecord &row, PodVariant variant)
+{
+    if (variant == PodVariant::ManualCounter && text(row, "TransactionMode") == QLatin1String("Acct. Party")
+        && row.value(QStringLiteral("FromAddress3")).isNull())
+        return QStringLiteral("The account booking has no sender line 3.");
+    return {};
+}
+
 PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues &v)
 {
     PodPage p;
@@ -86,7 +94,8 @@ PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues 
     case PodVariant::Booking:
     case PodVariant::Reprint: p.to5 = leftField(to5 + QLatin1Char('-') + pin, 30); break;
     case PodVariant::AccountRun: p.to5 = leftField(to5 + pin, 30); break;
-    case PodVariant::Dummy: p.to5 = leftField(to5, 30); break;
+    case PodVariant::Dummy:
+    case PodVariant::ManualCounter: p.to5 = leftField(to5, 30); break;
     }
     p.pieces = leftNumber(QString::number(podPieces(row.value(QStringLiteral("Pieces")))), 4);
 
@@ -157,8 +166,9 @@ void drawPodPage(clsMultiPgPreview &pg, const PodPage &p, PodVariant variant)
     down(0.02);
     pg.pPrint(sp(91) + QStringLiteral("Weight"), 0.4f);
     down(0.02);
-    // The dummy run keeps the weight in its columns when consignee line 5 is empty.
-    if (variant == PodVariant::Dummy && p.to5.trimmed().isEmpty())
+    // The dummy run and the manual counter keep the weight in its columns when consignee
+    // line 5 is empty.
+    if ((variant == PodVariant::Dummy || variant == PodVariant::ManualCounter) && p.to5.trimmed().isEmpty())
         pg.pPrint(sp(52) + sp(37) + p.weight, 0.4f);
     else
         pg.pPrint(sp(52) + p.to5 + sp(7) + p.weight, 0.4f);

@@ -17,7 +17,21 @@ enum class PodVariant {
     Reprint,     // the POD reprint screen: consignee line 5 "ToAddress5-pincode"
     AccountRun,  // the account-party run: ToAddress5 and pincode joined without "-"
     Dummy,       // the undelivered-consignment run: ToAddress5 alone
+    // The manual-number counter's POD: no weight mark, ToAddress5 alone (the weight in
+    // its column when that is empty); an account booking needs its FromAddress3.
+    ManualCounter,
 };
+
+// The booking screens' own PODs (the booking printer, no printer set-up, a reprint only
+// when the screen asks for one).
+inline bool isCounterPod(PodVariant v)
+{
+    return v == PodVariant::Booking || v == PodVariant::ManualCounter;
+}
+
+// Why the row cannot give that variant's page (empty: it can). The manual counter's POD
+// reads an account booking's FromAddress3 as it stands: Null there is no page.
+QString podRowFault(const QSqlRecord &row, PodVariant variant);
 
 // What the print adds to the stored row.
 struct PodPrintValues {
