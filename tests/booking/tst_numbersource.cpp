@@ -17,15 +17,10 @@ using testsupport::saveContext;
 
 namespace {
 
-// Issued pre-printed numbers of MO's hand-numbered book (70200000 - 70200499): 01 free,
-// 02 used, 03 free but booked this month, 499 the book's last.
+// MO's hand-numbered book (70200000 - 70200499) with 03 booked this month.
 void issueBook(const Connections &cn)
 {
-    for (const auto &[n, status] : {std::pair{70200001, 0}, {70200002, 1}, {70200003, 0}, {70200499, 0}})
-        db::exec(cn.config,
-                 QStringLiteral("INSERT INTO tab_Consignment_Master (ConsignmentNo, BranchCode, ISSUE_DATE, Acct_Status)"
-                                " VALUES (?, 'MO', '2024-06-03 00:00:00', ?)"),
-                 {n, status});
+    // The demo issues 00-19 of it (05 used) and 499, its last.
     db::exec(cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (70200003)"));
 }
 
@@ -59,10 +54,17 @@ private slots:
             {"empty", "", NumberVerdict::Action::Nothing, ""},
             {"issued", "70200001", NumberVerdict::Action::Accept, ""},
             {"other series", "50101000", NumberVerdict::Action::Refuse, "Enter Correct Manual Booking Consignment No. Series"},
-            {"used", "70200002", NumberVerdict::Action::Refuse,
+            {"used", "70200005", NumberVerdict::Action::Refuse,
              "This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No"},
-            {"never issued", "70200004", NumberVerdict::Action::Refuse,
+            {"never issued", "70200040", NumberVerdict::Action::Refuse,
              "This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No"},
+            // In the app range by its digits less the last: the series passes, the stock refuses.
+            {"app range", "90100005", NumberVerdict::Action::Refuse,
+             "This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No"},
+            {"one digit", "7", NumberVerdict::Action::Refuse, "Enter Correct Manual Booking Consignment No. Series"},
+            {"fourteen digits", "70200001000000", NumberVerdict::Action::Refuse,
+             "Enter Correct Manual Booking Consignment No. Series"},
+            {"zero", "0", NumberVerdict::Action::Nothing, ""},
             {"booked", "70200003", NumberVerdict::Action::Refuse, "Consignment No : 70200003  Already Exists."},
         };
         for (const char *engine : {"sqlite", "postgres"})
@@ -95,16 +97,18 @@ private slots:
         issueBook(cn);
         const SaveContext ctx = saveContext(cn.main, cn.config);
         const SaveChecks checks = withNumberChecks(baseSaveChecks(), prePrintedBooks());
-        SaveResult r = saveBooking(paidEntry(QStringLiteral("70200002")), ctx, checks, invoiceBaseColumnTable(), prePrintedBooks());
+        SaveResult r = saveBooking(paidEntry(QStringLiteral("70200005")), ctx, checks, invoiceBaseColumnTable(), prePrintedBooks());
         QCOMPARE(r.kind, SaveResult::Kind::Refused);
         QCOMPARE(r.msg.message, QStringLiteral("This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No"));
         QVERIFY(r.msg.clearConsignNo);
         r = saveBooking(paidEntry(QStringLiteral("70200499")), ctx, checks, invoiceBaseColumnTable(), prePrintedBooks());
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         QVERIFY(r.seriesClosed);
-        QCOMPARE(db::scalar(cn.config, QStringLiteral("SELECT ActiveStatus FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000"))
-                     .toInt(),
-                 1);
+        const auto book = db::firstRow(cn.config, QStringLiteral("SELECT ActiveStatus, LAST_BOOKING_NO, BOOKING_MACHINE FROM InvoiceNoMaster"
+                                                                 " WHERE InvoiceStartNo = 70200000"));
+        QCOMPARE(book->value(0).toInt(), 1);
+        QCOMPARE(book->value(1).toLongLong(), 70200499);  // the book's own upkeep
+        QCOMPARE(book->value(2).toString(), QStringLiteral("COUNTER-7"));
     }
 
     // Numbers taken from the branch's range inside the save's transaction: in turn, a

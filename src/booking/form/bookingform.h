@@ -290,6 +290,20 @@ protected:
     Road contentsFirstSteps();
     // The number the source proposes into the number box (empty when none).
     void proposeModeNumber();
+    // With an empty number box: the source's proposal, or with none a new series of the
+    // mode to start from (asked); the number box is next. False when a number is there.
+    bool seriesNumberFirst();
+    // Enter in the pieces: a count above 1 written "1+n", the road's next field; false
+    // (the box emptied when no number) when the count is not taken.
+    bool piecesEntered();
+    // The largest weight of a document, set at the type's Enter (default 0.25 kg).
+    virtual double documentLimit() const { return 0.25; }
+    // Enter in the staff code box (txtEmpCode): empty or not a number gives "OB", one
+    // character is refused ("Enter Correct Employee Code", emptied); true when taken.
+    bool staffCodeEntered(QLineEdit *box);
+    // The CC priority list (cboCCare): Enter on to the type; Up asks the amount again and
+    // goes back to the last filled consignee line.
+    bool ccPriorityKeys(QKeyEvent *k);
     // The pincode pick shown with these rows (pincode, area or city, origin) and given the
     // focus; false (the pick hidden) when there are none.
     bool showPincodePick(const QList<PincodePick> &rows);
@@ -363,7 +377,6 @@ private:
     QWidget *afterAddresses() const;
     QWidget *beforeContents() const;
     bool onConsignNo(QKeyEvent *e);
-    bool seriesNumberFirst();
     bool onSixDigitPincode(QKeyEvent *e);
     void takePincodeOrigin(const QString &origin);
     bool onPick(QKeyEvent *e);
@@ -391,7 +404,6 @@ private:
     bool onContentLine(int i, QKeyEvent *e);
     bool onContentValue(QKeyEvent *e);
     bool onWeightBeforePieces(QKeyEvent *e);
-    void piecesEntered();
     bool onContain(int i, QKeyEvent *e);
     bool onContainValue(QKeyEvent *e);
     bool onPieces(QKeyEvent *e);

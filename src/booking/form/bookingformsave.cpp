@@ -169,7 +169,7 @@ void BookingForm::resetForNext(const SaveResult &r)
         mdblNextConsignNo = mlngBookedNo + 1;
         mblnConsignNoChecked = true;  // the next number of the series just checked and booked
     }
-    if (m_traits.number.take) number->clear();  // the server assigns the next one at its save
+    if (m_traits.number.take || !m_traits.number.nextProposed) number->clear();  // the server assigns it, or it is typed
     else number->setText(QString::number(mlngBookedNo + 1));
     focus(nextEntryField());
 }

@@ -84,7 +84,7 @@ bool BookingForm::onConsignNo(QKeyEvent *k)
         break;
     case NumberVerdict::Action::Accept:
         mblnConsignNoChecked = true;
-        focus(combo(QStringLiteral("cboBranch")));
+        focus(nextOf(QStringLiteral("txtConsignNo"), combo(QStringLiteral("cboBranch"))));
         break;
     case NumberVerdict::Action::ToMode:
         focus(combo(QStringLiteral("cboChoice")));

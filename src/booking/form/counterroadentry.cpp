@@ -273,7 +273,7 @@ void BookingForm::typeOpensContents()
         ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
         return;
     }
-    mdblDocWeightLimit = 0.25;
+    mdblDocWeightLimit = documentLimit();
     const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
     const bool paidNormal = mode() == QLatin1String("Paid") && type == QLatin1String("Normal");
     // A parcel is weighed (the contents' value decides again); any other document typed.
@@ -387,20 +387,45 @@ bool BookingForm::onWeightBeforePieces(QKeyEvent *k)
     return true;
 }
 
-// Enter in the pieces: a count above 1 written "1+n"; a text that is no number is cleared.
-void BookingForm::piecesEntered()
+bool BookingForm::piecesEntered()
 {
     QLineEdit *pieces = e("txtPieces");
     const QString t = pieces->text().trimmed();
-    if (t.isEmpty()) return;
+    if (t.isEmpty()) return false;
     bool number = false;
     t.toDouble(&number);
     if (!number) {
         pieces->clear();
-        return;
+        return false;
     }
     pieces->setText(formatPieces(t));
     focus(nextOf(QStringLiteral("txtPieces"), e("txtAmount")));
+    return true;
+}
+
+bool BookingForm::staffCodeEntered(QLineEdit *box)
+{
+    const QString code = box->text().trimmed();
+    if (!code.isEmpty() && code.size() < 2) {
+        ui::showMessage(QStringLiteral("Enter Correct Employee Code"));
+        box->clear();
+        return false;
+    }
+    bool digits = !code.isEmpty();
+    for (const QChar c : code) digits = digits && c.isDigit();
+    if (!digits) box->setText(QStringLiteral("OB"));
+    return true;
+}
+
+bool BookingForm::ccPriorityKeys(QKeyEvent *k)
+{
+    if (k->key() != Qt::Key_Up) return chain(k, combo(QStringLiteral("cboType")));
+    e("txtAmount")->setEnabled(true);  // the amount is asked again
+    e("txtAmount")->setText(QStringLiteral("0.00"));
+    int line = 3;
+    while (line >= 0 && !filled(m_to->line(line))) --line;
+    focus(m_to->line(line >= 0 ? line : 4));
+    return true;
 }
 
 }  // namespace booking

@@ -1,6 +1,7 @@
 #include "booking/form/pickers.h"
 
 #include "booking/form/bookingform.h"
+#include "booking/save/charges.h"
 #include "booking/save/lookups.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -299,6 +300,18 @@ void PostOfficePicker::take(const PostOffice &p, bool withName)
     postId = p.postId;
     m_sort->setText(p.sortCode);
     if (withName) m_district->setText(p.first);
+}
+
+void PostOfficePicker::lookUpPostalCode(QSqlDatabase main)
+{
+    postalCode = static_cast<qint64>(charges::fieldValue(m_postal->text()));
+    if (postalCode <= 0) {
+        postalCode = 0;
+        return;
+    }
+    m_pin->setText(QString::number(postalCode));
+    postId = 0;
+    if (const auto p = postOfficeOfPincode(main, postalCode)) take(*p, true);
 }
 
 void PostOfficePicker::clear()

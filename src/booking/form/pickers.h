@@ -102,6 +102,11 @@ public:
     std::optional<PostOffice> current() const;
     void take(const PostOffice &p, bool withName);  // pincode, post id, sorting code (and name)
     void clear();        // the chosen office (not the top pincode)
+    // The postal-code box's own lookup (the manual-number counter): the typed pincode is
+    // kept as postalCode and put into the pincode box; the master's post office of it
+    // gives the post id, sorting code and name. A pincode the master lacks leaves no post
+    // id; 0 or an empty box looks nothing up. Database errors are thrown.
+    void lookUpPostalCode(QSqlDatabase main);
     void recheck();      // show the top pincode box again for another pincode
     bool logMissing(qint64 consignNo, const QString &cityCode, const QString &branchCode);
 

@@ -12,8 +12,6 @@
 
 namespace booking {
 
-namespace {
-
 InvoiceRow concessionRow(const ConcessionState &s)
 {
     const ConcessionEntry &e = s.in;
@@ -60,14 +58,6 @@ InvoiceRow concessionRow(const ConcessionState &s)
     return row;
 }
 
-// One step after the commit: its name (for the operator), the database it writes and
-// what it does.
-struct AfterCommitStep {
-    QString name;
-    QSqlDatabase db;
-    std::function<void()> run;
-};
-
 // Consecutive steps on one database share one transaction, so they cost one flushed
 // commit instead of one each. Each step is a savepoint of its own: a failing step is
 // undone alone and the others are kept. When the shared commit itself fails, the
@@ -102,13 +92,46 @@ void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionRe
     }
 }
 
+std::vector<AfterCommitStep> customerRecordSteps(const ConcessionState &s, const InvoiceRow &row)
+{
+    const ConcessionEntry &e = s.in;
+    const ConcessionContext &ctx = s.cx;
+    const QString mobile = e.mobileNo.trimmed();
+    return {
+        {QStringLiteral("the customer GST number"), ctx.config,
+         [&, mobile] {
+             if (!row.CUST_GST_ID.isEmpty()) db::proc::SP_INSERT_CUST_GST_DETAILS(ctx.config, row.CUST_GST_ID, mobile, ctx.branch);
+         }},
+        {QStringLiteral("the sender's address"), ctx.config,
+         [&, mobile] {
+             if (mobile.isEmpty()) return;
+             std::array<QString, 5> from;
+             for (int i = 0; i < 5; ++i) from[static_cast<size_t>(i)] = e.fromAddr[i].trimmed();
+             db::proc::SP_INSERT_CUSTOMER_ADDRESS_DETAILS(ctx.config, mobile, from, ctx.branch);
+         }},
+        {QStringLiteral("the consignee's address"), ctx.config,
+         [&] {
+             const QString to5 = e.toAddr[4].trimmed();
+             if (to5.isEmpty()) return;
+             std::array<QString, 4> to;
+             for (int i = 0; i < 4; ++i) to[static_cast<size_t>(i)] = e.toAddr[i].trimmed();
+             // The post office's pincode when one was chosen, else the six-digit pincode.
+             qint64 pin = static_cast<qint64>(valueOf(e.pinCode));
+             if (pin == 0) pin = static_cast<qint64>(valueOf(e.postalCodeText));
+             db::proc::SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(ctx.config, to5, row.CityCode, pin, to, ctx.branch, row.PartyCode);
+         }},
+    };
+}
+
+namespace {
+
 std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const InvoiceRow &row, ConcessionResult &r)
 {
     const ConcessionEntry &e = s.in;
     const ConcessionContext &ctx = s.cx;
     const qint64 n = row.ConsignmentNo;
     const QString mobile = e.mobileNo.trimmed();
-    return {
+    std::vector<AfterCommitStep> steps = {
         {QStringLiteral("the pincode log"), ctx.main,
          [&, n, mobile] {
              const qint64 pin = static_cast<qint64>(valueOf(e.postalCodeText));
@@ -127,35 +150,14 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
                  r.manifestTitle = QStringLiteral("Auto Manifest");
              }
          }},
-        {QStringLiteral("the customer GST number"), ctx.config,
-         [&, n, mobile] {
-             if (!row.CUST_GST_ID.isEmpty()) db::proc::SP_INSERT_CUST_GST_DETAILS(ctx.config, row.CUST_GST_ID, mobile, ctx.branch);
-         }},
-        {QStringLiteral("the sender's address"), ctx.config,
-         [&, n, mobile] {
-             if (mobile.isEmpty()) return;
-             std::array<QString, 5> from;
-             for (int i = 0; i < 5; ++i) from[static_cast<size_t>(i)] = e.fromAddr[i].trimmed();
-             db::proc::SP_INSERT_CUSTOMER_ADDRESS_DETAILS(ctx.config, mobile, from, ctx.branch);
-         }},
-        {QStringLiteral("the consignee's address"), ctx.config,
-         [&, n, mobile] {
-             const QString to5 = e.toAddr[4].trimmed();
-             if (to5.isEmpty()) return;
-             std::array<QString, 4> to;
-             for (int i = 0; i < 4; ++i) to[static_cast<size_t>(i)] = e.toAddr[i].trimmed();
-             // The post office's pincode when one was chosen, else the six-digit pincode.
-             qint64 pin = static_cast<qint64>(valueOf(e.pinCode));
-             if (pin == 0) pin = static_cast<qint64>(valueOf(e.postalCodeText));
-             db::proc::SP_INSERT_TO_CUSTOMER_ADDRESS_DETAILS(ctx.config, to5, row.CityCode, pin, to, ctx.branch, row.PartyCode);
-         }},
-        {QStringLiteral("the e-invoice request"), ctx.main,
-         [&, n, mobile] {
-             if (s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty()) db::proc::SP_PAID_GST_EINVOICE(ctx.main, n, s.bookingDate);
-         }},
-        {QStringLiteral("the series close"), ctx.config,
-         [&, n, mobile] { r.seriesClosed = modeSeries().afterStore(ctx, s, n); }},
     };
+    const std::vector<AfterCommitStep> customer = customerRecordSteps(s, row);
+    steps.insert(steps.end(), customer.begin(), customer.end());
+    steps.push_back({QStringLiteral("the e-invoice request"), ctx.main, [&, n] {
+                         if (s.mode == u"Paid" && !row.CUST_GST_ID.isEmpty()) db::proc::SP_PAID_GST_EINVOICE(ctx.main, n, s.bookingDate);
+                     }});
+    steps.push_back({QStringLiteral("the series close"), ctx.config, [&, n] { r.seriesClosed = modeSeries().afterStore(ctx, s, n); }});
+    return steps;
 }
 
 }  // namespace

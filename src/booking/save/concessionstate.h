@@ -55,6 +55,23 @@ inline const ConcessionState &concession(const SaveState &s)
     return static_cast<const ConcessionState &>(s);
 }
 
+// The row of a checked concession state (every column of the full screens).
+InvoiceRow concessionRow(const ConcessionState &s);
+
+// One step after the commit: its name (for the operator), the database it writes and
+// what it does.
+struct AfterCommitStep {
+    QString name;
+    QSqlDatabase db;
+    std::function<void()> run;
+};
+// Runs each step on its own: a failure is added to afterCommitFailures as
+// "<step> failed: <database text>" and the steps after it still run.
+void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionResult &r);
+// The customer records of a stored booking: its GST id (when given), the sender's address
+// book (when a mobile number was given) and the consignee's (when line 5 holds a number).
+std::vector<AfterCommitStep> customerRecordSteps(const ConcessionState &s, const InvoiceRow &row);
+
 // The numeric value of a text: the number it begins with (0 when none).
 inline double valueOf(const QString &text)
 {

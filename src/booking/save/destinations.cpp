@@ -132,6 +132,16 @@ QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &in
     return out;
 }
 
+std::optional<PostOffice> postOfficeOfPincode(QSqlDatabase main, qint64 pincode)
+{
+    const auto r = db::firstRow(main,
+                                QStringLiteral("SELECT POSTOFFICENAME, SORT_CODE, PINCODE, POST_ID FROM TBL_PINCODE_MASTER"
+                                               " WHERE PINCODE = ? ORDER BY POST_ID"),
+                                {QString::number(pincode)});
+    if (!r) return std::nullopt;
+    return PostOffice{r->value(0).toString(), r->value(1).toString(), r->value(2).toString(), r->value(3).toLongLong()};
+}
+
 QString postOfficeRow(const PostOffice &p)
 {
     return field(p.first, 30) + QLatin1Char('|') + field(p.sortCode, 10) + QLatin1Char('|') + field(p.pincode, 6)

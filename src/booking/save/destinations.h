@@ -49,6 +49,9 @@ struct PostOfficeQuery {
     QString destDistrict;  // mstrDistrict
     bool sortCodeIsCity = false;  // with a district and a city code: SORT_CODE equals the code
 };
+// The post office of a six-digit pincode (the first row of TBL_PINCODE_MASTER with that
+// PINCODE, its name in `first`); nothing when the master has none.
+std::optional<PostOffice> postOfficeOfPincode(QSqlDatabase main, qint64 pincode);
 // The post-office search of the pincode and district boxes, ordered by pincode.
 QList<PostOffice> searchPostOffices(QSqlDatabase main, const PostOfficeQuery &q);
 // "first (30)|sort code (10)|pincode (6)|post id (6)": 55 characters.

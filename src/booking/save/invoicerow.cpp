@@ -174,9 +174,9 @@ void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumn
 }
 
 void insertInvoiceRecordingSeries(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns,
-                                  const QString &branchCode, const QString &hostName)
+                                  const QString &branchCode, const QString &hostName, const QString &seriesType)
 {
-    const SeriesUpkeep upkeep = seriesBookingUpkeep(main, branchCode, row.ConsignmentNo, hostName);
+    const SeriesUpkeep upkeep = seriesBookingUpkeep(main, branchCode, row.ConsignmentNo, hostName, seriesType);
     if (db::dialect(main).updatesInWith()) {
         db::proc::cachedExecCount(main, QStringLiteral("WITH upkeep AS (") + upkeep.sql + QStringLiteral(") ")
                                             + insertStatement(main, columns),

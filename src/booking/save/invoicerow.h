@@ -82,12 +82,13 @@ QVariantList invoiceBaseValues(const InvoiceRow &row);
 // already in the table).
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row);
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns);
-// Inserts a "Computer" booking's row and records it in its series (RecordSeriesBooking):
-// both or neither. On PostgreSQL one statement outside a transaction the caller holds,
+// Inserts a booking's row and records it in its series (RecordSeriesBooking, the series
+// type given, "Computer" by default): both or neither. On PostgreSQL one statement outside a transaction the caller holds,
 // so the server commits it as it ends: the series row, which every counter booking from
 // that series waits on, is held for the server's own work, never across a round trip.
 void insertInvoiceRecordingSeries(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns,
-                                  const QString &branchCode, const QString &hostName);
+                                  const QString &branchCode, const QString &hostName,
+                                  const QString &seriesType = QStringLiteral("Computer"));
 // The stored row of a number, or a row with ConsignmentNo 0 when there is none.
 InvoiceRow readInvoice(QSqlDatabase main, qint64 consignmentNo);
 InvoiceRow invoiceFromRecord(const QSqlRecord &r);

@@ -181,6 +181,42 @@ std::optional<SenderRow> SenderByMobile(QSqlDatabase config, const QString &mobi
     return SenderRow{text(r->value(0)), text(r->value(1)), optional(2), optional(3), optional(4)};
 }
 
+QString CustomerGstIdOf(QSqlDatabase config, const QString &mobileNo)
+{
+    const auto r = db::firstRow(config,
+                                QStringLiteral("SELECT Cust_GST_Id FROM TBL_CUSTOMER_GST_MASTER WHERE MOBILENO = ? AND ACTIVE_STATUS = 1"
+                                               " ORDER BY GST_MASTER_ID"),
+                                {mobileNo.trimmed()});
+    return r ? text(r->value(0)) : QString();
+}
+
+std::optional<GstIdOwner> GstIdOwnerOf(QSqlDatabase config, const QString &gstId)
+{
+    const auto r = db::firstRow(config,
+                                QStringLiteral("SELECT MOBILENO FROM TBL_CUSTOMER_GST_MASTER WHERE Cust_GST_Id = ? AND ACTIVE_STATUS = 1"
+                                               " ORDER BY GST_MASTER_ID"),
+                                {gstId.trimmed()});
+    if (!r) return std::nullopt;
+    GstIdOwner owner{text(r->value(0)), std::nullopt};
+    if (const auto c = db::firstRow(config,
+                                    QStringLiteral("SELECT Customer_Name FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = ? ORDER BY CUSTOMER_ID"),
+                                    {owner.mobileNo}))
+        owner.customerName = text(c->value(0));
+    return owner;
+}
+
+QList<BranchName> pickupCentres(QSqlDatabase main, const QString &branchCode)
+{
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT SUB_BRANCH_NAME, SUB_BRANCH_CODE FROM ")
+                               + db::qualified(main, db::kConfigDb, QStringLiteral("TBL_SUB_BRANCH_MASTER"))
+                               + QStringLiteral(" WHERE BRANCH_CODE = ? AND ACTIVE_STATUS = 1 ORDER BY SUB_BRANCH_NAME"),
+                           {branchCode.trimmed()});
+    QList<BranchName> out;
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    return out;
+}
+
 std::optional<QString> mobileNoRefusal(const QString &mobileNo, bool upi)
 {
     const QString mobile = mobileNo.trimmed();

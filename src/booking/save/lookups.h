@@ -76,4 +76,19 @@ std::optional<SenderRow> SenderByMobile(QSqlDatabase config, const QString &mobi
 std::optional<QString> mobileNoRefusal(const QString &mobileNo, bool upi);
 std::array<std::optional<QString>, 5> senderLines(const std::optional<SenderRow> &sender, const QString &mobileNo);
 
+// The GST id kept for a mobile number (configuration TBL_CUSTOMER_GST_MASTER, the first
+// active row); empty when none.
+QString CustomerGstIdOf(QSqlDatabase config, const QString &mobileNo);
+// The mobile number a GST id is kept for (the first active row), with the name of that
+// number's sender when TBL_CUSTOMER_MASTER has one (any status); nothing when none.
+struct GstIdOwner {
+    QString mobileNo;
+    std::optional<QString> customerName;
+};
+std::optional<GstIdOwner> GstIdOwnerOf(QSqlDatabase config, const QString &gstId);
+
+// The branch's active pickup centres (configuration TBL_SUB_BRANCH_MASTER, read through
+// the monthly connection), by name.
+QList<BranchName> pickupCentres(QSqlDatabase main, const QString &branchCode);
+
 }  // namespace booking

@@ -75,8 +75,10 @@ SaveCheck modeSeriesCheck()
     return c;
 }
 
+}  // namespace
+
 // A pre-printed number must be issued and not used yet (its stock row with Acct_Status 0).
-bool issued(QSqlDatabase main, qint64 n)
+bool IsConsignNoIssued(QSqlDatabase main, qint64 n)
 {
     return db::scalar(main,
                       QStringLiteral("SELECT 1 FROM ") + db::qualified(main, db::kConfigDb, QStringLiteral("tab_Consignment_Master"))
@@ -85,7 +87,12 @@ bool issued(QSqlDatabase main, qint64 n)
         .isValid();
 }
 
-const QString kNotIssued = QStringLiteral("This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No");
+QString notIssuedMessage()
+{
+    return QStringLiteral("This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No");
+}
+
+namespace {
 
 NumberVerdict prePrintedEnter(const NumberQuery &q, const QString &typed, qint64)
 {
@@ -93,7 +100,7 @@ NumberVerdict prePrintedEnter(const NumberQuery &q, const QString &typed, qint64
     if (n <= 0) return {};
     if (!IsConsignNoInStock(q.config, n, kManualBooks, q.userBranch))
         return refused(QStringLiteral("Enter Correct Manual Booking Consignment No. Series"));
-    if (!issued(q.main, n)) return refused(kNotIssued);
+    if (!IsConsignNoIssued(q.main, n)) return refused(notIssuedMessage());
     if (ConsignNoExists(q.main, n)) return refused(alreadyExistsMessage(n), QStringLiteral("Reprinting"));
     return accepted();
 }
@@ -104,15 +111,20 @@ SaveChecks prePrintedChecks()
         [](const SaveState &s) { return IsConsignNoInStock(s.ctx.config, s.number, kManualBooks, s.ctx.userBranch); });
     SaveCheck issue;
     issue.name = QStringLiteral("issued");
-    issue.refuses = [](const SaveState &s) { return !issued(s.ctx.main, s.number); };
-    issue.notice = {kNotIssued, {}, ui::Icon::Information, kNumberBox};
+    issue.refuses = [](const SaveState &s) { return !IsConsignNoIssued(s.ctx.main, s.number); };
+    issue.notice = {notIssuedMessage(), {}, ui::Icon::Information, kNumberBox};
     issue.effects = stock.effects;
     return {stock, issue, bookedCheck()};
 }
 
+SeriesKey manualBook(const SaveContext &ctx)
+{
+    return SeriesKey{ctx.userBranch, kManualBooks};
+}
+
 bool closeManualBook(const SaveContext &ctx, const SaveState &, qint64 n)
 {
-    return CloseExhaustedRange(ctx.config, SeriesKey{ctx.userBranch, kManualBooks}, n);
+    return CloseExhaustedRange(ctx.config, manualBook(ctx), n);
 }
 
 QString invoiceRange(QSqlDatabase main)
@@ -225,8 +237,11 @@ const NumberSource &prePrintedBooks()
     static const NumberSource source = [] {
         NumberSource s;
         s.name = QStringLiteral("prePrintedBooks");
+        s.propose = [](const NumberQuery &q) { return ProposeNextConsignNo(q.main, q.userBranch, q.mode, q.hostName); };
         s.checkTyped = prePrintedEnter;
         s.checks = prePrintedChecks();
+        s.upkeepSeries = manualBook;
+        s.nextProposed = false;
         s.afterStore = closeManualBook;
         return s;
     }();

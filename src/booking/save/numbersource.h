@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booking/save/save.h"
+#include "booking/save/series.h"
 #include "common/check.h"
 
 #include <QSqlDatabase>
@@ -47,6 +48,9 @@ struct NumberSource {
     SaveChecks checks;
     // The number taken inside the store's transaction (empty: the typed one is stored).
     std::function<qint64(const SaveContext &)> take;
+    // The series whose LAST_BOOKING_NO the store keeps (empty: the login branch's
+    // "Computer" series).
+    std::function<SeriesKey(const SaveContext &)> upkeepSeries;
     // After the commit: closes the series the number used up; true when it did.
     std::function<bool(const SaveContext &, const SaveState &, qint64 n)> afterStore;
     // The mode's Enter without a number proposes one first (a series per mode).
@@ -54,6 +58,9 @@ struct NumberSource {
     // After a save the next number of the series counts as checked; a closed series
     // waits for a typed number.
     bool nextChecked = false;
+    // After a save the booked number + 1 is put into the number box (else it is emptied:
+    // the next note's number is typed).
+    bool nextProposed = true;
 };
 
 // The counter's series: a typed number in an open "Computer" series of the login branch,
@@ -63,9 +70,17 @@ const NumberSource &counterSeries();
 const NumberSource &machineNumbers();
 // The series of the booking mode on this machine (the concession counter).
 const NumberSource &modeSeries();
-// A typed pre-printed number: in the branch's "CPOD-Manual" stock, issued and not used
-// (tab_Consignment_Master), not booked yet.
+// A typed pre-printed number, checked in this order: in the user branch's open
+// "CPOD-Manual" book (or its app / local stock), issued and not used
+// (tab_Consignment_Master, Acct_Status 0), not booked this month. New proposes the next
+// number of this machine's "Computer" series of the mode (which Enter then checks as any
+// typed number). The store keeps the book's LAST_BOOKING_NO; its end number closes it.
 const NumberSource &prePrintedBooks();
+// The stock check alone (the booking mode's Enter runs it again): n is an issued,
+// unused number of the consignment-number stock.
+bool IsConsignNoIssued(QSqlDatabase main, qint64 n);
+// Its refusal: "This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No".
+QString notIssuedMessage();
 // Taken from the login branch's range on the server (TBL_INVOICE_NO_RANGE) inside the
 // save's transaction: two counters never get one number, a rolled-back save gives its
 // number back. Nothing is typed.

@@ -10,7 +10,7 @@ QList<BookingPrintKind> bookingPrints(const PrintChoice &c)
     QList<K> out;
     const bool premium = type == QLatin1String("Orvane") && c.orvPrint;
     if (premium) return {K::OrvNote, K::OrvLabel};
-    if (mode == QLatin1String("Paid")) {
+    if (mode == QLatin1String("Paid") && !c.noteOnly) {
         if (type == QLatin1String("Normal") || type == QLatin1String("International") || type == QLatin1String("Orvane"))
             out << K::CashBill;
         else if (type == QLatin1String("Concession")) {

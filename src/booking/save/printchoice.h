@@ -23,6 +23,7 @@ struct PrintChoice {
     QString bookingPrinterType;      // gstrBookingPrinterType
     QString podPrint;                // gstrPodPrint
     bool concessionBillDue = false;  // the run's count has reached "No.Of Docs"
+    bool noteOnly = false;           // the note by printer type alone (the manual-number counter)
 };
 
 // The prints in order: the mode's and type's own, then the note by printer type.

@@ -12,6 +12,7 @@
 #include "session/session.h"
 
 #include <QLocale>
+#include <stdexcept>
 #include <algorithm>
 
 namespace booking {
@@ -268,13 +269,14 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
 
 void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
 {
+    const SeriesKey series = number.upkeepSeries ? number.upkeepSeries(ctx) : SeriesKey{ctx.branch};
     if (!number.take && !ctx.afterInsert) {
-        insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
+        insertInvoiceRecordingSeries(ctx.main, row, columns, series.branchCode, ctx.hostName, series.bookingType);
         return;
     }
     db::Transaction tx(ctx.main);
     if (number.take) row.ConsignmentNo = number.take(ctx);
-    insertInvoiceRecordingSeries(ctx.main, row, columns, ctx.branch, ctx.hostName);
+    insertInvoiceRecordingSeries(ctx.main, row, columns, series.branchCode, ctx.hostName, series.bookingType);
     if (ctx.afterInsert) ctx.afterInsert(row);
     tx.commit();
 }
@@ -305,6 +307,13 @@ SaveChecks withChecksAfter(SaveChecks checks, const QString &after, const SaveCh
 SaveChecks withoutChecks(SaveChecks checks, const QStringList &names)
 {
     return ui::without(std::move(checks), names);
+}
+
+const SaveCheck &namedCheck(const SaveChecks &checks, const QString &name)
+{
+    for (const SaveCheck &c : checks)
+        if (c.name == name) return c;
+    throw std::logic_error("no save check named " + name.toStdString());
 }
 
 std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state)

@@ -157,6 +157,10 @@ SaveChecks withCheckAfter(SaveChecks checks, const QString &after, SaveCheck che
 SaveChecks withChecksAfter(SaveChecks checks, const QString &after, const SaveChecks &more);
 SaveChecks withoutChecks(SaveChecks checks, const QStringList &names);
 
+// The check of that name in the list (std::logic_error when there is none): a screen
+// builds its list from another's checks by name.
+const SaveCheck &namedCheck(const SaveChecks &checks, const QString &name);
+
 // Runs the checks in order; the first refusal is returned (Refused), nothing when all pass.
 std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &state);
 // The region entry the list takes for the destination's region: the first entry that

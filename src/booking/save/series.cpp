@@ -107,21 +107,23 @@ bool IsOpenSeriesStart(QSqlDatabase main, qint64 n)
         .isValid();
 }
 
-SeriesUpkeep seriesBookingUpkeep(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName)
+SeriesUpkeep seriesBookingUpkeep(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName,
+                                 const QString &bookingType)
 {
     // A number below the series' last one changes nothing, so the row is not written (nor
     // waited on by the counters booking from the same series).
     return {QStringLiteral("UPDATE ") + db::qualified(main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))
                 + QStringLiteral(" SET BOOKING_MACHINE = ?, LAST_BOOKING_NO = ?"
-                                 " WHERE BranchCode = ? AND BookingType = 'Computer' AND ActiveStatus = 0"
+                                 " WHERE BranchCode = ? AND BookingType = ? AND ActiveStatus = 0"
                                  " AND InvoiceStartNo <= ? AND InvoiceEndNo >= ?"
                                  " AND (LAST_BOOKING_NO IS NULL OR LAST_BOOKING_NO < ?)"),
-            {hostName, n, branchCode.trimmed(), n, n, n}};
+            {hostName, n, branchCode.trimmed(), bookingType, n, n, n}};
 }
 
-void RecordSeriesBooking(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName)
+void RecordSeriesBooking(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName,
+                         const QString &bookingType)
 {
-    const SeriesUpkeep upkeep = seriesBookingUpkeep(main, branchCode, n, hostName);
+    const SeriesUpkeep upkeep = seriesBookingUpkeep(main, branchCode, n, hostName, bookingType);
     db::proc::cachedExec(main, upkeep.sql, upkeep.values);
 }
 

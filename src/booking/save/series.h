@@ -49,16 +49,18 @@ bool ConsignNoExists(QSqlDatabase main, qint64 n);
 // the monthly connection).
 bool IsOpenSeriesStart(QSqlDatabase main, qint64 n);
 
-// Series upkeep after a "Computer" insert, in the caller's transaction on the monthly
-// connection: the open series of the branch holding n records n as LAST_BOOKING_NO (never
-// moving it back) and the machine as BOOKING_MACHINE.
-void RecordSeriesBooking(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName);
+// Series upkeep after an insert, in the caller's transaction on the monthly connection:
+// the open series of the branch and booking type ("Computer" unless given) holding n
+// records n as LAST_BOOKING_NO (never moving it back) and the machine as BOOKING_MACHINE.
+void RecordSeriesBooking(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName,
+                         const QString &bookingType = kComputer);
 // That upkeep as a statement and its values, for a caller that runs it with its insert.
 struct SeriesUpkeep {
     QString sql;
     QVariantList values;
 };
-SeriesUpkeep seriesBookingUpkeep(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName);
+SeriesUpkeep seriesBookingUpkeep(QSqlDatabase main, const QString &branchCode, qint64 n, const QString &hostName,
+                                 const QString &bookingType = kComputer);
 // The next number to propose from the series: after LAST_BOOKING_NO of the open series the
 // machine booked from last (else the branch's oldest open series), its start when nothing
 // was booked from it yet; 0 when the branch has no open series with a number left.

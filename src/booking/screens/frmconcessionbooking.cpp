@@ -275,15 +275,7 @@ void ConcessionBookingWindow::registerKeys()
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return onGstId(k); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) { return onEmpCode(k); });
-    onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) {
-        if (k->key() != Qt::Key_Up) return chain(k, combo(QStringLiteral("cboType")));
-        e("txtAmount")->setEnabled(true);  // the amount is asked again
-        e("txtAmount")->setText(QStringLiteral("0.00"));
-        int line = 3;
-        while (line >= 0 && !filled(m_to->line(line))) --line;
-        focus(m_to->line(line >= 0 ? line : 4));
-        return true;
-    });
+    onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
     onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
     registerEntryKeys();
     wireVolumetric();
@@ -349,17 +341,7 @@ bool ConcessionBookingWindow::onGstId(QKeyEvent *k)
 bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    QLineEdit *box = e("txtEmpCode");
-    const QString code = box->text().trimmed();
-    if (!code.isEmpty() && code.size() < 2) {
-        info(QStringLiteral("Enter Correct Employee Code"));
-        box->clear();
-        return true;
-    }
-    bool digits = !code.isEmpty();
-    for (const QChar c : code) digits = digits && c.isDigit();
-    if (!digits) box->setText(QStringLiteral("OB"));
-    focus(m_to->line(4));
+    if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
     return true;
 }
 

@@ -1,0 +1,481 @@
+#include "booking/screens/frminvbookingmanualno.h"
+
+#include "booking/form/codblock.h"
+#include "booking/form/pickers.h"
+#include "booking/form/senderblock.h"
+#include "booking/save/lookups.h"
+#include "booking/save/numbersource.h"
+#include "booking/save/series.h"
+#include "booking/save/weightrules.h"
+#include "booking/screens/frmconcessionprints.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/procedures/gst.h"
+#include "devices/scaleweight.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace booking {
+
+namespace {
+
+void info(const QString &text, const QString &title = {})
+{
+    ui::showMessage(text, title, ui::Icon::Information);
+}
+
+}  // namespace
+
+BookingTraits ManualBookingWindow::manualTraits()
+{
+    using K = FieldKind;
+    BookingTraits t;
+    t.objectName = QStringLiteral("frmInvBookingManualNo");
+    t.windowTitle = QStringLiteral("Zavonex  -   Counter Booking");
+    t.title = kCounterBooking;
+    t.titlePicture = QStringLiteral("CounterBooking.jpg");
+    t.modes = {{charges::kPaid, &Session::gblnRightPaid},
+               {charges::kAcctParty, &Session::gblnRightAccountParty, true},
+               {charges::kIoc, &Session::gblnRightIoc}};
+    t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
+    t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
+    t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.scaleByType = true;
+    t.number = prePrintedBooks();
+    t.checks = manualSaveChecks();
+    t.columns = manualColumns();
+    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
+        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
+    };
+    auto kept = [](FieldDef d) {
+        d.keep = true;
+        return d;
+    };
+    auto text = [](FieldDef d, const char *start) {
+        d.text = QLatin1String(start);
+        return d;
+    };
+    auto named = [](FieldDef d, const char *caption) {  // a caption that hides with its box
+        d.captionName = QLatin1String(caption);
+        return d;
+    };
+    FieldDef list = kept(f("txtList", "", 40, K::Upper, 5, 2));
+    list.helper = list.ownEscape = true;
+    FieldDef f1 = kept(text(f("lblF1", "", 0, K::Label, 3, 6), "F1 - City List"));
+    FieldDef postal = named(f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode");
+    FieldDef party = named(kept(f("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode");
+    FieldDef pickup = named(f("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup");
+    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
+                kept(f("lbldate", "Date :", 0, K::Label, 0, 4)), kept(f("lblTime", "Time :", 0, K::Label, 0, 6)),
+                kept(f("cboPickupCenter", "Pickup Center", 0, K::Combo, 1, 0, 2)),
+                kept(f("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(f("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
+                kept(f("cboBranch", "Branch", 0, K::Combo, 2, 0)), f("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
+                postal, f("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2),
+                f("txtDestination", "Destination", 25, K::UpperText, 3, 4), f1, SenderBlock::field(4, 0),
+                f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
+                kept(f("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(f("lblname", "", 0, K::Label, 5, 5)), pickup,
+                f("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), f("cboType", "Type", 0, K::Combo, -1, 0),
+                text(f("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), text(f("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1"),
+                f("cboPacking", "Packing", 0, K::Combo, -1, 0), text(f("txtPackingAmount", "Packing Amount", 21, K::ReadOnly, -1, 0), "0"),
+                text(f("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
+                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
+                named(f("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
+                named(f("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
+                kept(f("lblCost", "", 0, K::Label, 9, 6))};
+    CounterRoadTraits &r = t.road;
+    r.accountFields = {QStringLiteral("txtEmpCode")};
+    r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
+    r.regionOfCity = true;
+    return t;
+}
+
+ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTraits(), parent)
+{
+    const Session &s = session();
+    setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
+    combo(QStringLiteral("cboBookingType"))->addItem(kNormalType);
+    combo(QStringLiteral("cboPacking"))->addItem(QStringLiteral("No"));
+    combo(QStringLiteral("cboCCare"))->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+    QComboBox *type = combo(QStringLiteral("cboType"));
+    type->clear();
+    type->addItem(QStringLiteral("Doc"));
+    try {
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
+    if (m_scale) m_scale->setTypedParcels(mblnScaleException);
+    // A branch installation books for its own branch; head office for any.
+    QComboBox *branch = combo(QStringLiteral("cboBranch"));
+    if (!s.gblnHeadOffice)
+        for (int i = branch->count() - 1; i >= 0; --i)
+            if (branch->itemData(i).toString().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) != 0)
+                branch->removeItem(i);
+    loadPickupCentres();
+    for (const char *name : {"txtList", "txtPickup"}) e(name)->hide();
+    for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
+    connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
+        e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
+    });
+    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    connect(cmdNew, &QPushButton::clicked, this, [this] { proposeTypedNumber(); });
+    registerKeys();
+    e("txtConsignNo")->clear();  // the operator types the note's number without New
+    EnableEntryFields(true);
+}
+
+// The branch's pickup centres: "name (30)|code (10)", the code as the entry's value; none
+// chosen at first. A failure is told and the list stays empty.
+void ManualBookingWindow::loadPickupCentres()
+{
+    QComboBox *centres = combo(QStringLiteral("cboPickupCenter"));
+    try {
+        const QList<BranchName> rows = pickupCentres(gcnMain(), m_workBranch);
+        if (rows.isEmpty()) return;
+        centres->clear();
+        for (const BranchName &c : rows)
+            centres->addItem(c.name.left(30).leftJustified(30) + QLatin1Char('|') + c.code.left(10).leftJustified(10), c.code);
+        centres->setCurrentIndex(-1);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+}
+
+// The counter road in this screen's order: the number, pickup centre, booking type, mode,
+// branch, city, the postal code, then (by mode) the party or the sender's mobile and GST
+// id, the addresses line by line, CC priority, the type and the contents before the
+// weight, the pieces and the amount.
+Road ManualBookingWindow::manualRoad()
+{
+    Road road = ui::withAfter(
+        counterRoad(), QStringLiteral("txtConsignNo"),
+        Road{{QStringLiteral("cboPickupCenter"), [this](QKeyEvent *k) { return isEnter(k) && pickupCentreEnter(); }},
+             {QStringLiteral("cboBookingType"), [this](QKeyEvent *k) {
+                  if (!isEnter(k)) return false;
+                  bookingTypeEnter();
+                  return true;
+              }}});
+    road = replacedSteps(std::move(road), lineByLineSteps());
+    const Road contents = contentsFirstSteps();
+    QStringList charged;
+    for (const RoadStep &s : contents) charged << s.name;
+    road = ui::withAfter(ui::without(std::move(road), charged), QStringLiteral("txtTAddr5"), contents);
+    road = replacedStep(std::move(road), {QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCodeBox(k); }});
+    const auto to = [&road](const char *step, const char *next, const char *other = "") {
+        roadStep(road, QLatin1String(step)).next = QLatin1String(next);
+        roadStep(road, QLatin1String(step)).otherNext = QLatin1String(other);
+    };
+    to("txtConsignNo", "cboPickupCenter");
+    to("cboChoice", "cboBranch", "cboBranch");
+    to("txtDestinationCode", "txtPostalCode", "txtPostalCode");
+    to("txtPartyCode", "txtTAddr5", "txtEmpCode");
+    to("txtTAddr4", "cboCCare");
+    to("txtAmount", "cmdSave");
+    roadStep(road, QStringLiteral("txtDestinationCode")).back = QStringLiteral("cboBookingType");
+    roadStep(road, QStringLiteral("cboType")).back = QStringLiteral("cboCCare");
+    return road;
+}
+
+void ManualBookingWindow::registerKeys()
+{
+    useCounterRoad(manualRoad());
+    e("txtPostalCode")->show();  // the postal code is this screen's pincode step
+    label(QStringLiteral("lblPostalCode"))->show();
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
+    onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });
+    onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return onGstId(k); });
+    onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
+        return true;
+    });
+    onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
+    onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
+    // The sender's lines: a filled line 1 brings the company's city into line 2 and goes
+    // to the consignee's mobile, as a filled line 2 or 3 and line 5 do; line 4 goes to
+    // line 5, or to consignee line 1 when 4 and 5 are empty; line 3 is needed.
+    for (int i = 0; i < 5; ++i)
+        onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) {
+            if (!isEnter(k)) return false;
+            QLineEdit *line = m_from->line(i);
+            if (i == 0 && !filled(line)) return true;
+            if (i == 2 && !filled(line)) {
+                info(QStringLiteral("Enter From Address3"));
+                return true;
+            }
+            if (i == 0) m_from->line(1)->setText(session().gstrCompanyCity);
+            if (i == 3) focus(filled(line) || filled(m_from->line(4)) ? m_from->line(4) : m_to->line(0));
+            else focus(m_to->line(4));
+            return true;
+        });
+    onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) { return piecesEnter(k); });
+    cmdSave->installEventFilter(this);
+}
+
+// ---- Number, pickup centre, type, mode ---------------------------------------------------
+
+// New: this machine's next number of its series for the mode, or a new series to start.
+void ManualBookingWindow::proposeTypedNumber()
+{
+    seriesNumberFirst();
+}
+
+bool ManualBookingWindow::pickupCentreEnter()
+{
+    if (combo(QStringLiteral("cboPickupCenter"))->currentText().trimmed().isEmpty()) {
+        info(QStringLiteral("Select Pickup Centre Name"));
+        return true;
+    }
+    combo(QStringLiteral("cboBookingType"))->setCurrentIndex(0);
+    focus(combo(QStringLiteral("cboBookingType")));
+    return true;
+}
+
+// The type's Enter: the COD amount put away, every mode the rights give, the branches.
+void ManualBookingWindow::bookingTypeEnter()
+{
+    m_cod->showFor(kNormalType);  // hidden at "0"
+    fillModes(true);
+    e("txtPickup")->hide();
+    label(QStringLiteral("lblPickup"))->hide();
+    focus(combo(QStringLiteral("cboChoice")));
+}
+
+// The mode's Enter checks the number's stock again (a refusal empties it, the walk goes
+// on), then the counter's mode step.
+bool ManualBookingWindow::modeEnter()
+{
+    QLineEdit *number = e("txtConsignNo");
+    try {
+        if (!IsConsignNoIssued(gcnMain(), consignNoValue(number->text()))) {
+            info(notIssuedMessage());
+            number->clear();
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+    return false;  // the counter's mode step follows
+}
+
+// ---- Postal code, sender, GST id ----------------------------------------------------------
+
+// The postal code box: its pincode's post office, then (by mode) the party code or the
+// sender's mobile; while a pincode is confirmed, back to the pincode search.
+bool ManualBookingWindow::onPostalCodeBox(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    try {
+        m_postOffice->lookUpPostalCode(gcnMain());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    if (m_postOffice->recheckCount == 1) {
+        e("txtPostalName")->setText(m_city->city().district);
+        focus(e("txtPinCode"));
+        return true;
+    }
+    const bool account = mode() == charges::kAcctParty;
+    label(QStringLiteral("lblAcctCode"))->setVisible(account);
+    e("txtPartyCode")->setVisible(account);
+    e("txtPartyCode")->setEnabled(account);
+    if (!account) {
+        findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->hide();
+        m_from->line(0)->setEnabled(true);
+    }
+    e("txtEmpCode")->setEnabled(account);
+    e("txtMobileNo")->setEnabled(!account);
+    e("txtCustGSTId")->setEnabled(!account);
+    focus(account ? e("txtPartyCode") : e("txtMobileNo"));
+    return true;
+}
+
+// The sender's mobile: a known sender fills the lines; the GST id given with the number
+// before fills its box. Sender line 1 is next when both were known, else the GST id.
+bool ManualBookingWindow::onMobile(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    if (mode() == charges::kAcctParty) {
+        focus(e("txtPartyCode"));
+        return true;
+    }
+    const QString mobile = e("txtMobileNo")->text().trimmed();
+    if (mobile.isEmpty()) {
+        focus(e("txtCustGSTId"));
+        return true;
+    }
+    try {
+        if (auto refusal = m_sender->enter(gcnConfig(), false)) {
+            info(*refusal);
+            return true;
+        }
+        const bool known = SenderByMobile(gcnConfig(), mobile).has_value();
+        const QString gstId = CustomerGstIdOf(gcnConfig(), mobile);
+        if (!gstId.isEmpty()) e("txtCustGSTId")->setText(gstId);
+        focus(known && !gstId.isEmpty() ? static_cast<QWidget *>(m_from->line(0)) : e("txtCustGSTId"));
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    return true;
+}
+
+// The GST id: 15 characters with the sender's mobile, the server's verdict in its own
+// words, and a GST id kept for another mobile number told.
+bool ManualBookingWindow::onGstId(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    QLineEdit *box = e("txtCustGSTId");
+    const QString id = box->text();
+    if (!id.trimmed().isEmpty()) {
+        if (id.size() != 15) {
+            info(QStringLiteral("Enter Correct Customer GST Id"));
+            return true;
+        }
+        QLineEdit *mobile = e("txtMobileNo");
+        if (mobile->text().trimmed().isEmpty() || charges::fieldValue(mobile->text()) == 0) {
+            info(QStringLiteral("Enter Mobile No. (Booking Customer)"));
+            mobile->clear();
+            focus(mobile);
+            return true;
+        }
+        try {
+            const QString verdict = db::proc::SP_GST_ID_Validation(gcnConfig(), id.trimmed());
+            if (verdict != u"VALID GST") {
+                ui::showMessage(verdict, {}, ui::Icon::None);
+                return true;
+            }
+            if (gstIdMapped(id.trimmed())) return true;
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());
+            return true;
+        }
+    }
+    if (mode() == charges::kAcctParty) {
+        info(QStringLiteral("Acct. Party GST No. is Not Accepted. Please Check the Booking Mode!"));
+        box->clear();
+        focus(e("txtPartyCode"));
+        return true;
+    }
+    e("txtPartyCode")->hide();
+    e("txtPartyCode")->setEnabled(false);
+    m_from->line(0)->setEnabled(true);
+    focus(m_from->line(0));
+    return true;
+}
+
+// A GST id kept for another mobile number: told, and the kept customer's number may be
+// taken instead. True when the focus was placed here.
+bool ManualBookingWindow::gstIdMapped(const QString &id)
+{
+    QLineEdit *mobile = e("txtMobileNo");
+    const std::optional<GstIdOwner> owner = GstIdOwnerOf(gcnConfig(), id);
+    if (!owner || owner->mobileNo.trimmed() == mobile->text().trimmed()) return false;
+    const QString told = QStringLiteral("This GST No. is Already Mapped With Mobile No.:") + owner->mobileNo.trimmed();
+    if (!owner->customerName) {
+        ui::showMessage(told, {}, ui::Icon::None);
+        return false;
+    }
+    ui::showMessage(told + QStringLiteral(" For ") + owner->customerName->trimmed(), {}, ui::Icon::None);
+    if (ui::showMessage(QStringLiteral("Do You Continue With Existing Mobile No."), {}, ui::Icon::Question, ui::Buttons::YesNo)
+        == ui::Answer::Yes) {
+        mobile->setText(owner->mobileNo);
+        m_from->line(0)->setEnabled(true);
+        focus(m_from->line(0));
+        return true;
+    }
+    mobile->clear();
+    return false;
+}
+
+// ---- Charge strip -------------------------------------------------------------------------
+
+double ManualBookingWindow::documentLimit() const
+{
+    return docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText().trimmed());
+}
+
+// The pieces of a booking other than "Paid" end the entry: packing "No", Save next.
+bool ManualBookingWindow::piecesEnter(QKeyEvent *k)
+{
+    if (!isEnter(k) || mode() == charges::kPaid) return false;
+    if (!piecesEntered()) return true;
+    combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
+    e("txtAmount")->setEnabled(false);
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
+    return true;
+}
+
+// ---- Save -----------------------------------------------------------------------------------
+
+ManualEntry ManualBookingWindow::manualEntry() const
+{
+    ManualEntry m;
+    static_cast<BookingEntry &>(m) = entry();
+    auto text = [this](const char *name) { return edit(QLatin1String(name))->text(); };
+    auto current = [this](const char *name) { return combo(QLatin1String(name))->currentText(); };
+    m.bookingType = current("cboBookingType");
+    m.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
+    m.custGstId = text("txtCustGSTId");
+    m.empCode = text("txtEmpCode");
+    m.ccPriority = current("cboCCare");
+    m.packing = current("cboPacking");
+    m.packingAmount = text("txtPackingAmount");
+    m.tariffMinimum = mdblMinimumRate;
+    m.bookingAmount = mdblAmount;
+    m.docWeightLimit = mdblDocWeightLimit;
+    m.pickupCentre = combo(QStringLiteral("cboPickupCenter"))->currentData().toString();
+    return m;
+}
+
+const SaveResult &ManualBookingWindow::storeEntry()
+{
+    ManualContext context = ManualContext::fromSession();
+    context.workBranch = m_workBranch;
+    m_manualSaved = saveManualBooking(manualEntry(), context);
+    return m_manualSaved;
+}
+
+// After the commit: each failed step told; the note by the printer type after Yes.
+void ManualBookingWindow::afterStored(const SaveResult &)
+{
+    const ConcessionResult &r = m_manualSaved;
+    for (const QString &failure : r.afterCommitFailures)
+        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(r.row.ConsignmentNo).arg(failure), kCounterBooking,
+                        ui::Icon::Warning);
+    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+    const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, e("txtSortingCode")->text());
+    PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, false);
+    choice.noteOnly = true;
+    ConcessionPrintControls::printStored(r, values, choice);
+}
+
+QWidget *ManualBookingWindow::nextEntryField() const
+{
+    return edit(QStringLiteral("txtConsignNo"));
+}
+
+// Esc on Save abandons the entry.
+bool ManualBookingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cmdSave && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        CancelEntry();
+        return true;
+    }
+    return BookingForm::eventFilter(watched, event);
+}
+
+}  // namespace booking

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "booking/form/bookingform.h"
+#include "booking/save/manualsave.h"
+
+namespace booking {
+class ConcessionPrintControls;
+}
+
+namespace booking {
+
+// The manual-number counter booking window (frmInvBookingManualNo, "Manual Booking"):
+// one booking at a time on a hand-numbered note whose number is typed or scanned and
+// checked against the branch's "CPOD-Manual" book, the issued stock and the month; the
+// pickup centre, the booking type ("Normal" alone), mode and branch, the destination and
+// the postal code with its post office, the sender by mobile number and GST id, the
+// consignee, CC priority, contents, weight and pieces. Traits plus its own handlers on
+// BookingForm's counter road; the save is saveManualBooking(); the later prints are the
+// concession counter's frames.
+class ManualBookingWindow : public BookingForm {
+    Q_OBJECT
+public:
+    explicit ManualBookingWindow(QWidget *parent = nullptr);
+
+    static BookingTraits manualTraits();
+
+    ManualEntry manualEntry() const;
+    const ConcessionResult &lastSave() const { return m_manualSaved; }
+
+protected:
+    const SaveResult &storeEntry() override;
+    void afterStored(const SaveResult &) override;
+    QWidget *nextEntryField() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    double documentLimit() const override;
+
+private:
+    Road manualRoad();
+    void registerKeys();
+    void loadPickupCentres();
+    void proposeTypedNumber();
+    bool pickupCentreEnter();
+    void bookingTypeEnter();
+    bool modeEnter();
+    bool onPostalCodeBox(QKeyEvent *k);
+    bool onMobile(QKeyEvent *k);
+    bool onGstId(QKeyEvent *k);
+    bool gstIdMapped(const QString &id);
+    bool piecesEnter(QKeyEvent *k);
+
+    ConcessionResult m_manualSaved;  // the last save's result
+    ConcessionPrintControls *m_prints = nullptr;
+};
+
+}  // namespace booking
