@@ -14,10 +14,36 @@ namespace manifest {
 
 bool ScannerManifestWindow::onManifestNoKey(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) acceptLabel();
+    const bool typed = m_variant.typedNumber();
+    if (e->key() == Qt::Key_Escape) {
+        if (!typed) CancelManifestEntry();  // the typed number's Esc does nothing
+    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        typed ? acceptTypedNumber() : acceptLabel();
     else return e->key() == Qt::Key_Up;  // Up stays here
     return true;
+}
+
+void ScannerManifestWindow::acceptTypedNumber()
+{
+    bool ok = false;
+    const qint64 n = txtMFNo->text().trimmed().toLongLong(&ok);
+    if (!ok || n <= 0) return;
+    m_manifestNo = 0;
+    ManifestNumberRows rows;
+    try {
+        rows = readManifestNumber(m_ctx.main, n);
+    } catch (const db::DbError &ex) {
+        showFailure(ex.message());
+        return;
+    }
+    if (rows.count > 0
+        && !ui::askYesNo(QStringLiteral("This Manifest No. Already Exists. Do You Want to Continue?"), {}, true, this)) {
+        txtMFNo->clear();
+        txtMFNo->setFocus();
+        return;
+    }
+    m_manifestNo = n;
+    txtManifestBy->setFocus();
 }
 
 void ScannerManifestWindow::acceptLabel()
@@ -71,6 +97,10 @@ void ScannerManifestWindow::acceptLabel()
     }
     txtDestination->setText(rows.destination);
     txtManifestBy->setText(rows.manifestBy);
+    if (m_variant.scan.continueShowsPacket) {
+        m_packetNo = rows.newestPacketNo;
+        lblPacket->setText(QString::number(rows.newestPacketNo));
+    }
     if (!rows.destinationDocs) {  // the number cannot be continued without its destination's count
         info(QStringLiteral("Destination : ") + rows.destination + QStringLiteral("  not found in City Master"),
              session().gstrCompanyName);
@@ -90,6 +120,16 @@ void ScannerManifestWindow::acceptLabel()
 QWidget *frmManifest_BarCodeNo(QWidget *parent, const screenargs::Manifest &args)
 {
     return new ScannerManifestWindow(manifestBarCodeNoVariant(), args, parent);
+}
+
+QWidget *frmOrvManifest(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(orvManifestVariant(), args, parent);
+}
+
+QWidget *frmManualHotcManifest(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(manualHotcVariant(), args, parent);
 }
 
 }  // namespace manifest

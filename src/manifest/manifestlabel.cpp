@@ -20,13 +20,14 @@ ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo)
     ManifestNumberRows out;
     if (manifestNo <= 0) return out;
     const auto summary = db::firstRow(cn,
-                                      QStringLiteral("SELECT COUNT(*), MAX(SlNo), COUNT(DISTINCT ManifestMode)"
+                                      QStringLiteral("SELECT COUNT(*), MAX(SlNo), COUNT(DISTINCT ManifestMode), MAX(PacketNo)"
                                                      " FROM Manifest WHERE ManifestNo = ?"),
                                       {manifestNo});
     out.count = summary ? summary->value(0).toInt() : 0;
     if (out.count == 0) return out;
     out.lastSlNo = summary->value(1).toInt();
     out.mixedModes = summary->value(2).toInt() > 1;
+    out.newestPacketNo = summary->value(3).toInt();
     const auto first = db::firstRow(cn,
                                     QStringLiteral("SELECT PrintStatus, ManifestDate, Destination, ManifestBy, ManifestMode,"
                                                    " PacketNo FROM Manifest WHERE ManifestNo = ?"

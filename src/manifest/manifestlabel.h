@@ -26,6 +26,7 @@ struct ManifestNumberRows {
     QString manifestMode;
     bool mixedModes = false;  // rows of more than one mode carry the number
     int packetNo = 0;
+    int newestPacketNo = 0;  // the highest PacketNo of the number
     int lastSlNo = 0;
     std::optional<int> destinationDocs;  // MF_Docs of the stored destination; none when not in CityMaster
 };

@@ -5,6 +5,7 @@
 #include "session/session.h"
 
 #include <QRegularExpression>
+#include <limits>
 #include <QTime>
 
 namespace manifest {
@@ -37,6 +38,7 @@ ScanOutcome refusal(ScanResult result, const QString &text = {}, const QString &
 struct Booking {
     double weight = 0;
     bool cancelled = false;
+    QString contents;  // a premium booking's contents line (Contain3)
 };
 std::optional<Booking> bookingOf(QSqlDatabase cn, qint64 consignNo, const QDate &date)
 {
@@ -45,6 +47,19 @@ std::optional<Booking> bookingOf(QSqlDatabase cn, qint64 consignNo, const QDate 
         {consignNo, QDateTime(date, QTime(0, 0))});
     if (!row) return std::nullopt;
     return Booking{row->value(0).toDouble(), row->value(1).toInt() == 1};
+}
+
+// A premium booking, found by its premium number: ORV_WEIGHT, or Weight when that is 0.
+std::optional<Booking> premiumBookingOf(QSqlDatabase cn, qint64 premiumNo)
+{
+    const auto row = db::firstRow(cn,
+                                  QStringLiteral("SELECT Weight, ORV_WEIGHT, Contain3, CancelStatus FROM Invoice"
+                                                 " WHERE ORV_CONSIGNNO = ? AND BOOKING_TYPE = ? ORDER BY ConsignmentNo"),
+                                  {premiumNo, QStringLiteral("Orvane")});
+    if (!row) return std::nullopt;
+    const double premiumWeight = row->value(1).toDouble();
+    return Booking{premiumWeight != 0 ? premiumWeight : row->value(0).toDouble(), row->value(3).toInt() == 1,
+                   row->value(2).toString().trimmed()};
 }
 
 ScanOutcome cancelledOutcome(const ManifestScreenVariant &v)
@@ -71,12 +86,16 @@ ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanI
     {
         db::Transaction tx(ctx.main);
         db::proc::lockManifestPackets(ctx.main, h.manifestDate, ctx.manifestMode);
-        const int changed = db::execCount(ctx.main,
-                 QStringLiteral("UPDATE Manifest SET ConsignmentNo = ?, OriginCode = ?, Remarks = ?"
-                                " WHERE ConsignmentNo = ? AND SlNo = ? AND PacketNo = ? AND ")
-                     + kPcPacket,
-                 QVariantList{code.consignNo, code.originCode, remarks, edit.consignNo, edit.slNo, edit.packetNo}
-                     + pcPacket(ctx, h));
+        // A screen whose weight box stores corrects the weight too.
+        const bool weight = v.weightStores();
+        QVariantList values{code.consignNo, code.originCode, remarks.left(30)};
+        if (weight) values << leadingNumber(in.weightText);
+        const int changed = db::execCount(
+            ctx.main,
+            QStringLiteral("UPDATE Manifest SET ConsignmentNo = ?, OriginCode = ?, Remarks = ?")
+                + (weight ? QStringLiteral(", Weight = ?") : QString())
+                + QStringLiteral(" WHERE ConsignmentNo = ? AND SlNo = ? AND PacketNo = ? AND ") + kPcPacket,
+            values + QVariantList{edit.consignNo, edit.slNo, edit.packetNo} + pcPacket(ctx, h));
         tx.commit();
         if (changed == 0)  // deleted or moved meanwhile, or the header no longer names its packet
             return refusal(ScanResult::EditMissed, kEditMissedText, QStringLiteral("Scanner Manifest"),
@@ -91,8 +110,9 @@ ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanI
 }
 
 ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
-                      const QString &remarks, const ManifestScreenVariant &v, const QDateTime &serverNow)
+                      QString remarks, const ManifestScreenVariant &v, const QDateTime &serverNow)
 {
+    const bool premium = !v.scan.premiumOrigin.isEmpty();
     QString seen = QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
                                   " AND COALESCE(OriginCode, '') = ?");
     QVariantList values{code.consignNo, h.manifestDate, code.originCode};
@@ -100,10 +120,19 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
         seen += QStringLiteral(" AND ManifestMode = ?");
         values << ctx.manifestMode;
     }
+    if (v.scan.repeatSilentInNumber) {
+        seen += QStringLiteral(" AND ManifestNo = ?");
+        values << h.manifestNo;
+    }
     const QVariant manifestNo = db::scalar(ctx.main, seen + QStringLiteral(" ORDER BY ManifestId"), values);
+    if (manifestNo.isValid() && v.scan.repeatSilentInNumber) {
+        ScanOutcome out = refusal(ScanResult::AlreadyScanned);
+        out.code = code;
+        return out;
+    }
     if (manifestNo.isValid())
         return refusal(ScanResult::AlreadyScanned,
-                       h.manifestNo > 0 && manifestNo.toLongLong() == h.manifestNo
+                       v.scan.alreadyScannedSameForm && h.manifestNo > 0 && manifestNo.toLongLong() == h.manifestNo
                            ? kAlreadyScannedSameText
                            : kAlreadyScannedText + QString::number(manifestNo.toLongLong()),
                        QString(), MessagePlace::MessageLine);
@@ -114,8 +143,11 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
                                                         " ORDER BY HotcWeightId"),
                                          {code.originCode, code.consignNo})
                                   .toDouble();
-    const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate);
+    const auto booking = premium               ? premiumBookingOf(ctx.main, code.consignNo)
+                         : v.scan.readsBooking ? bookingOf(ctx.main, code.consignNo, h.manifestDate)
+                                               : std::nullopt;
     if (booking && booking->cancelled) return cancelledOutcome(v);
+    if (premium && booking) remarks += QLatin1Char(' ') + booking->contents;
     const std::optional<double> booked = booking ? std::optional<double>(booking->weight) : std::nullopt;
     const double box = leadingNumber(in.weightText);
 
@@ -127,7 +159,7 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     e.weight = scanWeight(booked, hotc, box);
     if (v.scan.zeroWeightRefused && e.weight == 0)
         return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
-    e.remarks = remarks;
+    e.remarks = remarks.left(30);  // the column's width
     e.manifestBy = h.manifestBy.trimmed();
     e.originCode = code.originCode;
     e.manifestType = ctx.manifestType;
@@ -148,7 +180,10 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     out.remarks = remarks;
     out.weight = e.weight;
     if (added.refusal == db::proc::ManifestRefusal::OwnedElsewhere)
-        return refusal(ScanResult::NumberTaken, kTypeNewManifestText, QString(), MessagePlace::MessageBox);
+        return refusal(ScanResult::NumberTaken,
+                       v.typedNumber() ? QStringLiteral("Manifest No : %1 Already Exists.").arg(h.manifestNo)
+                                       : kTypeNewManifestText,
+                       v.typedNumber() ? QStringLiteral("Manual Manifest") : QString(), MessagePlace::MessageBox);
     if (added.consignFlag) {
         out.result = ScanResult::Duplicate;
         return out;
@@ -273,7 +308,7 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandFormByCount = false},
-        .look = {},
+        .look = {.reviewOwnTypeOnly = true},
     };
     return v;
 }
@@ -337,6 +372,59 @@ const ManifestScreenVariant &hotcScale2Variant()
     return v;
 }
 
+const ManifestScreenVariant &manualHotcVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManualHotcManifest"),
+        .title = QStringLiteral("Manual Manifest - HOTC"),
+        .caption = QStringLiteral("Manual Manifest - HOTC."),
+        .printView = QString(),
+        .scan = {.rule = db::proc::PacketRule::TypedNumber,
+                 .number = NumberSource::Typed,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .readsBooking = false,
+                 .remarksTag = QStringLiteral("HOTC"),
+                 .repeatSilentInNumber = true},
+        .close = {.completion = Completion::None,
+                  .resumeLimit = kAnyOpen,
+                  .f1Bound = 35,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false,
+                  .f4Prints = false,
+                  .deletesLogged = false},
+        .look = {},
+        .mode = screenargs::ManifestMode::Manual,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &orvManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmOrvManifest"),
+        .title = QStringLiteral("Scanner Manifest - ORV"),
+        .caption = QStringLiteral("Outgoing Manifest - ORV Documents"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .destinationRefusesRegion = false,
+                 .labelRefusesRegion = true,
+                 .continueShowsPacket = true,
+                 .docsOnContinueOnly = true,
+                 .alreadyScannedSameForm = false,
+                 .entry = EntryOrder::RemarksConsignWeight,
+                 .premiumOrigin = QStringLiteral("ORV")},
+        .close = {.completion = Completion::None,
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .documentPrints = true},
+        .look = {.gridWidths = {0, 600, 1200, 1500, 2000, 1200}},
+    };
+    return v;
+}
+
 const ManifestScreenVariant &scannerManifest35DocsVariant()
 {
     static const ManifestScreenVariant v{
@@ -344,20 +432,29 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
         .scan = {.number = NumberSource::Label,
                  .destinationRefusesRegion = false,
                  .labelRefusesRegion = true,
-                 .otherDateAsksNew = true},
-        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .refillEveryScan = true, .documentPrints = true},
+                 .otherDateAsksNew = true,
+                 .continueShowsPacket = true,
+                 .docsOnContinueOnly = true,
+                 .alreadyScannedSameForm = false},
+        .close = {.completion = Completion::None,
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .documentPrints = true,
+                  .printAfterEdit = true},
         .look = {},
     };
     return v;
 }
 
 QString scanRemarks(const QString &originCode, const QString &destination, const QString &typedRemarks,
-                    const QString &regionCode, bool orvKeepsRemarks)
+                    const QString &regionCode, bool orvKeepsRemarks, const QString &tag)
 {
-    if (originCode.left(3) == regionCode) return typedRemarks.trimmed();
-    if (originCode == destination.trimmed()) return QStringLiteral("RTN");
-    if (originCode != kOrv || !orvKeepsRemarks) return QStringLiteral("FWD");
-    return typedRemarks.trimmed();
+    const QString typed = typedRemarks.trimmed();
+    const QString prefix = tag.isEmpty() ? QString() : tag + QLatin1Char(' ');
+    if (originCode.left(3) == regionCode) return typed.isEmpty() ? tag : typed;
+    if (originCode == destination.trimmed()) return prefix + QStringLiteral("RTN");
+    if (originCode != kOrv || !orvKeepsRemarks) return prefix + QStringLiteral("FWD");
+    return typed;
 }
 
 QString scanWeightType(std::optional<double> bookedWeight, double hotcWeight, double boxWeight)
@@ -449,32 +546,79 @@ int packetRowCount(const ScanContext &ctx, const ManifestHeader &header, int pac
         .toInt();
 }
 
+namespace {
+
+// The checks before any row is read: on a screen whose weight box stores, a weight and a
+// number first; the manifest date, the header, the accepted manifest number, the premium
+// origin and the number rules. A refusal, or nothing with `code` and `serverNow` set.
+std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
+                                    const ManifestScreenVariant &variant, bool storing, QDateTime &serverNow,
+                                    ConsignCode &code)
+{
+    if (storing && variant.weightStores()) {
+        if (leadingNumber(input.weightText) == 0)
+            return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
+        if (input.scanText.trimmed().isEmpty())
+            return refusal(ScanResult::ConsignMissing, QStringLiteral("Enter Consignment No"), QString(),
+                           MessagePlace::MessageBox);
+    }
+    serverNow = db::serverNow(ctx.main);
+    if (header.manifestDate != serverNow.date()) {
+        ScanOutcome out = refusal(ScanResult::DateMismatch, QStringLiteral("Manifest Date is Mismatched. Select Correct Date"),
+                                  QString(), MessagePlace::MessageBox);
+        out.serverDate = serverNow.date();
+        return out;
+    }
+    const bool needsWeight = variant.scan.headerNeedsWeight;
+    if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty()
+        || (needsWeight && leadingNumber(input.weightText) == 0))
+        return refusal(ScanResult::HeaderMissing,
+                       needsWeight ? QStringLiteral("Destination and ManifestBy or Weight should not be Empty")
+                                   : QStringLiteral("Destination and ManifestBy should not be Empty"),
+                       QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
+    if (input.scanText.trimmed().isEmpty()) return refusal(ScanResult::Empty);
+    if (variant.scan.number != NumberSource::Issued && header.manifestNo <= 0)  // no number accepted on this header
+        return refusal(ScanResult::NumberMissing, kNumberMissingText, QStringLiteral("Scanner Manifest"),
+                       MessagePlace::MessageBox);
+    code = parseConsignCode(input.scanText, ctx.regionCode);
+    if (!variant.scan.premiumOrigin.isEmpty() && SeparateFunction(input.scanText).originCode != variant.scan.premiumOrigin)
+        return refusal(ScanResult::NotPremium,
+                       QStringLiteral("This Consignment No. is not %1 Booking. Kindly Check the Consignments")
+                           .arg(variant.scan.premiumOrigin),
+                       QString(), MessagePlace::MessageBox);
+    if (!code.valid) return refusal(ScanResult::Invalid);
+    return std::nullopt;
+}
+
+}  // namespace
+
 ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
                             const ManifestScreenVariant &variant)
 {
     try {
-        const QDateTime serverNow = db::serverNow(ctx.main);
-        if (header.manifestDate != serverNow.date()) {
-            ScanOutcome out = refusal(ScanResult::DateMismatch,
-                                      QStringLiteral("Manifest Date is Mismatched. Select Correct Date"), QString(),
-                                      MessagePlace::MessageBox);
-            out.serverDate = serverNow.date();
-            return out;
-        }
-        const bool needsWeight = variant.scan.headerNeedsWeight;
-        if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty()
-            || (needsWeight && leadingNumber(input.weightText) == 0))
-            return refusal(ScanResult::HeaderMissing,
-                           needsWeight ? QStringLiteral("Destination and ManifestBy or Weight should not be Empty")
-                                       : QStringLiteral("Destination and ManifestBy should not be Empty"),
-                           QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
-        if (input.scanText.trimmed().isEmpty()) return refusal(ScanResult::Empty);
-        const ConsignCode code = parseConsignCode(input.scanText, ctx.regionCode);
-        if (!code.valid) return refusal(ScanResult::Invalid);
+        QDateTime serverNow;
+        ConsignCode code;
+        if (auto refused = precheck(ctx, header, input, variant, true, serverNow, code)) return *refused;
         const QString remarks = scanRemarks(code.originCode, header.destination, input.remarksText, ctx.regionCode,
-                                            variant.scan.orvKeepsRemarks);
+                                            variant.scan.orvKeepsRemarks, variant.scan.remarksTag);
         if (input.edit) return editRow(ctx, header, input, code, remarks, variant);
         return storeScan(ctx, header, input, code, remarks, variant, serverNow);
+    } catch (const db::DbError &e) {
+        return refusal(ScanResult::Failed, e.message(), QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
+    }
+}
+
+ScanOutcome checkConsignment(const ScanContext &ctx, const ManifestHeader &header, const QString &scanText,
+                             const ManifestScreenVariant &variant)
+{
+    try {
+        QDateTime serverNow;
+        ScanOutcome out;
+        if (auto refused = precheck(ctx, header, ScanInput{scanText, {}, {}, std::nullopt}, variant, false, serverNow,
+                                    out.code))
+            return *refused;
+        out.result = ScanResult::Accepted;
+        return out;
     } catch (const db::DbError &e) {
         return refusal(ScanResult::Failed, e.message(), QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
     }
