@@ -56,11 +56,17 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
                                              QWidget *parent)
     : TableEditor(variant.objectName, variant.caption, parent), m_variant(variant), m_args(args)
 {
-    m_args.mode = variant.mode != screenargs::ManifestMode::Unset ? variant.mode
+    const bool menuMode = variant.modeFromMenu && args.mode != screenargs::ManifestMode::Unset;
+    m_args.mode = menuMode                                        ? args.mode
+                  : variant.mode != screenargs::ManifestMode::Unset ? variant.mode
                   : variant.hotcOrder()                         ? screenargs::ManifestMode::Hotc
                                                                 : screenargs::ManifestMode::Computer;
     m_ctx = ScanContext::fromSession(m_args);
     buildControls();
+    if (variant.modeFromMenu && !args.title.isEmpty()) {  // the menu item's caption and title
+        setWindowTitle(args.title);
+        lblTitle->setText(args.title);
+    }
     // Start: fields off, the server's date, review hidden, grid laid out and off.
     EnableManifestFields(false);
     try {
@@ -157,6 +163,10 @@ void ScannerManifestWindow::buildControls()
         l->setStyleSheet(QStringLiteral("color: yellow; font: bold 11pt 'Arial';"));
         form->addWidget(l, r, 0);
         form->addWidget(w, r, 1);
+        if (w == txtManifestBy && !m_variant.scan.needsManifestBy) {  // a screen without Manifest By
+            l->hide();
+            w->hide();
+        }
     };
     form->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);
     int at = 1;
@@ -184,6 +194,7 @@ void ScannerManifestWindow::buildControls()
     auto *right = new QVBoxLayout;
     right->addWidget(fraUserMode);
     right->addWidget(msgScannerManifest, 1);
+    msgScannerManifest->setVisible(m_variant.look.packetGrid);
     auto *main = new QHBoxLayout;
     main->addLayout(form, 5);
     main->addLayout(right, 6);
@@ -280,6 +291,7 @@ void ScannerManifestWindow::NewManifestEntry()
     lblDocument->clear();
     m_edit.reset();
     m_manifestNo = 0;
+    if (m_variant.remarksStores()) txtWeight->setText(m_variant.startWeight());
     dtpManifestDate->setEnabled(false);
     (m_variant.hotcOrder() ? txtDestination : firstHeaderField())->setFocus();
 }
@@ -450,8 +462,8 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
     }
     m_manifestBy = name;
     if (!m_variant.hotcOrder() && !loadOpenPacket()) return true;
-    if (m_variant.weightStores()) {  // remarks, number, then the weight
-        txtRemarks->setFocus();
+    if (m_variant.weightStores() || m_variant.remarksStores()) {  // remarks, number, weight; or the typed number first
+        (m_variant.weightStores() ? txtRemarks : txtConsignNo)->setFocus();
         return true;
     }
     txtWeight->setText(m_variant.startWeight());
@@ -462,6 +474,19 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
 
 bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
 {
+    if (m_variant.remarksStores()) {  // a typed weight, then the remarks
+        if (e->key() == Qt::Key_Escape) CancelManifestEntry();
+        else if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
+        else if (!isEnter(e)) return false;
+        else if (bool ok = false; txtWeight->text().trimmed().toDouble(&ok), !ok) {
+            ui::showMessage(QStringLiteral("Weight Should be in Numeric"), kManifest, ui::Icon::Information,
+                            ui::Buttons::Ok, this);
+            txtWeight->clear();
+            txtWeight->setFocus();
+        } else
+            txtRemarks->setFocus();
+        return true;
+    }
     if (m_variant.weightStores()) {  // the weight box stores; its keys are the scan box's
         if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
         else if (isEnter(e)) scanEntered();
@@ -490,6 +515,7 @@ bool ScannerManifestWindow::onRemarksKey(QKeyEvent *e)
     else if (e->key() == Qt::Key_Up)
         (m_variant.hotcOrder() ? txtDestination : m_variant.weightStores() ? txtManifestBy : txtWeight)->setFocus();
     else if (!isEnter(e)) return false;
+    else if (m_variant.remarksStores()) scanEntered();  // the remarks' Enter stores the typed entry
     else if (txtRemarks->text().trimmed().left(3) == m_ctx.regionCode) {
         ui::showMessage(QStringLiteral("Don't Scan Here. Please Enter Remarks."), kScannerTitle,
                         ui::Icon::Information, ui::Buttons::Ok, this);

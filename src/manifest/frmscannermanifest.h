@@ -84,6 +84,8 @@ private:
     bool onManifestNoKey(QKeyEvent *e);
     void acceptLabel();
     void acceptTypedNumber();
+    // A number keyed on the manual documents manifest: new, continued here, or another counter's.
+    void acceptKeyedNumber(qint64 n);
     // After the date: the label's number, or the destination (HOTC: Manifest By).
     QLineEdit *firstHeaderField() const;
     // The destination's open packet into the grid and the counters; false on a failure (shown).
@@ -145,6 +147,10 @@ QWidget *frmScaleHotcMFScan(QWidget *parent, const screenargs::Manifest &args);
 QWidget *frmScaleHotcMFScan2(QWidget *parent, const screenargs::Manifest &args);
 // The premium documents manifest under a pre-printed label's number.
 QWidget *frmOrvManifest(QWidget *parent, const screenargs::Manifest &args);
+// Typed consignments (the HOTC menu's "HOTC Manifest", or Computer mode).
+QWidget *frmMCManifest(QWidget *parent, const screenargs::Manifest &args);
+// The manual documents manifest under typed numbers.
+QWidget *frmManualManifest(QWidget *parent, const screenargs::Manifest &args);
 // The manual manifests: HOTC consignments under a typed manifest number.
 QWidget *frmManualHotcManifest(QWidget *parent, const screenargs::Manifest &args);
 

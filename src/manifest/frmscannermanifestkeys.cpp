@@ -27,7 +27,9 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Escape: CancelManifestEntry(); return true;
-    case Qt::Key_Up: txtRemarks->setFocus(); return true;
+    case Qt::Key_Up:
+        (!m_variant.remarksStores() ? txtRemarks : m_variant.scan.needsManifestBy ? txtManifestBy : txtMFNo)->setFocus();
+        return true;
     case Qt::Key_F1: enterGrid(); return true;
     case Qt::Key_F3:
         if (PrintManifestOnDemand()) NewManifestEntry();
@@ -37,7 +39,8 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_variant.weightStores()) applyScan(checkConsignment(m_ctx, header(), txtConsignNo->text(), m_variant));
+        if (m_variant.weightStores() || m_variant.remarksStores())
+            applyScan(checkConsignment(m_ctx, header(), txtConsignNo->text(), m_variant, txtRemarks->text(), m_edit));
         else scanEntered();
         return true;
     default: return false;
@@ -96,6 +99,7 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         txtConsignNo->setFocus();
         return;
     case ScanResult::Invalid:
+        if (!o.message.isEmpty()) box();  // the typed entry names the number's rules
         txtConsignNo->clear();
         txtConsignNo->setFocus();
         if (m_variant.scan.invalidResetsWeight) txtWeight->setText(m_variant.startWeight());
@@ -110,6 +114,8 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         txtConsignNo->setFocus();
         return;
     case ScanResult::Accepted:  // the number passed: its weight next
+        if (o.proposedWeight) txtWeight->setText(*o.proposedWeight);
+        if (o.proposedRemarks) txtRemarks->setText(*o.proposedRemarks);
         txtWeight->setFocus();
         txtWeight->selectAll();
         return;
@@ -126,12 +132,14 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         txtConsignNo->clear();
         break;
     case ScanResult::AlreadyScanned:
-        lblMessage->setText(o.message);
+        if (o.place == MessagePlace::MessageBox) box();
+        else lblMessage->setText(o.message);
         txtConsignNo->clear();
         txtRemarks->clear();
         if (m_variant.scan.weight == WeightSource::Typed) txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Duplicate:
+        if (!o.message.isEmpty()) box();
         txtConsignNo->clear();
         txtWeight->setText(m_variant.startWeight());
         break;
@@ -185,7 +193,7 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
         txtWeight->selectAll();
         return false;
     }
-    txtDestination->setEnabled(false);
+    if (!m_variant.remarksStores()) txtDestination->setEnabled(false);  // the typed entry keeps it open
     return true;
 }
 
@@ -277,7 +285,7 @@ void ScannerManifestWindow::enterGrid()
 {
     const int bound = m_variant.close.f1Bound > 0 ? m_variant.close.f1Bound : m_packetDocs;
     const int row = m_docCount - 1;
-    if (m_docCount > 0 && m_docCount < bound && gridRow(row)) {
+    if (m_variant.look.packetGrid && m_docCount > 0 && m_docCount < bound && gridRow(row)) {
         msgScannerManifest->setEnabled(true);
         msgScannerManifest->setCurrentCell(row, 1);
         msgScannerManifest->scrollToItem(msgScannerManifest->item(row, 1), QAbstractItemView::PositionAtTop);

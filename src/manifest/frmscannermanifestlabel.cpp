@@ -29,6 +29,10 @@ void ScannerManifestWindow::acceptTypedNumber()
     const qint64 n = txtMFNo->text().trimmed().toLongLong(&ok);
     if (!ok || n <= 0) return;
     m_manifestNo = 0;
+    if (m_variant.scan.numberAsksDocuments) {
+        acceptKeyedNumber(n);
+        return;
+    }
     ManifestNumberRows rows;
     try {
         rows = readManifestNumber(m_ctx.main, n);
@@ -120,6 +124,56 @@ void ScannerManifestWindow::acceptLabel()
 QWidget *frmManifest_BarCodeNo(QWidget *parent, const screenargs::Manifest &args)
 {
     return new ScannerManifestWindow(manifestBarCodeNoVariant(), args, parent);
+}
+
+void ScannerManifestWindow::acceptKeyedNumber(qint64 n)
+{
+    TypedNumberRows rows;
+    try {
+        rows = readTypedNumber(m_ctx.main, n, dtpManifestDate->date(), m_ctx.manifestMode, m_ctx.hostName);
+    } catch (const db::DbError &ex) {
+        showFailure(ex.message());
+        return;
+    }
+    const QString title = QStringLiteral("Manual Manifest");
+    if (rows.any && rows.ownHighestSlNo <= 0) {  // keyed that day by other counters only
+        ui::showMessage(QStringLiteral("Manifest No : ") + txtMFNo->text().trimmed() + QStringLiteral(" Already Exists."),
+                        title, ui::Icon::Information, ui::Buttons::Ok, this);
+        txtMFNo->clear();
+        txtMFNo->setFocus();
+        return;
+    }
+    if (rows.any) {
+        if (ui::showMessage(QStringLiteral("Manifest No : %1  has  %2 documents. Do you want Continue(Y/N) ?")
+                                .arg(n)
+                                .arg(rows.ownHighestSlNo),
+                            title, ui::Icon::Question, ui::Buttons::YesNo, this)
+            != ui::Answer::Yes) {
+            txtMFNo->clear();
+            txtMFNo->setFocus();
+            return;
+        }
+        txtDestination->setText(rows.destination);
+        try {
+            m_packetDocs = destinationDocs(m_ctx.main, rows.destination).value_or(0);
+        } catch (const db::DbError &ex) {
+            showFailure(ex.message());
+            return;
+        }
+        setCounters(rows.packetNo, rows.slNo);
+    }
+    m_manifestNo = n;
+    txtConsignNo->setFocus();
+}
+
+QWidget *frmMCManifest(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(mcManifestVariant(), args, parent);
+}
+
+QWidget *frmManualManifest(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(manualManifestVariant(), args, parent);
 }
 
 QWidget *frmOrvManifest(QWidget *parent, const screenargs::Manifest &args)

@@ -43,6 +43,26 @@ ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo)
     return out;
 }
 
+TypedNumberRows readTypedNumber(QSqlDatabase cn, qint64 manifestNo, const QDate &manifestDate,
+                                const QString &manifestMode, const QString &machineId)
+{
+    TypedNumberRows out;
+    const auto day = db::firstRow(cn,
+                                  QStringLiteral("SELECT COUNT(*), MAX(CASE WHEN MachineID = ? THEN SlNo ELSE 0 END),"
+                                                 " MIN(Destination) FROM Manifest"
+                                                 " WHERE ManifestDate = ? AND ManifestNo = ? AND ManifestMode = ?"),
+                                  {machineId, manifestDate, manifestNo, manifestMode});
+    out.any = day && day->value(0).toInt() > 0;
+    if (!out.any) return out;
+    out.ownHighestSlNo = day->value(1).toInt();
+    out.destination = day->value(2).toString().trimmed();
+    const auto all = db::firstRow(cn, QStringLiteral("SELECT MAX(PacketNo), MAX(SlNo) FROM Manifest WHERE ManifestNo = ?"),
+                                  {manifestNo});
+    out.packetNo = all->value(0).toInt();
+    out.slNo = all->value(1).toInt();
+    return out;
+}
+
 LabelJudgement judgeManifestLabel(const QString &text, const ManifestNumberRows &rows, const QDate &manifestDate,
                                   const QString &manifestMode)
 {

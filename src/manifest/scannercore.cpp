@@ -13,6 +13,7 @@ namespace manifest {
 namespace {
 
 const QString kOrv = QStringLiteral("ORV");
+const QString kManifest = QStringLiteral("Manifest");
 
 // The PC's packet key: date, destination, machine and mode.
 const QString kPcPacket =
@@ -109,10 +110,86 @@ ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanI
     return out;
 }
 
+ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
+                   const QString &remarks, double weight, const QString &weightType, const ManifestScreenVariant &v,
+                   const QDateTime &serverNow);
+
+// A typed number already manifested on the date with its origin (any mode, machine or number).
+std::optional<ScanOutcome> typedRepeat(const ScanContext &ctx, const ManifestHeader &h, const ConsignCode &code,
+                                       const ManifestScreenVariant &v)
+{
+    const auto row = db::firstRow(ctx.main,
+                                  QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
+                                                 " AND COALESCE(OriginCode, '') = ? ORDER BY ManifestId"),
+                                  {code.consignNo, h.manifestDate, code.originCode});
+    if (!row) return std::nullopt;
+    const QString number = QString::number(code.consignNo);
+    if (v.scan.proposal == Proposal::Booked)
+        return refusal(ScanResult::AlreadyScanned,
+                       QStringLiteral("Consignment No: ") + number + QStringLiteral(" Already Exist in ") + h.destination.trimmed(),
+                       kManifest, MessagePlace::MessageBox);
+    const qint64 manifestNo = row->value(0).toLongLong();
+    return refusal(ScanResult::AlreadyScanned,
+                   QStringLiteral("Consign No: ") + number
+                       + (manifestNo == 0 ? QStringLiteral("  Already Exist.")
+                                          : QStringLiteral("  Already Exist in Manifest No.: ") + QString::number(manifestNo)),
+                   QStringLiteral("Manual Manifest"), MessagePlace::MessageBox);
+}
+
+// The weight and remarks a typed number proposes, or its refusal.
+ScanOutcome proposeTyped(const ScanContext &ctx, const ManifestHeader &h, const ConsignCode &code,
+                         const ManifestScreenVariant &v, bool editedRow)
+{
+    ScanOutcome out;
+    out.result = ScanResult::Accepted;
+    out.code = code;
+    const QString destination = h.destination.trimmed();
+    const bool ownRegion = code.originCode.left(3) == ctx.regionCode;
+    if (v.scan.proposal == Proposal::Booked) {
+        const QString tag = ctx.manifestMode == QStringLiteral("HOTC") ? QStringLiteral("HOTC") : QString();
+        const QString prefix = tag.isEmpty() ? QString() : tag + QLatin1Char(' ');
+        if (ownRegion) out.proposedRemarks = tag;
+        else if (code.originCode == destination) out.proposedRemarks = prefix + QStringLiteral("RTN");
+        else if (code.originCode != kOrv) out.proposedRemarks = prefix + QStringLiteral("FWD");
+    } else {
+        out.proposedRemarks = code.originCode == destination ? QStringLiteral("RTN")
+                              : !ownRegion                    ? QStringLiteral("FWD")
+                                                              : QString();
+    }
+    if (auto repeated = typedRepeat(ctx, h, code, v); repeated && !editedRow) return *repeated;
+    if (v.scan.proposal == Proposal::BookedAnyDay) {
+        const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT Weight, Destination FROM Invoice WHERE ConsignmentNo = ?"),
+                                      {code.consignNo});
+        if (row) {
+            out.proposedWeight = QString::number(row->value(0).toDouble(), 'f', 3);
+            out.proposedRemarks = row->value(1).toString().trimmed();
+        }
+        return out;
+    }
+    const double hotc = db::scalar(ctx.main,
+                                   QStringLiteral("SELECT Weight FROM HotcWeight WHERE Origin = ? AND ConsignmentNo = ?"
+                                                  " ORDER BY HotcWeightId"),
+                                   {code.originCode, code.consignNo})
+                            .toDouble();
+    const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate);
+    if (booking && booking->cancelled) return cancelledOutcome(v);
+    const double weight = booking ? scanWeight(booking->weight, hotc, 0) : hotc > 0 ? hotc : 0.25;
+    out.proposedWeight = QString::number(weight, 'f', 3);
+    return out;
+}
+
 ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
                       QString remarks, const ManifestScreenVariant &v, const QDateTime &serverNow)
 {
     const bool premium = !v.scan.premiumOrigin.isEmpty();
+    if (v.remarksStores()) {  // the typed entry: the checks again, then the box's weight and remarks
+        if (auto repeated = typedRepeat(ctx, h, code, v)) return *repeated;
+        if (v.scan.proposal == Proposal::Booked)
+            if (const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate); booking && booking->cancelled)
+                return cancelledOutcome(v);
+        return addRow(ctx, h, in, code, in.remarksText.trimmed(), leadingNumber(in.weightText), QStringLiteral("Manual"), v,
+                      serverNow);
+    }
     QString seen = QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
                                   " AND COALESCE(OriginCode, '') = ?");
     QVariantList values{code.consignNo, h.manifestDate, code.originCode};
@@ -151,14 +228,23 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     const std::optional<double> booked = booking ? std::optional<double>(booking->weight) : std::nullopt;
     const double box = leadingNumber(in.weightText);
 
+    const double weight = scanWeight(booked, hotc, box);
+    if (v.scan.zeroWeightRefused && weight == 0)
+        return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
+    return addRow(ctx, h, in, code, remarks, weight, scanWeightType(booked, hotc, box), v, serverNow);
+}
+
+// The row through the variant's procedure (with its weight row when the variant writes one).
+ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &, const ConsignCode &code,
+                   const QString &remarks, double weight, const QString &weightType, const ManifestScreenVariant &v,
+                   const QDateTime &serverNow)
+{
     db::proc::ManifestEntry e;
     e.manifestDate = h.manifestDate;
     e.destination = h.destination.trimmed();
     e.manifestMode = ctx.manifestMode;
     e.consignmentNo = code.consignNo;
-    e.weight = scanWeight(booked, hotc, box);
-    if (v.scan.zeroWeightRefused && e.weight == 0)
-        return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
+    e.weight = weight;
     e.remarks = remarks.left(30);  // the column's width
     e.manifestBy = h.manifestBy.trimmed();
     e.originCode = code.originCode;
@@ -170,7 +256,7 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     e.machineId = ctx.hostName;
     e.manifestNo = h.manifestNo;
     ScanOutcome out;
-    out.weightType = scanWeightType(booked, hotc, box);
+    out.weightType = weightType;
     db::Transaction tx(ctx.main);  // the row and its weight row stand or fall together
     const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);
     if (!added.consignFlag && v.scan.weightRow) db::proc::addManifestWeightRow(ctx.main, e, out.weightType);
@@ -186,6 +272,11 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
                        v.typedNumber() ? QStringLiteral("Manual Manifest") : QString(), MessagePlace::MessageBox);
     if (added.consignFlag) {
         out.result = ScanResult::Duplicate;
+        if (v.remarksStores()) {  // the typed entry says so
+            out.message = QStringLiteral("ConsignNo Already Exist. Please Try Again.");
+            out.title = QStringLiteral("Manifest Entry");
+            out.place = MessagePlace::MessageBox;
+        }
         return out;
     }
     out.result = ScanResult::Stored;
@@ -425,6 +516,44 @@ const ManifestScreenVariant &orvManifestVariant()
     return v;
 }
 
+const ManifestScreenVariant &mcManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmMCManifest"),
+        .title = QStringLiteral("Computer Manifest"),
+        .caption = QStringLiteral("Manual and Computer Manifest"),
+        .scan = {.orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .entry = EntryOrder::ConsignWeightRemarks},
+        .close = {.resumeLimit = kDocsLess1, .completionFormByCount = false},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 2400}},
+        .modeFromMenu = true,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manualManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManualManifest"),
+        .title = QStringLiteral("Manual Manifest"),
+        .caption = QStringLiteral(" Manual Manifest"),
+        .printView = QString(),
+        .scan = {.rule = db::proc::PacketRule::TypedNumber,
+                 .number = NumberSource::Typed,
+                 .hotcWeight = false,
+                 .entry = EntryOrder::ConsignWeightRemarks,
+                 .proposal = Proposal::BookedAnyDay,
+                 .scanNeedsServerDay = false,
+                 .needsManifestBy = false,
+                 .numberAsksDocuments = true},
+        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .f4Prints = false},
+        .look = {.packetGrid = false},
+        .mode = screenargs::ManifestMode::Manual,
+    };
+    return v;
+}
+
 const ManifestScreenVariant &scannerManifest35DocsVariant()
 {
     static const ManifestScreenVariant v{
@@ -563,7 +692,26 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
                            MessagePlace::MessageBox);
     }
     serverNow = db::serverNow(ctx.main);
-    if (header.manifestDate != serverNow.date()) {
+    const bool typedEntry = variant.remarksStores();
+    if (typedEntry && !storing) {  // the typed number alone: its rules, then its proposals
+        if (variant.scan.number != NumberSource::Issued && header.manifestNo <= 0)
+            return refusal(ScanResult::NumberMissing, kNumberMissingText, kManifest, MessagePlace::MessageBox);
+        code = parseConsignCode(input.scanText, ctx.regionCode);
+        if (!code.valid) return refusal(ScanResult::Invalid, kTypedNumberRulesText, kManifest, MessagePlace::MessageBox);
+        return std::nullopt;
+    }
+    if (typedEntry) {  // the store tests the whole entry again
+        const bool noName = variant.scan.needsManifestBy && header.manifestBy.trimmed().isEmpty();
+        if (header.destination.trimmed().isEmpty() || noName || input.scanText.trimmed().isEmpty()
+            || !destinationDocs(ctx.main, header.destination))
+            return refusal(ScanResult::HeaderMissing,
+                           variant.scan.needsManifestBy
+                               ? QStringLiteral("Destination and ManifestBy and ConsignNo should not Empty.")
+                               : QStringLiteral("Destination and ConsignNo should not be Empty."),
+                           variant.scan.needsManifestBy ? QStringLiteral("Computer Manifest") : QStringLiteral("Manual Manifest"),
+                           MessagePlace::MessageBox);
+    }
+    if (variant.scan.scanNeedsServerDay && header.manifestDate != serverNow.date()) {
         ScanOutcome out = refusal(ScanResult::DateMismatch, QStringLiteral("Manifest Date is Mismatched. Select Correct Date"),
                                   QString(), MessagePlace::MessageBox);
         out.serverDate = serverNow.date();
@@ -586,7 +734,9 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
                        QStringLiteral("This Consignment No. is not %1 Booking. Kindly Check the Consignments")
                            .arg(variant.scan.premiumOrigin),
                        QString(), MessagePlace::MessageBox);
-    if (!code.valid) return refusal(ScanResult::Invalid);
+    if (!code.valid)
+        return typedEntry ? refusal(ScanResult::Invalid, kTypedNumberRulesText, kManifest, MessagePlace::MessageBox)
+                          : refusal(ScanResult::Invalid);
     return std::nullopt;
 }
 
@@ -601,7 +751,7 @@ ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header
         if (auto refused = precheck(ctx, header, input, variant, true, serverNow, code)) return *refused;
         const QString remarks = scanRemarks(code.originCode, header.destination, input.remarksText, ctx.regionCode,
                                             variant.scan.orvKeepsRemarks, variant.scan.remarksTag);
-        if (input.edit) return editRow(ctx, header, input, code, remarks, variant);
+        if (input.edit) return editRow(ctx, header, input, code, variant.remarksStores() ? input.remarksText.trimmed() : remarks, variant);
         return storeScan(ctx, header, input, code, remarks, variant, serverNow);
     } catch (const db::DbError &e) {
         return refusal(ScanResult::Failed, e.message(), QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
@@ -609,14 +759,17 @@ ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header
 }
 
 ScanOutcome checkConsignment(const ScanContext &ctx, const ManifestHeader &header, const QString &scanText,
-                             const ManifestScreenVariant &variant)
+                             const ManifestScreenVariant &variant, const QString &remarksText,
+                             const std::optional<EditTarget> &edit)
 {
     try {
         QDateTime serverNow;
         ScanOutcome out;
-        if (auto refused = precheck(ctx, header, ScanInput{scanText, {}, {}, std::nullopt}, variant, false, serverNow,
-                                    out.code))
+        if (auto refused = precheck(ctx, header, ScanInput{scanText, remarksText, {}, std::nullopt}, variant, false,
+                                    serverNow, out.code))
             return *refused;
+        if (variant.remarksStores())  // an edit keeping its number is no repeat of itself
+            return proposeTyped(ctx, header, out.code, variant, edit && edit->consignNo == out.code.consignNo);
         out.result = ScanResult::Accepted;
         return out;
     } catch (const db::DbError &e) {

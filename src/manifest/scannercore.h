@@ -74,7 +74,14 @@ enum class HeaderOrder {
 // The order of the entry line after the header; its last field's Enter stores the row.
 enum class EntryOrder {
     WeightRemarksConsign,  // weight, remarks, then the scan box stores
-    RemarksConsignWeight   // remarks, the scan box (checked), then the weight box stores (premium documents)
+    RemarksConsignWeight,  // remarks, the scan box (checked), then the weight box stores (premium documents)
+    ConsignWeightRemarks   // the typed number proposes weight and remarks, then the remarks' Enter stores
+};
+
+// What a typed consignment number proposes (EntryOrder::ConsignWeightRemarks).
+enum class Proposal {
+    Booked,       // remarks by mode and origin; the larger of the booking of the date and the hand-over weight
+    BookedAnyDay  // RTN/FWD; a booking of any day gives its weight and its destination as remarks
 };
 
 // How a scale screen reads its scale.
@@ -115,6 +122,11 @@ struct ScanRules {
     // The premium service's origin code: every consignment must carry it, its booking is found
     // by its premium number (weight ORV_WEIGHT, else Weight; remarks and the contents line).
     QString premiumOrigin;
+    Proposal proposal = Proposal::Booked;  // EntryOrder::ConsignWeightRemarks only
+    bool scanNeedsServerDay = true;    // the store refuses a manifest date other than the server's day
+    bool needsManifestBy = true;       // the header has a Manifest By (else it is hidden and not needed)
+    bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
+                                       // keyed that day only by other counters it is refused
 };
 
 // How a packet is resumed, completed and printed on demand.
@@ -141,6 +153,7 @@ struct GridLook {
     int reviewRemarksWidth = 2000;
     int deleteFieldLength = 15;
     bool reviewOwnTypeOnly = false;  // the review lists the rows of the screen's own manifest type only
+    bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
 };
 
 // What sets one scan-save-close screen apart from the others: its names and
@@ -155,11 +168,14 @@ struct ManifestScreenVariant {
     CompletionRules close;
     GridLook look;
     screenargs::ManifestMode mode = screenargs::ManifestMode::Unset;  // Unset: Computer (HOTC for the HOTC order)
+    bool modeFromMenu = false;  // the menu item's mode, caption and title (else the variant's)
     // The deleted-entry log's entry type; empty: deletions are not logged.
     QString deletedLogEntryType() const { return close.deletesLogged ? title : QString(); }
     bool hotcOrder() const { return scan.order == HeaderOrder::HotcWeightFirst; }
     // The header takes a scanned label's number (txtMFNo) before the destination.
     bool labelNumber() const { return scan.number == NumberSource::Label; }
+    // The remarks box's Enter stores the row (the number proposes weight and remarks).
+    bool remarksStores() const { return scan.entry == EntryOrder::ConsignWeightRemarks; }
     // The weight box's Enter stores the row (the scan box only checks the number).
     bool weightStores() const { return scan.entry == EntryOrder::RemarksConsignWeight; }
     // The header takes a typed manifest number (txtManifestNo) after the destination.
@@ -185,6 +201,8 @@ const ManifestScreenVariant &hotcScaleVariant();            // frmScaleHotcMFSca
 const ManifestScreenVariant &hotcScale2Variant();           // frmScaleHotcMFScan2 (the scale is asked)
 const ManifestScreenVariant &manualHotcVariant();           // frmManualHotcManifest (typed manifest numbers)
 const ManifestScreenVariant &orvManifestVariant();          // frmOrvManifest (premium documents)
+const ManifestScreenVariant &mcManifestVariant();           // frmMCManifest (typed consignments)
+const ManifestScreenVariant &manualManifestVariant();       // frmManualManifest (typed documents, typed numbers)
 
 // ---- Rules --------------------------------------------------------------
 
@@ -306,6 +324,8 @@ struct ScanOutcome {
     int docCount = 0;
     bool completed = false;           // Stored: the packet reached the destination's count
     std::optional<PacketListing> listing;  // Stored/Edited: the grid's new rows
+    std::optional<QString> proposedWeight;   // Accepted (typed entry): the weight box's new text
+    std::optional<QString> proposedRemarks;  // Accepted (typed entry): the remarks box's new text
 };
 
 inline const QString kAlreadyScannedText = QStringLiteral("Consign No. Already Scanned in M.F No.");
@@ -313,6 +333,8 @@ inline const QString kAlreadyScannedSameText = QStringLiteral("Consign No. Alrea
 inline const QString kTypeNewManifestText = QStringLiteral("Type New Manifest No.");
 inline const QString kEditMissedText =
     QStringLiteral("No Consignment Replaced. The Edited Entry is Not in this Packet.");
+inline const QString kTypedNumberRulesText =
+    QStringLiteral("Consignment No. Should be Non Zero and Numeric with Lessthan 14 Digits");
 inline const QString kNumberMissingText = QStringLiteral("Please Enter Manifest No.");
 inline const QString kCancelledText = QStringLiteral("This Consignment is Cancelled!. Kindly Check ConsignmentNo");
 
@@ -325,7 +347,8 @@ ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header
 // The scan box's Enter of a screen whose weight box stores: the date, the header and the
 // number's checks of scanConsignment, without storing (Accepted when they pass).
 ScanOutcome checkConsignment(const ScanContext &ctx, const ManifestHeader &header, const QString &scanText,
-                             const ManifestScreenVariant &variant);
+                             const ManifestScreenVariant &variant, const QString &remarksText = {},
+                             const std::optional<EditTarget> &edit = std::nullopt);
 
 // ---- Closing a packet ---------------------------------------------------
 

@@ -158,6 +158,115 @@ private slots:
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Document")});
         }
     }
+
+    // The typed-consignment manifest in HOTC mode: the number proposes remarks and weight
+    // (hand-over or booked), the remarks' Enter stores the typed weight; a repeat names the
+    // destination; the third of TST's documents completes the packet and Yes prints it.
+    void typedEntry_data() { testsupport::addEngineColumn(); }
+    void typedEntry()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        db::exec(main, QStringLiteral("INSERT INTO HotcWeight (Origin, ConsignmentNo, Weight) VALUES ('COK', 902, 1.2)"));
+        const double booked =
+            db::scalar(main, QStringLiteral("SELECT Weight FROM Invoice WHERE ConsignmentNo = 50510002")).toDouble();
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(mcManifestVariant(), {screenargs::ManifestMode::Hotc, screenargs::ManifestType::Normal,
+                                                      QStringLiteral("HOTC Manifest")});
+        QCOMPARE(w.windowTitle(), QStringLiteral("HOTC Manifest"));
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("TST"));
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        typeEnter(QStringLiteral("12E4"));
+        QCOMPARE(messages.texts(), QStringList{kTypedNumberRulesText});
+        messages.clear();
+        typeEnter(QStringLiteral("1234"));
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("0.250"));
+        QCOMPARE(w.txtRemarks->text(), QStringLiteral("HOTC"));
+        w.txtWeight->setText(QStringLiteral("abc"));
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Weight Should be in Numeric")});
+        messages.clear();
+        w.txtWeight->setText(QStringLiteral("0"));  // 0 is taken
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = 1234 AND"
+                                                 " ManifestMode = 'HOTC' AND Remarks = 'HOTC'")).toDouble(), 0.0);
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+
+        typeEnter(QStringLiteral("COK902"));
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("1.200"));
+        QCOMPARE(w.txtRemarks->text(), QStringLiteral("HOTC FWD"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("1234"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Consignment No: 1234 Already Exist in TST")});
+        messages.clear();
+        messages.answers = {ui::Answer::Yes};
+        typeEnter(QStringLiteral("RWK50510002"));
+        QCOMPARE(w.txtWeight->text(), QString::number(booked, 'f', 3));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? ")});
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestMode = 'HOTC' AND ManifestNo > 0 AND PrintStatus = 1")), 3);
+    }
+
+    // The manual documents manifest: the store tests the entry again; a new number, a repeat
+    // naming its number, another counter's number of the day, and the continue question.
+    void manualDocuments_data() { testsupport::addEngineColumn(); }
+    void manualDocuments()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(manualManifestVariant(), kManual);
+        QVERIFY(showActive(w));
+        QVERIFY(!w.txtManifestBy->isVisible());
+        QVERIFY(!w.msgScannerManifest->isVisible());
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("TST"));
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        typeEnter(QStringLiteral("555"));
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        typeEnter(QStringLiteral("COK61000009"));
+        QCOMPARE(w.txtRemarks->text(), QStringLiteral("FWD"));
+        w.txtDestination->clear();  // emptied by hand before the store
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Destination and ConsignNo should not be Empty.")});
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 61000009")), 0);
+        w.txtDestination->setText(QStringLiteral("TST"));
+        w.txtRemarks->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 61000009 AND ManifestNo = 555 AND ManifestMode = 'Manual'"
+                                            " AND Remarks = 'FWD'")),
+                 1);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));
+        messages.clear();
+        typeEnter(QStringLiteral("COK61000009"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Consign No: 61000009  Already Exist in Manifest No.: 555")});
+
+        for (const char *host : {"COUNTER-8", "COUNTER-7"}) {
+            session().gstrHostName = QString::fromLatin1(host);
+            press(Qt::Key_Escape);
+            w.cmdNew_Click();
+            press(Qt::Key_Return);
+            typeEnter(QStringLiteral("TST"));
+            messages.clear();
+            messages.answers = {ui::Answer::Yes};
+            typeEnter(QStringLiteral("555"));
+        }
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Manifest No : 555  has  1 documents. Do you want Continue(Y/N) ?")});
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));
+    }
 };
 
 TAMSELL_TEST(TstManualScreens)
