@@ -8,7 +8,9 @@
 // median and p99 of each. Then N scans from Enter to the saved row through the
 // scan core (checks, HOTC and booking look-ups, sp_Manifest, the refill of the
 // open packet), into IXZ's packets of ten on the base screen, and as many under
-// pre-printed labels' numbers (sp_Manifest_BarCodeMFNo) on the barcode-number screen.
+// pre-printed labels' numbers (sp_Manifest_BarCodeMFNo) on the barcode-number screen,
+// and as many typed-weight HOTC scans (with their weight rows), typed entries (typed
+// consignments, manual HOTC under typed numbers) and premium scans.
 #include "benchsupport.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
@@ -102,12 +104,14 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         // Scans of ten a packet: issued numbers (the base screen) or a new label's number
         // every ten rows (the barcode-number screen).
         const auto scanRun = [&](const char *what, const manifest::ManifestScreenVariant &variant, qint64 firstLabel,
-                                 qint64 firstConsign) {
+                                 qint64 firstConsign, const QString &mode = QStringLiteral("Computer"),
+                                 const QString &prefix = QStringLiteral("RWK")) {
+            ctx.manifestMode = mode;
             manifest::ManifestHeader header{db::serverNow(main).date(), QStringLiteral("IXZ"), QStringLiteral("BENCH"), 10};
             std::vector<qint64> scans;
             for (int i = 0; i < n + 50; ++i) {
                 if (firstLabel > 0) header.manifestNo = firstLabel + i / 10;
-                const manifest::ScanInput in{QStringLiteral("RWK%1").arg(firstConsign + i), QString(),
+                const manifest::ScanInput in{prefix + QString::number(firstConsign + i), QString(),
                                              QStringLiteral("0.250"), std::nullopt};
                 QElapsedTimer t;
                 t.start();
@@ -126,6 +130,14 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         };
         scanRun("scan", manifest::scannerManifestVariant(), 0, 60000000);
         scanRun("barcode-number scan", manifest::manifestBarCodeNoVariant(), 500001, 61000000);
+        // The typed HOTC scan: the hand-over weight, the row and its weight row in one transaction.
+        scanRun("typed HOTC scan", manifest::hotcScanVariant(), 0, 62000000, QStringLiteral("HOTC"));
+        // Typed entries (the remarks' Enter stores; the checks run again) and the premium scan
+        // (the weight's Enter stores; the premium booking looked up by its number).
+        scanRun("typed entry", manifest::mcManifestVariant(), 0, 63000000, QStringLiteral("HOTC"));
+        scanRun("manual HOTC typed number", manifest::manualHotcVariant(), 700001, 64000000, QStringLiteral("Manual"));
+        scanRun("premium scan", manifest::orvManifestVariant(), 800001, 65000000, QStringLiteral("Computer"),
+                QStringLiteral("ORV"));
     }
     db::close(QStringLiteral("gcnMain"));
     db::close(QStringLiteral("gcnConfig"));

@@ -128,7 +128,11 @@ void bindScreens()
                                      std::pair{"frmScannerManifest35Docs", &manifest::frmScannerManifest35Docs},
                                      std::pair{"frmHotcMFScan", &manifest::frmHotcMFScan},
                                      std::pair{"frmScaleHotcMFScan", &manifest::frmScaleHotcMFScan},
-                                     std::pair{"frmScaleHotcMFScan2", &manifest::frmScaleHotcMFScan2}})
+                                     std::pair{"frmScaleHotcMFScan2", &manifest::frmScaleHotcMFScan2},
+                                     std::pair{"frmOrvManifest", &manifest::frmOrvManifest},
+                                     std::pair{"frmManualHotcManifest", &manifest::frmManualHotcManifest},
+                                     std::pair{"frmMCManifest", &manifest::frmMCManifest},
+                                     std::pair{"frmManualManifest", &manifest::frmManualManifest}})
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());

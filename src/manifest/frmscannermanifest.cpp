@@ -56,9 +56,17 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
                                              QWidget *parent)
     : TableEditor(variant.objectName, variant.caption, parent), m_variant(variant), m_args(args)
 {
-    m_args.mode = variant.hotcOrder() ? screenargs::ManifestMode::Hotc : screenargs::ManifestMode::Computer;
+    const bool menuMode = variant.modeFromMenu && args.mode != screenargs::ManifestMode::Unset;
+    m_args.mode = menuMode                                        ? args.mode
+                  : variant.mode != screenargs::ManifestMode::Unset ? variant.mode
+                  : variant.hotcOrder()                         ? screenargs::ManifestMode::Hotc
+                                                                : screenargs::ManifestMode::Computer;
     m_ctx = ScanContext::fromSession(m_args);
     buildControls();
+    if (variant.modeFromMenu && !args.title.isEmpty()) {  // the menu item's caption and title
+        setWindowTitle(args.title);
+        lblTitle->setText(args.title);
+    }
     // Start: fields off, the server's date, review hidden, grid laid out and off.
     EnableManifestFields(false);
     try {
@@ -83,6 +91,9 @@ void ScannerManifestWindow::buildControls()
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
     if (m_variant.labelNumber())
         txtMFNo = textField(QStringLiteral("txtMFNo"), 20, scanBoxKey, [this](QKeyEvent *e) { return onManifestNoKey(e); });
+    else if (m_variant.typedNumber())  // digits only, at most 12
+        txtMFNo = textField(QStringLiteral("txtManifestNo"), 12, [](int key) { return common::IsDigitKey(key) ? key : 0; },
+                            [this](QKeyEvent *e) { return onManifestNoKey(e); });
     txtDestination = textField(QStringLiteral("txtDestination"), 20, headerKey,
                                [this](QKeyEvent *e) { return onDestinationKey(e); });
     txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
@@ -152,12 +163,17 @@ void ScannerManifestWindow::buildControls()
         l->setStyleSheet(QStringLiteral("color: yellow; font: bold 11pt 'Arial';"));
         form->addWidget(l, r, 0);
         form->addWidget(w, r, 1);
+        if (w == txtManifestBy && !m_variant.scan.needsManifestBy) {  // a screen without Manifest By
+            l->hide();
+            w->hide();
+        }
     };
     form->addWidget(lblTitle, 0, 0, 1, 2, Qt::AlignHCenter);
     int at = 1;
     row(at++, QStringLiteral("Manifest Date :"), dtpManifestDate);
-    if (txtMFNo) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
+    if (m_variant.labelNumber()) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
     row(at++, QStringLiteral("Destination     :"), txtDestination);
+    if (m_variant.typedNumber()) row(at++, QStringLiteral("Manifest No.   :"), txtMFNo);
     row(at++, QStringLiteral("Manifest By    :"), txtManifestBy);
     row(at++, QStringLiteral("Weight            :"), txtWeight);
     row(at++, QStringLiteral("Remarks         :"), txtRemarks);
@@ -172,11 +188,13 @@ void ScannerManifestWindow::buildControls()
     form->addWidget(lblMessage, at++, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cmdNew, cmdEdit, cmdView, cmdExit}) buttons->addWidget(b);
+    cmdView->setVisible(!m_variant.printView.isEmpty());  // a screen without a print-and-view screen
     form->addLayout(buttons, at++, 0, 1, 2);
     form->setRowStretch(at, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(fraUserMode);
     right->addWidget(msgScannerManifest, 1);
+    msgScannerManifest->setVisible(m_variant.look.packetGrid);
     auto *main = new QHBoxLayout;
     main->addLayout(form, 5);
     main->addLayout(right, 6);
@@ -273,13 +291,14 @@ void ScannerManifestWindow::NewManifestEntry()
     lblDocument->clear();
     m_edit.reset();
     m_manifestNo = 0;
+    if (m_variant.remarksStores()) txtWeight->setText(m_variant.startWeight());
     dtpManifestDate->setEnabled(false);
     (m_variant.hotcOrder() ? txtDestination : firstHeaderField())->setFocus();
 }
 
 QLineEdit *ScannerManifestWindow::firstHeaderField() const
 {
-    if (txtMFNo) return txtMFNo;
+    if (m_variant.labelNumber()) return txtMFNo;
     return m_variant.hotcOrder() ? txtManifestBy : txtDestination;
 }
 
@@ -298,13 +317,13 @@ void ScannerManifestWindow::EnableManifestFields(bool enabled)
     for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, txtDestination, txtManifestBy, txtRemarks,
                                                        txtConsignNo, txtWeight})
         w->setEnabled(enabled);
-    if (txtMFNo) txtMFNo->setEnabled(enabled);
+    if (m_variant.labelNumber()) txtMFNo->setEnabled(enabled);  // a typed number's field stays open
 }
 
 void ScannerManifestWindow::ClearManifestFields()
 {
     for (QLineEdit *e : {txtDestination, txtManifestBy, txtRemarks, txtConsignNo, txtWeight}) e->clear();
-    if (txtMFNo) txtMFNo->clear();
+    if (m_variant.labelNumber()) txtMFNo->clear();  // a typed number stays in its field for the next entry
 }
 
 void ScannerManifestWindow::ManifestGridLayout()
@@ -365,7 +384,7 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         CancelManifestEntry();
         return true;
     }
-    if (e->key() == Qt::Key_Up && (txtMFNo || m_variant.hotcOrder())) {
+    if (e->key() == Qt::Key_Up && (m_variant.labelNumber() || m_variant.hotcOrder())) {
         (txtMFNo ? txtMFNo : txtWeight)->setFocus();
         return true;
     }
@@ -395,7 +414,7 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         txtDestination->setFocus();
         return true;
     }
-    m_packetDocs = *docs;
+    if (!m_variant.scan.docsOnContinueOnly) m_packetDocs = *docs;
     if (m_variant.hotcOrder()) {  // the destination of this consignment: its open packet, remarks "HOTC"
         if (!loadOpenPacket()) return true;
         txtRemarks->setText(QStringLiteral("HOTC"));
@@ -404,7 +423,7 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         return true;
     }
     txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
-    txtManifestBy->setFocus();
+    (m_variant.typedNumber() ? txtMFNo : txtManifestBy)->setFocus();
     return true;
 }
 
@@ -443,6 +462,10 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
     }
     m_manifestBy = name;
     if (!m_variant.hotcOrder() && !loadOpenPacket()) return true;
+    if (m_variant.weightStores() || m_variant.remarksStores()) {  // remarks, number, weight; or the typed number first
+        (m_variant.weightStores() ? txtRemarks : txtConsignNo)->setFocus();
+        return true;
+    }
     txtWeight->setText(m_variant.startWeight());
     txtWeight->setFocus();
     txtWeight->selectAll();
@@ -451,12 +474,37 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
 
 bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
 {
+    if (m_variant.remarksStores()) {  // a typed weight, then the remarks
+        if (e->key() == Qt::Key_Escape) CancelManifestEntry();
+        else if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
+        else if (!isEnter(e)) return false;
+        else if (bool ok = false; txtWeight->text().trimmed().toDouble(&ok), !ok) {
+            ui::showMessage(QStringLiteral("Weight Should be in Numeric"), kManifest, ui::Icon::Information,
+                            ui::Buttons::Ok, this);
+            txtWeight->clear();
+            txtWeight->setFocus();
+        } else
+            txtRemarks->setFocus();
+        return true;
+    }
+    if (m_variant.weightStores()) {  // the weight box stores; its keys are the scan box's
+        if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
+        else if (isEnter(e)) scanEntered();
+        else if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_F1 || e->key() == Qt::Key_F3 || e->key() == Qt::Key_F4)
+            return onConsignKey(e);
+        else return false;
+        return true;
+    }
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
     else if (e->key() == Qt::Key_Up) {
         if (!m_scale) txtManifestBy->setFocus();
     } else if (m_scale && isEnter(e) && leadingNumber(txtWeight->text()) == 0)
         m_scale->reader()->request();  // no weight yet: read again
-    else if (isEnter(e)) (m_variant.hotcOrder() ? txtDestination : txtRemarks)->setFocus();
+    else if (isEnter(e) && m_variant.hotcOrder()) txtDestination->setFocus();
+    else if (isEnter(e)) {
+        if (!m_variant.scan.remarksTag.isEmpty()) txtRemarks->setText(m_variant.scan.remarksTag);
+        txtRemarks->setFocus();
+    }
     else return false;
     return true;
 }
@@ -464,8 +512,10 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
 bool ScannerManifestWindow::onRemarksKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-    else if (e->key() == Qt::Key_Up) (m_variant.hotcOrder() ? txtDestination : txtWeight)->setFocus();
+    else if (e->key() == Qt::Key_Up)
+        (m_variant.hotcOrder() ? txtDestination : m_variant.weightStores() ? txtManifestBy : txtWeight)->setFocus();
     else if (!isEnter(e)) return false;
+    else if (m_variant.remarksStores()) scanEntered();  // the remarks' Enter stores the typed entry
     else if (txtRemarks->text().trimmed().left(3) == m_ctx.regionCode) {
         ui::showMessage(QStringLiteral("Don't Scan Here. Please Enter Remarks."), kScannerTitle,
                         ui::Icon::Information, ui::Buttons::Ok, this);

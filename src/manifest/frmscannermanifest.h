@@ -51,7 +51,7 @@ public:
 
     QLabel *lblTitle;
     QDateEdit *dtpManifestDate;
-    QLineEdit *txtMFNo = nullptr;  // a label's number (labelNumber() screens only)
+    QLineEdit *txtMFNo = nullptr;  // a label's number (labelNumber()), or the typed one (typedNumber(): txtManifestNo)
     QLineEdit *txtDestination;
     QLineEdit *txtManifestBy;
     QLineEdit *txtWeight;
@@ -83,6 +83,9 @@ private:
     bool onDateKey(QKeyEvent *e);
     bool onManifestNoKey(QKeyEvent *e);
     void acceptLabel();
+    void acceptTypedNumber();
+    // A number keyed on the manual documents manifest: new, continued here, or another counter's.
+    void acceptKeyedNumber(qint64 n);
     // After the date: the label's number, or the destination (HOTC: Manifest By).
     QLineEdit *firstHeaderField() const;
     // The destination's open packet into the grid and the counters; false on a failure (shown).
@@ -94,6 +97,8 @@ private:
     bool onConsignKey(QKeyEvent *e);
     bool onGridKey(QKeyEvent *e);
     void scanEntered();
+    // A scan's or a check's outcome on the screen.
+    void applyScan(const ScanOutcome &o);
     // The stored or edited row on the screen; false when the packet completed a label's
     // number and the focus went back to the number.
     bool applyStored(const ScanOutcome &o);
@@ -140,5 +145,13 @@ QWidget *frmScannerManifest35Docs(QWidget *parent, const screenargs::Manifest &a
 QWidget *frmHotcMFScan(QWidget *parent, const screenargs::Manifest &args);
 QWidget *frmScaleHotcMFScan(QWidget *parent, const screenargs::Manifest &args);
 QWidget *frmScaleHotcMFScan2(QWidget *parent, const screenargs::Manifest &args);
+// The premium documents manifest under a pre-printed label's number.
+QWidget *frmOrvManifest(QWidget *parent, const screenargs::Manifest &args);
+// Typed consignments (the HOTC menu's "HOTC Manifest", or Computer mode).
+QWidget *frmMCManifest(QWidget *parent, const screenargs::Manifest &args);
+// The manual documents manifest under typed numbers.
+QWidget *frmManualManifest(QWidget *parent, const screenargs::Manifest &args);
+// The manual manifests: HOTC consignments under a typed manifest number.
+QWidget *frmManualHotcManifest(QWidget *parent, const screenargs::Manifest &args);
 
 }  // namespace manifest

@@ -27,14 +27,22 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Escape: CancelManifestEntry(); return true;
-    case Qt::Key_Up: txtRemarks->setFocus(); return true;
+    case Qt::Key_Up:
+        (!m_variant.remarksStores() ? txtRemarks : m_variant.scan.needsManifestBy ? txtManifestBy : txtMFNo)->setFocus();
+        return true;
     case Qt::Key_F1: enterGrid(); return true;
     case Qt::Key_F3:
         if (PrintManifestOnDemand()) NewManifestEntry();
         return true;
-    case Qt::Key_F4: PrintManifestOnDemand(); return true;
+    case Qt::Key_F4:
+        if (m_variant.close.f4Prints) PrintManifestOnDemand();
+        return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: scanEntered(); return true;
+    case Qt::Key_Enter:
+        if (m_variant.weightStores() || m_variant.remarksStores())
+            applyScan(checkConsignment(m_ctx, header(), txtConsignNo->text(), m_variant, txtRemarks->text(), m_edit));
+        else scanEntered();
+        return true;
     default: return false;
     }
 }
@@ -60,7 +68,11 @@ void ScannerManifestWindow::showLegends(bool grid)
 void ScannerManifestWindow::scanEntered()
 {
     ScanInput input{txtConsignNo->text(), txtRemarks->text(), txtWeight->text(), m_edit};
-    const ScanOutcome o = scanConsignment(m_ctx, header(), input, m_variant);
+    applyScan(scanConsignment(m_ctx, header(), input, m_variant));
+}
+
+void ScannerManifestWindow::applyScan(const ScanOutcome &o)
+{
     const auto box = [&] {
         ui::showMessage(o.message, o.title, ui::Icon::Information, ui::Buttons::Ok, this);
     };
@@ -77,14 +89,35 @@ void ScannerManifestWindow::scanEntered()
         txtDestination->setEnabled(true);
         txtDestination->setFocus();
         return;
+    case ScanResult::NumberMissing:
+        box();
+        txtMFNo->setEnabled(true);
+        txtMFNo->setFocus();
+        return;
     case ScanResult::Failed:  // the entry stays for another try
         ui::showMessage(o.message, o.title, ui::Icon::Critical, ui::Buttons::Ok, this);
         txtConsignNo->setFocus();
         return;
     case ScanResult::Invalid:
+        if (!o.message.isEmpty()) box();  // the typed entry names the number's rules
         txtConsignNo->clear();
         txtConsignNo->setFocus();
         if (m_variant.scan.invalidResetsWeight) txtWeight->setText(m_variant.startWeight());
+        return;
+    case ScanResult::NotPremium:
+        box();
+        txtConsignNo->clear();
+        txtConsignNo->setFocus();
+        return;
+    case ScanResult::ConsignMissing:
+        box();
+        txtConsignNo->setFocus();
+        return;
+    case ScanResult::Accepted:  // the number passed: its weight next
+        if (o.proposedWeight) txtWeight->setText(*o.proposedWeight);
+        if (o.proposedRemarks) txtRemarks->setText(*o.proposedRemarks);
+        txtWeight->setFocus();
+        txtWeight->selectAll();
         return;
     default: break;
     }
@@ -99,12 +132,14 @@ void ScannerManifestWindow::scanEntered()
         txtConsignNo->clear();
         break;
     case ScanResult::AlreadyScanned:
-        lblMessage->setText(o.message);
+        if (o.place == MessagePlace::MessageBox) box();
+        else lblMessage->setText(o.message);
         txtConsignNo->clear();
         txtRemarks->clear();
         if (m_variant.scan.weight == WeightSource::Typed) txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Duplicate:
+        if (!o.message.isEmpty()) box();
         txtConsignNo->clear();
         txtWeight->setText(m_variant.startWeight());
         break;
@@ -120,6 +155,11 @@ void ScannerManifestWindow::scanEntered()
     case ScanResult::Stored:
     case ScanResult::Edited:
         if (!applyStored(o)) return;
+        if (o.result == ScanResult::Edited && m_variant.close.printAfterEdit) {
+            // The correction ends the manifest: its print on demand, then a new entry.
+            PrintManifestOnDemand();
+            return;
+        }
         break;
     default: break;
     }
@@ -146,14 +186,14 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
     }
     txtConsignNo->clear();
     txtRemarks->clear();
-    txtWeight->setText(m_variant.startWeight());
+    if (!m_variant.weightStores()) txtWeight->setText(m_variant.startWeight());  // else kept for the next document
     if (m_variant.hotcOrder() && o.result == ScanResult::Stored) {  // the next consignment: its weight first
         txtDestination->clear();
         txtWeight->setFocus();
         txtWeight->selectAll();
         return false;
     }
-    txtDestination->setEnabled(false);
+    if (!m_variant.remarksStores()) txtDestination->setEnabled(false);  // the typed entry keeps it open
     return true;
 }
 
@@ -245,7 +285,7 @@ void ScannerManifestWindow::enterGrid()
 {
     const int bound = m_variant.close.f1Bound > 0 ? m_variant.close.f1Bound : m_packetDocs;
     const int row = m_docCount - 1;
-    if (m_docCount > 0 && m_docCount < bound && gridRow(row)) {
+    if (m_variant.look.packetGrid && m_docCount > 0 && m_docCount < bound && gridRow(row)) {
         msgScannerManifest->setEnabled(true);
         msgScannerManifest->setCurrentCell(row, 1);
         msgScannerManifest->scrollToItem(msgScannerManifest->item(row, 1), QAbstractItemView::PositionAtTop);
@@ -256,6 +296,12 @@ void ScannerManifestWindow::enterGrid()
     ui::showMessage(QStringLiteral("There is No Document"), kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
     txtConsignNo->clear();
     txtRemarks->clear();
+    if (m_variant.hotcOrder()) {  // the next consignment starts again at its weight
+        txtWeight->clear();
+        txtDestination->clear();
+        txtWeight->setFocus();
+        return;
+    }
     txtConsignNo->setFocus();
 }
 
@@ -283,7 +329,7 @@ void ScannerManifestWindow::editGridRow()
     m_edit = EditTarget{r->consignNo, r->slNo, m_packetNo};
     txtRemarks->setText(r->remarks.trimmed());
     txtConsignNo->setText(r->originCode.trimmed() + QString::number(r->consignNo));
-    if (m_variant.hotcOrder() && m_variant.look.gridWidths.size() > 5)  // the weight column's value
+    if ((m_variant.hotcOrder() || m_variant.weightStores()) && m_variant.look.gridWidths.size() > 5)  // the weight column's value
         txtWeight->setText(QString::number(r->weight, 'f', 3));
     leaveGrid();
 }

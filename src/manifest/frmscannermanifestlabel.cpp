@@ -14,10 +14,40 @@ namespace manifest {
 
 bool ScannerManifestWindow::onManifestNoKey(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) acceptLabel();
+    const bool typed = m_variant.typedNumber();
+    if (e->key() == Qt::Key_Escape) {
+        if (!typed) CancelManifestEntry();  // the typed number's Esc does nothing
+    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        typed ? acceptTypedNumber() : acceptLabel();
     else return e->key() == Qt::Key_Up;  // Up stays here
     return true;
+}
+
+void ScannerManifestWindow::acceptTypedNumber()
+{
+    bool ok = false;
+    const qint64 n = txtMFNo->text().trimmed().toLongLong(&ok);
+    if (!ok || n <= 0) return;
+    m_manifestNo = 0;
+    if (m_variant.scan.numberAsksDocuments) {
+        acceptKeyedNumber(n);
+        return;
+    }
+    ManifestNumberRows rows;
+    try {
+        rows = readManifestNumber(m_ctx.main, n);
+    } catch (const db::DbError &ex) {
+        showFailure(ex.message());
+        return;
+    }
+    if (rows.count > 0
+        && !ui::askYesNo(QStringLiteral("This Manifest No. Already Exists. Do You Want to Continue?"), {}, true, this)) {
+        txtMFNo->clear();
+        txtMFNo->setFocus();
+        return;
+    }
+    m_manifestNo = n;
+    txtManifestBy->setFocus();
 }
 
 void ScannerManifestWindow::acceptLabel()
@@ -71,6 +101,10 @@ void ScannerManifestWindow::acceptLabel()
     }
     txtDestination->setText(rows.destination);
     txtManifestBy->setText(rows.manifestBy);
+    if (m_variant.scan.continueShowsPacket) {
+        m_packetNo = rows.newestPacketNo;
+        lblPacket->setText(QString::number(rows.newestPacketNo));
+    }
     if (!rows.destinationDocs) {  // the number cannot be continued without its destination's count
         info(QStringLiteral("Destination : ") + rows.destination + QStringLiteral("  not found in City Master"),
              session().gstrCompanyName);
@@ -90,6 +124,66 @@ void ScannerManifestWindow::acceptLabel()
 QWidget *frmManifest_BarCodeNo(QWidget *parent, const screenargs::Manifest &args)
 {
     return new ScannerManifestWindow(manifestBarCodeNoVariant(), args, parent);
+}
+
+void ScannerManifestWindow::acceptKeyedNumber(qint64 n)
+{
+    TypedNumberRows rows;
+    try {
+        rows = readTypedNumber(m_ctx.main, n, dtpManifestDate->date(), m_ctx.manifestMode, m_ctx.hostName);
+    } catch (const db::DbError &ex) {
+        showFailure(ex.message());
+        return;
+    }
+    const QString title = QStringLiteral("Manual Manifest");
+    if (rows.any && rows.ownHighestSlNo <= 0) {  // keyed that day by other counters only
+        ui::showMessage(QStringLiteral("Manifest No : ") + txtMFNo->text().trimmed() + QStringLiteral(" Already Exists."),
+                        title, ui::Icon::Information, ui::Buttons::Ok, this);
+        txtMFNo->clear();
+        txtMFNo->setFocus();
+        return;
+    }
+    if (rows.any) {
+        if (ui::showMessage(QStringLiteral("Manifest No : %1  has  %2 documents. Do you want Continue(Y/N) ?")
+                                .arg(n)
+                                .arg(rows.ownHighestSlNo),
+                            title, ui::Icon::Question, ui::Buttons::YesNo, this)
+            != ui::Answer::Yes) {
+            txtMFNo->clear();
+            txtMFNo->setFocus();
+            return;
+        }
+        txtDestination->setText(rows.destination);
+        try {
+            m_packetDocs = destinationDocs(m_ctx.main, rows.destination).value_or(0);
+        } catch (const db::DbError &ex) {
+            showFailure(ex.message());
+            return;
+        }
+        setCounters(rows.packetNo, rows.slNo);
+    }
+    m_manifestNo = n;
+    txtConsignNo->setFocus();
+}
+
+QWidget *frmMCManifest(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(mcManifestVariant(), args, parent);
+}
+
+QWidget *frmManualManifest(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(manualManifestVariant(), args, parent);
+}
+
+QWidget *frmOrvManifest(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(orvManifestVariant(), args, parent);
+}
+
+QWidget *frmManualHotcManifest(QWidget *parent, const screenargs::Manifest &args)
+{
+    return new ScannerManifestWindow(manualHotcVariant(), args, parent);
 }
 
 }  // namespace manifest

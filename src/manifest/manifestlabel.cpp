@@ -20,13 +20,14 @@ ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo)
     ManifestNumberRows out;
     if (manifestNo <= 0) return out;
     const auto summary = db::firstRow(cn,
-                                      QStringLiteral("SELECT COUNT(*), MAX(SlNo), COUNT(DISTINCT ManifestMode)"
+                                      QStringLiteral("SELECT COUNT(*), MAX(SlNo), COUNT(DISTINCT ManifestMode), MAX(PacketNo)"
                                                      " FROM Manifest WHERE ManifestNo = ?"),
                                       {manifestNo});
     out.count = summary ? summary->value(0).toInt() : 0;
     if (out.count == 0) return out;
     out.lastSlNo = summary->value(1).toInt();
     out.mixedModes = summary->value(2).toInt() > 1;
+    out.newestPacketNo = summary->value(3).toInt();
     const auto first = db::firstRow(cn,
                                     QStringLiteral("SELECT PrintStatus, ManifestDate, Destination, ManifestBy, ManifestMode,"
                                                    " PacketNo FROM Manifest WHERE ManifestNo = ?"
@@ -39,6 +40,26 @@ ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo)
     out.manifestMode = first->value(4).toString();
     out.packetNo = first->value(5).toInt();
     out.destinationDocs = destinationDocs(cn, out.destination);
+    return out;
+}
+
+TypedNumberRows readTypedNumber(QSqlDatabase cn, qint64 manifestNo, const QDate &manifestDate,
+                                const QString &manifestMode, const QString &machineId)
+{
+    TypedNumberRows out;
+    const auto day = db::firstRow(cn,
+                                  QStringLiteral("SELECT COUNT(*), MAX(CASE WHEN MachineID = ? THEN SlNo ELSE 0 END),"
+                                                 " MIN(Destination) FROM Manifest"
+                                                 " WHERE ManifestDate = ? AND ManifestNo = ? AND ManifestMode = ?"),
+                                  {machineId, manifestDate, manifestNo, manifestMode});
+    out.any = day && day->value(0).toInt() > 0;
+    if (!out.any) return out;
+    out.ownHighestSlNo = day->value(1).toInt();
+    out.destination = day->value(2).toString().trimmed();
+    const auto all = db::firstRow(cn, QStringLiteral("SELECT MAX(PacketNo), MAX(SlNo) FROM Manifest WHERE ManifestNo = ?"),
+                                  {manifestNo});
+    out.packetNo = all->value(0).toInt();
+    out.slNo = all->value(1).toInt();
     return out;
 }
 

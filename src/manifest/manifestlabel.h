@@ -26,10 +26,24 @@ struct ManifestNumberRows {
     QString manifestMode;
     bool mixedModes = false;  // rows of more than one mode carry the number
     int packetNo = 0;
+    int newestPacketNo = 0;  // the highest PacketNo of the number
     int lastSlNo = 0;
     std::optional<int> destinationDocs;  // MF_Docs of the stored destination; none when not in CityMaster
 };
 ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo);
+
+// A typed manual number on a date and mode: whether any row carries it, this counter's
+// highest serial under it, a row's destination, and the highest packet and serial of the
+// number over every date, mode and counter.
+struct TypedNumberRows {
+    bool any = false;
+    int ownHighestSlNo = 0;
+    QString destination;
+    int packetNo = 0;
+    int slNo = 0;
+};
+TypedNumberRows readTypedNumber(QSqlDatabase cn, qint64 manifestNo, const QDate &manifestDate,
+                                const QString &manifestMode, const QString &machineId);
 
 enum class LabelVerdict {
     Invalid,         // not a manifest number: the box is emptied without a message

@@ -54,16 +54,17 @@ int px(int twips) { return twips / 15; }
 
 }  // namespace
 
-void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate)
+void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly)
 {
     m_ctx = ctx;
     m_date = manifestDate;
+    m_ownTypeOnly = ownTypeOnly;
     reload();
 }
 
 void ManifestReviewModel::reload()
 {
-    const QList<ReviewRow> rows = readReviewRows(m_ctx, m_date);
+    const QList<ReviewRow> rows = readReviewRows(m_ctx, m_date, m_ownTypeOnly);
     beginResetModel();
     m_rows = rows;
     endResetModel();
@@ -208,7 +209,7 @@ bool ManifestReviewPanel::open(const ScanContext &ctx, const QDate &manifestDate
 {
     m_ctx = ctx;
     try {
-        model->load(ctx, manifestDate);
+        model->load(ctx, manifestDate, m_variant.look.reviewOwnTypeOnly);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;

@@ -30,7 +30,8 @@ public:
     explicit ManifestReviewModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 
     // Reads the rows; throws db::DbError.
-    void load(const ScanContext &ctx, const QDate &manifestDate);
+    // ownTypeOnly: the rows of the context's manifest type only.
+    void load(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly = false);
     void reload();
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
@@ -45,6 +46,7 @@ public:
 private:
     ScanContext m_ctx;
     QDate m_date;
+    bool m_ownTypeOnly = false;
     QList<ReviewRow> m_rows;
 };
 

@@ -8,14 +8,18 @@
 
 namespace manifest {
 
-QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate)
+QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly)
 {
     QList<ReviewRow> rows;
+    QVariantList values{manifestDate, ctx.hostName, ctx.manifestMode};
+    if (ownTypeOnly) values << ctx.manifestType;
     QSqlQuery q = db::exec(ctx.main,
                            QStringLiteral("SELECT ManifestId, ManifestDate, Destination, ConsignmentNo, SlNo, PacketNo,"
                                           " Weight, Remarks FROM Manifest WHERE ManifestDate = ? AND MachineID = ?"
-                                          " AND ManifestMode = ? ORDER BY Destination, PacketNo, SlNo"),
-                           {manifestDate, ctx.hostName, ctx.manifestMode});
+                                          " AND ManifestMode = ?")
+                               + (ownTypeOnly ? QStringLiteral(" AND ManifestType = ?") : QString())
+                               + QStringLiteral(" ORDER BY Destination, PacketNo, SlNo"),
+                           values);
     while (q.next())
         rows << ReviewRow{q.value(0).toLongLong(), db::toDate(q.value(1)), q.value(2).toString(),
                           q.value(3).toLongLong(), q.value(4).toInt(), q.value(5).toInt(), q.value(6).toDouble(),
@@ -69,6 +73,7 @@ db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc
                                           const QString &entryType)
 {
     return db::proc::DeleteManifestEntry(ctx.main, key, [&](const db::proc::DeletedManifestRow &row) {
+        if (entryType.isEmpty()) return;  // a screen whose deletions are not logged
         common::logDeletedEntry(ctx.main, key.manifestDate, row.originCode, key.consignmentNo, QString(), entryType,
                                 QDateTime::currentDateTime());
     });

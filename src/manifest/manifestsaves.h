@@ -27,8 +27,9 @@ struct ReviewRow {
     QString remarks;
 };
 
-// The rows of this machine, date and mode, in Destination, PacketNo, SlNo order.
-QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate);
+// The rows of this machine, date and mode (with ownTypeOnly, of the context's manifest
+// type only), in Destination, PacketNo, SlNo order.
+QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly = false);
 
 enum class ReviewField { ConsignNo, Weight, Remarks };
 
@@ -55,6 +56,7 @@ ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField 
 
 // Deletes one row (DeleteManifestEntry) and logs it in tab_Deleted in the same
 // transaction, with an empty remarks text and `entryType`.
+// An empty `entryType` logs nothing (a screen whose deletions are not logged).
 db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc::ManifestRowKey &key,
                                           const QString &entryType);
 

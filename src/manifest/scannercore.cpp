@@ -5,6 +5,7 @@
 #include "session/session.h"
 
 #include <QRegularExpression>
+#include <limits>
 #include <QTime>
 
 namespace manifest {
@@ -12,6 +13,7 @@ namespace manifest {
 namespace {
 
 const QString kOrv = QStringLiteral("ORV");
+const QString kManifest = QStringLiteral("Manifest");
 
 // The PC's packet key: date, destination, machine and mode.
 const QString kPcPacket =
@@ -37,6 +39,7 @@ ScanOutcome refusal(ScanResult result, const QString &text = {}, const QString &
 struct Booking {
     double weight = 0;
     bool cancelled = false;
+    QString contents;  // a premium booking's contents line (Contain3)
 };
 std::optional<Booking> bookingOf(QSqlDatabase cn, qint64 consignNo, const QDate &date)
 {
@@ -45,6 +48,19 @@ std::optional<Booking> bookingOf(QSqlDatabase cn, qint64 consignNo, const QDate 
         {consignNo, QDateTime(date, QTime(0, 0))});
     if (!row) return std::nullopt;
     return Booking{row->value(0).toDouble(), row->value(1).toInt() == 1};
+}
+
+// A premium booking, found by its premium number: ORV_WEIGHT, or Weight when that is 0.
+std::optional<Booking> premiumBookingOf(QSqlDatabase cn, qint64 premiumNo)
+{
+    const auto row = db::firstRow(cn,
+                                  QStringLiteral("SELECT Weight, ORV_WEIGHT, Contain3, CancelStatus FROM Invoice"
+                                                 " WHERE ORV_CONSIGNNO = ? AND BOOKING_TYPE = ? ORDER BY ConsignmentNo"),
+                                  {premiumNo, QStringLiteral("Orvane")});
+    if (!row) return std::nullopt;
+    const double premiumWeight = row->value(1).toDouble();
+    return Booking{premiumWeight != 0 ? premiumWeight : row->value(0).toDouble(), row->value(3).toInt() == 1,
+                   row->value(2).toString().trimmed()};
 }
 
 ScanOutcome cancelledOutcome(const ManifestScreenVariant &v)
@@ -71,12 +87,16 @@ ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanI
     {
         db::Transaction tx(ctx.main);
         db::proc::lockManifestPackets(ctx.main, h.manifestDate, ctx.manifestMode);
-        const int changed = db::execCount(ctx.main,
-                 QStringLiteral("UPDATE Manifest SET ConsignmentNo = ?, OriginCode = ?, Remarks = ?"
-                                " WHERE ConsignmentNo = ? AND SlNo = ? AND PacketNo = ? AND ")
-                     + kPcPacket,
-                 QVariantList{code.consignNo, code.originCode, remarks, edit.consignNo, edit.slNo, edit.packetNo}
-                     + pcPacket(ctx, h));
+        // A screen whose weight box stores corrects the weight too.
+        const bool weight = v.weightStores();
+        QVariantList values{code.consignNo, code.originCode, remarks.left(30)};
+        if (weight) values << leadingNumber(in.weightText);
+        const int changed = db::execCount(
+            ctx.main,
+            QStringLiteral("UPDATE Manifest SET ConsignmentNo = ?, OriginCode = ?, Remarks = ?")
+                + (weight ? QStringLiteral(", Weight = ?") : QString())
+                + QStringLiteral(" WHERE ConsignmentNo = ? AND SlNo = ? AND PacketNo = ? AND ") + kPcPacket,
+            values + QVariantList{edit.consignNo, edit.slNo, edit.packetNo} + pcPacket(ctx, h));
         tx.commit();
         if (changed == 0)  // deleted or moved meanwhile, or the header no longer names its packet
             return refusal(ScanResult::EditMissed, kEditMissedText, QStringLiteral("Scanner Manifest"),
@@ -90,9 +110,86 @@ ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanI
     return out;
 }
 
-ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
-                      const QString &remarks, const ManifestScreenVariant &v, const QDateTime &serverNow)
+ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
+                   const QString &remarks, double weight, const QString &weightType, const ManifestScreenVariant &v,
+                   const QDateTime &serverNow);
+
+// A typed number already manifested on the date with its origin (any mode, machine or number).
+std::optional<ScanOutcome> typedRepeat(const ScanContext &ctx, const ManifestHeader &h, const ConsignCode &code,
+                                       const ManifestScreenVariant &v)
 {
+    const auto row = db::firstRow(ctx.main,
+                                  QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
+                                                 " AND COALESCE(OriginCode, '') = ? ORDER BY ManifestId"),
+                                  {code.consignNo, h.manifestDate, code.originCode});
+    if (!row) return std::nullopt;
+    const QString number = QString::number(code.consignNo);
+    if (v.scan.proposal == Proposal::Booked)
+        return refusal(ScanResult::AlreadyScanned,
+                       QStringLiteral("Consignment No: ") + number + QStringLiteral(" Already Exist in ") + h.destination.trimmed(),
+                       kManifest, MessagePlace::MessageBox);
+    const qint64 manifestNo = row->value(0).toLongLong();
+    return refusal(ScanResult::AlreadyScanned,
+                   QStringLiteral("Consign No: ") + number
+                       + (manifestNo == 0 ? QStringLiteral("  Already Exist.")
+                                          : QStringLiteral("  Already Exist in Manifest No.: ") + QString::number(manifestNo)),
+                   QStringLiteral("Manual Manifest"), MessagePlace::MessageBox);
+}
+
+// The weight and remarks a typed number proposes, or its refusal.
+ScanOutcome proposeTyped(const ScanContext &ctx, const ManifestHeader &h, const ConsignCode &code,
+                         const ManifestScreenVariant &v, bool editedRow)
+{
+    ScanOutcome out;
+    out.result = ScanResult::Accepted;
+    out.code = code;
+    const QString destination = h.destination.trimmed();
+    const bool ownRegion = code.originCode.left(3) == ctx.regionCode;
+    if (v.scan.proposal == Proposal::Booked) {
+        const QString tag = ctx.manifestMode == QStringLiteral("HOTC") ? QStringLiteral("HOTC") : QString();
+        const QString prefix = tag.isEmpty() ? QString() : tag + QLatin1Char(' ');
+        if (ownRegion) out.proposedRemarks = tag;
+        else if (code.originCode == destination) out.proposedRemarks = prefix + QStringLiteral("RTN");
+        else if (code.originCode != kOrv) out.proposedRemarks = prefix + QStringLiteral("FWD");
+    } else {
+        out.proposedRemarks = code.originCode == destination ? QStringLiteral("RTN")
+                              : !ownRegion                    ? QStringLiteral("FWD")
+                                                              : QString();
+    }
+    if (auto repeated = typedRepeat(ctx, h, code, v); repeated && !editedRow) return *repeated;
+    if (v.scan.proposal == Proposal::BookedAnyDay) {
+        const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT Weight, Destination FROM Invoice WHERE ConsignmentNo = ?"),
+                                      {code.consignNo});
+        if (row) {
+            out.proposedWeight = QString::number(row->value(0).toDouble(), 'f', 3);
+            out.proposedRemarks = row->value(1).toString().trimmed();
+        }
+        return out;
+    }
+    const double hotc = db::scalar(ctx.main,
+                                   QStringLiteral("SELECT Weight FROM HotcWeight WHERE Origin = ? AND ConsignmentNo = ?"
+                                                  " ORDER BY HotcWeightId"),
+                                   {code.originCode, code.consignNo})
+                            .toDouble();
+    const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate);
+    if (booking && booking->cancelled) return cancelledOutcome(v);
+    const double weight = booking ? scanWeight(booking->weight, hotc, 0) : hotc > 0 ? hotc : 0.25;
+    out.proposedWeight = QString::number(weight, 'f', 3);
+    return out;
+}
+
+ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
+                      QString remarks, const ManifestScreenVariant &v, const QDateTime &serverNow)
+{
+    const bool premium = !v.scan.premiumOrigin.isEmpty();
+    if (v.remarksStores()) {  // the typed entry: the checks again, then the box's weight and remarks
+        if (auto repeated = typedRepeat(ctx, h, code, v)) return *repeated;
+        if (v.scan.proposal == Proposal::Booked)
+            if (const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate); booking && booking->cancelled)
+                return cancelledOutcome(v);
+        return addRow(ctx, h, in, code, in.remarksText.trimmed(), leadingNumber(in.weightText), QStringLiteral("Manual"), v,
+                      serverNow);
+    }
     QString seen = QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
                                   " AND COALESCE(OriginCode, '') = ?");
     QVariantList values{code.consignNo, h.manifestDate, code.originCode};
@@ -100,10 +197,19 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
         seen += QStringLiteral(" AND ManifestMode = ?");
         values << ctx.manifestMode;
     }
+    if (v.scan.repeatSilentInNumber) {
+        seen += QStringLiteral(" AND ManifestNo = ?");
+        values << h.manifestNo;
+    }
     const QVariant manifestNo = db::scalar(ctx.main, seen + QStringLiteral(" ORDER BY ManifestId"), values);
+    if (manifestNo.isValid() && v.scan.repeatSilentInNumber) {
+        ScanOutcome out = refusal(ScanResult::AlreadyScanned);
+        out.code = code;
+        return out;
+    }
     if (manifestNo.isValid())
         return refusal(ScanResult::AlreadyScanned,
-                       h.manifestNo > 0 && manifestNo.toLongLong() == h.manifestNo
+                       v.scan.alreadyScannedSameForm && h.manifestNo > 0 && manifestNo.toLongLong() == h.manifestNo
                            ? kAlreadyScannedSameText
                            : kAlreadyScannedText + QString::number(manifestNo.toLongLong()),
                        QString(), MessagePlace::MessageLine);
@@ -114,20 +220,32 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
                                                         " ORDER BY HotcWeightId"),
                                          {code.originCode, code.consignNo})
                                   .toDouble();
-    const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate);
+    const auto booking = premium               ? premiumBookingOf(ctx.main, code.consignNo)
+                         : v.scan.readsBooking ? bookingOf(ctx.main, code.consignNo, h.manifestDate)
+                                               : std::nullopt;
     if (booking && booking->cancelled) return cancelledOutcome(v);
+    if (premium && booking) remarks += QLatin1Char(' ') + booking->contents;
     const std::optional<double> booked = booking ? std::optional<double>(booking->weight) : std::nullopt;
     const double box = leadingNumber(in.weightText);
 
+    const double weight = scanWeight(booked, hotc, box);
+    if (v.scan.zeroWeightRefused && weight == 0)
+        return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
+    return addRow(ctx, h, in, code, remarks, weight, scanWeightType(booked, hotc, box), v, serverNow);
+}
+
+// The row through the variant's procedure (with its weight row when the variant writes one).
+ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &, const ConsignCode &code,
+                   const QString &remarks, double weight, const QString &weightType, const ManifestScreenVariant &v,
+                   const QDateTime &serverNow)
+{
     db::proc::ManifestEntry e;
     e.manifestDate = h.manifestDate;
     e.destination = h.destination.trimmed();
     e.manifestMode = ctx.manifestMode;
     e.consignmentNo = code.consignNo;
-    e.weight = scanWeight(booked, hotc, box);
-    if (v.scan.zeroWeightRefused && e.weight == 0)
-        return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
-    e.remarks = remarks;
+    e.weight = weight;
+    e.remarks = remarks.left(30);  // the column's width
     e.manifestBy = h.manifestBy.trimmed();
     e.originCode = code.originCode;
     e.manifestType = ctx.manifestType;
@@ -138,7 +256,7 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     e.machineId = ctx.hostName;
     e.manifestNo = h.manifestNo;
     ScanOutcome out;
-    out.weightType = scanWeightType(booked, hotc, box);
+    out.weightType = weightType;
     db::Transaction tx(ctx.main);  // the row and its weight row stand or fall together
     const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);
     if (!added.consignFlag && v.scan.weightRow) db::proc::addManifestWeightRow(ctx.main, e, out.weightType);
@@ -148,9 +266,17 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     out.remarks = remarks;
     out.weight = e.weight;
     if (added.refusal == db::proc::ManifestRefusal::OwnedElsewhere)
-        return refusal(ScanResult::NumberTaken, kTypeNewManifestText, QString(), MessagePlace::MessageBox);
+        return refusal(ScanResult::NumberTaken,
+                       v.typedNumber() ? QStringLiteral("Manifest No : %1 Already Exists.").arg(h.manifestNo)
+                                       : kTypeNewManifestText,
+                       v.typedNumber() ? QStringLiteral("Manual Manifest") : QString(), MessagePlace::MessageBox);
     if (added.consignFlag) {
         out.result = ScanResult::Duplicate;
+        if (v.remarksStores()) {  // the typed entry says so
+            out.message = QStringLiteral("ConsignNo Already Exist. Please Try Again.");
+            out.title = QStringLiteral("Manifest Entry");
+            out.place = MessagePlace::MessageBox;
+        }
         return out;
     }
     out.result = ScanResult::Stored;
@@ -200,164 +326,15 @@ int scanBoxKey(int key)
     return 0;
 }
 
-const ManifestScreenVariant &scannerManifestVariant()
-{
-    static const ManifestScreenVariant v;
-    return v;
-}
-
-const ManifestScreenVariant &scannerManifest35Variant()
-{
-    static const ManifestScreenVariant v{
-        .objectName = QStringLiteral("frmScannerManifest35"),
-        .scan = {.rule = db::proc::PacketRule::ManualClose,
-                 .destinationRefusesRegion = false,
-                 .cancelledPlace = MessagePlace::MessageBox},
-        .close = {.completion = Completion::CloseUnprinted,
-                  .resumeLimit = kAnyOpen,
-                  .refillEveryScan = true,
-                  .f1Bound = 35,
-                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
-        .look = {.countersStartDash = false},
-    };
-    return v;
-}
-
-const ManifestScreenVariant &scannerManifestBulkVariant()
-{
-    static const ManifestScreenVariant v{
-        .objectName = QStringLiteral("frmScannerManifestBulk"),
-        .title = QStringLiteral("Scanner Manifest - Bulk"),
-        .scan = {.alreadyScannedAnyMode = true,
-                 .orvKeepsRemarks = false,
-                 .cancelledPlace = MessagePlace::MessageBox,
-                 .invalidResetsWeight = true},
-        .close = {.completion = Completion::NumberWithMessage,
-                  .resumeLimit = kDocsLess1,
-                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false},
-        .look = {.gridWidths = {0, 600, 1100, 1800, 1800},
-                 .countersStartDash = false,
-                 .reviewRemarksWidth = 2200,
-                 .deleteFieldLength = 20},
-    };
-    return v;
-}
-
-const ManifestScreenVariant &manifestBarCodeNoVariant()
-{
-    static const ManifestScreenVariant v{
-        .objectName = QStringLiteral("frmManifest_BarCodeNo"),
-        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
-        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
-        .printView = QStringLiteral("frmManifestPrintBarcode"),
-        .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false, .dateIsServerDay = true},
-        .close = {.resumeLimit = kDocsLess1, .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
-        .look = {},
-    };
-    return v;
-}
-
-const ManifestScreenVariant &manifestBarCodeBulkVariant()
-{
-    static const ManifestScreenVariant v{
-        .objectName = QStringLiteral("frmManifest_BarCodeBulk"),
-        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
-        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No. - BULK Print."),
-        .printView = QStringLiteral("frmManifestPrintBarcode"),
-        .scan = {.number = NumberSource::Label,
-                 .hotcWeight = false,
-                 .orvKeepsRemarks = false,
-                 .labelRefusesRegion = true,
-                 .otherDateAsksNew = true},
-        .close = {.resumeLimit = kDocsLess1,
-                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false},
-        .look = {},
-    };
-    return v;
-}
-
-const ManifestScreenVariant &hotcScanVariant()
-{
-    static const ManifestScreenVariant v{
-        .objectName = QStringLiteral("frmHotcMFScan"),
-        .title = QStringLiteral("HOTC - Manifest Scanner"),
-        .caption = QStringLiteral("HOTC - Manifest Scanner"),
-        .printView = QStringLiteral("frmManifestPrint"),
-        .scan = {.cancelledPlace = MessagePlace::MessageBox,
-                 .order = HeaderOrder::HotcWeightFirst,
-                 .weightRow = true,
-                 .zeroWeightRefused = true},
-        .close = {.resumeLimit = kDocsLess1,
-                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false,
-                  .completionFormByCount = false},
-        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}},
-    };
-    return v;
-}
-
-namespace {
-
-// The HOTC scale screens differ only in how they read the scale.
-ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
-{
-    return {
-        .objectName = objectName,
-        .title = QStringLiteral("HOTC - Manifest Scanner"),
-        .caption = QStringLiteral("HOTC - Manifest Scanner"),
-        .printView = QStringLiteral("frmManifestPrint"),
-        .scan = {.weight = WeightSource::Scale,
-                 .hotcWeight = false,
-                 .orvKeepsRemarks = false,
-                 .cancelledPlace = MessagePlace::MessageBox,
-                 .order = HeaderOrder::HotcWeightFirst,
-                 .headerNeedsWeight = true,
-                 .scaleReading = reading},
-        .close = {.resumeLimit = kDocsLess1,
-                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false,
-                  .completionFormByCount = false},
-        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}},
-    };
-}
-
-}  // namespace
-
-const ManifestScreenVariant &hotcScaleVariant()
-{
-    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
-    return v;
-}
-
-const ManifestScreenVariant &hotcScale2Variant()
-{
-    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan2"), ScaleReading::Asked);
-    return v;
-}
-
-const ManifestScreenVariant &scannerManifest35DocsVariant()
-{
-    static const ManifestScreenVariant v{
-        .objectName = QStringLiteral("frmScannerManifest35Docs"),
-        .scan = {.number = NumberSource::Label,
-                 .destinationRefusesRegion = false,
-                 .labelRefusesRegion = true,
-                 .otherDateAsksNew = true},
-        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .refillEveryScan = true, .documentPrints = true},
-        .look = {},
-    };
-    return v;
-}
-
 QString scanRemarks(const QString &originCode, const QString &destination, const QString &typedRemarks,
-                    const QString &regionCode, bool orvKeepsRemarks)
+                    const QString &regionCode, bool orvKeepsRemarks, const QString &tag)
 {
-    if (originCode.left(3) == regionCode) return typedRemarks.trimmed();
-    if (originCode == destination.trimmed()) return QStringLiteral("RTN");
-    if (originCode != kOrv || !orvKeepsRemarks) return QStringLiteral("FWD");
-    return typedRemarks.trimmed();
+    const QString typed = typedRemarks.trimmed();
+    const QString prefix = tag.isEmpty() ? QString() : tag + QLatin1Char(' ');
+    if (originCode.left(3) == regionCode) return typed.isEmpty() ? tag : typed;
+    if (originCode == destination.trimmed()) return prefix + QStringLiteral("RTN");
+    if (originCode != kOrv || !orvKeepsRemarks) return prefix + QStringLiteral("FWD");
+    return typed;
 }
 
 QString scanWeightType(std::optional<double> bookedWeight, double hotcWeight, double boxWeight)
@@ -449,32 +426,103 @@ int packetRowCount(const ScanContext &ctx, const ManifestHeader &header, int pac
         .toInt();
 }
 
+namespace {
+
+// The checks before any row is read: on a screen whose weight box stores, a weight and a
+// number first; the manifest date, the header, the accepted manifest number, the premium
+// origin and the number rules. A refusal, or nothing with `code` and `serverNow` set.
+std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
+                                    const ManifestScreenVariant &variant, bool storing, QDateTime &serverNow,
+                                    ConsignCode &code)
+{
+    if (storing && variant.weightStores()) {
+        if (leadingNumber(input.weightText) == 0)
+            return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
+        if (input.scanText.trimmed().isEmpty())
+            return refusal(ScanResult::ConsignMissing, QStringLiteral("Enter Consignment No"), QString(),
+                           MessagePlace::MessageBox);
+    }
+    serverNow = db::serverNow(ctx.main);
+    const bool typedEntry = variant.remarksStores();
+    if (typedEntry && !storing) {  // the typed number alone: its rules, then its proposals
+        if (variant.scan.number != NumberSource::Issued && header.manifestNo <= 0)
+            return refusal(ScanResult::NumberMissing, kNumberMissingText, kManifest, MessagePlace::MessageBox);
+        code = parseConsignCode(input.scanText, ctx.regionCode);
+        if (!code.valid) return refusal(ScanResult::Invalid, kTypedNumberRulesText, kManifest, MessagePlace::MessageBox);
+        return std::nullopt;
+    }
+    if (typedEntry) {  // the store tests the whole entry again
+        const bool noName = variant.scan.needsManifestBy && header.manifestBy.trimmed().isEmpty();
+        if (header.destination.trimmed().isEmpty() || noName || input.scanText.trimmed().isEmpty()
+            || !destinationDocs(ctx.main, header.destination))
+            return refusal(ScanResult::HeaderMissing,
+                           variant.scan.needsManifestBy
+                               ? QStringLiteral("Destination and ManifestBy and ConsignNo should not Empty.")
+                               : QStringLiteral("Destination and ConsignNo should not be Empty."),
+                           variant.scan.needsManifestBy ? QStringLiteral("Computer Manifest") : QStringLiteral("Manual Manifest"),
+                           MessagePlace::MessageBox);
+    }
+    if (variant.scan.scanNeedsServerDay && header.manifestDate != serverNow.date()) {
+        ScanOutcome out = refusal(ScanResult::DateMismatch, QStringLiteral("Manifest Date is Mismatched. Select Correct Date"),
+                                  QString(), MessagePlace::MessageBox);
+        out.serverDate = serverNow.date();
+        return out;
+    }
+    const bool needsWeight = variant.scan.headerNeedsWeight;
+    if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty()
+        || (needsWeight && leadingNumber(input.weightText) == 0))
+        return refusal(ScanResult::HeaderMissing,
+                       needsWeight ? QStringLiteral("Destination and ManifestBy or Weight should not be Empty")
+                                   : QStringLiteral("Destination and ManifestBy should not be Empty"),
+                       QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
+    if (input.scanText.trimmed().isEmpty()) return refusal(ScanResult::Empty);
+    if (variant.scan.number != NumberSource::Issued && header.manifestNo <= 0)  // no number accepted on this header
+        return refusal(ScanResult::NumberMissing, kNumberMissingText, QStringLiteral("Scanner Manifest"),
+                       MessagePlace::MessageBox);
+    code = parseConsignCode(input.scanText, ctx.regionCode);
+    if (!variant.scan.premiumOrigin.isEmpty() && SeparateFunction(input.scanText).originCode != variant.scan.premiumOrigin)
+        return refusal(ScanResult::NotPremium,
+                       QStringLiteral("This Consignment No. is not %1 Booking. Kindly Check the Consignments")
+                           .arg(variant.scan.premiumOrigin),
+                       QString(), MessagePlace::MessageBox);
+    if (!code.valid)
+        return typedEntry ? refusal(ScanResult::Invalid, kTypedNumberRulesText, kManifest, MessagePlace::MessageBox)
+                          : refusal(ScanResult::Invalid);
+    return std::nullopt;
+}
+
+}  // namespace
+
 ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
                             const ManifestScreenVariant &variant)
 {
     try {
-        const QDateTime serverNow = db::serverNow(ctx.main);
-        if (header.manifestDate != serverNow.date()) {
-            ScanOutcome out = refusal(ScanResult::DateMismatch,
-                                      QStringLiteral("Manifest Date is Mismatched. Select Correct Date"), QString(),
-                                      MessagePlace::MessageBox);
-            out.serverDate = serverNow.date();
-            return out;
-        }
-        const bool needsWeight = variant.scan.headerNeedsWeight;
-        if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty()
-            || (needsWeight && leadingNumber(input.weightText) == 0))
-            return refusal(ScanResult::HeaderMissing,
-                           needsWeight ? QStringLiteral("Destination and ManifestBy or Weight should not be Empty")
-                                       : QStringLiteral("Destination and ManifestBy should not be Empty"),
-                           QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
-        if (input.scanText.trimmed().isEmpty()) return refusal(ScanResult::Empty);
-        const ConsignCode code = parseConsignCode(input.scanText, ctx.regionCode);
-        if (!code.valid) return refusal(ScanResult::Invalid);
+        QDateTime serverNow;
+        ConsignCode code;
+        if (auto refused = precheck(ctx, header, input, variant, true, serverNow, code)) return *refused;
         const QString remarks = scanRemarks(code.originCode, header.destination, input.remarksText, ctx.regionCode,
-                                            variant.scan.orvKeepsRemarks);
-        if (input.edit) return editRow(ctx, header, input, code, remarks, variant);
+                                            variant.scan.orvKeepsRemarks, variant.scan.remarksTag);
+        if (input.edit) return editRow(ctx, header, input, code, variant.remarksStores() ? input.remarksText.trimmed() : remarks, variant);
         return storeScan(ctx, header, input, code, remarks, variant, serverNow);
+    } catch (const db::DbError &e) {
+        return refusal(ScanResult::Failed, e.message(), QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
+    }
+}
+
+ScanOutcome checkConsignment(const ScanContext &ctx, const ManifestHeader &header, const QString &scanText,
+                             const ManifestScreenVariant &variant, const QString &remarksText,
+                             const std::optional<EditTarget> &edit)
+{
+    try {
+        QDateTime serverNow;
+        ScanOutcome out;
+        if (auto refused = precheck(ctx, header, ScanInput{scanText, remarksText, {}, std::nullopt}, variant, false,
+                                    serverNow, out.code))
+            return *refused;
+        if (variant.remarksStores())  // an edit keeping its number is no repeat of itself
+            return proposeTyped(ctx, header, out.code, variant, edit && edit->consignNo == out.code.consignNo);
+        out.result = ScanResult::Accepted;
+        return out;
     } catch (const db::DbError &e) {
         return refusal(ScanResult::Failed, e.message(), QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
     }

@@ -71,6 +71,19 @@ enum class HeaderOrder {
     HotcWeightFirst    // date, Manifest By; then per scan weight, destination, remarks ("HOTC"), number
 };
 
+// The order of the entry line after the header; its last field's Enter stores the row.
+enum class EntryOrder {
+    WeightRemarksConsign,  // weight, remarks, then the scan box stores
+    RemarksConsignWeight,  // remarks, the scan box (checked), then the weight box stores (premium documents)
+    ConsignWeightRemarks   // the typed number proposes weight and remarks, then the remarks' Enter stores
+};
+
+// What a typed consignment number proposes (EntryOrder::ConsignWeightRemarks).
+enum class Proposal {
+    Booked,       // remarks by mode and origin; the larger of the booking of the date and the hand-over weight
+    BookedAnyDay  // RTN/FWD; a booking of any day gives its weight and its destination as remarks
+};
+
 // How a scale screen reads its scale.
 enum class ScaleReading {
     Asked,   // DC1, 0.4 s, the six characters after the first CR; the branch's port and settings
@@ -92,11 +105,28 @@ struct ScanRules {
     bool dateIsServerDay = false;      // the date step refuses any day but the server's (else the open month's days pass)
     bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
     bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
+    bool continueShowsPacket = false;  // a continued label shows its newest packet in the counter at once
+    bool docsOnContinueOnly = false;   // MF_Docs is read only by a continued label (the destination step leaves it)
+    bool alreadyScannedSameForm = true;  // "... in Same M.F No." for a repeat under the header's own number
     HeaderOrder order = HeaderOrder::DestinationFirst;
     bool weightRow = false;            // the weight row (TBL_MANIFEST_WEIGHT_DET) goes in with the row
     bool zeroWeightRefused = false;    // a chosen weight of 0 is refused: "Enter Weight"
     bool headerNeedsWeight = false;    // the header check also wants a weight (the scale's) other than 0
     ScaleReading scaleReading = ScaleReading::Asked;  // WeightSource::Scale only
+    bool readsBooking = true;          // the booking of the manifest date gives the weight and the cancel check
+    // The remarks' tag: with one, the region's own consignment takes the typed remarks or the
+    // tag, another origin "<tag> RTN" or "<tag> FWD" (the manual HOTC manifests: "HOTC").
+    QString remarksTag;
+    bool repeatSilentInNumber = false; // the repeat check: the header's number only, refused without a message
+    EntryOrder entry = EntryOrder::WeightRemarksConsign;
+    // The premium service's origin code: every consignment must carry it, its booking is found
+    // by its premium number (weight ORV_WEIGHT, else Weight; remarks and the contents line).
+    QString premiumOrigin;
+    Proposal proposal = Proposal::Booked;  // EntryOrder::ConsignWeightRemarks only
+    bool scanNeedsServerDay = true;    // the store refuses a manifest date other than the server's day
+    bool needsManifestBy = true;       // the header has a Manifest By (else it is hidden and not needed)
+    bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
+                                       // keyed that day only by other counters it is refused
 };
 
 // How a packet is resumed, completed and printed on demand.
@@ -111,6 +141,9 @@ struct CompletionRules {
     bool onDemandFormByCount = true;   // ZVN2/ZVN3 by count; else the 40-row print always
     bool completionFormByCount = true; // the completion's print: ZVN2/ZVN3 by count; else the 40-row print
     bool documentPrints = false;       // the prints by count are the document prints (50 and 100 a page)
+    bool printAfterEdit = false;       // an applied F2 correction is followed by the print on demand
+    bool f4Prints = true;              // F4 in the scan box prints on demand (else the key does nothing)
+    bool deletesLogged = true;         // a delete writes its tab_Deleted entry
 };
 
 // How the screen's grids and counters look.
@@ -119,6 +152,8 @@ struct GridLook {
     bool countersStartDash = true;
     int reviewRemarksWidth = 2000;
     int deleteFieldLength = 15;
+    bool reviewOwnTypeOnly = false;  // the review lists the rows of the screen's own manifest type only
+    bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
 };
 
 // What sets one scan-save-close screen apart from the others: its names and
@@ -132,13 +167,23 @@ struct ManifestScreenVariant {
     ScanRules scan;
     CompletionRules close;
     GridLook look;
-    QString deletedLogEntryType() const { return title; }
+    screenargs::ManifestMode mode = screenargs::ManifestMode::Unset;  // Unset: Computer (HOTC for the HOTC order)
+    bool modeFromMenu = false;  // the menu item's mode, caption and title (else the variant's)
+    // The deleted-entry log's entry type; empty: deletions are not logged.
+    QString deletedLogEntryType() const { return close.deletesLogged ? title : QString(); }
     bool hotcOrder() const { return scan.order == HeaderOrder::HotcWeightFirst; }
     // The header takes a scanned label's number (txtMFNo) before the destination.
     bool labelNumber() const { return scan.number == NumberSource::Label; }
+    // The remarks box's Enter stores the row (the number proposes weight and remarks).
+    bool remarksStores() const { return scan.entry == EntryOrder::ConsignWeightRemarks; }
+    // The weight box's Enter stores the row (the scan box only checks the number).
+    bool weightStores() const { return scan.entry == EntryOrder::RemarksConsignWeight; }
+    // The header takes a typed manifest number (txtManifestNo) after the destination.
+    bool typedNumber() const { return scan.number == NumberSource::Typed; }
     // The weight box's value when scanning starts and after each scan.
     QString startWeight() const
     {
+        if (weightStores()) return {};  // typed for each document; kept for the next one
         return scan.weight == WeightSource::Scale ? QStringLiteral("0.000") : QStringLiteral("0.250");
     }
 };
@@ -154,6 +199,10 @@ const ManifestScreenVariant &scannerManifest35DocsVariant();  // frmScannerManif
 const ManifestScreenVariant &hotcScanVariant();             // frmHotcMFScan
 const ManifestScreenVariant &hotcScaleVariant();            // frmScaleHotcMFScan (the scale sends unasked)
 const ManifestScreenVariant &hotcScale2Variant();           // frmScaleHotcMFScan2 (the scale is asked)
+const ManifestScreenVariant &manualHotcVariant();           // frmManualHotcManifest (typed manifest numbers)
+const ManifestScreenVariant &orvManifestVariant();          // frmOrvManifest (premium documents)
+const ManifestScreenVariant &mcManifestVariant();           // frmMCManifest (typed consignments)
+const ManifestScreenVariant &manualManifestVariant();       // frmManualManifest (typed documents, typed numbers)
 
 // ---- Rules --------------------------------------------------------------
 
@@ -161,7 +210,7 @@ const ManifestScreenVariant &hotcScale2Variant();           // frmScaleHotcMFSca
 // the typed remarks (trimmed) for the region's own and, when the variant keeps
 // them, the premium service's ("ORV").
 QString scanRemarks(const QString &originCode, const QString &destination, const QString &typedRemarks,
-                    const QString &regionCode, bool orvKeepsRemarks);
+                    const QString &regionCode, bool orvKeepsRemarks, const QString &tag = {});
 // Booked on the manifest date: the larger of booked and HOTC weight (the booked
 // one when equal); not booked: the larger of the weight box and HOTC weight.
 double scanWeight(std::optional<double> bookedWeight, double hotcWeight, double boxWeight);
@@ -244,6 +293,10 @@ enum class ScanResult {
     Empty,           // nothing scanned: no change
     DateMismatch,    // the manifest date is not the server's day
     HeaderMissing,   // destination or Manifest By empty
+    NumberMissing,   // a Label or Typed screen without a number accepted on this header
+    NotPremium,      // not the premium service's consignment (message box), the box emptied
+    ConsignMissing,  // the weight box's Enter without a consignment number: "Enter Consignment No"
+    Accepted,        // checkConsignment: the number passed; the weight box is next
     Invalid,         // not a consignment number: the scan box is emptied
     EditRefused,     // the edit's new number is already manifested: box emptied, edit ends
     AlreadyScanned,  // in a manifest of the date already (message line)
@@ -271,6 +324,8 @@ struct ScanOutcome {
     int docCount = 0;
     bool completed = false;           // Stored: the packet reached the destination's count
     std::optional<PacketListing> listing;  // Stored/Edited: the grid's new rows
+    std::optional<QString> proposedWeight;   // Accepted (typed entry): the weight box's new text
+    std::optional<QString> proposedRemarks;  // Accepted (typed entry): the remarks box's new text
 };
 
 inline const QString kAlreadyScannedText = QStringLiteral("Consign No. Already Scanned in M.F No.");
@@ -278,6 +333,9 @@ inline const QString kAlreadyScannedSameText = QStringLiteral("Consign No. Alrea
 inline const QString kTypeNewManifestText = QStringLiteral("Type New Manifest No.");
 inline const QString kEditMissedText =
     QStringLiteral("No Consignment Replaced. The Edited Entry is Not in this Packet.");
+inline const QString kTypedNumberRulesText =
+    QStringLiteral("Consignment No. Should be Non Zero and Numeric with Lessthan 14 Digits");
+inline const QString kNumberMissingText = QStringLiteral("Please Enter Manifest No.");
 inline const QString kCancelledText = QStringLiteral("This Consignment is Cancelled!. Kindly Check ConsignmentNo");
 
 // One Enter in the scan box: the checks, the booking and HOTC weight, the
@@ -286,6 +344,11 @@ inline const QString kCancelledText = QStringLiteral("This Consignment is Cancel
 // back as Failed with the database's text; nothing is half-written.
 ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
                             const ManifestScreenVariant &variant);
+// The scan box's Enter of a screen whose weight box stores: the date, the header and the
+// number's checks of scanConsignment, without storing (Accepted when they pass).
+ScanOutcome checkConsignment(const ScanContext &ctx, const ManifestHeader &header, const QString &scanText,
+                             const ManifestScreenVariant &variant, const QString &remarksText = {},
+                             const std::optional<EditTarget> &edit = std::nullopt);
 
 // ---- Closing a packet ---------------------------------------------------
 

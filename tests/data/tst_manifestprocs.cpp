@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -119,6 +120,33 @@ int hangingNumberWorker(const QStringList &args)
     return 0;
 }
 TAMSELL_WORKER("manifesthang", hangingNumberWorker)
+
+// Worker: this PC keys three consignments under the typed number 777 (all PCs at once);
+// writes how many were stored to DIR/w<i>.txt.
+int typedNumberWorker(const QStringList &args)
+{
+    const QString index = args.value(0);
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 3;
+    try {
+        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
+        int stored = 0;
+        for (qint64 k = 0; k < 3; ++k) {
+            ManifestEntry e = entry(9000000 + index.toLongLong() * 10 + k, QStringLiteral("TST"),
+                                    QStringLiteral("PC-") + index, QStringLiteral("Normal"), QStringLiteral("Manual"));
+            e.manifestNo = 777;
+            if (!sp_ManualManifest(main, e).consignFlag) ++stored;
+        }
+        QFile out(args.value(2) + QStringLiteral("/w") + index + QStringLiteral(".txt"));
+        if (!out.open(QIODevice::WriteOnly)) return 4;
+        out.write(QByteArray::number(stored));
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 5;
+    }
+    return 0;
+}
+TAMSELL_WORKER("manifesttyped", typedNumberWorker)
 
 }  // namespace
 
@@ -264,6 +292,73 @@ private slots:
             QCOMPARE(q.value(5).toInt(), 1);
         }
         QCOMPARE(groups, 8);
+    }
+
+    // A typed number: 64-bit, its own packet per machine with serials 1..n; on its date it
+    // belongs to the destination, mode and machine of its first row; a number of another
+    // date does not count; 0 is refused.
+    void typedNumber_data() { testsupport::addEngineColumn(); }
+    void typedNumber()
+    {
+        TEST_SERVER(server);
+        loadDemoWithoutManifests(server);
+        auto [main, config] = openDemo(server);
+        const auto typed = [&](qint64 no, qint64 manifestNo, const QString &pc = QStringLiteral("PC-1"),
+                               const QString &destination = QStringLiteral("TST")) {
+            ManifestEntry e = entry(no, destination, pc, QStringLiteral("Normal"), QStringLiteral("Manual"));
+            e.manifestNo = manifestNo;
+            return sp_ManualManifest(main, e);
+        };
+        QVERIFY_THROWS_EXCEPTION(db::DbError, typed(1, 0));
+        QVERIFY(!sp_Manifest(main, entry(2, QStringLiteral("TST"), QStringLiteral("PC-1"), QStringLiteral("Normal"),
+                                         QStringLiteral("Manual"))).consignFlag);  // packet 1, unnumbered
+        const qint64 big = 123456789012;
+        ManifestAdded a = typed(3, big);
+        QCOMPARE(qMakePair(a.packetNo, a.sNo), qMakePair(2, 1));
+        a = typed(4, big);
+        QCOMPARE(qMakePair(a.packetNo, a.sNo), qMakePair(2, 2));
+        QCOMPARE(rowsNumbered(main, big), 2);
+        for (const auto &[pc, destination] : {std::pair{QStringLiteral("PC-2"), QStringLiteral("TST")},
+                                              std::pair{QStringLiteral("PC-1"), QStringLiteral("COK")}}) {
+            a = typed(5, big, pc, destination);
+            QVERIFY(a.consignFlag);
+            QCOMPARE(a.refusal, ManifestRefusal::OwnedElsewhere);
+        }
+        QCOMPARE(typed(4, 55).refusal, ManifestRefusal::Duplicate);
+        // Keyed yesterday by another PC: today the number is free.
+        db::exec(main, QStringLiteral("UPDATE Manifest SET ManifestDate = ?, MachineID = 'PC-9' WHERE ManifestNo = ?"),
+                 {QDate::currentDate().addDays(-1), big});
+        a = typed(6, big);
+        QCOMPARE(qMakePair(a.packetNo, a.sNo), qMakePair(2, 1));
+    }
+
+    // Eight PCs key one new typed number at once: one PC owns it, its serials run 1..n.
+    void typedNumberAcrossProcesses_data() { testsupport::addEngineColumn(); }
+    void typedNumberAcrossProcesses()
+    {
+        TEST_SERVER(server);
+        loadDemoWithoutManifests(server);
+        QTemporaryDir out;
+        const QList<int> codes =
+            testsupport::runWorkers(QStringLiteral("manifesttyped"), {server.dbServer().toString(), out.path()}, 8);
+        QCOMPARE(codes, QList<int>(8, 0));
+        QList<int> stored;
+        for (int i = 0; i < 8; ++i) {
+            QFile f(out.path() + QStringLiteral("/w%1.txt").arg(i));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            stored << f.readAll().toInt();
+        }
+        std::sort(stored.begin(), stored.end());
+        QCOMPARE(stored, (QList<int>{0, 0, 0, 0, 0, 0, 0, 3}));
+        auto [main, config] = openDemo(server);
+        const auto row = db::firstRow(main, QStringLiteral("SELECT COUNT(*), MIN(SlNo), MAX(SlNo), COUNT(DISTINCT SlNo),"
+                                                           " COUNT(DISTINCT MachineID) FROM Manifest WHERE ManifestNo = 777"));
+        QVERIFY(row);
+        QCOMPARE(row->value(0).toInt(), 3);
+        QCOMPARE(row->value(1).toInt(), 1);
+        QCOMPARE(row->value(2).toInt(), 3);
+        QCOMPARE(row->value(3).toInt(), 3);
+        QCOMPARE(row->value(4).toInt(), 1);
     }
 
     // A process killed before its commit: no number taken, no row stamped.

@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "manifest/frmscannermanifest.h"
 #include "manifest/manifestprints.h"
+#include "manifest/manifestreview.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/keys.h"
@@ -280,6 +281,85 @@ private slots:
         QCOMPARE(messages.texts(), (QStringList{QStringLiteral("Do You Want to Manifest Print?"), kNoEntriesText}));
         QVERIFY(jobs.jobs.isEmpty());
         QCOMPARE(count(main, QStringLiteral("PrintStatus = 1")), 0);
+    }
+
+    // The more-than-35 screen: a repeat names the number whatever it is; F1 needs the
+    // document count only a continued number reads; a continue shows its packet at once;
+    // an applied F2 correction is followed by the print on demand.
+    void moreThan35_data() { testsupport::addEngineColumn(); }
+    void moreThan35()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(scannerManifest35DocsVariant(), kNormal);
+        newEntry(w);
+        labelHeader(QStringLiteral("300"), QStringLiteral("TST"));
+        typeEnter(QStringLiteral("RWK811"));
+        typeEnter(QStringLiteral("RWK812"));
+        typeEnter(QStringLiteral("RWK811"));
+        QCOMPARE(w.lblMessage->text(), QStringLiteral("Consign No. Already Scanned in M.F No.300"));
+        press(Qt::Key_F1);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Document")});
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+
+        press(Qt::Key_Escape);
+        newEntry(w);
+        messages.clear();
+        messages.answers = {ui::Answer::Ok, ui::Answer::Yes};
+        typeEnter(QStringLiteral("300"));
+        QCOMPARE(w.lblPacket->text(), QStringLiteral("1"));
+        QVERIFY(w.lblDocument->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.txtManifestBy);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("2"));
+        press(Qt::Key_F1);  // TST's three documents, read by the continue
+        QCOMPARE(QApplication::focusWidget(), w.msgScannerManifest);
+        press(Qt::Key_F2);  // the second row back into the scan box
+        QCOMPARE(w.txtConsignNo->text(), QStringLiteral("RWK812"));
+        messages.clear();
+        messages.answers = {ui::Answer::Yes};
+        w.txtConsignNo->setText(QStringLiteral("RWK813"));
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Do You Want to Print Manifest?")});
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 300 AND PrintStatus = 1 AND ConsignmentNo IN (811, 813)")), 2);
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+    }
+
+    // The review lists this counter's rows of the date and mode: the bulk-print screen only
+    // its own type's, the more-than-35 screen every type's.
+    void reviewTypes_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("listed");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s/bulk", engine) << QString::fromLatin1(engine) << QStringLiteral("frmManifest_BarCodeBulk") << 1;
+            QTest::addRow("%s/35", engine) << QString::fromLatin1(engine) << QStringLiteral("frmScannerManifest35Docs") << 2;
+        }
+    }
+    void reviewTypes()
+    {
+        TEST_SERVER(server);
+        QFETCH(QString, screen);
+        QFETCH(int, listed);
+        QSqlDatabase main = setUp(server);
+        for (const char *type : {"Normal", "Bulk"})
+            db::exec(main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
+                                          " PacketNo, ManifestNo, ManifestMode, ManifestType, MachineID) VALUES (?, 'TST',"
+                                          " 9, 'RWK', 1, 1, 0, 'Computer', ?, 'COUNTER-7')"),
+                     {QDate::currentDate(), QString::fromLatin1(type)});
+        const screenargs::Manifest args{screenargs::ManifestMode::Computer,
+                                        listed == 1 ? screenargs::ManifestType::Bulk : screenargs::ManifestType::Normal, {}};
+        ScannerManifestWindow w(labelVariant(screen), args);
+        QVERIFY(showActive(w));
+        w.dtpManifestDate->setDate(QDate::currentDate());
+        w.cmdEdit_Click();
+        QCOMPARE(w.review->model->rowCount(), listed);
     }
 };
 

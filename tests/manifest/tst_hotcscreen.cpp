@@ -1,6 +1,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "manifest/frmscannermanifest.h"
+#include "manifest/manifestprints.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/fakescale.h"
@@ -123,6 +124,58 @@ private slots:
         QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 911")), 0);
         QCOMPARE(w.txtConsignNo->text(), QStringLiteral("RWK911"));
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+    }
+
+    // F4 with no packet or with an emptied one numbers nothing: Yes only says there are
+    // no entries. A refused F1 starts the consignment again at its weight.
+    void printWithoutRows_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("emptied");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s/no packet", engine) << QString::fromLatin1(engine) << false;
+            QTest::addRow("%s/emptied packet", engine) << QString::fromLatin1(engine) << true;
+        }
+    }
+    void printWithoutRows()
+    {
+        TEST_SERVER(server);
+        QFETCH(bool, emptied);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(hotcScanVariant(), kHotc);
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("2"));
+        typeEnter(QStringLiteral("TST"));
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        press(Qt::Key_F1);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Document")});
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+        QVERIFY(w.txtDestination->text().isEmpty());
+        QVERIFY(w.txtRemarks->text().isEmpty());
+        QVERIFY(w.txtWeight->text().isEmpty());
+        if (emptied) {
+            consignment(QStringLiteral("2"), QStringLiteral("RWK931"));
+            typeEnter(QStringLiteral("2"));
+            typeEnter(QStringLiteral("TST"));
+            press(Qt::Key_Return);
+            press(Qt::Key_F1);
+            messages.answers = {ui::Answer::Yes, ui::Answer::Ok};
+            press(Qt::Key_F5);
+            QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 931")), 0);
+        }
+        messages.clear();
+        messages.answers = {ui::Answer::Yes};
+        w.txtConsignNo->setFocus();
+        press(Qt::Key_F4);
+        QCOMPARE(messages.texts(), (QStringList{QStringLiteral("Do You Want to Manifest Print?"), kNoEntriesText}));
+        QVERIFY(jobs.jobs.isEmpty());
+        QCOMPARE(count(main, QStringLiteral("ManifestMode = 'HOTC' AND (ManifestNo > 0 OR PrintStatus = 1)")), 0);
     }
 
     // The scale screens: the weight box shows the scale's reading (sent unasked in

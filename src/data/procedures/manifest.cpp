@@ -88,6 +88,28 @@ ManifestAdded chooseLabelPacket(QSqlDatabase cn, const ManifestEntry &e, const Q
     return {nextPacketNo(cn, e, destination), 1};
 }
 
+// The packet and serial number of a row under a typed number (under both locks).
+ManifestAdded chooseTypedPacket(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
+{
+    const auto own = firstRow(cn,
+                              QStringLiteral("SELECT PacketNo, MAX(SlNo) FROM Manifest WHERE ManifestNo = ?"
+                                             " AND ManifestDate = ? AND Destination = ? AND ManifestMode = ?"
+                                             " AND MachineID = ? GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1"),
+                              {e.manifestNo, e.manifestDate, destination, e.manifestMode, e.machineId});
+    if (own) return {own->value(0).toInt(), own->value(1).toInt() + 1};
+    return {nextPacketNo(cn, e, destination), 1};
+}
+
+// A typed number keyed that day for another destination, mode or machine.
+bool typedNumberOwnedElsewhere(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
+{
+    return scalar(cn,
+                  QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestNo = ? AND ManifestDate = ?"
+                                 " AND (Destination <> ? OR ManifestMode <> ? OR COALESCE(MachineID, '') <> ?)"),
+                  {e.manifestNo, e.manifestDate, destination, e.manifestMode, e.machineId})
+        .isValid();
+}
+
 // A label's number belongs to another manifest: closed, or rows of another date,
 // destination or mode.
 bool numberOwnedElsewhere(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
@@ -120,6 +142,9 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
         fail(QStringLiteral("Manifest date missing."));
     const QString destination = e.destination.trimmed();
     const QString origin = e.originCode.trimmed();
+    const bool typed = rule == PacketRule::TypedNumber;
+    if (typed && e.manifestNo <= 0)
+        fail(QStringLiteral("A manifest number above 0 is needed."));
     Transaction tx(cn);
     lockManifestPackets(cn, e.manifestDate, e.manifestMode);
     if (e.manifestNo > 0)  // the number may be continued under another (date, mode)
@@ -132,11 +157,14 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
         tx.commit();
         return refused(ManifestRefusal::Duplicate);
     }
-    if (e.manifestNo > 0 && numberOwnedElsewhere(cn, e, destination)) {
+    if (e.manifestNo > 0
+        && (typed ? typedNumberOwnedElsewhere(cn, e, destination) : numberOwnedElsewhere(cn, e, destination))) {
         tx.commit();
         return refused(ManifestRefusal::OwnedElsewhere);
     }
-    const ManifestAdded out = e.manifestNo > 0 ? chooseLabelPacket(cn, e, destination) : choosePacket(cn, e, destination, rule, packetSize);
+    const ManifestAdded out = typed              ? chooseTypedPacket(cn, e, destination)
+                              : e.manifestNo > 0 ? chooseLabelPacket(cn, e, destination)
+                                                 : choosePacket(cn, e, destination, rule, packetSize);
     exec(cn,
          QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
                         " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime,"

@@ -37,7 +37,8 @@ struct ManifestEntry {
 enum class ManifestRefusal {
     None,
     Duplicate,       // the consignment already stands in a packet of that date and mode
-    OwnedElsewhere,  // the label's number is closed or carries rows of another date, destination or mode
+    OwnedElsewhere,  // the label's number is closed or carries rows of another date, destination or mode;
+                     // a typed number carries rows of that date of another destination, mode or machine
 };
 
 // What the caller reads back. consignFlag: the row was refused (refusal says
@@ -53,6 +54,7 @@ struct ManifestAdded {
 enum class PacketRule {
     CloseAtDocs,   // the open packet takes rows while under the destination's MF_Docs
     ManualClose,   // the open packet takes rows whatever its count (the screen closes it)
+    TypedNumber,   // the row goes under the typed manifest number (entry.manifestNo > 0)
 };
 
 // Adds one row: this PC's newest open packet of (date, destination, mode, type)
@@ -79,6 +81,15 @@ inline ManifestAdded sp_Manifest_BarCodeMFNo(QSqlDatabase cn, const ManifestEntr
 inline ManifestAdded sp_Manifest_ManualClose(QSqlDatabase cn, const ManifestEntry &entry)
 {
     return addManifestRow(cn, entry, PacketRule::ManualClose);
+}
+// A row under a typed manifest number (the manual manifests): the number belongs, on the
+// manifest date, to the destination, mode and machine of its first row of that date
+// (else refused OwnedElsewhere); the row goes into this machine's newest packet of
+// (date, destination, mode, number), else a new packet, with SlNo = its highest + 1.
+// Throws for a number below 1 (a typed number is needed).
+inline ManifestAdded sp_ManualManifest(QSqlDatabase cn, const ManifestEntry &entry)
+{
+    return addManifestRow(cn, entry, PacketRule::TypedNumber);
 }
 
 // The weight row of a stored consignment (TBL_MANIFEST_WEIGHT_DET, by named columns):

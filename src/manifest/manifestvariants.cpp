@@ -1,0 +1,257 @@
+// The manifest screens' variants: each states only what differs from the scanner manifest.
+#include "manifest/scannercore.h"
+
+#include <limits>
+
+namespace manifest {
+
+const ManifestScreenVariant &scannerManifestVariant()
+{
+    static const ManifestScreenVariant v;
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35Variant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35"),
+        .scan = {.rule = db::proc::PacketRule::ManualClose,
+                 .destinationRefusesRegion = false,
+                 .cancelledPlace = MessagePlace::MessageBox},
+        .close = {.completion = Completion::CloseUnprinted,
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .f1Bound = 35,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .look = {.countersStartDash = false},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifestBulkVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifestBulk"),
+        .title = QStringLiteral("Scanner Manifest - Bulk"),
+        .scan = {.alreadyScannedAnyMode = true,
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .invalidResetsWeight = true},
+        .close = {.completion = Completion::NumberWithMessage,
+                  .resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false},
+        .look = {.gridWidths = {0, 600, 1100, 1800, 1800},
+                 .countersStartDash = false,
+                 .reviewRemarksWidth = 2200,
+                 .deleteFieldLength = 20},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manifestBarCodeNoVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeNo"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false, .dateIsServerDay = true},
+        .close = {.resumeLimit = kDocsLess1, .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .look = {},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manifestBarCodeBulkVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeBulk"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No. - BULK Print."),
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .labelRefusesRegion = true,
+                 .otherDateAsksNew = true},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false},
+        .look = {.reviewOwnTypeOnly = true},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &hotcScanVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmHotcMFScan"),
+        .title = QStringLiteral("HOTC - Manifest Scanner"),
+        .caption = QStringLiteral("HOTC - Manifest Scanner"),
+        .printView = QStringLiteral("frmManifestPrint"),
+        .scan = {.cancelledPlace = MessagePlace::MessageBox,
+                 .order = HeaderOrder::HotcWeightFirst,
+                 .weightRow = true,
+                 .zeroWeightRefused = true},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false,
+                  .completionFormByCount = false},
+        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}},
+    };
+    return v;
+}
+
+namespace {
+
+// The HOTC scale screens differ only in how they read the scale.
+ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
+{
+    return {
+        .objectName = objectName,
+        .title = QStringLiteral("HOTC - Manifest Scanner"),
+        .caption = QStringLiteral("HOTC - Manifest Scanner"),
+        .printView = QStringLiteral("frmManifestPrint"),
+        .scan = {.weight = WeightSource::Scale,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .order = HeaderOrder::HotcWeightFirst,
+                 .headerNeedsWeight = true,
+                 .scaleReading = reading},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false,
+                  .completionFormByCount = false},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}},
+    };
+}
+
+}  // namespace
+
+const ManifestScreenVariant &hotcScaleVariant()
+{
+    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
+    return v;
+}
+
+const ManifestScreenVariant &hotcScale2Variant()
+{
+    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan2"), ScaleReading::Asked);
+    return v;
+}
+
+const ManifestScreenVariant &manualHotcVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManualHotcManifest"),
+        .title = QStringLiteral("Manual Manifest - HOTC"),
+        .caption = QStringLiteral("Manual Manifest - HOTC."),
+        .printView = QString(),
+        .scan = {.rule = db::proc::PacketRule::TypedNumber,
+                 .number = NumberSource::Typed,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .readsBooking = false,
+                 .remarksTag = QStringLiteral("HOTC"),
+                 .repeatSilentInNumber = true},
+        .close = {.completion = Completion::None,
+                  .resumeLimit = kAnyOpen,
+                  .f1Bound = 35,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandFormByCount = false,
+                  .f4Prints = false,
+                  .deletesLogged = false},
+        .look = {},
+        .mode = screenargs::ManifestMode::Manual,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &orvManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmOrvManifest"),
+        .title = QStringLiteral("Scanner Manifest - ORV"),
+        .caption = QStringLiteral("Outgoing Manifest - ORV Documents"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .destinationRefusesRegion = false,
+                 .labelRefusesRegion = true,
+                 .continueShowsPacket = true,
+                 .docsOnContinueOnly = true,
+                 .alreadyScannedSameForm = false,
+                 .entry = EntryOrder::RemarksConsignWeight,
+                 .premiumOrigin = QStringLiteral("ORV")},
+        .close = {.completion = Completion::None,
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .documentPrints = true},
+        .look = {.gridWidths = {0, 600, 1200, 1500, 2000, 1200}},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &mcManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmMCManifest"),
+        .title = QStringLiteral("Computer Manifest"),
+        .caption = QStringLiteral("Manual and Computer Manifest"),
+        .scan = {.orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .entry = EntryOrder::ConsignWeightRemarks},
+        .close = {.resumeLimit = kDocsLess1, .completionFormByCount = false},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 2400}},
+        .modeFromMenu = true,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manualManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManualManifest"),
+        .title = QStringLiteral("Manual Manifest"),
+        .caption = QStringLiteral(" Manual Manifest"),
+        .printView = QString(),
+        .scan = {.rule = db::proc::PacketRule::TypedNumber,
+                 .number = NumberSource::Typed,
+                 .hotcWeight = false,
+                 .entry = EntryOrder::ConsignWeightRemarks,
+                 .proposal = Proposal::BookedAnyDay,
+                 .scanNeedsServerDay = false,
+                 .needsManifestBy = false,
+                 .numberAsksDocuments = true},
+        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .f4Prints = false},
+        .look = {.packetGrid = false},
+        .mode = screenargs::ManifestMode::Manual,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35DocsVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35Docs"),
+        .scan = {.number = NumberSource::Label,
+                 .destinationRefusesRegion = false,
+                 .labelRefusesRegion = true,
+                 .otherDateAsksNew = true,
+                 .continueShowsPacket = true,
+                 .docsOnContinueOnly = true,
+                 .alreadyScannedSameForm = false},
+        .close = {.completion = Completion::None,
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .documentPrints = true,
+                  .printAfterEdit = true},
+        .look = {},
+    };
+    return v;
+}
+
+}  // namespace manifest

@@ -1,0 +1,273 @@
+#include "common/message.h"
+#include "data/database.h"
+#include "data/procedures/manifest.h"
+#include "manifest/frmscannermanifest.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include "support/keys.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "screenfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace manifest;
+using testsupport::press;
+using testsupport::showActive;
+using testsupport::typeEnter;
+
+namespace {
+
+const screenargs::Manifest kManual{screenargs::ManifestMode::Manual, screenargs::ManifestType::Normal, {}};
+
+// New, the date and TST: the typed number's field has the focus.
+void toNumber(ScannerManifestWindow &w)
+{
+    if (!w.isVisible()) QVERIFY(showActive(w));
+    w.cmdNew_Click();
+    press(Qt::Key_Return);
+    typeEnter(QStringLiteral("TST"));
+    QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+}
+
+// Manifest By, weight ("HOTC" proposed) and remarks: the consignment box has the focus.
+void toConsignment()
+{
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+}
+
+QString remarksOf(QSqlDatabase main, qint64 consignNo)
+{
+    return db::scalar(main, QStringLiteral("SELECT Remarks FROM Manifest WHERE ConsignmentNo = ?"), {consignNo}).toString();
+}
+
+}  // namespace
+
+class TstManualScreens : public QObject {
+    Q_OBJECT
+private slots:
+    // The manual HOTC manifest: a consignment needs a number accepted on this header; rows
+    // go under the typed (64-bit) number with HOTC remarks and the box weight, no booking
+    // read; a repeat under the number is dropped silently; F4 prints nothing; the number
+    // stays in its field after Esc; another counter's number of the day is refused.
+    void manualHotc_data() { testsupport::addEngineColumn(); }
+    void manualHotc()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(manualHotcVariant(), kManual);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Manual Manifest - HOTC."));
+        QVERIFY(showActive(w));
+        QVERIFY(!w.cmdView->isVisible());
+        toNumber(w);
+        typeEnter(QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        w.txtManifestBy->setFocus();  // past the number by hand
+        toConsignment();
+        QCOMPARE(w.txtRemarks->text(), QStringLiteral("HOTC"));
+        typeEnter(QStringLiteral("RWK1001"));
+        QCOMPARE(messages.texts(), QStringList{kNumberMissingText});
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 1001")), 0);
+
+        messages.clear();
+        typeEnter(QStringLiteral("123456789012"));
+        QCOMPARE(QApplication::focusWidget(), w.txtManifestBy);
+        toConsignment();
+        typeEnter(QStringLiteral("1001"));
+        typeEnter(QStringLiteral("1001"));  // dropped without a message
+        typeEnter(QStringLiteral("COK50510002"));  // a booked consignment: its booking is not read
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 123456789012 AND ManifestMode = 'Manual' AND Weight = 0.25")), 2);
+        QCOMPARE(remarksOf(main, 1001), QStringLiteral("HOTC"));
+        QCOMPARE(remarksOf(main, 50510002), QStringLiteral("HOTC FWD"));
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("2"));
+        press(Qt::Key_F4);
+        QVERIFY(messages.texts().isEmpty());
+        QVERIFY(jobs.jobs.isEmpty());
+        press(Qt::Key_Escape);
+        QCOMPARE(w.txtMFNo->text(), QStringLiteral("123456789012"));
+
+        // Another counter keys the number that day: the question, then the refusal.
+        session().gstrHostName = QStringLiteral("COUNTER-8");
+        toNumber(w);
+        messages.answers = {ui::Answer::Yes};
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("This Manifest No. Already Exists. Do You Want to Continue?")});
+        toConsignment();
+        messages.clear();
+        typeEnter(QStringLiteral("1003"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Manifest No : 123456789012 Already Exists.")});
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 1003")), 0);
+    }
+
+    // F1 enters the grid below 35 documents; No to the continue question empties the number.
+    void gridBound_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("documents");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s/34", engine) << QString::fromLatin1(engine) << 34;
+            QTest::addRow("%s/35", engine) << QString::fromLatin1(engine) << 35;
+        }
+    }
+    void gridBound()
+    {
+        TEST_SERVER(server);
+        QFETCH(int, documents);
+        QSqlDatabase main = setUp(server);
+        for (int i = 1; i <= documents; ++i) {
+            db::proc::ManifestEntry e;
+            e.manifestDate = QDate::currentDate();
+            e.destination = QStringLiteral("TST");
+            e.manifestMode = QStringLiteral("Manual");
+            e.manifestType = QStringLiteral("Normal");
+            e.consignmentNo = 2000 + i;
+            e.originCode = QStringLiteral("RWK");
+            e.machineId = QStringLiteral("COUNTER-7");
+            e.manifestNo = 88;
+            db::proc::sp_ManualManifest(main, e);
+        }
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(manualHotcVariant(), kManual);
+        toNumber(w);
+        messages.answers = {ui::Answer::No};
+        typeEnter(QStringLiteral("88"));
+        QVERIFY(w.txtMFNo->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        messages.clear();
+        messages.answers = {ui::Answer::Yes};
+        typeEnter(QStringLiteral("88"));
+        toConsignment();
+        QCOMPARE(w.lblDocument->text(), QString::number(documents));
+        messages.clear();
+        press(Qt::Key_F1);
+        if (documents < 35) {
+            QCOMPARE(QApplication::focusWidget(), w.msgScannerManifest);
+            QVERIFY(messages.texts().isEmpty());
+        } else {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Document")});
+        }
+    }
+
+    // The typed-consignment manifest in HOTC mode: the number proposes remarks and weight
+    // (hand-over or booked), the remarks' Enter stores the typed weight; a repeat names the
+    // destination; the third of TST's documents completes the packet and Yes prints it.
+    void typedEntry_data() { testsupport::addEngineColumn(); }
+    void typedEntry()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        db::exec(main, QStringLiteral("INSERT INTO HotcWeight (Origin, ConsignmentNo, Weight) VALUES ('COK', 902, 1.2)"));
+        const double booked =
+            db::scalar(main, QStringLiteral("SELECT Weight FROM Invoice WHERE ConsignmentNo = 50510002")).toDouble();
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ScannerManifestWindow w(mcManifestVariant(), {screenargs::ManifestMode::Hotc, screenargs::ManifestType::Normal,
+                                                      QStringLiteral("HOTC Manifest")});
+        QCOMPARE(w.windowTitle(), QStringLiteral("HOTC Manifest"));
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("TST"));
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        typeEnter(QStringLiteral("12E4"));
+        QCOMPARE(messages.texts(), QStringList{kTypedNumberRulesText});
+        messages.clear();
+        typeEnter(QStringLiteral("1234"));
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("0.250"));
+        QCOMPARE(w.txtRemarks->text(), QStringLiteral("HOTC"));
+        w.txtWeight->setText(QStringLiteral("abc"));
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Weight Should be in Numeric")});
+        messages.clear();
+        w.txtWeight->setText(QStringLiteral("0"));  // 0 is taken
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = 1234 AND"
+                                                 " ManifestMode = 'HOTC' AND Remarks = 'HOTC'")).toDouble(), 0.0);
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+
+        typeEnter(QStringLiteral("COK902"));
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("1.200"));
+        QCOMPARE(w.txtRemarks->text(), QStringLiteral("HOTC FWD"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("1234"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Consignment No: 1234 Already Exist in TST")});
+        messages.clear();
+        messages.answers = {ui::Answer::Yes};
+        typeEnter(QStringLiteral("RWK50510002"));
+        QCOMPARE(w.txtWeight->text(), QString::number(booked, 'f', 3));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? ")});
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestMode = 'HOTC' AND ManifestNo > 0 AND PrintStatus = 1")), 3);
+    }
+
+    // The manual documents manifest: the store tests the entry again; a new number, a repeat
+    // naming its number, another counter's number of the day, and the continue question.
+    void manualDocuments_data() { testsupport::addEngineColumn(); }
+    void manualDocuments()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(manualManifestVariant(), kManual);
+        QVERIFY(showActive(w));
+        QVERIFY(!w.txtManifestBy->isVisible());
+        QVERIFY(!w.msgScannerManifest->isVisible());
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("TST"));
+        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        typeEnter(QStringLiteral("555"));
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        typeEnter(QStringLiteral("COK61000009"));
+        QCOMPARE(w.txtRemarks->text(), QStringLiteral("FWD"));
+        w.txtDestination->clear();  // emptied by hand before the store
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Destination and ConsignNo should not be Empty.")});
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 61000009")), 0);
+        w.txtDestination->setText(QStringLiteral("TST"));
+        w.txtRemarks->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 61000009 AND ManifestNo = 555 AND ManifestMode = 'Manual'"
+                                            " AND Remarks = 'FWD'")),
+                 1);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));
+        messages.clear();
+        typeEnter(QStringLiteral("COK61000009"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Consign No: 61000009  Already Exist in Manifest No.: 555")});
+
+        for (const char *host : {"COUNTER-8", "COUNTER-7"}) {
+            session().gstrHostName = QString::fromLatin1(host);
+            press(Qt::Key_Escape);
+            w.cmdNew_Click();
+            press(Qt::Key_Return);
+            typeEnter(QStringLiteral("TST"));
+            messages.clear();
+            messages.answers = {ui::Answer::Yes};
+            typeEnter(QStringLiteral("555"));
+        }
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Manifest No : 555  has  1 documents. Do you want Continue(Y/N) ?")});
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));
+    }
+};
+
+TAMSELL_TEST(TstManualScreens)
+#include "tst_manualscreens.moc"
