@@ -40,6 +40,7 @@
 #include "reports/frmcollectionblocks.h"
 #include "reports/frmcollectionstatus.h"
 #include "reports/frmbookingtypescreens.h"
+#include "reports/frmdailyformat.h"
 #include "reports/frmbookingtypewisereport.h"
 #include "reports/frmdailycollection.h"
 #include "reports/frmpaidstatement.h"
@@ -150,6 +151,7 @@ void bindScreens()
                        }));
     reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
     reg.bindScreen(QStringLiteral("frmBookingTypeWiseReport"), windowOnce<reports::BookingTypeWindow>());
+    reg.bindScreen(QStringLiteral("frmDailyFormat"), windowOnce<reports::DailyFormatWindow>());
     for (const auto &[name, declaration] :
          {std::pair{"frmConcessionReport", &reports::concessionDeclaration}, std::pair{"frmOrvPremiumReport", &reports::orvaneDeclaration},
           std::pair{"frmOrvPremiumStaffReport", &reports::orvaneStaffDeclaration},

@@ -1,7 +1,9 @@
 #include "reports/bookingdetails.h"
 #include "reports/bookingtype.h"
+#include "reports/dailyform.h"
 #include "reports/frmbookingtypescreens.h"
 #include "reports/reportgridmodel.h"
+#include "reports/reportscreen.h"
 #include "common/message.h"
 #include "print/printjob.h"
 #include "support/testdb.h"
@@ -251,6 +253,15 @@ private slots:
         QCOMPARE(text.size(), pages);
         compareGolden(QStringLiteral("type_statement_%1_%2_%3%4").arg(kind).arg(rows).arg(detailed ? "detailed" : "cumulative").arg(branch),
                       text.join(QStringLiteral("\n<page>\n")));
+    }
+
+    // The blank daily form: the branch, the server's time in 24 hours, the labels in 15
+    // characters before " :", the writing lines and the bold headings.
+    void dailyForm()
+    {
+        const print::LineDocument doc = dailyFormDocument(QStringLiteral("MO"), QDateTime(kDay, QTime(17, 42, 9)));
+        QCOMPARE(doc.pages().size(), 1);
+        compareGolden(QStringLiteral("daily_form"), doc.toText());
     }
 
     // The screens' own steps: the per-party statement refused with a branch chosen (the
