@@ -40,6 +40,8 @@
 #include "reports/frmcancelreport.h"
 #include "reports/frmcollectionblocks.h"
 #include "reports/frmcollectionstatus.h"
+#include "reports/frmbookingtypescreens.h"
+#include "reports/frmdailyformat.h"
 #include "reports/frmbookingtypewisereport.h"
 #include "reports/frmdailycollection.h"
 #include "reports/frmpaidstatement.h"
@@ -157,4 +159,13 @@ void bindScreens()
                        }));
     reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
     reg.bindScreen(QStringLiteral("frmBookingTypeWiseReport"), windowOnce<reports::BookingTypeWindow>());
+    reg.bindScreen(QStringLiteral("frmDailyFormat"), windowOnce<reports::DailyFormatWindow>());
+    for (const auto &[name, declaration] :
+         {std::pair{"frmConcessionReport", &reports::concessionDeclaration}, std::pair{"frmOrvPremiumReport", &reports::orvaneDeclaration},
+          std::pair{"frmOrvPremiumStaffReport", &reports::orvaneStaffDeclaration},
+          std::pair{"frmOrvpremiumBookingDet", &reports::orvaneDetailsDeclaration}, std::pair{"frmMangoReport", &reports::mangoDeclaration},
+          std::pair{"frmInternationalReport", &reports::internationalDeclaration}})
+        reg.bindScreen(QLatin1String(name), eachOpening([declaration](QWidget *parent, const ScreenArgs &) {
+                           return new reports::ReportScreen(parent, declaration());
+                       }));
 }

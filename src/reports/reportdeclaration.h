@@ -136,6 +136,7 @@ struct ReportResult {
     QList<NumberRun> runs;
     Notice notice;
     int pages = 0;
+    bool emptyUntold = false;  // nothing found is not told (the grid stays as it was)
     std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
 };
 
@@ -232,6 +233,11 @@ struct ReportDeclaration {
     // A step before the print's read: a refusal text (told, the focus on the first
     // filter) or empty to go on.
     std::function<QString(QSqlDatabase, const FilterValues &)> printRefusal;
+    QString printRefusalFocus;    // the control the refusal focuses (empty: the first filter)
+    // A refusal before every read (Preview, Print) and the export: a text told, then the
+    // list named `refusalRefill` is filled again and takes the focus; empty to go on.
+    std::function<QString(const FilterValues &)> readRefusal;
+    QString refusalRefill;
     QString paperForm;            // "ZVN3"; empty: no Print button
     QString documentName;         // the print job's name (empty: the title)
     // Print asks the staff's name first (capitals, digits refused when `staffNoDigits`);

@@ -214,7 +214,10 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
                                                         : q.value(index[i]);
             row << v;
             if (c.total) {
-                const auto x = c.format == Format::Weight ? toMilli(v) : toPaise(v);
+                // Weights in thousandths, money in paise, counts as they are.
+                const auto x = c.format == Format::Weight  ? toMilli(v)
+                               : c.format == Format::Integer ? std::optional<qint64>(v.toLongLong())
+                                                             : toPaise(v);
                 if (x) out.totals[i] += *x;
             }
         }

@@ -247,8 +247,19 @@ void ReportScreen::showEvent(QShowEvent *event)
     if (holds(m_decl.fillOnOpen) && next(0) > 0 && fill(next(0), nullptr)) reach(next(0));
 }
 
+bool ReportScreen::readRefused()
+{
+    const QString text = m_decl.readRefusal ? m_decl.readRefusal(values()) : QString();
+    if (text.isEmpty()) return false;
+    const int list = int(m_road.indexOf(filterControl(m_decl.refusalRefill)));
+    tell(text, m_road.value(list));
+    if (list > 0 && fill(list, m_road[list - 1])) reach(list);
+    return true;
+}
+
 bool ReportScreen::readyToRead()
 {
+    if (readRefused()) return false;
     const FilterValues v = values();
     for (int i = 0; i < m_road.size(); ++i) {
         const Filter &f = m_decl.filters[i];
@@ -298,7 +309,7 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     notice(r->notice);
     if (!r->empty) return r;
     if (m_decl.emptyHides) hideGrid();
-    notice(empty);
+    if (!r->emptyUntold) notice(empty);
     return std::nullopt;
 }
 
@@ -369,7 +380,8 @@ bool ReportScreen::print(int firstPage, int lastPage)
             const auto refusal = attempt([&] { return m_decl.printRefusal(gcnMain(), values()); }, errorTitle());
             if (!refusal) return false;
             if (!refusal->isEmpty()) {
-                tell(*refusal, m_road.value(0, dtpFromDate));
+                tell(*refusal, m_decl.printRefusalFocus.isEmpty() ? m_road.value(0, dtpFromDate)
+                                                                   : findChild<QWidget *>(m_decl.printRefusalFocus));
                 return false;
             }
         }
@@ -394,7 +406,7 @@ bool ReportScreen::print(int firstPage, int lastPage)
 
 QString ReportScreen::cmdExcel_Click()
 {
-    if (!m_decl.excelFile || !holds(m_decl.excelWhen)) return {};
+    if (!m_decl.excelFile || !holds(m_decl.excelWhen) || readRefused()) return {};
     if (grid()->dataRows() == 0) {
         if (!m_decl.excelEmpty) return {};
         if (grid()->columnCount() == 0) grid()->setReport(m_decl.definition, {});

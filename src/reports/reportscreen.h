@@ -91,6 +91,8 @@ private:
     int next(int index) const;  // the next filter on the road after `index`; -1: none
     void reach(int index);      // the road's focus to a filter (an option checked)
     bool fill(int index, QWidget *from);
+    // The declared read refusal holds (told, its list filled again).
+    bool readRefused();
     // The required filters are set and the checked days open; else told, false.
     bool readyToRead();
     QString errorTitle() const;

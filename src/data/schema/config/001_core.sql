@@ -93,8 +93,11 @@ CREATE TABLE TBL_SERVER_SETTINGS (
     SETTING_VALUE VARCHAR(200)
 );
 
--- Generic counters for numbers that the server issues (one row per series).
+-- Generic counters for numbers that the server issues (one row per series). A series
+-- with a range issues START_NO to END_NO ("HO|Pickup": the pickup sheets).
 CREATE TABLE TBL_NUMBER_COUNTER (
     COUNTER_NAME @CI@ NOT NULL PRIMARY KEY,
-    LAST_NO BIGINT NOT NULL DEFAULT 0
+    LAST_NO BIGINT NOT NULL DEFAULT 0,
+    START_NO BIGINT,
+    END_NO BIGINT
 );

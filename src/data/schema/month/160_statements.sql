@@ -1,0 +1,18 @@
+-- Monthly database: the booking-type statements. The seasonal (mango) bookings, one row
+-- a consignment; a new row is live (CancelStatus 0) unless the booking writes otherwise.
+CREATE TABLE tbl_MInvoice (
+    ConsignmentNo BIGINT NOT NULL PRIMARY KEY,
+    BookingDate TIMESTAMP NOT NULL,
+    BranchCode @CI@,
+    CityCode @CI@,
+    PartyCode @CI@,
+    Weight NUMERIC(10,3),
+    Amount NUMERIC(12,2),
+    TransactionMode VARCHAR(20),
+    BookingMode VARCHAR(20),
+    CancelStatus SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_MInvoice_Date ON tbl_MInvoice (BookingDate, BranchCode);
+
+-- The statements of one booking type over a range of days.
+CREATE INDEX ix_Stmt_TypeDate ON Invoice (BOOKING_TYPE, BookingDate);

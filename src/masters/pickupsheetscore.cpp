@@ -1,0 +1,66 @@
+#include "masters/pickupsheetscore.h"
+
+#include "data/database.h"
+#include "data/procedures/pickup.h"
+#include "data/transaction.h"
+
+#include <QSqlQuery>
+
+namespace masters::pickup {
+
+namespace {
+QString fitted(const QString &text, int width) { return text.left(width).leftJustified(width, QLatin1Char(' ')); }
+}  // namespace
+
+QString areaEntry(const Area &area) { return fitted(area.name, 30) + QLatin1Char('|') + fitted(area.code, 10); }
+
+Area areaOf(const QString &entry) { return {entry.right(10).trimmed(), entry.left(30).trimmed()}; }
+
+QStringList pickupAreas(QSqlDatabase cn, const QString &branch)
+{
+    QSqlQuery q = db::exec(cn,
+                           "SELECT DISTINCT PickupArea_Code, PickupArea FROM Party_Pickup_Mapping WHERE BranchCode = ? "
+                           "ORDER BY PickupArea",
+                           {branch.trimmed()});
+    QStringList rows;
+    while (q.next()) rows << areaEntry({q.value(0).toString().trimmed(), q.value(1).toString().trimmed()});
+    return rows;
+}
+
+SavedSheets savePickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, const QList<Area> &areas, const Writer &who)
+{
+    SavedSheets saved;
+    for (const Area &area : areas) {
+        db::Transaction tx(cn);
+        const qint64 number = db::proc::sp_Auto_LASER_INVOICENO(cn, QStringLiteral("HO"), QStringLiteral("Pickup"));
+        if (number == 0) {
+            saved.noNumber = true;
+            return saved;
+        }
+        db::proc::SP_INSERT_PICKUP_DATA(cn, number, day, branch.trimmed(), area.code.left(10).trimmed(), area.name.left(30).trimmed(),
+                                        who.hostName, who.loginUser);
+        tx.commit();
+        saved.numbers << number;
+    }
+    return saved;
+}
+
+QStringList pickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, bool reprint, Paper paper)
+{
+    const QString having = paper == Paper::Cutsheet ? QStringLiteral(" HAVING COUNT(*) <= %1").arg(kCutsheetParties)
+                           : paper == Paper::A4     ? QStringLiteral(" HAVING COUNT(*) > %1").arg(kCutsheetParties)
+                                                    : QString();
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT M.PickupId, COUNT(*) FROM PARTY_PICKUP_MASTER M JOIN Party_Pickup_Mapping P "
+                                          "ON P.BranchCode = M.Branch AND P.PickupArea_Code = M.PickupAreaId "
+                                          "WHERE M.PickupDate = ? AND M.Branch = ? AND M.Print_Status = ? GROUP BY M.PickupId")
+                               + having + QStringLiteral(" ORDER BY COUNT(*), M.PickupId"),
+                           {day, branch.trimmed(), reprint ? 1 : 0});
+    QStringList rows;
+    while (q.next()) rows << fitted(q.value(0).toString(), 10) + QLatin1Char('|') + fitted(q.value(1).toString(), 5);
+    return rows;
+}
+
+qint64 sheetNumberOf(const QString &row) { return row.left(10).trimmed().toLongLong(); }
+
+}  // namespace masters::pickup

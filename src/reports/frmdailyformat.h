@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace reports {
+
+// frmDailyFormat: Print sends the blank daily statement form (dailyform.h) to the cash
+// printer when it is installed (it then stays the current printer), else to the current
+// printer; Exit closes.
+class DailyFormatWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit DailyFormatWindow(QWidget *parent = nullptr);
+
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    // True when the form was sent.
+    bool cmdPrint_Click();
+};
+
+}  // namespace reports

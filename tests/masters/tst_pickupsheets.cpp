@@ -1,0 +1,87 @@
+#include "data/procedures/pickup.h"
+#include "masters/pickupsheetscore.h"
+#include "support/testmain.h"
+#include "support_masters.h"
+
+#include <QtTest>
+
+using namespace masters::pickup;
+
+namespace {
+const Writer kWho{QStringLiteral("CLERK"), QStringLiteral("COUNTER-7")};
+
+// The sheets' number range, fresh.
+void range(QSqlDatabase cn, qint64 start, qint64 end)
+{
+    db::exec(cn, "UPDATE " + db::qualified(cn, db::kConfigDb, "TBL_NUMBER_COUNTER") + " SET LAST_NO = 0, START_NO = ?, END_NO = ? "
+                 "WHERE COUNTER_NAME = 'HO|Pickup'",
+             {start, end});
+}
+
+// Areas A11, A12 and B3 of branch TST with 11, 12 and 3 parties; the sheet range set.
+void areas(QSqlDatabase cn, qint64 start, qint64 end)
+{
+    for (const auto &[code, parties] : {std::pair{"A11", 11}, {"A12", 12}, {"B3", 3}})
+        for (int i = 1; i <= parties; ++i)
+            db::exec(cn, "INSERT INTO Party_Pickup_Mapping (BranchCode, PickupArea_Code, PickupArea, PartyCode, PartyName) "
+                         "VALUES ('TST', ?, ?, ?, 'PARTY')",
+                     {QString::fromLatin1(code), QStringLiteral("AREA ") + QLatin1String(code), QStringLiteral("%1P%2").arg(code).arg(i)});
+    range(cn, start, end);
+}
+}  // namespace
+
+class TstPickupSheets : public QObject {
+    Q_OBJECT
+private slots:
+    // The numbering gives out of range 0 and stops the save after the sheets stored;
+    // one area saved twice is two sheets; the sheet list filters by paper and by printed.
+    void save_data() { testsupport::addEngineColumn(); }
+    void save()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = masterstest::openMain(server.dbServer());
+        const QDate day = QDate::currentDate();
+        areas(cn, 500, 500);
+        const QStringList rows = pickupAreas(cn, QStringLiteral("TST"));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], QStringLiteral("AREA A11                      |A11       "));
+        QList<Area> chosen;
+        for (const QString &r : rows) chosen << areaOf(r);
+        QCOMPARE(chosen[0].code, QStringLiteral("A11"));
+
+        SavedSheets s = savePickupSheets(cn, day, QStringLiteral("TST"), chosen, kWho);
+        QCOMPARE(s.numbers, QList<qint64>{500});
+        QVERIFY(s.noNumber);
+        QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM PARTY_PICKUP_MASTER WHERE Branch = 'TST'").toInt(), 1);
+
+        range(cn, 700, 799);
+        s = savePickupSheets(cn, day, QStringLiteral("TST"), {chosen[2], chosen[2], chosen[1]}, kWho);
+        QCOMPARE(s.numbers, (QList<qint64>{700, 701, 702}));
+        QVERIFY(!s.noNumber);
+        QCOMPARE(pickupSheets(cn, day, QStringLiteral("TST"), false, Paper::Cutsheet),
+                 (QStringList{"700       |3    ", "701       |3    ", "500       |11   "}));
+        QCOMPARE(pickupSheets(cn, day, QStringLiteral("TST"), false, Paper::A4), QStringList{"702       |12   "});
+        QCOMPARE(pickupSheets(cn, day, QStringLiteral("TST"), false, Paper::All).size(), 4);
+        db::exec(cn, "UPDATE PARTY_PICKUP_MASTER SET Print_Status = 1 WHERE PickupId = 701");
+        QCOMPARE(pickupSheets(cn, day, QStringLiteral("TST"), true, Paper::All), QStringList{"701       |3    "});
+        QCOMPARE(sheetNumberOf(QStringLiteral("701       |3    ")), 701);
+    }
+
+    // The numbering: 0 without the row or without a range; each number once.
+    void numbers_data() { testsupport::addEngineColumn(); }
+    void numbers()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        QSqlDatabase cn = masterstest::openMain(server.dbServer());
+        QCOMPARE(db::proc::sp_Auto_LASER_INVOICENO(cn, QStringLiteral("HO"), QStringLiteral("Other")), 0);
+        QCOMPARE(db::proc::sp_Auto_LASER_INVOICENO(cn, QStringLiteral("HO"), QStringLiteral("Pickup")), 2001);
+        QCOMPARE(db::proc::sp_Auto_LASER_INVOICENO(cn, QStringLiteral("HO"), QStringLiteral("Pickup")), 2002);
+        db::exec(cn, "UPDATE " + db::qualified(cn, db::kConfigDb, "TBL_NUMBER_COUNTER") + " SET END_NO = NULL");
+        QCOMPARE(db::proc::sp_Auto_LASER_INVOICENO(cn, QStringLiteral("HO"), QStringLiteral("Pickup")), 0);
+    }
+};
+
+TAMSELL_TEST(TstPickupSheets)
+#include "tst_pickupsheets.moc"
