@@ -41,6 +41,9 @@
 #include "reports/frmcollectionstatus.h"
 #include "reports/frmbookingtypewisereport.h"
 #include "reports/frmdailycollection.h"
+#include "reports/frmentrytimereport.h"
+#include "reports/frmmanifestreports.h"
+#include "reports/frmoutmfreport.h"
 #include "reports/frmpaidstatement.h"
 #include "reports/frmdailyreport.h"
 #include "reports/frmstatementbooking.h"
@@ -149,4 +152,12 @@ void bindScreens()
                        }));
     reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
     reg.bindScreen(QStringLiteral("frmBookingTypeWiseReport"), windowOnce<reports::BookingTypeWindow>());
+    reg.bindScreen(QStringLiteral("frmManifestReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new reports::ManifestSummaryWindow(a.report, parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmManifestHubReport"), windowOnce<reports::CutSheetWindow>());
+    reg.bindScreen(QStringLiteral("frmManifestPktReport"), windowOnce<reports::PacketsReportWindow>());
+    reg.bindScreen(QStringLiteral("frmOutMFReport"), windowOnce<reports::OutMFReportWindow>());
+    reg.bindScreen(QStringLiteral("frmOutMFDestRpt"), windowOnce<reports::OutMFDestWindow>());
+    reg.bindScreen(QStringLiteral("frmEntryTimeReport"), windowOnce<reports::EntryTimeWindow>());
 }
