@@ -42,6 +42,7 @@
 #include "reports/frmbookingtypewisereport.h"
 #include "reports/frmdailycollection.h"
 #include "reports/frmentrytimereport.h"
+#include "reports/frmhotcreport.h"
 #include "reports/frmmanifestreports.h"
 #include "reports/frmoutmfreport.h"
 #include "reports/frmpaidstatement.h"
@@ -160,4 +161,9 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmOutMFReport"), windowOnce<reports::OutMFReportWindow>());
     reg.bindScreen(QStringLiteral("frmOutMFDestRpt"), windowOnce<reports::OutMFDestWindow>());
     reg.bindScreen(QStringLiteral("frmEntryTimeReport"), windowOnce<reports::EntryTimeWindow>());
+    reg.bindScreen(QStringLiteral("frmWeightTypeRpt"), windowOnce<reports::WeightTypeWindow>());
+    for (const auto &[name, hotcOnly] : {std::pair{"frmOverAllHOTCReport", false}, std::pair{"frmHOTCReport", true}})
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([hotcOnly](QWidget *parent, const ScreenArgs &) {
+                           return new reports::HotcDocsWindow(hotcOnly, parent);
+                       }));
 }

@@ -34,4 +34,16 @@ ReportQuery packetTimesQuery(const EntryTimeFilter &f);
 ReportDefinition entryTimeDefinition(bool packetWise);
 ReportData readEntryTimes(QSqlDatabase db, const EntryTimeFilter &f);
 
+// The weight-type report (frmWeightTypeRpt): the day's manifested consignments (of the
+// destination) whose weight row says "Automatic" (the scale) or "Manual" (typed), a line
+// for each pair of manifest row and weight row, every mode and packet alike.
+struct WeightTypeFilter {
+    QDate day;
+    QString destination;  // trimmed; empty: every destination
+    bool manual = false;  // "Manual", else "Automatic"
+};
+ReportQuery weightTypeQuery(const WeightTypeFilter &f);
+// The consignment-wise columns to "Manifest Mode", then "Weight Type".
+ReportDefinition weightTypeDefinition();
+
 }  // namespace reports

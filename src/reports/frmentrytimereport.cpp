@@ -34,17 +34,25 @@ Filter options(const QString &name, const QList<std::pair<QString, QString>> &ch
     f.escape = Escape::Exit;
     return f;
 }
-}  // namespace
 
-ReportDeclaration entryTimeDeclaration()
+// The date "dtpEntryDate" (Esc to Exit), Show into "msgEntry", its empty text, Excel.
+ReportDeclaration entryDay(const QString &objectName, const QString &title)
 {
-    ReportDeclaration d = dayScreen(QStringLiteral("frmEntryTimeReport"), QStringLiteral("Outgoing Manifest Entry Time Report"),
-                                    QStringLiteral("Manifest Date"), QStringLiteral("msgEntry"), OpenDate::Today);
-    d.windowTitle = QStringLiteral("Outgoing Manifest  Documents Entry Time Report.");
+    ReportDeclaration d = dayScreen(objectName, title, QStringLiteral("Manifest Date"), QStringLiteral("msgEntry"), OpenDate::Today);
     d.previewCaption = QStringLiteral("&Show");
     d.previewName = QStringLiteral("cmdScreen");
     d.filters[0].name = QStringLiteral("dtpEntryDate");
     d.filters[0].escape = Escape::Exit;
+    d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview")};
+    d.excelEmpty = true;
+    return d;
+}
+}  // namespace
+
+ReportDeclaration entryTimeDeclaration()
+{
+    ReportDeclaration d = entryDay(QStringLiteral("frmEntryTimeReport"), QStringLiteral("Outgoing Manifest Entry Time Report"));
+    d.windowTitle = QStringLiteral("Outgoing Manifest  Documents Entry Time Report.");
     d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination)
               << cascade(QStringLiteral("cboUserName"), QStringLiteral("User Name"), EntryTimeList::User)
               << cascade(QStringLiteral("cboMachine"), QStringLiteral("Machine Id."), EntryTimeList::Machine)
@@ -62,12 +70,34 @@ ReportDeclaration entryTimeDeclaration()
         r.definition = entryTimeDefinition(f.packetWise);
         return r;
     };
-    d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview")};
     d.excelFile = [](const FilterValues &v) { return QStringLiteral("Manifest_Entry_Rpt") + v.from.toString(QStringLiteral("dd-MMM")); };
     d.excelHeading = [](const FilterValues &v) {
         return std::pair{QStringLiteral("Outgoing Manifest Entry time report as on ") + v.from.toString(QStringLiteral("dd-MMM-yyyy")), QString()};
     };
-    d.excelEmpty = true;
+    return d;
+}
+
+ReportDeclaration weightTypeDeclaration()
+{
+    const QString title = QStringLiteral("Manifest Weight Type wise Report");
+    ReportDeclaration d = entryDay(QStringLiteral("frmWeightTypeRpt"), title);
+    d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination)
+              << options(QStringLiteral("fraWeightType"), {{QStringLiteral("&Automatic"), QStringLiteral("optAutomatic")},
+                                                           {QStringLiteral("&Manual"), QStringLiteral("optManual")}});
+    d.definition = weightTypeDefinition();
+    // Neither type chosen: "Automatic".
+    d.read = [](QSqlDatabase cn, const FilterValues &v) {
+        const WeightTypeFilter f{v.from, v.text(QStringLiteral("cboDestination")),
+                                 v.text(QStringLiteral("fraWeightType")) == QLatin1String("optManual")};
+        ReportResult r;
+        r.grid = run(cn, weightTypeDefinition(), weightTypeQuery(f));
+        r.empty = r.grid.rows.isEmpty();
+        return r;
+    };
+    d.excelFile = [](const FilterValues &v) { return QStringLiteral("Manifest_WeightType_Rpt") + v.from.toString(QStringLiteral("dd-MMM")); };
+    d.excelHeading = [title](const FilterValues &v) {
+        return std::pair{title + QStringLiteral(" as on ") + v.from.toString(QStringLiteral("dd-MMM-yyyy")), QString()};
+    };
     return d;
 }
 
@@ -80,6 +110,15 @@ EntryTimeWindow::EntryTimeWindow(QWidget *parent) : ReportScreen(parent, entryTi
     for (auto [box, name] : {std::pair{&optConNo, "optConNo"}, std::pair{&optPacket, "optPacket"}, std::pair{&optDoc, "optDoc"},
                              std::pair{&optNonDoc, "optNonDoc"}})
         *box = findChild<QRadioButton *>(QLatin1String(name));
+    cmdScreen = cmdPreview;
+}
+
+WeightTypeWindow::WeightTypeWindow(QWidget *parent) : ReportScreen(parent, weightTypeDeclaration())
+{
+    dtpEntryDate = dtpFromDate;
+    cboDestination = list(QStringLiteral("cboDestination"));
+    optAutomatic = findChild<QRadioButton *>(QStringLiteral("optAutomatic"));
+    optManual = findChild<QRadioButton *>(QStringLiteral("optManual"));
     cmdScreen = cmdPreview;
 }
 

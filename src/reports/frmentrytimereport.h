@@ -21,4 +21,19 @@ public:
     void cmdScreen_Click() { cmdPreview_Click(); }
 };
 
+ReportDeclaration weightTypeDeclaration();
+
+// frmWeightTypeRpt: the date, the destination and the weight type; Show and Excel.
+class WeightTypeWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit WeightTypeWindow(QWidget *parent = nullptr);
+
+    QDateEdit *dtpEntryDate = nullptr;
+    QComboBox *cboDestination = nullptr;
+    QRadioButton *optAutomatic = nullptr, *optManual = nullptr;
+    QPushButton *cmdScreen = nullptr;
+    void cmdScreen_Click() { cmdPreview_Click(); }
+};
+
 }  // namespace reports

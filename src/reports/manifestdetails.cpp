@@ -101,12 +101,14 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
     const QString &m = s.margin;
     const ReportDefinition def = detailsDefinition();
     const QList<QVariantList> &rows = p.rows.rows;
-    const Widths w = widthsOf(def, rows);
+    Widths w = widthsOf(def, rows);
+    if (p.totalWeight) w.weight = qMax(w.weight, int(weightText(*p.totalWeight).size()));
     const bool range = firstPage > 0;
     const QString headings = textField(QStringLiteral("S.No"), w.serial + 1) + textField(QStringLiteral("Origin"), 7)
-                             + textField(QStringLiteral("Con. No."), w.number + 1) + textField(QStringLiteral("Dest."), 11)
+                             + textField(QStringLiteral("Con. No."), w.number + 1)
+                             + textField(p.remarks ? QStringLiteral("Dest.") : QStringLiteral("Destn"), 11)
                              + textField(QStringLiteral("Weight"), w.weight + 1) + textField(QStringLiteral("M.F. No."), w.manifest + 1)
-                             + textField(QStringLiteral("Pkt No"), w.packet + 1) + QStringLiteral("Remarks");
+                             + (p.remarks ? textField(QStringLiteral("Pkt No"), w.packet + 1) + QStringLiteral("Remarks") : QStringLiteral("Pkt No"));
     print::LineDocument doc(s.normal);
     const QList<std::pair<int, int>> runs =
         p.byDestination ? destinationRuns(rows) : QList<std::pair<int, int>>{{0, int(rows.size())}};
@@ -119,7 +121,7 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
             d.line(m).line(m);
             d.line(s.normal, m + blanks(65) + QStringLiteral("Page No: ") + blanks(1) + QString::number(page));
             d.line(s.wide, s.centred(p.company.toUpper())).line(m).line(s.centred(p.city.toUpper())).line(m);
-            QString title = QStringLiteral("Outgoing Documents Report As on ") + p.day.toString(QStringLiteral("dd-MM-yy"));
+            QString title = p.title + p.day.toString(QStringLiteral("dd-MM-yy"));
             if (p.byDestination) title += blanks(5) + QStringLiteral("Destination :") + p.cities.value(code.toUpper());
             d.line(s.normal, m + title).line(s.dashes(80)).line(m + headings).line(s.dashes(80));
         };
@@ -129,7 +131,7 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
             d.line(m + numberField(QString::number(i + 1), w.serial) + blanks(1) + textField(cell(2), 6) + blanks(1)
                        + textField(cell(3), w.number) + blanks(1) + textField(cell(1), 10) + blanks(1)
                        + numberField(cell(4), w.weight) + blanks(1) + textField(cell(5), w.manifest) + blanks(1)
-                       + numberField(cell(6), w.packet) + blanks(1) + textField(cell(7), 10),
+                       + numberField(cell(6), w.packet) + (p.remarks ? blanks(1) + textField(cell(7), 10) : QString()),
                    40);
         };
         layout.pageClose = [&](print::LineDocument &d) { d.line(s.dashes(80)); };
@@ -138,7 +140,14 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
                 d.line(m).line(s.dashes(80));
                 return;
             }
-            d.line(s.dashes(80)).line(m + QStringLiteral("Print Out Date/Time : ") + blanks(1) + p.printedAt);
+            d.line(s.dashes(80));
+            if (p.totalWeight) {
+                const QString total = weightText(*p.totalWeight);
+                d.line(m + blanks(w.serial + w.number + 9) + textField(QStringLiteral("Total"), 10) + blanks(1)
+                       + numberField(total, w.weight));
+                d.line(s.dashes(80));
+            }
+            d.line(m + QStringLiteral("Print Out Date/Time : ") + blanks(1) + p.printedAt);
         };
         if (run > 0) doc.newPage();
         print::writePaged(doc, kDetailsFlow, count, layout, range ? firstPage : 1, range ? lastPage : 0);

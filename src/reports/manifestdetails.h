@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
+#include <optional>
 
 // The outgoing manifest details of a day (frmOutMFReport) and the same by destination
 // (frmOutMFDestRpt): every consignment of a manifest of any mode but "HOTC", by
@@ -44,6 +45,10 @@ struct DetailsPrint {
     // sheet, its city named in the heading (cities: upper-cased code to name).
     bool byDestination = false;
     QHash<QString, QString> cities;
+    // The HOTC documents' print: its title, no remarks, the total weight (thousandths).
+    QString title = QStringLiteral("Outgoing Documents Report As on ");
+    bool remarks = true;
+    std::optional<qint64> totalWeight;
 };
 // The whole print (firstPage 0) or exactly pages firstPage..lastPage of it.
 print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage = 0, int lastPage = 0);

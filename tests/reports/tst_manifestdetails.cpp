@@ -1,6 +1,7 @@
 #include "reports/entrytime.h"
 #include "reports/frmentrytimereport.h"
 #include "reports/frmoutmfreport.h"
+#include "reports/hotcdocs.h"
 #include "reports/manifestdetails.h"
 #include "reports/reportgridmodel.h"
 #include "common/message.h"
@@ -205,6 +206,99 @@ private slots:
         QCOMPARE(listValues(db, entryTimeListQuery(EntryTimeList::Destination, lists)), (QStringList{"COK", "TVM"}));
         QCOMPARE(listValues(db, entryTimeListQuery(EntryTimeList::User, lists)), (QStringList{"ADMIN", "CLERK"}));
         QCOMPARE(listValues(db, entryTimeListQuery(EntryTimeList::Machine, lists)), (QStringList{"PC2"}));
+    }
+
+    // A line for each manifest row and weight row of the type: a consignment without a
+    // weight row under neither type, one with two rows twice, every mode and open packets
+    // alike; a weight row of another day or origin pairs with nothing.
+    void weightTypes_data() { testsupport::addEngineColumn(); }
+    void weightTypes()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfweight"));
+        add(db, {"COK", 0, 1, 1, "Computer", 0});    // 5xx1: Automatic twice
+        add(db, {"COK", 40, 2, 1, "HOTC"});          // 5xx2: Manual
+        add(db, {"TVM", 41, 1, 1, "Manual"});        // 5xx3: Automatic
+        add(db, {"TVM", 41, 1, 2, "Manual"});        // 5xx4: no weight row
+        const qint64 first = db::scalar(db, "SELECT MIN(ConsignmentNo) FROM Manifest").toLongLong();
+        const auto weight = [&](qint64 n, const QString &type, const QVariant &day, const QString &origin = QStringLiteral("RWK")) {
+            db::exec(db, "INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, ?, '', 'ADMIN', 'PC1', 0)", {day, origin, n, type});
+        };
+        weight(first, "Automatic", kDay);
+        weight(first, "Automatic", QDateTime(kDay, QTime(9, 30)));
+        weight(first + 1, "Manual", kDay);
+        weight(first + 2, "Automatic", kDay);
+        weight(first + 3, "Automatic", kDay.addDays(1));
+        weight(first + 3, "Automatic", kDay, QStringLiteral("MAA"));
+        const auto lines = [&](const WeightTypeFilter &f) {
+            QStringList out;
+            for (const QVariantList &r : run(db, weightTypeDefinition(), weightTypeQuery(f)).rows)
+                out << QStringLiteral("%1/%2/%3").arg(r[1].toLongLong() - first).arg(r[7].toString(), r[8].toString());
+            return out;
+        };
+        QCOMPARE(lines({kDay, {}, false}), (QStringList{"0/Computer/Automatic", "0/Computer/Automatic", "2/Manual/Automatic"}));
+        QCOMPARE(lines({kDay, {}, true}), (QStringList{"1/HOTC/Manual"}));
+        QCOMPARE(lines({kDay, QStringLiteral("TVM"), false}), (QStringList{"2/Manual/Automatic"}));
+    }
+
+    // The HOTC documents: every mode overall, "HOTC" only otherwise; the weight box's
+    // leading number, when not 0, is the least weight ("-1" keeps every row, "" and "abc"
+    // set none); OTHERS takes the destinations without a city row or without a region;
+    // the total weight is the lines' sum.
+    void hotcDocs_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void hotcDocs()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfhotc"));
+        db::exec(db, "INSERT INTO CityMaster (CityCode, CityName, HubCode, Region) VALUES ('COK', 'KOCHI', 'COK', 'KERALA'), "
+                     "('MAA', 'CHENNAI', 'MAA', NULL)");
+        add(db, {"COK", 51, 1, 1, "HOTC"});
+        add(db, {"COK", 0, 2, 1, "Computer"});
+        add(db, {"MAA", 52, 1, 1, "HOTC"});
+        add(db, {"ZZX", 53, 1, 1, "HOTC"});
+        db::exec(db, "UPDATE Manifest SET Weight = 3.0 WHERE Destination = 'MAA'");
+        db::exec(db, "UPDATE Manifest SET Weight = 2.5 WHERE Destination = 'ZZX'");
+        const auto count = [&](bool hotcOnly, const QString &region, const QString &weight) {
+            return int(readHotcDocs(db, {kDay, hotcOnly, {}, region, weight}).rows.size());
+        };
+        for (const auto &[weight, rows] : {std::pair{"", 4}, {"abc", 4}, {"0", 4}, {"-1", 4}, {"2.5", 2}, {" 2.6kg", 1}})
+            QVERIFY2(count(false, {}, QString::fromLatin1(weight)) == rows, weight);
+        QCOMPARE(count(true, {}, {}), 3);
+        QCOMPARE(count(false, kOtherRegion, {}), 2);
+        QCOMPARE(count(false, QStringLiteral("KERALA"), {}), 2);
+        QCOMPARE(count(false, QStringLiteral("K%"), {}), 0);
+        QCOMPARE(listValues(db, hotcRegionsQuery(kDay, {})), (QStringList{"KERALA", kOtherRegion}));
+        QCOMPARE(listValues(db, hotcRegionsQuery(kDay, QStringLiteral("COK"))), (QStringList{"KERALA"}));
+        QCOMPARE(listValues(db, hotcDestinationsQuery(kDay, true)), (QStringList{"COK", "MAA", "ZZX"}));
+        const ReportData all = readHotcDocs(db, {kDay, false, {}, {}, {}});
+        QCOMPARE(weightText(all.total(4)), QStringLiteral("6.500"));
+    }
+
+    // The HOTC documents' print: 54 lines a page, then the total weight and the print-out line.
+    void hotcDocsPages_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("54") << 54 << 1;
+        QTest::newRow("55") << 55 << 2;
+    }
+    void hotcDocsPages()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        ReportData d;
+        for (const QVariantList &r : detailRows(rows).rows) {
+            d.rows << QVariantList{r[0], r[2], r[3], r[1], r[4], r[5], r[6]};
+            d.totals = QList<qint64>(7, 0);
+        }
+        for (const QVariantList &r : d.rows) d.totals[4] += qRound64(r[4].toDouble() * 1000);
+        const print::LineDocument doc = hotcDocsDocument(ReportStyle::forPrinter("DOT"), "Zavonex Couriers", "Kochi", QDate(2026, 12, 5),
+                                                         "2026-12-05 18:02:11", d);
+        QCOMPARE(doc.pages().size(), pages);
+        compareGolden(QStringLiteral("manifest_hotc_docs_%1").arg(rows), doc.toText());
     }
 };
 
