@@ -44,6 +44,10 @@
 #include "reports/frmdailyformat.h"
 #include "reports/frmbookingtypewisereport.h"
 #include "reports/frmdailycollection.h"
+#include "reports/frmentrytimereport.h"
+#include "reports/frmhotcreport.h"
+#include "reports/frmmanifestreports.h"
+#include "reports/frmoutmfreport.h"
 #include "reports/frmpaidstatement.h"
 #include "reports/frmdailyreport.h"
 #include "reports/frmstatementbooking.h"
@@ -167,5 +171,18 @@ void bindScreens()
           std::pair{"frmInternationalReport", &reports::internationalDeclaration}})
         reg.bindScreen(QLatin1String(name), eachOpening([declaration](QWidget *parent, const ScreenArgs &) {
                            return new reports::ReportScreen(parent, declaration());
+                       }));
+    reg.bindScreen(QStringLiteral("frmManifestReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new reports::ManifestSummaryWindow(a.report, parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmManifestHubReport"), windowOnce<reports::CutSheetWindow>());
+    reg.bindScreen(QStringLiteral("frmManifestPktReport"), windowOnce<reports::PacketsReportWindow>());
+    reg.bindScreen(QStringLiteral("frmOutMFReport"), windowOnce<reports::OutMFReportWindow>());
+    reg.bindScreen(QStringLiteral("frmOutMFDestRpt"), windowOnce<reports::OutMFDestWindow>());
+    reg.bindScreen(QStringLiteral("frmEntryTimeReport"), windowOnce<reports::EntryTimeWindow>());
+    reg.bindScreen(QStringLiteral("frmWeightTypeRpt"), windowOnce<reports::WeightTypeWindow>());
+    for (const auto &[name, hotcOnly] : {std::pair{"frmOverAllHOTCReport", false}, std::pair{"frmHOTCReport", true}})
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([hotcOnly](QWidget *parent, const ScreenArgs &) {
+                           return new reports::HotcDocsWindow(hotcOnly, parent);
                        }));
 }

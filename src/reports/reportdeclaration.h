@@ -79,9 +79,10 @@ struct Filter {
     QString caption;  // "Branch Code"
     DateRules dates;
     // List: filled when the road reaches it; nothing read leaves it as it was and
-    // `emptyText` (when set) is told, the focus staying where Enter was pressed.
+    // `emptyText` (when set; "%1": the From date, "dd-MMM-yyyy") is told under
+    // `emptyTitle`, the focus staying where Enter was pressed.
     std::function<QStringList(QSqlDatabase, const FilterValues &)> fill;
-    QString emptyText;
+    QString emptyText, emptyTitle;
     QString emptyFocus;       // the control that takes the focus after `emptyText` (empty: where Enter was)
     bool clearFirst = false;  // the list is emptied before it is read again
     When selectFirst = When::Never;

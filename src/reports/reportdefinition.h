@@ -46,6 +46,7 @@ struct Condition {
     QString sql;      // "BranchCode = ?" : the definition's own text, never typed text
     QVariant value;   // bound once for each "?" of sql; invalid or empty text: no condition
     bool always = false;  // applies even when the value is empty
+    QVariantList each;    // when set: the values of the "?"s of sql in turn (a subquery's own filters); applies always
 };
 
 // SELECT ... FROM ... WHERE <day range> AND <set conditions> ORDER BY ...

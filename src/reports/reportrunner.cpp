@@ -41,7 +41,7 @@ QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
         }
     }
     for (const Condition &c : conditions)
-        if (c.always || (c.value.isValid() && !c.value.toString().isEmpty())) where << c.sql;
+        if (c.always || !c.each.isEmpty() || (c.value.isValid() && !c.value.toString().isEmpty())) where << c.sql;
     QString text = select;
     if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     if (!tail.isEmpty()) text += QLatin1Char(' ') + tail;
@@ -52,9 +52,11 @@ QVariantList ReportQuery::values() const
 {
     QVariantList v;
     if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
-    for (const Condition &c : conditions)
-        if (c.always || (c.value.isValid() && !c.value.toString().isEmpty()))
+    for (const Condition &c : conditions) {
+        if (!c.each.isEmpty()) v << c.each;
+        else if (c.always || (c.value.isValid() && !c.value.toString().isEmpty()))
             for (qsizetype i = c.sql.count(QLatin1Char('?')); i > 0; --i) v << c.value;
+    }
     return v;
 }
 

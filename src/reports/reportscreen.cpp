@@ -156,7 +156,7 @@ bool ReportScreen::fill(int index, QWidget *from)
     if (!read) return false;
     const QStringList &items = *read;
     if (items.isEmpty()) {
-        if (!f.emptyText.isEmpty()) tell(f.emptyText, f.emptyFocus.isEmpty() ? from : filterControl(f.emptyFocus));
+        if (!f.emptyText.isEmpty()) tell(dated(f.emptyText), f.emptyFocus.isEmpty() ? from : filterControl(f.emptyFocus), f.emptyTitle);
         return false;
     }
     list->clear();
@@ -276,10 +276,13 @@ bool ReportScreen::readyToRead()
 void ReportScreen::notice(const Notice &n)
 {
     if (n.text.isEmpty()) return;
-    const QString text = n.text.contains(QLatin1String("%1"))
-        ? n.text.arg(dtpFromDate->date().toString(QStringLiteral("dd-MMM-yyyy"))) : n.text;
     QWidget *focus = n.focus.isEmpty() ? m_road.value(0, dtpFromDate) : findChild<QWidget *>(n.focus);
-    tell(text, focus, n.title);
+    tell(dated(n.text), focus, n.title);
+}
+
+QString ReportScreen::dated(const QString &text) const
+{
+    return text.contains(QLatin1String("%1")) ? text.arg(dtpFromDate->date().toString(QStringLiteral("dd-MMM-yyyy"))) : text;
 }
 
 QString ReportScreen::errorTitle() const

@@ -106,6 +106,8 @@ private:
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
                        const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;
     void notice(const Notice &n);
+    // The text with the From date for "%1" ("dd-MMM-yyyy").
+    QString dated(const QString &text) const;
     bool pageEnter(QLineEdit *box);
     // The print (of pages first..last; 0: whole); false when nothing was printed.
     bool print(int firstPage = 0, int lastPage = 0);

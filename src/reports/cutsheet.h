@@ -1,0 +1,102 @@
+#pragma once
+
+#include "print/linedocument.h"
+#include "print/pagedwriter.h"
+#include "reports/reportdefinition.h"
+#include "reports/reportrunner.h"
+#include "reports/reportstyle.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <optional>
+
+// The outgoing packets of a manifest day: the cut sheet of a hub (frmManifestHubReport),
+// the packets report of every destination (frmManifestPktReport, the cut sheet over all
+// destinations) and the summary per destination (frmManifestReport: overall, one machine,
+// one user). A packet is a distinct manifest number among a destination's rows of the
+// day, so the open packets (number 0) of a destination count as one. Each report is one
+// grouped read, so its totals are the sums of its lines.
+namespace reports {
+
+// A destination's packets: documents (the packets of every mode other than exactly
+// "HOTC", each mode counted by itself) and HOTC packets (mode "HOTC"); none of a kind
+// is a blank cell and a blank field.
+struct PacketLine {
+    QString destination;
+    std::optional<qint64> documents, hotc;
+};
+
+struct PacketCounts {
+    QList<PacketLine> lines;  // by destination
+    qint64 documents = 0, hotc = 0;
+};
+
+// The hubs of the cities the day's packets go to (the cut sheet's hub list).
+ReportQuery manifestHubsQuery(const QDate &day);
+// Destination, mode and packets of the day, of the hub's cities (empty hub: every
+// destination), one GROUP BY by destination and mode.
+ReportQuery packetModesQuery(const QDate &day, const QString &hub);
+// The lines and totals (throws db::DbError).
+PacketCounts readPacketCounts(QSqlDatabase db, const QDate &day, const QString &hub);
+
+enum class CutSheetGrid { Hub, Wide };  // the cut sheet's column widths; Wide: the HOTC cut sheet and packets report
+// "Sl. No", "Destination", "No.Of Doc Pkts", "No. Hotc Pkts".
+ReportDefinition cutSheetDefinition(CutSheetGrid widths = CutSheetGrid::Hub);
+// Rows 1..n the destinations, an empty row, "Total No. Of Packets :" with both totals.
+ReportData cutSheetGrid(const PacketCounts &counts);
+
+// The cut sheet's print: its heading (the cut sheet's with origin, hub and date, or the
+// packets report's title), 50 destinations a page on ZVN2, the totals and "Checked  By :";
+// the packets report closes with the print-out line.
+enum class CutSheetKind { Hub, AllDestinations };
+struct CutSheetPrint {
+    ReportStyle style;
+    QString company, city, region;
+    QDate day;
+    QString hub;          // trimmed
+    CutSheetKind kind = CutSheetKind::Hub;
+    QString printedAt;    // the server's "yyyy-MM-dd HH:mm:ss"
+    PacketCounts counts;
+};
+inline const print::PageFlow kCutSheetFlow{print::Flow::AfterIfMore, 50};
+print::LineDocument cutSheetDocument(const CutSheetPrint &p);
+
+// The summary of a day: per destination its packets (distinct manifest numbers over all
+// its modes) and documents (consignments), of every row, one machine's or one user's.
+enum class SummaryScope { Overall, Machine, User };
+struct SummaryLine {
+    QString destination;
+    qint64 packets = 0, documents = 0;
+};
+struct ManifestSummary {
+    QList<SummaryLine> lines;
+    qint64 packets = 0, documents = 0;
+};
+
+// The machines or users of the day (the option list; empty values left out).
+ReportQuery summaryOptionsQuery(const QDate &day, SummaryScope scope);
+// Whether the day has any manifest row (the overall scope's Enter).
+ReportQuery anyManifestQuery(const QDate &day);
+ReportQuery summaryQuery(const QDate &day, SummaryScope scope, const QString &option);
+ManifestSummary readManifestSummary(QSqlDatabase db, const QDate &day, SummaryScope scope, const QString &option);
+
+// "Sl. No", "Destination", "No.Of Packets", "No.Of Docs.".
+ReportDefinition summaryDefinition();
+// Rows 1..n, an empty row, the packet total, an empty row, the documents total, an empty row.
+ReportData summaryGrid(const ManifestSummary &s);
+
+struct SummaryPrint {
+    ReportStyle style;
+    QString company, city;
+    QDate day;
+    SummaryScope scope = SummaryScope::Overall;
+    QString option;       // the machine or user, trimmed
+    QString printedAt;
+    ManifestSummary summary;
+};
+inline const print::PageFlow kSummaryFlow{print::Flow::AfterIfMore, 52};
+// 52 destinations a page on ZVN3, a page-end rule after each full page, the totals and
+// the print-out line.
+print::LineDocument summaryDocument(const SummaryPrint &p);
+
+}  // namespace reports

@@ -1,0 +1,306 @@
+#include "reports/entrytime.h"
+#include "reports/frmentrytimereport.h"
+#include "reports/frmoutmfreport.h"
+#include "reports/hotcdocs.h"
+#include "reports/manifestdetails.h"
+#include "reports/reportgridmodel.h"
+#include "common/message.h"
+#include "print/printjob.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_screens.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+struct Row {
+    QString destination;
+    qint64 manifestNo = 0;
+    int packet = 1, slNo = 1;
+    QString mode = QStringLiteral("Computer");
+    int printed = 1;
+    QString entry = QStringLiteral("10:00:00");
+    QString user = QStringLiteral("ADMIN");
+    QString machine = QStringLiteral("PC1");
+    QDate day = kDay;
+};
+
+void add(QSqlDatabase db, const Row &r)
+{
+    static qint64 number = 5000;
+    db::exec(db,
+             "INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, "
+             "Weight, ManifestBy, EntryTime, CreateUser, MachineID, PrintStatus) VALUES (?,?,?,'RWK',?,?,?,?,0.5,'ANIL',?,?,?,?)",
+             {r.day, r.destination, ++number, r.slNo, r.packet, r.manifestNo, r.mode, r.entry, r.user, r.machine, r.printed});
+}
+
+// n detail rows of destination `dest`, weights growing, the last one over 1000 kg.
+ReportData detailRows(int n, const QString &dest = QStringLiteral("COK"), int from = 0)
+{
+    ReportData d;
+    for (int i = 0; i < n; ++i)
+        d.rows << QVariantList{from + i + 1, dest, "RWK", 80000001LL + from + i, i + 1 == n ? 1234.5 : 0.25 * (i % 8 + 1),
+                               i < 3 ? 0 : 7001 + i / 10, i / 10 + 1, i % 5 ? QVariant() : QVariant("FWD")};
+    return d;
+}
+
+DetailsPrint detailsOf(const ReportData &rows, bool laser = false)
+{
+    return {ReportStyle::forPrinter(laser ? "LASER" : "DOT"), "Zavonex Couriers", "Kochi", QDate(2026, 12, 5), "2026-12-05 18:02:11",
+            rows, false, {}};
+}
+}  // namespace
+
+class TstManifestDetails : public QObject {
+    Q_OBJECT
+private slots:
+    // The details leave "HOTC" packets out and order by destination, manifest number (the
+    // open packets first) and serial; a destination narrows; `'`, `%` and `_` in it match
+    // themselves only.
+    void rows_data() { testsupport::addEngineColumn(); }
+    void rows()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfdet"));
+        add(db, {"TVM", 12, 3, 2});
+        add(db, {"COK", 12, 1, 1});
+        add(db, {"COK", 0, 2, 1, "Manual", 0});
+        add(db, {"COK", 13, 3, 1, "HOTC"});
+        add(db, {"TVM", 12, 1, 1});
+        add(db, {"O'K%_", 14});
+        add(db, {"OXKAB", 14});
+        QStringList order;  // destination, manifest and packet number of each line
+        for (const QVariantList &r : readDetails(db, {kDay, {}}).rows)
+            order << QStringLiteral("%1/%2/%3").arg(r[1].toString(), r[5].toString(), r[6].toString());
+        QCOMPARE(order, (QStringList{"COK/0/2", "COK/12/1", "O'K%_/14/1", "OXKAB/14/1", "TVM/12/1", "TVM/12/3"}));
+        QCOMPARE(listValues(db, detailsDestinationsQuery(kDay)), (QStringList{"COK", "O'K%_", "OXKAB", "TVM"}));
+        QCOMPARE(readDetails(db, {kDay, QStringLiteral("O'K%_")}).rows.size(), 1);
+        QCOMPARE(readDetails(db, {kDay, QStringLiteral("%")}).rows.size(), 0);
+    }
+
+    // The print: 54 rows a page, the 55th under a fresh heading; the reprint of pages 2-2
+    // and 2-3 of 120 rows prints exactly those pages of the print (rows 55-108, 55-120);
+    // by destination a run a destination,
+    // each from page 1 and serial 1, its city named (none without a city row).
+    void pages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("laser");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("54") << "details_54" << 54 << 0 << 0 << false << 1;
+        QTest::newRow("55 laser") << "details_55_laser" << 55 << 0 << 0 << true << 2;
+        QTest::newRow("reprint 2-2 of 120") << "details_reprint_2_2" << 120 << 2 << 2 << false << 1;
+        QTest::newRow("reprint 2-3 of 120") << "details_reprint_2_3" << 120 << 2 << 3 << false << 2;
+    }
+    void pages()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, laser);
+        QFETCH(int, pages);
+        const DetailsPrint p = detailsOf(detailRows(rows), laser);
+        const print::LineDocument doc = detailsDocument(p, first, last);
+        QCOMPARE(doc.pages().size(), pages);
+        if (first > 0) {
+            const QStringList full = pageTexts(detailsDocument(p));
+            QCOMPARE(detailsPages(rows), full.size());
+            QCOMPARE(pageTexts(doc), full.mid(first - 1, last - first + 1));
+        }
+        compareGolden(QStringLiteral("manifest_") + name, doc.toText());
+    }
+
+    void byDestination()
+    {
+        ReportData rows = detailRows(3, QStringLiteral("COK"));
+        rows.rows << detailRows(2, QStringLiteral("ZZX"), 3).rows;
+        DetailsPrint p = detailsOf(rows);
+        p.byDestination = true;
+        p.cities = {{QStringLiteral("COK"), QStringLiteral("KOCHI")}};
+        const QStringList pages = pageTexts(detailsDocument(p));
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages[0].contains("Destination :KOCHI\n"));
+        QVERIFY(pages[1].contains("Destination :\n"));
+        QVERIFY(pages[1].contains("\n   1 RWK"));
+        compareGolden(QStringLiteral("manifest_details_by_destination"), detailsDocument(p).toText());
+    }
+
+    // The details screen: Enter on the date lists the destinations, Show fills the grid,
+    // Reprint counts the print's pages and prints a range on ZVN3.
+    void detailsScreen_data() { testsupport::addEngineColumn(); }
+    void detailsScreen()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        for (int i = 0; i < 60; ++i) add(db, {i < 30 ? "COK" : "TVM", 20 + i / 25, 1, i + 1});
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        OutMFReportWindow w;
+        w.show();
+        w.dtpDate->setDate(kDay);
+        QTest::keyClick(w.dtpDate, Qt::Key_Return);
+        QCOMPARE(w.cboDest->count(), 2);
+        w.cmdScreen_Click();
+        QCOMPARE(w.grid()->gridRows(), 1 + 60 + 1);
+        w.cmdReprint->click();
+        QCOMPARE(w.pages(), 2);
+        w.txtStartNo->setText("2");
+        w.txtEndNo->setText("2");
+        w.printPageRange();
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(jobs.jobs[0].request.paperForm, QStringLiteral("ZVN3"));
+        w.dtpDate->setDate(kDay.addDays(1));
+        w.cmdPrint_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("There is no Record in 11-Dec-2026"));
+    }
+
+    // Doc takes closed "Computer" rows, HOTC open and closed "HOTC" rows; the packet view
+    // gives each open packet (number 0) of the day its own times, never another day's or
+    // another packet's; user and machine narrow the packets listed, not their times.
+    void entryTimes_data() { testsupport::addEngineColumn(); }
+    void entryTimes()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfentry"));
+        add(db, {"COK", 0, 1, 1, "Computer", 0, "09:00:00"});
+        add(db, {"COK", 0, 1, 2, "Computer", 0, "09:30:00", "CLERK", "PC2"});
+        add(db, {"COK", 0, 2, 1, "HOTC", 0, "11:00:00"});
+        add(db, {"COK", 31, 3, 1, "Computer", 1, "08:00:00"});
+        add(db, {"COK", 31, 3, 2, "Computer", 1, "08:10:00"});
+        add(db, {"COK", 0, 1, 1, "Computer", 0, "06:00:00", "ADMIN", "PC1", kDay.addDays(1)});
+        add(db, {"TVM", 32, 1, 1, "Manual", 1, "12:00:00"});
+
+        EntryTimeFilter f{kDay, {}, {}, {}, false, false};
+        QCOMPARE(readEntryTimes(db, f).rows.size(), 2);
+        f.hotc = true;
+        QCOMPARE(readEntryTimes(db, f).rows.size(), 1);
+        f.packetWise = true;
+        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|2|0|11:00:00|11:00:00|ANIL|HOTC"}));
+        f.hotc = false;
+        f.user = QStringLiteral("CLERK");
+        QCOMPARE(gridLines(readEntryTimes(db, f).rows), QStringList{});  // the open packet is not closed: not Doc
+        db::exec(db, "UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = 0 AND ManifestMode = 'Computer'");
+        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|1|0|09:00:00|09:30:00|ANIL|Computer"}));
+        f.user.clear();
+        f.machine = QStringLiteral("PC1");
+        QCOMPARE(gridLines(readEntryTimes(db, f).rows),
+                 (QStringList{"1|COK|1|0|09:00:00|09:30:00|ANIL|Computer", "2|COK|3|31|08:00:00|08:10:00|ANIL|Computer"}));
+        f.day = kDay.addDays(1);
+        QCOMPARE(gridLines(readEntryTimes(db, f).rows), (QStringList{"1|COK|1|0|06:00:00|06:00:00|ANIL|Computer"}));
+        f.machine = QStringLiteral("PC1'%");
+        QVERIFY(readEntryTimes(db, f).rows.isEmpty());
+
+        const EntryTimeFilter lists{kDay, QStringLiteral("COK"), QStringLiteral("CLERK"), {}, false, false};
+        QCOMPARE(listValues(db, entryTimeListQuery(EntryTimeList::Destination, lists)), (QStringList{"COK", "TVM"}));
+        QCOMPARE(listValues(db, entryTimeListQuery(EntryTimeList::User, lists)), (QStringList{"ADMIN", "CLERK"}));
+        QCOMPARE(listValues(db, entryTimeListQuery(EntryTimeList::Machine, lists)), (QStringList{"PC2"}));
+    }
+
+    // A line for each manifest row and weight row of the type: a consignment without a
+    // weight row under neither type, one with two rows twice, every mode and open packets
+    // alike; a weight row of another day or origin pairs with nothing.
+    void weightTypes_data() { testsupport::addEngineColumn(); }
+    void weightTypes()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfweight"));
+        add(db, {"COK", 0, 1, 1, "Computer", 0});    // 5xx1: Automatic twice
+        add(db, {"COK", 40, 2, 1, "HOTC"});          // 5xx2: Manual
+        add(db, {"TVM", 41, 1, 1, "Manual"});        // 5xx3: Automatic
+        add(db, {"TVM", 41, 1, 2, "Manual"});        // 5xx4: no weight row
+        const qint64 first = db::scalar(db, "SELECT MIN(ConsignmentNo) FROM Manifest").toLongLong();
+        const auto weight = [&](qint64 n, const QString &type, const QVariant &day, const QString &origin = QStringLiteral("RWK")) {
+            db::exec(db, "INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, ?, '', 'ADMIN', 'PC1', 0)", {day, origin, n, type});
+        };
+        weight(first, "Automatic", kDay);
+        weight(first, "Automatic", QDateTime(kDay, QTime(9, 30)));
+        weight(first + 1, "Manual", kDay);
+        weight(first + 2, "Automatic", kDay);
+        weight(first + 3, "Automatic", kDay.addDays(1));
+        weight(first + 3, "Automatic", kDay, QStringLiteral("MAA"));
+        const auto lines = [&](const WeightTypeFilter &f) {
+            QStringList out;
+            for (const QVariantList &r : run(db, weightTypeDefinition(), weightTypeQuery(f)).rows)
+                out << QStringLiteral("%1/%2/%3").arg(r[1].toLongLong() - first).arg(r[7].toString(), r[8].toString());
+            return out;
+        };
+        QCOMPARE(lines({kDay, {}, false}), (QStringList{"0/Computer/Automatic", "0/Computer/Automatic", "2/Manual/Automatic"}));
+        QCOMPARE(lines({kDay, {}, true}), (QStringList{"1/HOTC/Manual"}));
+        QCOMPARE(lines({kDay, QStringLiteral("TVM"), false}), (QStringList{"2/Manual/Automatic"}));
+    }
+
+    // The HOTC documents: every mode overall, "HOTC" only otherwise; the weight box's
+    // leading number, when not 0, is the least weight ("-1" keeps every row, "" and "abc"
+    // set none); OTHERS takes the destinations without a city row or without a region;
+    // the total weight is the lines' sum.
+    void hotcDocs_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void hotcDocs()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfhotc"));
+        db::exec(db, "INSERT INTO CityMaster (CityCode, CityName, HubCode, Region) VALUES ('COK', 'KOCHI', 'COK', 'KERALA'), "
+                     "('MAA', 'CHENNAI', 'MAA', NULL)");
+        add(db, {"COK", 51, 1, 1, "HOTC"});
+        add(db, {"COK", 0, 2, 1, "Computer"});
+        add(db, {"MAA", 52, 1, 1, "HOTC"});
+        add(db, {"ZZX", 53, 1, 1, "HOTC"});
+        db::exec(db, "UPDATE Manifest SET Weight = 3.0 WHERE Destination = 'MAA'");
+        db::exec(db, "UPDATE Manifest SET Weight = 2.5 WHERE Destination = 'ZZX'");
+        const auto count = [&](bool hotcOnly, const QString &region, const QString &weight) {
+            return int(readHotcDocs(db, {kDay, hotcOnly, {}, region, weight}).rows.size());
+        };
+        for (const auto &[weight, rows] : {std::pair{"", 4}, {"abc", 4}, {"0", 4}, {"-1", 4}, {"2.5", 2}, {" 2.6kg", 1}})
+            QVERIFY2(count(false, {}, QString::fromLatin1(weight)) == rows, weight);
+        QCOMPARE(count(true, {}, {}), 3);
+        QCOMPARE(count(false, kOtherRegion, {}), 2);
+        QCOMPARE(count(false, QStringLiteral("KERALA"), {}), 2);
+        QCOMPARE(count(false, QStringLiteral("K%"), {}), 0);
+        QCOMPARE(listValues(db, hotcRegionsQuery(kDay, {})), (QStringList{"KERALA", kOtherRegion}));
+        QCOMPARE(listValues(db, hotcRegionsQuery(kDay, QStringLiteral("COK"))), (QStringList{"KERALA"}));
+        QCOMPARE(listValues(db, hotcDestinationsQuery(kDay, true)), (QStringList{"COK", "MAA", "ZZX"}));
+        const ReportData all = readHotcDocs(db, {kDay, false, {}, {}, {}});
+        QCOMPARE(weightText(all.total(4)), QStringLiteral("6.500"));
+    }
+
+    // The HOTC documents' print: 54 lines a page, then the total weight and the print-out line.
+    void hotcDocsPages_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("54") << 54 << 1;
+        QTest::newRow("55") << 55 << 2;
+    }
+    void hotcDocsPages()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        ReportData d;
+        for (const QVariantList &r : detailRows(rows).rows) {
+            d.rows << QVariantList{r[0], r[2], r[3], r[1], r[4], r[5], r[6]};
+            d.totals = QList<qint64>(7, 0);
+        }
+        for (const QVariantList &r : d.rows) d.totals[4] += qRound64(r[4].toDouble() * 1000);
+        const print::LineDocument doc = hotcDocsDocument(ReportStyle::forPrinter("DOT"), "Zavonex Couriers", "Kochi", QDate(2026, 12, 5),
+                                                         "2026-12-05 18:02:11", d);
+        QCOMPARE(doc.pages().size(), pages);
+        compareGolden(QStringLiteral("manifest_hotc_docs_%1").arg(rows), doc.toText());
+    }
+};
+
+TAMSELL_TEST(TstManifestDetails)
+#include "tst_manifestdetails.moc"
