@@ -34,6 +34,7 @@
 #include "reprint/frmpodreprint.h"
 #include "reprint/frmreprint.h"
 #include "reprint/frmwhiteslipprint.h"
+#include "reports/frmattendancereport.h"
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
 #include "reports/frmbookingstmt.h"
@@ -49,7 +50,12 @@
 #include "reports/frmmanifestreports.h"
 #include "reports/frmoutmfreport.h"
 #include "reports/frmpaidstatement.h"
+#include "reports/frmquery.h"
+#include "reports/frmsetpieceslogrpt.h"
 #include "reports/frmdailyreport.h"
+#include "reports/frmdeletedrpt.h"
+#include "reports/frmmanifestquery.h"
+#include "reports/frmnotpickupreport.h"
 #include "reports/frmstatementbooking.h"
 #include "session/session.h"
 
@@ -150,6 +156,13 @@ void bindScreens()
     };
     reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
     reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
+    // Queries and logs.
+    reg.bindScreen(QStringLiteral("frmDeletedRpt"), windowOnce<reports::DeletedRptWindow>());
+    reg.bindScreen(QStringLiteral("frmAttendanceReport"), windowOnce<reports::AttendanceReportWindow>());
+    reg.bindScreen(QStringLiteral("frmNotPickupReport"), windowOnce<reports::NotPickupReportWindow>());
+    reg.bindScreen(QStringLiteral("frmSetPiecesLogRpt"), windowOnce<reports::SetPiecesLogWindow>());
+    reg.bindScreen(QStringLiteral("frmManifestQuery"), windowOnce<reports::ManifestQueryWindow>());
+    reg.bindScreen(QStringLiteral("frmQuery"), windowOnce<reports::InvoiceQueryWindow>());
     reg.bindScreen(QStringLiteral("frmCancelReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::CancelReportWindow(a.report, parent);
                    }));

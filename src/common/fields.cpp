@@ -72,6 +72,20 @@ QString formatDecimalText(const QString &textIn, int decimals)
     return text;
 }
 
+QString formatDaysText(const QString &text)
+{
+    if (text.trimmed().isEmpty()) return QStringLiteral(".000");
+    if (!text.contains(QLatin1Char('.'))) return text + QStringLiteral(".000");
+    return text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + text : text;
+}
+
+double daysValue(const QString &text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
 void FormatDecimalText(QLineEdit *field, int decimals)
 {
     const QString t = formatDecimalText(field->text(), decimals);
@@ -241,7 +255,8 @@ int FieldFilter::filterKey(int key)
     switch (m_kind) {
     case Kind::Plain: return key;
     case Kind::Amount:
-    case Kind::Weight: FilterDecimalKey(key, m_field, decimals()); return key;
+    case Kind::Weight:
+    case Kind::Days: FilterDecimalKey(key, m_field, decimals()); return key;
     case Kind::Apostrophe: FilterApostropheKey(key, m_field); return key;
     case Kind::Search: return FilterSearchKey(key);
     case Kind::Code:
@@ -261,12 +276,14 @@ bool FieldFilter::eventFilter(QObject *watched, QEvent *event)
         // select and colour as the screens expect.
         m_field->event(event);
         HighlightOnFocus(m_field);
-        if (decimals()) SelectDecimalText(m_field, decimals());
+        if (decimals() || m_kind == Kind::Days) SelectDecimalText(m_field, decimals());
         return true;
     }
     case QEvent::FocusOut:
         ResetFocusColour(m_field);
         if (decimals()) FormatDecimalText(m_field, decimals());
+        if (m_kind == Kind::Days && formatDaysText(m_field->text()) != m_field->text())
+            m_field->setText(formatDaysText(m_field->text()));
         return false;
     case QEvent::KeyPress: {
         auto *ke = static_cast<QKeyEvent *>(event);

@@ -48,6 +48,13 @@ int FilterSearchKey(int key);
 // Step 1 and 2 of the reference-number filter: upper case, then the allowed set.
 int filterCodeKeyChar(int key);
 
+// A count of days typed with 0 decimals (the box of a number of days): leaving it,
+// an empty text becomes ".000", a text without a point gets ".000", one that begins
+// with the point gets "0" in front; its value is the text read as a number (0 for an
+// empty text or ".000"; a point put between digits is kept: "7.5" is 7.5).
+QString formatDaysText(const QString &text);
+double daysValue(const QString &text);
+
 // Widget forms, the key changed in place.
 void FilterDecimalKey(int &key, QLineEdit *field, int decimals);
 void FilterApostropheKey(int &key, QLineEdit *field);
@@ -80,7 +87,8 @@ int keyCodeOf(const QKeyEvent *event);
 class FieldFilter : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { Plain, Amount, Weight, Apostrophe, Search, Code, Digits };
+    // Days: a number of days (filterDecimalKey with 0 decimals, formatDaysText).
+    enum class Kind { Plain, Amount, Weight, Apostrophe, Search, Code, Digits, Days };
 
     // Installs a new filter on the field (owned by the field) and returns it.
     static FieldFilter *install(QLineEdit *field, Kind kind = Kind::Plain);

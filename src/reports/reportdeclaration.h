@@ -37,6 +37,7 @@ struct FilterValues {
 // road, Enter reaching it focuses and checks the checked (else the first) option, and
 // Enter on an option goes on.
 enum class FilterKind { FromDate, ToDate, List, Text, Options };
+enum class TextRule { Any, Digits, Upper, Days };
 
 // When a rule holds: never, always, in a branch installation, at the head office, or for
 // the login of a collection centre or PBO in a branch installation.
@@ -50,6 +51,14 @@ struct DateRules {
     bool orderFromDay = false;   // ... to the From day's date (else: its own day)
     bool closedCheck = false;    // branch mode: a closed day is told and keeps the focus
     bool closedOnRead = false;   // ... only before a read, not on Enter
+    // The From date outside the open month database's month is replaced by the reset
+    // date (openMonthResetDate) on Enter here, without a message; the focus stays.
+    bool openMonthReset = false;
+    // A To date before the From date: told on Enter (and before a Preview when
+    // `orderOnShow`), the focus to the From date when `orderFocusFrom`, else the To date.
+    QString orderText;
+    bool orderFocusFrom = false;
+    bool orderOnShow = false;
 };
 
 // A blank value refused with the filter's `requiredText` (none: refused without a
@@ -97,6 +106,14 @@ struct Filter {
     QList<std::pair<QString, QString>> options;
     int checked = 0;          // -1: none
     bool offRoad = false;     // Enter passes it by
+    // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
+    // a number of days, common::FieldFilter::Kind::Days).
+    TextRule rule = TextRule::Any;
+    // Text: a live search: each change, after a pause in typing, reads and shows the grid
+    // again (no message for an empty read).
+    bool live = false;
+    // A set value this test refuses counts as blank for `required` (a count of 0 days).
+    std::function<bool(const QString &)> accepts;
 };
 
 inline Filter makeFilter(FilterKind kind, const QString &name, const QString &caption)
@@ -222,6 +239,9 @@ struct ReportDeclaration {
     // clears the grid and disables Print first.
     bool printsShown = false;
     bool gridEnterToPrint = false;  // Enter on the grid moves to Print
+    // With any list or text filter set, Preview reads nothing: it shows the grid of the
+    // last live search again and focuses it.
+    bool previewShowsLive = false;
     bool printThenExit = false;     // a print without the staff-name step ends on Exit
     When datesLocked = When::Never; // the date pickers are disabled
     When fillOnOpen = When::Never;  // the list after the first filter is filled as the window opens
@@ -251,11 +271,21 @@ struct ReportDeclaration {
     std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;
     When excelWhen = When::Always;  // who has the Excel button
     bool excelEmpty = false;        // an empty grid is exported too (its captions)
+    // The Excel button writes the list grid's comma-separated file instead
+    // (common::ExportGrid): its caption line and file name.
+    QString csvCaption;
+    std::function<QString(const FilterValues &)> csvFile;
     // Enter or double-click on a data row (work queues, mismatch lists).
     std::function<void(const FilterValues &, const QVariantList &row)> rowAction;
     // The statement the screen was opened for (the StatementModes print gate).
     screenargs::Statement statement;
 };
+
+// The open month database ("RWKDEC26"): whether a day lies in its month (month and
+// two-digit year), and the reset date of a day outside it: today's day of the month in
+// that month of today's year (its last day when it has no such day).
+bool inOpenMonth(const QDate &day, const QString &monthDb);
+QDate openMonthResetDate(const QDate &today, const QString &monthDb);
 
 // Whether a rule holds for the signed-in session.
 bool holds(When when);
@@ -264,5 +294,11 @@ bool holds(When when);
 // opening on `openDate`; the View button ("cmdView") and the grid named `gridName`.
 ReportDeclaration dayScreen(const QString &objectName, const QString &title, const QString &dayCaption,
                             const QString &gridName, OpenDate openDate);
+
+// A declared list screen of a date range: "dtpFromDate" and "dtpToDate" under their
+// captions, Esc on either to Exit, the To date's order text, Show ("cmdShow") and the
+// grid named `gridName`, opening on the server's day.
+ReportDeclaration rangeListScreen(const QString &objectName, const QString &title, const QString &fromCaption,
+                                  const QString &toCaption, const QString &orderText, const QString &gridName);
 
 }  // namespace reports

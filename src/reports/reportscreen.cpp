@@ -17,11 +17,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace reports {
 
 namespace {
 bool isDate(const Filter &f) { return f.kind == FilterKind::FromDate || f.kind == FilterKind::ToDate; }
+bool isSet(const Filter &f, const FilterValues &v)
+{
+    const QString t = v.text(f.name);
+    return !t.isEmpty() && (!f.accepts || f.accepts(t));
+}
 }  // namespace
 
 ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
@@ -62,7 +68,7 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         buttons << b;
         connect(b, &QPushButton::clicked, this, [this, run = c.run] { run(*this); });
     }
-    if (m_decl.excelFile && holds(m_decl.excelWhen)) buttons << cmdExcel;
+    if ((m_decl.excelFile && holds(m_decl.excelWhen)) || m_decl.csvFile) buttons << cmdExcel;
     buttons << cmdExit;
     layoutScreen(rows, buttons);
     for (QPushButton *b : {cmdPrint, cmdExcel})
@@ -104,8 +110,27 @@ QWidget *ReportScreen::makeControl(const Filter &f)
         return row;
     }
     auto *text = new QLineEdit(this);
-    watch(text);
+    if (f.rule == TextRule::Days) common::FieldFilter::install(text, common::FieldFilter::Kind::Days);
+    watch(text, f.rule == TextRule::Digits ? ui::FieldKind::Digits
+                : f.rule == TextRule::Upper ? ui::FieldKind::Upper
+                                            : ui::FieldKind::Plain);
+    if (f.live) {
+        if (!m_liveTimer) {
+            m_liveTimer = new QTimer(this);
+            m_liveTimer->setSingleShot(true);
+            m_liveTimer->setInterval(kLivePauseMs);
+            connect(m_liveTimer, &QTimer::timeout, this, &ReportScreen::liveSearch);
+        }
+        connect(text, &QLineEdit::textEdited, m_liveTimer, qOverload<>(&QTimer::start));
+    }
     return text;
+}
+
+bool ReportScreen::datesInOrder(const Filter &f)
+{
+    if (f.dates.orderText.isEmpty() || dtpFromDate->date() <= dtpToDate->date()) return true;
+    tell(f.dates.orderText, f.dates.orderFocusFrom ? dtpFromDate : dtpToDate);
+    return false;
 }
 
 void ReportScreen::openDates()
@@ -140,6 +165,11 @@ FilterValues ReportScreen::values() const
 bool ReportScreen::dateRules(const Filter &f, QWidget *control)
 {
     const QDate shown = static_cast<QDateEdit *>(control)->date();
+    if (f.dates.openMonthReset && !inOpenMonth(dtpFromDate->date(), session().gstrMonthDb)) {
+        dtpFromDate->setDate(openMonthResetDate(QDate::currentDate(), session().gstrMonthDb));
+        return false;
+    }
+    if (f.kind == FilterKind::ToDate && !datesInOrder(f)) return false;
     if (f.dates.intoMonth) moveFromDateIntoMonth();
     if (f.dates.stayWhenMoved && static_cast<QDateEdit *>(control)->date() != shown) return false;
     if (f.dates.orderAfterFrom && fixToDateOrder(f.dates.orderFromDay)) return false;
@@ -210,7 +240,7 @@ bool ReportScreen::onEnter(QWidget *control)
                 tell(n.text, filterControl(n.filter));
                 return true;
             }
-        if (holds(f.required.enter) && v.text(f.name).isEmpty()) {
+        if (holds(f.required.enter) && !isSet(f, v)) {
             if (!f.requiredText.isEmpty()) tell(f.requiredText, control);
             return true;
         }
@@ -263,7 +293,7 @@ bool ReportScreen::readyToRead()
     const FilterValues v = values();
     for (int i = 0; i < m_road.size(); ++i) {
         const Filter &f = m_decl.filters[i];
-        if (!isDate(f) && holds(f.required.read) && v.text(f.name).isEmpty()) {
+        if (!isDate(f) && holds(f.required.read) && !isSet(f, v)) {
             const QString text = f.requiredReadText.isEmpty() ? f.requiredText : f.requiredReadText;
             if (!text.isEmpty()) tell(text, m_road[i]);
             return false;
@@ -328,13 +358,36 @@ void ReportScreen::showResult(int view, const ReportResult &r)
     showGrid(r.definition.value_or(m_views[view].definition), r.grid);
 }
 
+void ReportScreen::liveSearch()
+{
+    if (m_liveTimer) m_liveTimer->stop();
+    if (!readyToRead()) return;
+    const FilterValues v = values();
+    const auto r = attempt([&] { return m_views[0].read(gcnMain(), v); }, errorTitle());
+    if (!r) return;
+    showResult(0, *r);
+    msgReportPreview->setEnabled(true);
+}
+
 void ReportScreen::preview(int view)
 {
+    if (m_decl.previewShowsLive && view == 0) {
+        const FilterValues v = values();
+        for (const Filter &f : m_decl.filters)
+            if ((f.kind == FilterKind::List || f.kind == FilterKind::Text) && !v.text(f.name).isEmpty()) {
+                msgReportPreview->show();
+                msgReportPreview->setEnabled(true);
+                msgReportPreview->setFocus();
+                return;
+            }
+    }
     if (m_decl.printsShown) {
         m_pending.reset();
         grid()->clear();
         cmdPrint->setEnabled(false);
     }
+    for (const Filter &f : m_decl.filters)
+        if (f.kind == FilterKind::ToDate && f.dates.orderOnShow && !datesInOrder(f)) return;
     if (!readyToRead()) return;
     auto r = read(m_decl.emptyPreview, false, view);
     if (!r) return;
@@ -409,6 +462,7 @@ bool ReportScreen::print(int firstPage, int lastPage)
 
 QString ReportScreen::cmdExcel_Click()
 {
+    if (m_decl.csvFile) return exportCsv();
     if (!m_decl.excelFile || !holds(m_decl.excelWhen) || readRefused()) return {};
     if (grid()->dataRows() == 0) {
         if (!m_decl.excelEmpty) return {};

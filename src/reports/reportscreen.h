@@ -6,6 +6,7 @@
 #include <QHash>
 
 class QFrame;
+class QTimer;
 
 namespace reports {
 
@@ -30,6 +31,9 @@ public:
     const screenargs::Statement &statement() const { return m_statement; }
 
     void cmdPreview_Click() { preview(0); }
+    // The live search (a `live` text's change after the pause): the grid read and shown.
+    void liveSearch();
+    static constexpr int kLivePauseMs = 300;
     // Print: the staff-name step when declared, else the print at once.
     void cmdPrint_Click() { printView(0); }
     // The print (Submit of the staff-name step).
@@ -81,6 +85,7 @@ private:
     int m_printView = 0;      // the view whose print is under way
     std::optional<ReportResult> m_pending;  // the read Print (or the shown Preview) prints
     int m_pages = 0;
+    QTimer *m_liveTimer = nullptr;
 
     QWidget *makeControl(const Filter &f);
     QList<QPushButton *> makeViewButtons();
@@ -88,6 +93,10 @@ private:
     void makePageRange();
     void openDates();
     bool dateRules(const Filter &f, QWidget *control);
+    // The To date's order rule (told when it fails).
+    bool datesInOrder(const Filter &f);
+    // The comma-separated file of the shown grid (csvFile); its path.
+    QString exportCsv();
     int next(int index) const;  // the next filter on the road after `index`; -1: none
     void reach(int index);      // the road's focus to a filter (an option checked)
     bool fill(int index, QWidget *from);

@@ -97,6 +97,24 @@ QString ReportScreen::exportGrid(ReportGridModel *model, const std::function<QSt
     return common::ExportGridToExcel(name, model, title, subtitle);
 }
 
+QString ReportScreen::exportCsv()
+{
+    ReportGridModel *model = grid();
+    common::LynxGridData data;
+    data.caption = m_decl.csvCaption;
+    for (const Column &c : (model->columnCount() ? model->definition() : m_decl.definition).columns)
+        data.columns.append({c.caption});
+    for (int r = 0; r < model->dataRows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c) cells << model->text(r, c);
+        data.rows << cells;
+    }
+    const QString name = m_decl.csvFile(values());
+    const bool written = common::ExportGrid(data, name, true, false);
+    msgReportPreview->setFocus();
+    return written ? common::exportRoot() + QLatin1Char('/') + common::safeExportName(name) + QStringLiteral(".csv") : QString();
+}
+
 void ReportScreen::makePageRange()
 {
     fraRePrint = new QFrame(this);

@@ -60,7 +60,8 @@ QMap<QString, QString> monthSeedValues(const QDate &month, const QDate &today)
     return {{QStringLiteral("@MONTH_START@"), first.toString(Qt::ISODate)},
             {QStringLiteral("@DAY0@"), text(0)},
             {QStringLiteral("@DAY1@"), text(1)},
-            {QStringLiteral("@DAY2@"), text(2)}};
+            {QStringLiteral("@DAY2@"), text(2)},
+            {QStringLiteral("@DAY0_MDY@"), day0.toString(QStringLiteral("MM/dd/yyyy"))}};
 }
 
 }  // namespace

@@ -88,6 +88,34 @@ private slots:
         QCOMPARE(common::filterDecimalKey(key, text, selected, decimals), expected);
     }
 
+    // The box of a number of days: 0 decimals, a point between digits accepted, nothing
+    // typed after the point, ".000" on leaving an empty box (its value 0).
+    void days_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<double>("value");
+        QTest::newRow("30") << "30" << int('0') << int('0') << "30.000" << 30.0;
+        QTest::newRow("empty") << "" << int('a') << 0 << ".000" << 0.0;
+        QTest::newRow("7. refuses a digit") << "7." << int('5') << 0 << "7." << 7.0;
+        QTest::newRow("75 takes a point") << "75" << int('.') << int('.') << "75.000" << 75.0;
+        QTest::newRow("7.5 as typed") << "7.5" << int('.') << 0 << "7.5" << 7.5;
+        QTest::newRow("leading point") << ".5" << 8 << 8 << "0.5" << 0.5;
+    }
+    void days()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(int, kept);
+        QFETCH(QString, left);
+        QFETCH(double, value);
+        QCOMPARE(common::filterDecimalKey(key, text, false, 0), kept);
+        QCOMPARE(common::formatDaysText(text), left);
+        QCOMPARE(common::daysValue(left), value);
+    }
+
     void otherKeyFilters()
     {
         QCOMPARE(common::FilterSearchKey('a'), int('A'));

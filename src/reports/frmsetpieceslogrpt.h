@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/reportscreen.h"
+#include "reports/setpieceslog.h"
+
+namespace reports {
+
+// frmSetPiecesLogRpt: the piece-count corrections of app bookings of a range of days.
+class SetPiecesLogWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit SetPiecesLogWindow(QWidget *parent = nullptr);
+
+    QPushButton *cmdShow = nullptr;
+
+    void cmdShow_Click() { cmdPreview_Click(); }
+};
+
+ReportDeclaration setPiecesLogDeclaration();
+
+}  // namespace reports

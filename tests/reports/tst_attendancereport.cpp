@@ -1,0 +1,111 @@
+#include "common/message.h"
+#include "reports/frmattendancereport.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_screens.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+void attended(QSqlDatabase db, const QString &user, const QString &branch, const QDate &day, int active = 1,
+              const QVariant &out = QDateTime(kDay, QTime(18, 0)), const QString &remarks = QStringLiteral("ok"))
+{
+    db::exec(db,
+             "INSERT INTO RWKAdminConfig.tbl_Attendance_Entry (Tran_Date, Login_UserName, BranchCode, Booking_Centre, "
+             "Attendance_InTime, Attendance_OutTime, Attendance_Type, Remarks, ActiveStatus, CreateDate, CreateMachine) "
+             "VALUES (?, ?, ?, 'COUNTER 1', ?, ?, 'IN_TIME', ?, ?, ?, 'PC1')",
+             {day, user, branch, QDateTime(day, QTime(9, 5, 7)), out, remarks, active, QDateTime(day, QTime(9, 5, 7))});
+}
+
+void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+}  // namespace
+
+class TstAttendanceReport : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
+        resetSession();
+    }
+
+    // Counted entries of the range in day, branch, user order; a branch installation sees
+    // only its own branch, whatever is typed; the branch list offers uncounted entries too.
+    void listing_data() { testsupport::addEngineColumn(); }
+    void listing()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("attendance"));
+        attended(db, "RAVI", "MO", kDay);
+        attended(db, "ANU", "MO", kDay, 1, QVariant(QMetaType(QMetaType::QDateTime)));
+        attended(db, "OLD", "EKM", kDay, 0);
+        attended(db, "BEENA", "KC", kDay.addDays(1));
+        attended(db, "LATE", "MO", kDay.addDays(2));
+        const auto users = [&](const AttendanceFilter &f) {
+            QStringList out;
+            for (const QVariantList &r : readAttendance(db, f).rows) out << r.value(4).toString();
+            return out.join(QLatin1Char(','));
+        };
+        QCOMPARE(users({kDay, kDay.addDays(1), {}, {}}), QStringLiteral("ANU,RAVI,BEENA"));
+        QCOMPARE(users({kDay, kDay.addDays(1), QStringLiteral("kc"), {}}), QStringLiteral("BEENA"));
+        QCOMPARE(users({kDay, kDay.addDays(1), {}, QStringLiteral("MO")}), QStringLiteral("ANU,RAVI"));
+        QCOMPARE(users({kDay, kDay.addDays(1), QStringLiteral("KC"), QStringLiteral("MO")}), QString());
+        QCOMPARE(users({kDay, kDay, QStringLiteral("EKM"), {}}), QString());
+        QCOMPARE(users({kDay.addDays(1), kDay, {}, {}}), QString());
+        QCOMPARE(listValues(db, attendanceBranchQuery(db, {kDay, kDay.addDays(1), {}, {}})), (QStringList{"EKM", "KC", "MO"}));
+        QCOMPARE(listValues(db, attendanceBranchQuery(db, {kDay, kDay.addDays(1), {}, "MO"})), (QStringList{"MO"}));
+        const QVariantList anu = readAttendance(db, {kDay, kDay, {}, {}}).rows.first();
+        QCOMPARE(anu.mid(1, 8), (QVariantList{"10-Dec-2026", "MO", "COUNTER 1", "ANU", "09:05:07", "", "ok", "10-12-2026 09:05:07"}));
+    }
+
+    // By keyboard in a branch installation: the list holds the own branch; Show; the CSV
+    // file: caption, headings and cells each followed by a comma, commas to blanks, CR LF.
+    void screen_data() { testsupport::addEngineColumn(); }
+    void screen()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, false);
+        QTemporaryDir exports;
+        session().gstrExportFolder = exports.path();
+        attended(gcnMain(), "RAVI", "MO", kDay, 1, QDateTime(kDay, QTime(18, 0)), QStringLiteral("in, then out's"));
+        attended(gcnMain(), "OTHER", "EKM", kDay);
+        ui::MessageCapture messages;
+        messages.queueAnswer(ui::Answer::No);
+        AttendanceReportWindow w;
+        QCOMPARE(w.cmdExcel_Click(), QString());
+        QCOMPARE(messages.last().text, QStringLiteral("No grid rows to export."));
+        w.dtpFromDate->setDate(kDay.addDays(1));
+        w.dtpToDate->setDate(kDay);
+        enter(w.dtpToDate);
+        QCOMPARE(messages.last().text, QStringLiteral("Select Correct To Date"));
+        w.dtpFromDate->setDate(kDay);
+        enter(w.dtpToDate);
+        QCOMPARE(w.cboBranch->count(), 1);
+        w.cboBranch->setEditText(QStringLiteral(" EKM "));
+        w.cmdShow_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Data"));
+        QCOMPARE(w.grid()->rowCount(), 0);
+        w.cboBranch->setEditText(QString());
+        w.cmdShow_Click();
+        QCOMPARE(w.grid()->rowCount(), 1);
+        messages.queueAnswer(ui::Answer::No);
+        const QString file = w.cmdExcel_Click();
+        QVERIFY(file.endsWith(QStringLiteral("/Attendance_Detail_Rpt2026-12-10_2026-12-10.csv")));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Attendance_Report\r\n"
+                                         "Tran Id,Tran Date,Branch,Booking Office,Login User,In Time,Out Time,Remarks,"
+                                         "Entry Time,Entry Machine,\r\n"
+                                         "1,10-Dec-2026,MO,COUNTER 1,RAVI,09:05:07,18:00:00,in  then out's,"
+                                         "10-12-2026 09:05:07,PC1,\r\n"));
+    }
+};
+
+TAMSELL_TEST(TstAttendanceReport)
+#include "tst_attendancereport.moc"

@@ -1,0 +1,145 @@
+#include "common/message.h"
+#include "reports/frmquery.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_screens.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+using namespace reports;
+
+Q_DECLARE_METATYPE(reports::InvoiceFilter)
+
+namespace {
+// 1 and 2 (cancelled) of MO for P1 to KOCHI by "abc traders"; 3 of EKM for P2 to ALUVA by
+// "ABX"; 4 a manual booking by "ABC"; 5 by "A%B_C\'"; 6 by a Malayalam name; 7 the next day.
+void queryFixture(QSqlDatabase db)
+{
+    struct Row {
+        qint64 n;
+        const char *branch, *party, *destination, *sender;
+        int cancel;
+        const char *mode;
+        int day;
+    };
+    const Row rows[] = {{1, "MO", "P1", "KOCHI", "abc traders", 0, "Computer", 0},
+                        {2, "MO", "P1", "KOCHI", "ABC TRADERS", 1, "Computer", 0},
+                        {3, "EKM", "P2", "ALUVA", "ABX", 0, "Computer", 0},
+                        {4, "MO", "P1", "KOCHI", "ABC", 0, "Manual", 0},
+                        {5, "MO", "P3", "KOCHI", "A%B_C\\'", 0, "Computer", 0},
+                        {6, "MO", "P3", "THRISSUR", "കൊച്ചി സ്റ്റോഴ്സ്", 0, "Computer", 0},
+                        {7, "MO", "P1", "KOCHI", "ABC TRADERS", 0, "Computer", 1}};
+    for (const Row &r : rows) {
+        FixtureBooking b;
+        b.number = r.n;
+        b.at = QDateTime(kDay.addDays(r.day), QTime(23, 59, 59));
+        b.branch = QString::fromLatin1(r.branch);
+        b.party = QString::fromLatin1(r.party);
+        b.destination = QString::fromLatin1(r.destination);
+        b.name = QString::fromUtf8(r.sender);
+        b.cancel = r.cancel;
+        b.bookingMode = QString::fromLatin1(r.mode);
+        insertBooking(db, b);
+    }
+}
+
+QString numbers(QSqlDatabase db, const ReportQuery &q)
+{
+    QStringList out;
+    for (const QVariantList &r : run(db, invoiceQueryDefinition(), q).rows) out << r.value(1).toString();
+    return out.join(QLatin1Char(','));
+}
+}  // namespace
+
+class TstInvoiceQuery : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
+        resetSession();
+    }
+
+    // Filter combinations: the number overrides every other filter (live only, leading
+    // zeros alike); the party name alone keeps cancelled bookings, any other filter
+    // with it does not; the sender prefix ignores case and takes %, _, \ and ' literally.
+    void filters_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<InvoiceFilter>("filter");
+        QTest::addColumn<QString>("expected");
+        for (const QString e : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
+            const auto row = [&](const char *name, InvoiceFilter f, const char *expected) {
+                f.from = kDay;
+                f.to = kDay;
+                QTest::newRow(qPrintable(e + QLatin1Char(' ') + QLatin1String(name))) << e << f << QString::fromLatin1(expected);
+            };
+            row("none", {}, "1,3,5,6");
+            row("name alone keeps cancelled", {.partyName = "ab"}, "1,2,3");
+            row("name with destination", {.destination = "kochi", .partyName = "AB"}, "1");
+            row("number overrides", {.number = "0001", .destination = "ALUVA", .partyName = "ZZ"}, "1");
+            row("cancelled number", {.number = "2"}, "");
+            row("number too long", {.number = "99999999999999999999"}, "");
+            row("branch and party", {.partyCode = "p1", .branchCode = "MO"}, "1");
+            row("party and name", {.partyCode = "P1", .partyName = "ABC"}, "1");
+            row("percent literal", {.partyName = "A%"}, "5");
+            row("underscore literal", {.partyName = "A%B_C\\'"}, "5");
+            row("underscore not a wildcard", {.partyName = "A%BXC"}, "");
+            row("non-Latin", {.partyName = QString::fromUtf8("കൊച്ചി")}, "6");
+            row("sixty characters", {.partyName = QString(60, QLatin1Char('A'))}, "");
+        }
+    }
+    void filters()
+    {
+        QFETCH(InvoiceFilter, filter);
+        QFETCH(QString, expected);
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("invoicequery"));
+        queryFixture(db);
+        QCOMPARE(numbers(db, invoiceQuery(filter)), expected);
+    }
+
+    // The cascade (cancelled bookings count, manual ones not); the screen's live search
+    // after the pause, Show over it, and the amount shown as 0.00.
+    void screen_data() { testsupport::addEngineColumn(); }
+    void screen()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, false);
+        db::exec(gcnMain(), "DELETE FROM Invoice");
+        queryFixture(gcnMain());
+        InvoiceFilter f{kDay, kDay};
+        QCOMPARE(listValues(gcnMain(), invoiceListQuery(f, "Destination")), (QStringList{"ALUVA", "KOCHI", "THRISSUR"}));
+        f.destination = "KOCHI";
+        QCOMPARE(listValues(gcnMain(), invoiceListQuery(f, "PartyCode")), (QStringList{"P1", "P3"}));
+        f.partyCode = "P3";
+        QCOMPARE(listValues(gcnMain(), invoiceListQuery(f, "BranchCode")), (QStringList{"MO"}));
+
+        ui::MessageCapture messages;
+        InvoiceQueryWindow w;
+        w.dtpFromDate->setDate(kDay);
+        w.dtpToDate->setDate(kDay);
+        QTest::keyClick(w.txtConsignNo, Qt::Key_Return);
+        QCOMPARE(w.cboDestination->count(), 3);
+        QTest::keyClicks(w.txtPartyName, QStringLiteral("ab'c"));
+        QCOMPARE(w.txtPartyName->text(), QStringLiteral("ABC"));
+        QCOMPARE(w.grid()->rowCount(), 0);
+        QTRY_COMPARE(w.grid()->rowCount(), 2);
+        QCOMPARE(w.grid()->text(0, 15), QStringLiteral("0.00"));
+        w.cboDestination->setEditText(QStringLiteral("ALUVA"));
+        w.cmdShow_Click();
+        QCOMPARE(w.grid()->rowCount(), 2);  // Show over the last live search
+        w.txtPartyName->clear();
+        w.cboDestination->setEditText(QString());
+        w.cmdShow_Click();
+        QCOMPARE(w.grid()->rowCount(), 4);
+        QCOMPARE(messages.messages.size(), 0);
+    }
+};
+
+TAMSELL_TEST(TstInvoiceQuery)
+#include "tst_invoicequery.moc"
