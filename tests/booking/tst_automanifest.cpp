@@ -40,6 +40,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         auto [main, config] = testsupport::openBoth(server.dbServer());
+        db::exec(main, QStringLiteral("DELETE FROM Manifest"));  // the packets below are the only ones of the day
         QCOMPARE(CityManifestDocs(main, QStringLiteral(" KTM ")), 3);
         QCOMPARE(CityManifestDocs(main, QStringLiteral("NOWHERE")), 0);
 

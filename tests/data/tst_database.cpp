@@ -107,12 +107,14 @@ private slots:
         QCOMPARE(name.toString(), QStringLiteral("Main Office Kochi"));
         // Another month, reached on demand; its own table name is unqualified on its connection.
         const QString earlier = db::monthDatabaseName(testsupport::today().addMonths(-1));
+        QSqlDatabase other = db::open(QStringLiteral("other"), server.dbServer(), earlier);
+        const auto deleted = [](QSqlDatabase c) { return db::scalar(c, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(); };
+        const int earlierRows = deleted(other), monthRows = deleted(cn);
         db::exec(cn, QStringLiteral("INSERT INTO ") + db::qualified(cn, earlier, QStringLiteral("tab_Deleted"))
                          + QStringLiteral(" (TransNo, Origin) VALUES (?, ?)"),
                  {7, QStringLiteral("RWK")});
-        QSqlDatabase other = db::open(QStringLiteral("other"), server.dbServer(), earlier);
-        QCOMPARE(db::scalar(other, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 1);
-        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 0);
+        QCOMPARE(deleted(other), earlierRows + 1);
+        QCOMPARE(deleted(cn), monthRows);
         // A database that does not exist is reported by kind.
         try {
             db::qualified(cn, QStringLiteral("RWKJAN01"), QStringLiteral("tab_Deleted"));

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(printManifest(main, printManifestLayout(), e.manifestDate, e.destination, 1, 0), PrintOutcome::NoEntries);
         QCOMPARE(messages.messages.last().text, kNoEntriesText);
         QVERIFY(!markManifestPrinted(main, 0));
-        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE PrintStatus = 1")).toInt(), 0);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE PrintStatus = 1 AND Destination = 'IXZ'")).toInt(), 0);
         // The destination report marks nothing; the manifest print marks its rows.
         print::currentPrinter().clear();
         QCOMPARE(printManifest(main, printDestinationManifestLayout(), e.manifestDate, e.destination, 1, n), PrintOutcome::Printed);

@@ -160,7 +160,7 @@ private slots:
         rtf.printResult = false;
         QCOMPARE(PrintManifestTemplate2(rtf, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::PrinterFailed);
         auto printed = [&] {
-            return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE PrintStatus = 1")).toInt();
+            return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE PrintStatus = 1 AND Destination = 'IXZ'")).toInt();
         };
         QCOMPARE(printed(), 0);
         rtf.printResult = true;

@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(count(main, QStringLiteral("ManifestNo = 99001")), 0);
         const QString notIssued = db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NOT_ISSUED_CONSIGNMENT_DET"));
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MF_No = 99001").arg(notIssued)).toInt(), 1);
-        QCOMPARE(count(main, QStringLiteral("ManifestMode = 'Manual'")), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestMode = 'Manual' AND ManifestNo = 77")), 1);
 
         // Head office on April's database, PC date 31 May: the picker moves to 30 April.
         session().gblnHeadOffice = true;

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 // The manifest screens' session on the demo: branch MO, counter COUNTER-7, the
-// manifest-cancel right, no manifest rows but Thrissur's numbered one, and TST of
+// manifest-cancel right, no manifest rows but Thrissur's numbered one (99001), and TST of
 // three documents a packet.
 inline QSqlDatabase setUp(testsupport::TestServer &server)
 {
@@ -17,7 +17,7 @@ inline QSqlDatabase setUp(testsupport::TestServer &server)
     resetSession();
     QSqlDatabase main = testsupport::openBoth(server.dbServer()).main;
     db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
-    db::exec(main, QStringLiteral("DELETE FROM Manifest WHERE Destination <> 'TCR'"));
+    db::exec(main, QStringLiteral("DELETE FROM Manifest WHERE ManifestNo <> 99001"));
     db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));
     Session &s = session();
     s.gstrBranchCode = s.gstrWorkBranchCode = QStringLiteral("MO");
