@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(capture.jobs.first().request.documentName, QStringLiteral("Consignment Note 50101000"));
     }
 
-    // The TVS note on a laser installation: every piece starts with the margin, so the
+    // The TVS note on a laser installation: every statement starts with the margin, so the
     // customer id's line and the consignment's carry it twice; a 4-digit id, 1+11 pieces,
     // a weight above the document weight, the date and time of the save.
     void tvsLaser()
