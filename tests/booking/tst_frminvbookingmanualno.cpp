@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace booking;
@@ -99,6 +101,37 @@ private slots:
         QCOMPARE(db::scalar(gcnConfig(), QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000"))
                      .toLongLong(),
                  70200001);
+    }
+
+    // New: no "Computer" series running on this machine for the mode asks to register a
+    // new one; No leaves the number empty, Yes takes the newest new series' start, which
+    // the book's check then refuses (it is no hand-numbered note).
+    void newProposal_data() { testsupport::addEngineColumn(); }
+    void newProposal()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        ManualBookingWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *newButton = w.findChild<QPushButton *>(QStringLiteral("cmdNew"));
+        auto *number = w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"));
+        QVERIFY(!newButton->isEnabled());  // the number is typed without New
+        QVERIFY2(runRoad(&w, messages, steps("key Escape;focus cmdNew")).isEmpty(), "Esc");
+        messages.clear();
+        messages.queueAnswer(ui::Answer::No);
+        newButton->click();
+        QCOMPARE(messages.last().text, QStringLiteral("Do You Want to Register New Series"));
+        QCOMPARE(number->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), number);
+        messages.queueAnswer(ui::Answer::Yes);
+        newButton->click();
+        QCOMPARE(number->text(), QStringLiteral("50101000"));
+        const QString failed = runRoad(&w, messages, steps("key Return;message Enter Correct Manual Booking Consignment No. Series"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 };
 
