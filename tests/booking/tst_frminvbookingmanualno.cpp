@@ -127,6 +127,8 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("Do You Want to Register New Series"));
         QCOMPARE(number->text(), QString());
         QCOMPARE(QApplication::focusWidget(), number);
+        QVERIFY(!newButton->isEnabled());  // until the next Esc
+        QVERIFY2(runRoad(&w, messages, steps("key Escape;focus cmdNew")).isEmpty(), "Esc again");
         messages.queueAnswer(ui::Answer::Yes);
         newButton->click();
         QCOMPARE(number->text(), QStringLiteral("50101000"));
