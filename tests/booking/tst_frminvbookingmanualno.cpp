@@ -37,7 +37,7 @@ QStringList toCity(const QString &number, const QString &modeKeys = {})
 // A paid document to Kochi (pincode 682016, Ernakulam South) from the city code to Save.
 QStringList paidDocumentToSave()
 {
-    return steps("type COK;focus txtPostalCode;type 682016;text txtSortingCode=COK02;focus txtMobileNo;key Return;"
+    return steps("type COK;focus txtPostalCode;type 682016;text txtSortingCode=COK02;focus txtMobileNo;shown txtPostalCode;key Return;"
                  "focus txtCustGSTId;key Return;focus txtFAddr1;type ANIL KUMAR;focus txtTAddr5;key Return;focus txtTAddr1;"
                  "type SREEJA MENON;type MG ROAD;type ERNAKULAM;key Return;focus cboCCare;key Return;focus cboType;"
                  "key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight;type .25;focus txtPieces;key Return;"

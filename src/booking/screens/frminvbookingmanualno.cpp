@@ -183,7 +183,8 @@ Road ManualBookingWindow::manualRoad()
 void ManualBookingWindow::registerKeys()
 {
     useCounterRoad(manualRoad());
-    e("txtPostalCode")->show();  // the postal code is this screen's pincode step
+    m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
+    e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });
