@@ -13,6 +13,8 @@
 #include "booking/prints/cashnotes.h"
 #include "booking/save/charges.h"
 #include "booking/save/concessionsave.h"
+#include "booking/save/manualsave.h"
+#include "booking/save/numbersource.h"
 #include "booking/prints/noteprints.h"
 #include "booking/prints/partybill.h"
 #include "booking/form/podcontrols.h"
@@ -133,6 +135,68 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, qin
     const Stats s = stats(ns);
     std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "concession + manifest", n, s.median,
                 s.p99);
+}
+
+// The manual-number counter's save on a hand-numbered book whose 1,000,000 notes are in
+// the issued stock, the month holding the bulk bookings: n saves, and the number's Enter
+// check (series, stock, month) alone on the notes that follow.
+void manualSaves(const QString &label, const booking::SaveContext &base, int n)
+{
+    const qint64 start = 81000000;
+    const int stock = 1000000;
+    db::exec(base.config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType, BookingMode,"
+                                         " ActiveStatus, IssueDate) VALUES ('MO', ?, ?, 'CPOD-Manual', 'Paid', 0, ?)"),
+             {start, start + stock - 1, QDateTime::currentDateTime()});
+    QElapsedTimer bulk;
+    bulk.start();
+    const QString stockInsert = QStringLiteral("INSERT INTO tab_Consignment_Master (ConsignmentNo, BranchCode, ISSUE_DATE, Acct_Status)");
+    if (db::isSqlite(base.config))
+        db::exec(base.config, stockInsert + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)"
+                                                           " SELECT CAST(? AS BIGINT) + x, 'MO', ?, 0 FROM seq"),
+                 {stock - 1, start, QDateTime::currentDateTime()});
+    else
+        db::exec(base.config, stockInsert + QStringLiteral(" SELECT CAST(? AS BIGINT) + x, 'MO', ?, 0 FROM generate_series(0, ?) AS seq(x)"),
+                 {start, QDateTime::currentDateTime(), stock - 1});
+    db::exec(base.config, QStringLiteral("ANALYZE tab_Consignment_Master"));
+    std::printf("%-10s bulk insert of %d stock rows: %.1f s\n", qPrintable(label), stock, bulk.elapsed() / 1000.0);
+    booking::ManualContext ctx;
+    static_cast<booking::SaveContext &>(ctx) = base;
+    std::vector<qint64> ns, enter;
+    for (int i = 0; i < n; ++i) {
+        booking::ManualEntry e;
+        static_cast<booking::BookingEntry &>(e) = entry(start + i, i);
+        e.documentType = QStringLiteral("Non");
+        e.cityCode = e.hubCode = QStringLiteral("COK");
+        e.destination = QStringLiteral("KOCHI");
+        e.region = e.destRegion = QStringLiteral("KERALA");
+        e.amountText = QStringLiteral("100.00");
+        e.fromAddr[1] = e.toAddr[1] = QStringLiteral("MG ROAD");
+        e.toAddr[2] = QStringLiteral("ERNAKULAM");
+        e.contain[0] = QStringLiteral("BOOKS");
+        e.containValue = QStringLiteral("450.00");
+        e.bookingType = QStringLiteral("Normal");
+        e.branchCode = e.pickupCentre = ctx.branch;
+        e.ccPriority = e.packing = QStringLiteral("No");
+        e.codInvAmount = QStringLiteral("0");
+        ctx.pcNow = QDateTime::currentDateTime();
+        QElapsedTimer t;
+        t.start();
+        const booking::ConcessionResult r = booking::saveManualBooking(e, ctx);
+        ns.push_back(t.nsecsElapsed());
+        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
+            std::fprintf(stderr, "manual save %s: %s %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message),
+                         qPrintable(r.afterCommitFailures.join(QLatin1Char('|'))));
+            std::exit(2);
+        }
+        const booking::NumberQuery q{ctx.main, ctx.config, ctx.branch, ctx.userBranch, ctx.hostName, QStringLiteral("Paid")};
+        t.restart();
+        booking::prePrintedBooks().checkTyped(q, QString::number(start + n + i), 0);
+        enter.push_back(t.nsecsElapsed());
+    }
+    const Stats s = stats(ns), c = stats(enter);
+    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "manual number", n, s.median, s.p99);
+    std::printf("%-10s number Enter, %-18s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "manual number", n, c.median,
+                c.p99);
 }
 
 // "POD Print" of one machine's day: its 500 unprinted bookings through the POD road
@@ -287,6 +351,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     std::printf("%-10s bulk insert of 100000 manifest rows: %.1f s\n", qPrintable(label), bulk.elapsed() / 1000.0);
     db::exec(main, QStringLiteral("ANALYZE Manifest"));
     concessionSaves(label, ctx, next, n);
+    manualSaves(label, ctx, n);
     podRun(label, main);
     std::fflush(stdout);
 }

@@ -288,6 +288,11 @@ protected:
     // weight to the pieces, the pieces on).
     Road lineByLineSteps();
     Road contentsFirstSteps();
+    // Both in place of the counter's steps, the contents placed after the consignee's
+    // mobile line (the road of the full counters).
+    Road lineByLineContentsFirst(Road road);
+    // Where a step's Enter leads (and its other way); Up from the city code and the type.
+    static void leadTo(Road &road, const char *step, const char *next, const char *other = "");
     // The number the source proposes into the number box (empty when none).
     void proposeModeNumber();
     // With an empty number box: the source's proposal, or with none a new series of the

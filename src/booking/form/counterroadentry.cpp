@@ -230,6 +230,21 @@ Road BookingForm::lineByLineSteps()
     return r;
 }
 
+Road BookingForm::lineByLineContentsFirst(Road road)
+{
+    road = replacedSteps(std::move(road), lineByLineSteps());
+    const Road contents = contentsFirstSteps();
+    QStringList charged;
+    for (const RoadStep &s : contents) charged << s.name;
+    return ui::withAfter(ui::without(std::move(road), charged), QStringLiteral("txtTAddr5"), contents);
+}
+
+void BookingForm::leadTo(Road &road, const char *step, const char *next, const char *other)
+{
+    roadStep(road, QLatin1String(step)).next = QLatin1String(next);
+    roadStep(road, QLatin1String(step)).otherNext = QLatin1String(other);
+}
+
 // ---- Contents before the weight ---------------------------------------------------------
 
 Road BookingForm::contentsFirstSteps()

@@ -253,7 +253,7 @@ bool PostOfficePicker::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
     if (watched == m_postal && (t == QEvent::Show || t == QEvent::Hide)) m_caption->setVisible(t == QEvent::Show);
-    if (watched == m_postal && t == QEvent::FocusOut) m_postal->hide();
+    if (watched == m_postal && t == QEvent::FocusOut && !postalBoxKept) m_postal->hide();
     if ((watched == m_district || watched == m_pin) && t == QEvent::FocusIn) {
         m_list->show();
         m_list->raise();

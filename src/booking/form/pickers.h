@@ -113,6 +113,7 @@ public:
     qint64 postalCode = 0;           // typed at the top (0: none)
     int recheckCount = 0;            // 1 while the top pincode is asked again
     qint64 postId = 0;               // POST_ID of the chosen office, whole
+    bool postalBoxKept = false;      // the postal-code box stays shown (else it hides when left)
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;

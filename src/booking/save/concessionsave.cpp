@@ -162,6 +162,40 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
 
 }  // namespace
 
+bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &checks,
+                   const std::function<InvoiceRow()> &row, const InvoiceColumns &columns, const NumberSource &number)
+{
+    auto found = [&s, &r] {
+        r.workBranch = s.workBranch;
+        r.bookingDate = s.bookingDate;
+        r.rateType = s.rateType;
+        r.tariffMinimum = s.tariffMinimum;
+        r.gst = s.gst;
+        r.smsCity = s.smsCity;
+        if (r.region.isEmpty()) r.region = s.result.region;
+    };
+    try {
+        if (auto refused = runSaveChecks(checks, s)) {
+            static_cast<SaveResult &>(r) = *refused;
+            found();
+            return false;
+        }
+        static_cast<SaveResult &>(r) = s.result;
+        r.row = fittedToColumns(row());
+        if (s.ctx.beforeStore) s.ctx.beforeStore();
+        storeBooking(s.ctx, r.row, columns, number);  // a failure rolls back: nothing is stored
+        r.kind = SaveResult::Kind::Stored;
+    } catch (const db::DbError &err) {
+        static_cast<SaveResult &>(r) = saveFailure(err, s.result.region);
+        r.notices = s.result.notices;
+        r.fieldTexts = s.result.fieldTexts;
+        found();
+        return false;
+    }
+    found();
+    return true;
+}
+
 ConcessionContext ConcessionContext::fromSession()
 {
     ConcessionContext c;
@@ -197,35 +231,9 @@ ConcessionResult saveConcessionBooking(const ConcessionEntry &e, const Concessio
     ConcessionState s(e, ctx);
     s.mode = e.bookingMode.trimmed();
     ConcessionResult r;
-    auto found = [&s, &r] {
-        r.workBranch = s.workBranch;
-        r.bookingDate = s.bookingDate;
-        r.rateType = s.rateType;
-        r.tariffMinimum = s.tariffMinimum;
-        r.gst = s.gst;
-        r.smsCity = s.smsCity;
-        if (r.region.isEmpty()) r.region = s.result.region;
-    };
-    try {
-        if (auto refused = runSaveChecks(concessionSaveChecks(), s)) {
-            static_cast<SaveResult &>(r) = *refused;
-            found();
-            return r;
-        }
-        static_cast<SaveResult &>(r) = s.result;
-        r.row = fittedToColumns(concessionRow(s));
-        if (ctx.beforeStore) ctx.beforeStore();
-        storeBooking(ctx, r.row, concessionColumns(), modeSeries());  // a failure rolls back: nothing is stored
-        r.kind = SaveResult::Kind::Stored;
-        r.amount = s.bookingAmount;
-    } catch (const db::DbError &err) {
-        static_cast<SaveResult &>(r) = saveFailure(err, s.result.region);
-        r.notices = s.result.notices;
-        r.fieldTexts = s.result.fieldTexts;
-        found();
+    if (!checkAndStore(s, r, concessionSaveChecks(), [&s] { return concessionRow(s); }, concessionColumns(), modeSeries()))
         return r;
-    }
-    found();
+    r.amount = s.bookingAmount;
     // After the commit the booking stays stored whatever fails: each step runs, and each
     // failure is reported by its name.
     runAfterCommitSteps(afterCommitSteps(s, r.row, r), r);

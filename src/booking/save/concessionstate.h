@@ -72,6 +72,13 @@ void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionRe
 // book (when a mobile number was given) and the consignee's (when line 5 holds a number).
 std::vector<AfterCommitStep> customerRecordSteps(const ConcessionState &s, const InvoiceRow &row);
 
+// The save's run on a state: the checks, then the row (made once they passed) stored with
+// the number's upkeep in one transaction. True when stored (r holds the row as written);
+// a refusal or a database failure is in r. The state's working values (branch, date,
+// rate type, GST, SMS city, region) are copied into r whatever the outcome.
+bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &checks,
+                   const std::function<InvoiceRow()> &row, const InvoiceColumns &columns, const NumberSource &number);
+
 // The numeric value of a text: the number it begins with (0 when none).
 inline double valueOf(const QString &text)
 {

@@ -235,32 +235,7 @@ ConcessionResult saveManualBooking(const ManualEntry &e, const ManualContext &ct
     s.mode = e.bookingMode.trimmed();
     s.result.amount = e.amount;
     ConcessionResult r;
-    auto found = [&s, &r] {
-        r.workBranch = s.workBranch;
-        r.bookingDate = s.bookingDate;
-        r.gst = s.gst;
-        r.smsCity = s.smsCity;
-        if (r.region.isEmpty()) r.region = s.result.region;
-    };
-    try {
-        if (auto refused = runSaveChecks(manualSaveChecks(), s)) {
-            static_cast<SaveResult &>(r) = *refused;
-            found();
-            return r;
-        }
-        static_cast<SaveResult &>(r) = s.result;
-        r.row = fittedToColumns(manualRow(s));
-        if (ctx.beforeStore) ctx.beforeStore();
-        storeBooking(ctx, r.row, manualColumns(), prePrintedBooks());  // a failure rolls back: nothing is stored
-        r.kind = SaveResult::Kind::Stored;
-    } catch (const db::DbError &err) {
-        static_cast<SaveResult &>(r) = saveFailure(err, s.result.region);
-        r.notices = s.result.notices;
-        r.fieldTexts = s.result.fieldTexts;
-        found();
-        return r;
-    }
-    found();
+    if (!checkAndStore(s, r, manualSaveChecks(), [&s] { return manualRow(s); }, manualColumns(), prePrintedBooks())) return r;
     // After the commit the booking stays stored whatever fails: each step runs on its own.
     std::vector<AfterCommitStep> steps = customerRecordSteps(s, r.row);
     steps.push_back({QStringLiteral("the series close"), ctx.config,

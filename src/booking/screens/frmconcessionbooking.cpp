@@ -233,15 +233,8 @@ Road ConcessionBookingWindow::concessionRoad()
     Road road = ui::withAfter(counterRoad(), QStringLiteral("cboBranch"),
                               RoadStep{QStringLiteral("cboBookingType"),
                                        [this](QKeyEvent *k) { return isEnter(k) && bookingTypeEnter(); }});
-    road = replacedSteps(std::move(road), lineByLineSteps());
-    const Road contents = contentsFirstSteps();
-    QStringList charged;
-    for (const RoadStep &s : contents) charged << s.name;
-    road = ui::withAfter(ui::without(std::move(road), charged), QStringLiteral("txtTAddr5"), contents);
-    const auto to = [&road](const char *step, const char *next, const char *other = "") {
-        roadStep(road, QLatin1String(step)).next = QLatin1String(next);
-        roadStep(road, QLatin1String(step)).otherNext = QLatin1String(other);
-    };
+    road = lineByLineContentsFirst(std::move(road));
+    const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("cboBranch", "cboBookingType");
     to("cboChoice", "cboPayment", "txtPostalCode");
     to("txtDestinationCode", "txtMobileNo", "txtPartyCode");

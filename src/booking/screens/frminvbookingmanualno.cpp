@@ -166,16 +166,9 @@ Road ManualBookingWindow::manualRoad()
                   bookingTypeEnter();
                   return true;
               }}});
-    road = replacedSteps(std::move(road), lineByLineSteps());
-    const Road contents = contentsFirstSteps();
-    QStringList charged;
-    for (const RoadStep &s : contents) charged << s.name;
-    road = ui::withAfter(ui::without(std::move(road), charged), QStringLiteral("txtTAddr5"), contents);
+    road = lineByLineContentsFirst(std::move(road));
     road = replacedStep(std::move(road), {QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCodeBox(k); }});
-    const auto to = [&road](const char *step, const char *next, const char *other = "") {
-        roadStep(road, QLatin1String(step)).next = QLatin1String(next);
-        roadStep(road, QLatin1String(step)).otherNext = QLatin1String(other);
-    };
+    const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboPickupCenter");
     to("cboChoice", "cboBranch", "cboBranch");
     to("txtDestinationCode", "txtPostalCode", "txtPostalCode");
@@ -190,7 +183,8 @@ Road ManualBookingWindow::manualRoad()
 void ManualBookingWindow::registerKeys()
 {
     useCounterRoad(manualRoad());
-    e("txtPostalCode")->show();  // the postal code is this screen's pincode step
+    m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
+    e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });

@@ -17,11 +17,11 @@ int RepairSeriesUpkeep(QSqlDatabase main)
                             QStringLiteral("UPDATE ") + series + QStringLiteral(" SET BOOKING_MACHINE = (SELECT i.MachineID FROM Invoice i"
                                                                                 " WHERE i.ConsignmentNo = ") + highest
                                 + QStringLiteral("), LAST_BOOKING_NO = ") + highest
-                                + QStringLiteral(" WHERE BookingType = 'Computer' AND ActiveStatus = 0 AND EXISTS (SELECT 1 FROM Invoice i"
+                                + QStringLiteral(" WHERE BookingType IN ('Computer', 'CPOD-Manual') AND ActiveStatus = 0 AND EXISTS (SELECT 1 FROM Invoice i"
                                                  " WHERE i.ConsignmentNo BETWEEN InvoiceStartNo AND InvoiceEndNo"
                                                  " AND i.ConsignmentNo > COALESCE(LAST_BOOKING_NO, InvoiceStartNo - 1))"));
     changed += execCount(main, QStringLiteral("UPDATE ") + series
-                                   + QStringLiteral(" SET ActiveStatus = 1 WHERE BookingType = 'Computer' AND ActiveStatus = 0"
+                                   + QStringLiteral(" SET ActiveStatus = 1 WHERE BookingType IN ('Computer', 'CPOD-Manual') AND ActiveStatus = 0"
                                                     " AND EXISTS (SELECT 1 FROM Invoice i WHERE i.ConsignmentNo = InvoiceEndNo)"));
     tx.commit();
     return changed;
@@ -30,7 +30,7 @@ int RepairSeriesUpkeep(QSqlDatabase main)
 bool CatchUpStoredNumber(QSqlDatabase main, qint64 n)
 {
     const QString series = qualified(main, kConfigDb, QStringLiteral("InvoiceNoMaster"));
-    const QString holding = QStringLiteral(" WHERE BookingType = 'Computer' AND ActiveStatus = 0 AND InvoiceStartNo <= ?"
+    const QString holding = QStringLiteral(" WHERE BookingType IN ('Computer', 'CPOD-Manual') AND ActiveStatus = 0 AND InvoiceStartNo <= ?"
                                            " AND InvoiceEndNo >= ? AND (LAST_BOOKING_NO IS NULL OR LAST_BOOKING_NO < ?)");
     // Read first: the usual case (another counter stored it and recorded it) writes nothing.
     if (!scalar(main, QStringLiteral("SELECT 1 FROM ") + series + holding, {n, n, n}).isValid()) return false;

@@ -1,0 +1,141 @@
+#include "booking/save/invoicerow.h"
+#include "booking/screens/frminvbookingmanualno.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "windowroad.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace booking;
+using testsupport::runRoad;
+
+namespace {
+
+QStringList steps(const QString &s)
+{
+    return s.split(QLatin1Char(';'));
+}
+
+// From the number box to the city code: the first pickup centre, "Normal", the mode
+// chosen by the Down keys given, the login branch.
+QStringList toCity(const QString &number, const QString &modeKeys = {})
+{
+    return steps(QStringLiteral("type %1;focus cboPickupCenter;key Return;message Select Pickup Centre Name;key Down;key Return;"
+                                "focus cboBookingType;key Return;focus cboChoice;%2key Return;focus cboBranch;key Return;"
+                                "focus txtDestinationCode")
+                     .arg(number, modeKeys));
+}
+
+// A paid document to Kochi (pincode 682016, Ernakulam South) from the city code to Save.
+QStringList paidDocumentToSave()
+{
+    return steps("type COK;focus txtPostalCode;type 682016;text txtSortingCode=COK02;focus txtMobileNo;shown txtPostalCode;key Return;"
+                 "focus txtCustGSTId;key Return;focus txtFAddr1;type ANIL KUMAR;focus txtTAddr5;key Return;focus txtTAddr1;"
+                 "type SREEJA MENON;type MG ROAD;type ERNAKULAM;key Return;focus cboCCare;key Return;focus cboType;"
+                 "key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight;type .25;focus txtPieces;key Return;"
+                 "focus txtAmount;key Return;focus cmdSave");
+}
+
+}  // namespace
+
+class TstFrmInvBookingManualNo : public QObject {
+    Q_OBJECT
+private slots:
+    // The screen's road by the keyboard: the number's checks at its Enter, the pickup
+    // centre, the postal code's post office, the staff code, a whole paid booking saved
+    // and the same number refused again.
+    void roads_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QStringList>("road");
+        const QList<std::pair<const char *, QStringList>> roads = {
+            {"empty number: nothing", steps("key Return;focus txtConsignNo;messages 0")},
+            {"used note", steps("type 70200005;message This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No;"
+                                "focus txtConsignNo;text txtConsignNo=")},
+            {"outside the book", steps("type 50101000;message Enter Correct Manual Booking Consignment No. Series;text txtConsignNo=")},
+            {"a scanned prefix is dropped", steps("keys RWK70200001;text txtConsignNo=70200001")},
+            {"esc abandons the entry", steps("type 70200001;key Escape;focus cmdNew")},
+            {"account party: staff code",
+             toCity(QStringLiteral("70200001"), QStringLiteral("key Down;"))
+                 + steps("type COK;focus txtPostalCode;type 682016;focus txtPartyCode;type MO001;focus txtEmpCode;type 5;"
+                         "message Enter Correct Employee Code;text txtEmpCode=;key Return;text txtEmpCode=OB;focus txtTAddr5")},
+            {"paid document saved, then the same number again",
+             toCity(QStringLiteral("70200001")) + paidDocumentToSave()
+                 + steps("answer No;key Return;text lblPreConNo=70200001;focus txtConsignNo;text txtConsignNo=;type 70200001;"
+                         "message Consignment No : 70200001  Already Exists.")},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[name, road] : roads) QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << road;
+    }
+    void roads()
+    {
+        QFETCH(QStringList, road);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gblnRightIoc = true;
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        ManualBookingWindow w;
+        messages.clear();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString failed = runRoad(&w, messages, road);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        const InvoiceRow row = readInvoice(gcnMain(), 70200001);
+        if (row.ConsignmentNo == 0) return;
+        QCOMPARE(row.CityCode, QStringLiteral("COK"));
+        QCOMPARE(row.DocumentType, QStringLiteral("Doc"));
+        QCOMPARE(row.SUB_BRANCHCODE, w.findChild<QComboBox *>(QStringLiteral("cboPickupCenter"))->itemData(0).toString());
+        QVERIFY(row.Amount > 0);
+        QCOMPARE(row.Pincode, 10012.0);  // the post office of the postal code
+        QCOMPARE(db::scalar(gcnConfig(), QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000"))
+                     .toLongLong(),
+                 70200001);
+    }
+
+    // New: no "Computer" series running on this machine for the mode asks to register a
+    // new one; No leaves the number empty, Yes takes the newest new series' start, which
+    // the book's check then refuses (it is no hand-numbered note).
+    void newProposal_data() { testsupport::addEngineColumn(); }
+    void newProposal()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        ManualBookingWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *newButton = w.findChild<QPushButton *>(QStringLiteral("cmdNew"));
+        auto *number = w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"));
+        QVERIFY(!newButton->isEnabled());  // the number is typed without New
+        QVERIFY2(runRoad(&w, messages, steps("key Escape;focus cmdNew")).isEmpty(), "Esc");
+        messages.clear();
+        messages.queueAnswer(ui::Answer::No);
+        newButton->click();
+        QCOMPARE(messages.last().text, QStringLiteral("Do You Want to Register New Series"));
+        QCOMPARE(number->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), number);
+        QVERIFY(!newButton->isEnabled());  // until the next Esc
+        QVERIFY2(runRoad(&w, messages, steps("key Escape;focus cmdNew")).isEmpty(), "Esc again");
+        messages.queueAnswer(ui::Answer::Yes);
+        newButton->click();
+        QCOMPARE(number->text(), QStringLiteral("50101000"));
+        const QString failed = runRoad(&w, messages, steps("key Return;message Enter Correct Manual Booking Consignment No. Series"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+};
+
+TAMSELL_TEST(TstFrmInvBookingManualNo)
+#include "tst_frminvbookingmanualno.moc"
