@@ -146,7 +146,7 @@ void ScannerManifestWindow::buildControls()
     cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
     cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
     cmdView = command(QStringLiteral("cmdView"), QStringLiteral("&Print-View"), [this] {
-        if (openPrintView) openPrintView(this, m_variant.printView);
+        if (openPrintView) openPrintView(this, m_variant.printView, m_args);
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
     });
