@@ -20,6 +20,7 @@
 #include "cash/frmdenomination.h"
 #include "manifest/frmconversion.h"
 #include "manifest/frmmanifestcancel.h"
+#include "manifest/frmmanifestnos.h"
 #include "manifest/frmmanifestview.h"
 #include "manifest/frmscannermanifest.h"
 #include "manifest/uploadfile.h"
@@ -143,6 +144,8 @@ void bindScreens()
                                      std::pair{"frmMFHotcPrint", &manifest::frmMFHotcPrint}})
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
+    reg.bindScreen(QStringLiteral("frmManifestNosPrint"),
+                   eachOpening([](QWidget *parent, const ScreenArgs &) { return manifest::frmManifestNosPrint(parent); }));
     manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent, const QString &screen,
                                                          const screenargs::Manifest &opener) {
         ScreenArgs args;

@@ -1,7 +1,9 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "manifest/frmmanifestview.h"
+#include "manifest/manifestnumbers.h"
 #include "manifest/manifestview.h"
+#include "support/golden.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/keys.h"
@@ -14,6 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <utility>
+
+using NumberRows = QList<std::pair<QString, qint64>>;
+Q_DECLARE_METATYPE(NumberRows)
 
 using namespace manifest;
 using testsupport::press;
@@ -143,6 +149,48 @@ private slots:
         QCOMPARE(jobs.jobs.size(), 1);
         QCOMPARE(count(main, QStringLiteral("PacketNo = 2 AND ManifestNo > 0 AND PrintStatus = 1")), 3);
         QCOMPARE(count(main, QStringLiteral("PacketNo = 1 AND ManifestNo = 0")), 2);
+    }
+
+    // The numbers list: an empty line before each destination, four numbers a line, an open
+    // packet's 0 first; cut widths; 55 list lines a page (55 lines: a second page with the
+    // heading only; 119: three pages).
+    void numbersList_data()
+    {
+        QTest::addColumn<NumberRows>("rows");
+        QTest::addColumn<QString>("golden");
+        NumberRows nine{{QStringLiteral("COK"), 0}};
+        for (qint64 n = 1; n <= 8; ++n) nine.append({QStringLiteral("COK"), 100000 + n});
+        nine.append({QStringLiteral("DESTINATIONXYZ"), 123456789012});
+        QTest::newRow("nine and cut") << nine << QStringLiteral("manifest_nos");
+        const auto pages = [](int destinations) {
+            NumberRows rows;
+            for (int d = 0; d < destinations; ++d) rows.append({QStringLiteral("D%1").arg(d, 3, 10, QLatin1Char('0')), d + 1});
+            return rows;
+        };
+        QTest::newRow("54 and 55 lines") << pages(27) << QString();  // 27 destinations: 54 lines
+        NumberRows many = pages(59);  // 118 lines; the last destination's fifth number: 119
+        for (qint64 n = 2; n <= 5; ++n) many.append({QStringLiteral("D058"), 1000 + n});
+        QTest::newRow("119 lines") << many << QStringLiteral("manifest_nos_119");
+    }
+    void numbersList()
+    {
+        QFETCH(NumberRows, rows);
+        QFETCH(QString, golden);
+        const QList<QStringList> lines = manifestNumberLines(rows);
+        NumbersPrintSetup setup;
+        setup.companyName = QStringLiteral("Zevana Couriers Pvt Ltd");
+        setup.companyCity = QStringLiteral("Kochi");
+        setup.printOut = QStringLiteral("2026-12-18 10:00:00");
+        const print::LineDocument doc = manifestNumbersDocument(lines, QDate(2026, 12, 18), setup);
+        if (golden.isEmpty()) {  // 54 lines: one page; with one more line a second page of the heading alone
+            QCOMPARE(lines.size(), 54);
+            QCOMPARE(doc.pages().size(), 1);
+            QList<QStringList> more = lines;
+            more << QStringList(6);
+            QCOMPARE(manifestNumbersDocument(more, QDate(2026, 12, 18), setup).pages().size(), 2);
+            return;
+        }
+        testsupport::compareGolden(QStringLiteral("manifest"), golden, doc.toText());
     }
 };
 

@@ -94,6 +94,14 @@ private slots:
         press(Qt::Key_F4);
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(jobs.jobs.isEmpty());
+        // The print on demand, bound to no key: the typed number's rows print and close.
+        messages.answers = {ui::Answer::Yes};
+        QVERIFY(w.PrintManifestOnDemand());
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Do You Want to Manifest Print?")});
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 123456789012 AND PrintStatus = 1")), 2);
+        messages.clear();
+        w.txtConsignNo->setFocus();
         press(Qt::Key_Escape);
         QCOMPARE(w.txtMFNo->text(), QStringLiteral("123456789012"));
 
