@@ -62,6 +62,7 @@ bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
 void ScannerManifestWindow::showLegends(bool grid)
 {
     for (const char *name : {"lblF1", "lblF3", "lblF4"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(!grid);
+    if (!m_variant.close.f4Prints) fraUserMode->findChild<QLabel *>(QStringLiteral("lblF4"))->hide();  // F4 is no key here
     for (const char *name : {"lblF2", "lblF5", "lblEsc"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(grid);
 }
 
@@ -136,7 +137,8 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         else lblMessage->setText(o.message);
         txtConsignNo->clear();
         txtRemarks->clear();
-        if (m_variant.scan.weight == WeightSource::Typed) txtWeight->setText(m_variant.startWeight());
+        if (m_variant.scan.weight == WeightSource::Typed && !m_variant.weightStores())  // else kept
+            txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Duplicate:
         if (!o.message.isEmpty()) box();

@@ -145,6 +145,7 @@ private slots:
         w.cboPacketNo->setCurrentIndex(1);
         press(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w.cmdPrinter);
+        snapshot(w, QStringLiteral("manifest-view"));
         w.cmdPrinter->click();
         QCOMPARE(jobs.jobs.size(), 1);
         QCOMPARE(count(main, QStringLiteral("PacketNo = 2 AND ManifestNo > 0 AND PrintStatus = 1")), 3);

@@ -91,6 +91,7 @@ private slots:
         QCOMPARE(remarksOf(main, 1001), QStringLiteral("HOTC"));
         QCOMPARE(remarksOf(main, 50510002), QStringLiteral("HOTC FWD"));
         QCOMPARE(w.lblDocument->text(), QStringLiteral("2"));
+        snapshot(w, QStringLiteral("manual-hotc"));
         press(Qt::Key_F4);
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(jobs.jobs.isEmpty());
