@@ -323,7 +323,8 @@ void ScannerManifestWindow::EnableManifestFields(bool enabled)
 void ScannerManifestWindow::ClearManifestFields()
 {
     for (QLineEdit *e : {txtDestination, txtManifestBy, txtRemarks, txtConsignNo, txtWeight}) e->clear();
-    if (m_variant.labelNumber()) txtMFNo->clear();  // a typed number stays in its field for the next entry
+    // The manual HOTC manifest's typed number stays in its field for the next entry.
+    if (m_variant.labelNumber() || m_variant.scan.numberAsksDocuments) txtMFNo->clear();
 }
 
 void ScannerManifestWindow::ManifestGridLayout()

@@ -32,7 +32,8 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         return true;
     case Qt::Key_F1: enterGrid(); return true;
     case Qt::Key_F3:
-        if (PrintManifestOnDemand()) NewManifestEntry();
+        // A manifest closed only by its operator (F4) stays open: F3 starts the next one.
+        if (m_variant.close.completion == Completion::None || PrintManifestOnDemand()) NewManifestEntry();
         return true;
     case Qt::Key_F4:
         if (m_variant.close.f4Prints) PrintManifestOnDemand();

@@ -152,6 +152,7 @@ private slots:
         messages.answers = {ui::Answer::No};
         typeEnter(QStringLiteral("88"));
         QVERIFY(w.txtMFNo->text().isEmpty());
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 555 AND PrintStatus = 0")), 1);  // F3 closes nothing
         QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
         messages.clear();
         messages.answers = {ui::Answer::Yes};
@@ -261,6 +262,9 @@ private slots:
         messages.clear();
         typeEnter(QStringLiteral("COK61000009"));
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Consign No: 61000009  Already Exist in Manifest No.: 555")});
+        press(Qt::Key_F3);  // the next manifest: destination and number emptied
+        QCOMPARE(QApplication::focusWidget(), w.txtDestination);
+        QVERIFY(w.txtMFNo->text().isEmpty());
 
         for (const char *host : {"COUNTER-8", "COUNTER-7"}) {
             session().gstrHostName = QString::fromLatin1(host);
