@@ -152,7 +152,6 @@ private slots:
         messages.answers = {ui::Answer::No};
         typeEnter(QStringLiteral("88"));
         QVERIFY(w.txtMFNo->text().isEmpty());
-        QCOMPARE(count(main, QStringLiteral("ManifestNo = 555 AND PrintStatus = 0")), 1);  // F3 closes nothing
         QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
         messages.clear();
         messages.answers = {ui::Answer::Yes};
@@ -265,6 +264,7 @@ private slots:
         press(Qt::Key_F3);  // the next manifest: destination and number emptied
         QCOMPARE(QApplication::focusWidget(), w.txtDestination);
         QVERIFY(w.txtMFNo->text().isEmpty());
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 555 AND PrintStatus = 0")), 1);  // F3 closes nothing
 
         for (const char *host : {"COUNTER-8", "COUNTER-7"}) {
             session().gstrHostName = QString::fromLatin1(host);
