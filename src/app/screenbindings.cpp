@@ -21,6 +21,8 @@
 #include "cash/frmdenomination.h"
 #include "manifest/frmconversion.h"
 #include "manifest/frmmanifestcancel.h"
+#include "manifest/frmmanifestnos.h"
+#include "manifest/frmmanifestview.h"
 #include "manifest/frmscannermanifest.h"
 #include "manifest/uploadfile.h"
 #include "masters/attendancescreen.h"
@@ -151,8 +153,20 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmConversion"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new frmConversion(gcnMain(), manifest::uploadFolder(), parent);
                    }));
-    manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent, const QString &screen) {
-        app::ScreenRegistry::instance().open({}, screen, true, {}, {}, parent);
+    for (const auto &[name, make] : {std::pair{"frmManifestView", &manifest::frmManifestView},
+                                     std::pair{"frmManifestPrintBarcode", &manifest::frmManifestPrintBarcode},
+                                     std::pair{"frmManifestBulkPrint", &manifest::frmManifestBulkPrint},
+                                     std::pair{"frmManifestPrint", &manifest::frmManifestPrint},
+                                     std::pair{"frmMFHotcPrint", &manifest::frmMFHotcPrint}})
+        reg.bindScreen(QString::fromLatin1(name),
+                       eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
+    reg.bindScreen(QStringLiteral("frmManifestNosPrint"),
+                   eachOpening([](QWidget *parent, const ScreenArgs &) { return manifest::frmManifestNosPrint(parent); }));
+    manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent, const QString &screen,
+                                                         const screenargs::Manifest &opener) {
+        ScreenArgs args;
+        args.manifest = opener;  // the print screen works on the opener's mode and type
+        app::ScreenRegistry::instance().open({}, screen, true, args, {}, parent);
     };
     reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
     reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());

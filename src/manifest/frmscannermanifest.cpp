@@ -146,7 +146,7 @@ void ScannerManifestWindow::buildControls()
     cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
     cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
     cmdView = command(QStringLiteral("cmdView"), QStringLiteral("&Print-View"), [this] {
-        if (openPrintView) openPrintView(this, m_variant.printView);
+        if (openPrintView) openPrintView(this, m_variant.printView, m_args);
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
     });
@@ -323,7 +323,8 @@ void ScannerManifestWindow::EnableManifestFields(bool enabled)
 void ScannerManifestWindow::ClearManifestFields()
 {
     for (QLineEdit *e : {txtDestination, txtManifestBy, txtRemarks, txtConsignNo, txtWeight}) e->clear();
-    if (m_variant.labelNumber()) txtMFNo->clear();  // a typed number stays in its field for the next entry
+    // The manual HOTC manifest's typed number stays in its field for the next entry.
+    if (m_variant.labelNumber() || m_variant.scan.numberAsksDocuments) txtMFNo->clear();
 }
 
 void ScannerManifestWindow::ManifestGridLayout()

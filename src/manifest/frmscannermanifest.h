@@ -33,8 +33,10 @@ public:
     ScannerManifestWindow(const ManifestScreenVariant &variant, const screenargs::Manifest &args,
                           QWidget *parent = nullptr);
 
-    // Opens a manifest print-and-view screen by its name (bound by the shell).
-    static inline std::function<void(QWidget *parent, const QString &screen)> openPrintView;
+    // Opens a manifest print-and-view screen by its name with the opener's mode and type
+    // (bound by the shell).
+    static inline std::function<void(QWidget *parent, const QString &screen, const screenargs::Manifest &args)>
+        openPrintView;
 
     void cmdNew_Click();
     void cmdEdit_Click();

@@ -32,7 +32,8 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         return true;
     case Qt::Key_F1: enterGrid(); return true;
     case Qt::Key_F3:
-        if (PrintManifestOnDemand()) NewManifestEntry();
+        // A manifest closed only by its operator (F4) stays open: F3 starts the next one.
+        if (m_variant.close.completion == Completion::None || PrintManifestOnDemand()) NewManifestEntry();
         return true;
     case Qt::Key_F4:
         if (m_variant.close.f4Prints) PrintManifestOnDemand();
@@ -62,6 +63,7 @@ bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
 void ScannerManifestWindow::showLegends(bool grid)
 {
     for (const char *name : {"lblF1", "lblF3", "lblF4"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(!grid);
+    if (!m_variant.close.f4Prints) fraUserMode->findChild<QLabel *>(QStringLiteral("lblF4"))->hide();  // F4 is no key here
     for (const char *name : {"lblF2", "lblF5", "lblEsc"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(grid);
 }
 
@@ -136,7 +138,8 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         else lblMessage->setText(o.message);
         txtConsignNo->clear();
         txtRemarks->clear();
-        if (m_variant.scan.weight == WeightSource::Typed) txtWeight->setText(m_variant.startWeight());
+        if (m_variant.scan.weight == WeightSource::Typed && !m_variant.weightStores())  // else kept
+            txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Duplicate:
         if (!o.message.isEmpty()) box();

@@ -190,7 +190,7 @@ const ManifestScreenVariant &orvManifestVariant()
                   .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .documentPrints = true},
-        .look = {.gridWidths = {0, 600, 1200, 1500, 2000, 1200}},
+        .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000}},  // the weight column in view
     };
     return v;
 }

@@ -178,7 +178,9 @@ private slots:
         auto &[main, messages] = fixture;
         print::JobCapture jobs;
         QString opened;
-        ScannerManifestWindow::openPrintView = [&opened](QWidget *, const QString &name) { opened = name; };
+        ScannerManifestWindow::openPrintView = [&opened](QWidget *, const QString &name, const screenargs::Manifest &) {
+            opened = name;
+        };
         ScannerManifestWindow w(labelVariant(screen), kNormal);
         QCOMPARE(w.objectName(), screen);
         QCOMPARE(w.windowTitle(), caption);

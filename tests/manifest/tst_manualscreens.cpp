@@ -91,9 +91,18 @@ private slots:
         QCOMPARE(remarksOf(main, 1001), QStringLiteral("HOTC"));
         QCOMPARE(remarksOf(main, 50510002), QStringLiteral("HOTC FWD"));
         QCOMPARE(w.lblDocument->text(), QStringLiteral("2"));
+        snapshot(w, QStringLiteral("manual-hotc"));
         press(Qt::Key_F4);
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(jobs.jobs.isEmpty());
+        // The print on demand, bound to no key: the typed number's rows print and close.
+        messages.answers = {ui::Answer::Yes};
+        QVERIFY(w.PrintManifestOnDemand());
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Do You Want to Manifest Print?")});
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 123456789012 AND PrintStatus = 1")), 2);
+        messages.clear();
+        w.txtConsignNo->setFocus();
         press(Qt::Key_Escape);
         QCOMPARE(w.txtMFNo->text(), QStringLiteral("123456789012"));
 
@@ -252,6 +261,10 @@ private slots:
         messages.clear();
         typeEnter(QStringLiteral("COK61000009"));
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Consign No: 61000009  Already Exist in Manifest No.: 555")});
+        press(Qt::Key_F3);  // the next manifest: destination and number emptied
+        QCOMPARE(QApplication::focusWidget(), w.txtDestination);
+        QVERIFY(w.txtMFNo->text().isEmpty());
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 555 AND PrintStatus = 0")), 1);  // F3 closes nothing
 
         for (const char *host : {"COUNTER-8", "COUNTER-7"}) {
             session().gstrHostName = QString::fromLatin1(host);

@@ -113,7 +113,9 @@ private slots:
         typeEnter(QStringLiteral("ORV123"));
         press(Qt::Key_Return);
         QCOMPARE(w.lblMessage->text(), QStringLiteral("Consign No. Already Scanned in M.F No.555"));
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("0.250"));  // the repeat keeps the weight
         QCOMPARE(w.lblDocument->text(), QStringLiteral("3"));
+        snapshot(w, QStringLiteral("premium-documents"));
 
         messages.clear();
         messages.answers = {ui::Answer::Yes};

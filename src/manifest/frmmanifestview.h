@@ -1,0 +1,62 @@
+#pragma once
+
+#include "manifest/manifestview.h"
+#include "masters/tableeditor.h"
+#include "session/screenargs.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace manifest {
+
+// The manifest print front-end: a date, the print mode (Single Destination with its
+// packet and rows, All Destination, Hubwise) or, without print modes, a destination whose
+// packets print; the run goes through printViewPackets. What differs between the screens
+// is their PrintViewVariant.
+class ManifestViewWindow : public masters::TableEditor {
+    Q_OBJECT
+public:
+    ManifestViewWindow(const PrintViewVariant &variant, const screenargs::Manifest &args, QWidget *parent = nullptr);
+
+    void cmdNew_Click();
+    void cmdPrinter_Click();
+
+    QLabel *lblTitle;
+    QDateEdit *dtpManifestDate;
+    QRadioButton *optSingleDestination = nullptr;
+    QRadioButton *optAllDestination = nullptr;
+    QRadioButton *optHubWise = nullptr;
+    QLabel *lblDestination;
+    QComboBox *cboDestination;
+    QComboBox *cboPacketNo = nullptr;
+    QTableWidget *msgManifestView = nullptr;
+    QPushButton *cmdPrinter;
+    QPushButton *cmdNew;
+    QPushButton *cmdExit;
+
+private:
+    bool onDateKey(QKeyEvent *e);
+    bool onOptionKey(QKeyEvent *e);
+    bool onDestinationKey(QKeyEvent *e);
+    bool onPacketKey(QKeyEvent *e);
+    void enableFields(bool enabled);
+    // A database failure: shown; false.
+    bool failed(const db::DbError &e);
+
+    const PrintViewVariant &m_variant;
+    screenargs::Manifest m_args;
+    ScanContext m_ctx;
+    QList<ViewPacket> m_packets;  // the destination's packets (Single Destination)
+};
+
+QWidget *frmManifestView(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmManifestPrintBarcode(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmManifestBulkPrint(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmManifestPrint(QWidget *parent, const screenargs::Manifest &args);
+QWidget *frmMFHotcPrint(QWidget *parent, const screenargs::Manifest &args);
+
+}  // namespace manifest
