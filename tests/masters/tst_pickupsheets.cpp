@@ -1,5 +1,8 @@
 #include "data/procedures/pickup.h"
+#include "common/message.h"
+#include "masters/pickupprintscreen.h"
 #include "masters/pickupsheetprint.h"
+#include "print/printjob.h"
 #include "masters/pickupsheetscore.h"
 #include "print/clsmultipgpreview.h"
 #include "print/frmprintersetup.h"
@@ -113,6 +116,40 @@ private slots:
         print::gblnPrintCancelled() = false;
         QVERIFY(PrintPickupSheets(cn, day, QStringLiteral("TST"), 40, std::make_unique<print::RecordingTarget>()));
         QCOMPARE(pickupSheets(cn, day, QStringLiteral("TST"), true, Paper::All), QStringList{"40        |22   "});
+    }
+
+    // The screen: New, the areas of the branch, Save of the selected ones, Paper Select's
+    // cut-sheet list, Print (a job a sheet), the printed sheets then under Reprint.
+    void screen_data() { testsupport::addEngineColumn(); }
+    void screen()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        masterstest::setUpSession(server);
+        session().gblnHeadOffice = true;
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        masters::frmPickupPrint w;
+        w.show();
+        w.cmdNew_Click();
+        w.cboBranch->setCurrentIndex(w.cboBranch->findText(QStringLiteral("MO")));
+        QTest::keyClick(w.cboBranch, Qt::Key_Return);
+        QCOMPARE(w.lstPickup->count(), 2);
+        w.chkSelect_Click();
+        QCOMPARE(w.chkSelect->text(), QStringLiteral("Select &All"));
+        QTest::keyClick(w.lstPickup, Qt::Key_Return);
+        QVERIFY(w.cmdSave->isEnabled());
+        w.cmdSave_Click();  // both questions answered Yes
+        QVERIFY(!w.cmdSave->isEnabled());
+        QCOMPARE(db::scalar(masterstest::openMain(server.dbServer()), "SELECT COUNT(*) FROM PARTY_PICKUP_MASTER WHERE PickupId >= 2001").toInt(), 2);
+        w.cmdPrintSelect_Click();
+        QVERIFY(w.optCut->isChecked());
+        QCOMPARE(w.lstPrint->count(), 2);
+        QCOMPARE(w.cmdPrint_Click(), 2);
+        QCOMPARE(jobs.jobs.size(), 2);
+        w.chkReprint->setChecked(true);
+        w.FillPickupList();
+        QCOMPARE(w.lstPrint->count(), 4);  // the demo's two printed sheets of the day and the two new ones
     }
 
     // The numbering: 0 without the row or without a range; each number once.
