@@ -28,6 +28,7 @@
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
+#include "masters/pickupprintscreen.h"
 #include "masters/pickupscreen.h"
 #include "reprint/frmbulkbkgprint.h"
 #include "reprint/frmcashreprint.h"
@@ -114,6 +115,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmVehicleEntry"), windowOnce<masters::frmVehicleEntry>());
     reg.bindScreen(QStringLiteral("frmAttendanceEntry"), windowOnce<masters::frmAttendanceEntry>());
     reg.bindScreen(QStringLiteral("frmPickupEntry"), windowOnce<masters::frmPickupEntry>());
+    reg.bindScreen(QStringLiteral("frmPickupPrint"), windowOnce<masters::frmPickupPrint>());
     reg.bindScreen(QStringLiteral("frmDlyConsBkEntry"), windowOnce<masters::frmDlyConsBkEntry>());
     masters::frmDlyConsBkEntry::openRegisterReport = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmDlyConsBkRpt"), false, {}, {}, parent);

@@ -63,4 +63,31 @@ QStringList pickupSheets(QSqlDatabase cn, const QDate &day, const QString &branc
 
 qint64 sheetNumberOf(const QString &row) { return row.left(10).trimmed().toLongLong(); }
 
+std::optional<SheetPrint> readSheetPrint(QSqlDatabase cn, const QDate &day, const QString &branch, qint64 number)
+{
+    QSqlQuery q = db::exec(cn,
+                           "SELECT M.Branch, M.PickupAreaName, M.PickupDate, P.PartyCode, P.PartyName FROM PARTY_PICKUP_MASTER M "
+                           "JOIN Party_Pickup_Mapping P ON P.BranchCode = M.Branch AND P.PickupArea_Code = M.PickupAreaId "
+                           "WHERE M.PickupDate = ? AND M.Branch = ? AND M.PickupId = ? ORDER BY P.PartyCode",
+                           {day, branch.trimmed(), number});
+    SheetPrint s;
+    s.number = number;
+    while (q.next()) {
+        if (s.parties.isEmpty()) {
+            s.branch = fitted(q.value(0).toString(), 10);
+            s.areaName = fitted(q.value(1).toString(), 30);
+            s.day = fitted(db::toDateTime(q.value(2)).date().toString(QStringLiteral("dd-MMM-yyyy")), 11);
+        }
+        s.parties << std::pair{fitted(q.value(3).toString(), 10), fitted(q.value(4).toString(), 40)};
+    }
+    if (s.parties.isEmpty()) return std::nullopt;
+    s.printedAt = db::serverNow(cn).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return s;
+}
+
+void markSheetPrinted(QSqlDatabase cn, qint64 number)
+{
+    db::exec(cn, "UPDATE PARTY_PICKUP_MASTER SET Print_Status = 1 WHERE PickupId = ?", {number});
+}
+
 }  // namespace masters::pickup

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <optional>
 
 // The day's pickup sheets of a branch (frmPickupPrint), without widgets: the area list,
 // the save of one numbered sheet per chosen area and the list of sheets to print.
@@ -41,5 +42,19 @@ inline constexpr int kCutsheetParties = 11;
 QStringList pickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, bool reprint, Paper paper);
 // The sheet number of a sheet list row.
 qint64 sheetNumberOf(const QString &row);
+
+// What a sheet prints: its heading values in their widths and its parties by code.
+struct SheetPrint {
+    qint64 number = 0;
+    QString branch, areaName, day;  // 10, 30 and 11 characters ("dd-MMM-yyyy")
+    QList<std::pair<QString, QString>> parties;  // (code in 10, name in 40)
+    QString printedAt;                          // the server's "yyyy-MM-dd HH:mm:ss"
+};
+inline constexpr int kSheetPartiesPerPage = 22;
+// The sheet of the day and branch with its parties (none when it has no party). Throws
+// db::DbError.
+std::optional<SheetPrint> readSheetPrint(QSqlDatabase cn, const QDate &day, const QString &branch, qint64 number);
+// Marks a sheet printed (again for a reprint).
+void markSheetPrinted(QSqlDatabase cn, qint64 number);
 
 }  // namespace masters::pickup

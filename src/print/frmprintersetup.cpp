@@ -241,11 +241,22 @@ void frmPrinterSetUp::apply(bool toPrinter)
     accept();
 }
 
-void frmPrinterSetUp::cmdPreview_Click() { apply(false); }
-void frmPrinterSetUp::cmdPrint_Click() { apply(true); }
+void frmPrinterSetUp::cmdPreview_Click()
+{
+    print::gblnPrintCancelled() = false;
+    apply(false);
+}
+
+void frmPrinterSetUp::cmdPrint_Click()
+{
+    print::gblnPrintCancelled() = false;
+    apply(true);
+}
 
 void frmPrinterSetUp::cmdQuit_Click()
 {
+    // Left without confirming: the next direct print (the pickup sheets) is dropped.
+    print::gblnPrintCancelled() = true;
     reject();
 }
 
@@ -330,3 +341,11 @@ bool clsPrintDialog::ShowPrinter(const QString &queue)
     printOptionsSettings()->setValue(QStringLiteral("Printer"), queue);
     return false;
 }
+
+namespace print {
+bool &gblnPrintCancelled()
+{
+    static bool cancelled = false;
+    return cancelled;
+}
+}  // namespace print

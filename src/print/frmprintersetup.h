@@ -93,3 +93,9 @@ public:
 private:
     int m_min = 0, m_from = 0, m_to = 0, m_max = 0, m_copies = 1, m_maxCopies = 1;
 };
+
+namespace print {
+// The printer set-up was last left without being confirmed (Quit); confirming it clears
+// the mark. The pickup sheets print nothing while it is set.
+bool &gblnPrintCancelled();
+}  // namespace print

@@ -75,18 +75,30 @@ void writePaged(const PagedCalls &c, const PageFlow &flow, int rows, int firstPa
         if (!endOnly || c.headingOnEndOnlyPage) call(c.heading, p);
         const bool closes = p < int(pages.size()) || c.lastPage == LastPage::ClosedAlways || (page.full && fullCloses);
         const int end = page.first + page.count;
+        const auto close = [&] { c.pageCloseAt ? c.pageCloseAt(p) : call(c.pageClose); };
         for (int r = page.first; r < end; ++r) {
             call(c.row, r);
-            if (r + 1 == end && closes) call(c.pageClose);
+            if (r + 1 == end && closes) close();
             call(c.trailer, r);
             if (r + 1 < end) call(c.between, r);
         }
-        if (page.count == 0 && closes) call(c.pageClose);
+        if (page.count == 0 && closes) close();
     }
     const bool endedByClose = c.lastPage == LastPage::EndsWhenFull && pages.last().full;
     if (lastPage == pages.size() && !endedByClose) call(c.endBlock);
 }
 }  // namespace detail
+
+QList<qint64> broughtForward(const QList<PageRows> &pages, const std::function<qint64(int row)> &figure)
+{
+    QList<qint64> sums{0};
+    for (const PageRows &page : pages) {
+        qint64 sum = sums.last();
+        for (int r = page.first; r < page.first + page.count; ++r) sum += figure(r);
+        sums << sum;
+    }
+    return sums;
+}
 
 QString startPageRefusal(qint64 start, int pages, const PageRangeTexts &texts)
 {

@@ -73,6 +73,8 @@ struct BasicPagedLayout {
     std::function<void(Doc &, int page)> heading;
     std::function<void(Doc &, int row)> row;
     std::function<void(Doc &)> pageClose;          // before a break (may be empty)
+    std::function<void(Doc &, int page)> pageCloseAt;  // the same told its page (in place of pageClose; the
+                                                       // carry lines: "Carried over" of the page's sums)
     std::function<void(Doc &)> endBlock;           // after the last row of a full print or a range reaching it
     std::function<void(Doc &, int row)> trailer;   // after a row and after the page close its row brought
                                                    // (a block's totals stay with the block's last line)
@@ -89,6 +91,7 @@ struct PagedCalls {
     std::function<int()> position;
     std::function<void(int)> heading, row, trailer, between;
     std::function<void()> pageClose, endBlock;
+    std::function<void(int)> pageCloseAt;
     bool headingOnEndOnlyPage = true;
     LastPage lastPage = LastPage::Open;
 };
@@ -127,11 +130,18 @@ void writePaged(Doc &doc, const PageFlow &flow, int rows, const BasicPagedLayout
     c.trailer = bindIndexed(layout.trailer);
     c.between = bindIndexed(layout.between);
     c.pageClose = bindPlain(layout.pageClose);
+    c.pageCloseAt = bindIndexed(layout.pageCloseAt);
     c.endBlock = bindPlain(layout.endBlock);
     c.headingOnEndOnlyPage = layout.headingOnEndOnlyPage;
     c.lastPage = layout.lastPage;
     detail::writePaged(c, flow, rows, firstPage, lastPage);
 }
+
+// The carry lines of a money (or any whole) figure: for each page of `pages` the sum of
+// the figure over every row before it ("Brought Forward" of that page; the next page's
+// is this page's "Carried over"), so a range print sums the rows of the pages it leaves
+// out. One more entry after the last page: the whole print's total.
+QList<qint64> broughtForward(const QList<PageRows> &pages, const std::function<qint64(int row)> &figure);
 
 // The checks of a page-range dialog's two boxes, with each dialog's own messages;
 // an empty text accepts.

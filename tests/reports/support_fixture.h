@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "print/linedocument.h"
+#include "reports/reportgridmodel.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 
@@ -38,6 +39,23 @@ inline QStringList gridLines(const QList<QVariantList> &rows)
         QStringList cells;
         for (const QVariant &v : r) cells << v.toString();
         while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// A report grid as the screen shows it: the captions (grid row 0), then each model row,
+// cells joined by "|".
+inline QStringList gridText(const reports::ReportDefinition &def, const reports::ReportData &data)
+{
+    reports::ReportGridModel m;
+    m.setReport(def, data);
+    QStringList captions;
+    for (const reports::Column &c : def.columns) captions << c.caption;
+    QStringList out{captions.join(QLatin1Char('|'))};
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < def.columns.size(); ++c) cells << m.text(r, c);
         out << cells.join(QLatin1Char('|'));
     }
     return out;

@@ -36,20 +36,6 @@ void book(QSqlDatabase db, qint64 n, const QString &mode, double amount, const Q
 
 BookingTypeFilter all(bool detailed = true) { return {kDay, kDay.addDays(2), {}, {}, {}, detailed}; }
 
-QStringList gridText(const ReportDefinition &def, const ReportData &data)
-{
-    ReportGridModel m;
-    m.setReport(def, data);
-    QStringList captions;
-    for (const Column &c : def.columns) captions << c.caption;
-    QStringList out{captions.join(QLatin1Char('|'))};  // grid row 0
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < def.columns.size(); ++c) cells << m.text(r, c);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
 
 BookingTypePrint printOf(int rows, const QString &branch, bool detailed = true)
 {

@@ -98,6 +98,26 @@ private slots:
         QCOMPARE(part.toText().contains(QStringLiteral("END")), lastPage == 3);
     }
 
+    // Carry lines: a reprint of page 2 of 60 rows, 25 a page, brings forward the sum of
+    // rows 1-25 and carries over that of rows 1-50; the page close is told its page.
+    void carryLines()
+    {
+        const print::PageFlow flow{print::Flow::CheckBefore, 25};
+        const auto amount = [](int row) { return qint64(row + 1) * 100; };  // paise
+        const QList<qint64> carried = print::broughtForward(print::paginate(flow, 60), amount);
+        QCOMPARE(carried, (QList<qint64>{0, 32500, 127500, 183000}));
+        print::PagedLayout l;
+        l.heading = [&](print::LineDocument &d, int page) { d.line(QStringLiteral("Brought Forward %1").arg(carried[page - 1])); };
+        l.row = [](print::LineDocument &d, int row) { d.line(QStringLiteral("r%1").arg(row + 1)); };
+        l.pageCloseAt = [&](print::LineDocument &d, int page) { d.line(QStringLiteral("Carried over %1").arg(carried[page])); };
+        print::LineDocument doc;
+        print::writePaged(doc, flow, 60, l, 2, 2);
+        const auto lines = doc.pages().value(0).lines;
+        QCOMPARE(lines.size(), 27);
+        QCOMPARE(lines.first().runs.value(0).text, QStringLiteral("Brought Forward 32500"));
+        QCOMPARE(lines.last().runs.value(0).text, QStringLiteral("Carried over 127500"));
+    }
+
     // By position: a page breaks after the row that passes the position when another
     // row follows (never after the last), each page with its heading, the end block last.
     // AtPositionAlways breaks after the last row too: the end block then stands on a page

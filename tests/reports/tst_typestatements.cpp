@@ -47,21 +47,6 @@ void book(QSqlDatabase db, const Typed &t)
 
 BookingTypeFilter days(bool detailed = true) { return {kDay, kDay.addDays(2), {}, {}, {}, detailed}; }
 
-// The grid as the screen shows it (row 0 the captions), cells joined by "|".
-QStringList gridText(const ReportDefinition &def, const ReportData &data)
-{
-    ReportGridModel m;
-    m.setReport(def, data);
-    QStringList captions;
-    for (const Column &c : def.columns) captions << c.caption;
-    QStringList out{captions.join(QLatin1Char('|'))};
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < def.columns.size(); ++c) cells << m.text(r, c);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
 
 QStringList gridOf(QSqlDatabase db, const BookingTypeFilter &f, const BookingTypeKind &k)
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "masters/pickupsheetscore.h"
+#include "print/printtarget.h"
+
+#include <memory>
+
+class clsMultiPgPreview;
+
+namespace masters::pickup {
+
+// A sheet's "Daily Pickup Report" on the page printer, in inches: the heading on every
+// page, 22 ruled party rows a page, the column rules of each page over its own rows and
+// the print time after the last row.
+void layOutSheet(clsMultiPgPreview &p, const SheetPrint &sheet);
+
+// PrintPickupSheets: one sheet, its own job on the booking printer (when installed, else
+// the current printer), then marked printed. Nothing is printed or marked when the
+// printer set-up was last left unconfirmed or the sheet has no party. `target`: draw
+// there instead of opening a job (tests). Throws db::DbError.
+bool PrintPickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, qint64 number,
+                       std::unique_ptr<print::PrintTarget> target = {});
+
+}  // namespace masters::pickup
