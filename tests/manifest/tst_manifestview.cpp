@@ -9,7 +9,7 @@
 #include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
-#include "screenfixture.h"
+#include "support/manifestscreen.h"
 
 #include <QApplication>
 #include <QComboBox>
