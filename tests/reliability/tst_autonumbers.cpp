@@ -41,6 +41,15 @@ QList<qint64> storedNumbers(QSqlDatabase main)
     return out;
 }
 
+// The demo's range cut to its first `size` numbers; returns its end.
+qint64 rangeOf(QSqlDatabase config, int size)
+{
+    const qint64 end = kStart + size - 1;
+    db::exec(config, QStringLiteral("UPDATE InvoiceNoMaster SET InvoiceEndNo = ? WHERE BookingType = 'AUTO' AND BranchCode = 'MO'"),
+             {end});
+    return end;
+}
+
 qint64 lastIssued(QSqlDatabase config)
 {
     return db::scalar(config, QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE BookingType = 'AUTO'"
@@ -53,11 +62,9 @@ qint64 lastIssued(QSqlDatabase config)
 int rangeCounter(const QStringList &args)
 {
     const QString index = args.value(0);
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
     QFile out(args.value(2) + QStringLiteral("/w") + index + QStringLiteral(".txt"));
-    if (!dbServer || !out.open(QIODevice::WriteOnly)) return 3;
-    try {
-        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+    if (!out.open(QIODevice::WriteOnly)) return 3;
+    return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config, QStringLiteral("AUTO-") + index);
         int refusals = 0;
         for (int i = 0; i < 1000 && refusals < 2; ++i) {
@@ -70,10 +77,7 @@ int rangeCounter(const QStringList &args)
             out.write(QStringLiteral("F %1 %2 %3\n").arg(int(r.kind)).arg(r.msg.enableSave).arg(r.msg.message.simplified()).toUtf8());
         }
         return refusals == 2 ? 0 : 5;
-    } catch (const db::DbError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 7;
-    }
+    });
 }
 TAMSELL_WORKER("auto-range", rangeCounter)
 
@@ -81,10 +85,7 @@ TAMSELL_WORKER("auto-range", rangeCounter)
 // first booking, so that kills fall on the saves that follow.
 int killedAutoCounter(const QStringList &args)
 {
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+    return testsupport::onConnections(args, [](const testsupport::Connections &cn) {
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config, QStringLiteral("AUTO-K"));
         for (int i = 0;; ++i) {
             const SaveResult r = saveAuto(ctx, i);
@@ -94,10 +95,7 @@ int killedAutoCounter(const QStringList &args)
                 std::fflush(stdout);
             }
         }
-    } catch (const db::DbError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 7;
-    }
+    });
 }
 TAMSELL_WORKER("auto-killed", killedAutoCounter)
 
@@ -114,9 +112,7 @@ private slots:
     {
         TEST_SERVER(server);
         const testsupport::DemoCounter cn(server);
-        const qint64 end = kStart + 59;
-        db::exec(cn.config, QStringLiteral("UPDATE InvoiceNoMaster SET InvoiceEndNo = ? WHERE BookingType = 'AUTO' AND BranchCode = 'MO'"),
-                 {end});
+        const qint64 end = rangeOf(cn.config, 60);
         QTemporaryDir dir;
         const int workers = 8;
         QCOMPARE(testsupport::runWorkers(QStringLiteral("auto-range"), {server.dbServer().toString(), dir.path()}, workers),
@@ -151,9 +147,7 @@ private slots:
     {
         TEST_SERVER(server);
         const testsupport::DemoCounter cn(server);
-        const qint64 end = kStart + 79;
-        db::exec(cn.config, QStringLiteral("UPDATE InvoiceNoMaster SET InvoiceEndNo = ? WHERE BookingType = 'AUTO' AND BranchCode = 'MO'"),
-                 {end});
+        const qint64 end = rangeOf(cn.config, 80);
         const quint32 seed = qEnvironmentVariableIsSet("TAMSELL_KILL_SEED") ? qEnvironmentVariableIntValue("TAMSELL_KILL_SEED")
                                                                             : QRandomGenerator::global()->generate();
         qInfo("kill seed %u (TAMSELL_KILL_SEED=%u replays it)", seed, seed);

@@ -41,12 +41,9 @@ MassSaved massSave(const SaveContext &ctx, qint64 number)
 int massCounter(const QStringList &args)
 {
     const int index = args.value(0).toInt();
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
     const qint64 first = args.value(2).toLongLong();
     const int step = args.value(3).toInt(), count = args.value(4).toInt();
-    if (!dbServer) return 3;
-    try {
-        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+    return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config, QStringLiteral("MASS-%1").arg(index));
         for (int i = 0; i < count; ++i) {
             const MassSaved r = massSave(ctx, first + index + qint64(i) * step);
@@ -56,41 +53,29 @@ int massCounter(const QStringList &args)
             }
         }
         return 0;
-    } catch (const db::DbError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 7;
-    }
+    });
 }
 TAMSELL_WORKER("mass", massCounter)
 
 // Both counters book the one number given: exit 0 stored, 1 "Duplication Error", else 5.
 int sameNumberCounter(const QStringList &args)
 {
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+    return testsupport::onConnections(args, [&args](const testsupport::Connections &cn) {
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config, QStringLiteral("TWIN-") + args.value(0));
         const MassSaved r = massSave(ctx, args.value(2).toLongLong());
         if (r.save.kind == SaveResult::Kind::Stored) return 0;
         if (r.save.kind == SaveResult::Kind::Duplicate && r.save.msg.title == QLatin1String("Duplication Error")) return 1;
         std::fprintf(stderr, "mass save: %s\n", qPrintable(r.save.msg.message));
         return 5;
-    } catch (const db::DbError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 7;
-    }
+    });
 }
 TAMSELL_WORKER("mass-same", sameNumberCounter)
 
 // One counter booking on from the highest number it finds; "ready" after its first.
 int killedMassCounter(const QStringList &args)
 {
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
     const qint64 last = args.value(2).toLongLong();
-    if (!dbServer) return 3;
-    try {
-        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+    return testsupport::onConnections(args, [last](const testsupport::Connections &cn) {
         const SaveContext ctx = testsupport::saveContext(cn.main, cn.config, QStringLiteral("MASS-K"));
         const qint64 from = std::max(kFirst, massProposedNumber(cn.main, ctx.hostName, false));
         for (qint64 n = from; n <= last; ++n) {
@@ -101,10 +86,7 @@ int killedMassCounter(const QStringList &args)
             }
         }
         return 0;
-    } catch (const db::DbError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 7;
-    }
+    });
 }
 TAMSELL_WORKER("mass-killed", killedMassCounter)
 
