@@ -15,6 +15,7 @@
 #include "booking/save/concessionsave.h"
 #include "booking/save/manualsave.h"
 #include "booking/save/numbersource.h"
+#include "booking/save/masssave.h"
 #include "booking/prints/noteprints.h"
 #include "booking/prints/partybill.h"
 #include "booking/form/podcontrols.h"
@@ -22,6 +23,7 @@
 #include "booking/prints/premiumprints.h"
 #include "booking/prints/upislip.h"
 #include "booking/save/save.h"
+#include "booking/save/scalemfsave.h"
 #include "booking/save/scalesave.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
@@ -199,6 +201,54 @@ void manualSaves(const QString &label, const booking::SaveContext &base, int n)
                 c.p99);
 }
 
+// The weigh-scale screen that manifests as it books (the save, then the packet after its
+// commit, numbered at the city's MF_Docs) and the mass booking (the save and its packet
+// in one transaction, each 35th numbering the packet): n bookings each, to Kottayam.
+void manifestingSaves(const QString &label, const booking::SaveContext &ctx, qint64 &next, int n)
+{
+    const auto report = [&label, n](const char *what, const std::vector<qint64> &ns) {
+        const Stats s = stats(ns);
+        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), what, n, s.median, s.p99);
+    };
+    const auto fail = [](const char *what, qint64 number, const QString &message) {
+        std::fprintf(stderr, "%s %lld: %s\n", what, static_cast<long long>(number), qPrintable(message));
+        std::exit(2);
+    };
+    std::vector<qint64> ns;
+    ns.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        booking::BookingEntry e = entry(next++, i);
+        e.documentType = QStringLiteral("Non");
+        e.docWeightLimit = 0.25;
+        e.mfDestination = QStringLiteral("KTM");
+        booking::SaveContext c = ctx;
+        c.pcNow = QDateTime::currentDateTime();
+        QElapsedTimer t;
+        t.start();
+        const booking::SaveResult r = booking::saveBooking(e, c, booking::weighScaleMFChecks(), booking::weighScaleColumns());
+        if (r.kind != booking::SaveResult::Kind::Stored) fail("scale-MF save", next - 1, r.msg.message);
+        const booking::StoredPacket p = booking::fileStoredBooking(c, e, r.row, QStringLiteral("RWK"));
+        ns.push_back(t.nsecsElapsed());
+        if (!p.failure.isEmpty()) fail("scale-MF packet", next - 1, p.failure);
+    }
+    report("scale-MF + packet", ns);
+    ns.clear();
+    for (int i = 0; i < n; ++i) {
+        booking::BookingEntry e = entry(next++, i);
+        e.cityCode = QStringLiteral("KTM");
+        e.destination = QStringLiteral("KOTTAYAM");
+        e.amountText = QStringLiteral("65.00");
+        booking::SaveContext c = ctx;
+        c.pcNow = QDateTime::currentDateTime();
+        QElapsedTimer t;
+        t.start();
+        const booking::MassSaved r = booking::saveMassBooking(e, c, QStringLiteral("RWK"), QStringLiteral("Normal"));
+        ns.push_back(t.nsecsElapsed());
+        if (r.save.kind != booking::SaveResult::Kind::Stored || r.packet.packetNo <= 0) fail("mass save", next - 1, r.save.msg.message);
+    }
+    report("mass + packet", ns);
+}
+
 // "POD Print" of one machine's day: its 500 unprinted bookings through the POD road
 // (read, checks, page, print mark) to the recording target.
 void podRun(const QString &label, QSqlDatabase main)
@@ -256,7 +306,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     const qint64 first = 99000000000000LL;
     db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
                                     " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
-             {first, first + 6LL * n + 1000});
+             {first, first + 8LL * n + 1000});
 
     booking::SaveContext ctx;
     ctx.main = main;
@@ -352,6 +402,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     db::exec(main, QStringLiteral("ANALYZE Manifest"));
     concessionSaves(label, ctx, next, n);
     manualSaves(label, ctx, n);
+    manifestingSaves(label, ctx, next, n);
     podRun(label, main);
     std::fflush(stdout);
 }

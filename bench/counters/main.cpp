@@ -12,8 +12,17 @@
 // LAST_BOOKING_NO = the highest stored number, every series closed exactly once at its
 // end. Without a pg: argument TAMSELL_TEST_PG is used, else SQLite only. Exits non-zero
 // when a verdict is not clean.
+//
+//   counters --auto [pg:...] [P] [N]
+//
+// The automatic-number counter instead: P processes (default 8) each save N bookings
+// whose numbers the server takes from the branch's one "AUTO" range inside each save;
+// the verdict: numbers unique, Invoice rows = saves reported stored, and every number
+// from the range's start to its LAST_BOOKING_NO booked once.
 #include "booking/save/save.h"
+#include "booking/save/invoicerow.h"
 #include "booking/save/series.h"
+#include "booking/screens/frminvbookingauto.h"
 #include "data/database.h"
 #include "setup/setup.h"
 #include "support/bookingbench.h"
@@ -34,6 +43,18 @@ namespace {
 
 const QString kMo = QStringLiteral("MO");
 const qint64 kFirst = 91000000000000LL;
+const qint64 kAutoFirst = 92000000000000LL;
+
+// One save of the counter: the typed number, or (auto) one the server takes.
+booking::SaveResult saveOne(bool autoNumbers, qint64 number, int i, const booking::SaveContext &ctx)
+{
+    if (!autoNumbers) return booking::saveBooking(bench::entry(number, i), ctx);
+    booking::BookingEntry e = bench::entry(0, i);
+    e.consignNo.clear();
+    e.amountText = QStringLiteral("75.00");
+    return booking::saveBooking(e, ctx, booking::autoSaveChecks(), booking::invoiceBaseColumnTable(),
+                                booking::autoInvoiceNumbers());
+}
 
 // One counter: waits for "go" on its input, books the numbers start, start + step, ...
 // (N of them), then writes one line per stored booking ("S number nanoseconds closed")
@@ -45,6 +66,7 @@ int worker(const QStringList &args)
     const qint64 start = args.value(2).toLongLong();
     const qint64 step = args.value(3).toLongLong();
     const int n = args.value(4).toInt();
+    const bool autoNumbers = args.value(5) == QLatin1String("auto");
     if (!dbServer) return 3;
     QSqlDatabase main = db::open(QStringLiteral("main"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
     QSqlDatabase config = db::open(QStringLiteral("config"), *dbServer, db::kConfigDb);
@@ -63,9 +85,10 @@ int worker(const QStringList &args)
         QElapsedTimer t;
         t.start();
         ctx.pcNow = QDateTime::currentDateTime();
-        const booking::SaveResult r = booking::saveBooking(bench::entry(number, index + i), ctx);
+        const booking::SaveResult r = saveOne(autoNumbers, number, index + i, ctx);
         if (r.kind == booking::SaveResult::Kind::Stored) {
-            out += "S " + std::to_string(number) + ' ' + std::to_string(t.nsecsElapsed()) + (r.seriesClosed ? " 1\n" : " 0\n");
+            out += "S " + std::to_string(r.row.ConsignmentNo) + ' ' + std::to_string(t.nsecsElapsed())
+                   + (r.seriesClosed ? " 1\n" : " 0\n");
         } else {
             out += "F " + std::to_string(number) + ' ' + r.msg.message.simplified().toStdString() + '\n';
             ++failures;
@@ -83,7 +106,7 @@ struct Outcome {
     double seconds = 0;
 };
 
-Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first)
+Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first, bool autoNumbers = false)
 {
     std::vector<std::unique_ptr<QProcess>> procs;
     for (int i = 0; i < p; ++i) {
@@ -92,7 +115,7 @@ Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared
         proc->start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--worker"), dbServer.toString(), QString::number(i),
                      QString::number(shared ? first + i : first + qint64(i) * n), QString::number(shared ? p : 1),
-                     QString::number(n)});
+                     QString::number(n), autoNumbers ? QStringLiteral("auto") : QStringLiteral("typed")});
         procs.push_back(std::move(proc));
     }
     for (auto &proc : procs)
@@ -221,8 +244,56 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
     return ok;
 }
 
-bool run(const QString &label, const db::ServerSetting &dbServer, int p, int n)
+// The automatic-number counters on one range of the demo branch, sized with room to spare.
+bool autoScenario(const QString &label, const db::ServerSetting &dbServer, int p, int n)
 {
+    {
+        QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
+        db::exec(config, QStringLiteral("UPDATE InvoiceNoMaster SET InvoiceStartNo = ?, InvoiceEndNo = ?, LAST_BOOKING_NO = NULL"
+                                        " WHERE BranchCode = 'MO' AND BookingType = 'AUTO'"),
+                 {kAutoFirst, kAutoFirst + qint64(p) * n * 2});
+    }
+    db::close(QStringLiteral("bench config"));
+    const Outcome o = runCounters(dbServer, p, n, false, 0, true);
+    const bench::Stats s = bench::stats(o.ns);
+    std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
+                "auto numbers", o.stored.size() / o.seconds, s.median, s.p99);
+    bool ok = o.failures == 0;
+    const auto fail = [&ok](const QString &what) {
+        std::printf("    auto numbers: %s\n", qPrintable(what));
+        ok = false;
+    };
+    {
+        QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
+        const QSet<qint64> unique(o.stored.begin(), o.stored.end());
+        if (unique.size() != o.stored.size()) fail(QStringLiteral("%1 numbers reported twice").arg(o.stored.size() - unique.size()));
+        const qint64 last = db::scalar(config, QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster"
+                                                              " WHERE BranchCode = 'MO' AND BookingType = 'AUTO'"))
+                                .toLongLong();
+        const qint64 rows = db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo >= ?"), {kAutoFirst})
+                                .toLongLong();
+        const qint64 distinct = db::scalar(main, QStringLiteral("SELECT COUNT(DISTINCT ConsignmentNo) FROM Invoice"
+                                                                " WHERE ConsignmentNo BETWEEN ? AND ?"),
+                                           {kAutoFirst, last})
+                                    .toLongLong();
+        if (rows != o.stored.size()) fail(QStringLiteral("%1 rows stored, %2 saves reported").arg(rows).arg(o.stored.size()));
+        if (last - kAutoFirst + 1 != distinct || distinct != rows)
+            fail(QStringLiteral("LAST_BOOKING_NO %1: %2 numbers from the start, %3 booked").arg(last).arg(last - kAutoFirst + 1).arg(distinct));
+    }
+    db::close(QStringLiteral("bench main"));
+    db::close(QStringLiteral("bench config"));
+    std::printf("%-10s integrity: %s\n", qPrintable(label), ok ? "clean" : "NOT CLEAN");
+    std::fflush(stdout);
+    return ok;
+}
+
+bool run(const QString &label, const db::ServerSetting &dbServer, int p, int n, bool autoNumbers)
+{
+    if (autoNumbers) {
+        setup::loadDemo(dbServer, QDate::currentDate());
+        return autoScenario(label, dbServer, p, n);
+    }
     setup::loadDemo(dbServer, QDate::currentDate());
     bool ok = scenario(label, dbServer, p, n, false, kFirst);
     ok = scenario(label, dbServer, p, n, true, kFirst + qint64(p) * n) && ok;
@@ -245,23 +316,25 @@ int main(int argc, char **argv)
     }
     QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
     QList<int> numbers;
+    bool autoNumbers = false;
     for (const QString &a : args.mid(1)) {
         if (a.startsWith(QLatin1String("pg:"))) pg = a;
+        else if (a == QLatin1String("--auto")) autoNumbers = true;
         else if (a.toInt() > 0) numbers << a.toInt();
     }
-    const int p = numbers.value(0, 32), n = numbers.value(1, 500);
+    const int p = numbers.value(0, autoNumbers ? 8 : 32), n = numbers.value(1, 500);
     bool ok = true;
     try {
         QTemporaryDir dir;
         db::ServerSetting lite;
         lite.engine = db::Engine::SQLite;
         lite.folder = dir.path();
-        ok = run(QStringLiteral("SQLite"), lite, std::min(p, 8), n) && ok;
+        ok = run(QStringLiteral("SQLite"), lite, std::min(p, 8), n, autoNumbers) && ok;
         if (pg.isEmpty()) {
             std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
         } else {
             const bench::PgDatabase pgDb(pg);
-            ok = run(QStringLiteral("PostgreSQL"), pgDb.dbServer(), p, n) && ok;
+            ok = run(QStringLiteral("PostgreSQL"), pgDb.dbServer(), p, n, autoNumbers) && ok;
         }
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));

@@ -35,10 +35,12 @@ ReportQuery byNumber(const QString &select, const StatementFilter &f)
     return q;
 }
 
+// A list of the Enter chain: its values in order, the empty (null) one first on every
+// engine, as the server sorts them (PostgreSQL would put it last).
 ReportQuery list(const QString &column, const StatementFilter &f)
 {
     return days(QStringLiteral("SELECT DISTINCT %1 AS v FROM Invoice").arg(column), f,
-                QStringLiteral("ORDER BY v"));
+                QStringLiteral("ORDER BY v NULLS FIRST"));
 }
 }  // namespace
 

@@ -47,9 +47,7 @@ private slots:
     // The roads of the counter booking window, each from a fresh window.
     void roads_data()
     {
-        QTest::addColumn<QString>("engine");
-        QTest::addColumn<QStringList>("road");
-        const QList<std::pair<const char *, QStringList>> roads = {
+        testsupport::addRoadRows({
             {"Up goes back to the number", start() + steps("key Up;focus txtConsignNo")},
             {"F1 lists places, Enter takes the first",
              start() + steps("keys AL;key F1;shown lstCity;key Return;focus lstCity;key Return;text txtDestinationCode=ALV;"
@@ -107,27 +105,9 @@ private slots:
                                  "focus cmdSave;key Return;invoice Pincode=0")},
             {"a missing pincode refused stays",
              toPinCode() + steps("answer Ok;answer No;type 999999;rows tbl_Missing_pincode=0;text txtPinCode=;focus txtPinCode")},
-        };
-        for (const char *engine : {"sqlite", "postgres"})
-            for (const auto &[name, road] : roads)
-                QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << road;
+        });
     }
-    void roads()
-    {
-        QFETCH(QStringList, road);
-        TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
-        ui::MessageCapture messages;
-        print::JobCapture prints;
-        InvBookingWindow w;
-        messages.clear();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        const QString failed = runRoad(&w, messages, road);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    }
+    void roads() { testsupport::runRoadRow<InvBookingWindow>(); }
 
     // A screen edits the counter's road before wiring it: a step replaced in its place,
     // a step dropped.

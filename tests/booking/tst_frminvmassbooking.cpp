@@ -16,7 +16,6 @@
 using namespace booking;
 
 using testsupport::focused;
-using testsupport::runRoad;
 using testsupport::steps;
 using testsupport::press;
 using testsupport::typeEnter;
@@ -113,36 +112,18 @@ private slots:
     // only, never a leading 0 ("0.5" stays "5"); the amount refuses 0 and is formatted.
     void roads_data()
     {
-        QTest::addColumn<QString>("engine");
-        QTest::addColumn<QStringList>("road");
         const QStringList toPieces = steps("type 60200000;focus txtDestinationCode;type ktm;focus cboChoice;key Return;"
                                            "type ANIL KUMAR;type MARINE DRIVE;key Return;type SREEJA MENON;type MG ROAD;"
                                            "key Return;focus txtWeight;type 0.250;key Return;focus txtPieces");
-        const std::pair<const char *, QStringList> roads[] = {
+        testsupport::addRoadRows({
             {"pieces: no point, no leading 0", toPieces + steps("keys 0.5;text txtPieces=5")},
             {"pieces: a plus and letters", toPieces + steps("keys 1+x2;text txtPieces=1+2;key Return;focus txtAmount")},
             {"amount 0 refused", toPieces + steps("key Return;type 0;message Amount Should be greator than Zero;"
                                                   "text txtAmount=;focus txtAmount")},
             {"amount .5 formatted, Save next", toPieces + steps("key Return;type .5;text txtAmount=0.50;focus cmdSave")},
-        };
-        for (const char *engine : {"sqlite", "postgres"})
-            for (const auto &[name, road] : roads) QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << road;
+        });
     }
-    void roads()
-    {
-        QFETCH(QStringList, road);
-        TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
-        ui::MessageCapture messages;
-        InvMassBookingWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
-        const QString failed = runRoad(&w, messages, road);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    }
+    void roads() { testsupport::runRoadRow<InvMassBookingWindow>("txtConsignNo"); }
 };
 
 TAMSELL_TEST(TstFrmInvMassBooking)

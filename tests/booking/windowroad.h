@@ -1,11 +1,17 @@
 #pragma once
 
+#include "common/message.h"
+#include "print/printjob.h"
 #include "support/keys.h"
 #include "support/testdb.h"
 
+#include <QApplication>
+#include <QList>
 #include <QString>
-#include <Qt>
 #include <QStringList>
+#include <QtTest>
+#include <Qt>
+#include <utility>
 
 class QWidget;
 namespace ui {
@@ -41,6 +47,37 @@ void setUpBookingSession(const TestServer &server);
 QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps);
 // The steps of a road written in one text, separated by ";".
 inline QStringList steps(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); }
+
+// A road table's rows: the columns "engine" and "road", each road on both engines.
+inline void addRoadRows(const QList<std::pair<const char *, QStringList>> &roads)
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("road");
+    for (const char *engine : {"sqlite", "postgres"})
+        for (const auto &[name, road] : roads) QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << road;
+}
+
+// One row of a road table on a new window W: the demo with the booking session, messages
+// and prints captured, the window shown and active (the focus on `start` when named), the
+// road run to its end or its first step that does not hold.
+template <typename W>
+void runRoadRow(const char *start = nullptr)
+{
+    QFETCH(QStringList, road);
+    TEST_SERVER(server);
+    server.loadDemo();
+    setUpBookingSession(server);
+    ui::MessageCapture messages;
+    print::JobCapture prints;
+    W w;
+    messages.clear();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (start) w.template findChild<QWidget *>(QLatin1String(start))->setFocus();
+    const QString failed = runRoad(&w, messages, road);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+}
 
 // The concession counter, from the empty number box to the booking mode: a new "Paid"
 // series picked, its first number checked, branch and type taken.

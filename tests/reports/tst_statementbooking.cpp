@@ -1,11 +1,22 @@
 #include "booking/save/series.h"
+#include "common/message.h"
 #include "data/dberror.h"
+#include "print/printjob.h"
+#include "reports/frmstatementbooking.h"
 #include "reports/reportrunner.h"
 #include "reports/statementbooking.h"
+#include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace reports;
@@ -147,6 +158,54 @@ private slots:
                      .toLongLong(),
                  5000000001LL);
         QCOMPARE(db::scalar(f.config, "SELECT ActiveStatus FROM InvoiceNoMaster WHERE InvoiceStartNo = 5000000001").toInt(), 0);
+    }
+
+    // The screen's run over two checked parties when the second booking fails at the
+    // database: told with what the run booked before it, the first booking printed and
+    // kept, the second not stored, the screen open at the number.
+    void screenRunFailure_data() { testsupport::addEngineColumn(); }
+    void screenRunFailure()
+    {
+        TEST_SERVER(server);
+        Fixture f = fixture(server);
+        db::open(QStringLiteral("gcnMain"), server.dbServer(), kMonth);
+        db::open(QStringLiteral("gcnConfig"), server.dbServer(), db::kConfigDb);
+        resetSession();
+        Session &s = session();
+        s.gstrRegionCode = QStringLiteral("RWK");
+        s.gstrBranchCode = s.gstrWorkBranchCode = QStringLiteral("MO");
+        s.gstrHostName = QStringLiteral("COUNTER1");
+        s.gstrLoginUser = QStringLiteral("ADMIN");
+        db::exec(f.main, server.dbServer().engine == db::Engine::SQLite
+                             ? QStringLiteral("CREATE TRIGGER %1.stmt_full BEFORE INSERT ON Invoice WHEN NEW.ConsignmentNo = 5000000002"
+                                              " BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(kMonth)
+                             : QStringLiteral("ALTER TABLE Invoice ADD CONSTRAINT stmt_full CHECK (ConsignmentNo <> 5000000002)"));
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        {
+            StatementBookingWindow w;
+            w.dtpMonth->setDate(QDate(2026, 11, 1));
+            w.openMonth();
+            w.cboBranch->setCurrentText(QStringLiteral("MO"));
+            w.fillParties();
+            QCOMPARE(w.lstParty->count(), 2);
+            for (int i = 0; i < 2; ++i) w.lstParty->item(i)->setCheckState(Qt::Checked);
+            w.txtConsignNo->setText(QStringLiteral("5000000001"));
+            w.checkNumber();
+            QVERIFY(w.cmdPrint->isEnabled());
+            messages.clear();
+            w.cmdPrint_Click();
+            QCOMPARE(messages.texts().size(), 1);
+            QVERIFY2(messages.last().text.startsWith(QLatin1String("The booking was not saved: ")), qPrintable(messages.last().text));
+            QVERIFY2(messages.last().text.endsWith(QLatin1String("\nBooked: 5000000001")), qPrintable(messages.last().text));
+            QCOMPARE(jobs.jobs.size(), 1);
+            QCOMPARE(w.lblPrevConNo->text(), QStringLiteral("5000000001"));
+            QCOMPARE(w.txtConsignNo->text(), QStringLiteral("5000000002"));
+        }
+        QCOMPARE(db::scalar(f.main, "SELECT COUNT(*) FROM Invoice").toInt(), 1);
+        QCOMPARE(db::scalar(f.main, "SELECT ConsignmentNo FROM Invoice").toLongLong(), 5000000001LL);
+        db::close(QStringLiteral("gcnMain"));
+        db::close(QStringLiteral("gcnConfig"));
     }
 
     // Counters booking from one number at once: it is stored once; every other counter is

@@ -122,6 +122,14 @@ private slots:
         QVERIFY(isClosedDay(db, kDay, "MO"));
         QVERIFY(!isClosedDay(db, kDay, "EKM"));
         QVERIFY(!isClosedDay(db, kDay.addDays(1), "MO"));
+
+        // A booking without a sub-branch: its empty entry heads the list on both engines.
+        FixtureBooking none;
+        none.number = 112;
+        none.at = at(10);
+        none.sub = QString();
+        insertBooking(db, none);
+        QCOMPARE(statementListValues(db, StatementList::SubBranch, filter(true)), QStringList({"", "EKMCC1", "MOCC1", "MOPBO"}));
     }
 
     // Three bookings: rows 1-3, an empty row 4, "Total" and the sum in row 5; a null amount

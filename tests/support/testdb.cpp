@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QUuid>
 
+#include <cstdio>
+
 namespace testsupport {
 
 namespace {
@@ -63,6 +65,18 @@ Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix)
 {
     return {db::open(QStringLiteral("gcnMain") + suffix, dbServer, db::monthDatabaseName(today())),
             db::open(QStringLiteral("gcnConfig") + suffix, dbServer, db::kConfigDb)};
+}
+
+int onConnections(const QStringList &workerArgs, const std::function<int(const Connections &)> &body)
+{
+    const auto dbServer = db::ServerSetting::parse(workerArgs.value(1));
+    if (!dbServer) return 3;
+    try {
+        return body(openBoth(*dbServer));
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 7;
+    }
 }
 
 void addEngineColumn()

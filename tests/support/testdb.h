@@ -4,7 +4,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // Throw-away database servers for tests. SQLite is always there; PostgreSQL
@@ -19,6 +21,10 @@ struct Connections {
 // The month of today() and the configuration database, open as "gcnMain" and "gcnConfig"
 // (the names get the suffix).
 Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix = {});
+
+// A worker process's body on both connections of the server its arguments name (the
+// second argument): 3 when they name none; a database failure is printed and gives 7.
+int onConnections(const QStringList &workerArgs, const std::function<int(const Connections &)> &body);
 
 // Adds a QString column "engine" with the rows "sqlite" and "postgres".
 void addEngineColumn();
