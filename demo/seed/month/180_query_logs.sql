@@ -19,3 +19,17 @@ INSERT INTO TBL_SET_PIECES_UPDATE_LOG (TRAN_DATE, REF_NO, CONSIGNMENTNO, EXISTIN
 INSERT INTO PartyMaster (PartyCode, PartyName, BranchCode, Address1, Address2, Address3, ActiveStatus) VALUES ('MO091', 'SILENT TRADERS, KOCHI', 'MO', 'MARKET ROAD', 'ERNAKULAM', 'KOCHI', 1);
 INSERT INTO PartyMaster (PartyCode, PartyName, BranchCode, Address1, Address2, Address3, ActiveStatus) VALUES ('EK091', 'D''SOUZA EXPORTS', 'EKM', 'VYTTILA', NULL, 'KOCHI', 1);
 INSERT INTO PartyMaster (PartyCode, PartyName, BranchCode, Address1, Address2, Address3, ActiveStatus) VALUES ('MO092', 'CLOSED ACCOUNT', 'MO', 'BROADWAY', NULL, NULL, 0);
+
+-- Consignments to trace (on the month's first day): 50490001 delivered after a
+-- non-delivery entry, with incoming and HOTC rows of this region; 50490002 cancelled
+-- though marked delivered; 50490003 only in an outgoing manifest. Mixed-case senders
+-- for the invoice query's prefix search.
+INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, BranchCode, TransactionMode, BookingMode, FromAddress1, FromAddress2, FromAddress3, FromAddress4, ToAddress1, ToAddress2, ToAddress3, Destination, CityCode, Weight, Amount, Pieces, DocumentType, PickUp, CancelStatus, DeliveryStatus, PODDate) VALUES (50490001, '@MONTH_START@ 10:15:00.000', '10:15:00', 'MO', 'Paid', 'Computer', 'Malabar Spices Exports', 'MG ROAD', 'ERNAKULAM', NULL, 'SREE AGENCIES', 'MAIN ROAD', 'THRISSUR', 'THRISSUR', 'TCR', 0.750, 120.00, '1', 'Doc', 'SURESH', 0, 'D', '@DAY0@ 00:00:00.000');
+INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, BranchCode, TransactionMode, BookingMode, FromAddress1, FromAddress2, FromAddress3, FromAddress4, ToAddress1, ToAddress2, ToAddress3, Destination, CityCode, Weight, Amount, Pieces, DocumentType, PickUp, CancelStatus, DeliveryStatus) VALUES (50490002, '@MONTH_START@ 11:00:00.000', '11:00:00', 'MO', 'Acct. Party', 'Computer', 'malabar traders', 'BROADWAY', 'KOCHI', '', 'CITY BOOKS', 'PALAYAM', NULL, 'THIRUVANANTHAPURAM', 'TVM', 2.500, 310.00, '2', 'Non', NULL, 1, 'D');
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, Weight, MachineID) VALUES ('@MONTH_START@', 'THRISSUR', 50490001, 'MO', 1, 1, 880001, 'Computer', 0.750, 'DEMO-PC');
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, Weight, Remarks, MachineID) VALUES ('@MONTH_START@', 'KOZHIKODE', 50490003, 'MO', 2, 1, 880001, 'Computer', 1.000, 'FWD', 'DEMO-PC');
+INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES ('DL', 'DOOR LOCKED');
+INSERT INTO OutgoingNonDelvy (ConsignmentNo, TransDate, RemainderNo, Destination, ReasonCode, EntryStatus, FDestination, Status, Remarks) VALUES (50490001, '@MONTH_START@ 00:00:00.000', '1', 'THRISSUR', 'DL', 'RDO', NULL, NULL, 'CALL BEFORE DELIVERY');
+INSERT INTO OutgoingNonDelvy (ConsignmentNo, TransDate, RemainderNo, Destination, ReasonCode, EntryStatus, FDestination, Status, Remarks) VALUES (50490001, '@DAY1@ 00:00:00.000', NULL, 'THRISSUR', 'XX', NULL, NULL, 'OPEN', NULL);
+INSERT INTO Run_Manifest (ConsignmentNo, Origin, ManifestDate, Destination, ManifestNo, Status, Remarks) VALUES (50490001, 'RWK', '@DAY1@ 00:00:00.000', 'THRISSUR', 'IM55', 'RECEIVED', NULL);
+INSERT INTO Run_HotcManifest (ConsignmentNo, Origin, ManifestDate, OTCVehicle, ManifestNo, Status, Remarks) VALUES (50490001, 'RWK', '@DAY0@ 00:00:00.000', 'KL07 AB 1234', 'H12', 'RECEIVED', 'OTC');
