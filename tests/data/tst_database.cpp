@@ -111,8 +111,8 @@ private slots:
                          + QStringLiteral(" (TransNo, Origin) VALUES (?, ?)"),
                  {7, QStringLiteral("RWK")});
         QSqlDatabase other = db::open(QStringLiteral("other"), server.dbServer(), earlier);
-        QCOMPARE(db::scalar(other, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 1);
-        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 0);
+        QCOMPARE(db::scalar(other, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted WHERE TransNo = 7")).toInt(), 1);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted WHERE TransNo = 7")).toInt(), 0);
         // A database that does not exist is reported by kind.
         try {
             db::qualified(cn, QStringLiteral("RWKJAN01"), QStringLiteral("tab_Deleted"));

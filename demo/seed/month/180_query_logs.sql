@@ -8,7 +8,7 @@ INSERT INTO tab_Deleted (TransNo, EntryDate, Origin, ConsignmentNo, EntryType, R
 INSERT INTO tab_Deleted (TransNo, EntryDate, Origin, ConsignmentNo, EntryType, Remarks, MachineId, CreateUser, CreateDate) VALUES (900006, '@DAY2@ 00:00:00.000', 'MO', 50450006, 'Computer Manifest', 'ManifestNo 102', 'DEMO-PC', 'ADMIN', '@DAY0_MDY@ 09:00:00 AM');
 INSERT INTO tab_Deleted (TransNo, EntryDate, Origin, ConsignmentNo, EntryType, Remarks, MachineId, CreateUser, CreateDate) VALUES (900007, '@DAY2@ 00:00:00.000', 'MO', 50450007, 'HOTC Manifest', NULL, 'DEMO-PC', 'ADMIN', '@DAY0_MDY@ 09:30:00 AM');
 
--- Keyed app bookings and their piece-count corrections (one without an app booking).
+-- Keyed app bookings and their corrections of the count of pieces (one without an app booking).
 INSERT INTO Apps_Invoice (REF_NO, BookingDate, ConsignmentNo, PartyCode, CityCode, Destination, FromAddress1, ToAddress1, Pieces) VALUES ('APP100001', '@DAY0@', 50460001, 'MO001', 'TVM', 'THIRUVANANTHAPURAM', 'MALABAR SPICES EXPORTS', 'SREE AGENCIES', 3);
 INSERT INTO Apps_Invoice (REF_NO, BookingDate, ConsignmentNo, PartyCode, CityCode, Destination, FromAddress1, ToAddress1, Pieces) VALUES ('APP100002', '@DAY0@', NULL, 'MO003', 'CLT', 'KOZHIKODE', 'PERIYAR BOOK HOUSE', 'CITY BOOKS', 5);
 INSERT INTO TBL_SET_PIECES_UPDATE_LOG (TRAN_DATE, REF_NO, CONSIGNMENTNO, EXISTING_PCS, NEW_PCS, CREATE_USER, CREATE_DATETIME, CREATE_MACHINE) VALUES ('@DAY1@', 'APP099999', 0, 1, 2, 'ADMIN', '@DAY1@ 17:20:00.000', 'DEMO-PC');
