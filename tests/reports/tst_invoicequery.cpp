@@ -58,11 +58,7 @@ QString numbers(QSqlDatabase db, const ReportQuery &q)
 class TstInvoiceQuery : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
-        resetSession();
-    }
+    void cleanup() { closeReportScreens(); }
 
     // Filter combinations: the number overrides every other filter (live only, leading
     // zeros alike); the party name alone keeps cancelled bookings, any other filter
