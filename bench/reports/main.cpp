@@ -10,6 +10,9 @@
 #include "reports/cancelreport.h"
 #include "reports/collectionblocks.h"
 #include "reports/collectionstatus.h"
+#include "reports/consignmenttrace.h"
+#include "data/procedures/pickupreport.h"
+#include "reports/invoicequery.h"
 #include "reports/dailycollection.h"
 #include "reports/paidnewformat.h"
 #include "reports/dailyoverall.h"
@@ -206,6 +209,25 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         show(reports::paidStatementDefinition(), reports::paidStatementRows(reports::readPaidStatement(main, {first, last, {}})));
     });
     std::printf("    (%d grid rows)\n", model.dataRows());
+
+    // The queries: the invoice query's Show of a day and of the month, its live search
+    // by one, two and four letters of the sender, a consignment traced, the parties
+    // without pickup or booking over the month.
+    const auto invoices = [&](const reports::InvoiceFilter &q) { fill(reports::invoiceQueryDefinition(), reports::invoiceQuery(q)); };
+    printPlan(main, QStringLiteral("invoice query, live search of the month"), reports::invoiceQuery({first, last, {}, {}, {}, {}, QStringLiteral("MA")}));
+    time(QStringLiteral("invoice query, a day"), 9, [&] { invoices({day, day}); });
+    time(QStringLiteral("invoice query, the month"), 3, [&] { invoices({first, last}); });
+    std::printf("    (%d rows)\n", model.dataRows());
+    for (const char *prefix : {"M", "MA", "MALA"})
+        time(QStringLiteral("invoice live search \"%1\"").arg(QLatin1String(prefix)), 5,
+             [&] { invoices({first, last, {}, {}, {}, {}, QString::fromLatin1(prefix)}); });
+    const qint64 someNumber = db::scalar(main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice")).toLongLong();
+    QSqlDatabase config = db::open(QStringLiteral("bench_config"), dbServer, db::kConfigDb);
+    time(QStringLiteral("consignment trace"), 20, [&] { reports::traceConsignment(main, config, someNumber, QStringLiteral("RWK")); });
+    time(QStringLiteral("sp_Pickup_Report, the month"), 3, [&] {
+        db::proc::sp_Pickup_Report(main, first.toString(Qt::ISODate), last.toString(Qt::ISODate), 30);
+    });
+    db::close(QStringLiteral("bench_config"));
     db::close(QStringLiteral("gcnMain"));
 }
 

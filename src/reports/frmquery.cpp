@@ -1,5 +1,7 @@
 #include "reports/frmquery.h"
 
+#include "data/database.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -30,6 +32,7 @@ ReportDeclaration invoiceQueryDeclaration()
     from.dates.intoMonth = from.dates.stayWhenMoved = true;
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
     to.dates.orderText = QStringLiteral("From Date Should be Lessthan Or Equal to To Date");
+    to.dates.orderTitle = QStringLiteral("Invoice Query");
     to.dates.orderFocusFrom = true;
     Filter number = makeFilter(FilterKind::Text, QStringLiteral("txtConsignNo"), QStringLiteral("Consign. No"));
     number.rule = TextRule::Digits;
@@ -52,6 +55,9 @@ ReportDeclaration invoiceQueryDeclaration()
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = run(cn, invoiceQueryDefinition(), invoiceQuery(invoiceFilterOf(v)));
+        // The booking day shows with its four-digit year.
+        for (QVariantList &row : r.grid.rows)
+            if (!row.value(0).isNull()) row[0] = db::toDate(row.value(0)).toString(QStringLiteral("dd-MM-yyyy"));
         r.empty = r.grid.rows.isEmpty();
         return r;
     };

@@ -5,7 +5,7 @@
 
 namespace reports {
 
-// frmSetPiecesLogRpt: the piece-count corrections of app bookings of a range of days.
+// frmSetPiecesLogRpt: the corrections of the count of pieces of app bookings of a range of days.
 class SetPiecesLogWindow : public ReportScreen {
     Q_OBJECT
 public:

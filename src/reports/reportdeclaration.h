@@ -56,7 +56,7 @@ struct DateRules {
     bool openMonthReset = false;
     // A To date before the From date: told on Enter (and before a Preview when
     // `orderOnShow`), the focus to the From date when `orderFocusFrom`, else the To date.
-    QString orderText;
+    QString orderText, orderTitle;
     bool orderFocusFrom = false;
     bool orderOnShow = false;
 };

@@ -129,7 +129,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
 bool ReportScreen::datesInOrder(const Filter &f)
 {
     if (f.dates.orderText.isEmpty() || dtpFromDate->date() <= dtpToDate->date()) return true;
-    tell(f.dates.orderText, f.dates.orderFocusFrom ? dtpFromDate : dtpToDate);
+    tell(f.dates.orderText, f.dates.orderFocusFrom ? dtpFromDate : dtpToDate, f.dates.orderTitle);
     return false;
 }
 

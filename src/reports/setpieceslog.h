@@ -6,7 +6,7 @@
 #include "reports/reportrunner.h"
 #include "reports/reportstyle.h"
 
-// The set-pieces correction log (frmSetPiecesLogRpt): the piece-count corrections of
+// The set-pieces correction log (frmSetPiecesLogRpt): the corrections of the count of pieces of
 // app bookings of a range of booking days, each with its app booking's party name.
 namespace reports {
 

@@ -107,14 +107,12 @@ private slots:
         QCOMPARE(name.toString(), QStringLiteral("Main Office Kochi"));
         // Another month, reached on demand; its own table name is unqualified on its connection.
         const QString earlier = db::monthDatabaseName(testsupport::today().addMonths(-1));
-        QSqlDatabase other = db::open(QStringLiteral("other"), server.dbServer(), earlier);
-        const auto deleted = [](QSqlDatabase c) { return db::scalar(c, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(); };
-        const int earlierRows = deleted(other), monthRows = deleted(cn);
         db::exec(cn, QStringLiteral("INSERT INTO ") + db::qualified(cn, earlier, QStringLiteral("tab_Deleted"))
                          + QStringLiteral(" (TransNo, Origin) VALUES (?, ?)"),
                  {7, QStringLiteral("RWK")});
-        QCOMPARE(deleted(other), earlierRows + 1);
-        QCOMPARE(deleted(cn), monthRows);
+        QSqlDatabase other = db::open(QStringLiteral("other"), server.dbServer(), earlier);
+        QCOMPARE(db::scalar(other, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted WHERE TransNo = 7")).toInt(), 1);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted WHERE TransNo = 7")).toInt(), 0);
         // A database that does not exist is reported by kind.
         try {
             db::qualified(cn, QStringLiteral("RWKJAN01"), QStringLiteral("tab_Deleted"));

@@ -32,3 +32,10 @@ inline void setUpReportScreens(testsupport::TestServer &server, bool headOffice)
     }
     db::exec(db, "UPDATE Invoice SET CreateUser = 'ADMIN'");
 }
+
+// After a screens' test: the month's connections closed, the session reset.
+inline void closeReportScreens()
+{
+    for (const char *name : {"gcnMain", "gcnConfig"}) QSqlDatabase::removeDatabase(QString::fromLatin1(name));
+    resetSession();
+}

@@ -29,11 +29,7 @@ void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 class TstAttendanceReport : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
-        resetSession();
-    }
+    void cleanup() { closeReportScreens(); }
 
     // Counted entries of the range in day, branch, user order; a branch installation sees
     // only its own branch, whatever is typed; the branch list offers uncounted entries too.

@@ -32,12 +32,7 @@ void invoice(QSqlDatabase db, qint64 n, int cancel, const QVariant &delivery, co
 class TstConsignmentQuery : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
-        QSqlDatabase::removeDatabase(QStringLiteral("gcnConfig"));
-        resetSession();
-    }
+    void cleanup() { closeReportScreens(); }
 
     // The status: cancelled over any delivery letter, "d" as "D", anything else (null,
     // empty, unknown, a number not found) reads "NON - DELIVERED".

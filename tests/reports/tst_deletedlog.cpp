@@ -40,11 +40,7 @@ void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 class TstDeletedLog : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
-        resetSession();
-    }
+    void cleanup() { closeReportScreens(); }
 
     // The range takes both ends' whole days; a type narrows; the count stands after the
     // rows; the creation text shows as its day, or as stored when it does not parse.

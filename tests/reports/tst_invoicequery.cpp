@@ -58,11 +58,7 @@ QString numbers(QSqlDatabase db, const ReportQuery &q)
 class TstInvoiceQuery : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
-        resetSession();
-    }
+    void cleanup() { closeReportScreens(); }
 
     // Filter combinations: the number overrides every other filter (live only, leading
     // zeros alike); the party name alone keeps cancelled bookings, any other filter
@@ -121,8 +117,13 @@ private slots:
 
         ui::MessageCapture messages;
         InvoiceQueryWindow w;
-        w.dtpFromDate->setDate(kDay);
+        w.dtpFromDate->setDate(kDay.addDays(1));
         w.dtpToDate->setDate(kDay);
+        QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+        QCOMPARE(messages.last().text, QStringLiteral("From Date Should be Lessthan Or Equal to To Date"));
+        QCOMPARE(messages.last().title, QStringLiteral("Invoice Query"));
+        messages.clear();
+        w.dtpFromDate->setDate(kDay);
         QTest::keyClick(w.txtConsignNo, Qt::Key_Return);
         QCOMPARE(w.cboDestination->count(), 3);
         QTest::keyClicks(w.txtPartyName, QStringLiteral("ab'c"));
@@ -130,6 +131,7 @@ private slots:
         QCOMPARE(w.grid()->rowCount(), 0);
         QTRY_COMPARE(w.grid()->rowCount(), 2);
         QCOMPARE(w.grid()->text(0, 15), QStringLiteral("0.00"));
+        QCOMPARE(w.grid()->text(0, 0), QStringLiteral("10-12-2026"));
         w.cboDestination->setEditText(QStringLiteral("ALUVA"));
         w.cmdShow_Click();
         QCOMPARE(w.grid()->rowCount(), 2);  // Show over the last live search

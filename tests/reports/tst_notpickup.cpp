@@ -60,11 +60,7 @@ void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 class TstNotPickup : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
-        resetSession();
-    }
+    void cleanup() { closeReportScreens(); }
 
     // The window max(from, to - ceil(days) + 1) .. to: bookings (live ones) and pickup
     // entries inside it keep a party off the list; From after To lists every active party.

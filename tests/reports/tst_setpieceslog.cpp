@@ -37,11 +37,7 @@ SetPiecesPrint printOf(int rows)
 class TstSetPiecesLog : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QStringLiteral("gcnMain"));
-        resetSession();
-    }
+    void cleanup() { closeReportScreens(); }
 
     // Both ends of the range in, by day then entry; a correction without an app booking
     // has an empty party; line breaks leave the texts; Show heads the grid with the

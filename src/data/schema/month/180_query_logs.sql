@@ -3,7 +3,7 @@
 CREATE INDEX ix_Query_PickupDetails_Party ON Party_Pickup_Details (PartyCode, PickupId);
 
 -- Keyed mobile-application bookings (one row per reference number) and the log of
--- their piece-count corrections. TRAN_DATE is the booking's calendar day.
+-- their corrections of the count of pieces. TRAN_DATE is the booking's calendar day.
 CREATE TABLE IF NOT EXISTS Apps_Invoice (
     REF_NO @CI@ NOT NULL,
     BookingDate DATE,
