@@ -277,6 +277,27 @@ private slots:
         QCOMPARE(weightText(all.total(4)), QStringLiteral("6.500"));
     }
 
+    // The regional office's consignments: the same filters over its own table, weight and
+    // amount totalled; its print closes with both totals.
+    void roOutgoing_data() { testsupport::addEngineColumn(); }
+    void roOutgoing()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfro"));
+        db::exec(db, "INSERT INTO CityMaster (CityCode, CityName, HubCode, Region) VALUES ('COK', 'KOCHI', 'COK', 'KERALA')");
+        for (const auto &[n, dest, weight, amount] : {std::tuple{2L, "COK", 2.75, 180.0}, {1L, "COK", 0.5, 60.0}, {3L, "ZZX", 1000.25, 1320.5}})
+            db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, ?, ?)",
+                     {kDay, qlonglong(n), dest, weight, amount});
+        const ReportData all = run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}));
+        QCOMPARE(all.rows.size(), 3);
+        QCOMPARE(all.rows[0].value(2).toLongLong(), 1);
+        QCOMPARE(moneyText(all.total(5)), QStringLiteral("1560.50"));
+        QCOMPARE(run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, kOtherRegion, "1"})).rows.size(), 1);
+        QCOMPARE(listValues(db, roRegionsQuery(kDay, {})), (QStringList{"KERALA", kOtherRegion}));
+        compareGolden(QStringLiteral("manifest_ro_outgoing"),
+                      roOutgoingDocument(ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", all).toText());
+    }
+
     // The HOTC documents' print: 54 lines a page, then the total weight and the print-out line.
     void hotcDocsPages_data()
     {
