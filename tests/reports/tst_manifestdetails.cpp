@@ -166,6 +166,35 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("There is no Record in 11-Dec-2026"));
     }
 
+    // By destination: a reprint is of one destination's pages, so Reprint asks for one
+    // first; that destination's print is its own page count.
+    void destinationScreen_data() { testsupport::addEngineColumn(); }
+    void destinationScreen()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        for (int i = 0; i < 60; ++i) add(db, {i < 56 ? "COK" : "TVM", 20 + i / 25, 1, i + 1});
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        OutMFDestWindow w;
+        w.show();
+        w.dtpDate->setDate(kDay);
+        QTest::keyClick(w.dtpDate, Qt::Key_Return);
+        w.cmdPrint_Click();
+        QCOMPARE(jobs.jobs.size(), 1);
+        w.cmdReprint->click();
+        QCOMPARE(messages.last().text, QStringLiteral("Select the Destination to Reprint"));
+        QVERIFY(w.fraRePrint->isHidden());
+        w.cboDest->setCurrentIndex(0);
+        w.cmdReprint->click();
+        QCOMPARE(w.pages(), 2);
+        w.txtStartNo->setText("2");
+        w.txtEndNo->setText("2");
+        w.printPageRange();
+        QCOMPARE(jobs.jobs.size(), 2);
+    }
+
     // Doc takes closed "Computer" rows, HOTC open and closed "HOTC" rows; the packet view
     // gives each open packet (number 0) of the day its own times, never another day's or
     // another packet's; user and machine narrow the packets listed, not their times.
