@@ -3,6 +3,8 @@
 #include "reports/branchmanifest.h"
 #include "reports/reportscreen.h"
 
+class QRadioButton;
+
 namespace reports {
 
 ReportDeclaration branchManifestDeclaration();
