@@ -1,5 +1,6 @@
-// Report timings on SQLite and PostgreSQL: a generated month of N bookings (default
-// 1,000,000), each report from its query to the filled grid model, with the query plans.
+// Report timings on SQLite and PostgreSQL: a generated month of N bookings and N outgoing
+// manifest rows (default 1,000,000 each), each report from its query to the filled grid
+// model, with the query plans.
 //
 //   reports [N] [pg:host=... user=... dbname=<admin db>]
 //
@@ -7,6 +8,8 @@
 // to see how they grow.
 #include "benchsupport.h"
 #include "data/database.h"
+#include "manifest/frmoutdestination.h"
+#include "reports/branchmanifest.h"
 #include "reports/cancelreport.h"
 #include "reports/collectionblocks.h"
 #include "reports/collectionstatus.h"
@@ -16,12 +19,17 @@
 #include "reports/dailycollection.h"
 #include "reports/paidnewformat.h"
 #include "reports/dailyoverall.h"
+#include "reports/cutsheet.h"
 #include "reports/dailypaid.h"
+#include "reports/entrytime.h"
+#include "reports/hotcdocs.h"
+#include "reports/manifestdetails.h"
 #include "reports/outstanding.h"
 #include "reports/reportgridmodel.h"
 #include "reports/statements.h"
 #include "setup/demobookings.h"
 #include "setup/setup.h"
+#include "data/transaction.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -88,6 +96,92 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
     std::printf("  %-34s median %8.1f ms   p99 %8.1f ms\n", qPrintable(name), s.median, s.p99);
 }
 
+// A month of n outgoing manifest rows beside the bookings: 60 cities of 10 hubs (and one
+// destination without a city row), packets of 40 in every mode, one packet in ten still
+// open, a weight row for every other consignment and a regional office row for every tenth.
+void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n)
+{
+    db::Transaction t(cn);
+    for (int c = 0; c < 60; ++c)
+        db::exec(cn, "INSERT INTO CityMaster (CityCode, CityName, HubCode, Region) VALUES (?, ?, ?, ?)",
+                 {QStringLiteral("B%1").arg(c, 2, 10, QLatin1Char('0')), QStringLiteral("BENCH CITY %1").arg(c),
+                  QStringLiteral("H%1").arg(c % 10), c % 7 ? QVariant(QStringLiteral("R%1").arg(c % 4)) : QVariant()});
+    static const QStringList modes = {"Computer", "HOTC", "Manual", "Auto"};
+    struct Pending {
+        QString head, marks;
+        QVariantList values;
+        int rows = 0;
+    };
+    Pending mf{"INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, "
+               "Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, MachineID, PrintStatus) VALUES ",
+               "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"};
+    Pending wt{"INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES ", "(?,?,?,?,'', 'BENCH', 'PC', 0)"};
+    Pending ro{"INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ", "(?,?,?,?,?,?)"};
+    const auto flush = [&](Pending &p) {
+        if (!p.rows) return;
+        QStringList m;
+        for (int k = 0; k < p.rows; ++k) m << p.marks;
+        db::exec(cn, p.head + m.join(QLatin1Char(',')), p.values);
+        p.values.clear();
+        p.rows = 0;
+    };
+    const auto add = [&](Pending &p, const QVariantList &v) {
+        p.values << v;
+        if (++p.rows == 200) flush(p);
+    };
+    for (int i = 0; i < n; ++i) {
+        const int packet = i / 40, slNo = i % 40 + 1;
+        const QDate day = first.addDays(packet % days);
+        const QString mode = modes[packet % modes.size()];
+        const QString dest = packet % 61 == 60 ? QStringLiteral("ZZX") : QStringLiteral("B%1").arg(packet % 61, 2, 10, QLatin1Char('0'));
+        const qint64 number = packet % 10 == 3 ? 0 : 100000 + packet;
+        const qint64 consignment = 800000000LL + i;
+        const double weight = 0.25 + 0.25 * (i % 40);
+        add(mf, {day, dest, consignment, QStringLiteral("RWK"), slNo, packet % 500 + 1, number, mode, weight,
+                 mode == QLatin1String("HOTC") ? QVariant(QStringLiteral("HOTC FWD")) : QVariant(), QStringLiteral("BENCH"),
+                 QStringLiteral("MO"), QTime(8, 0).addSecs(i % 36000).toString(QStringLiteral("HH:mm:ss")),
+                 QStringLiteral("U%1").arg(packet % 5), QStringLiteral("PC%1").arg(packet % 5), number ? 1 : 0});
+        if (i % 2 == 0) add(wt, {day, QStringLiteral("RWK"), consignment, i % 4 ? QStringLiteral("Manual") : QStringLiteral("Automatic")});
+        if (i % 10 == 0) add(ro, {day, QStringLiteral("RWK"), consignment, dest, weight, 40.0 + i % 50});
+    }
+    for (Pending *p : {&mf, &wt, &ro}) flush(*p);
+    t.commit();
+}
+
+// Every outgoing manifest report of one day of such a month, query to filled grid.
+void timeManifestReports(QSqlDatabase main, const QDate &day, const std::function<void(const reports::ReportDefinition &, const reports::ReportData &)> &show)
+{
+    using namespace reports;
+    const QString hub = QStringLiteral("H3");
+    printPlan(main, QStringLiteral("cut sheet packets of a hub"), packetModesQuery(day, hub));
+    printPlan(main, QStringLiteral("summary of a user"), summaryQuery(day, SummaryScope::User, QStringLiteral("U1")));
+    printPlan(main, QStringLiteral("entry times by packet"), packetTimesQuery({day, {}, QStringLiteral("U1"), {}, false, true}));
+    printPlan(main, QStringLiteral("weight types"), weightTypeQuery({day, {}, false}));
+    for (const auto &[name, scope, option] : {std::tuple{"summary, overall, a day", SummaryScope::Overall, ""},
+                                              {"summary, a machine, a day", SummaryScope::Machine, "PC2"},
+                                              {"summary, a user, a day", SummaryScope::User, "U1"}})
+        time(QString::fromLatin1(name), 9, [&, scope = scope, option = option] {
+            show(summaryDefinition(), summaryGrid(readManifestSummary(main, day, scope, QString::fromLatin1(option))));
+        });
+    time(QStringLiteral("cut sheet of a hub, a day"), 9, [&] { show(cutSheetDefinition(), cutSheetGrid(readPacketCounts(main, day, hub))); });
+    time(QStringLiteral("packets report, a day"), 9, [&] { show(cutSheetDefinition(), cutSheetGrid(readPacketCounts(main, day, {}))); });
+    time(QStringLiteral("manifest details, a day"), 5, [&] { show(detailsDefinition(), readDetails(main, {day, {}})); });
+    time(QStringLiteral("overall HOTC documents, a day"), 5, [&] { show(hotcDocsDefinition(), readHotcDocs(main, {day, false, {}, {}, {}})); });
+    time(QStringLiteral("HOTC documents, a region, 2.5 kg"), 9,
+         [&] { show(hotcDocsDefinition(), readHotcDocs(main, {day, true, {}, QStringLiteral("R1"), QStringLiteral("2.5")})); });
+    time(QStringLiteral("RO outgoing, a day"), 9,
+         [&] { show(roOutgoingDefinition(), run(main, roOutgoingDefinition(), roOutgoingQuery({day, false, {}, {}, {}}))); });
+    time(QStringLiteral("entry times by consignment, a day"), 5, [&] { show(entryTimeDefinition(false), readEntryTimes(main, {day, {}, {}, {}, false, false})); });
+    time(QStringLiteral("entry times by packet, a day"), 9, [&] { show(entryTimeDefinition(true), readEntryTimes(main, {day, {}, {}, {}, false, true})); });
+    time(QStringLiteral("weight types, a day"), 5,
+         [&] { show(weightTypeDefinition(), run(main, weightTypeDefinition(), weightTypeQuery({day, {}, false}))); });
+    time(QStringLiteral("branch manifests by packet, a day"), 9, [&] {
+        show(branchManifestDefinition(BranchManifestView::ManifestNo),
+             run(main, branchManifestDefinition(BranchManifestView::ManifestNo), branchManifestQuery(BranchManifestView::ManifestNo, day, {})));
+    });
+    time(QStringLiteral("destination reprint list, a day"), 9, [&] { manifest::reprintDestinations(main, day, QStringLiteral("Computer")); });
+}
+
 void run(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     const QDate today = QDate::currentDate();
@@ -115,7 +209,8 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         QElapsedTimer load;
         load.start();
         setup::generateDemoBookings(main, today, n, last);
-        db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE Invoice"));
+        generateManifests(main, first, last.day(), n);
+        db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE"));
         std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
     } else {
         std::printf("%s: the kept month of %lld bookings reused\n", qPrintable(label), static_cast<long long>(stored()));
@@ -228,6 +323,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         db::proc::sp_Pickup_Report(main, first.toString(Qt::ISODate), last.toString(Qt::ISODate), 30);
     });
     db::close(QStringLiteral("bench_config"));
+    timeManifestReports(main, day, [&](const reports::ReportDefinition &def, const reports::ReportData &d) { model.setReport(def, d); });
     db::close(QStringLiteral("gcnMain"));
 }
 

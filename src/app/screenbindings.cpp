@@ -23,6 +23,7 @@
 #include "manifest/frmmanifestcancel.h"
 #include "manifest/frmmanifestnos.h"
 #include "manifest/frmmanifestview.h"
+#include "manifest/frmoutdestination.h"
 #include "manifest/frmscannermanifest.h"
 #include "manifest/uploadfile.h"
 #include "masters/attendancescreen.h"
@@ -47,6 +48,7 @@
 #include "reports/frmbookingtypescreens.h"
 #include "reports/frmdailyformat.h"
 #include "reports/frmbookingtypewisereport.h"
+#include "reports/frmbranchrpt.h"
 #include "reports/frmdailycollection.h"
 #include "reports/frmentrytimereport.h"
 #include "reports/frmhotcreport.h"
@@ -152,6 +154,7 @@ void bindScreens()
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
+    reg.bindScreen(QStringLiteral("frmOutDestination"), windowOnce<manifest::frmOutDestination>());
     reg.bindScreen(QStringLiteral("frmConversion"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new frmConversion(gcnMain(), manifest::uploadFolder(), parent);
                    }));
@@ -210,8 +213,11 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmOutMFDestRpt"), windowOnce<reports::OutMFDestWindow>());
     reg.bindScreen(QStringLiteral("frmEntryTimeReport"), windowOnce<reports::EntryTimeWindow>());
     reg.bindScreen(QStringLiteral("frmWeightTypeRpt"), windowOnce<reports::WeightTypeWindow>());
-    for (const auto &[name, hotcOnly] : {std::pair{"frmOverAllHOTCReport", false}, std::pair{"frmHOTCReport", true}})
-        reg.bindScreen(QString::fromLatin1(name), eachOpening([hotcOnly](QWidget *parent, const ScreenArgs &) {
-                           return new reports::HotcDocsWindow(hotcOnly, parent);
+    reg.bindScreen(QStringLiteral("frmBranchRpt"), windowOnce<reports::BranchManifestWindow>());
+    for (const auto &[name, kind] : {std::pair{"frmOverAllHOTCReport", reports::HotcDocsKind::Overall},
+                                     std::pair{"frmHOTCReport", reports::HotcDocsKind::HotcOnly},
+                                     std::pair{"frmROHOTCReport", reports::HotcDocsKind::RegionalOffice}})
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {
+                           return new reports::HotcDocsWindow(kind, parent);
                        }));
 }

@@ -158,14 +158,6 @@ ReportQuery summaryOptionsQuery(const QDate &day, SummaryScope scope)
     return q;
 }
 
-ReportQuery anyManifestQuery(const QDate &day)
-{
-    ReportQuery q;
-    q.select = QStringLiteral("SELECT ConsignmentNo FROM Manifest");
-    q.conditions << onDay(day);
-    return q;
-}
-
 ReportQuery summaryQuery(const QDate &day, SummaryScope scope, const QString &option)
 {
     ReportQuery q;

@@ -75,8 +75,6 @@ struct ManifestSummary {
 
 // The machines or users of the day (the option list; empty values left out).
 ReportQuery summaryOptionsQuery(const QDate &day, SummaryScope scope);
-// Whether the day has any manifest row (the overall scope's Enter).
-ReportQuery anyManifestQuery(const QDate &day);
 ReportQuery summaryQuery(const QDate &day, SummaryScope scope, const QString &option);
 ManifestSummary readManifestSummary(QSqlDatabase db, const QDate &day, SummaryScope scope, const QString &option);
 

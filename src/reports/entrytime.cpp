@@ -52,9 +52,10 @@ ReportQuery consignmentTimesQuery(const EntryTimeFilter &f)
 
 ReportQuery packetTimesQuery(const EntryTimeFilter &f)
 {
-    // The packets the filter lists; their times from every row of the packet that day.
-    const QString listed = QStringLiteral("EXISTS (SELECT 1 FROM Manifest f WHERE f.ManifestDate = t.ManifestDate AND "
-                                    "f.Destination = t.Destination AND f.PacketNo = t.PacketNo AND f.ManifestNo = t.ManifestNo");
+    // The packets the filter lists (read once, not a row at a time); their times from
+    // every row of the packet that day.
+    const QString listed = QStringLiteral("(t.Destination, t.PacketNo, t.ManifestNo) IN (SELECT f.Destination, f.PacketNo, "
+                                          "f.ManifestNo FROM Manifest f WHERE ");
     ReportQuery q;
     q.select = QStringLiteral("SELECT t.Destination AS Destination, t.PacketNo AS PacketNo, t.ManifestNo AS ManifestNo, "
                               "MIN(t.EntryTime) AS STARTTIME, MAX(t.EntryTime) AS ENDTIME, MIN(t.ManifestBy) AS ManifestBy, "
@@ -67,7 +68,7 @@ ReportQuery packetTimesQuery(const EntryTimeFilter &f)
         texts << c.sql;
         if (c.sql.contains(QLatin1Char('?'))) inner.each << c.value;
     }
-    inner.sql = listed + QStringLiteral(" AND ") + texts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    inner.sql = listed + texts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
     q.conditions << inner;
     q.tail = QStringLiteral("GROUP BY t.Destination, t.PacketNo, t.ManifestNo ORDER BY t.Destination, t.PacketNo, t.ManifestNo");
     return q;

@@ -3,6 +3,8 @@
 #include "reports/entrytime.h"
 #include "reports/reportscreen.h"
 
+class QRadioButton;
+
 namespace reports {
 
 ReportDeclaration entryTimeDeclaration();

@@ -8,39 +8,62 @@ namespace reports {
 
 namespace {
 const QString kDest = QStringLiteral("cboDest"), kRegion = QStringLiteral("cboRegion"), kWeight = QStringLiteral("txtWeight");
+
+struct KindTexts {
+    QString objectName, windowTitle, title, excelFile, excelTitle;
+};
+
+KindTexts textsOf(HotcDocsKind kind)
+{
+    switch (kind) {
+    case HotcDocsKind::HotcOnly:
+        return {"frmHOTCReport", "Outgoing Manifest Hotc Report.", "Outgoing Manifest HOTC Report.", {}, {}};
+    case HotcDocsKind::RegionalOffice:
+        return {"frmROHOTCReport", "RO - Outgoing Manifest Hotc Report.", "RO Outgoing Manifest HOTC Report.", "RO_OMF_HOTC_RPT",
+                "RO Outgoing Manifest HOTC Report as on "};
+    case HotcDocsKind::Overall: break;
+    }
+    return {"frmOverAllHOTCReport", "Outgoing Manifest OverAll Hotc Report.", "Outgoing Manifest OverAll HOTC Report.", "OMF_HOTC_RPT",
+            "Outgoing Manifest OverAll HOTC Report as on "};
+}
 }  // namespace
 
-ReportDeclaration hotcDocsDeclaration(bool hotcOnly)
+ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
 {
-    ReportDeclaration d = dayScreen(hotcOnly ? QStringLiteral("frmHOTCReport") : QStringLiteral("frmOverAllHOTCReport"),
-                                    hotcOnly ? QStringLiteral("Outgoing Manifest HOTC Report.") : QStringLiteral("Outgoing Manifest OverAll HOTC Report."),
-                                    QStringLiteral("M.F. Date"), QStringLiteral("msgHOTC"), OpenDate::Today);
-    d.windowTitle = hotcOnly ? QStringLiteral("Outgoing Manifest Hotc Report.") : QStringLiteral("Outgoing Manifest OverAll Hotc Report.");
+    const KindTexts t = textsOf(kind);
+    const bool ro = kind == HotcDocsKind::RegionalOffice, hotcOnly = kind == HotcDocsKind::HotcOnly;
+    ReportDeclaration d = dayScreen(t.objectName, t.title, QStringLiteral("M.F. Date"), QStringLiteral("msgHOTC"), OpenDate::Today);
+    d.windowTitle = t.windowTitle;
     d.previewCaption = QStringLiteral("&Screen");
     d.previewName = QStringLiteral("cmdScreen");
     d.filters[0].escape = Escape::Exit;
     Filter dest = makeFilter(FilterKind::List, kDest, QStringLiteral("Destn"));
-    dest.fill = [hotcOnly](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, hotcDestinationsQuery(v.from, hotcOnly)); };
+    dest.fill = [ro, hotcOnly](QSqlDatabase cn, const FilterValues &v) {
+        return listValues(cn, ro ? roDestinationsQuery(v.from) : hotcDestinationsQuery(v.from, hotcOnly));
+    };
     dest.emptyText = hotcOnly ? QStringLiteral("There is No HOTC Manifest In this DAte") : QStringLiteral("There is No HOTC Manifest In this Date");
     dest.escape = Escape::Exit;
     d.filters << dest;
     if (!hotcOnly) {
         Filter region = makeFilter(FilterKind::List, kRegion, QStringLiteral("Region"));
-        region.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, hotcRegionsQuery(v.from, v.text(kDest))); };
+        region.fill = [ro](QSqlDatabase cn, const FilterValues &v) {
+            return listValues(cn, ro ? roRegionsQuery(v.from, v.text(kDest)) : hotcRegionsQuery(v.from, v.text(kDest)));
+        };
         region.clearFirst = true;
         region.emptyText = QStringLiteral("There is No cboRegion Details");
         region.escape = Escape::Exit;
         d.filters << region;
     }
     d.filters << makeFilter(FilterKind::Text, kWeight, QStringLiteral("Weight  :"));
-    d.definition = hotcDocsDefinition();
-    d.read = [hotcOnly](QSqlDatabase cn, const FilterValues &v) {
+    d.definition = ro ? roOutgoingDefinition() : hotcDocsDefinition();
+    d.read = [ro, hotcOnly](QSqlDatabase cn, const FilterValues &v) {
         const HotcDocsFilter f{v.from, hotcOnly, v.text(kDest), v.text(kRegion), v.text(kWeight)};
         ReportResult r;
-        r.grid = readHotcDocs(cn, f);
+        r.grid = ro ? run(cn, roOutgoingDefinition(), roOutgoingQuery(f)) : readHotcDocs(cn, f);
         r.empty = r.grid.rows.isEmpty();
-        r.document = [rows = r.grid, day = v.from](const PrintContext &c) {
-            return hotcDocsDocument(c.style, c.company, c.city, day, c.printedAt, rows);
+        r.document = [ro, rows = r.grid, day = v.from](const PrintContext &c) {
+            return ro ? roOutgoingDocument(c.style, c.company, c.city, day, c.printedAt, rows)
+                      : hotcDocsDocument(c.style, c.company, c.city, day, c.printedAt, rows);
         };
         return r;
     };
@@ -48,18 +71,17 @@ ReportDeclaration hotcDocsDeclaration(bool hotcOnly)
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
     d.gridEnterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");
-    if (!hotcOnly) {
-        d.excelFile = [](const FilterValues &v) { return QStringLiteral("OMF_HOTC_RPT") + v.from.toString(QStringLiteral("dd_MMM")); };
-        d.excelHeading = [](const FilterValues &v) {
-            return std::pair{QStringLiteral("Outgoing Manifest OverAll HOTC Report as on "),
-                             QStringLiteral("Date ") + v.from.toString(QStringLiteral("dd-MMM-yy"))};
+    if (!t.excelFile.isEmpty()) {
+        d.excelFile = [file = t.excelFile](const FilterValues &v) { return file + v.from.toString(QStringLiteral("dd_MMM")); };
+        d.excelHeading = [title = t.excelTitle](const FilterValues &v) {
+            return std::pair{title, QStringLiteral("Date ") + v.from.toString(QStringLiteral("dd-MMM-yy"))};
         };
         d.excelEmpty = true;
     }
     return d;
 }
 
-HotcDocsWindow::HotcDocsWindow(bool hotcOnly, QWidget *parent) : ReportScreen(parent, hotcDocsDeclaration(hotcOnly))
+HotcDocsWindow::HotcDocsWindow(HotcDocsKind kind, QWidget *parent) : ReportScreen(parent, hotcDocsDeclaration(kind))
 {
     dtpDate = dtpFromDate;
     cboDest = list(kDest);

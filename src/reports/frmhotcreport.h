@@ -3,15 +3,18 @@
 #include "reports/hotcdocs.h"
 #include "reports/reportscreen.h"
 
-// The HOTC documents reports: overall (frmOverAllHOTCReport) and HOTC only (frmHOTCReport).
+// The HOTC documents reports: overall (frmOverAllHOTCReport), HOTC only (frmHOTCReport)
+// and the regional office's outgoing consignments (frmROHOTCReport).
 namespace reports {
 
-ReportDeclaration hotcDocsDeclaration(bool hotcOnly);
+enum class HotcDocsKind { Overall, HotcOnly, RegionalOffice };
+
+ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind);
 
 class HotcDocsWindow : public ReportScreen {
     Q_OBJECT
 public:
-    HotcDocsWindow(bool hotcOnly, QWidget *parent = nullptr);
+    HotcDocsWindow(HotcDocsKind kind, QWidget *parent = nullptr);
 
     QDateEdit *dtpDate = nullptr;
     QComboBox *cboDest = nullptr, *cboRegion = nullptr;  // no region list HOTC only

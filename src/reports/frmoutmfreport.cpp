@@ -32,6 +32,18 @@ ReportDeclaration detailsScreen(const QString &objectName, const QString &window
     return d;
 }
 
+// The reprint of a page range: the print's own pages, refused beyond its count.
+PageRange detailsPageRange(const Notice &empty)
+{
+    PageRange range;
+    range.caption = QStringLiteral("&Reprint");
+    range.name = QStringLiteral("cmdReprint");
+    const QString start = QStringLiteral("Enter Correct Start Page No."), end = QStringLiteral("Enter Correct End Page No.");
+    range.texts = {start, start, end, end};
+    range.empty = empty;
+    return range;
+}
+
 DetailsFilter filterOf(const FilterValues &v) { return {v.from, v.text(kDest)}; }
 
 ReportResult detailsResult(ReportData rows, const QDate &day, bool byDestination, QHash<QString, QString> cities = {})
@@ -52,13 +64,7 @@ ReportDeclaration outMFReportDeclaration()
     const QString title = QStringLiteral("Outgoing Manifest Details Report.");
     ReportDeclaration d = detailsScreen(QStringLiteral("frmOutMFReport"), title, title);
     d.read = [](QSqlDatabase cn, const FilterValues &v) { return detailsResult(readDetails(cn, filterOf(v)), v.from, false); };
-    PageRange range;
-    range.caption = QStringLiteral("&Reprint");
-    range.name = QStringLiteral("cmdReprint");
-    const QString start = QStringLiteral("Enter Correct Start Page No."), end = QStringLiteral("Enter Correct End Page No.");
-    range.texts = {start, start, end, end};
-    range.empty = d.emptyPrint;
-    d.pageRange = range;
+    d.pageRange = detailsPageRange(d.emptyPrint);
     return d;
 }
 
@@ -73,6 +79,9 @@ ReportDeclaration outMFDestDeclaration()
         ReportData rows = readDetails(cn, filterOf(v));
         return detailsResult(std::move(rows), v.from, true, cityNames(cn, v.from));
     };
+    // Each destination's pages count from 1: a reprint is of one destination's pages.
+    d.pageRange = detailsPageRange(d.emptyPrint);
+    d.pageRange->need = Need{kDest, When::Always, QStringLiteral("Select the Destination to Reprint")};
     return d;
 }
 

@@ -18,7 +18,7 @@ public:
     QDateEdit *dtpDate = nullptr;
     QComboBox *cboDest = nullptr;
     QPushButton *cmdScreen = nullptr;
-    QPushButton *cmdReprint = nullptr;  // frmOutMFReport only
+    QPushButton *cmdReprint = nullptr;
     void cmdScreen_Click() { cmdPreview_Click(); }
 };
 

@@ -29,14 +29,37 @@ ReportQuery hotcDestinationsQuery(const QDate &day, bool hotcOnly)
     return q;
 }
 
-ReportQuery hotcRegionsQuery(const QDate &day, const QString &destination)
+namespace {
+// The regions of a table's destinations of the day: the city's region, else OTHERS.
+ReportQuery regionsQuery(const QString &table, const QString &dayColumn, const QDate &day, const QString &destination)
 {
     ReportQuery q;
-    q.select = QStringLiteral("SELECT DISTINCT COALESCE(c.Region, '%1') AS Region FROM Manifest m "
-                              "LEFT JOIN CityMaster c ON c.CityCode = m.Destination").arg(kOtherRegion);
+    q.select = QStringLiteral("SELECT DISTINCT COALESCE(c.Region, '%1') AS Region FROM %2 m "
+                              "LEFT JOIN CityMaster c ON c.CityCode = m.Destination").arg(kOtherRegion, table);
     q.conditions << onDay(day, QStringLiteral("m.")) << Condition{QStringLiteral("m.Destination = ?"), destination};
+    q.conditions[0].sql.replace(QStringLiteral("ManifestDate"), dayColumn);
     q.tail = QStringLiteral("ORDER BY 1");
     return q;
+}
+
+// The least weight, destination and region of a listing.
+QList<Condition> narrowing(const HotcDocsFilter &f)
+{
+    QList<Condition> c;
+    if (const auto least = leastWeight(f.weight)) c << Condition{QStringLiteral("Weight >= ?"), *least, true};
+    c << Condition{QStringLiteral("Destination = ?"), f.destination};
+    // OTHERS: the destinations without a city row or without a region.
+    if (f.region == kOtherRegion)
+        c << Condition{QStringLiteral("Destination NOT IN (SELECT CityCode FROM CityMaster WHERE Region IS NOT NULL)"), {}, true};
+    else
+        c << Condition{QStringLiteral("Destination IN (SELECT CityCode FROM CityMaster WHERE Region = ?)"), f.region};
+    return c;
+}
+}  // namespace
+
+ReportQuery hotcRegionsQuery(const QDate &day, const QString &destination)
+{
+    return regionsQuery(QStringLiteral("Manifest"), QStringLiteral("ManifestDate"), day, destination);
 }
 
 ReportQuery hotcDocsQuery(const HotcDocsFilter &f)
@@ -45,13 +68,7 @@ ReportQuery hotcDocsQuery(const HotcDocsFilter &f)
     q.select = QStringLiteral("SELECT OriginCode, ConsignmentNo, Destination, Weight, ManifestNo, PacketNo FROM Manifest");
     q.conditions << onDay(f.day);
     if (f.hotcOnly) q.conditions << hotcMode();
-    if (const auto least = leastWeight(f.weight)) q.conditions << Condition{QStringLiteral("Weight >= ?"), *least, true};
-    q.conditions << Condition{QStringLiteral("Destination = ?"), f.destination};
-    // OTHERS: the destinations without a city row or without a region.
-    if (f.region == kOtherRegion)
-        q.conditions << Condition{QStringLiteral("Destination NOT IN (SELECT CityCode FROM CityMaster WHERE Region IS NOT NULL)"), {}, true};
-    else
-        q.conditions << Condition{QStringLiteral("Destination IN (SELECT CityCode FROM CityMaster WHERE Region = ?)"), f.region};
+    q.conditions << narrowing(f);
     q.tail = QStringLiteral("ORDER BY Destination, ManifestNo, SlNo");
     return q;
 }
@@ -87,6 +104,85 @@ print::LineDocument hotcDocsDocument(const ReportStyle &style, const QString &co
     p.remarks = false;
     p.totalWeight = rows.total(4);
     return detailsDocument(p);
+}
+
+ReportQuery roDestinationsQuery(const QDate &day)
+{
+    ReportQuery q;
+    q.select = QStringLiteral("SELECT DISTINCT Destination FROM tbl_RO_Outgoing_Details");
+    q.conditions << Condition{QStringLiteral("MFDate = ?"), day, true};
+    q.tail = QStringLiteral("ORDER BY Destination");
+    return q;
+}
+
+ReportQuery roRegionsQuery(const QDate &day, const QString &destination)
+{
+    return regionsQuery(QStringLiteral("tbl_RO_Outgoing_Details"), QStringLiteral("MFDate"), day, destination);
+}
+
+ReportQuery roOutgoingQuery(const HotcDocsFilter &f)
+{
+    ReportQuery q;
+    q.select = QStringLiteral("SELECT Origin, ConsignNo, Destination, Weight, Amount FROM tbl_RO_Outgoing_Details");
+    q.conditions << Condition{QStringLiteral("MFDate = ?"), f.day, true} << narrowing(f);
+    q.tail = QStringLiteral("ORDER BY Destination, ConsignNo");
+    return q;
+}
+
+ReportDefinition roOutgoingDefinition()
+{
+    ReportDefinition d = hotcDocsDefinition();
+    d.name = QStringLiteral("Regional office outgoing consignments");
+    d.columns[1].field = QStringLiteral("Origin");
+    d.columns[2].field = QStringLiteral("ConsignNo");
+    d.columns.resize(5);
+    d.columns << Column{QStringLiteral("Amount"), 1200, Align::Right, Format::Money, QStringLiteral("Amount"), {}, true};
+    return d;
+}
+
+print::LineDocument roOutgoingDocument(const ReportStyle &s, const QString &company, const QString &city, const QDate &day,
+                                       const QString &printedAt, const ReportData &data)
+{
+    const QString &m = s.margin;
+    const ReportDefinition def = roOutgoingDefinition();
+    const QList<QVariantList> &rows = data.rows;
+    const QString weightTotal = weightText(data.total(4)), amountTotal = moneyText(data.total(5));
+    // Numbers are never cut: each number field as wide as its widest value.
+    int sw = qMax(4, int(QString::number(rows.size()).size())), cw = 14, ww = qMax(7, int(weightTotal.size()));
+    for (const QVariantList &r : rows) {
+        cw = qMax(cw, int(cellText(def.columns[2], r.value(2), 0).size()));
+        ww = qMax(ww, int(cellText(def.columns[4], r.value(4), 0).size()));
+    }
+    const QString blank(1, QLatin1Char(' '));
+    print::LineDocument doc(s.normal);
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &d, int page) {
+        d.line(m).line(m);
+        d.line(s.normal, m + QString(65, QLatin1Char(' ')) + QStringLiteral("Page No: ") + QString::number(page));
+        d.line(s.wide, s.centred(company.toUpper())).line(m).line(s.centred(city.toUpper())).line(m);
+        d.line(s.normal, m + QStringLiteral("Outgoing Hotc Documents Report As on ") + day.toString(QStringLiteral("dd-MM-yy")));
+        d.line(s.dashes(80));
+        d.line(m + textField(QStringLiteral("S.No"), sw + 1) + textField(QStringLiteral("Origin"), 7)
+               + textField(QStringLiteral("Con. No."), cw + 1) + textField(QStringLiteral("Destn"), 11)
+               + textField(QStringLiteral("Weight"), ww + 1) + QStringLiteral("Amount"));
+        d.line(s.dashes(80));
+    };
+    layout.row = [&](print::LineDocument &d, int i) {
+        const QVariantList &r = rows[i];
+        const auto cell = [&](int c) { return cellText(def.columns[c], r.value(c), 0); };
+        d.line(m + numberField(QString::number(i + 1), sw) + blank + textField(cell(1), 6) + blank + textField(cell(2), cw) + blank
+                   + textField(cell(3), 10) + blank + numberField(cell(4), ww) + blank + textField(cell(5), 10),
+               40);
+    };
+    layout.pageClose = [&](print::LineDocument &d) { d.line(s.dashes(80)); };
+    layout.endBlock = [&](print::LineDocument &d) {
+        d.line(s.dashes(80));
+        d.line(m + QString(sw + cw + 9, QLatin1Char(' ')) + textField(QStringLiteral("Total"), 10) + blank + numberField(weightTotal, ww)
+               + blank + amountTotal);
+        d.line(s.dashes(80)).line(m + QStringLiteral("Print Out Date/Time : ") + blank + printedAt);
+    };
+    print::writePaged(doc, kDetailsFlow, rows.size(), layout);
+    return doc;
 }
 
 }  // namespace reports

@@ -36,4 +36,15 @@ ReportData readHotcDocs(QSqlDatabase db, const HotcDocsFilter &f);
 print::LineDocument hotcDocsDocument(const ReportStyle &style, const QString &company, const QString &city, const QDate &day,
                                      const QString &printedAt, const ReportData &rows);
 
+// The regional office's outgoing consignments of a day (frmROHOTCReport,
+// tbl_RO_Outgoing_Details): the same filters (its `hotcOnly` unused), a line a
+// consignment by destination and number with weight and amount, both totalled.
+ReportQuery roDestinationsQuery(const QDate &day);
+ReportQuery roRegionsQuery(const QDate &day, const QString &destination);
+ReportQuery roOutgoingQuery(const HotcDocsFilter &f);
+// "S No", "Origin", "Con. No.", "Destination", "Weight", "Amount"; an empty row, "Total".
+ReportDefinition roOutgoingDefinition();
+print::LineDocument roOutgoingDocument(const ReportStyle &style, const QString &company, const QString &city, const QDate &day,
+                                       const QString &printedAt, const ReportData &rows);
+
 }  // namespace reports

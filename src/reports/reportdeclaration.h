@@ -207,6 +207,7 @@ struct PageRange {
     print::PageRangeTexts texts;
     QString title;
     Notice empty;
+    std::optional<Need> need;  // a filter that must hold a value before the frame opens (told, focused)
 };
 
 // Where a print goes: the current printer on the paper form, or the session's cash

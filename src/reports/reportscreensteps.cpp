@@ -149,6 +149,8 @@ void ReportScreen::makePageRange()
 
 void ReportScreen::openPageRange()
 {
+    if (const auto &need = m_decl.pageRange->need; need && holds(need->when) && values().text(need->filter).isEmpty())
+        return tell(need->text, filterControl(need->filter));
     m_printView = 0;
     m_pending.reset();
     txtStartNo->clear();

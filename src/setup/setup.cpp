@@ -96,8 +96,12 @@ void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookin
         const QString name = db::monthDatabaseName(month);
         createMonthDatabase(dbServer, name);
         runSeeds(dbServer, QStringLiteral("month"), name, monthSeedValues(month, today));
-        if (bookings)
+        if (bookings) {
+            // The full demo's own rows (a day of outgoing manifests of every kind for the
+            // manifest reports), which the tests' demo leaves out as it does the bookings.
+            runSeeds(dbServer, QStringLiteral("month_full"), name, monthSeedValues(month, today));
             withConnection(dbServer, name, [&](QSqlDatabase cn) { generateDemoBookings(cn, month, 300, today); });
+        }
     }
     for (const DemoUser &u : demoUsers())
         setPassword(dbServer, u.name, u.password);

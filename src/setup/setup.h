@@ -17,7 +17,8 @@ void createMonthDatabase(const db::ServerSetting &dbServer, const QString &month
 
 // The demo installation: every database of `today`'s month and the two before,
 // demo masters, and the demo users' passwords (see demoUsers()).
-// With `bookings`, each month also gets the generated demo bookings (demobookings.h).
+// With `bookings`, each month also gets the generated demo bookings (demobookings.h) and
+// the full demo's own seeds (demo/seed/month_full).
 void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookings = false);
 struct DemoUser { QString name; QString password; QString what; };
 QList<DemoUser> demoUsers();

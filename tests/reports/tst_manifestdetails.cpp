@@ -166,6 +166,35 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("There is no Record in 11-Dec-2026"));
     }
 
+    // By destination: a reprint is of one destination's pages, so Reprint asks for one
+    // first; that destination's print is its own page count.
+    void destinationScreen_data() { testsupport::addEngineColumn(); }
+    void destinationScreen()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        for (int i = 0; i < 60; ++i) add(db, {i < 56 ? "COK" : "TVM", 20 + i / 25, 1, i + 1});
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        OutMFDestWindow w;
+        w.show();
+        w.dtpDate->setDate(kDay);
+        QTest::keyClick(w.dtpDate, Qt::Key_Return);
+        w.cmdPrint_Click();
+        QCOMPARE(jobs.jobs.size(), 1);
+        w.cmdReprint->click();
+        QCOMPARE(messages.last().text, QStringLiteral("Select the Destination to Reprint"));
+        QVERIFY(w.fraRePrint->isHidden());
+        w.cboDest->setCurrentIndex(0);
+        w.cmdReprint->click();
+        QCOMPARE(w.pages(), 2);
+        w.txtStartNo->setText("2");
+        w.txtEndNo->setText("2");
+        w.printPageRange();
+        QCOMPARE(jobs.jobs.size(), 2);
+    }
+
     // Doc takes closed "Computer" rows, HOTC open and closed "HOTC" rows; the packet view
     // gives each open packet (number 0) of the day its own times, never another day's or
     // another packet's; user and machine narrow the packets listed, not their times.
@@ -275,6 +304,27 @@ private slots:
         QCOMPARE(listValues(db, hotcDestinationsQuery(kDay, true)), (QStringList{"COK", "MAA", "ZZX"}));
         const ReportData all = readHotcDocs(db, {kDay, false, {}, {}, {}});
         QCOMPARE(weightText(all.total(4)), QStringLiteral("6.500"));
+    }
+
+    // The regional office's consignments: the same filters over its own table, weight and
+    // amount totalled; its print closes with both totals.
+    void roOutgoing_data() { testsupport::addEngineColumn(); }
+    void roOutgoing()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfro"));
+        db::exec(db, "INSERT INTO CityMaster (CityCode, CityName, HubCode, Region) VALUES ('COK', 'KOCHI', 'COK', 'KERALA')");
+        for (const auto &[n, dest, weight, amount] : {std::tuple{2L, "COK", 2.75, 180.0}, {1L, "COK", 0.5, 60.0}, {3L, "ZZX", 1000.25, 1320.5}})
+            db::exec(db, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES (?, 'RWK', ?, ?, ?, ?)",
+                     {kDay, qlonglong(n), dest, weight, amount});
+        const ReportData all = run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, {}, {}}));
+        QCOMPARE(all.rows.size(), 3);
+        QCOMPARE(all.rows[0].value(2).toLongLong(), 1);
+        QCOMPARE(moneyText(all.total(5)), QStringLiteral("1560.50"));
+        QCOMPARE(run(db, roOutgoingDefinition(), roOutgoingQuery({kDay, false, {}, kOtherRegion, "1"})).rows.size(), 1);
+        QCOMPARE(listValues(db, roRegionsQuery(kDay, {})), (QStringList{"KERALA", kOtherRegion}));
+        compareGolden(QStringLiteral("manifest_ro_outgoing"),
+                      roOutgoingDocument(ReportStyle::forPrinter("LASER"), "Zavonex Couriers", "Kochi", kDay, "2026-12-10 18:02:11", all).toText());
     }
 
     // The HOTC documents' print: 54 lines a page, then the total weight and the print-out line.

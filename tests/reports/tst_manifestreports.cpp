@@ -1,7 +1,9 @@
+#include "reports/branchmanifest.h"
 #include "reports/cutsheet.h"
 #include "reports/frmmanifestreports.h"
 #include "reports/reportgridmodel.h"
 #include "common/message.h"
+#include "data/schema.h"
 #include "print/printjob.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -129,6 +131,44 @@ private slots:
         QCOMPARE(pc2.documents, 1);
         QCOMPARE(readManifestSummary(db, kDay, SummaryScope::User, QStringLiteral("ADMIN")).documents, 13);
         QVERIFY(readManifestSummary(db, kDay, SummaryScope::User, QStringLiteral("O'Brien%_")).lines.isEmpty());
+    }
+
+    // The branch manifest report's views: per day and branch, per destination (the open
+    // packets one manifest), per packet and maker; the branch narrows.
+    void branchViews_data() { testsupport::addEngineColumn(); }
+    void branchViews()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfbranch"));
+        seed(db);
+        db::exec(db, "UPDATE Manifest SET BranchCode = CASE WHEN Destination = 'TVM' THEN 'EKM' ELSE 'MO' END");
+        const auto lines = [&](BranchManifestView view, const QString &branch) {
+            return gridLines(run(db, branchManifestDefinition(view), branchManifestQuery(view, kDay, branch)).rows);
+        };
+        const QString day = kDay.toString(Qt::ISODate);
+        QCOMPARE(lines(BranchManifestView::Cumulative, {}), (QStringList{day + "|EKM|1|1|1", day + "|MO|4|8|13"}));
+        QCOMPARE(lines(BranchManifestView::Destination, QStringLiteral("MO")),
+                 (QStringList{day + "|MO|ALV|2|2", day + "|MO|COK|6|9", day + "|MO|TCR|1|1", day + "|MO|XYZ|1|1"}));
+        const QStringList packets = lines(BranchManifestView::ManifestNo, QStringLiteral("MO"));
+        QCOMPARE(packets.size(), 10);
+        QCOMPARE(packets[2], day + "|MO|COK|0|1|3||ADMIN|PC1");  // the open packet, under number 0
+        QCOMPARE(listValues(db, branchManifestBranchesQuery(kDay, QStringLiteral("EKM"))), QStringList{"EKM"});
+    }
+
+    // The full demo's manifest day loads on the engine: every mode, open and numbered
+    // packets, a destination without a city row, the regional office's rows.
+    void demoDay_data() { testsupport::addEngineColumn(); }
+    void demoDay()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mfdemo"));
+        QFile f(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/seed/month_full/064_manifest_reports.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        db::schema::runScript(server.dbServer(), kMonth, QString::fromUtf8(f.readAll()).replace("@DAY0@", kDay.toString(Qt::ISODate)));
+        const PacketCounts all = readPacketCounts(db, kDay, {});
+        QCOMPARE(all.lines.size(), 9);
+        QVERIFY(all.hotc > 0 && all.documents > 0);
+        QCOMPARE(db::scalar(db, "SELECT COUNT(*) FROM tbl_RO_Outgoing_Details").toInt(), 4);
     }
 
     // The printed pages: the cut sheet and the packets report 50 destinations a page, the

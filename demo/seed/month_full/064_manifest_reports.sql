@@ -110,3 +110,8 @@ VALUES ('@DAY0@', 'ZZX', 50640035, 'RWK', 1, 1, 64011, 'Computer', 'Normal', 0.7
 INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
     Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
 VALUES ('@DAY0@', 'ZZX', 50640036, 'RWK', 2, 1, 64011, 'Computer', 'Normal', 0.7, NULL, 'ANIL', 'MO', '09:36:00', 'CLERK', '@DAY0@ 09:36:00', 'COUNTER-1', 1);
+-- The regional office's outgoing consignments of the day (one to a destination without a city row).
+INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ('@DAY0@', 'RWK', 50649001, 'COK', 0.5, 60.00);
+INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ('@DAY0@', 'RWK', 50649002, 'COK', 2.75, 180.00);
+INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ('@DAY0@', 'TCR', 50649003, 'MAA', 1.2, 150.50);
+INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ('@DAY0@', 'RWK', 50649004, 'ZZX', 4.0, 320.00);
