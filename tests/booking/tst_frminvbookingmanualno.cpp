@@ -1,5 +1,6 @@
 #include "booking/save/invoicerow.h"
 #include "booking/screens/frminvbookingmanualno.h"
+#include "common/frmhelpnew.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace booking;
@@ -39,7 +41,7 @@ QStringList paidDocumentToSave()
 {
     return steps("type COK;focus txtPostalCode;type 682016;text txtSortingCode=COK02;focus txtMobileNo;shown txtPostalCode;key Return;"
                  "focus txtCustGSTId;key Return;focus txtFAddr1;type ANIL KUMAR;focus txtTAddr5;key Return;focus txtTAddr1;"
-                 "type SREEJA MENON;type MG ROAD;type ERNAKULAM;key Return;focus cboCCare;key Return;focus cboType;"
+                 "type SREEJA MENON;focus cboCCare;click txtTAddr3;type ERNAKULAM;focus cboCCare;key Return;focus cboType;"
                  "key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight;type .25;focus txtPieces;key Return;"
                  "focus txtAmount;key Return;focus cmdSave");
 }
@@ -67,6 +69,10 @@ private slots:
              toCity(QStringLiteral("70200001"), QStringLiteral("key Down;"))
                  + steps("type COK;focus txtPostalCode;type 682016;focus txtPartyCode;type MO001;focus txtEmpCode;type 5;"
                          "message Enter Correct Employee Code;text txtEmpCode=;key Return;text txtEmpCode=OB;focus txtTAddr5")},
+            {"staff code keys: digits, B and O",
+             toCity(QStringLiteral("70200001"), QStringLiteral("key Down;"))
+                 + steps("type COK;focus txtPostalCode;type 682016;focus txtPartyCode;type MO001;focus txtEmpCode;keys x1-ob;"
+                         "text txtEmpCode=1OB;key Return;text txtEmpCode=OB;focus txtTAddr5")},
             {"paid document saved, then the same number again",
              toCity(QStringLiteral("70200001")) + paidDocumentToSave()
                  + steps("answer No;key Return;text lblPreConNo=70200001;focus txtConsignNo;text txtConsignNo=;type 70200001;"
@@ -101,6 +107,84 @@ private slots:
         QCOMPARE(db::scalar(gcnConfig(), QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000"))
                      .toLongLong(),
                  70200001);
+    }
+
+    // The consignee's lines: the mobile number opens the address book (one stored address
+    // fills lines 1 to 4, several open the list, whose pick fills lines 1 to 3 and the
+    // destination's name line 4); a filled line 1 brings the destination's name into line 2
+    // and goes on to CC priority; an empty line 4 shows the pickup staff box.
+    void consignee_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("listKey");  // the key pressed in the address list (0: no list expected)
+        QTest::addColumn<QStringList>("road");
+        const QList<std::tuple<const char *, int, QStringList>> rows = {
+            {"one stored address", 0,
+             steps("keys 9447011111;key Return;text txtTAddr1=RAHUL NAIR;text txtTAddr3=KADAVANTHRA;text txtTAddr4=KOCHI;focus txtTAddr1")},
+            {"two stored: the newest picked", Qt::Key_Return,
+             steps("keys 9447022222;key Return;text txtTAddr1=NEW NAME;text txtTAddr3=EDAPPALLY;focus txtTAddr4")},
+            {"two stored: the list closed", Qt::Key_Escape, steps("keys 9447022222;key Return;text txtTAddr1=;focus txtTAddr1")},
+            {"nine digits, letters dropped", 0,
+             steps("keys 94470x1111;text txtTAddr5=944701111;key Return;message Enter 10 Digits Mobile No.;text txtTAddr5=;"
+                   "focus txtTAddr5")},
+            {"line 1 brings the destination into line 2", 0,
+             steps("key Return;focus txtTAddr1;key Return;focus txtTAddr1;type SREEJA;focus cboCCare;key Up;focus txtTAddr2")},
+            {"empty line 4: the pickup staff box", 0,
+             steps("hidden txtPickup;click txtTAddr4;key Return;shown txtPickup;shown lblPickup;focus txtPickup;key Up;"
+                   "focus txtTAddr4;type MG ROAD;focus cboCCare")},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[name, key, road] : rows)
+                QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << key << road;
+    }
+    void consignee()
+    {
+        QFETCH(int, listKey);
+        QFETCH(QStringList, road);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        db::exec(gcnConfig(),
+                 QStringLiteral("INSERT INTO TBL_TO_CUSTOMER_MASTER (MOBILENO, CITYCODE, PINCODE, Party_Code, Address1, Address2,"
+                                " Address3, Address4, BranchCode, ACTIVE_STATUS, CREATE_DATETIME) VALUES"
+                                " ('9447011111', 'COK', '682016', '', 'RAHUL NAIR', 'MG ROAD', 'KADAVANTHRA', 'KOCHI', 'MO', 1, '2026-01-01 00:00:00'),"
+                                " ('9447022222', 'COK', '682016', '', 'OLD NAME', 'X', 'Y', 'Z', 'MO', 1, '2026-01-01 00:00:00'),"
+                                " ('9447022222', 'COK', '682016', '', 'NEW NAME', 'NH 66', 'EDAPPALLY', 'Z', 'MO', 1, '2026-03-01 00:00:00')"));
+        ui::MessageCapture messages;
+        ManualBookingWindow w;
+        messages.clear();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString toLine5 = runRoad(&w, messages,
+                                        toCity(QStringLiteral("70200001"))
+                                            + steps("type COK;focus txtPostalCode;type 682016;focus txtMobileNo;key Return;"
+                                                    "focus txtCustGSTId;key Return;focus txtFAddr1;type ANIL;focus txtTAddr5"));
+        QVERIFY2(toLine5.isEmpty(), qPrintable(toLine5 + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        bool listed = false;
+        if (listKey)
+            QTimer::singleShot(0, [&listed, listKey] {
+                auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget());
+                if (!d) return;
+                listed = true;
+                QTest::keyClick(d->txtSearch, Qt::Key(listKey));
+            });
+        // After the list the window is active again before its focus is read.
+        const QStringList focusAfterList = listKey ? QStringList{road.takeLast()} : QStringList{};
+        QString failed = runRoad(&w, messages, road);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        QCOMPARE(listed, listKey != 0);
+        if (listKey) {
+            QApplication::setActiveWindow(&w);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            failed = runRoad(&w, messages, focusAfterList);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        }
+        const QString destination = w.findChild<QLineEdit *>(QStringLiteral("txtDestination"))->text().trimmed();
+        QVERIFY(!destination.isEmpty());
+        if (listKey == Qt::Key_Return) QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtTAddr4"))->text(), destination);
+        if (road.contains(QStringLiteral("type SREEJA")))
+            QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtTAddr2"))->text(), destination);
     }
 
     // New: no "Computer" series running on this machine for the mode asks to register a

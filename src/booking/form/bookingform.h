@@ -306,6 +306,12 @@ protected:
     // Enter in the staff code box (txtEmpCode): empty or not a number gives "OB", one
     // character is refused ("Enter Correct Employee Code", emptied); true when taken.
     bool staffCodeEntered(QLineEdit *box);
+    // A key the staff code box refuses: a character other than a digit, "B" or "O".
+    static bool staffCodeKeyRefused(QKeyEvent *k);
+    // The consignee address book by the mobile number (txtTAddr5), city code, party and
+    // pincode: one address fills lines 1 to 4 (focus line 1); one picked from the list
+    // fills lines 1 to 3 and the destination's name line 4 (focus line 4); else line 1.
+    void toAddressHelp();
     // The CC priority list (cboCCare): Enter on to the type; Up asks the amount again and
     // goes back to the last filled consignee line.
     bool ccPriorityKeys(QKeyEvent *k);

@@ -1,4 +1,5 @@
 #include "booking/form/bookingform.h"
+#include "booking/form/consigneeblock.h"
 
 #include "booking/save/chargeentry.h"
 #include "booking/save/charges.h"
@@ -430,6 +431,39 @@ bool BookingForm::staffCodeEntered(QLineEdit *box)
     for (const QChar c : code) digits = digits && c.isDigit();
     if (!digits) box->setText(QStringLiteral("OB"));
     return true;
+}
+
+bool BookingForm::staffCodeKeyRefused(QKeyEvent *k)
+{
+    const QString t = k->text();  // digits, "B" and "O" (either case); Backspace and Enter pass
+    if (t.size() != 1 || !t.at(0).isPrint()) return false;
+    const QChar c = t.at(0).toUpper();
+    return !(c.isDigit() || c == QLatin1Char('B') || c == QLatin1Char('O'));
+}
+
+// The consignee address book by the mobile number, destination, party and pincode: one
+// address fills lines 1 to 4 (focus line 1); one picked from the list fills lines 1 to 3
+// and the destination's name line 4 (focus line 4); else line 1 is next.
+void BookingForm::toAddressHelp()
+{
+    const auto text = [this](const char *name) { return e(name)->text().trimmed(); };
+    ConsigneeBlock::Help help;
+    try {
+        help = ConsigneeBlock::help(gcnConfig(),
+                                    {text("txtTAddr5"), text("txtDestinationCode"), text("txtPartyCode"), text("txtPostalCode")},
+                                    this);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    using Outcome = ConsigneeBlock::Help::Outcome;
+    if (help.outcome == Outcome::None) {
+        focus(m_to->line(0));
+        return;
+    }
+    const bool picked = help.outcome == Outcome::Picked;
+    if (picked) help.lines[3] = text("txtDestination");
+    for (int i = 0; i < 4; ++i) m_to->line(i)->setText(help.lines[static_cast<size_t>(i)]);
+    focus(m_to->line(picked ? 3 : 0));
 }
 
 bool BookingForm::ccPriorityKeys(QKeyEvent *k)

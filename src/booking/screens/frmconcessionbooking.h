@@ -64,7 +64,6 @@ private:
     void buildConsignee();
     void keepPlaces();
     bool onConsigneeMobile(QKeyEvent *k);
-    void toAddressHelp();
     bool bookingTypeEnter();
     bool otherBranchPaid();
     bool deliveryTypeEnter();

@@ -113,31 +113,6 @@ bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
     return true;
 }
 
-// The consignee address book by the mobile number, destination, party and pincode: one
-// address fills lines 1 to 4 (focus line 1); one picked from the list fills lines 1 to 3
-// and the destination's name line 4 (focus line 4); else line 1 is next.
-void ConcessionBookingWindow::toAddressHelp()
-{
-    const auto text = [this](const char *name) { return e(name)->text().trimmed(); };
-    ConsigneeBlock::Help help;
-    try {
-        help = ConsigneeBlock::help(gcnConfig(),
-                                    {text("txtTAddr5"), text("txtDestinationCode"), text("txtPartyCode"), text("txtPostalCode")},
-                                    this);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-    }
-    using Outcome = ConsigneeBlock::Help::Outcome;
-    if (help.outcome == Outcome::None) {
-        focus(m_to->line(0));
-        return;
-    }
-    const bool picked = help.outcome == Outcome::Picked;
-    if (picked) help.lines[3] = text("txtDestination");
-    for (int i = 0; i < 4; ++i) m_to->line(i)->setText(help.lines[static_cast<size_t>(i)]);
-    focus(m_to->line(picked ? 3 : 0));
-}
-
 // The booking type: the branch checked (outside head-office mode), the COD box for its
 // type, the modes the type offers for the branch chosen; the mode is next.
 bool ConcessionBookingWindow::bookingTypeEnter()

@@ -190,7 +190,7 @@ void ManualBookingWindow::registerKeys()
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return onGstId(k); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
-        if (!isEnter(k)) return false;
+        if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
         return true;
     });
@@ -213,6 +213,14 @@ void ManualBookingWindow::registerKeys()
             else focus(m_to->line(4));
             return true;
         });
+    for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
+    onKeyBefore(e("txtPickup"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Up) focus(m_to->line(3));
+        else if (k->key() == Qt::Key_Escape) CancelEntry();
+        else if (isEnter(k)) focus(combo(QStringLiteral("cboCCare")));  // the name is not tested here
+        else return k->text() == u"'";
+        return true;
+    });
     onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) { return piecesEnter(k); });
     cmdSave->installEventFilter(this);
 }
@@ -391,6 +399,53 @@ bool ManualBookingWindow::gstIdMapped(const QString &id)
     }
     mobile->clear();
     return false;
+}
+
+// ---- Consignee ----------------------------------------------------------------------------
+
+// The consignee's lines. Line 5 (the mobile number, digits and the apostrophe): empty goes
+// to line 1, ten characters open the address book, any other length is told and emptied.
+// A filled line 1 puts the destination's name into line 2 and goes on as line 2's Enter:
+// lines 2 and 3 are needed, then CC priority. An empty line 4 shows the pickup staff box.
+bool ManualBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
+{
+    QLineEdit *line = m_to->line(i);
+    if (i == 4 && !isEnter(k)) {
+        const QString t = k->text();
+        return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit() && t != u"'";
+    }
+    if (!isEnter(k)) return false;
+    const QString text = line->text().trimmed();
+    if (i == 4) {
+        if (text.isEmpty()) {
+            focus(m_to->line(0));
+        } else if (text.size() != 10) {
+            info(QStringLiteral("Enter 10 Digits Mobile No."));
+            line->clear();
+            focus(line);
+        } else {
+            toAddressHelp();
+        }
+        return true;
+    }
+    if (i == 0) {
+        if (text.isEmpty()) return true;
+        m_to->line(1)->setText(e("txtDestination")->text().trimmed());
+        return consigneeLineKeys(1, k);
+    }
+    if (i == 3 && text.isEmpty()) {
+        label(QStringLiteral("lblPickup"))->show();
+        e("txtPickup")->show();
+        focus(e("txtPickup"));
+        return true;
+    }
+    if (text.isEmpty()) {
+        info(QStringLiteral("Enter To Address%1").arg(i + 1));
+        focus(line);
+        return true;
+    }
+    focus(combo(QStringLiteral("cboCCare")));
+    return true;
 }
 
 // ---- Charge strip -------------------------------------------------------------------------

@@ -47,6 +47,7 @@ private:
     bool onGstId(QKeyEvent *k);
     bool gstIdMapped(const QString &id);
     bool piecesEnter(QKeyEvent *k);
+    bool consigneeLineKeys(int i, QKeyEvent *k);
 
     ConcessionResult m_manualSaved;  // the last save's result
     ConcessionPrintControls *m_prints = nullptr;
