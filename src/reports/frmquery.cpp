@@ -34,11 +34,19 @@ ReportDeclaration invoiceQueryDeclaration()
     to.dates.orderText = QStringLiteral("From Date Should be Lessthan Or Equal to To Date");
     to.dates.orderTitle = QStringLiteral("Invoice Query");
     to.dates.orderFocusFrom = true;
+    to.dates.intoMonth = to.dates.stayWhenMoved = true;
+    to.backKey = Qt::Key_PageUp;
+    to.backTo = from.name;
     Filter number = makeFilter(FilterKind::Text, QStringLiteral("txtConsignNo"), QStringLiteral("Consign. No"));
     number.rule = TextRule::Digits;
-    const auto list = [](const char *name, const char *caption, const char *column) {
+    number.backKey = Qt::Key_Up;
+    number.backTo = from.name;
+    const auto list = [](const char *name, const char *caption, const char *column, const char *back) {
         Filter f = makeFilter(FilterKind::List, QString::fromLatin1(name), QString::fromLatin1(caption));
         f.editable = true;
+        f.rule = TextRule::Upper;
+        f.backKey = Qt::Key_PageUp;
+        f.backTo = QString::fromLatin1(back);
         f.clearFirst = true;
         f.fill = [column = QString::fromLatin1(column)](QSqlDatabase cn, const FilterValues &v) {
             return listValues(cn, invoiceListQuery(invoiceFilterOf(v), column));
@@ -48,8 +56,11 @@ ReportDeclaration invoiceQueryDeclaration()
     Filter name = makeFilter(FilterKind::Text, QStringLiteral("txtPartyName"), QStringLiteral("Party Name"));
     name.rule = TextRule::Upper;
     name.live = true;
-    d.filters << from << to << number << list("cboDestination", "Destination", "Destination")
-              << list("cboPartyCode", "Party Code", "PartyCode") << list("cboBranchCode", "Branch Code", "BranchCode") << name;
+    name.backKey = Qt::Key_Up;
+    name.backTo = QStringLiteral("cboBranchCode");
+    d.filters << from << to << number << list("cboDestination", "Destination", "Destination", "txtConsignNo")
+              << list("cboPartyCode", "Party Code", "PartyCode", "cboDestination")
+              << list("cboBranchCode", "Branch Code", "BranchCode", "cboPartyCode") << name;
     for (Filter &f : d.filters) f.escape = Escape::Close;
     d.definition = invoiceQueryDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
@@ -62,6 +73,9 @@ ReportDeclaration invoiceQueryDeclaration()
         return r;
     };
     d.previewShowsLive = true;
+    d.gridEscDisables = true;
+    d.gridNewClears = QStringLiteral("txtConsignNo");
+    d.gridHint = QStringLiteral("F2 - New");
     return d;
 }
 

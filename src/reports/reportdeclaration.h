@@ -45,7 +45,7 @@ enum class When { Never, Always, BranchMode, HeadOffice, CentreLogin };
 
 // The date rules of a date filter on Enter.
 struct DateRules {
-    bool intoMonth = false;      // head office: a From date outside the open month moves into it
+    bool intoMonth = false;      // head office: this date outside the open month moves into it
     bool stayWhenMoved = false;  // a moved date keeps the focus (the operator sees it)
     bool orderAfterFrom = false; // a To date before the From date is moved into the month (stays)
     bool orderFromDay = false;   // ... to the From day's date (else: its own day)
@@ -107,8 +107,12 @@ struct Filter {
     int checked = 0;          // -1: none
     bool offRoad = false;     // Enter passes it by
     // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
-    // a number of days, common::FieldFilter::Kind::Days).
+    // a number of days, common::FieldFilter::Kind::Days). An editable list: Upper turns
+    // the typed letters to upper case.
     TextRule rule = TextRule::Any;
+    // A key (Up, Page Up) that moves the focus back to another filter (its name).
+    int backKey = 0;
+    QString backTo;
     // Text: a live search: each change, after a pause in typing, reads and shows the grid
     // again (no message for an empty read).
     bool live = false;
@@ -240,6 +244,13 @@ struct ReportDeclaration {
     // clears the grid and disables Print first.
     bool printsShown = false;
     bool gridEnterToPrint = false;  // Enter on the grid moves to Print
+    // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
+    // next read enables it again.
+    bool gridEscDisables = false;
+    // F2 on the grid empties this text filter and focuses the first filter; `gridHint`
+    // ("lblF2") is shown only while the grid has the focus.
+    QString gridNewClears;
+    QString gridHint;
     // With any list or text filter set, Preview reads nothing: it shows the grid of the
     // last live search again and focuses it.
     bool previewShowsLive = false;

@@ -8,6 +8,7 @@
 #include "session/session.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -23,6 +24,18 @@ namespace reports {
 
 namespace {
 bool isDate(const Filter &f) { return f.kind == FilterKind::FromDate || f.kind == FilterKind::ToDate; }
+// Letters typed into an editable list turn to upper case where they stand.
+void upperCaseTyping(QComboBox *list)
+{
+    QLineEdit *edit = list->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
+        const QString upper = t.toUpper();
+        if (upper == t) return;
+        const int at = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(at);
+    });
+}
 bool isSet(const Filter &f, const FilterValues &v)
 {
     const QString t = v.text(f.name);
@@ -86,6 +99,31 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
     if (m_decl.rowAction)
         setRowAction([this](int row) { m_decl.rowAction(values(), grid()->rowValues(row)); });
+    for (const Filter &f : m_decl.filters)
+        if (f.backKey)
+            ui::KeyRouter::install(m_controls.value(f.name))->on(f.backKey, [this, to = f.backTo] {
+                if (QWidget *w = filterControl(to)) w->setFocus();
+            });
+    makeGridKeys();
+}
+
+void ReportScreen::makeGridKeys()
+{
+    QWidget *first = m_road.value(0, dtpFromDate);
+    if (!m_decl.gridNewClears.isEmpty())
+        ui::KeyRouter::install(msgReportPreview)->on(Qt::Key_F2, [this, first] {
+            if (auto *box = qobject_cast<QLineEdit *>(filterControl(m_decl.gridNewClears))) box->clear();
+            first->setFocus();
+        });
+    if (m_decl.gridHint.isEmpty()) return;
+    lblF2 = new QLabel(m_decl.gridHint, this);
+    lblF2->setObjectName(QStringLiteral("lblF2"));
+    lblF2->hide();
+    auto *column = static_cast<QBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(msgReportPreview), lblF2, 0, Qt::AlignRight);
+    connect(qApp, &QApplication::focusChanged, lblF2, [this](QWidget *, QWidget *now) {
+        lblF2->setVisible(now == msgReportPreview);
+    });
 }
 
 QWidget *ReportScreen::makeControl(const Filter &f)
@@ -94,6 +132,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
     if (f.kind == FilterKind::List) {
         auto *list = makeList(f.name);
         list->setEditable(f.editable);
+        if (f.editable && f.rule == TextRule::Upper) upperCaseTyping(list);
         return list;
     }
     if (f.kind == FilterKind::Options) {
@@ -170,7 +209,7 @@ bool ReportScreen::dateRules(const Filter &f, QWidget *control)
         return false;
     }
     if (f.kind == FilterKind::ToDate && !datesInOrder(f)) return false;
-    if (f.dates.intoMonth) moveFromDateIntoMonth();
+    if (f.dates.intoMonth) moveIntoMonth(static_cast<QDateEdit *>(control));
     if (f.dates.stayWhenMoved && static_cast<QDateEdit *>(control)->date() != shown) return false;
     if (f.dates.orderAfterFrom && fixToDateOrder(f.dates.orderFromDay)) return false;
     return !f.dates.closedCheck || datesOpenOf(static_cast<QDateEdit *>(control));
@@ -258,6 +297,11 @@ bool ReportScreen::onEscape(QWidget *control)
             p->cancel->setFocus();
             return true;
         }
+    if (control == msgReportPreview && m_decl.gridEscDisables) {
+        msgReportPreview->setEnabled(false);
+        m_road.value(0, dtpFromDate)->setFocus();
+        return true;
+    }
     if (control == msgReportPreview && m_decl.runs) showRuns({});
     const int i = int(m_road.indexOf(control));
     const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;

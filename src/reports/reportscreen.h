@@ -6,6 +6,7 @@
 #include <QHash>
 
 class QFrame;
+class QLabel;
 class QTimer;
 
 namespace reports {
@@ -54,6 +55,8 @@ public:
     QLineEdit *txtEndNo = nullptr;
     QPushButton *cmdPagePrint = nullptr;
     int pages() const { return m_pages; }
+    // The grid's hint (a declared `gridHint`), shown while the grid has the focus.
+    QLabel *lblF2 = nullptr;
     void openPageRange();
     void printPageRange();
 
@@ -89,6 +92,7 @@ private:
 
     QWidget *makeControl(const Filter &f);
     QList<QPushButton *> makeViewButtons();
+    void makeGridKeys();
     void makePanel(int view);
     void makePageRange();
     void openDates();

@@ -192,10 +192,9 @@ void ReportWindow::setServerDay(QDateEdit *picker)
     }
 }
 
-void ReportWindow::moveFromDateIntoMonth()
+void ReportWindow::moveIntoMonth(QDateEdit *picker)
 {
-    if (session().gblnHeadOffice)
-        dtpFromDate->setDate(common::pickerDateForMonth(dtpFromDate->date(), session().gstrMonthDb));
+    if (session().gblnHeadOffice) picker->setDate(common::pickerDateForMonth(picker->date(), session().gstrMonthDb));
 }
 
 bool ReportWindow::fixToDateOrder(bool fromDay)

@@ -119,8 +119,8 @@ protected:
     // A date picker showing "dd-MMM-yyyy" that takes the server's date (the computer's when unreachable).
     void setServerDay(QDateEdit *picker);
 
-    // Head office: the From date moved into the open month when outside it.
-    void moveFromDateIntoMonth();
+    // Head office: a date picker moved into the open month when outside it.
+    void moveIntoMonth(QDateEdit *picker);
     // A To date before the From date becomes that day in the open month; true when it did.
     bool fixToDateOrder(bool fromDay);
     // Branch mode: the From, then the To date checked; the first closed one is told.

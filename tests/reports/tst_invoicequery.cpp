@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
@@ -139,6 +140,63 @@ private slots:
         w.cboDestination->setEditText(QString());
         w.cmdShow_Click();
         QCOMPARE(w.grid()->rowCount(), 4);
+        QCOMPARE(messages.messages.size(), 0);
+    }
+
+    // The keys: Up and Page Up back along the fields, letters typed into the lists in
+    // upper case, F2 and Esc on the grid with its hint, and the head office's month check
+    // on the To date (moved into the open month, the focus kept; the next Enter goes on).
+    void keys_data() { testsupport::addEngineColumn(); }
+    void keys()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        ui::MessageCapture messages;
+        InvoiceQueryWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QList<std::tuple<QWidget *, Qt::Key, QWidget *>> back{
+            {w.dtpToDate, Qt::Key_PageUp, w.dtpFromDate},      {w.txtConsignNo, Qt::Key_Up, w.dtpFromDate},
+            {w.cboDestination, Qt::Key_PageUp, w.txtConsignNo}, {w.cboPartyCode, Qt::Key_PageUp, w.cboDestination},
+            {w.cboBranchCode, Qt::Key_PageUp, w.cboPartyCode},  {w.txtPartyName, Qt::Key_Up, w.cboBranchCode}};
+        for (const auto &[from, key, to] : back) {
+            from->setFocus();
+            QTest::keyClick(from, key);
+            QVERIFY2(to->hasFocus(), qPrintable(from->objectName()));
+        }
+
+        QTest::keyClicks(w.cboDestination, QStringLiteral("ko'chi"));
+        QCOMPARE(w.cboDestination->currentText(), QStringLiteral("KO'CHI"));
+
+        w.dtpToDate->setFocus();  // the server's date on focus: the dates set afterwards
+        w.dtpFromDate->setDate(kDay);
+        w.dtpToDate->setDate(kDay.addMonths(1));
+        QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+        QCOMPARE(w.dtpToDate->date(), kDay);
+        QVERIFY(w.dtpToDate->hasFocus());
+        QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+        QVERIFY(w.txtConsignNo->hasFocus());
+
+        w.dtpFromDate->setDate(kDay);
+        w.txtPartyName->clear();
+        w.cboDestination->setEditText(QString());
+        w.txtConsignNo->setText(QStringLiteral("7001"));
+        w.cmdShow_Click();  // a filter set: the grid of the last live search, focused
+        QVERIFY(w.msgReportPreview->hasFocus());
+        QVERIFY(w.lblF2->isVisible());
+        QTest::keyClick(w.msgReportPreview, Qt::Key_Escape);
+        QVERIFY(w.msgReportPreview->isVisible());
+        QVERIFY(!w.msgReportPreview->isEnabled());
+        QVERIFY(w.dtpFromDate->hasFocus());
+        QVERIFY(!w.lblF2->isVisible());
+        QVERIFY(w.isVisible());
+        w.cboPartyCode->setEditText(QStringLiteral("MO001"));
+        w.cmdShow_Click();
+        QVERIFY(w.msgReportPreview->isEnabled());
+        QTest::keyClick(w.msgReportPreview, Qt::Key_F2);
+        QVERIFY(w.txtConsignNo->text().isEmpty());
+        QCOMPARE(w.cboPartyCode->currentText(), QStringLiteral("MO001"));
+        QVERIFY(w.dtpFromDate->hasFocus());
         QCOMPARE(messages.messages.size(), 0);
     }
 };
