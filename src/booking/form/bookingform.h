@@ -289,7 +289,9 @@ protected:
     Road lineByLineSteps();
     Road contentsFirstSteps();
     // Both in place of the counter's steps, the contents placed after the consignee's
-    // mobile line (the road of the full counters).
+    // mobile line, and the consignee block's links (the party code to the consignee's
+    // mobile, else the staff code; line 4 to CC priority; Up from the type to CC priority,
+    // from the city code to the booking type): the road of the full counters.
     Road lineByLineContentsFirst(Road road);
     // Where a step's Enter leads (and its other way); Up from the city code and the type.
     static void leadTo(Road &road, const char *step, const char *next, const char *other = "");

@@ -237,7 +237,12 @@ Road BookingForm::lineByLineContentsFirst(Road road)
     const Road contents = contentsFirstSteps();
     QStringList charged;
     for (const RoadStep &s : contents) charged << s.name;
-    return ui::withAfter(ui::without(std::move(road), charged), QStringLiteral("txtTAddr5"), contents);
+    road = ui::withAfter(ui::without(std::move(road), charged), QStringLiteral("txtTAddr5"), contents);
+    leadTo(road, "txtPartyCode", "txtTAddr5", "txtEmpCode");
+    leadTo(road, "txtTAddr4", "cboCCare");
+    roadStep(road, QStringLiteral("txtDestinationCode")).back = QStringLiteral("cboBookingType");
+    roadStep(road, QStringLiteral("cboType")).back = QStringLiteral("cboCCare");
+    return road;
 }
 
 void BookingForm::leadTo(Road &road, const char *step, const char *next, const char *other)

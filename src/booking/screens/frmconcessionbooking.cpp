@@ -238,11 +238,7 @@ Road ConcessionBookingWindow::concessionRoad()
     to("cboBranch", "cboBookingType");
     to("cboChoice", "cboPayment", "txtPostalCode");
     to("txtDestinationCode", "txtMobileNo", "txtPartyCode");
-    to("txtPartyCode", "txtTAddr5", "txtEmpCode");
-    to("txtTAddr4", "cboCCare");
     to("txtPieces", "cboVol");
-    roadStep(road, QStringLiteral("txtDestinationCode")).back = QStringLiteral("cboBookingType");
-    roadStep(road, QStringLiteral("cboType")).back = QStringLiteral("cboCCare");
     return road;
 }
 

@@ -172,11 +172,7 @@ Road ManualBookingWindow::manualRoad()
     to("txtConsignNo", "cboPickupCenter");
     to("cboChoice", "cboBranch", "cboBranch");
     to("txtDestinationCode", "txtPostalCode", "txtPostalCode");
-    to("txtPartyCode", "txtTAddr5", "txtEmpCode");
-    to("txtTAddr4", "cboCCare");
     to("txtAmount", "cmdSave");
-    roadStep(road, QStringLiteral("txtDestinationCode")).back = QStringLiteral("cboBookingType");
-    roadStep(road, QStringLiteral("cboType")).back = QStringLiteral("cboCCare");
     return road;
 }
 
