@@ -68,6 +68,9 @@ void PodReprintWindow::showBooking(const QSqlRecord &row)
     m_mode->setText(row.value(QStringLiteral("BookingMode")).toString());
     m_from->setText(row.value(QStringLiteral("FromAddress1")).toString());
     m_to->setText(row.value(QStringLiteral("ToAddress1")).toString());
+    // Long names show from their start, not scrolled to their end.
+    m_from->setCursorPosition(0);
+    m_to->setCursorPosition(0);
 }
 
 void PodReprintWindow::enter()
