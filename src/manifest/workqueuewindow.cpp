@@ -156,7 +156,7 @@ void WorkQueueWindow::buildImageArea(QBoxLayout *into)
     picTo->setObjectName(QStringLiteral("picTo"));
     picTo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scroll->setWidget(picTo);
-    scroll->setMinimumSize(560, 420);
+    scroll->setMinimumSize(560, 360);
     into->addWidget(scroll, 1);
     lblImageStatus = new QLabel(this);
     lblImageStatus->setObjectName(QStringLiteral("lblImageStatus"));
@@ -172,6 +172,7 @@ QGridLayout *WorkQueueWindow::buildFields()
     const auto k = [&](FieldKind own) { return keys ? own : FieldKind::ReadOnly; };
     auto *grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("fieldGrid"));
+    grid->setVerticalSpacing(2);
     QList<QWidget *> inputs;
     int row = 0;
     const auto place = [&](int col, const EditorField &f, int span = 1) {
@@ -191,9 +192,11 @@ QGridLayout *WorkQueueWindow::buildFields()
     ++row;
     place(0, {QStringLiteral("txtPCode"), QStringLiteral("Party Code"), FieldKind::ReadOnly, 20});
     place(2, {QStringLiteral("txtPName"), {}, FieldKind::ReadOnly, 60}, 2);
-    for (int i = 1; i <= 4; ++i) {
+    // The party's address lines two a row, so the whole screen fits a counter's display.
+    for (int i = 1; i <= 4; i += 2) {
         ++row;
-        place(0, {QStringLiteral("txtFAddress%1").arg(i), {}, FieldKind::ReadOnly, 60}, 4);
+        place(0, {QStringLiteral("txtFAddress%1").arg(i), {}, FieldKind::ReadOnly, 60}, 2);
+        place(2, {QStringLiteral("txtFAddress%1").arg(i + 1), {}, FieldKind::ReadOnly, 60}, 2);
     }
     ++row;
     place(0, {QStringLiteral("txtBCode"), QStringLiteral("Branch"), FieldKind::ReadOnly, 10});
