@@ -19,11 +19,22 @@
 // whose numbers the server takes from the branch's one "AUTO" range inside each save;
 // the verdict: numbers unique, Invoice rows = saves reported stored, and every number
 // from the range's start to its LAST_BOOKING_NO booked once.
+//
+//   counters --queue [pg:...] [P] [N]
+//
+// The app booking work queue instead: 10,000 app bookings of the day wait; P processes
+// (default 8; at most 2 on SQLite) each take the next job (New: the allotment and the
+// take) and save it, N times (default 500). Prints the median and p99 of New and of a
+// save; the verdict: every booking saved at most once and as often as reported, each job
+// on one machine, every saved booking's job done and its app booking marked keyed, no
+// job taken twice. Exits non-zero otherwise.
+#include "manifest/workqueue.h"
 #include "booking/save/save.h"
 #include "booking/save/invoicerow.h"
 #include "booking/save/series.h"
 #include "booking/screens/frminvbookingauto.h"
 #include "data/database.h"
+#include "data/transaction.h"
 #include "setup/setup.h"
 #include "support/bookingbench.h"
 
@@ -288,6 +299,155 @@ bool autoScenario(const QString &label, const db::ServerSetting &dbServer, int p
     return ok;
 }
 
+// ---- The app booking work queue ------------------------------------------------------
+
+const int kWaiting = 10000;
+
+// One queue counter: waits for "go", then N times takes its next job and saves it; one
+// line per job ("J ref newNs saveNs"), or "N" when there was none, or "F ref message".
+int queueWorker(const QStringList &args)
+{
+    using namespace manifest::queue;
+    const auto dbServer = db::ServerSetting::parse(args.value(0));
+    const int index = args.value(1).toInt();
+    const int n = args.value(2).toInt();
+    if (!dbServer) return 3;
+    QSqlDatabase main = db::open(QStringLiteral("main"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
+    const Who who{QStringLiteral("ADMIN"), QStringLiteral("COUNTER-") + QString::number(index), QStringLiteral("BENCH")};
+    const QDate today = db::serverNow(main).date();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    std::string out;
+    int failures = 0;
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const auto job = takeNextJob(main, Queue::AppBooking, who, today);
+        const qint64 newNs = t.nsecsElapsed();
+        if (!job) {
+            out += "N\n";
+            continue;
+        }
+        const LoadedBooking b = loadJobBooking(main, Queue::AppBooking, *job);
+        AppEntry e;
+        e.mode = QStringLiteral("New");
+        e.refNo = job->refNo;
+        e.bookingType = QStringLiteral("Credit");
+        e.bookingDate = today;
+        e.partyCode = QStringLiteral("MO001");
+        e.partyName = QStringLiteral("MALABAR SPICES EXPORTS");
+        e.cityCode = e.mfCityCode = QStringLiteral("COK");
+        e.destination = e.mfDestination = QStringLiteral("KOCHI");
+        e.toAddress[0] = QStringLiteral("SREE AGENCIES");
+        e.toAddress[1] = QStringLiteral("MG ROAD");
+        e.contain1 = QStringLiteral("Parcel");
+        e.contValue = QStringLiteral("100.00");
+        e.pieces = QStringLiteral("1");
+        e.appTranId = b.appTranId;
+        e.jobBkTranId = job->bkTranId;
+        t.restart();
+        const manifest::queue::Outcome o = writeAppBooking(main, e, who);
+        const qint64 saveNs = t.nsecsElapsed();
+        if (o.saved()) {
+            out += "J " + job->refNo.toStdString() + ' ' + std::to_string(newNs) + ' ' + std::to_string(saveNs) + '\n';
+        } else {
+            out += "F " + job->refNo.toStdString() + ' ' + o.notice.message.simplified().toStdString() + '\n';
+            ++failures;
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return failures == 0 ? 0 : 5;
+}
+
+bool queueRun(const QString &label, const db::ServerSetting &dbServer, int p, int n)
+{
+    setup::loadDemo(dbServer, QDate::currentDate());
+    {
+        QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
+        const QDate today = db::serverNow(main).date();
+        db::Transaction tx(main);
+        for (int i = 0; i < kWaiting; ++i)
+            db::exec(main, QStringLiteral("INSERT INTO RWKMOB_APPS.tbl_apps_booking_details (REF_NO, BOOKING_DATE, BOOKING_TYPE,"
+                                          " CUSTOMER_ID, CREATED_BY, NO_OF_PICES, Amount, Weight, IMG_DOWN_STATUS, DOWNLOAD_STATUS)"
+                                          " VALUES (?, ?, 'Credit', 310001, 'E01', 1, 100, 1, 1, 0)"),
+                     {QStringLiteral("Q%1").arg(i + 1, 6, 10, QLatin1Char('0')), today});
+        tx.commit();
+    }
+    db::close(QStringLiteral("bench main"));
+    std::vector<std::unique_ptr<QProcess>> procs;
+    for (int i = 0; i < p; ++i) {
+        auto proc = std::make_unique<QProcess>();
+        proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proc->start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--queue-worker"), dbServer.toString(), QString::number(i), QString::number(n)});
+        procs.push_back(std::move(proc));
+    }
+    for (auto &proc : procs)
+        if (!proc->waitForReadyRead(60000) || !proc->readLine().startsWith("ready"))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("a counter did not start"));
+    QElapsedTimer wall;
+    wall.start();
+    for (auto &proc : procs) {
+        proc->write("go\n");
+        proc->waitForBytesWritten(10000);
+        proc->closeWriteChannel();
+    }
+    int failures = 0;
+    for (auto &proc : procs) {
+        proc->waitForFinished(-1);
+        if (proc->exitStatus() != QProcess::NormalExit) ++failures;
+    }
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    QStringList saved;
+    std::vector<qint64> newNs, saveNs;
+    for (auto &proc : procs)
+        for (const QByteArray &line : proc->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.value(0) == "J" && f.size() == 4) {
+                saved << QString::fromLatin1(f.at(1));
+                newNs.push_back(f.at(2).toLongLong());
+                saveNs.push_back(f.at(3).toLongLong());
+            } else if (f.value(0) == "F") {
+                ++failures;
+                std::fprintf(stderr, "  failed: %s\n", line.constData() + 2);
+            }
+        }
+    const bench::Stats sn = bench::stats(newNs), ss = bench::stats(saveNs);
+    std::printf("%-10s %2d counters x %d, app queue    %8.0f jobs/s  New median %6.2f ms  p99 %6.2f ms"
+                "  Save median %6.2f ms  p99 %6.2f ms\n",
+                qPrintable(label), p, n, saved.size() / seconds, sn.median, sn.p99, ss.median, ss.p99);
+    bool ok = failures == 0;
+    const auto fail = [&ok](const QString &what) {
+        std::printf("    app queue: %s\n", qPrintable(what));
+        ok = false;
+    };
+    {
+        QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
+        const QSet<QString> unique(saved.begin(), saved.end());
+        if (unique.size() != saved.size()) fail(QStringLiteral("%1 jobs taken twice").arg(saved.size() - unique.size()));
+        const auto num = [&](const QString &sql) { return db::scalar(main, sql).toLongLong(); };
+        const qint64 rows = num(QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice"));
+        if (rows != saved.size()) fail(QStringLiteral("%1 rows stored, %2 saves reported").arg(rows).arg(saved.size()));
+        if (num(QStringLiteral("SELECT COUNT(DISTINCT REF_NO) FROM Apps_Invoice")) != rows) fail(QStringLiteral("a booking keyed twice"));
+        if (num(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT BK_TRANID) FROM TBL_JOB_ALLOCATE")) != 0)
+            fail(QStringLiteral("a booking given to two machines"));
+        if (num(QStringLiteral("SELECT COUNT(*) FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 1")) != rows)
+            fail(QStringLiteral("done jobs differ from the rows stored"));
+        if (num(QStringLiteral("SELECT COUNT(*) FROM RWKMOB_APPS.tbl_apps_booking_details WHERE DOWNLOAD_STATUS = 1")) != rows)
+            fail(QStringLiteral("bookings marked keyed differ from the rows stored"));
+        if (num(QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a JOIN TBL_JOB_ALLOCATE j ON j.REF_NO = a.REF_NO"
+                               " WHERE j.JOB_STATUS = 1 AND j.LOGIN_SYSTEM <> a.MachineID")) != 0)
+            fail(QStringLiteral("a booking saved on a machine its job was not given to"));
+        if (sn.median >= 10.0) fail(QStringLiteral("New median %1 ms, not under 10 ms").arg(sn.median));
+    }
+    db::close(QStringLiteral("bench main"));
+    std::printf("%-10s integrity: %s\n", qPrintable(label), ok ? "clean" : "NOT CLEAN");
+    std::fflush(stdout);
+    return ok;
+}
+
 bool run(const QString &label, const db::ServerSetting &dbServer, int p, int n, bool autoNumbers)
 {
     if (autoNumbers) {
@@ -306,6 +466,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--queue-worker")) {
+        try {
+            return queueWorker(args.mid(2));
+        } catch (const db::DbError &e) {
+            std::fprintf(stderr, "queue counter: %s\n", qPrintable(e.message()));
+            return 4;
+        }
+    }
     if (args.value(1) == QLatin1String("--worker")) {
         try {
             return worker(args.mid(2));
@@ -316,14 +484,34 @@ int main(int argc, char **argv)
     }
     QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
     QList<int> numbers;
-    bool autoNumbers = false;
+    bool autoNumbers = false, queue = false;
     for (const QString &a : args.mid(1)) {
         if (a.startsWith(QLatin1String("pg:"))) pg = a;
+        else if (a == QLatin1String("--queue")) queue = true;
         else if (a == QLatin1String("--auto")) autoNumbers = true;
         else if (a.toInt() > 0) numbers << a.toInt();
     }
-    const int p = numbers.value(0, autoNumbers ? 8 : 32), n = numbers.value(1, 500);
+    const int p = numbers.value(0, autoNumbers || queue ? 8 : 32), n = numbers.value(1, 500);
     bool ok = true;
+    if (queue) {
+        try {
+            QTemporaryDir dir;
+            db::ServerSetting lite;
+            lite.engine = db::Engine::SQLite;
+            lite.folder = dir.path();
+            ok = queueRun(QStringLiteral("SQLite"), lite, std::min(p, 2), n);
+            if (pg.isEmpty()) {
+                std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
+            } else {
+                const bench::PgDatabase pgDb(pg);
+                ok = queueRun(QStringLiteral("PostgreSQL"), pgDb.dbServer(), p, n) && ok;
+            }
+        } catch (const db::DbError &e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+            return 1;
+        }
+        return ok ? 0 : 1;
+    }
     try {
         QTemporaryDir dir;
         db::ServerSetting lite;

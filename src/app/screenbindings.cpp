@@ -26,6 +26,7 @@
 #include "manifest/frmoutdestination.h"
 #include "manifest/frmscannermanifest.h"
 #include "manifest/uploadfile.h"
+#include "manifest/workqueuewindow.h"
 #include "masters/attendancescreen.h"
 #include "masters/bookscreen.h"
 #include "masters/otcscreens.h"
@@ -153,6 +154,10 @@ void bindScreens()
                                      std::pair{"frmManualManifest", &manifest::frmManualManifest}})
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
+    for (const auto &[name, make] : {std::pair{"frmMobBooking", &manifest::frmMobBooking},
+                                     std::pair{"frmAppsMF", &manifest::frmAppsMF},
+                                     std::pair{"frmBranchBookingManifest", &manifest::frmBranchBookingManifest}})
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([make](QWidget *parent, const ScreenArgs &) { return make(parent); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
     reg.bindScreen(QStringLiteral("frmOutDestination"), windowOnce<manifest::frmOutDestination>());
     reg.bindScreen(QStringLiteral("frmConversion"), eachOpening([](QWidget *parent, const ScreenArgs &) {

@@ -71,6 +71,7 @@ int main(int argc, char **argv)
                                      dir + QStringLiteral("/reports"), false);
             setup::writeDemoSettings(dir + QStringLiteral("/settings-headoffice"), *dbServer,
                                      dir + QStringLiteral("/prints"), dir + QStringLiteral("/reports"), true);
+            setup::writeDemoImages(dir + QStringLiteral("/images"));
             QTextStream(stdout) << "Demo installation ready in " << dir << "\n";
             return 0;
         }

@@ -6,7 +6,10 @@
 #include "data/password.h"
 #include "data/schema.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QUuid>
 
@@ -103,6 +106,8 @@ void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookin
             withConnection(dbServer, name, [&](QSqlDatabase cn) { generateDemoBookings(cn, month, 300, today); });
         }
     }
+    // Today's app and branch bookings waiting in the work queues.
+    if (bookings) runSeeds(dbServer, QStringLiteral("mobapps_full"), db::kMobAppsDb, monthSeedValues(today, today));
     for (const DemoUser &u : demoUsers())
         setPassword(dbServer, u.name, u.password);
     // Statistics for the planner, so look-ups on the loaded masters use their indexes.
@@ -144,9 +149,47 @@ void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, co
         text.replace(QLatin1String("@REPORTS@"), reportFolder);
         // The fake scale of ./run.sh links its terminal there.
         text.replace(QLatin1String("@SCALE@"), QDir::cleanPath(QDir(printFolder).absoluteFilePath(QStringLiteral("../scale-port"))));
+        text.replace(QLatin1String("@IMAGES@"), QDir::cleanPath(QDir(printFolder).absoluteFilePath(QStringLiteral("../images"))));
         text.replace(QLatin1String("@HEADOFFICE@"), headOffice ? QStringLiteral("1") : QStringLiteral("0"));
         QFile out(QDir(dir).filePath(QLatin1String(name)));
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot write %1").arg(out.fileName()));
+    }
+}
+
+void writeDemoImages(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QStringList names{QStringLiteral("APP2610001"), QStringLiteral("APP2610002"), QStringLiteral("APP2610003"),
+                            QStringLiteral("APP2610005"), QStringLiteral("77100001"), QStringLiteral("77100002")};
+    for (const QString &name : names) {
+        // A form scanned on its side: a frame, the heading band, ruled lines and the
+        // reference as a row of bars.
+        QImage form(760, 520, QImage::Format_RGB32);
+        form.fill(Qt::white);
+        QPainter p(&form);
+        p.setPen(QPen(Qt::darkBlue, 3));
+        p.drawRect(10, 10, 740, 500);
+        p.fillRect(10, 10, 740, 60, QColor(200, 220, 255));
+        p.setPen(QPen(Qt::gray, 1));
+        for (int y = 110; y < 480; y += 40) p.drawLine(40, y, 720, y);
+        int x = 60;
+        for (const QChar c : name) {
+            const int width = 2 + c.unicode() % 7;
+            p.fillRect(x, 20, width, 40, Qt::black);
+            x += width + 4;
+        }
+        p.setPen(QPen(Qt::darkRed, 2));
+        p.drawEllipse(600, 380, 110, 90);
+        p.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        form.save(&buffer, "PNG");
+        // The last app booking's download broke off half way.
+        if (name == QLatin1String("APP2610005")) png.truncate(png.size() / 2);
+        QFile out(QDir(folder).filePath(name + QStringLiteral(".png")));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(png) < 0)
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot write %1").arg(out.fileName()));
     }
 }

@@ -29,6 +29,11 @@ void setPassword(const db::ServerSetting &dbServer, const QString &user, const Q
 
 // Writes the two settings files of a demo counter into `dir`: the server is
 // `dbServer`, prints go to PDF files in `printFolder`.
+// The scanned booking forms of the demo's app and branch bookings (PNG pictures of a
+// form, one per booking row that names an image; one of them cut short, as a broken
+// download) in `folder`, the demo's [APP_IMAGES] folder.
+void writeDemoImages(const QString &folder);
+
 void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, const QString &printFolder,
                        const QString &reportFolder, bool headOffice);
 

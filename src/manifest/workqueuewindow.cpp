@@ -1,0 +1,909 @@
+#include "manifest/workqueuewindow.h"
+
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+
+namespace manifest {
+
+using namespace queue;
+using masters::EditorField;
+using masters::FieldKind;
+
+namespace {
+
+const QStringList kAddressFields{QStringLiteral("txtToAddress1"), QStringLiteral("txtToAddress2"),
+                                 QStringLiteral("txtToAddress3"), QStringLiteral("txtToAddress4")};
+const QStringList kPanel{QStringLiteral("txtAppsBooking"), QStringLiteral("txtDownDocs"), QStringLiteral("txtBookedDocs"),
+                         QStringLiteral("txtBalanceDocs"), QStringLiteral("txtDownloadTime")};
+const QStringList kFrame{QStringLiteral("txtAppsBooking1"), QStringLiteral("txtDownDocs1"), QStringLiteral("txtBookedDocs1"),
+                         QStringLiteral("txtBalanceDocs1")};
+
+Notice info(const QString &message, const QString &focus = {})
+{
+    return {message, {}, ui::Icon::Information, focus};
+}
+
+}  // namespace
+
+WorkQueueWindow::WorkQueueWindow(Queue queue, QWidget *parent)
+    : TableEditor(queueVariant(queue).screen, queueVariant(queue).caption, parent), m_variant(queueVariant(queue))
+{
+    m_folders = imageFolders(session().gstrConfigIni);
+    auto *top = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    buildImageArea(left);
+    top->addLayout(left, 3);
+    auto *right = new QVBoxLayout;
+    right->addWidget(heading(m_variant.heading, QStringLiteral("lblTitle")));
+    top->addLayout(right, 2);
+    auto *root = new QVBoxLayout(this);
+    root->addLayout(top);
+
+    right->addLayout(buildFields());
+
+    // The counts panel, and the other queue's counts in a frame of their own.
+    auto *panel = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        panel->addWidget(new QLabel(m_variant.panelLabels.value(i), this), 0, i);
+        QWidget *w = createField({kPanel.at(i), {}, FieldKind::ReadOnly, 30});
+        panel->addWidget(w, 1, i);
+    }
+    right->addLayout(panel);
+    if (!m_variant.panelCaption.isEmpty()) {
+        auto *frame = new QGroupBox(m_variant.panelCaption, this);
+        auto *g = new QGridLayout(frame);
+        for (int i = 0; i < 4; ++i) {
+            g->addWidget(new QLabel(m_variant.panelLabels.value(i), frame), 0, i);
+            QWidget *w = createField({kFrame.at(i), {}, FieldKind::ReadOnly, 30});
+            g->addWidget(w, 1, i);
+        }
+        right->addWidget(frame);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    QList<QWidget *> commands;
+    for (const auto &[name, caption, fn] : std::initializer_list<std::tuple<QString, QString, std::function<void()>>>{
+             {QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); }},
+             {QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }},
+             {QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); }},
+             {QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), [] {}},
+             {QStringLiteral("cmdHold"), QStringLiteral("&Hold"), [this] { cmdHold_Click(); }},
+             {QStringLiteral("cmdRelease"), QStringLiteral("&Release"), [this] { cmdRelease_Click(); }},
+             {QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }}}) {
+        QPushButton *b = command(name, caption, fn);
+        buttons->addWidget(b);
+        commands << b;
+    }
+    if (!m_variant.switchCaption.isEmpty()) {
+        QPushButton *sw = command(QStringLiteral("lblSwitch"), m_variant.switchCaption, [this] { switchScreen(); });
+        sw->setFlat(true);
+        sw->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        buttons->addWidget(sw);
+    }
+    root->addLayout(buttons);
+    commands << control<QPushButton>(QStringLiteral("cmdFind")) << control<QPushButton>(QStringLiteral("cmdZoom0"))
+             << control<QPushButton>(QStringLiteral("cmdZoom1"));
+    defineGroup(QStringLiteral("buttons"), commands);
+    setTabOrder(commands.at(0), commands.at(1));
+
+    wireEntryKeys();
+    wireImageKeys();
+    // The opening: no mode, the apps booking date the server's, everything enabled.
+    try {
+        const QDate today = db::serverNow(gcnMain()).date();
+        dtpAppsBkDate->setDate(today);
+    } catch (const db::DbError &) {
+        // The picker keeps the PC's date when the server cannot be asked.
+    }
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+void WorkQueueWindow::buildImageArea(QBoxLayout *into)
+{
+    auto *strip = new QHBoxLayout;
+    auto *angles = new QGroupBox(this);
+    auto *al = new QHBoxLayout(angles);
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto *o = new QRadioButton(QStringLiteral("%1 Degrees").arg(i * 90), angles);
+        o->setObjectName(QStringLiteral("optDegrees%1").arg(i));
+        group->addButton(o, i);
+        al->addWidget(o);
+        optDegrees << o;
+        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            image.chooseAngle(i * 90);
+            showImage();
+        });
+    }
+    strip->addWidget(angles);
+    auto *zooms = new QGroupBox(this);
+    auto *zl = new QHBoxLayout(zooms);
+    for (int i = 0; i < 2; ++i) {
+        QPushButton *z = command(QStringLiteral("cmdZoom%1").arg(i), i == 0 ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -"),
+                                 [this, i] {
+                                     image.zoom(i == 0 ? 1.1 : 0.9);
+                                     showImage();
+                                 });
+        zl->addWidget(z);
+    }
+    strip->addWidget(zooms);
+    into->addLayout(strip);
+    lblRStatus = new QLabel(QStringLiteral("F2 - Rotate  F3 - Zoom"), this);
+    lblRStatus->setObjectName(QStringLiteral("lblRStatus"));
+    lblRStatus->setStyleSheet(QStringLiteral("color: red"));
+    lblRStatus->hide();
+    into->addWidget(lblRStatus);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("picArea"));
+    picTo = new QLabel(scroll);
+    picTo->setObjectName(QStringLiteral("picTo"));
+    picTo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->setWidget(picTo);
+    scroll->setMinimumSize(560, 360);
+    into->addWidget(scroll, 1);
+    lblImageStatus = new QLabel(this);
+    lblImageStatus->setObjectName(QStringLiteral("lblImageStatus"));
+    lblImageStatus->setStyleSheet(QStringLiteral("color: red"));
+    lblImageStatus->setWordWrap(true);
+    into->addWidget(lblImageStatus);
+}
+
+QGridLayout *WorkQueueWindow::buildFields()
+{
+    const bool keys = m_variant.keysBooking;
+    const FieldKind typed = keys ? FieldKind::Upper : FieldKind::ReadOnly;
+    const auto k = [&](FieldKind own) { return keys ? own : FieldKind::ReadOnly; };
+    auto *grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("fieldGrid"));
+    grid->setVerticalSpacing(2);
+    QList<QWidget *> inputs;
+    int row = 0;
+    const auto place = [&](int col, const EditorField &f, int span = 1) {
+        QWidget *w = createField(f, f.kind == FieldKind::ReadOnly || f.kind == FieldKind::Label ? ui::KeyRouter::Action{}
+                                                                                                 : [this] { ResetAppEntry(); });
+        if (!f.caption.isEmpty()) grid->addWidget(new QLabel(f.caption, this), row, col);
+        grid->addWidget(w, row, col + 1, 1, span);
+        if (f.kind != FieldKind::Label) inputs << w;
+        return w;
+    };
+    place(0, {QStringLiteral("txtRefNo"), QStringLiteral("Ref. No."), FieldKind::ReadOnly, 20});
+    grid->addWidget(command(QStringLiteral("cmdFind"), QStringLiteral("..."), [this] { cmdFind_Click(); }), row, 2);
+    dtpAppsBkDate = static_cast<QDateEdit *>(place(3, {QStringLiteral("dtpAppsBkDate"), QStringLiteral("Apps Bk Date"), FieldKind::Date}));
+    ++row;
+    dtpBookingDate = static_cast<QDateEdit *>(place(0, {QStringLiteral("dtpBookingDate"), QStringLiteral("Booking Date"), FieldKind::Date}));
+    place(3, {QStringLiteral("txtBKType"), QStringLiteral("Bk. Type"), FieldKind::ReadOnly, 20});
+    ++row;
+    place(0, {QStringLiteral("txtPCode"), QStringLiteral("Party Code"), FieldKind::ReadOnly, 20});
+    place(2, {QStringLiteral("txtPName"), {}, FieldKind::ReadOnly, 60}, 2);
+    // The party's address lines two a row, so the whole screen fits a counter's display.
+    for (int i = 1; i <= 4; i += 2) {
+        ++row;
+        place(0, {QStringLiteral("txtFAddress%1").arg(i), {}, FieldKind::ReadOnly, 60}, 2);
+        place(2, {QStringLiteral("txtFAddress%1").arg(i + 1), {}, FieldKind::ReadOnly, 60}, 2);
+    }
+    ++row;
+    place(0, {QStringLiteral("txtBCode"), QStringLiteral("Branch"), FieldKind::ReadOnly, 10});
+    place(2, {QStringLiteral("txtBName"), {}, FieldKind::ReadOnly, 60}, 2);
+    ++row;
+    place(0, {QStringLiteral("txtECode"), QStringLiteral("Emp Code"), FieldKind::ReadOnly, 20});
+    place(3, {QStringLiteral("txtEName"), QStringLiteral("Emp Name"), FieldKind::ReadOnly, 60});
+    ++row;
+    place(0, {QStringLiteral("txtCityCode"), QStringLiteral("Destination"), k(FieldKind::CityCode), 10});
+    place(2, {QStringLiteral("txtDestination"), {}, typed, 50}, 2);
+    for (int i = 1; i <= 4; ++i) {
+        ++row;
+        place(0, {QStringLiteral("txtToAddress%1").arg(i), i == 1 ? QStringLiteral("To Address") : QString(), typed, 60}, 4);
+    }
+    ++row;
+    place(0, {QStringLiteral("txtMobileNo"), QStringLiteral("Mobile No."), k(FieldKind::Digits), 10});
+    if (m_variant.queue == Queue::BranchManifest)
+        place(3, {QStringLiteral("txtDocType"), QStringLiteral("Doc Type"), FieldKind::Plain, 10});
+    else
+        place(3, {QStringLiteral("cboDocType"), QStringLiteral("Doc Type"), FieldKind::Combo, 0, {QStringLiteral("Non")}});
+    ++row;
+    place(0, {QStringLiteral("txtContain1"), QStringLiteral("Contains"), k(FieldKind::Plain), 30});
+    place(3, {QStringLiteral("txtContain2"), {}, k(FieldKind::Plain), 30});
+    ++row;
+    place(0, {QStringLiteral("txtContValue"), QStringLiteral("Cont.  Value"), k(FieldKind::Amount), 14});
+    place(3, {QStringLiteral("txtNoOfPieces"), QStringLiteral("No.Of Pieces"), k(FieldKind::Digits), 5});
+    ++row;
+    place(0, {QStringLiteral("cboPacking"), QStringLiteral("Packing"), FieldKind::Combo, 0, {QStringLiteral("No"), QStringLiteral("Yes")}});
+    place(3, {QStringLiteral("txtPackingAmount"), QStringLiteral("Packing Amt"), k(FieldKind::Amount), 14});
+    ++row;
+    place(0, {QStringLiteral("txtCODAmt"), QStringLiteral("COD Inv Amt"), k(FieldKind::Amount), 14});
+    place(3, {QStringLiteral("txtAmount"), QStringLiteral("Amount"), FieldKind::ReadOnly, 14});
+    ++row;
+    place(3, {QStringLiteral("txtWeight"), QStringLiteral("Weight"), FieldKind::ReadOnly, 14});
+    ++row;
+    place(0, {QStringLiteral("txtMFCityCode"), QStringLiteral("MF Destination"), FieldKind::CityCode, 10});
+    place(2, {QStringLiteral("txtMFDestination"), {}, FieldKind::Upper, 50}, 2);
+    ++row;
+    place(0, {QStringLiteral("txtMFRemarks"), QStringLiteral("MF Remarks"), FieldKind::Upper, 30}, 4);
+    ++row;
+    lblSearch = new QLabel(QStringLiteral("F1 - Search"), this);
+    lblSearch->setObjectName(QStringLiteral("lblSearch"));
+    lblSearch->setStyleSheet(QStringLiteral("color: red"));
+    lblSearch->hide();
+    grid->addWidget(lblSearch, row, 0);
+    lstSearch = static_cast<QListWidget *>(createField({QStringLiteral("lstSearch"), {}, FieldKind::List}));
+    lstSearch->setStyleSheet(QStringLiteral("background: rgb(255, 255, 204)"));
+    lstSearch->setMinimumHeight(160);
+    lstSearch->hide();
+    grid->addWidget(lstSearch, row, 1, 1, 4);
+    inputs << lstSearch;
+    for (QRadioButton *o : optDegrees) inputs << o;
+    defineGroup(QStringLiteral("inputs"), inputs);
+    return grid;
+}
+
+QString WorkQueueWindow::text(const QString &field) const
+{
+    if (auto *e = findChild<QLineEdit *>(field)) return e->text();
+    if (auto *c = findChild<QComboBox *>(field)) return c->currentText();
+    return {};
+}
+
+void WorkQueueWindow::setText(const QString &field, const QString &value)
+{
+    if (auto *e = findChild<QLineEdit *>(field)) e->setText(value);
+}
+
+Who WorkQueueWindow::who() const
+{
+    const Session &s = session();
+    return {s.gstrLoginUser, s.gstrHostName, s.gstrOperatorName};
+}
+
+bool WorkQueueWindow::guarded(const QString &what, const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const db::DbError &e) {
+        showNotice({masters::failureText(what, e.message()), {}, ui::Icon::Critical, QStringLiteral("cmdNew")});
+        setEnabled({QStringLiteral("cmdNew"), QStringLiteral("cmdExit")}, true);
+        focusControl(QStringLiteral("cmdNew"));
+        return false;
+    }
+}
+
+QString WorkQueueWindow::cityField() const
+{
+    return m_variant.keysBooking ? QStringLiteral("txtCityCode") : QStringLiteral("txtMFCityCode");
+}
+
+// ---- States ---------------------------------------------------------------------------
+
+void WorkQueueWindow::clearInputs()
+{
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+        if (kPanel.contains(e->objectName()) || kFrame.contains(e->objectName())) continue;
+        if (qobject_cast<QDateEdit *>(e->parentWidget())) continue;
+        e->clear();
+    }
+    for (QComboBox *c : findChildren<QComboBox *>()) c->setCurrentIndex(-1);
+    lstSearch->clear();
+    for (QRadioButton *o : optDegrees) {
+        o->setAutoExclusive(false);
+        o->blockSignals(true);
+        o->setChecked(false);
+        o->blockSignals(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void WorkQueueWindow::inputsEnabled(bool on)
+{
+    setEnabled({QStringLiteral("inputs")}, on);
+}
+
+void WorkQueueWindow::buttonsEnabled(bool on)
+{
+    setEnabled({QStringLiteral("buttons")}, on);
+}
+
+void WorkQueueWindow::endSave()
+{
+    if (m_variant.keysBooking) mstrLastToAddress1 = text(QStringLiteral("txtToAddress1")).trimmed();
+    inputsEnabled(false);
+    buttonsEnabled(true);
+    setEnabled({QStringLiteral("cmdSave")}, false);
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+void WorkQueueWindow::ResetAppEntry()
+{
+    clearInputs();
+    inputsEnabled(false);
+    setEnabled({QStringLiteral("cmdSave")}, false);
+    setEnabled({QStringLiteral("cmdNew")}, true);
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+// ---- Queue buttons ----------------------------------------------------------------------
+
+void WorkQueueWindow::showCounts()
+{
+    for (const QString &f : kPanel + kFrame) setText(f, {});
+    const Counts c = counts(gcnMain(), m_variant.queue);
+    for (int i = 0; i < c.panel.size() && i < kPanel.size(); ++i) setText(kPanel.at(i), c.panel.at(i));
+    for (int i = 0; i < c.frame.size() && i < kFrame.size(); ++i) setText(kFrame.at(i), c.frame.at(i));
+}
+
+void WorkQueueWindow::cmdNew_Click()
+{
+    mstrMode = QStringLiteral("New");
+    mintSmsCity = 0;
+    clearInputs();
+    inputsEnabled(true);
+    buttonsEnabled(false);
+    setEnabled({QStringLiteral("cmdZoom0"), QStringLiteral("cmdZoom1"), QStringLiteral("cmdExit")}, true);
+    guarded(QStringLiteral("The next job could not be taken."), [this] {
+        showCounts();
+        takeNextJob();
+    });
+}
+
+void WorkQueueWindow::takeNextJob()
+{
+    mblnPicked = false;
+    const auto job = queue::takeNextJob(gcnMain(), m_variant.queue, who(), dtpAppsBkDate->date());
+    if (!job) {
+        showNotice(info(m_variant.noJobMessage));
+        inputsEnabled(false);
+        setEnabled({QStringLiteral("cmdNew")}, true);
+        focusControl(QStringLiteral("cmdNew"));
+        return;
+    }
+    mlngJobBkTranId = job->bkTranId;
+    // The job's own booking, nothing of the one before.
+    mstrAppTranId.clear();
+    mstrImagePath.clear();
+    const LoadedBooking b = loadJobBooking(gcnMain(), m_variant.queue, *job);
+    fill(b);
+    if (b.found) {
+        loadImage(90, true);
+        setEnabled({QStringLiteral("cmdHold")}, true);
+    }
+    focusControl(m_variant.entryFocus);
+}
+
+void WorkQueueWindow::fill(const LoadedBooking &b)
+{
+    for (auto it = b.fields.cbegin(); it != b.fields.cend(); ++it) setText(it.key(), it.value());
+    if (b.bookingDate.isValid()) dtpBookingDate->setDate(b.bookingDate);
+    if (!b.appTranId.isEmpty()) mstrAppTranId = b.appTranId;
+    mstrImagePath = b.imagePath;
+    if (auto *doc = control<QComboBox>(QStringLiteral("cboDocType")); doc && b.docTypeFirst) doc->setCurrentIndex(0);
+    if (!b.packing.isEmpty()) control<QComboBox>(QStringLiteral("cboPacking"))->setCurrentText(b.packing);
+}
+
+void WorkQueueWindow::loadImage(int angle, bool turnFirst)
+{
+    const QString status = image.load(mstrImagePath, m_folders);
+    lblImageStatus->setText(status);
+    if (turnFirst) optDegrees.at(0)->setChecked(true);
+    optDegrees.at(angle / 90)->setChecked(true);
+    image.chooseAngle(angle);
+    showImage();
+}
+
+void WorkQueueWindow::showImage()
+{
+    if (image.isEmpty()) {
+        picTo->setPixmap(QPixmap());
+        picTo->resize(1, 1);
+        return;
+    }
+    picTo->setPixmap(QPixmap::fromImage(image.view()));
+    picTo->resize(image.viewSize());
+}
+
+void WorkQueueWindow::cmdEdit_Click()
+{
+    mstrMode = QStringLiteral("Edit");
+    mintSmsCity = 0;
+    clearInputs();
+    inputsEnabled(true);
+    buttonsEnabled(false);
+    setEnabled({QStringLiteral("cmdZoom0"), QStringLiteral("cmdZoom1"), QStringLiteral("cmdFind"), QStringLiteral("cmdExit")}, true);
+    guarded(QStringLiteral("The counts could not be read."), [this] { showCounts(); });
+    focusControl(QStringLiteral("cmdFind"));
+}
+
+void WorkQueueWindow::cmdRelease_Click()
+{
+    mstrMode = QStringLiteral("Release");
+    mintSmsCity = 0;
+    clearInputs();
+    inputsEnabled(true);
+    buttonsEnabled(false);
+    setEnabled({QStringLiteral("cmdZoom0"), QStringLiteral("cmdZoom1"), QStringLiteral("cmdFind"), QStringLiteral("cmdExit")}, true);
+    focusControl(QStringLiteral("cmdFind"));
+}
+
+void WorkQueueWindow::cmdHold_Click()
+{
+    const QString ref = text(QStringLiteral("txtRefNo")).trimmed();
+    if (ref.isEmpty()) {
+        showNotice(info(QStringLiteral("Select Ref No"), QStringLiteral("cmdNew")));
+        return;
+    }
+    if (ui::askYesNo(QStringLiteral("Do You Want to Hold the Job"), {}, true, this))
+        guarded(QStringLiteral("The job could not be held."), [&] { holdJob(gcnMain(), m_variant.queue, who(), ref); });
+    cmdNew_Click();
+}
+
+void WorkQueueWindow::cmdFind_Click()
+{
+    mlngFindKey = 0;
+    const auto list = findList(m_variant.queue, mstrMode, dtpAppsBkDate->date());
+    if (!list) return;
+    masters::Lookup lookup{list->query, list->fields, list->caption, list->headings, list->widths, list->table, list->values};
+    const auto row = pick(lookup);
+    if (mstrMode == QLatin1String("Release")) {
+        if (row) {
+            mlngFindKey = row->at(0).trimmed().toLongLong();
+            setText(QStringLiteral("txtRefNo"), row->at(1).trimmed());
+            dtpBookingDate->setDate(QDate::fromString(row->at(2).trimmed(), Qt::ISODate));
+            guarded(QStringLiteral("The job could not be released."), [this] {
+                const Outcome o = releaseJob(gcnMain(), m_variant.queue, mlngFindKey);
+                showNotice({o.notice.message, o.notice.title, o.notice.icon, {}});
+            });
+        }
+        inputsEnabled(false);
+        buttonsEnabled(true);
+        setEnabled({QStringLiteral("cmdSave")}, false);
+        focusControl(QStringLiteral("cmdNew"));
+        return;
+    }
+    if (!row) return;
+    // A pick after a save finds the inputs off: it opens them for the correction.
+    inputsEnabled(true);
+    guarded(QStringLiteral("The booking could not be read."), [&] {
+        if (mstrMode == QLatin1String("Edit")) {
+            mlngFindKey = row->at(0).trimmed().toLongLong();
+            setText(QStringLiteral("txtRefNo"), row->at(1).trimmed());
+            dtpBookingDate->setDate(QDate::fromString(row->at(2).trimmed(), Qt::ISODate));
+            const LoadedBooking b = loadEditRow(gcnMain(), m_variant.queue, mlngFindKey);
+            fill(b);
+            if (b.found || !b.imagePath.isEmpty()) loadImage(0, false);
+            focusControl(QStringLiteral("txtCityCode"));
+            return;
+        }
+        const QDate day = QDate::fromString(row->at(1).trimmed(), Qt::ISODate);
+        setText(QStringLiteral("txtRefNo"), row->at(0).trimmed());
+        setText(QStringLiteral("txtBKType"), row->at(2).trimmed());
+        dtpBookingDate->setDate(day);
+        const LoadedBooking b = loadDirectPick(gcnMain(), row->at(0).trimmed(), day);
+        if (b.found) {
+            mblnPicked = true;
+            fill(b);
+            loadImage(0, false);
+        }
+        focusControl(QStringLiteral("txtCityCode"));
+    });
+}
+
+// ---- Save --------------------------------------------------------------------------
+
+AppEntry WorkQueueWindow::appEntry() const
+{
+    AppEntry e;
+    e.mode = mstrMode;
+    e.refNo = text(QStringLiteral("txtRefNo"));
+    e.bookingType = text(QStringLiteral("txtBKType"));
+    e.bookingDate = dtpBookingDate->date();
+    e.partyCode = text(QStringLiteral("txtPCode"));
+    e.partyName = text(QStringLiteral("txtPName"));
+    for (int i = 0; i < 4; ++i) {
+        e.fromAddress[i] = text(QStringLiteral("txtFAddress%1").arg(i + 1));
+        e.toAddress[i] = text(kAddressFields.at(i));
+    }
+    e.cityCode = text(QStringLiteral("txtCityCode"));
+    e.destination = text(QStringLiteral("txtDestination"));
+    e.mobile = text(QStringLiteral("txtMobileNo"));
+    e.docType = text(QStringLiteral("cboDocType"));
+    e.contain1 = text(QStringLiteral("txtContain1"));
+    e.contain2 = text(QStringLiteral("txtContain2"));
+    e.contValue = text(QStringLiteral("txtContValue"));
+    e.pieces = text(QStringLiteral("txtNoOfPieces"));
+    e.packing = text(QStringLiteral("cboPacking"));
+    e.packingAmount = text(QStringLiteral("txtPackingAmount"));
+    e.codAmount = text(QStringLiteral("txtCODAmt"));
+    e.mfCityCode = text(QStringLiteral("txtMFCityCode"));
+    e.mfDestination = text(QStringLiteral("txtMFDestination"));
+    e.mfRemarks = text(QStringLiteral("txtMFRemarks"));
+    e.branchCode = text(QStringLiteral("txtBCode"));
+    e.empCode = text(QStringLiteral("txtECode"));
+    e.empName = text(QStringLiteral("txtEName"));
+    e.amount = text(QStringLiteral("txtAmount"));
+    e.weight = text(QStringLiteral("txtWeight"));
+    e.appTranId = mstrAppTranId;
+    e.jobBkTranId = mlngJobBkTranId;
+    e.picked = mblnPicked;
+    e.findKey = mlngFindKey;
+    return e;
+}
+
+MfEntry WorkQueueWindow::mfEntry() const
+{
+    return {mstrMode, text(QStringLiteral("txtRefNo")), text(QStringLiteral("txtMFCityCode")), text(QStringLiteral("txtMFDestination")),
+            text(QStringLiteral("txtMFRemarks")), mstrAppTranId, mlngJobBkTranId, mlngFindKey, dtpAppsBkDate->date()};
+}
+
+void WorkQueueWindow::cmdSave_Click()
+{
+    const bool isNew = mstrMode == QLatin1String("New"), isEdit = mstrMode == QLatin1String("Edit");
+    if (m_variant.keysBooking) {
+        const AppEntry e = appEntry();
+        std::optional<Refusal> refusal;
+        bool failed = false;
+        if (!guarded(QStringLiteral("The booking could not be checked."), [&] { refusal = refuseAppSave(gcnMain(), e); }))
+            return;
+        if (refusal) {
+            for (auto it = refusal->set.cbegin(); it != refusal->set.cend(); ++it) setText(it.key(), it.value());
+            // The reference is to be chosen again: Find opens for it.
+            if (refusal->notice.focus == QLatin1String("cmdFind")) setEnabled({QStringLiteral("cmdFind")}, true);
+            showNotice(refusal->notice);
+            return;
+        }
+        if (isNew || isEdit) {
+            if (!ui::askYesNo(isNew ? QStringLiteral("Are You Sure to Save") : QStringLiteral("Are You Sure to Update"), {}, false, this)) {
+                endSave();
+                return;
+            }
+            Outcome o;
+            guarded(QStringLiteral("Nothing was saved."), [&] { o = writeAppBooking(gcnMain(), e, who()); });
+            if (!o.saved()) {
+                failed = true;
+                if (o.notice.focus == QLatin1String("cmdFind")) {
+                    setText(QStringLiteral("txtRefNo"), {});
+                    setEnabled({QStringLiteral("cmdFind")}, true);
+                }
+                showNotice(o.notice);  // the entry stays as it is
+            } else {
+                showNotice({o.notice.message, o.notice.title, o.notice.icon, {}});
+            }
+        }
+        if (!failed) endSave();
+        return;
+    }
+    const MfEntry e = mfEntry();
+    if (const auto n = masters::firstRefusal(mfSaveChecks(), e)) {
+        showNotice(*n);
+        return;
+    }
+    if (isNew || isEdit) {
+        if (!ui::askYesNo(isNew ? QStringLiteral("Are You Sure to Save") : QStringLiteral("Are You Sure to Update"), {}, false, this)) {
+            endSave();
+            return;
+        }
+        Outcome o;
+        guarded(QStringLiteral("Nothing was saved."), [&] { o = writeManifestDestination(gcnMain(), m_variant.queue, e, who()); });
+        if (!o.saved()) {
+            showNotice(o.notice);
+            if (o.kind != Outcome::Kind::NotWritten) return;  // a failure keeps the entry
+        } else if (!o.notice.message.isEmpty()) {
+            showNotice({o.notice.message, o.notice.title, o.notice.icon, {}});
+        }
+    }
+    endSave();
+}
+
+WorkQueueWindow *WorkQueueWindow::switchScreen()
+{
+    const QString other = m_variant.switchTo;
+    const Queue q = other == QLatin1String("frmAppsMF") ? Queue::AppManifest : Queue::BranchManifest;
+    auto *w = new WorkQueueWindow(q, parentWidget());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    close();
+    return w;
+}
+
+// ---- Entry keys ----------------------------------------------------------------------
+
+void WorkQueueWindow::wireCityKeys(const QString &field, const QString &target)
+{
+    auto *box = control<QLineEdit>(field);
+    keys(box)
+        ->on(Qt::Key_Return, [this, field] { cityEnter(field); })
+        ->on(Qt::Key_F1, [this, target] { openSearch(target); })
+        ->on(Qt::Key_F2, [this] { focusControl(optDegrees.at(0)); })
+        ->on(Qt::Key_F3, [this] { focusControl(QStringLiteral("cmdZoom0")); })
+        ->on(Qt::Key_Escape, [] {})
+        ->onFocus([this, field, target] {
+            lblSearch->show();
+            if (field == QLatin1String("txtCityCode")) lblRStatus->show();
+            if (target == QLatin1String("Manifest")) mstrSearchFor = target;
+        });
+    connect(box, &QLineEdit::textEdited, this, [this, field] {
+        if (mblnSearchOpen) refillSearch(field);
+    });
+    connect(qApp, &QApplication::focusChanged, box, [this, box](QWidget *old, QWidget *now) {
+        if (old != box) return;
+        if (now != lstSearch) mblnSearchOpen = false;
+        lblSearch->hide();
+        if (now != optDegrees.at(0) && now != control<QPushButton>(QStringLiteral("cmdZoom0"))) lblRStatus->hide();
+    });
+}
+
+void WorkQueueWindow::openSearch(const QString &target)
+{
+    mblnSearchOpen = true;
+    mstrSearchFor = target;
+    lstSearch->setEnabled(true);
+    lstSearch->show();
+    guarded(QStringLiteral("The places could not be read."),
+            [&] { refillSearch(target == QLatin1String("Booking") ? QStringLiteral("txtCityCode") : QStringLiteral("txtMFCityCode")); });
+}
+
+void WorkQueueWindow::refillSearch(const QString &field)
+{
+    lstSearch->clear();
+    const QStringList lines = searchCities(gcnMain(), text(field));
+    for (const QString &l : lines) {
+        auto *item = new QListWidgetItem(l, lstSearch);
+        const auto [code, name] = searchLineValues(l);
+        item->setData(kCodeRole, code);
+        item->setData(kNameRole, name);
+    }
+    if (!lines.isEmpty()) lstSearch->setCurrentRow(0);
+}
+
+void WorkQueueWindow::cityEnter(const QString &field)
+{
+    const QString typed = text(field).trimmed();
+    if (mblnSearchOpen) {
+        if (lstSearch->count() > 0) {
+            mblnSearchOpen = false;
+            lstSearch->show();
+            lstSearch->setEnabled(true);
+            lstSearch->setCurrentRow(0);
+            lstSearch->setFocus();
+        }
+        return;
+    }
+    if (typed.isEmpty()) {
+        showNotice(info(QStringLiteral("Enter Or Select City Code"), field));
+        return;
+    }
+    guarded(QStringLiteral("The city could not be read."), [&] {
+        if (field == QLatin1String("txtMFCityCode")) {
+            const auto name = manifestCityName(gcnMain(), typed);
+            if (!name) {
+                showNotice({QStringLiteral("There is No such City Code."), QStringLiteral("Apps Booking"), ui::Icon::Information, field});
+                setText(field, {});
+                return;
+            }
+            setText(QStringLiteral("txtMFDestination"), *name);
+            focusControl(QStringLiteral("txtMFRemarks"));
+            return;
+        }
+        const CityLookup c = lookupCity(gcnMain(), typed, isCod(text(QStringLiteral("txtBKType"))));
+        if (c.clearField) {
+            showNotice(*c.refusal);
+            setText(field, {});
+            return;
+        }
+        setText(QStringLiteral("txtCityCode"), c.code);
+        setText(QStringLiteral("txtDestination"), c.name);
+        setText(QStringLiteral("txtMFCityCode"), c.code);
+        setText(QStringLiteral("txtMFDestination"), c.name);
+        if (c.refusal) {
+            showNotice(*c.refusal);
+            return;
+        }
+        mintSmsCity = c.smsCity;
+        focusControl(QStringLiteral("txtToAddress1"));
+    });
+}
+
+void WorkQueueWindow::searchPicked()
+{
+    QListWidgetItem *item = lstSearch->currentItem();
+    if (!item) return;
+    const QString served = mstrSearchFor;
+    const bool appScreen = m_variant.keysBooking;
+    lstSearch->setEnabled(false);
+    lstSearch->hide();
+    mblnSearchOpen = false;
+    mstrSearchFor.clear();
+    QString field;
+    if (served == QLatin1String("Booking") && appScreen) field = QStringLiteral("txtCityCode");
+    if (served == QLatin1String("Manifest")) field = QStringLiteral("txtMFCityCode");
+    if (field.isEmpty()) return;  // the manifest screens fill nothing for the destination's list
+    setText(field, item->data(kCodeRole).toString());
+    setText(field == QLatin1String("txtCityCode") ? QStringLiteral("txtDestination") : QStringLiteral("txtMFDestination"),
+            item->data(kNameRole).toString());
+    if (appScreen)
+        guarded(QStringLiteral("The city could not be read."), [this] { mintSmsCity = smsCity(gcnMain(), text(QStringLiteral("txtCityCode"))); });
+    focusControl(field);
+    cityEnter(field);
+}
+
+void WorkQueueWindow::searchEscape()
+{
+    mblnSearchOpen = false;
+    lstSearch->setEnabled(false);
+    lstSearch->hide();
+    focusControl(cityField());
+}
+
+void WorkQueueWindow::appsDateEnter()
+{
+    guarded(QStringLiteral("The server's date could not be read."), [this] {
+        const QDate today = db::serverNow(gcnMain()).date();
+        if (dtpAppsBkDate->date() == today) return;
+        if (!ui::askYesNo(QStringLiteral("Do You Want to Change Apps Booking Date"), {}, true, this)) dtpAppsBkDate->setDate(today);
+        focusControl(QStringLiteral("cmdNew"));
+    });
+}
+
+void WorkQueueWindow::wireEntryKeys()
+{
+    keys(dtpAppsBkDate)->on(Qt::Key_Return, [this] { appsDateEnter(); });
+    keys(lstSearch)->on(Qt::Key_Return, [this] { searchPicked(); })->on(Qt::Key_Escape, [this] { searchEscape(); });
+    wireCityKeys(QStringLiteral("txtMFCityCode"), QStringLiteral("Manifest"));
+    keys(QStringLiteral("txtMFRemarks"))->on(Qt::Key_Return, [this] {
+        setEnabled({QStringLiteral("cmdSave")}, true);
+        focusControl(QStringLiteral("cmdSave"));
+    });
+    if (!m_variant.keysBooking) {
+        keys(QStringLiteral("txtCityCode"))->on(Qt::Key_F2, [this] { focusControl(optDegrees.at(0)); });
+        return;
+    }
+    wireCityKeys(QStringLiteral("txtCityCode"), QStringLiteral("Booking"));
+    const auto type = [this] { return text(QStringLiteral("txtBKType")); };
+    const auto refuse = [this](const QString &message, const QString &focus) { showNotice(info(message, focus)); };
+    keys(kAddressFields.at(0))
+        ->on(Qt::Key_Return, [=, this] {
+            if (text(kAddressFields.at(0)).trimmed().isEmpty()) refuse(QStringLiteral("Enter To Address1"), kAddressFields.at(0));
+            else focusControl(kAddressFields.at(1));
+        })
+        ->on(Qt::Key_Up, [this] { focusControl(QStringLiteral("txtCityCode")); })
+        ->on(Qt::Key_F2, [this] {
+            setText(kAddressFields.at(0), mstrLastToAddress1);
+            focusControl(kAddressFields.at(1));
+        });
+    const QStringList lineMessages{{}, QStringLiteral("Enter To Address2"), QStringLiteral("Enter To Address3"),
+                                   QStringLiteral("Enter To Address 4")};
+    for (int i = 1; i < 4; ++i) {
+        const QString f = kAddressFields.at(i);
+        keys(f)
+            ->on(Qt::Key_Return, [=, this] {
+                if (!isCodOrOrvane(type())) return focusControl(QStringLiteral("txtMobileNo"));
+                if (text(f).trimmed().isEmpty()) return refuse(lineMessages.at(i), f);
+                focusControl(i < 3 ? kAddressFields.at(i + 1) : QStringLiteral("txtMobileNo"));
+            })
+            ->on(Qt::Key_Up, [=, this] { focusControl(kAddressFields.at(i - 1)); });
+    }
+    keys(kAddressFields.at(1))->on(Qt::Key_F4, [this] { setText(kAddressFields.at(1), text(QStringLiteral("txtDestination")).trimmed()); });
+    keys(QStringLiteral("txtMobileNo"))->on(Qt::Key_Return, [=, this] {
+        auto *packing = control<QComboBox>(QStringLiteral("cboPacking"));
+        switch (mobileStep(text(QStringLiteral("txtMobileNo")), type())) {
+        case MobileStep::Refuse: return refuse(QStringLiteral("Enter Mobile No"), QStringLiteral("txtMobileNo"));
+        case MobileStep::Wrong:
+            setText(QStringLiteral("txtMobileNo"), {});
+            return refuse(QStringLiteral("Enter Correct Mobile No"), QStringLiteral("txtMobileNo"));
+        case MobileStep::Ask:
+            if (ui::askYesNo(QStringLiteral("Do You Want to Enter Mobile No."), {}, true, this))
+                return focusControl(QStringLiteral("txtMobileNo"));
+            packing->setCurrentIndex(0);
+            return focusControl(packing);
+        case MobileStep::Accept:
+            control<QComboBox>(QStringLiteral("cboDocType"))->setCurrentIndex(0);
+            return focusControl(QStringLiteral("cboDocType"));
+        }
+    });
+    keys(QStringLiteral("cboDocType"))->on(Qt::Key_Return, [=, this] {
+        if (text(QStringLiteral("cboDocType")).isEmpty()) refuse(QStringLiteral("Select Document Type"), QStringLiteral("cboDocType"));
+        else focusControl(QStringLiteral("txtContain1"));
+    });
+    keys(QStringLiteral("txtContain1"))->on(Qt::Key_Return, [=, this] {
+        if (text(QStringLiteral("txtContain1")).trimmed().isEmpty()) refuse(QStringLiteral("Enter Contain1 value"), QStringLiteral("txtContain1"));
+        else focusControl(QStringLiteral("txtContain2"));
+    });
+    keys(QStringLiteral("txtContain2"))->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("txtContValue")); });
+    const auto toPacking = [this] {
+        auto *packing = control<QComboBox>(QStringLiteral("cboPacking"));
+        packing->setCurrentIndex(0);
+        focusControl(packing);
+    };
+    keys(QStringLiteral("txtContValue"))
+        ->on(Qt::Key_Return, [=, this] {
+            if (masters::leadingNumber(text(QStringLiteral("txtContValue"))) == 0) refuse(QStringLiteral("Enter Contain Value"), QStringLiteral("txtContValue"));
+            else toPacking();
+        })
+        ->on(Qt::Key_Escape, [] {});
+    keys(QStringLiteral("txtNoOfPieces"))
+        ->on(Qt::Key_Return, [=, this] {
+            if (masters::leadingNumber(text(QStringLiteral("txtNoOfPieces"))) == 0)
+                refuse(QStringLiteral("Enter No. Of Pieces Value"), QStringLiteral("txtNoOfPieces"));
+            else toPacking();
+        })
+        ->on(Qt::Key_Escape, [] {});
+    keys(QStringLiteral("cboPacking"))->on(Qt::Key_Return, [=, this] {
+        if (text(QStringLiteral("cboPacking")).trimmed() == QLatin1String("Yes")) {
+            guarded(QStringLiteral("The packing charge could not be read."), [this] { mdblPackingMin = packingMinimum(gcnMain()); });
+            setText(QStringLiteral("txtPackingAmount"), QString::number(mdblPackingMin, 'f', 2));
+            return focusControl(QStringLiteral("txtPackingAmount"));
+        }
+        mdblPackingMin = 0;
+        setText(QStringLiteral("txtPackingAmount"), QStringLiteral("0"));
+        if (isCod(type())) return focusControl(QStringLiteral("txtCODAmt"));
+        setText(QStringLiteral("txtCODAmt"), QStringLiteral("0"));
+        focusControl(QStringLiteral("txtMFRemarks"));
+    });
+    keys(QStringLiteral("txtPackingAmount"))->on(Qt::Key_Return, [=, this] {
+        if (text(QStringLiteral("cboPacking")).trimmed() != QLatin1String("Yes")) return;
+        if (const auto r = packingAmountRefusal(text(QStringLiteral("txtPackingAmount")), mdblPackingMin)) {
+            if (!r->setText.isNull()) setText(QStringLiteral("txtPackingAmount"), r->setText);
+            return refuse(r->message, QStringLiteral("txtPackingAmount"));
+        }
+        focusControl(isCod(type()) ? QStringLiteral("txtCODAmt") : QStringLiteral("txtMFCityCode"));
+    });
+    keys(QStringLiteral("txtCODAmt"))->on(Qt::Key_Return, [=, this] {
+        if (isCod(type()) && masters::leadingNumber(text(QStringLiteral("txtCODAmt"))) == 0)
+            refuse(QStringLiteral("Enter COD Invoice Amount"), QStringLiteral("txtCODAmt"));
+        else focusControl(QStringLiteral("txtMFRemarks"));
+    });
+}
+
+void WorkQueueWindow::wireImageKeys()
+{
+    for (QRadioButton *o : optDegrees) {
+        keys(o)
+            ->on(Qt::Key_Return, [this] { focusControl(cityField()); })
+            ->on(Qt::Key_Escape, [this] { focusControl(cityField()); })
+            ->onFocus([this, o] {
+                o->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255)"));
+                lblRStatus->setText(QStringLiteral("<-- or --> Esc - CityCode"));
+                lblRStatus->show();
+            });
+        connect(qApp, &QApplication::focusChanged, o, [this, o](QWidget *old, QWidget *) {
+            if (old != o) return;
+            o->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64)"));
+            lblRStatus->setText(QStringLiteral("F2 - Rotate  F3 - Zoom"));
+            lblRStatus->hide();
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto *z = control<QPushButton>(QStringLiteral("cmdZoom%1").arg(i));
+        keys(z)->on(Qt::Key_Escape, [this] { focusControl(cityField()); })->onFocus([this, z] {
+            z->setStyleSheet(QStringLiteral("background: rgb(255, 255, 0)"));
+            lblRStatus->setText(QStringLiteral("Space Bar Inc/Dec Esc - CityCode"));
+            lblRStatus->show();
+        });
+        connect(qApp, &QApplication::focusChanged, z, [this, z](QWidget *old, QWidget *) {
+            if (old != z) return;
+            z->setStyleSheet({});
+            lblRStatus->setText(QStringLiteral("F2 - Rotate  F3 - Zoom"));
+            lblRStatus->hide();
+        });
+    }
+}
+
+QWidget *frmMobBooking(QWidget *parent) { return new WorkQueueWindow(Queue::AppBooking, parent); }
+QWidget *frmAppsMF(QWidget *parent) { return new WorkQueueWindow(Queue::AppManifest, parent); }
+QWidget *frmBranchBookingManifest(QWidget *parent) { return new WorkQueueWindow(Queue::BranchManifest, parent); }
+
+}  // namespace manifest
