@@ -39,6 +39,8 @@
 #include "reprint/frmpodreprint.h"
 #include "reprint/frmreprint.h"
 #include "reprint/frmwhiteslipprint.h"
+#include "services/frmbulklabels.h"
+#include "services/frmservicefinish.h"
 #include "reports/frmattendancereport.h"
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
@@ -132,6 +134,21 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmBulkBkgPrint"), windowOnce<reprint::RangePrintWindow>());
     reg.bindScreen(QStringLiteral("frmPodPrintAcct"), windowOnce<reprint::AcctPodWindow>());
     reg.bindScreen(QStringLiteral("frmPODFormReprint"), windowOnce<reprint::PodFormReprintWindow>());
+    reg.bindScreen(QStringLiteral("frmOrvPremiumPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) -> QWidget * {
+                       auto *w = new services::frmServiceFinish(services::FinishVariant::premium(), parent);
+                       if (!w->loadRefused()) return w;
+                       delete w;
+                       return nullptr;
+                   }));
+    reg.bindScreen(QStringLiteral("frmSeasonBookingPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new services::frmServiceFinish(services::FinishVariant::season(), parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmLabelPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new services::frmBulkLabels(services::frmBulkLabels::Kind::Booked, parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmCODPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new services::frmServiceFinish(services::FinishVariant::cod(), parent);
+                   }));
     reg.bindScreen(QStringLiteral("frmBookingReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::BookingReportWindow(a.statement, parent);
                    }));

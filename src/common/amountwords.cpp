@@ -106,6 +106,12 @@ QString amountInWords(const QString &amountText)
     return words;
 }
 
+QString codReceiptWords(const QString &amountText)
+{
+    const QString words = amountInWords(amountText).simplified();
+    return words.isEmpty() ? QStringLiteral("only.)") : words + QStringLiteral(" only.)");
+}
+
 void AmountInWords(const QString &amountText)
 {
     gstrAmountText = amountText.trimmed();

@@ -17,4 +17,8 @@ void AmountInWords(const QString &amountText);
 // The words alone (does not touch gstrAmountWords).
 QString amountInWords(const QString &amountText);
 
+// The words of a COD receipt: the same words one blank apart, closed by "only.)"
+// ("only.)" alone for 0.00; "and Fifty Paise only.)" for 0.50).
+QString codReceiptWords(const QString &amountText);
+
 }  // namespace common

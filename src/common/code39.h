@@ -32,4 +32,21 @@ bool isCode39Font(const QString &family);
 // a unit, 25 pixels high, on white.
 QImage code39Image(const QString &text);
 
+// The Code 128 symbol text of `text`: Start, data in code sets B and C, check
+// and Stop, one character per symbol (value v as character v + 32 up to 94 and
+// v + 105 from 95). Empty for an empty text or one holding a character outside
+// codes 32..126 (code 203 passes as a code-set-B character).
+QString code128(const QString &text);
+// Symbol value of one character of such a text.
+int code128Value(QChar c);
+// Bar and space widths in modules (bar first) of such a text; empty when a
+// character is not a symbol.
+QList<int> code128Modules(const QString &symbols);
+// A face that stands for Code 128 bars ("Code 128"): text in it is a symbol text
+// (code128()) and prints as bars.
+bool isCode128Font(const QString &family);
+// The bars of a symbol text, one pixel a module, 25 pixels high, on white (quiet zones
+// of 10 modules); a null image when a character is not a symbol.
+QImage code128Image(const QString &symbols);
+
 }  // namespace common

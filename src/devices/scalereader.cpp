@@ -47,6 +47,8 @@ QString cutScaleReply(const QByteArray &reply, ScaleRule rule)
         const qsizetype p = input.indexOf(u'\r') + 1;  // 1-based, 0 when none
         return input.mid(p, p + 6);
     }
+    case ScaleRule::SevenAfterReturn:
+        return input.mid(input.indexOf(u'\r') + 1, 7);
     case ScaleRule::SixHundredths:
     case ScaleRule::None:
         break;

@@ -27,6 +27,7 @@ enum class ScaleRule {
     FirstSeven,           // SCALE_TYPE 1: the first 7 characters
     FromPlus,             // SCALE_TYPE 2: 7 characters from the first "+" (empty without one)
     AfterCarriageReturn,  // p = position of the first CR (0 if none): p + 6 characters after it
+    SevenAfterReturn,     // the 7 characters after the first CR; the first 7 when none came
     SixHundredths,        // the scale sends unasked: nothing is requested nor cleared; the first 6
                           // characters received are hundredths of a kilogram ("0.000"); "0" when none
 };

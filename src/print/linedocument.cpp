@@ -148,6 +148,7 @@ namespace {
 double runWidth(const LineDocument::Run &r, const QString &text)
 {
     if (common::isCode39Font(r.font.name)) return common::code39Image(text).width() * common::kCode39UnitInches;
+    if (common::isCode128Font(r.font.name)) return common::code128Image(text).width() * common::kCode39UnitInches;
     return textWidth(r.font, text);
 }
 
@@ -185,9 +186,10 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
             const double k = fitToPage(l, room);
             double x = options.left;
             for (const LineDocument::Run &r : l.runs) {
-                if (common::isCode39Font(r.font.name)) {  // the text of a bar-code face prints as its bars
+                if (common::isCode39Font(r.font.name) || common::isCode128Font(r.font.name)) {
+                    // the text of a bar-code face (Code 39, or a Code 128 symbol text) prints as its bars
                     ImageItem bars;
-                    bars.image = common::code39Image(r.text);
+                    bars.image = common::isCode39Font(r.font.name) ? common::code39Image(r.text) : common::code128Image(r.text);
                     bars.rect = QRectF(x, y, bars.image.width() * common::kCode39UnitInches * k, textHeight(r.font) * 0.8);
                     target.draw(bars);
                     x += bars.rect.width();

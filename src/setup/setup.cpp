@@ -94,6 +94,7 @@ void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookin
 {
     createFixedDatabases(dbServer);
     runSeeds(dbServer, QStringLiteral("config"), db::kConfigDb);
+    runSeeds(dbServer, QStringLiteral("inventory"), db::kInventoryDb);
     for (int back = 2; back >= 0; --back) {
         const QDate month = today.addMonths(-back);
         const QString name = db::monthDatabaseName(month);

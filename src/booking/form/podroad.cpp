@@ -2,6 +2,7 @@
 
 #include "booking/save/lookups.h"
 #include "booking/prints/notedata.h"
+#include "booking/prints/seasonpod.h"
 #include "booking/save/printlog.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -38,6 +39,59 @@ PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {
     o.kind = kind;
     o.status = std::move(status);
     o.notice = std::move(notice);
+    return o;
+}
+
+// The season booking's POD: its own table, window, mark and page.
+PodOutcome printSeasonPod(const PodContext &ctx, qint64 number, bool reprint)
+{
+    using Kind = PodOutcome::Kind;
+    const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM tbl_MInvoice WHERE ConsignmentNo = ? AND BookingMode = 'Computer' "
+                                                           "AND CancelStatus = 0"),
+                                  {number});
+    if (!row) return outcome(Kind::NotFound);
+    const QDateTime now = db::serverNow(ctx.main);
+    PodOutcome o;
+    o.row = row;
+    const QVariant mark = row->value(QStringLiteral("PrintStatus"));
+    const int window = !mark.isNull() && mark.toInt() == 1 ? 1 : 4;
+    if (db::toDate(row->value(QStringLiteral("BookingDate"))).daysTo(now.date()) > window) {
+        o.kind = Kind::OutsideWindow;
+        o.notice = {kWindowText, {}};
+        return o;
+    }
+    PodPrintValues values;
+    values.reprint = reprint;
+    values.docWeight = trimmed(*row, "TransactionMode") == QLatin1String("Acct. Party")
+        ? partyDocWeight(ctx.main, trimmed(*row, "PartyCode"), trimmed(*row, "Region"))
+        : 0;
+    values.regionCode = ctx.regionCode;
+    values.workBranch = ctx.workBranch;
+    values.printTime = now;
+    o.reprint = reprint;
+    clsMultiPgPreview &page = newGobjPreview();
+    page.setPrinterName(print::printerFor(ctx.printerName));
+    page.setPaperForm(QStringLiteral("ZVNN"));
+    page.setOrientation(1);
+    page.setReportTitle(QStringLiteral("Season POD ") + QString::number(number));
+    page.pStartDoc();
+    if (page.isCancelled()) {
+        o.kind = Kind::PrinterFailed;
+        return o;
+    }
+    drawSeasonPodPage(page, seasonPodPage(*row, number, values, SeasonPodFirm::fromSession()));
+    if (!page.pEndDoc(1, nullptr)) {
+        o.kind = Kind::PrinterFailed;
+        return o;
+    }
+    if (reprint)
+        logConsignmentPrint(ctx.main, number, ctx.loginUser);
+    else
+        db::execCount(ctx.main,
+                      QStringLiteral("UPDATE tbl_MInvoice SET PRINTSTATUS = 1, Orv_ConsignNo = ?, Orv_Origin = ? "
+                                     "WHERE ConsignmentNo = ? AND CancelStatus = 0"),
+                      {ctx.seasonNumber, ctx.regionCode.trimmed(), row->value(QStringLiteral("ConsignmentNo"))});
+    o.kind = Kind::Printed;
     return o;
 }
 
@@ -82,6 +136,7 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
     // another screen does not silence it.
     const bool forBooking = isCounterPod(variant);
     try {
+        if (variant == PodVariant::Season) return printSeasonPod(ctx, number, reprintKind);
         const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ? AND CancelStatus = 0"),
                                       {number});
         if (!row) return outcome(Kind::NotFound, QStringLiteral("Consignment is Not Found"));

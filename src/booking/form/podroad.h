@@ -21,6 +21,7 @@ struct PodContext {
     QString workBranch;
     QString loginUser;
     PodVariant variant = PodVariant::Booking;  // the page the runs print
+    qint64 seasonNumber = 0;                   // the season POD's number, stored by a first-kind print
 
     static PodContext fromSession(PodVariant variant);
 };
@@ -46,8 +47,10 @@ struct PodOutcome {
 // Reprint window in days: 120 for an administrator in head-office mode, else 1.
 int podWindowDays(const QString &userCategory, bool headOffice);
 
-// `reprintKind`: the booking screen's reprint ("RP", a log row); the other variants tell
-// a reprint by the row's print mark.
+// `reprintKind`: the booking screen's and the season screen's reprint (a log row); the
+// other variants tell a reprint by the row's print mark. The season POD reads tbl_MInvoice,
+// allows 1 day after a first print and 4 before it, and a first-kind print stores the
+// print mark, the season number and the region code as its origin each time.
 PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind = false);
 
 // Writes the print mark of a page that printed: a first print sets PrintStatus 1 on the

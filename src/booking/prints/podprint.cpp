@@ -95,6 +95,7 @@ PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues 
     case PodVariant::Reprint: p.to5 = leftField(to5 + QLatin1Char('-') + pin, 30); break;
     case PodVariant::AccountRun: p.to5 = leftField(to5 + pin, 30); break;
     case PodVariant::Dummy:
+    case PodVariant::Season:
     case PodVariant::ManualCounter: p.to5 = leftField(to5, 30); break;
     }
     p.pieces = leftNumber(QString::number(podPieces(row.value(QStringLiteral("Pieces")))), 4);

@@ -20,6 +20,9 @@ enum class PodVariant {
     // The manual-number counter's POD: no weight mark, ToAddress5 alone (the weight in
     // its column when that is empty); an account booking needs its FromAddress3.
     ManualCounter,
+    // The season booking's POD (tbl_MInvoice): a page of its own (seasonpod.h), the window
+    // by its print mark, the caller's print kind.
+    Season,
 };
 
 // The booking screens' own PODs (the booking printer, no printer set-up, a reprint only

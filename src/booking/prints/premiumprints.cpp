@@ -65,18 +65,21 @@ std::optional<PremiumBooking> readPremiumBooking(QSqlDatabase main, qint64 numbe
     return b;
 }
 
-print::LineDocument premiumNoteLayout(const PremiumBooking &b)
+print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::optional<PremiumFinishValues> &finish)
 {
     print::Lines p = lines(b, false);
     auto from = [&b](int i) { return sp(2) + leftField(b.from[i], 30); };
     auto to = [&b](int i) { return sp(3) + leftField(b.to[i], 30); };
     p.gap(1400);
-    p.put(sp(4) + leftField(b.cityCode, 10) + sp(5) + leftField(b.destination, 20));
+    if (finish)
+        p.put(sp(4) + leftField(b.regionCode, 10) + sp(5) + leftField(b.cityCode, 20) + sp(17) + leftField(finish->flyer, 10));
+    else
+        p.put(sp(4) + leftField(b.cityCode, 10) + sp(5) + leftField(b.destination, 20));
     p.gap(60);
     p.put(QString());
     p.put(sp(23) + leftField(b.date, 8));
     p.put(QString());
-    p.put(from(0) + sp(4) + leftField(b.contents, 20) + sp(2) + rightNumber(b.contentValue, 6));
+    p.put(from(0) + sp(4) + leftField(finish ? QString() : b.contents, 20) + sp(2) + rightNumber(b.contentValue, 6));
     p.put(QString());
     p.put(from(1));
     p.gap(80);
@@ -91,30 +94,34 @@ print::LineDocument premiumNoteLayout(const PremiumBooking &b)
         p.gap(i < 4 ? 80 : 500);
     }
     for (int i = 0; i < 3; ++i) p.put(QString());
-    p.put(sp(3) + leftNumber(b.pieces, 4) + sp(5) + rightNumber(QString::number(b.weight, 'f', 3), 6));
+    const double weight = finish ? finish->weight : b.weight;
+    p.put(sp(3) + leftNumber(b.pieces, 4) + sp(5) + rightNumber(QString::number(weight, 'f', 3), 6));
     p.gap(250);
-    p.put(sp(24) + rightNumber(QString::number(b.amount, 'f', 2), 7));
+    // The finish print leaves the amount to the stationery's own mark.
+    p.put(sp(24) + (finish ? rightField(QStringLiteral("##.##"), 7) : rightNumber(QString::number(b.amount, 'f', 2), 7)));
     p.put(sp(24) + rightNumber(QString::number(b.consignmentNo), 12));
     p.gap(410);
     p.put(QString());
     p.put(QString());
-    p.put(leftField(b.date, 8) + sp(2) + leftField(b.time, 8));
+    p.put(leftField(b.date, 8) + sp(2) + (finish ? finish->serverTime.left(12) : leftField(b.time, 8)));
     return p.take();
 }
 
-print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber)
+print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber, bool finish)
 {
+    // Columns of the head, "To", the address lines and the number line.
+    const int head = finish ? 10 : 1, toAt = finish ? 3 : 0, lineAt = finish ? 5 : 2, last = finish ? 6 : 2;
     print::Lines p = lines(b, true);
     p.put(QString());
     // The number in the numeric print form: a sign blank before it and a blank after.
-    p.put(sp(1) + QStringLiteral("ZVN/") + b.regionCode + sp(4) + QStringLiteral("ORV ") + QString::number(labelNumber)
+    p.put(sp(head) + QStringLiteral("ZVN/") + b.regionCode + sp(4) + QStringLiteral("ORV ") + QString::number(labelNumber)
           + QLatin1Char(' '));
-    p.put(QStringLiteral("To"));
+    p.put(sp(toAt) + QStringLiteral("To"));
     for (int i = 0; i < 5; ++i) {
-        p.put(sp(2) + leftField(b.to[i], 30));
+        p.put(sp(lineAt) + leftField(b.to[i], 30));
         p.gap(i < 4 ? 40 : 80);
     }
-    p.put(sp(2) + b.regionCode + leftNumber(QString::number(b.consignmentNo), 12) + sp(1) + leftField(b.date, 8) + sp(1)
+    p.put(sp(last) + b.regionCode + leftNumber(QString::number(b.consignmentNo), 12) + sp(1) + leftField(b.date, 8) + sp(1)
           + leftField(b.time, 8));
     return p.take();
 }

@@ -26,9 +26,19 @@ struct PremiumBooking {
 
 // The live computer "Orvane" booking of that number; nothing when there is none.
 std::optional<PremiumBooking> readPremiumBooking(QSqlDatabase main, qint64 number);
-print::LineDocument premiumNoteLayout(const PremiumBooking &b);
+// The finish print's values (the premium print screen): the region code and the flyer on
+// the first line, no contents text, the weight from the scale, "##.##" for the amount and
+// the server's time of day on the last line.
+struct PremiumFinishValues {
+    QString flyer;
+    double weight = 0;
+    QString serverTime;  // as the server gives it; its first 12 characters print
+};
+print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::optional<PremiumFinishValues> &finish = {});
 // `labelNumber`: the number the screen holds (the same as the row's after a save).
-print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber);
+// `finish`: the finish print's columns (the head at 10, "To" at 3, the lines at 5, the
+// number line at 6).
+print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber, bool finish = false);
 
 inline const QString kPremiumLabelPrinter = QStringLiteral("Bar Code Printer TT033-50");
 

@@ -1,0 +1,43 @@
+-- Monthly database: the service prints' own tables.
+-- One row each time a premium number is given to a booking; written by position
+-- (server time, consignment number, user, server time again, machine).
+CREATE TABLE TBL_ORV_UPDATE_DETAILS (
+    UPDATE_DATETIME TIMESTAMP,
+    CONSIGNMENT_NO BIGINT,
+    CREATE_USER VARCHAR(50),
+    CREATE_DATETIME TIMESTAMP,
+    CREATE_MACHINE VARCHAR(100)
+);
+CREATE INDEX ix_OrvUpdate_Cons ON TBL_ORV_UPDATE_DETAILS (CONSIGNMENT_NO);
+
+-- One row per consignee of a spreadsheet bulk booking, in the month of its day.
+-- CONSIGNNO holds the booked number's digits, '0' while the row is not booked.
+CREATE TABLE TBL_BULK_BOOKING_ADDRESS_DET (
+    TRANID @ID@,
+    TRANDate TIMESTAMP NOT NULL,
+    CUSTREF VARCHAR(60),
+    TOADDRESS1 VARCHAR(100),
+    TOADDRESS2 VARCHAR(100),
+    TOADDRESS3 VARCHAR(100),
+    TOADDRESS4 VARCHAR(100),
+    STATE VARCHAR(60),
+    DESTINATION VARCHAR(60),
+    PINCODE VARCHAR(10),
+    TELEPHONE VARCHAR(30),
+    MOBILE VARCHAR(30),
+    WEIGHT NUMERIC(10,3) DEFAULT 0,
+    NOOFRUNDRA VARCHAR(10),
+    CONSIGNNO VARCHAR(20) NOT NULL DEFAULT '0',
+    CourierName VARCHAR(40),
+    PRINT_STATUS SMALLINT NOT NULL DEFAULT 0,
+    PROCESSSTATUS SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_BulkAddr_CustRef ON TBL_BULK_BOOKING_ADDRESS_DET (CUSTREF);
+CREATE INDEX ix_BulkAddr_ConsignNo ON TBL_BULK_BOOKING_ADDRESS_DET (CONSIGNNO);
+CREATE INDEX ix_BulkAddr_TranDate ON TBL_BULK_BOOKING_ADDRESS_DET (TRANDate);
+
+-- The pincodes that the partner courier serves.
+CREATE TABLE TBL_VELMORA_PINCODE (
+    PINCODE VARCHAR(10) NOT NULL
+);
+CREATE INDEX ix_VelmoraPin ON TBL_VELMORA_PINCODE (PINCODE);

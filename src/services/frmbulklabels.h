@@ -1,0 +1,60 @@
+#pragma once
+
+#include "masters/tableeditor.h"
+#include "services/bulkcore.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QTableView;
+
+namespace services {
+
+class CheckableGridModel;
+
+// The two label listings: the automation bookings of a party ("Bulk Booking Label Print")
+// and the consignee rows of a day ("Non Booking Label Print", with the export and the
+// hand-over to the partner courier). Show lists, Select ALL checks, Print prints one
+// label a job and marks it in the month the listing came from.
+class frmBulkLabels : public masters::TableEditor {
+    Q_OBJECT
+public:
+    enum class Kind { Booked, NonBooking };
+    explicit frmBulkLabels(Kind kind, QWidget *parent = nullptr);
+
+    void cmdShow_Click();
+    void chkCancel_Click();
+    // The labels printed.
+    int cmdPrint_Click();
+    void cmdReprint_Click();
+    void cmdExcel_Click();
+    void cmdBooking_Click();
+
+    Kind kind() const { return m_kind; }
+    const Listing &listing() const { return m_listing; }
+    CheckableGridModel *model() const { return m_model; }
+
+    QDateEdit *dtpTranDate = nullptr, *dtpMonth = nullptr;
+    QLineEdit *txtPartyCode = nullptr, *txtPName = nullptr, *txtDestination = nullptr, *txtCourierName = nullptr;
+    QLineEdit *txtPrinterName = nullptr, *txtConsignNo = nullptr;
+    QComboBox *cboConPrint = nullptr, *cboOrderBy = nullptr;
+    QCheckBox *chkCancel = nullptr, *chkProcess = nullptr, *chkPrint = nullptr, *chkBooking = nullptr, *chkVelmora = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QTableView *LynxGrid1 = nullptr;
+
+private:
+    void findParty();
+    void findRegion();
+    void findColumn(int which);  // the non-booking lookups: state, destination, courier
+    bool onConsignNo(QKeyEvent *k);
+    void showReprint(bool on);
+    bool printLabel(const BulkLabel &label);
+
+    Kind m_kind;
+    Listing m_listing;
+    CheckableGridModel *m_model;
+};
+
+}  // namespace services
