@@ -38,6 +38,7 @@ private slots:
         QTest::newRow("empty second line stays") << "x...." << 1 << -1 << 0;
         QTest::newRow("empty third line ends") << "xx..." << 2 << 5 << 1;
         QTest::newRow("skips to a later filled line") << "xx..x" << 2 << 4 << 1;
+        QTest::newRow("empty fourth line to a filled fifth") << "xx..x" << 3 << 4 << 1;
         QTest::newRow("last line ends") << "xxxxx" << 4 << 5 << 3;
         QTest::newRow("Up skips empty lines") << "x...x" << 4 << 5 << 0;
     }
@@ -58,6 +59,55 @@ private slots:
         block.clear();
         QCOMPARE(block.remembered(0), lines.at(0) == QLatin1Char('x') ? QStringLiteral("LINE") : QString());
         QVERIFY(block.text(0).isEmpty());
+    }
+
+    // The mobile line of a block: exactly its length as typed, a number as a whole.
+    void mobileLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("ten digits") << "9876543210" << int(AddressBlock::Mobile::Valid);
+        QTest::newRow("empty") << "" << int(AddressBlock::Mobile::Empty);
+        QTest::newRow("blanks only") << "   " << int(AddressBlock::Mobile::Empty);
+        QTest::newRow("nine digits") << "987654321" << int(AddressBlock::Mobile::Wrong);
+        QTest::newRow("eleven digits") << "98765432101" << int(AddressBlock::Mobile::Wrong);
+        QTest::newRow("a letter") << "12345678A" << int(AddressBlock::Mobile::Wrong);
+        QTest::newRow("ten with a letter") << "123456789A" << int(AddressBlock::Mobile::Wrong);
+        QTest::newRow("a blank inside") << "98765 4321" << int(AddressBlock::Mobile::Wrong);
+        // the whole text reads as a number: a leading blank counts as a character
+        QTest::newRow("ten characters, a number") << " 987654321" << int(AddressBlock::Mobile::Valid);
+        QTest::newRow("ten characters, a decimal") << "98765.4321" << int(AddressBlock::Mobile::Valid);
+    }
+    void mobileLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        QLineEdit boxes[5];
+        AddressBlock block({&boxes[0], &boxes[1], &boxes[2], &boxes[3], &boxes[4]});
+        boxes[4].setText(text);
+        QCOMPARE(block.mobileState(), AddressBlock::Mobile::None);
+        block.setMobileLine(4);
+        QVERIFY(block.isMobileLine(4) && !block.isMobileLine(2));
+        QCOMPARE(int(block.mobileState()), state);
+    }
+
+    // A screen that moves the mobile line (line 3, then 5): the length limit follows it and
+    // the line it left types as before.
+    void mobileLineMoves()
+    {
+        QLineEdit boxes[5];
+        boxes[2].setMaxLength(30);
+        AddressBlock block({&boxes[0], &boxes[1], &boxes[2], &boxes[3], &boxes[4]});
+        block.setMobileLine(2, 10, true);
+        QCOMPARE(boxes[2].maxLength(), 10);
+        boxes[2].setText(QStringLiteral("9876543210"));
+        QCOMPARE(block.mobileState(), AddressBlock::Mobile::Valid);
+        block.setMobileLine(4);
+        QCOMPARE(boxes[2].maxLength(), 30);
+        QCOMPARE(block.mobileLine(), 4);
+        QCOMPARE(block.mobileState(), AddressBlock::Mobile::Empty);
+        block.setMobileLine(-1);
+        QCOMPARE(block.mobileState(), AddressBlock::Mobile::None);
     }
 };
 

@@ -90,6 +90,26 @@ QString AddressBlock::text(int i) const
     return line(i)->text();
 }
 
+void AddressBlock::setMobileLine(int lineIndex, int length, bool limitTyping)
+{
+    if (m_savedMaxLength >= 0 && m_mobileLine >= 0) line(m_mobileLine)->setMaxLength(m_savedMaxLength);
+    m_savedMaxLength = -1;
+    m_mobileLine = (lineIndex >= 0 && lineIndex < 5) ? lineIndex : -1;
+    m_mobileLength = length;
+    if (m_mobileLine >= 0 && limitTyping) {
+        m_savedMaxLength = line(m_mobileLine)->maxLength();
+        line(m_mobileLine)->setMaxLength(length);
+    }
+}
+
+AddressBlock::Mobile AddressBlock::mobileState() const
+{
+    if (m_mobileLine < 0) return Mobile::None;
+    const QString t = text(m_mobileLine);
+    if (t.trimmed().isEmpty()) return Mobile::Empty;
+    return isMobileNumber(t, m_mobileLength) ? Mobile::Valid : Mobile::Wrong;
+}
+
 // ---- CityPicker ---------------------------------------------------------------------
 
 CityPicker::CityPicker(QLineEdit *codeBox, QLineEdit *nameBox, QListWidget *list, QLabel *f1Label, QObject *parent)

@@ -2,6 +2,7 @@
 
 #include "booking/save/destinations.h"
 #include "booking/save/lookups.h"
+#include "booking/save/mobilenumber.h"
 
 #include <QList>
 #include <QObject>
@@ -23,6 +24,9 @@ namespace booking {
 // Five address lines with the memory of the last booking's lines (F4).
 class AddressBlock {
 public:
+    // The state of the block's mobile line: no such line, empty (blanks only), not a
+    // number of its length, or a valid number.
+    enum class Mobile { None, Empty, Wrong, Valid };
     explicit AddressBlock(const std::array<QLineEdit *, 5> &lines);
     QLineEdit *line(int i) const { return m_lines[static_cast<size_t>(i)]; }
     int indexOf(const QObject *w) const;  // -1 when not a line of the block
@@ -39,9 +43,22 @@ public:
     void setEnabled(bool enabled);
     QString text(int i) const;
 
+    // The line that holds the party's mobile number (-1: none; a screen may move it, as
+    // the booking type changes), its length, and whether typing stops at that length
+    // (the line's own maximum length comes back when the rule leaves it). The Enter rules
+    // above stay as they are: the screen asks mobileState() and says what is wrong.
+    void setMobileLine(int line, int length = 10, bool limitTyping = false);
+    int mobileLine() const { return m_mobileLine; }
+    int mobileLength() const { return m_mobileLength; }
+    bool isMobileLine(int i) const { return m_mobileLine >= 0 && i == m_mobileLine; }
+    Mobile mobileState() const;
+
 private:
     std::array<QLineEdit *, 5> m_lines;
     std::array<QString, 5> m_memory;
+    int m_mobileLine = -1;
+    int m_mobileLength = 10;
+    int m_savedMaxLength = -1;  // the mobile line's own maximum while typing is limited
 };
 
 // City code box, place-name box, the F1 list and the hot keys. The city of the last look-up
