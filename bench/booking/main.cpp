@@ -13,6 +13,7 @@
 #include "booking/prints/cashnotes.h"
 #include "booking/save/charges.h"
 #include "booking/save/concessionsave.h"
+#include "booking/save/olderconcessionsave.h"
 #include "booking/save/manualsave.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/masssave.h"
@@ -137,6 +138,49 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, qin
     const Stats s = stats(ns);
     std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "concession + manifest", n, s.median,
                 s.p99);
+}
+
+// The older concession form's save with its automatic manifest: n "Paid" "Normal"
+// documents, three to a packet of KTM.
+void olderConcessionSaves(const QString &label, const booking::SaveContext &base, qint64 &next, int n)
+{
+    booking::ConcessionContext ctx;
+    static_cast<booking::SaveContext &>(ctx) = base;
+    ctx.regionCode = QStringLiteral("RWK");
+    std::vector<qint64> ns;
+    ns.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        booking::OlderConcessionEntry e;
+        static_cast<booking::BookingEntry &>(e) = entry(next++, i);
+        e.documentType = QStringLiteral("Doc");
+        e.weight = QStringLiteral("0.250");
+        e.cityCode = e.hubCode = QStringLiteral("COK");
+        e.destination = QStringLiteral("KOCHI");
+        e.region = e.destRegion = QStringLiteral("KERALA");
+        e.amountText = QStringLiteral("40.00");
+        e.fromAddr[1] = e.toAddr[1] = QStringLiteral("MG ROAD");
+        e.contain[0] = QStringLiteral("BOOKS");
+        e.mfDestination = QStringLiteral("KTM");
+        e.docWeightLimit = 0.5;
+        e.bookingType = QStringLiteral("Normal");
+        e.branchCode = ctx.branch;
+        e.postalCode = 0;
+        e.pinCode.clear();
+        e.postId = 0;
+        ctx.pcNow = QDateTime::currentDateTime();
+        QElapsedTimer t;
+        t.start();
+        const booking::ConcessionResult r = booking::saveOlderConcessionBooking(e, ctx);
+        ns.push_back(t.nsecsElapsed());
+        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
+            std::fprintf(stderr, "older concession save %s: %s %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message),
+                         qPrintable(r.afterCommitFailures.join(QLatin1Char('|'))));
+            std::exit(2);
+        }
+    }
+    const Stats s = stats(ns);
+    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "older concession + manifest", n,
+                s.median, s.p99);
 }
 
 // The manual-number counter's save on a hand-numbered book whose 1,000,000 notes are in
@@ -401,6 +445,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     std::printf("%-10s bulk insert of 100000 manifest rows: %.1f s\n", qPrintable(label), bulk.elapsed() / 1000.0);
     db::exec(main, QStringLiteral("ANALYZE Manifest"));
     concessionSaves(label, ctx, next, n);
+    olderConcessionSaves(label, ctx, next, n);
     manualSaves(label, ctx, n);
     manifestingSaves(label, ctx, next, n);
     podRun(label, main);

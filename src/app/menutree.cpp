@@ -24,6 +24,7 @@ T|mnuBooking|&Booking     |||
 >>C|mnu_Booking_weight|Pre Printed Form - Weigh Scale|frmInvBookingWeight|modeless|hidden;nC
 >>C|mnu_Booking_weight_MF|Pre Printed Form - Weigh Scale MF|frmInvBookingWeightMF|modeless|hidden;nC
 >>C|mnu_Booking_Manifest|Pre Printed Form - Manifest|frmInvBookingConcession|modeless|hidden;nC;sp=mfkeep
+>>C|mnu_Booking_ManifestMF|Pre Printed Form - MF Destination|frmInvBookingConcessionMF|modeless|hidden;nC
 >>C|mnu_preprint_concession|Pre Printed Form|frmInvBookingConcession|modal|nD;v:mfBookingStatus=0
 >>C|mnu_Inv_ManualBooking|Manual Booking|frmInvBookingManualNo|modal|nD;v:mfBookingStatus=0;v:cashBulkMenu=False
 >>C|mnu_BB_Credit|Bulk Booking - Credit|frmCreditBulk|modal|ho

@@ -12,6 +12,7 @@
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
 #include "booking/screens/frmconcessionbooking.h"
+#include "booking/screens/frmconcessionbookingmf.h"
 #include "booking/screens/frminvbooking.h"
 #include "booking/screens/frminvbookingauto.h"
 #include "booking/screens/frminvbookingmanualno.h"
@@ -109,6 +110,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingAuto"), windowOnce<booking::InvBookingAutoWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingConcessionMF"), windowOnce<booking::OlderConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingManualNo"), bookingWindowOnce<booking::ManualBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());

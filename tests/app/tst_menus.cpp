@@ -103,7 +103,7 @@ private slots:
     {
         int hidden = 0;
         for (const app::MenuEntry &e : app::menuTree()) hidden += e.startHidden;
-        QCOMPARE(hidden, 28);  // with the weigh-scale screen that manifests as it books
+        QCOMPARE(hidden, 29);  // with the weigh-scale screen that manifests as it books and the older concession form
         QStringList tops;
         for (const app::MenuEntry &e : app::menuTree())
             if (e.parent.isEmpty()) tops << e.caption;

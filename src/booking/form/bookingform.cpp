@@ -475,7 +475,7 @@ void BookingForm::fillModes(bool allModes)
     const Session &s = session();
     choice->clear();
     for (const ModeRight &m : m_traits.modes)
-        if ((allModes || m.otherBranch) && (!m.right || s.*(m.right))) choice->addItem(m.mode);
+        if ((allModes || m.otherBranch) && (!m.right || s.*(m.right)) && modeOffered(m.mode)) choice->addItem(m.mode);
     if (choice->count()) choice->setCurrentIndex(0);
 }
 

@@ -238,6 +238,8 @@ protected:
     bool toExit(QKeyEvent *k);
     QString mode() const;
     void fillModes(bool allModes);
+    // Whether fillModes() offers a mode of the traits besides its right (default: yes).
+    virtual bool modeOffered(const QString &) const { return true; }
     void proposeNumber();
     // The save's store: the checks and the insert (default: saveBooking with the traits'
     // checks and columns). The result lives until the next save.
@@ -426,7 +428,7 @@ private:
     bool onPinCode(QKeyEvent *e);
     bool onSearchList(QKeyEvent *e);
     void recheckPincode();
-    void finishPostOffice();
+    void finishPostOffice(const QString &from = QStringLiteral("lstSearch"));
     void searchListEnter();
 
     BookingTraits m_traits;

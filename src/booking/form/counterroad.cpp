@@ -637,10 +637,14 @@ bool BookingForm::onManifestDestination(QKeyEvent *k)
     return chain(k, cmdSave);
 }
 
-void BookingForm::finishPostOffice()
+// The post office done, from the pincode box or the list: the step's own next field (the
+// pincode box's falls back to the list's), else Save.
+void BookingForm::finishPostOffice(const QString &from)
 {
     findChild<QListWidget *>(QStringLiteral("lstSearch"))->hide();
-    if (QWidget *next = nextOf(QStringLiteral("lstSearch"), nullptr)) {  // a field of the screen's own before Save
+    QWidget *next = nextOf(from, nullptr);
+    if (!next && from != u"lstSearch") next = nextOf(QStringLiteral("lstSearch"), nullptr);
+    if (next) {  // a field of the screen's own before Save
         focus(next);
         return;
     }
@@ -662,7 +666,7 @@ bool BookingForm::onPinCode(QKeyEvent *k)
             return true;
         }
         e("txtSortingCode")->clear();
-        finishPostOffice();
+        finishPostOffice(QStringLiteral("txtPinCode"));
         return true;
     }
     m_postOffice->refill(false);
@@ -670,7 +674,7 @@ bool BookingForm::onPinCode(QKeyEvent *k)
         m_postOffice->take(*p, false);
         const qint64 postal = m_postOffice->postalCode;
         if (postal != 0) {
-            if (pin->text().trimmed().toLongLong() == postal) finishPostOffice();
+            if (pin->text().trimmed().toLongLong() == postal) finishPostOffice(QStringLiteral("txtPinCode"));
             else {
                 info(QStringLiteral("Enter Correct Pincode"));
                 recheckPincode();
@@ -693,7 +697,7 @@ bool BookingForm::onPinCode(QKeyEvent *k)
     e("txtPostalCode")->clear();
     m_postOffice->postalCode = 0;
     m_postOffice->postId = 0;  // an earlier pick's post office is not this booking's
-    finishPostOffice();
+    finishPostOffice(QStringLiteral("txtPinCode"));
     return true;
 }
 

@@ -84,10 +84,15 @@ print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptO
     p.put(QStringLiteral("No. Of Pcs.: ") + piecesField(d.pieces) + sp(1) + QStringLiteral("Wgt: ") + weight
           + QStringLiteral(" kg"));
     p.gap(40);
-    p.put(QStringLiteral("Amount : ") + amountField(d, o.modes));
-    p.gap(40);
-    p.put(sp(3) + QStringLiteral("(Including GST)"));
-    p.gap(40);
+    if (o.amountOneLine) {
+        p.put(QStringLiteral("Amount:") + amountField(d, o.modes) + QStringLiteral(" (Including GST)"));
+        p.gap(40);
+    } else {
+        p.put(QStringLiteral("Amount : ") + amountField(d, o.modes));
+        p.gap(40);
+        p.put(sp(3) + QStringLiteral("(Including GST)"));
+        p.gap(40);
+    }
     p.put(QStringLiteral("Mode :") + modeField(d, o.modes) + sp(4), false);
     p.bold(true);
     p.put(QStringLiteral("Branch:") + leftField(d.workBranch, 4));
@@ -101,6 +106,10 @@ print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptO
     p.put((o.trimRegionCode ? d.regionCode.trimmed() : d.regionCode) + leftNumber(d.consignNo.trimmed(), 12));
     p.bold(false);
     p.setFont(d.fontCondensed);
+    if (o.gstPaidByLines) {
+        p.put(QStringLiteral("GST Paid by "));
+        p.put(QStringLiteral("Zavonex"));
+    }
     p.put(QStringLiteral("Booked By: ") + d.operatorName.left(20));
     p.put(QString(40, QLatin1Char('-')));
     if (o.shortFooter) {
@@ -112,13 +121,15 @@ print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptO
         putCashClose(p, d.cashConditionsPrint);
         return p.take();
     }
-    p.put(QStringLiteral("Provide full and correct "), false);
-    p.bold(true);
-    p.put(QStringLiteral("pincode "), false);
-    p.bold(false);
-    p.put(QStringLiteral("for "));
-    p.put(sp(4) + QStringLiteral("speedy delivery."));
-    putCashFooter(p, QStringLiteral("Customer Care(10 AM to 6 PM)"), d.cashConditionsPrint);
+    if (o.pincodeAdvice) {
+        p.put(QStringLiteral("Provide full and correct "), false);
+        p.bold(true);
+        p.put(QStringLiteral("pincode "), false);
+        p.bold(false);
+        p.put(QStringLiteral("for "));
+        p.put(sp(4) + QStringLiteral("speedy delivery."));
+    }
+    putCashFooter(p, o.careCaption, d.cashConditionsPrint);
     return p.take();
 }
 

@@ -22,11 +22,19 @@ struct ReceiptOptions {
     QString contentsCaption = QStringLiteral("Desc. Of Contents : ");
     bool gapAfterContents = true;
     bool shortFooter = false;             // the automatic counter's warning and customer-care lines
+    bool amountOneLine = false;           // "Amount:" and " (Including GST)" on one line
+    bool gstPaidByLines = false;          // "GST Paid by" and the firm after the number
+    bool pincodeAdvice = true;            // the request for a full and correct pincode
+    QString careCaption = QStringLiteral("Customer Care(10 AM to 6 PM)");
 };
 print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptOptions &o);
 // The weigh-scale screen's receipt and the city-rate screen's.
 inline const ReceiptOptions kWeighScaleReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false, .trimRegionCode = false};
 inline const ReceiptOptions kCityRateReceipt{.gapAfterEmptyConsignee5 = false};
+// The older concession form's receipt.
+inline const ReceiptOptions kOlderConcessionReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false,
+                                                    .amountOneLine = true, .gstPaidByLines = true, .pincodeAdvice = false,
+                                                    .careCaption = QStringLiteral("Customer Care(10 AM-6 PM)")};
 // The automatic-number counter's receipt.
 inline const ReceiptOptions kAutoNumberReceipt{.weekdayDate = false, .everyAddressLine = true, .pincodeLines = false,
                                                .typedWeight = true, .modes = {.otherModesBlank = true},

@@ -86,7 +86,7 @@ PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const Q
         b.packingTotal += packing;
         row.consignmentNo = r.value(QStringLiteral("ConsignmentNo")).toLongLong();
         row.cityCode = text("CityCode").trimmed();
-        row.to1 = text("ToAddress1").left(17);
+        row.to1 = text("ToAddress1");
         row.weight = weight;
         row.amount = amount;
         b.rows << row;
@@ -94,8 +94,113 @@ PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const Q
     return b;
 }
 
+namespace {
+
+// The range bill: the firm, the office, the party, the list and its total, the pincode
+// request and the cash footer. Numbers and amounts print whole.
+print::LineDocument rangeBillLayout(const PartyBill &b)
+{
+    print::Lines p({.fontName = b.font, .leftMargin = b.margin});
+    const OfficeTexts office = officeTexts();
+    const QString rule(40, QLatin1Char('-'));
+    p.put(QString());
+    p.bold(true);
+    p.put(print::centred(b.companyName.toUpper(), 40));
+    p.bold(false);
+    p.gap(40);
+    if (!b.rows.isEmpty()) {
+        p.put(print::centred(office.street, 40));
+        p.gap(40);
+        p.put(print::centred(office.locality, 40));
+        p.gap(40);
+        p.put(print::centred(QStringLiteral("GST No.: ") + b.companyGstId, 40));
+        const QString day = b.date.toString(QStringLiteral("dd/MM/yy ")) + QLocale(QLocale::English).dayName(b.date.dayOfWeek());
+        p.put(QStringLiteral("Date:") + leftField(day, 18) + sp(1) + leftField(b.time, 8));
+        p.gap(40);
+        p.bold(true);
+        p.put(QStringLiteral("Shipper's"));
+        p.bold(false);
+        for (int i = 0; i < 3; ++i) p.put(leftField(b.from[i], 20));
+        if (!b.from[3].trimmed().isEmpty()) p.put(leftField(b.from[3], 20));
+        p.put(rule);
+        p.put(QStringLiteral("Con. No.") + sp(1) + QStringLiteral("City") + sp(1) + QStringLiteral("To Address") + sp(10)
+              + QStringLiteral("Amount"));
+        p.put(rule);
+        for (const PartyBillRow &r : b.rows) {
+            p.put(leftNumber(QString::number(r.consignmentNo), 8) + sp(1) + leftField(r.cityCode, 3) + sp(1)
+                  + leftField(r.to1, 20) + sp(1) + rightNumber(print::moneyText(r.amount), 6));
+            p.gap(40);
+        }
+        p.put(rule);
+        p.put(QStringLiteral("Total Amount:") + print::moneyText(b.chargesTotal));
+        p.put(rule);
+    }
+    p.put(QStringLiteral("Booked By: ") + b.operatorName.left(20));
+    p.put(QStringLiteral("Branch:") + leftField(b.branchCode, 4));
+    p.put(rule);
+    p.put(QStringLiteral("Provide full and correct "), false);
+    p.bold(true);
+    p.put(QStringLiteral("pincode "), false);
+    p.bold(false);
+    p.put(QStringLiteral("for "));
+    p.put(sp(4) + QStringLiteral("speedy delivery."));
+    putCashFooter(p, QStringLiteral("Customer Care(10 AM-6 PM)"), b.cashConditionsPrint);
+    return p.take();
+}
+
+}  // namespace
+
+PartyBill readRangeBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, const QDate &date,
+                        const QString &bookingTime, const QString &workBranch)
+{
+    const Session &s = session();
+    PartyBill b;
+    b.rangeForm = true;
+    b.date = date;
+    b.time = bookingTime.left(8);
+    b.companyName = s.gstrCompanyName;
+    b.companyGstId = s.gstrCompanyGstId;
+    b.operatorName = s.gstrOperatorName;
+    b.branchCode = workBranch.isEmpty() ? s.gstrWorkBranchCode : workBranch;
+    b.font = s.gstrFontCondensed.isEmpty() ? QStringLiteral("Draft 12Cpi") : s.gstrFontCondensed;
+    b.margin = s.gstrLeftMargin;
+    b.cashConditionsPrint = s.gblnCashConditionsPrint;
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT ConsignmentNo, CityCode, FromAddress1, FromAddress2, FromAddress3, FromAddress4, "
+                                          "ToAddress1, Amount FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ? AND PartyCode = ? "
+                                          "AND CancelStatus = 0 AND BOOKING_TYPE = 'Concession' ORDER BY ConsignmentNo"),
+                           {startNo, endNo, partyCode.trimmed()});
+    while (q.next()) {
+        auto text = [&q](int i) { return q.value(i).toString(); };
+        if (b.rows.isEmpty())
+            for (int i = 0; i < 4; ++i) b.from[i] = text(2 + i).left(20);
+        PartyBillRow row;
+        row.consignmentNo = q.value(0).toLongLong();
+        row.cityCode = text(1).trimmed();
+        row.to1 = text(6);
+        row.amount = q.value(7).toDouble();
+        b.chargesTotal += row.amount;
+        b.rows << row;
+    }
+    return b;
+}
+
+bool printRangeBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, const QString &bookingTime,
+                    const QString &workBranch)
+{
+    PartyBill bill;
+    try {
+        bill = readRangeBill(main, startNo, endNo, partyCode, QDate::currentDate(), bookingTime, workBranch);
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message() + QStringLiteral("    "), session().gstrCompanyName, ui::Icon::Critical);
+        return false;
+    }
+    return printNote(partyBillLayout(bill), kCashPrinter, QString(), QStringLiteral("Concession Bill ") + QString::number(startNo));
+}
+
 print::LineDocument partyBillLayout(const PartyBill &b)
 {
+    if (b.rangeForm) return rangeBillLayout(b);
     print::Lines p({.fontName = b.font, .leftMargin = b.margin});
     const OfficeTexts office = officeTexts();
     const QString rule(46, QLatin1Char('-'));

@@ -33,6 +33,10 @@ struct PartyBill {
     // Session values.
     QString companyName, companyGstId, operatorName, branchCode, font, margin;
     bool cashConditionsPrint = false;
+    // The older counter's range bill: no paper form, title, shipper GST, weight, packing,
+    // tax or net-charge lines; number, city, consignee and amount with one total line, the
+    // request for a full pincode; the PC's date and the screen's booking time.
+    bool rangeForm = false;
 };
 
 // Reads the live "Concession" rows of the party between the two numbers (in number
@@ -41,6 +45,13 @@ struct PartyBill {
 PartyBill readPartyBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, bool gtaTax,
                         const QString &workBranch = {});
 print::LineDocument partyBillLayout(const PartyBill &b);
+// The older counter's range bill of a party's live "Concession" rows between two numbers
+// (read as readPartyBill reads them, untaxed), dated `date` at `bookingTime`.
+PartyBill readRangeBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, const QDate &date,
+                        const QString &bookingTime, const QString &workBranch = {});
+// Reads and prints it on the cash printer (no paper form); false when nothing printed.
+bool printRangeBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QString &partyCode, const QString &bookingTime,
+                    const QString &workBranch = {});
 // The bold tax lines of a run's totals: the IGST line when its total is not 0, the CGST
 // and SGST line when either is; with none, the line of the last lookup's kind.
 void putTaxTotals(print::Lines &p, double igst, double cgst, double sgst, int lastIgstStatus);

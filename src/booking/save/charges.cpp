@@ -274,6 +274,62 @@ SaveAmount saveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
     return r;
 }
 
+SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in)
+{
+    const TariffInputs &t = in.tariff;
+    const QString mode = t.mode.trimmed();
+    const QString type = t.bookingType.trimmed();
+    const QString party = t.partyCode.trimmed();
+    const QString region = t.region.trimmed();
+    const QDateTime date(t.bookingDate.date(), QTime(0, 0));
+    const double w = in.chargeWeight;
+
+    SaveAmount r;
+    r.bookingAmount = in.bookingAmount;
+    r.tariffMinimum = 0;
+    auto refuse = [&r](const QString &text) {
+        r.refusal = ChargeRefusal{text, QStringLiteral("txtPartyCode"), std::nullopt, false};
+        return r;
+    };
+    const bool typedType = type == kOrvane || type == kInternational;
+    if (mode == kPaid) {
+        if (type == kNormal) {
+            r.tariffMinimum = tariff::roundMoney(GetPaidPartyAmount(cn, date, t.workBranchCode, region, w, QString(), QString(), QString(), 0));
+            if (in.cashMinRateCheck) {
+                if (in.typedAmount < r.tariffMinimum) {
+                    const QString min = plainNumber(r.tariffMinimum);
+                    r.refusal = ChargeRefusal{QStringLiteral("This Consignment Minimum Rate is :") + min, QStringLiteral("txtAmount"), min, true};
+                }
+            } else {
+                r.amountText = QString::number(r.tariffMinimum, 'f', 2);
+                r.bookingAmount = r.tariffMinimum;
+            }
+            return r;
+        }
+        if (type == kConcession || type == kOrvEconomic) {
+            r.bookingAmount = GetPaidPartySlabAmount(cn, party, region, w, date).amount;
+            r.podParty = IsPaidPodParty(cn, party);
+            r.customerId = GetPaidCustomerId(cn, party);
+            if (r.customerId == 0) return refuse(QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Concession Party Master"));
+        } else if (type == kBulkParty) {
+            r.bookingAmount = GetBulkPartySlabAmount(cn, party, region, w, date).amount;
+            r.podParty = IsBulkPodParty(cn, party);
+            r.customerId = GetBulkCustomerId(cn, party);
+            if (r.customerId == 0) return refuse(QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Bulk Party Master"));
+        } else if (typedType) {
+            r.bookingAmount = in.typedAmount;
+        }
+        return r;
+    }
+    if (mode == kAcctParty) {
+        r.bookingAmount = typedType ? in.typedAmount : GetPartyAmount(cn, party, region, w, date, QString(), QString()).amount;
+        r.podParty = IsPodParty(cn, party);
+        r.customerId = GetCustomerId(cn, party);
+        if (r.customerId == 0) return refuse(QStringLiteral("Customer Id is Empty. Please Enter Customer Id in Party Master"));
+    }
+    return r;
+}
+
 Packing savePacking(const QString &packingChoice, const QString &packingAmountText, double minimumCharge)
 {
     Packing p;

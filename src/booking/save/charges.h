@@ -106,6 +106,15 @@ struct SaveAmount {
     std::optional<ChargeRefusal> refusal;
 };
 SaveAmount saveAmount(QSqlDatabase cn, const SaveAmountInputs &in);
+// The older concession form's amount: Paid Normal takes the walk-in tariff as its minimum
+// (with the check on a lower typed amount is refused, else the tariff is the amount);
+// Paid Concession and Orv Economic the paid party's slab, Bulk Party the bulk party's,
+// Paid Orvane and International the typed amount; Acct. Party the party's tariff (the
+// typed amount for Orvane and International); other modes keep the amount the fields
+// left. A party master's customer id of 0 is refused. The customer id and POD mark are
+// found again by each call (0 where the mode and type look up none). The zero-amount
+// refusal is the caller's (it comes after the pincode confirmation).
+SaveAmount olderSaveAmount(QSqlDatabase cn, const SaveAmountInputs &in);
 
 // Enter in the amount field: the typed text checked (a number, not 0 outside I.O.C., the
 // paid minimum rate), then the total with the packing amount.

@@ -225,7 +225,7 @@ SaveChecks documentChecks()
     c.push_back(check(QStringLiteral("bulkPeriod"),
                       [](const State &s) {
                           if (s.type != kBulk) return false;
-                          const QString today = db::serverNow(s.ctx.main).date().toString(Qt::ISODate);
+                          const QString today = s.bookingDate.toString(Qt::ISODate);  // the screen's booking date
                           return !db::firstRow(s.ctx.main,
                                                QStringLiteral("SELECT b.PartyCode FROM Bulk_PartyMaster b JOIN Bulk_Booking_Date_Details d"
                                                               " ON d.PartyCode = b.PartyCode WHERE b.PartyCode = ? AND b.ActiveStatus = 1"

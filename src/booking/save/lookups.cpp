@@ -118,9 +118,9 @@ QStringList column(QSqlDatabase cn, const QString &sql)
 
 QList<BranchName> branches(QSqlDatabase config)
 {
-    QSqlQuery q = db::exec(config, QStringLiteral("SELECT BranchName, BranchCode FROM BranchMaster"));
+    QSqlQuery q = db::exec(config, QStringLiteral("SELECT BranchName, BranchCode, MainBranch FROM BranchMaster"));
     QList<BranchName> out;
-    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1)), q.value(2).toInt() == 1});
     return out;
 }
 
@@ -259,6 +259,24 @@ std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyC
     PartyAddress p;
     p.name = text(r->value(0));
     for (int i = 0; i < 3; ++i) p.address[i] = text(r->value(i + 1));
+    return p;
+}
+
+std::optional<PartyAddress> findPartyOfType(QSqlDatabase cn, const QString &bookingType, const QString &partyCode)
+{
+    const QString type = bookingType.trimmed();
+    QString table;
+    if (type == u"Concession" || type == u"Orv Economic") table = QStringLiteral("Paid_PartyMaster");
+    else if (type == u"Bulk Party") table = QStringLiteral("Bulk_PartyMaster");
+    else return findParty(cn, partyCode);
+    const auto r = db::firstRow(cn,
+                                QStringLiteral("SELECT PartyName, Address1, Address2, Address3, Address4 FROM ") + table
+                                    + QStringLiteral(" WHERE PartyCode = ? AND ActiveStatus = 1"),
+                                {partyCode.trimmed()});
+    if (!r) return std::nullopt;
+    PartyAddress p;
+    p.name = text(r->value(0));
+    for (int i = 0; i < 4; ++i) p.address[i] = text(r->value(i + 1));
     return p;
 }
 

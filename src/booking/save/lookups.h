@@ -35,6 +35,7 @@ double partyDocWeight(QSqlDatabase cn, const QString &partyCode, const QString &
 // (monthly, sorted).
 struct BranchName {
     QString name, code;
+    bool mainBranch = false;  // MainBranch 1
 };
 QList<BranchName> branches(QSqlDatabase config);
 QStringList regionNames(QSqlDatabase main);
@@ -56,6 +57,10 @@ QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QSt
 // and one party by the trimmed code (three address lines).
 QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix);
 std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyCode);
+// The party of a booking type's master, in force (ActiveStatus 1): "Concession" and "Orv
+// Economic" the paid parties' (Paid_PartyMaster), "Bulk Party" the bulk parties', any
+// other the account parties' (PartyMaster).
+std::optional<PartyAddress> findPartyOfType(QSqlDatabase cn, const QString &bookingType, const QString &partyCode);
 
 // The branch may book parcels without a scale up to a date on or after the day given
 // (configuration TBL_WGT_SCALE_EXCEPTION, active rows).

@@ -23,4 +23,15 @@ QList<BookingPrintKind> bookingPrints(const PrintChoice &c)
     return out;
 }
 
+QList<OlderPrint> olderConcessionPrints(const QString &mode, const QString &bookingType, bool orvPrint, bool concessionBillDue)
+{
+    using P = OlderPrint;
+    const QString m = mode.trimmed(), t = bookingType.trimmed();
+    const bool paid = m == u"Paid";
+    if (t == u"Orvane" && orvPrint) return {P::OrvNote, P::OrvLabel};
+    if (paid && (t == u"Normal" || t == u"International" || t == u"Orvane")) return {P::CashReceipt, P::CreditNote};
+    if (paid && t == u"Concession" && concessionBillDue) return {P::ConcessionBill, P::CreditNote};
+    return {P::CreditNote};
+}
+
 }  // namespace booking

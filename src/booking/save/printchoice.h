@@ -29,4 +29,11 @@ struct PrintChoice {
 // The prints in order: the mode's and type's own, then the note by printer type.
 QList<BookingPrintKind> bookingPrints(const PrintChoice &c);
 
+// The older concession form's prints after a save, in order: "Paid" "Normal" and
+// "International" the receipt and the note; "Paid" "Concession" the run's bill (when
+// due) and the note; "Orvane" the premium note and label on a premium PC, else ("Paid")
+// the receipt and the note or (other modes) the note; every other booking the note.
+enum class OlderPrint { CashReceipt, CreditNote, ConcessionBill, OrvNote, OrvLabel };
+QList<OlderPrint> olderConcessionPrints(const QString &mode, const QString &bookingType, bool orvPrint, bool concessionBillDue);
+
 }  // namespace booking

@@ -36,6 +36,10 @@ public:
     explicit ConcessionBookingWindow(QWidget *parent = nullptr);
 
     static BookingTraits concessionTraits();
+    // The older form of the screen (frmInvBookingConcessionMF, OlderConcessionBookingWindow):
+    // party, contents, post office, scale weight and manifest destination; numbered by
+    // this machine; five modes by right, offered by booking type and branch.
+    static BookingTraits olderTraits();
 
     ConcessionEntry concessionEntry() const;
     // The payment link of the last UPI slip (the branch's link filled for its number and total).

@@ -1,0 +1,266 @@
+#include "booking/save/olderconcessionsave.h"
+
+#include "booking/save/automanifest.h"
+#include "booking/save/concessionstate.h"
+#include "booking/save/numbersource.h"
+#include "booking/save/series.h"
+
+namespace booking {
+
+namespace {
+
+using State = ConcessionState;
+using Refusal = StepRefusal;
+
+bool blank(const QString &t)
+{
+    return t.trimmed().isEmpty();
+}
+
+bool numeric(const QString &t)
+{
+    bool ok = false;
+    t.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// A check whose step finds its refusal (or nothing) from the state.
+SaveCheck finding(const QString &name, std::function<std::optional<Refusal>(State &)> find)
+{
+    SaveCheck c;
+    c.name = name;
+    c.prepare = [find](SaveState &s) { concession(s).refusal = find(concession(s)); };
+    c.refuses = [](const SaveState &s) { return concession(s).refusal.has_value(); };
+    c.text = [](const SaveState &s) { return concession(s).refusal->text; };
+    c.effects = [](const SaveState &s, SaveResult &r) {
+        const Refusal &f = *concession(s).refusal;
+        r.msg.title = f.title;
+        r.msg.focus = f.focus;
+        if (f.fieldText) r.fieldTexts.append(*f.fieldText);
+    };
+    return c;
+}
+
+Refusal emptied(const QString &text, const QString &title, const QString &control)
+{
+    return {text, title, control, QPair<QString, QString>{control, QString()}};
+}
+
+// A mobile-number line: at most 10 characters and a number (a blank line passes).
+std::optional<Refusal> mobileLine(const QString &text, const QString &control)
+{
+    const QString line = text.trimmed();
+    if (line.isEmpty()) return std::nullopt;
+    const QString title = QStringLiteral("Enter Mobile No.");
+    if (line.size() > 10) return emptied(QStringLiteral("Enter 10 Digits Mobile No."), title, control);
+    if (!numeric(line)) return emptied(QStringLiteral("Enter Mobile No. (10 digits)"), title, control);
+    return std::nullopt;
+}
+
+// The premium service: both address blocks down to the number on line 5 (the consignor's
+// in mode "Paid" only), contents, pickup staff and an amount of at least 100.
+std::optional<Refusal> orvaneRefusal(State &s)
+{
+    const QString title = QStringLiteral("Orvane Booking");
+    for (int side = 0; side < 2; ++side) {
+        if (side == 0 && s.mode != kPaidMode) continue;
+        const QString *lines = side == 0 ? s.entry.fromAddr : s.entry.toAddr;
+        const QString prefix = side == 0 ? QStringLiteral("From") : QStringLiteral("To");
+        const QString box = side == 0 ? QStringLiteral("txtFAddr%1") : QStringLiteral("txtTAddr%1");
+        for (int i = 2; i < 5; ++i)
+            if (blank(lines[i])) return Refusal{QStringLiteral("Enter %1 Address%2").arg(prefix).arg(i + 1), title, box.arg(i + 1)};
+        if (!numeric(lines[4])) return emptied(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"), box.arg(5));
+        if (side == 1 && lines[4].trimmed().size() < 10)
+            return Refusal{QStringLiteral("Enter 10 digit Mobile No."), QString(), box.arg(5)};
+    }
+    if (blank(s.entry.contain[0]))
+        return Refusal{QStringLiteral("Enter Contain1"), QStringLiteral("Orvane"), QStringLiteral("txtContain1")};
+    if (blank(s.entry.containValue) || valueOf(s.entry.containValue) == 0)
+        return Refusal{QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"), QStringLiteral("txtContainValue")};
+    if (blank(s.in.pickup)) return Refusal{QStringLiteral("Enter Pickup Staff Name"), QString(), QStringLiteral("txtPickup")};
+    const double amount = valueOf(s.entry.amountText);
+    if (amount == 0) return Refusal{QStringLiteral("Enter Orvane Amount"), QString(), QStringLiteral("txtAmount")};
+    if (amount < 100)
+        return emptied(QStringLiteral("Enter Correct Orvane Amount. Enter Greater than Rs.100"), QString(), QStringLiteral("txtAmount"));
+    return std::nullopt;
+}
+
+SaveChecks ownEntryChecks()
+{
+    SaveChecks c;
+    c.push_back(finding(QStringLiteral("consignorMobile"), [](State &s) -> std::optional<Refusal> {
+        if (s.type == kOrvaneType || s.mode != kPaidMode || s.type != kNormalType) return std::nullopt;
+        return mobileLine(s.entry.fromAddr[2], QStringLiteral("txtFAddr3"));
+    }));
+    c.push_back(finding(QStringLiteral("consigneeMobile"), [](State &s) -> std::optional<Refusal> {
+        if (s.type != kNormalType || s.smsCity != 1 || (s.mode != kPaidMode && s.mode != kAcctMode)) return std::nullopt;
+        return mobileLine(s.entry.toAddr[2], QStringLiteral("txtTAddr3"));
+    }));
+    c.push_back(finding(QStringLiteral("orvane"), [](State &s) -> std::optional<Refusal> {
+        s.pickup = QStringLiteral("-");
+        if (s.type != kOrvaneType) return std::nullopt;
+        if (auto r = orvaneRefusal(s)) return r;
+        s.pickup = s.in.pickup.trimmed();
+        return std::nullopt;
+    }));
+    c.push_back(finding(QStringLiteral("employee"), [](State &s) -> std::optional<Refusal> {
+        s.empCode = QStringLiteral("-");
+        if (s.mode != kAcctMode) return std::nullopt;
+        if (blank(s.in.empCode)) return Refusal{QStringLiteral("Enter Employee Code"), QString(), QStringLiteral("txtEmpCode")};
+        if (s.in.empCode.size() < 2) return emptied(QStringLiteral("Enter Correct Employee Code"), QString(), QStringLiteral("txtEmpCode"));
+        s.empCode = s.in.empCode.trimmed();
+        return std::nullopt;
+    }));
+    return c;
+}
+
+// The amount by mode and type, on the region the destination selects.
+SaveCheck amountCheck()
+{
+    SaveCheck c = finding(QStringLiteral("amount"), [](State &s) -> std::optional<Refusal> {
+        const BookingEntry &e = s.entry;
+        s.result.region = destinationRegion(e);
+        charges::SaveAmountInputs in;
+        in.tariff.mode = s.mode;
+        in.tariff.bookingType = s.type;
+        in.tariff.documentType = e.documentType;
+        in.tariff.partyCode = s.partyCode;
+        in.tariff.region = s.result.region;
+        in.tariff.bookingDate = QDateTime(s.bookingDate, QTime(0, 0));
+        in.tariff.workBranchCode = s.workBranch;
+        in.chargeWeight = valueOf(e.weight);
+        in.typedAmount = valueOf(e.amountText);
+        in.bookingAmount = s.in.bookingAmount;
+        in.cashMinRateCheck = s.ctx.cashMinRateCheck;
+        s.amount = charges::olderSaveAmount(s.ctx.main, in);
+        s.bookingAmount = s.amount.bookingAmount;
+        s.result.amount = s.bookingAmount;
+        s.result.minimumRate = s.tariffMinimum = s.amount.tariffMinimum;
+        s.result.customerId = s.amount.customerId;
+        s.result.podParty = s.amount.podParty;
+        if (s.amount.amountText) s.result.fieldTexts.append({QStringLiteral("txtAmount"), *s.amount.amountText});
+        if (!s.amount.refusal) return std::nullopt;
+        const charges::ChargeRefusal &r = *s.amount.refusal;
+        Refusal out{r.text, QString(), r.focus};
+        if (r.amountText) out.fieldText = QPair<QString, QString>{QStringLiteral("txtAmount"), *r.amountText};
+        return out;
+    });
+    c.effects = [effects = c.effects](const SaveState &s, SaveResult &r) {
+        effects(s, r);
+        r.region = s.result.region;
+        if (concession(s).refusal->fieldText && concession(s).refusal->fieldText->first == u"txtAmount")
+            r.msg.amountText = concession(s).refusal->fieldText->second;
+    };
+    return c;
+}
+
+SaveChecks makeChecks()
+{
+    const SaveChecks &base = baseSaveChecks();
+    const SaveChecks &concessionList = concessionSaveChecks();
+    auto fromBase = [&base](const char *name) { return namedCheck(base, QLatin1String(name)); };
+    auto fromConcession = [&concessionList](const char *name) { return namedCheck(concessionList, QLatin1String(name)); };
+    SaveChecks c;
+    SaveCheck start;
+    start.name = QStringLiteral("start");
+    start.prepare = [](SaveState &base) {
+        State &s = concession(base);
+        s.type = s.in.bookingType.trimmed();
+        s.partyCode = s.in.partyCode.trimmed();
+        s.workBranch = s.ctx.workBranch;
+        s.bookingDate = s.ctx.pcNow.date();  // tariffs and the bulk window: the PC's date
+    };
+    c.push_back(start);
+    c.push_back(fromBase("month"));
+    c.push_back(fromConcession("bookingType"));
+    for (const char *name : {"cityCode", "destination", "region", "pieces", "weight"}) c.push_back(fromBase(name));
+    for (const char *name : {"cashPartyCode", "documentWeight", "concessionMode", "zeroAmount", "bulkPeriod", "bulkRate", "smsCity"})
+        c.push_back(fromConcession(name));
+    const SaveChecks own = ownEntryChecks();
+    c.insert(c.end(), own.begin(), own.end());
+    const SaveChecks number = counterNumberChecks();
+    c.insert(c.end(), number.begin(), number.end());
+    c.push_back(amountCheck());
+    c.push_back(fromBase("pincode"));
+    c.push_back(fromBase("postalCode"));
+    SaveCheck zero;
+    zero.name = QStringLiteral("amountZero");
+    zero.refuses = [](const SaveState &s) { return s.mode == kPaidMode && concession(s).bookingAmount == 0; };
+    zero.notice.message = QStringLiteral("Booking Amount is Zero. Please Check Destination/Weight/Region");
+    zero.notice.focus = QStringLiteral("txtWeight");
+    zero.effects = [](const SaveState &s, SaveResult &r) { r.region = s.result.region; };
+    c.push_back(zero);
+    return c;
+}
+
+InvoiceRow olderRow(const State &s)
+{
+    InvoiceRow row = buildBookingRow(s);
+    row.Region = s.result.region;
+    row.Amount = s.bookingAmount;
+    row.PartyCode = s.partyCode;
+    row.BranchCode = s.workBranch;
+    row.Pincode = s.entry.postId;
+    row.Weight_Type = olderWeightType(s.entry.documentType);
+    row.BOOKING_TYPE = s.type;
+    row.Pickup = s.pickup;
+    row.SMS_Status = s.smsCity;
+    row.Emp_Code = s.empCode;
+    return row;
+}
+
+}  // namespace
+
+QString olderWeightType(const QString &documentType)
+{
+    return documentType.trimmed() == u"Doc" ? QStringLiteral("Manual") : QStringLiteral("Automatic");
+}
+
+const SaveChecks &olderConcessionSaveChecks()
+{
+    static const SaveChecks checks = makeChecks();
+    return checks;
+}
+
+const InvoiceColumns &olderConcessionColumns()
+{
+    static const InvoiceColumns columns = [] {
+        InvoiceColumns extra;
+        for (const InvoiceColumn &c : invoiceFullColumns())
+            for (const char *name : {"Weight_Type", "BOOKING_TYPE", "Pickup", "SMS_Status", "Emp_Code"})
+                if (c.name == QLatin1String(name)) extra.push_back(c);
+        return withColumns(invoiceBaseColumnTable(), extra);
+    }();
+    return columns;
+}
+
+ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const ConcessionContext &ctx)
+{
+    ConcessionState s(e, ctx);
+    s.mode = e.bookingMode.trimmed();
+    ConcessionResult r;
+    if (!checkAndStore(s, r, olderConcessionSaveChecks(), [&s] { return olderRow(s); }, olderConcessionColumns(), machineNumbers()))
+        return r;
+    r.amount = s.bookingAmount;
+    const qint64 n = r.row.ConsignmentNo;
+    const QString destination = e.mfDestination.trimmed();
+    std::vector<AfterCommitStep> steps;
+    if (destination.isEmpty()) {
+        r.manifestMessage = QStringLiteral("Consign No : %1 not Manifested. Please Remove from Manifest Tray.").arg(n);
+        r.manifestTitle = QStringLiteral("Manifest Error");
+    } else {
+        steps.push_back({QStringLiteral("the manifest"), ctx.main, [&] {
+                             const AutoManifestInput in{ctx.pcNow.date(), destination, n, valueOf(e.weight), e.contain[0].trimmed(),
+                                                        e.pieces.trimmed(), ctx.loginUser, ctx.regionCode, ctx.branch,
+                                                        ctx.hostName, e.clock};
+                             r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
+                             r.manifestTitle = QStringLiteral("Auto Manifest");
+                         }});
+    }
+    steps.push_back({QStringLiteral("the series close"), ctx.config,
+                     [&] { r.seriesClosed = CloseExhaustedRange(ctx.config, SeriesKey{ctx.userBranch}, n); }});
+    runAfterCommitSteps(steps, r);
+    return r;
+}
+
+}  // namespace booking

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "booking/form/bookingform.h"
+#include "booking/save/concessionsave.h"
+
+namespace booking {
+
+// The older concession booking window (frmInvBookingConcessionMF): the concession
+// screen's older traits (ConcessionBookingWindow::olderTraits()) on the counter road,
+// numbered by this machine, every booking filed into this PC's open "HOTC" packet of the
+// manifest destination asked last. Its own handlers are the ones where its road leaves
+// the counter's: the booking type and the modes it offers, the mode's party, document
+// count and staff fields, the type, weight, contents and pieces, F3/F4 on the city code.
+class OlderConcessionBookingWindow : public BookingForm {
+    Q_OBJECT
+public:
+    explicit OlderConcessionBookingWindow(QWidget *parent = nullptr);
+
+    ConcessionEntry concessionEntry() const;
+    const ConcessionRun &run() const { return m_run; }
+    void ResetEntry() override;
+
+    // The modes a booking type offers, in the list's order (empty: the list stays as it
+    // is); at the branch's Enter a type without its own modes offers "Paid".
+    static QStringList modesOfType(const QString &bookingType, bool atBranch);
+
+protected:
+    const SaveResult &storeEntry() override;
+    void afterStored(const SaveResult &r) override;
+    void priceWeight(double weight) override;
+    bool modeOffered(const QString &mode) const override;
+
+private:
+    static void info(const QString &text, const QString &title = {});
+    QString bookingType() const;
+    bool bookingTypeEnter();
+    void choiceEnter();
+    bool documentCountEnter();
+    bool empCodeEnter();
+    bool pickupEnter();
+    void typeEnter();
+    bool weightEnter();
+    bool containValueEnter();
+    bool piecesEnter();
+    void districtStep();
+    void closePackets(bool all);
+    void printStored(const ConcessionResult &r, bool billDue);
+    void docWeightLimitFromRegion();
+
+    ConcessionResult m_olderSaved;
+    ConcessionRun m_run;
+    QString mstrLastBookingType;
+    bool m_typeEntered = false;  // the booking type's Enter has chosen the modes
+};
+
+}  // namespace booking
