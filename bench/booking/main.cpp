@@ -17,6 +17,7 @@
 #include "booking/save/manualsave.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/masssave.h"
+#include "booking/prints/mangoslip.h"
 #include "booking/prints/noteprints.h"
 #include "booking/prints/partybill.h"
 #include "booking/form/podcontrols.h"
@@ -26,6 +27,7 @@
 #include "booking/save/save.h"
 #include "booking/save/scalemfsave.h"
 #include "booking/save/scalesave.h"
+#include "booking/save/seasonalsave.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/serversetting.h"
@@ -181,6 +183,62 @@ void olderConcessionSaves(const QString &label, const booking::SaveContext &base
     const Stats s = stats(ns);
     std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "older concession + manifest", n,
                 s.median, s.p99);
+}
+
+// The seasonal (mango) save with 200,000 rows in tbl_MInvoice: checks, vendor amount,
+// the number of the branch's "MANGO" range, the insert.
+void seasonalSaves(const QString &label, const booking::SaveContext &ctx, int n)
+{
+    const QString cols = QStringLiteral("ConsignmentNo, BookingDate, Destination, CityCode, Region, Weight, Amount, TransactionMode,"
+                                        " Pieces, BranchCode, BookingMode, Booking_Type, OBCShareAmount");
+    const QString select = QStringLiteral(" SELECT CAST(? AS BIGINT) + x, ?, 'KOCHI', 'COK', 'KERALA', 15, 450, 'Paid', 3, 'MO',"
+                                          " 'Computer', 'ALPHONSO', 5");
+    const QDateTime day(QDate::currentDate(), QTime(0, 0));
+    QElapsedTimer bulk;
+    bulk.start();
+    if (db::isSqlite(ctx.main))
+        db::exec(ctx.main, QStringLiteral("INSERT INTO tbl_MInvoice (") + cols + QStringLiteral(")")
+                               + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)")
+                               + select + QStringLiteral(" FROM seq"),
+                 {kBulk, 40000000, day});
+    else
+        db::exec(ctx.main, QStringLiteral("INSERT INTO tbl_MInvoice (") + cols + QStringLiteral(")") + select
+                               + QStringLiteral(" FROM generate_series(1, ?) AS seq(x)"),
+                 {40000000, day, kBulk});
+    db::exec(ctx.main, QStringLiteral("ANALYZE tbl_MInvoice"));
+    std::printf("%-10s bulk insert of %d seasonal bookings: %.1f s\n", qPrintable(label), kBulk, bulk.elapsed() / 1000.0);
+    db::exec(ctx.config, QStringLiteral("UPDATE InvoiceNoMaster SET InvoiceEndNo = ? WHERE BookingType = 'MANGO' AND BranchCode = 'MO'"),
+             {50700000LL + 10LL * n + 1000});
+    booking::seasonal::SeasonalEntry e;
+    e.cityCode = e.hubCode = QStringLiteral("COK");
+    e.destination = QStringLiteral("KOCHI");
+    e.region = e.destRegion = QStringLiteral("KERALA");
+    e.regionEntries = {QStringLiteral("ANDAMAN"), QStringLiteral("KERALA"), QStringLiteral("SOUTH")};
+    e.bookingMode = QStringLiteral("Paid");
+    e.mangoType = QStringLiteral("ALPHONSO");
+    e.boxWeight = QStringLiteral("5");
+    for (int i = 0; i < 4; ++i) e.fromAddr[i] = e.toAddr[i] = QStringLiteral("ADDRESS LINE %1").arg(i + 1);
+    e.fromAddr[4] = e.toAddr[4] = QStringLiteral("9847012345");
+    e.pieces = QStringLiteral("4");
+    e.weight = QStringLiteral("20.000");
+    e.documentType = QStringLiteral("Non");
+    e.amountText = QStringLiteral("500.00");
+    std::vector<qint64> ns;
+    booking::SaveContext c = ctx;
+    for (int i = 0; i < n + 100; ++i) {  // the first 100 warm the caches
+        c.pcNow = QDateTime::currentDateTime();
+        e.clock = QTime::currentTime();
+        QElapsedTimer t;
+        t.start();
+        const booking::SaveResult r = booking::seasonal::saveSeasonalBooking(e, c);
+        if (i >= 100) ns.push_back(t.nsecsElapsed());
+        if (r.kind != booking::SaveResult::Kind::Stored) {
+            std::fprintf(stderr, "seasonal save refused: %s\n", qPrintable(r.msg.message));
+            std::exit(2);
+        }
+    }
+    const Stats s = stats(ns);
+    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "seasonal, 200,000", n, s.median, s.p99);
 }
 
 // The manual-number counter's save on a hand-numbered book whose 1,000,000 notes are in
@@ -447,6 +505,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     concessionSaves(label, ctx, next, n);
     olderConcessionSaves(label, ctx, next, n);
     manualSaves(label, ctx, n);
+    seasonalSaves(label, ctx, n);
     manifestingSaves(label, ctx, next, n);
     podRun(label, main);
     std::fflush(stdout);
@@ -493,6 +552,7 @@ void layoutTimings()
     time("auto cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::AutoNumber), d); });
     time("auto receipt", [&d] { booking::cashReceiptLayoutWith(d, booking::kAutoNumberReceipt); });
     time("receipt", [&d] { booking::cashReceiptLayout(d); });
+    time("mango order slip", [&d] { booking::mangoOrderSlipLayout(d); });
     time("cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::Concession), d); });
     booking::PaidBill bill;
     bill.date = QDate::currentDate();

@@ -37,6 +37,7 @@ T|mnuBooking|&Booking     |||
 >>C|mnu_BranchMF|Branch Booking Manifest|frmBranchBookingManifest|modeless|hidden;nA
 >>C|mnu_BB_Wgt_Entry|Branch Booking Weight Entry|frmBookingWgtEntry|modal|hidden
 >>C|mnu_Booking_AutoNo|Auto Invoice No|frmInvBookingAuto|modeless|hidden;nB
+>>C|mnu_Mango_Booking|Mango Booking|frmMangoBooking|modeless|hidden
 >>-|mnu_Sep6||||
 >>C|mnu_Cash_bulkbooking|Cash Bulk Booking|frmCityInvBookingWeight|modeless|hidden;nB
 >>C|mnu_BulkBooking|Bulk Booking|||hidden;sp=none

@@ -19,6 +19,7 @@
 #include "booking/screens/frminvbookingweight.h"
 #include "booking/screens/frminvbookingweightmf.h"
 #include "booking/screens/frminvmassbooking.h"
+#include "booking/screens/frmmangobooking.h"
 #include "cash/frmdenomination.h"
 #include "manifest/frmconversion.h"
 #include "manifest/frmmanifestcancel.h"
@@ -109,6 +110,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingAuto"), windowOnce<booking::InvBookingAutoWindow>());
+    reg.bindScreen(QStringLiteral("frmMangoBooking"), windowOnce<booking::MangoBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingConcessionMF"), windowOnce<booking::OlderConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingManualNo"), bookingWindowOnce<booking::ManualBookingWindow>());

@@ -44,6 +44,10 @@ private slots:
         // Code 203 passes as a set-B character (value 98); (104 + 98) mod 103 = 99 -> 204.
         QTest::newRow("code 203") << chars({203}) << chars({209, 203, 204, 211});
         QTest::newRow("tab") << "A\tB" << "";
+        // Lower case in set B; (104 + 65 + 2*66 + 3*67) mod 103 = 90 -> 122.
+        QTest::newRow("lower case") << "abc" << chars({209, 'a', 'b', 'c', 122, 211});
+        // Set C from where exactly four characters remain, after the digit 1 in set B.
+        QTest::newRow("four left after a digit") << "AB12345" << chars({209, 'A', 'B', '1', 204, 55, 77, 39, 211});
         // Five digits inside stay in set B; (104 + 33 + 34 + 54 + 76 + 100 + 126 + 238) mod 103 = 44 -> 76.
         QTest::newRow("five inner digits") << "A12345B" << chars({209, 'A', '1', '2', '3', '4', '5', 'B', 76, 211});
         // A region code and eight digits: Code C after the letters;

@@ -1,4 +1,5 @@
 #include "booking/prints/cashnotes.h"
+#include "booking/prints/noteprints.h"
 
 #include "print/linefields.h"
 #include "print/lines.h"
@@ -29,6 +30,7 @@ const CashNoteForm &cashNoteForm(CashNoteVariant variant)
         {CashNoteVariant::Concession, {.paidStars = false, .otherModesBlank = true}},
         {CashNoteVariant::AutoNumber, {.paidStars = false, .otherModesBlank = true}, true,
          QStringLiteral("Customer Care(10 AM-6 PM)")},
+        {CashNoteVariant::Seasonal, {.paidStars = false, .otherModesBlank = true}, true, QString(), true, true},
     };
     return forms[static_cast<int>(variant)];
 }
@@ -167,17 +169,22 @@ print::LineDocument cashNoteLayout(const CashNoteForm &form, const NotePrintData
     auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), 28); };
     const int w = 60;
 
+    const auto centred = [&](const QString &text) {
+        if (form.headingAtColumn) p.put(print::centredAtColumn(text, w));
+        else p.centred(text, w);
+    };
+
     p.gap(200);
     p.setFont(d.fontNormal);
     p.bold(true);
-    p.centred(d.companyName.toUpper(), w);
+    centred(d.companyName.toUpper());
     p.bold(false);
     p.gap(40);
-    p.centred(office.street, w);
+    centred(office.street);
     p.gap(40);
-    p.centred(office.locality, w);
+    centred(office.locality);
     p.gap(40);
-    p.centred(office.mailWeb, w);
+    centred(office.mailWeb);
     p.gap(40);
     p.put(QStringLiteral("Consignment No.:"), false);
     p.setFont(d.fontWide);
@@ -188,7 +195,8 @@ print::LineDocument cashNoteLayout(const CashNoteForm &form, const NotePrintData
     p.gap(40);
     p.put(cnor(0) + sp(2) + leftField(d.destination.trimmed(), 17));
     p.gap(40);
-    p.put(cnor(1) + sp(2) + QStringLiteral("No. Of Pieces:") + sp(1) + piecesField(d.pieces));
+    p.put(cnor(1) + sp(2) + QStringLiteral("No. Of Pieces:") + sp(1)
+          + (form.plainPieces ? boxCountField(d.pieces) : piecesField(d.pieces)));
     p.gap(40);
     p.put(cnor(2) + sp(2) + QStringLiteral("Weight:") + sp(1) + weight);
     p.gap(40);

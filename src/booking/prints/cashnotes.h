@@ -50,12 +50,16 @@ void putCashClose(print::Lines &p, bool cashConditions);
 // the automatic-number counter. The concession screen's note leaves the mode and amount
 // blank for a mode it does not know; the counter's prints the mode as it stands and its
 // amount. The automatic counter's also prints the weight as typed and its own care line.
-enum class CashNoteVariant { Counter, Concession, AutoNumber };
+// The mango booking's (Seasonal): the automatic counter's with the office's care line,
+// the plain box count and the heading from its centring column.
+enum class CashNoteVariant { Counter, Concession, AutoNumber, Seasonal };
 struct CashNoteForm {
     CashNoteVariant variant;
     ModeRule modes;
     bool typedWeight = false;  // else "Parcel" for every account booking
     QString careCaption;       // with the care phone; empty: the office's care line
+    bool plainPieces = false;  // the box count as a plain count
+    bool headingAtColumn = false;  // the heading lines start at their centring column
 };
 const CashNoteForm &cashNoteForm(CashNoteVariant variant);
 

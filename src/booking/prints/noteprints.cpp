@@ -3,6 +3,8 @@
 #include "print/linefields.h"
 #include "print/lines.h"
 
+#include <QRegularExpression>
+
 namespace booking {
 
 using print::composedField;
@@ -137,6 +139,51 @@ const NoteForm &noteForm(NoteVariant variant)
     }
 }
 
+const NoteForm &seasonalNoteForm(SeasonalNote note)
+{
+    // The mango booking's credit note: the barcode note's lines on the credit-note printer
+    // without the bars, the weight as typed, the consignee after the customer number at
+    // its usual column; a mode it does not know prints no mode and no amount.
+    static const NoteForm seasonal = [] {
+        NoteForm f = noteForm(NoteVariant::AutoCredit);
+        f.consigneeAfterId = 25;
+        f.modes.otherModesBlank = true;
+        f.plainPieces = true;
+        return f;
+    }();
+    // Its barcode note: the current printer, "0.000" or "Parcel", the account time one
+    // blank after the branch, the document word at one column, then the bars.
+    static const NoteForm seasonalBarcode = [] {
+        NoteForm f = noteForm(NoteVariant::AutoBarcode);
+        f.consigneeAfterId = 25;
+        f.docAt = f.nonDocAt = 65;
+        f.plainPieces = true;
+        return f;
+    }();
+    // Its large note: the automatic counter's.
+    static const NoteForm seasonalLarge = [] {
+        NoteForm f = noteForm(NoteVariant::AutoLarge);
+        f.plainPieces = true;
+        return f;
+    }();
+    switch (note) {
+    case SeasonalNote::Credit:
+        return seasonal;
+    case SeasonalNote::Barcode:
+        return seasonalBarcode;
+    case SeasonalNote::Large:
+        break;
+    }
+    return seasonalLarge;
+}
+
+QString boxCountField(const QString &piecesText)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+)"));
+    const auto m = leading.match(piecesText);
+    return leftNumber(m.hasMatch() ? QString::number(m.captured(1).toLongLong()) : QStringLiteral("0"), 3);
+}
+
 namespace {
 
 // The branch line: branch, booking time and date as the form places them.
@@ -201,7 +248,8 @@ void twinAddressLines(print::Lines &p, const NoteForm &f, const NotePrintData &d
 // print twice, the bars (the number never cut), branch, time and date twice.
 void twinClose(print::Lines &p, const NoteForm &f, const NotePrintData &d, const QString &weight)
 {
-    const QString mode = modeField(d, f.modes), amount = amountField(d, f.modes), pieces = piecesField(d.pieces);
+    const QString mode = modeField(d, f.modes), amount = amountField(d, f.modes);
+    const QString pieces = f.plainPieces ? boxCountField(d.pieces) : piecesField(d.pieces);
     for (int i = 0; i < 3; ++i) p.put(QString(), false);
     p.put(mode + sp(4) + pieces + sp(4) + weight + sp(3) + amount + sp(8) + mode + sp(4) + pieces + sp(2) + weight + sp(2)
           + amount);
@@ -237,7 +285,7 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
     const bool acct = f.accountLines && isAcct(d);
     const bool parcel = isAcct(d) && (f.parcelAlways || (f.parcelAboveDocWeight && d.weight.trimmed().toDouble() > d.docWeight));
     const QString weight = f.typedWeight ? print::rightNumber(d.weight.trimmed(), 7) : weightField(d, parcel);
-    const QString pieces = piecesField(d.pieces);
+    const QString pieces = f.plainPieces ? boxCountField(d.pieces) : piecesField(d.pieces);
     auto cnor = [&](int i) { return sp(1) + leftField(d.fromAddr[i].trimmed(), f.senderWidth); };
     auto cnee = [&](int i) { return leftField(d.toAddr[i].trimmed(), f.consigneeWidth); };
     auto pair = [&](int i) { return cnor(i) + sp(f.consigneeAfter) + cnee(i); };

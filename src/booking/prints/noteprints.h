@@ -65,10 +65,18 @@ struct NoteForm {
     // lines up to the mode), then mode, pieces, weight and amount twice, the number in
     // large print twice and the bars.
     bool twinCopies = false;
+    bool plainPieces = false;  // the box count as a plain count (else the "1+n" reading)
 };
 
 // The table row of a note form.
 const NoteForm &noteForm(NoteVariant variant);
+// The mango booking's notes, printed by no screen action: its credit note, barcode note
+// and large note, rows of the automatic-number counter's forms with the box count as a
+// plain count.
+enum class SeasonalNote { Credit, Barcode, Large };
+const NoteForm &seasonalNoteForm(SeasonalNote note);
+// A plain count of boxes ("10" prints 10), 3 wide.
+QString boxCountField(const QString &piecesText);
 
 print::LineDocument noteLayout(const NoteForm &form, const NotePrintData &d);
 // The note of the form that the booking's variant names (PrintCreditNote and the others).

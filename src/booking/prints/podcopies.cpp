@@ -41,12 +41,16 @@ print::LineDocument noteCopyLayout(const NotePrintData &d, NoteCopy copy)
     auto pair = [&](int i) { return from(i) + sp(6) + to(i); };
     const QString number = d.regionCode.trimmed() + d.consignNo.trimmed();
 
+    const bool seasonal = copy == NoteCopy::SeasonalPod || copy == NoteCopy::SeasonalCustomer;
+    const bool pod = copy == NoteCopy::Pod || copy == NoteCopy::SeasonalPod;
+    const bool podHeading = pod || (copy == NoteCopy::SeasonalCustomer && acct);
+
     p.gap(50);
     p.setFont(d.fontNormal);
-    p.bold(copy == NoteCopy::Pod);
-    const QString heading = copy == NoteCopy::Pod ? QStringLiteral("POD COPY") + sp(15) : QStringLiteral("CUSTOMER COPY") + sp(10);
+    p.bold(pod);
+    const QString heading = podHeading ? QStringLiteral("POD COPY") + sp(15) : QStringLiteral("CUSTOMER COPY") + sp(10);
     p.put(heading + leftField(shortDate(d.date), 8) + sp(22) + leftField(d.workBranch, 4) + sp(13)
-          + piecesField(d.pieces));
+          + (seasonal ? boxCountField(d.pieces) : piecesField(d.pieces)));
     p.bold(false);
     p.put(QString());
     p.put(sp(53) + leftField(hhmm(d.bookingTime, true), 8));
@@ -76,7 +80,9 @@ print::LineDocument noteCopyLayout(const NotePrintData &d, NoteCopy copy)
         p.gap(20);
         p.put(sp(36) + to(3) + sp(1) + mode);
         p.gap(20);
+        p.bold(seasonal);
         p.put(sp(30), false);
+        p.bold(false);
     }
     p.put(sp(6) + to(4) + sp(1) + amount);
     p.gap(40);

@@ -1,4 +1,5 @@
 #include "booking/save/invoicerow.h"
+#include "booking/save/invoiceinsert.h"
 
 #include "booking/save/invoicefit.h"
 #include "booking/save/series.h"
@@ -109,14 +110,14 @@ InvoiceColumns fullColumnTable()
     return c;
 }
 
-QString insertStatement(QSqlDatabase main, const InvoiceColumns &columns)
+QString insertStatement(QSqlDatabase main, const InvoiceColumns &columns, const QString &table = QStringLiteral("Invoice"))
 {
     QStringList names, marks;
     for (const InvoiceColumn &c : columns) {
         names << c.name;
         marks << (c.serverNow ? db::dialect(main).now() : QStringLiteral("?"));
     }
-    return QStringLiteral("INSERT INTO Invoice (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
         + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
@@ -170,7 +171,12 @@ QVariantList withInsertValues(QVariantList values, const InvoiceRow &row, const 
 
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns)
 {
-    db::proc::cachedExecCount(main, insertStatement(main, columns), withInsertValues({}, row, columns));
+    insertInvoice(main, row, columns, QStringLiteral("Invoice"));
+}
+
+void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns, const QString &table)
+{
+    db::proc::cachedExecCount(main, insertStatement(main, columns, table), withInsertValues({}, row, columns));
 }
 
 void insertInvoiceRecordingSeries(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns,

@@ -8,31 +8,32 @@ namespace db::proc {
 
 namespace {
 
-const QString kOpenAutoRange = QStringLiteral("BranchCode = ? AND BookingType = 'AUTO' AND ActiveStatus = 0");
+const QString kOpenRange = QStringLiteral("BranchCode = ? AND BookingType = ? AND ActiveStatus = 0");
 
 [[noreturn]] void noRange(const QString &message)
 {
     throw NumberRangeError(NumberRangeError::Reason::NoRange, message);
 }
 
-}  // namespace
-
-InvoiceLimit sp_GetInvoiceLimit(QSqlDatabase cnConfig, const QString &branchCode)
+// Start and end of the branch's open range of the booking type (the lowest first).
+InvoiceLimit openRangeOf(QSqlDatabase cnConfig, const QString &branchCode, const QString &bookingType)
 {
     const auto row = firstRow(cnConfig,
-                              QStringLiteral("SELECT InvoiceStartNo, InvoiceEndNo FROM InvoiceNoMaster WHERE ") + kOpenAutoRange
+                              QStringLiteral("SELECT InvoiceStartNo, InvoiceEndNo FROM InvoiceNoMaster WHERE ") + kOpenRange
                                   + QStringLiteral(" ORDER BY InvoiceStartNo LIMIT 1"),
-                              {branchCode.trimmed()});
+                              {branchCode.trimmed(), bookingType});
     if (!row) noRange(QStringLiteral("No number range for branch %1.").arg(branchCode.trimmed()));
     return {row->value(0).toLongLong(), row->value(1).toLongLong()};
 }
 
-qint64 sp_AutoInvoiceNo(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QString &branchCode)
+// The next number of that range, past every number `bookedTable` (a program name) holds in it.
+qint64 nextOfRange(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QString &branchCode,
+                   const QString &bookingType, const QString &bookedTable)
 {
     const QString branch = branchCode.trimmed();
     const QString series = qualified(cnMain, kConfigDb, QStringLiteral("InvoiceNoMaster"));  // may attach: before the transaction
-    const QString where = kOpenAutoRange + QStringLiteral(" AND InvoiceStartNo = ? AND InvoiceEndNo = ?");
-    const QVariantList key{branch, startNo, endNo};
+    const QString where = kOpenRange + QStringLiteral(" AND InvoiceStartNo = ? AND InvoiceEndNo = ?");
+    const QVariantList key{branch, bookingType, startNo, endNo};
     Transaction tx(cnMain);
     // The first taker of a fresh range starts it at its first number.
     if (execCount(cnMain, QStringLiteral("UPDATE %1 SET LAST_BOOKING_NO = InvoiceStartNo - 1 WHERE %2 AND LAST_BOOKING_NO IS NULL")
@@ -44,9 +45,10 @@ qint64 sp_AutoInvoiceNo(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const
     qint64 n = takeNextNumber(cnMain, series, QStringLiteral("LAST_BOOKING_NO"), where, key);
     // On SQLite the range (configuration file) and the bookings (month file) commit
     // separately; never issue a number the month already holds.
-    const qint64 monthMax = scalar(cnMain, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
-                                   {startNo, endNo})
-                                .toLongLong();
+    const qint64 monthMax =
+        scalar(cnMain, QStringLiteral("SELECT MAX(ConsignmentNo) FROM %1 WHERE ConsignmentNo BETWEEN ? AND ?").arg(bookedTable),
+               {startNo, endNo})
+            .toLongLong();
     if (n <= monthMax) {
         n = monthMax + 1;
         exec(cnMain, QStringLiteral("UPDATE %1 SET LAST_BOOKING_NO = ? WHERE %2").arg(series, where), QVariantList{n} + key);
@@ -56,6 +58,28 @@ qint64 sp_AutoInvoiceNo(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const
                                QStringLiteral("The number range %1 - %2 of branch %3 is used up.").arg(startNo).arg(endNo).arg(branch));
     tx.commit();
     return n;
+}
+
+}  // namespace
+
+InvoiceLimit sp_GetInvoiceLimit(QSqlDatabase cnConfig, const QString &branchCode)
+{
+    return openRangeOf(cnConfig, branchCode, kAutoBookingType);
+}
+
+qint64 sp_AutoInvoiceNo(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QString &branchCode)
+{
+    return nextOfRange(cnMain, startNo, endNo, branchCode, kAutoBookingType, QStringLiteral("Invoice"));
+}
+
+InvoiceLimit sp_GetInvoiceLimit_Mango(QSqlDatabase cnConfig, const QString &branchCode)
+{
+    return openRangeOf(cnConfig, branchCode, kMangoBookingType);
+}
+
+qint64 sp_AutoInvoiceNo_Mango(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QString &branchCode)
+{
+    return nextOfRange(cnMain, startNo, endNo, branchCode, kMangoBookingType, QStringLiteral("tbl_MInvoice"));
 }
 
 }  // namespace db::proc

@@ -12,6 +12,8 @@
 namespace db::proc {
 
 inline const QString kAutoBookingType = QStringLiteral("AUTO");
+// The seasonal (mango) booking's ranges: the same table and rules, booked in tbl_MInvoice.
+inline const QString kMangoBookingType = QStringLiteral("MANGO");
 
 // A range that is missing or used up: nothing was taken.
 class NumberRangeError : public DbError {
@@ -40,5 +42,9 @@ InvoiceLimit sp_GetInvoiceLimit(QSqlDatabase cnConfig, const QString &branchCode
 // open (a rollback gives the number back), else in its own. NumberRangeError when no
 // such range exists (NoRange) or it is used up (Spent); then nothing has moved.
 qint64 sp_AutoInvoiceNo(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QString &branchCode);
+
+// The same two for the branch's open "MANGO" range, whose numbers tbl_MInvoice books.
+InvoiceLimit sp_GetInvoiceLimit_Mango(QSqlDatabase cnConfig, const QString &branchCode);
+qint64 sp_AutoInvoiceNo_Mango(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QString &branchCode);
 
 }  // namespace db::proc
