@@ -34,6 +34,7 @@
 #include "booking/save/series.h"
 #include "booking/screens/frminvbookingauto.h"
 #include "data/database.h"
+#include "data/schema.h"
 #include "data/transaction.h"
 #include "setup/setup.h"
 #include "support/bookingbench.h"
@@ -368,6 +369,7 @@ bool queueRun(const QString &label, const db::ServerSetting &dbServer, int p, in
         QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
         const QDate today = db::serverNow(main).date();
         db::Transaction tx(main);
+        db::exec(main, QStringLiteral("DELETE FROM Apps_Invoice"));  // the demo's keyed bookings of the query logs
         for (int i = 0; i < kWaiting; ++i)
             db::exec(main, QStringLiteral("INSERT INTO RWKMOB_APPS.tbl_apps_booking_details (REF_NO, BOOKING_DATE, BOOKING_TYPE,"
                                           " CUSTOMER_ID, CREATED_BY, NO_OF_PICES, Amount, Weight, IMG_DOWN_STATUS, DOWNLOAD_STATUS)"
@@ -376,6 +378,7 @@ bool queueRun(const QString &label, const db::ServerSetting &dbServer, int p, in
         tx.commit();
     }
     db::close(QStringLiteral("bench main"));
+    db::schema::analyze(dbServer, db::kMobAppsDb);
     std::vector<std::unique_ptr<QProcess>> procs;
     for (int i = 0; i < p; ++i) {
         auto proc = std::make_unique<QProcess>();

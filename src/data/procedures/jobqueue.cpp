@@ -38,7 +38,7 @@ void SP_JOB_ALLOCATE(QSqlDatabase cn, const QString &user, const QString &machin
                     QStringLiteral("HOLD_STATUS"), machine, day)) {
         const auto free = firstRow(cn, QStringLiteral(
             "SELECT b.TRAN_ID, b.REF_NO FROM RWKMOB_APPS.tbl_apps_booking_details b"
-            " WHERE b.BOOKING_DATE = ? AND b.IMG_DOWN_STATUS = 1 AND COALESCE(b.DOWNLOAD_STATUS, 0) = 0"
+            " WHERE b.BOOKING_DATE = ? AND (b.DOWNLOAD_STATUS = 0 OR b.DOWNLOAD_STATUS IS NULL) AND b.IMG_DOWN_STATUS = 1"
             " AND NOT EXISTS (SELECT 1 FROM TBL_JOB_ALLOCATE j WHERE j.BK_TRANID = b.TRAN_ID)"
             " ORDER BY b.TRAN_ID LIMIT 1"), {date});
         if (free)
@@ -81,7 +81,7 @@ void SP_BOOKING_JOB_ALLOCATE(QSqlDatabase cn, const QString &user, const QString
         const auto free = firstRow(cn, QStringLiteral(
             "SELECT b.TRAN_ID, b.CONSIGN_NO, j.TRAN_ID FROM RWKMOB_APPS.tbl_apps_branch_booking b"
             " LEFT JOIN TBL_BRANCH_JOB_ALLOCATE j ON j.BK_TRANID = b.TRAN_ID"
-            " WHERE b.Tran_Date = ? AND b.IMG_DOWN_STATUS = 1 AND COALESCE(b.DOWNLOAD_STATUS, 0) = 0"
+            " WHERE b.Tran_Date = ? AND (b.DOWNLOAD_STATUS = 0 OR b.DOWNLOAD_STATUS IS NULL) AND b.IMG_DOWN_STATUS = 1"
             " AND (j.TRAN_ID IS NULL OR (j.LOGIN_SYSTEM IS NULL AND j.JOB_STATUS = 0))"
             " ORDER BY b.TRAN_ID LIMIT 1"), {date});
         if (free && free->value(2).isNull())
