@@ -274,6 +274,8 @@ bool OlderConcessionBookingWindow::bookingTypeEnter()
         info(QStringLiteral("Select Booking Type"));
         return true;
     }
+    // The party's mobile line: line 3 of each block, line 5 for the premium service.
+    for (AddressBlock *block : {m_from, m_to}) block->setMobileLine(type == kOrvane ? 4 : 2, 10, true);
     const QStringList modes = modesOfType(type, false);
     if (!modes.isEmpty()) {
         QComboBox *choice = combo(QStringLiteral("cboChoice"));
