@@ -13,6 +13,9 @@
 #include "app/screenregistry.h"
 #include "booking/screens/frmconcessionbooking.h"
 #include "booking/screens/frmconcessionbookingmf.h"
+#include "booking/screens/frmconsignentry.h"
+#include "booking/screens/frmpartycorrection.h"
+#include "booking/screens/frmpostbooking.h"
 #include "booking/screens/frminvbooking.h"
 #include "booking/screens/frminvbookingauto.h"
 #include "booking/screens/frminvbookingmanualno.h"
@@ -109,6 +112,12 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmConsignEntryWOAdds"), windowOnce<booking::ConsignEntryWindow>());
+    reg.bindScreen(QStringLiteral("frmInternationalEntry"), windowOnce<booking::InternationalEntryWindow>());
+    reg.bindScreen(QStringLiteral("frmPackingTypeEntry"), windowOnce<booking::PackingTypeEntryWindow>());
+    reg.bindScreen(QStringLiteral("frmPartyCorrection"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new booking::PartyCorrectionWindow(a.correctionMode, parent);
+                   }));
     reg.bindScreen(QStringLiteral("frmInvBookingAuto"), windowOnce<booking::InvBookingAutoWindow>());
     reg.bindScreen(QStringLiteral("frmMangoBooking"), windowOnce<booking::MangoBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());

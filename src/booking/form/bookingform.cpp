@@ -22,6 +22,7 @@
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -163,6 +164,11 @@ QWidget *BookingForm::create(const FieldDef &f)
     QWidget *w = nullptr;
     if (f.kind == FieldKind::Label) {
         w = new QLabel(f.text, this);
+    } else if (f.kind == FieldKind::Date) {
+        auto *d = new QDateEdit(QDate::currentDate(), this);
+        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        ui::KeyRouter::install(d, f.kind);
+        w = d;
     } else if (f.kind == FieldKind::Combo) {
         auto *c = new QComboBox(this);
         c->setEditable(false);

@@ -1,5 +1,7 @@
 #include "booking/screens/frmconcessionbooking.h"
 
+#include "booking/screens/frmpostbooking.h"
+
 #include "booking/save/automanifest.h"
 #include "booking/form/codblock.h"
 #include "booking/screens/frmconcessionprints.h"
@@ -141,6 +143,17 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     for (const char *name : {"lblPickup", "lblF1", "lblPostalName", "lblPinCode", "lblSortingCode"}) label(QLatin1String(name))->hide();
     e("txtWeight")->installEventFilter(this);
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    // "Payment Type Change": today's paid booking between Cash and UPI, over this screen.
+    auto *paymentType = new QLabel(QStringLiteral("<a href=\"change\">Payment Type Change</a>"), this);
+    paymentType->setObjectName(QStringLiteral("lblPaymentTypeChange"));
+    connect(paymentType, &QLabel::linkActivated, this, [this] {
+        auto *w = new PaymentModeChangeWindow(this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+    });
+    for (QBoxLayout *box : findChildren<QBoxLayout *>())
+        if (box->indexOf(cmdExit) >= 0) box->insertWidget(0, paymentType);
     buildCashBulk();
     registerKeys();
     buildPincodeSearch();

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "common/check.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <vector>
+
+// The billing correction of a branch's unbilled account-party bookings: the rows of a
+// date range in a grid, corrected in place (number, weight, amount, destination, city
+// code, ODA charge) or through a correction (party, date, mode, region, a range
+// cancelled). Every write is one UPDATE of the row by the key read at load, in one
+// transaction with the correction marks and the remark tag, and only while the row is
+// still unbilled and live (and, in the grid, unchanged since it was read): a row billed,
+// cancelled or corrected by another counter since the load is told, never overwritten.
+// Widget-free: the screen shows the notices that come back.
+namespace booking::correction {
+
+// The grid's columns, in the order the grid shows them.
+enum Column {
+    ColBookingDate, ColConsignNo, ColWeight, ColAmount, ColPartyCode, ColPartyName, ColDestination, ColRegion, ColMode,
+    ColDocType, ColRemarks, ColCityCode, ColBookingType, ColPincode, ColOda, ColVolWeight, ColTotWeight, ColumnCount
+};
+
+// One booking as loaded.
+struct Row {
+    QDate bookingDate;
+    qint64 consignNo = 0;
+    double weight = 0, amount = 0;
+    QString partyCode, partyName, destination, region, mode, docType, remarks, cityCode, bookingType, pincode;
+    double oda = 0, volWeight = 0, totWeight = 0;
+    int volMetricStatus = 0;
+};
+
+struct Context {
+    QSqlDatabase main;         // gcnMain
+    QString workBranch;        // gstrWorkBranchCode
+    QString userBranch;        // gstrUserBranchCode: CorrBranch
+    QString loginUser;         // ModiUser
+    QString mode = QStringLiteral("Acct. Party");  // gstrCorrectionMode
+    QString monthDb;           // gstrMonthDb
+    QString userCategory;      // gstrUserCategory
+
+    static Context fromSession();
+};
+
+// What a correction did: written or not, and what to tell (empty: nothing).
+struct Outcome {
+    bool written = false;
+    ui::Notice notice;
+};
+
+// The remarks with the tag of a correction: "CODE-old" after empty remarks,
+// "remarks!CODE-old" otherwise; trimmed and cut to 50 characters.
+QString remarkTag(const QString &remarks, const QString &code, const QString &oldValue);
+// A number as the tags write it: plain, without trailing zeros (1.5, 350).
+QString plainNumber(double v);
+// The find frame's sort choices and the fixed clause of each (index out of range: the first).
+const QStringList &orderChoices();
+QString orderClause(int index);
+// The date's month and two-digit year are the open month's (characters 4-6 and 7-8).
+bool inOpenMonth(const QDate &date, const QString &monthDb);
+// Only a "Super Administrator" (exact case) cancels ranges.
+bool mayCancelRanges(const QString &userCategory);
+
+// The unbilled, live rows of the branch and mode from `from` to `to`, days locked by
+// tab_Consignment_Entry left out; in the order of the sort choice.
+std::vector<Row> loadRows(const Context &ctx, const QDate &from, const QDate &to, int order = 0);
+// The row of that key as it stands now (consignNo 0 when it is gone).
+Row readRow(const Context &ctx, const QDate &bookingDate, qint64 consignNo);
+
+// In-grid correction of one cell (the grid's own rules by column). A column that is not
+// corrected in place is refused with nothing written. `row` is the row as loaded and
+// takes the values written.
+Outcome correctCell(const Context &ctx, Row &row, int column, const QString &text);
+bool correctedInPlace(int column);
+
+// The corrections, each on a row as the grid shows it.
+Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode);
+Outcome changeBookingDate(const Context &ctx, const Row &row, const QDate &newDate);
+Outcome changeMode(const Context &ctx, const Row &row, const QString &newMode);
+Outcome changeRegion(const Context &ctx, const Row &row, const QString &newRegion);
+// The day re-rating: every unbilled live row of the branch's mode on that day (locked days
+// left out), rated on the larger of weight and total weight.
+Outcome rerateDay(const Context &ctx, const QDate &day);
+// Cancels the unbilled live rows of the branch and mode from one number to another (both
+// needed), "CAN" appended to their remarks.
+Outcome cancelRange(const Context &ctx, const QString &fromText, const QString &toText);
+
+// The grid: the loaded rows, edited in place through correctCell.
+class CorrectionModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit CorrectionModel(Context ctx, QObject *parent = nullptr);
+
+    // Loads the range (replacing the rows); the number of rows loaded.
+    int load(const QDate &from, const QDate &to, int order = 0);
+    // Runs the last load again.
+    int reload();
+    const Row &row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
+    // The index of the row with that number (-1: not listed).
+    int indexOf(qint64 consignNo) const;
+    const Context &context() const { return m_ctx; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+signals:
+    // A correction's message (a refusal, a city not found, a row changed since the load).
+    void notice(const ui::Notice &notice);
+
+private:
+    Context m_ctx;
+    std::vector<Row> m_rows;
+    QDate m_from, m_to;
+    int m_order = 0;
+};
+
+}  // namespace booking::correction

@@ -1,0 +1,444 @@
+#include "booking/screens/frmpartycorrection.h"
+
+#include "booking/save/lookups.h"
+#include "common/fields.h"
+#include "common/keyrouter.h"
+#include "common/message.h"
+#include "common/shellform.h"
+#include "data/database.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace booking {
+
+using namespace correction;
+
+namespace {
+
+bool isEnterKey(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+QDateEdit *picker(QWidget *parent, const char *name)
+{
+    auto *d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(QLatin1String(name));
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    return d;
+}
+
+QPushButton *button(QWidget *parent, const char *caption, const char *name)
+{
+    QPushButton *b = common::makeFormButton(parent, QLatin1String(caption), QLatin1String(name));
+    b->setAutoDefault(false);
+    ui::KeyRouter::install(b)->on(Qt::Key_Return, [b] { b->click(); });
+    return b;
+}
+
+}  // namespace
+
+QGroupBox *PartyCorrectionWindow::frame(const char *name, const QString &title)
+{
+    auto *f = new QGroupBox(title, fraEdit);
+    f->setObjectName(QLatin1String(name));
+    new QHBoxLayout(f);
+    f->hide();
+    return f;
+}
+
+PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmPartyCorrection"));
+    setWindowTitle(QStringLiteral("ZVN - Billing Correction."));
+    Context ctx = Context::fromSession();
+    if (!correctionMode.isEmpty()) ctx.mode = correctionMode;
+    m_model = new CorrectionModel(ctx, this);
+    connect(m_model, &CorrectionModel::notice, this, [this](const ui::Notice &n) { tell({false, n}); });
+
+    auto *top = new QHBoxLayout;
+    dtpFromDate1 = picker(this, "dtpFromDate1");
+    dtpToDate1 = picker(this, "dtpToDate1");
+    cmdEdit = button(this, "&Edit", "cmdEdit");
+    cmdExit = button(this, "E&xit", "cmdExit");
+    top->addWidget(new QLabel(QStringLiteral("From Date"), this));
+    top->addWidget(dtpFromDate1);
+    top->addWidget(new QLabel(QStringLiteral("To Date"), this));
+    top->addWidget(dtpToDate1);
+    top->addWidget(cmdEdit);
+    top->addWidget(cmdExit);
+    top->addStretch();
+
+    fraEdit = new QGroupBox(this);
+    fraEdit->setObjectName(QStringLiteral("fraEdit"));
+    auto *edit = new QVBoxLayout(fraEdit);
+    lblHead = new QLabel(QStringLiteral("You Are Working In Edit Mode..."), fraEdit);
+    lblHead->setObjectName(QStringLiteral("lblHead"));
+    edit->addWidget(lblHead);
+    dbgConSign = new QTableView(fraEdit);
+    dbgConSign->setObjectName(QStringLiteral("dbgConSign"));
+    dbgConSign->setModel(m_model);
+    dbgConSign->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    dbgConSign->setSelectionMode(QAbstractItemView::SingleSelection);
+    static const int widths[] = {1250, 1800, 1000, 1000, 1200, 2600, 1800, 1300, 1200, 900, 1000, 900, 1200, 1200, 1400, 1400, 1400};
+    for (int c = 0; c < ColumnCount; ++c) dbgConSign->setColumnWidth(c, widths[c] / 15);
+    edit->addWidget(dbgConSign, 1);
+    auto *hints = new QHBoxLayout;
+    for (const char *hint : {"F3 - Find", "F4- Con No Find", "Esc - Cancel", "F2 - Acct. Change / Date / Region / T Mode Change",
+                             "F5 - Delete"})
+        hints->addWidget(new QLabel(QLatin1String(hint), fraEdit));
+    hints->addStretch();
+    edit->addLayout(hints);
+
+    // The correction frames.
+    fraParty = frame("fraParty", QStringLiteral("Acct. Party Change"));
+    cboPartyName = new QComboBox(fraParty);
+    cboPartyName->setObjectName(QStringLiteral("cboPartyName"));
+    cmdChange = button(fraParty, "&Change", "cmdChange");
+    QPushButton *cmdCancel = button(fraParty, "C&ancel", "cmdCancel");
+    fraDateChange = frame("fraDateChange", QStringLiteral("Date Change"));
+    dtpChangeDate = picker(fraDateChange, "dtpChangeDate");
+    cmdDateOk = button(fraDateChange, "&Modify", "cmdDateOk");
+    QPushButton *cmdDateExit = button(fraDateChange, "Re&turn", "cmdDateExit");
+    fraDocTypeChange = frame("fraDocTypeChange", QStringLiteral("T Mode Change"));
+    cboDocTypeChange = new QComboBox(fraDocTypeChange);
+    cboDocTypeChange->setObjectName(QStringLiteral("cboDocTypeChange"));
+    cmdDocTypeModify = button(fraDocTypeChange, "&Modify", "cmdDocTypeModify");
+    QPushButton *cmdDocTypeCancel = button(fraDocTypeChange, "Cance&l", "cmdDocTypeCancel");
+    fraRegion = frame("fraRegion", QStringLiteral("Region Change"));
+    cboChangeRegion = new QComboBox(fraRegion);
+    cboChangeRegion->setObjectName(QStringLiteral("cboChangeRegion"));
+    cmdRegionModify = button(fraRegion, "&Modify", "cmdRegionModify");
+    QPushButton *cmdRegionCancel = button(fraRegion, "Cance&l", "cmdRegionCancel");
+    fraDelete = frame("fraDelete", QStringLiteral("Delete"));
+    txtDelConsignNo = new QLineEdit(fraDelete);
+    txtDelConsignNo->setObjectName(QStringLiteral("txtDelConsignNo"));
+    txtToConsignNo = new QLineEdit(fraDelete);
+    txtToConsignNo->setObjectName(QStringLiteral("txtToConsignNo"));
+    cmdDelete = button(fraDelete, "&Delete", "cmdDelete");
+    QPushButton *cmdDelCancle = button(fraDelete, "E&xit", "cmdDelCancle");
+    auto add = [](QGroupBox *f, std::initializer_list<QWidget *> ws) {
+        for (QWidget *w : ws) f->layout()->addWidget(w);
+    };
+    add(fraParty, {cboPartyName, cmdChange, cmdCancel});
+    add(fraDateChange, {dtpChangeDate, cmdDateOk, cmdDateExit});
+    add(fraDocTypeChange, {cboDocTypeChange, cmdDocTypeModify, cmdDocTypeCancel});
+    add(fraRegion, {cboChangeRegion, cmdRegionModify, cmdRegionCancel});
+    add(fraDelete, {new QLabel(QStringLiteral("From Consign No."), fraDelete), txtDelConsignNo,
+                    new QLabel(QStringLiteral("To Consign No."), fraDelete), txtToConsignNo, cmdDelete, cmdDelCancle});
+    for (QGroupBox *f : {fraParty, fraDateChange, fraDocTypeChange, fraRegion, fraDelete}) edit->addWidget(f);
+
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(fraEdit, 1);
+    fraEdit->hide();
+    resize(1100, 650);
+
+    // The range.
+    const QString monthDb = ctx.monthDb;
+    auto intoMonth = [monthDb](QDateEdit *d) {
+        if (inOpenMonth(d->date(), monthDb)) return true;
+        d->setDate(common::pickerDateForMonth(d->date(), monthDb));
+        return false;
+    };
+    ui::KeyRouter::install(dtpFromDate1, ui::FieldKind::Date)->onKeys([this, intoMonth](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) {
+            cmdExit->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        if (intoMonth(dtpFromDate1)) {
+            dtpToDate1->setDate(dtpFromDate1->date());
+            dtpToDate1->setFocus();
+        }
+        return true;
+    });
+    ui::KeyRouter::install(dtpToDate1, ui::FieldKind::Date)->onKeys([this, intoMonth](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) {
+            cmdExit->setFocus();
+            return true;
+        }
+        if (k->key() == Qt::Key_PageUp) {
+            dtpFromDate1->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        if (!intoMonth(dtpToDate1)) return true;
+        if (dtpFromDate1->date() > dtpToDate1->date()) {
+            ui::showMessage(QStringLiteral("From Date Should be Lessthan Or Equal to To Date"), QStringLiteral("Invoice Query"));
+            dtpToDate1->setFocus();
+        } else {
+            cmdEdit->setFocus();
+        }
+        return true;
+    });
+    connect(cmdEdit, &QPushButton::clicked, this, &PartyCorrectionWindow::cmdEdit_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    ui::KeyRouter::install(dbgConSign, ui::FieldKind::List)->onKeys([this](QKeyEvent *k) { return onGridKey(k); });
+
+    // Party change.
+    connect(cmdChange, &QPushButton::clicked, this, [this] {
+        const Outcome o = changeParty(m_model->context(), m_noted, cboPartyName->currentText());
+        tell(o);
+        if (o.written) {
+            closeFrame(fraParty);
+            refresh(m_noted.consignNo, ColPartyCode);
+        } else {
+            cmdChange->setFocus();
+        }
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { closeFrame(fraParty); });
+    ui::KeyRouter::install(cboPartyName, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) {
+            closeFrame(fraParty);
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        cmdChange->setEnabled(true);
+        cmdChange->setFocus();
+        return true;
+    });
+    // Date change.
+    connect(cmdDateOk, &QPushButton::clicked, this, [this] {
+        const Outcome o = changeBookingDate(m_model->context(), m_noted, dtpChangeDate->date());
+        tell(o);
+        if (!o.written && o.notice.title == u"Date Selection Error") {
+            dtpChangeDate->setDate(m_noted.bookingDate);
+            cmdDateOk->setEnabled(false);
+            dtpChangeDate->setFocus();
+            return;
+        }
+        closeFrame(fraDateChange);
+        refresh(m_noted.consignNo, ColConsignNo);
+    });
+    connect(cmdDateExit, &QPushButton::clicked, this, [this] { closeFrame(fraDateChange); });
+    ui::KeyRouter::install(dtpChangeDate, ui::FieldKind::Date)->onKeys([this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) {
+            closeFrame(fraDateChange);
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        cmdDateOk->setEnabled(true);
+        cmdDateOk->setFocus();
+        return true;
+    });
+    // Mode change.
+    connect(cmdDocTypeModify, &QPushButton::clicked, this, [this] {
+        tell(changeMode(m_model->context(), m_noted, cboDocTypeChange->currentText()));
+        closeFrame(fraDocTypeChange);
+        refresh(m_noted.consignNo, ColDocType);
+    });
+    connect(cmdDocTypeCancel, &QPushButton::clicked, this, [this] { closeFrame(fraDocTypeChange); });
+    ui::KeyRouter::install(cboDocTypeChange, ui::FieldKind::Combo)->onKeys([this, cmdDocTypeCancel](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) {
+            cmdDocTypeCancel->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        cmdDocTypeModify->setEnabled(true);
+        cmdDocTypeModify->setFocus();
+        return true;
+    });
+    // Region change.
+    connect(cmdRegionModify, &QPushButton::clicked, this, [this] {
+        tell(changeRegion(m_model->context(), m_noted, cboChangeRegion->currentText()));
+        closeFrame(fraRegion);
+        refresh(m_noted.consignNo, ColDestination);
+    });
+    connect(cmdRegionCancel, &QPushButton::clicked, this, [this] { closeFrame(fraRegion); });
+    ui::KeyRouter::install(cboChangeRegion, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) {
+        if (!isEnterKey(k)) return false;
+        cmdRegionModify->setEnabled(true);
+        cmdRegionModify->setFocus();
+        return true;
+    });
+    // Range cancel: a "Super Administrator" only.
+    const bool mayCancel = mayCancelRanges(ctx.userCategory);
+    ui::KeyRouter::install(txtDelConsignNo)->onKeys([this, mayCancel, cmdDelCancle](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) {
+            cmdDelCancle->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k) || txtDelConsignNo->text().trimmed().isEmpty()) return isEnterKey(k);
+        cmdDelete->setEnabled(mayCancel);
+        txtToConsignNo->setText(txtDelConsignNo->text().trimmed());
+        txtToConsignNo->setFocus();
+        return true;
+    });
+    ui::KeyRouter::install(txtToConsignNo)->onKeys([this, mayCancel, cmdDelCancle](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) {
+            cmdDelCancle->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        if (!mayCancel) {
+            ui::showMessage(QStringLiteral("Please Contact Your Administrator"));
+            cmdDelete->setEnabled(false);
+            return true;
+        }
+        cmdDelete->setEnabled(true);
+        cmdDelete->setFocus();
+        return true;
+    });
+    connect(cmdDelete, &QPushButton::clicked, this, [this, cmdDelCancle] {
+        if (!ui::askYesNo(QStringLiteral("Are You Sure To Delete?"), QStringLiteral("Consignment No. Deletion"))) {
+            cmdDelCancle->setFocus();
+            return;
+        }
+        const Outcome o = cancelRange(m_model->context(), txtDelConsignNo->text(), txtToConsignNo->text());
+        tell(o);
+        if (o.written) {
+            m_model->reload();
+            txtToConsignNo->clear();
+        }
+        txtDelConsignNo->clear();
+        txtDelConsignNo->setFocus();
+    });
+    connect(cmdDelCancle, &QPushButton::clicked, this, [this] {
+        fraDelete->hide();
+        if (m_model->rowCount() == 0) {
+            fraEdit->hide();
+            cmdExit->setFocus();
+        } else {
+            dbgConSign->setFocus();
+        }
+    });
+}
+
+void PartyCorrectionWindow::tell(const Outcome &o)
+{
+    if (!o.notice.isEmpty()) ui::showMessage(o.notice.message, o.notice.title, o.notice.icon);
+}
+
+void PartyCorrectionWindow::cmdEdit_Click()
+{
+    int rows = 0;
+    try {
+        rows = m_model->load(dtpFromDate1->date(), dtpToDate1->date());
+    } catch (const db::DbError &e) {
+        ui::showMessage(QStringLiteral("The bookings could not be read: ") + e.message(), QStringLiteral("Consignment Entry"),
+                        ui::Icon::Critical);
+        return;
+    }
+    if (rows == 0) {
+        lblHead->hide();
+        ui::showMessage(QStringLiteral("No Records Found in this Month"), QStringLiteral("Consignment Entry"));
+        fraEdit->hide();
+        cmdEdit->setFocus();
+        return;
+    }
+    fraEdit->show();
+    dbgConSign->setCurrentIndex(m_model->index(0, 0));
+    dbgConSign->setFocus();
+}
+
+const Row *PartyCorrectionWindow::currentRow() const
+{
+    const QModelIndex at = dbgConSign->currentIndex();
+    return at.isValid() ? &m_model->row(at.row()) : nullptr;
+}
+
+void PartyCorrectionWindow::openFrame(QGroupBox *f, QWidget *focusOn, QPushButton *action)
+{
+    m_noted = *currentRow();
+    if (action) action->setEnabled(false);
+    f->setEnabled(true);
+    f->show();
+    focusOn->setFocus();
+}
+
+void PartyCorrectionWindow::closeFrame(QGroupBox *f)
+{
+    f->hide();
+    dbgConSign->setFocus();
+}
+
+void PartyCorrectionWindow::refresh(qint64 consignNo, int column)
+{
+    try {
+        m_model->reload();
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical);
+        return;
+    }
+    const int row = m_model->indexOf(consignNo);
+    if (m_model->rowCount() > 0) dbgConSign->setCurrentIndex(m_model->index(std::max(row, 0), column));
+    dbgConSign->setFocus();
+}
+
+bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Escape) {
+        fraEdit->hide();
+        lblHead->hide();
+        cmdExit->setFocus();
+        return true;
+    }
+    if (k->key() == Qt::Key_Tab) return true;
+    const Row *row = currentRow();
+    if (!row) return false;
+    const int column = dbgConSign->currentIndex().column();
+    try {
+        if (k->key() == Qt::Key_F5 && column == ColConsignNo) {
+            txtDelConsignNo->setText(QString::number(row->consignNo));
+            openFrame(fraDelete, txtDelConsignNo, cmdDelete);
+            return true;
+        }
+        if (k->key() != Qt::Key_F2) return false;
+        switch (column) {
+        case ColBookingDate:
+            dtpChangeDate->setDate(row->bookingDate);
+            openFrame(fraDateChange, dtpChangeDate, cmdDateOk);
+            return true;
+        case ColPartyCode: {
+            if (row->mode != u"Acct. Party") return true;
+            QSqlQuery q = db::exec(m_model->context().main,
+                                   QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 "
+                                                  "ORDER BY PartyCode"),
+                                   {m_model->context().workBranch});
+            QStringList parties;
+            while (q.next()) parties << q.value(0).toString().trimmed();
+            if (parties.isEmpty()) {
+                ui::showMessage(QStringLiteral("No Party Available"));
+            } else {
+                cboPartyName->clear();
+                cboPartyName->addItems(parties);
+            }
+            const int at = cboPartyName->findText(row->partyCode);
+            cboPartyName->setCurrentIndex(at >= 0 ? at : cboPartyName->count() - 1);
+            openFrame(fraParty, cboPartyName, cmdChange);
+            return true;
+        }
+        case ColRegion: {
+            cboChangeRegion->clear();
+            cboChangeRegion->addItems(regionNames(m_model->context().main));
+            const int at = cboChangeRegion->findText(row->region);
+            cboChangeRegion->setCurrentIndex(at >= 0 ? at : cboChangeRegion->count() - 1);
+            openFrame(fraRegion, cboChangeRegion, cmdRegionModify);
+            return true;
+        }
+        case ColMode:
+            cboDocTypeChange->clear();
+            cboDocTypeChange->addItems({QStringLiteral("Paid"), QStringLiteral("Acct. Party"), QStringLiteral("Not Paid"),
+                                        QStringLiteral("To Pay"), QStringLiteral("I.O.C.")});
+            cboDocTypeChange->setCurrentIndex(cboDocTypeChange->findText(row->mode));
+            openFrame(fraDocTypeChange, cboDocTypeChange, cmdDocTypeModify);
+            return true;
+        default: return true;
+        }
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical);
+        return true;
+    }
+}
+
+}  // namespace booking

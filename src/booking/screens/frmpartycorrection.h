@@ -1,0 +1,52 @@
+#pragma once
+
+#include "booking/save/correctiongrid.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace booking {
+
+// The billing correction screen (frmPartyCorrection): a date range of the branch's
+// unbilled account-party bookings in a grid, corrected in place or through the frames F2
+// opens on the party, date, region and mode columns, and F5 on the number: the range
+// cancel. Every correction comes from correctiongrid.h; the screen shows its notices.
+class PartyCorrectionWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PartyCorrectionWindow(const QString &correctionMode = QStringLiteral("Acct. Party"), QWidget *parent = nullptr);
+
+    correction::CorrectionModel *model() const { return m_model; }
+
+private:
+    void cmdEdit_Click();
+    bool onGridKey(QKeyEvent *k);
+    void openFrame(QGroupBox *frame, QWidget *focusOn, QPushButton *action);
+    void closeFrame(QGroupBox *frame);
+    void refresh(qint64 consignNo, int column);
+    void tell(const correction::Outcome &o);
+    const correction::Row *currentRow() const;
+    QGroupBox *frame(const char *name, const QString &title);
+
+    correction::CorrectionModel *m_model = nullptr;
+    QDateEdit *dtpFromDate1 = nullptr, *dtpToDate1 = nullptr, *dtpChangeDate = nullptr;
+    QPushButton *cmdEdit = nullptr, *cmdExit = nullptr;
+    QGroupBox *fraEdit = nullptr, *fraParty = nullptr, *fraDateChange = nullptr, *fraDocTypeChange = nullptr,
+              *fraRegion = nullptr, *fraDelete = nullptr;
+    QTableView *dbgConSign = nullptr;
+    QLabel *lblHead = nullptr;
+    QComboBox *cboPartyName = nullptr, *cboDocTypeChange = nullptr, *cboChangeRegion = nullptr;
+    QPushButton *cmdChange = nullptr, *cmdDateOk = nullptr, *cmdDocTypeModify = nullptr, *cmdRegionModify = nullptr,
+                *cmdDelete = nullptr;
+    QLineEdit *txtDelConsignNo = nullptr, *txtToConsignNo = nullptr;
+    correction::Row m_noted;  // the row a frame was opened on
+};
+
+}  // namespace booking

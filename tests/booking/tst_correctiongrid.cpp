@@ -1,0 +1,373 @@
+#include "booking/save/correctiongrid.h"
+#include "booking/save/tariffs.h"
+#include "data/database.h"
+#include "support/counter.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace booking;
+using namespace booking::correction;
+
+namespace {
+
+QDate dayOfMonth(int d)
+{
+    const QDate t = testsupport::today();
+    return QDate(t.year(), t.month(), d);
+}
+QDateTime at(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+
+// An "Acct. Party" booking of MO001 (KERALA, Normal, 1.000 kg, 350.00) on day 7.
+struct Booking {
+    qint64 number;
+    QString remarks;
+    int billed = 0, cancelled = 0;
+    QString branch = QStringLiteral("MO");
+    QString mode = QStringLiteral("Acct. Party");
+    QDate date = dayOfMonth(7);
+    QString type = QStringLiteral("Normal");
+    double weight = 1.0, totWeight = 0;
+    QString region = QStringLiteral("KERALA");
+};
+
+void insert(QSqlDatabase main, const Booking &b)
+{
+    db::exec(main,
+             QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BranchCode, TransactionMode, PartyCode, Region, Weight, "
+                            "Amount, BOOKING_TYPE, DocumentType, Remarks, InvBillUpdate, CancelStatus, TOT_WEIGHT, "
+                            "VOL_METRIC_STATUS, VOL_WEIGHT, CityCode, Destination, FromAddress1) VALUES "
+                            "(?, ?, ?, ?, 'MO001', ?, ?, 350, ?, 'Non', ?, ?, ?, ?, 0, 0, 'COK', 'KOCHI', 'MALABAR SPICES EXPORTS')"),
+             {b.number, at(b.date), b.branch, b.mode, b.region, b.weight, b.type,
+              b.remarks.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(b.remarks), b.billed, b.cancelled,
+              b.totWeight});
+}
+
+Context context(const testsupport::DemoCounter &c)
+{
+    Context x;
+    x.main = c.main;
+    x.workBranch = QStringLiteral("MO");
+    x.userBranch = QStringLiteral("MO");
+    x.loginUser = QStringLiteral("CLERK");
+    x.monthDb = c.ctx.monthDb;
+    x.userCategory = QStringLiteral("Super Administrator");
+    return x;
+}
+
+std::optional<QSqlRecord> stored(const testsupport::DemoCounter &c, qint64 number)
+{
+    return db::firstRow(c.main,
+                        QStringLiteral("SELECT Amount, Remarks, BrCorr_Amt, BrCorr_Status, CorrBranch, Appr_Status, ModiStatus, "
+                                       "ModiUser, PartyCode, TransactionMode, Region, BookingDate, CancelStatus, Weight, TOT_WEIGHT, "
+                                       "FromAddress1 FROM Invoice WHERE ConsignmentNo = ?"),
+                        {number});
+}
+
+using Correction = std::function<Outcome(const Context &, const Row &)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Correction)
+
+class TstCorrectionGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void remarkTags_data()
+    {
+        QTest::addColumn<QString>("remarks");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("after remarks") << "REWEIGHED" << "PC" << "P0107" << "REWEIGHED!PC-P0107";
+        QTest::newRow("empty") << "" << "PC" << "P0107" << "PC-P0107";
+        QTest::newRow("NULL shown") << "NULL" << "TC" << "Acct. Party" << "TC-Acct. Party";
+        QTest::newRow("cut to 50") << QString(48, u'R') << "RC" << "SOUTH" << QString(48, u'R') + "!R";
+    }
+    void remarkTags()
+    {
+        QFETCH(QString, remarks);
+        QFETCH(QString, code);
+        QFETCH(QString, old);
+        QFETCH(QString, tag);
+        QCOMPARE(remarkTag(remarks, code, old), tag);
+        QCOMPARE(plainNumber(1.5), QStringLiteral("1.5"));
+        QCOMPARE(plainNumber(350), QStringLiteral("350"));
+        QCOMPARE(orderClause(99), orderClause(0));
+        QVERIFY(!mayCancelRanges(QStringLiteral("super administrator")));
+    }
+
+    // Only the branch's live, unbilled rows of the mode on days not locked.
+    void load_data() { testsupport::addEngineColumn(); }
+    void load()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        insert(c.main, {9100001, {}});
+        insert(c.main, {9100002, {}, 1});                    // billed
+        insert(c.main, {9100003, {}, 0, 1});                 // cancelled
+        insert(c.main, {9100004, {}, 0, 0, QStringLiteral("EKM")});
+        insert(c.main, {9100005, {}, 0, 0, QStringLiteral("MO"), QStringLiteral("Paid")});
+        Booking locked{9100006, {}};
+        locked.date = dayOfMonth(8);
+        insert(c.main, locked);
+        Booking open{9100007, QStringLiteral("NOTE")};
+        open.date = dayOfMonth(9);
+        insert(c.main, open);
+        db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1), (?, 0)"),
+                 {at(dayOfMonth(8)), at(dayOfMonth(9))});
+        CorrectionModel model(context(c));
+        model.load(dayOfMonth(1), dayOfMonth(28));
+        QList<qint64> listed;  // this test's own rows among the demo's
+        for (int i = 0; i < model.rowCount(); ++i)
+            if (model.row(i).consignNo / 100 == 91000) listed << model.row(i).consignNo;
+        QCOMPARE(listed, (QList<qint64>{9100001, 9100007}));
+        const int noted = model.indexOf(9100007);
+        QCOMPARE(model.data(model.index(noted, ColRemarks)).toString(), QStringLiteral("NOTE"));
+        QCOMPARE(model.data(model.index(model.indexOf(9100001), ColWeight)).toString(), QStringLiteral("1.000"));
+        QVERIFY(!(model.flags(model.index(0, ColRegion)) & Qt::ItemIsEditable));
+        model.load(dayOfMonth(1), dayOfMonth(28), 4);  // "PartyCode,Weight Desc"
+        QVERIFY(model.indexOf(9100007) >= 0);
+    }
+
+    // A row billed or cancelled since the load is not changed by any correction, and the
+    // operator is told.
+    void guards_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("change");  // what happened to the row since the load
+        QTest::addColumn<Correction>("correction");
+        QTest::addColumn<QString>("message");
+        const QString since = QStringLiteral("was billed, cancelled or corrected since the list was loaded");
+        const QList<QPair<const char *, Correction>> corrections = {
+            {"date", [](const Context &x, const Row &r) { return changeBookingDate(x, r, dayOfMonth(9)); }},
+            {"mode", [](const Context &x, const Row &r) { return changeMode(x, r, QStringLiteral("I.O.C.")); }},
+            {"region", [](const Context &x, const Row &r) { return changeRegion(x, r, QStringLiteral("SOUTH")); }},
+            {"party", [](const Context &x, const Row &r) { return changeParty(x, r, QStringLiteral("MO003")); }},
+            {"weight cell", [](const Context &x, const Row &r) {
+                 Row row = r;
+                 return correctCell(x, row, ColWeight, QStringLiteral("2.5"));
+             }},
+            {"range cancel", [](const Context &x, const Row &r) {
+                 return cancelRange(x, QString::number(r.consignNo), QString::number(r.consignNo));
+             }},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const char *change : {"InvBillUpdate", "CancelStatus"})
+                for (const auto &[name, correction] : corrections) {
+                    const QString message = QLatin1String(name) == u"party"          ? QStringLiteral("Verify the Booking Date")
+                                            : QLatin1String(name) == u"range cancel" ? QStringLiteral("Consign No. Not Found")
+                                                                                     : since;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(engine, change, name)))
+                        << QString::fromLatin1(engine) << QString::fromLatin1(change) << correction << message;
+                }
+    }
+    void guards()
+    {
+        QFETCH(QString, change);
+        QFETCH(Correction, correction);
+        QFETCH(QString, message);
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        insert(c.main, {9200001, QStringLiteral("SHORT")});
+        const Context x = context(c);
+        const Row loaded = readRow(x, dayOfMonth(7), 9200001);
+        db::exec(c.main, QStringLiteral("UPDATE Invoice SET %1 = 1 WHERE ConsignmentNo = 9200001").arg(change));
+        const Outcome o = correction(x, loaded);
+        QVERIFY(!o.written);
+        QVERIFY2(o.notice.message.contains(message), qPrintable(o.notice.message));
+        const auto row = stored(c, 9200001);
+        QCOMPARE(row->value(1).toString(), QStringLiteral("SHORT"));
+        QVERIFY(row->value(7).isNull());
+    }
+
+    // Mode, date and region corrections: the tags and marks they write.
+    void corrections_data() { testsupport::addEngineColumn(); }
+    void corrections()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        const Context x = context(c);
+        insert(c.main, {9300001, {}});
+        insert(c.main, {9300002, QStringLiteral("LATE")});
+        Booking heavy{9300003, {}};
+        heavy.totWeight = 1.8;
+        insert(c.main, heavy);
+        insert(c.main, {9300004, {}});
+
+        // I.O.C.: amount 0, the old amount kept, no party, the mode's tag.
+        Outcome o = changeMode(x, readRow(x, dayOfMonth(7), 9300001), QStringLiteral("I.O.C."));
+        QVERIFY(o.written);
+        QCOMPARE(o.notice.message, QStringLiteral("Successfully Update..."));
+        auto r = stored(c, 9300001);
+        QCOMPARE(r->value(0).toDouble(), 0.0);
+        QCOMPARE(r->value(1).toString(), QStringLiteral("TC-Acct. Party"));
+        QCOMPARE(r->value(2).toDouble(), 350.0);
+        QCOMPARE(r->value(3).toInt() + r->value(5).toInt(), 1);
+        QCOMPARE(r->value(4).toString(), QStringLiteral("MO"));
+        QCOMPARE(r->value(8).toString(), QString());
+        // The row's own mode: nothing written, the message all the same.
+        o = changeMode(x, readRow(x, dayOfMonth(7), 9300004), QStringLiteral("Acct. Party"));
+        QVERIFY(!o.written);
+        QCOMPARE(o.notice.message, QStringLiteral("Successfully Update..."));
+
+        // Region: rated on the larger of weight and total weight; LATE!RC-KERALA.
+        o = changeRegion(x, readRow(x, dayOfMonth(7), 9300003), QStringLiteral("SOUTH"));
+        QVERIFY(o.written);
+        r = stored(c, 9300003);
+        QCOMPARE(r->value(0).toDouble(),
+                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("SOUTH"), 1.8, at(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
+        QCOMPARE(r->value(1).toString(), QStringLiteral("RC-KERALA"));
+        QCOMPARE(r->value(10).toString(), QStringLiteral("SOUTH"));
+        o = changeRegion(x, readRow(x, dayOfMonth(7), 9300002), QStringLiteral("SOUTH"));
+        QCOMPARE(stored(c, 9300002)->value(1).toString(), QStringLiteral("LATE!RC-KERALA"));
+
+        // Date: another day of the month tags the old day; another month is refused.
+        const QDate seventh = dayOfMonth(7);
+        o = changeBookingDate(x, readRow(x, seventh, 9300004), dayOfMonth(9));
+        QVERIFY(o.written);
+        r = stored(c, 9300004);
+        QCOMPARE(r->value(1).toString(), QStringLiteral("DT-") + seventh.toString(QStringLiteral("dd-MM-yy")));
+        QCOMPARE(db::toDate(r->value(11)), dayOfMonth(9));
+        QCOMPARE(r->value(2).toDouble(), 350.0);
+        o = changeBookingDate(x, readRow(x, dayOfMonth(9), 9300004), dayOfMonth(9).addMonths(-1));
+        QVERIFY(!o.written);
+        QCOMPARE(o.notice.message, QStringLiteral("Select Correct Month / Year"));
+        QCOMPARE(o.notice.title, QStringLiteral("Date Selection Error"));
+    }
+
+    // The party: another party is tagged with the old one and re-rated; a type other
+    // than Normal keeps its amount.
+    void party_data() { testsupport::addEngineColumn(); }
+    void party()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        const Context x = context(c);
+        insert(c.main, {9400001, {}});
+        Booking concession{9400002, QStringLiteral("SHORT")};
+        concession.type = QStringLiteral("Concession");
+        insert(c.main, concession);
+        insert(c.main, {9400003, {}});
+
+        Outcome o = changeParty(x, readRow(x, dayOfMonth(7), 9400001), QStringLiteral("MO003"));
+        QVERIFY2(o.written, qPrintable(o.notice.message));
+        QCOMPARE(o.notice.title, QStringLiteral("Party Change"));
+        auto r = stored(c, 9400001);
+        QCOMPARE(r->value(8).toString(), QStringLiteral("MO003"));
+        QCOMPARE(r->value(15).toString(), QStringLiteral("PERIYAR BOOK HOUSE"));
+        QCOMPARE(r->value(1).toString(), QStringLiteral("PC-MO001"));
+        QCOMPARE(r->value(0).toDouble(),
+                 GetPartyAmount(c.main, QStringLiteral("MO003"), QStringLiteral("KERALA"), 1.0, at(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
+        QCOMPARE(r->value(2).toDouble(), 350.0);
+
+        o = changeParty(x, readRow(x, dayOfMonth(7), 9400002), QStringLiteral("MO003"));
+        QVERIFY(o.written);
+        r = stored(c, 9400002);
+        QCOMPARE(r->value(0).toDouble(), 350.0);
+        QCOMPARE(r->value(1).toString(), QStringLiteral("SHORT!PC-MO001"));
+
+        // The same party again: re-rated, "!PC " and the code, no tag.
+        o = changeParty(x, readRow(x, dayOfMonth(7), 9400003), QStringLiteral("MO001"));
+        QVERIFY(o.written);
+        QCOMPARE(stored(c, 9400003)->value(1).toString(), QStringLiteral("!PC MO001"));
+        // An unknown party writes nothing.
+        o = changeParty(x, readRow(x, dayOfMonth(7), 9400003), QStringLiteral("NOPE"));
+        QVERIFY(!o.written);
+    }
+
+    // The range cancel: both numbers needed, billed rows left alone, "CAN" appended.
+    void rangeCancel_data() { testsupport::addEngineColumn(); }
+    void rangeCancel()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        Context x = context(c);
+        insert(c.main, {9500001, QStringLiteral("SHORT")});
+        insert(c.main, {9500002, {}, 1});  // billed
+        insert(c.main, {9500003, {}});
+
+        QCOMPARE(cancelRange(x, QString(), QStringLiteral("9500003")).notice.message,
+                 QStringLiteral("Enter the From and To Consign No."));
+        x.userCategory = QStringLiteral("Administrator");
+        QVERIFY(!cancelRange(x, QStringLiteral("9500001"), QStringLiteral("9500003")).written);
+        x.userCategory = QStringLiteral("Super Administrator");
+        QCOMPARE(c.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE CancelStatus = 1 AND ConsignmentNo BETWEEN 9500001 AND 9500003")), 0);
+
+        const Outcome o = cancelRange(x, QStringLiteral("9500001"), QStringLiteral("9500003"));
+        QVERIFY(o.written);
+        QCOMPARE(stored(c, 9500001)->value(1).toString(), QStringLiteral("SHORTCAN"));
+        QCOMPARE(stored(c, 9500001)->value(12).toInt(), 1);
+        QCOMPARE(stored(c, 9500003)->value(1).toString(), QStringLiteral("CAN"));
+        QCOMPARE(stored(c, 9500002)->value(12).toInt(), 0);
+        QVERIFY(stored(c, 9500002)->value(1).isNull());
+        // Nothing left to cancel.
+        QCOMPARE(cancelRange(x, QStringLiteral("9500001"), QStringLiteral("9500003")).notice.message,
+                 QStringLiteral("Consign No. Not Found"));
+    }
+
+    // The day re-rating: rated on the larger weight; billed rows keep their amount.
+    void rerate_data() { testsupport::addEngineColumn(); }
+    void rerate()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        Booking a{9600001, {}};
+        a.weight = 2.0;
+        a.totWeight = 3.5;
+        insert(c.main, a);
+        Booking billed{9600002, {}, 1};
+        insert(c.main, billed);
+        const Outcome o = rerateDay(context(c), dayOfMonth(7));
+        QCOMPARE(o.notice.message, QStringLiteral("Party Amount Successfully Changed..."));
+        QCOMPARE(stored(c, 9600001)->value(0).toDouble(),
+                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 3.5, at(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
+        QCOMPARE(stored(c, 9600002)->value(0).toDouble(), 350.0);
+        QCOMPARE(rerateDay(context(c), dayOfMonth(20)).notice.message, QStringLiteral("There is No Records Avilable in this Date"));
+    }
+
+    // In-grid corrections through the model: re-rating, tags, the old weight kept as total,
+    // a refused column, a number taken, a row corrected elsewhere since the load.
+    void cells_data() { testsupport::addEngineColumn(); }
+    void cells()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        insert(c.main, {9700001, QStringLiteral("REWEIGHED")});
+        insert(c.main, {9700002, {}});
+        CorrectionModel model(context(c));
+        model.load(dayOfMonth(1), dayOfMonth(28));
+        const int first = model.indexOf(9700001), second = model.indexOf(9700002);
+        QVERIFY(first >= 0 && second >= 0);
+        QSignalSpy notices(&model, &CorrectionModel::notice);
+
+        QVERIFY(model.setData(model.index(first, ColWeight), QStringLiteral("2.5")));
+        auto r = stored(c, 9700001);
+        QCOMPARE(r->value(13).toDouble(), 2.5);
+        QCOMPARE(r->value(14).toDouble(), 1.0);  // the weight it held before
+        QCOMPARE(r->value(1).toString(), QStringLiteral("REWEIGHED!WC-1"));
+        QCOMPARE(r->value(0).toDouble(),
+                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.5, at(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
+        QCOMPARE(r->value(2).toDouble(), 350.0);
+        QCOMPARE(model.data(model.index(first, ColWeight)).toString(), QStringLiteral("2.500"));
+
+        QVERIFY(!model.setData(model.index(first, ColRegion), QStringLiteral("SOUTH")));
+        QVERIFY(!model.setData(model.index(second, ColConsignNo), QStringLiteral("9700001")));
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.last().first().value<ui::Notice>().message, QStringLiteral("Consign No.: 9700001 Already Exist"));
+
+        // Another counter corrects the second row after this load: this one is told.
+        Context other = context(c);
+        Row theirs = readRow(other, dayOfMonth(7), 9700002);
+        QVERIFY(correctCell(other, theirs, ColAmount, QStringLiteral("400")).written);
+        QVERIFY(!model.setData(model.index(second, ColAmount), QStringLiteral("410")));
+        QVERIFY(notices.last().first().value<ui::Notice>().message.contains(QStringLiteral("since the list was loaded")));
+        QCOMPARE(stored(c, 9700002)->value(0).toDouble(), 400.0);
+        QCOMPARE(stored(c, 9700002)->value(1).toString(), QStringLiteral("AC-350"));
+    }
+};
+
+TAMSELL_TEST(TstCorrectionGrid)
+#include "tst_correctiongrid.moc"
