@@ -15,6 +15,7 @@
 #include "booking/screens/frminvbooking.h"
 #include "booking/screens/frminvbookingauto.h"
 #include "booking/screens/frminvbookingmanualno.h"
+#include "booking/screens/frminvorvbooking.h"
 #include "booking/screens/frminvbookingweight.h"
 #include "booking/screens/frminvbookingweightmf.h"
 #include "booking/screens/frminvmassbooking.h"
@@ -107,6 +108,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmInvBookingAuto"), windowOnce<booking::InvBookingAutoWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingManualNo"), bookingWindowOnce<booking::ManualBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvORVBooking"), bookingWindowOnce<booking::PremiumBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeightMF"), windowOnce<booking::InvBookingWeightMFWindow>());
