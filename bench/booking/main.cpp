@@ -15,6 +15,7 @@
 #include "booking/save/concessionsave.h"
 #include "booking/save/olderconcessionsave.h"
 #include "booking/save/manualsave.h"
+#include "booking/save/premiumsave.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/masssave.h"
 #include "booking/prints/mangoslip.h"
@@ -303,6 +304,54 @@ void manualSaves(const QString &label, const booking::SaveContext &base, int n)
                 c.p99);
 }
 
+// The premium counter's save: typed numbers checked against the month alone, the typed
+// amount, the GST split; n saves of paid parcels with a sender and consignee mobile.
+void premiumSaves(const QString &label, const booking::SaveContext &base, int n)
+{
+    const qint64 start = 88000000;
+    booking::PremiumContext ctx;
+    static_cast<booking::SaveContext &>(ctx) = base;
+    ctx.gtaStatus = 1;
+    std::vector<qint64> ns;
+    for (int i = 0; i < n; ++i) {
+        booking::PremiumEntry e;
+        static_cast<booking::BookingEntry &>(e) = entry(start + i, i);
+        e.partyCode.clear();
+        e.documentType = QStringLiteral("Non");
+        e.cityCode = e.hubCode = QStringLiteral("COK");
+        e.destination = QStringLiteral("KOCHI");
+        e.region = e.destRegion = QStringLiteral("KERALA");
+        e.amountText = QStringLiteral("250.00");
+        e.fromAddr[1] = e.toAddr[1] = QStringLiteral("MG ROAD");
+        e.fromAddr[2] = e.toAddr[2] = QStringLiteral("ERNAKULAM");
+        e.fromAddr[3] = e.toAddr[3] = QStringLiteral("KERALA");
+        e.fromAddr[4] = QStringLiteral("9847012345");
+        e.toAddr[4] = QStringLiteral("9123456789");
+        e.contain[0] = QStringLiteral("BOOKS");
+        e.contain[2] = QStringLiteral("FL%1").arg(i);
+        e.containValue = QStringLiteral("450.00");
+        e.bookingType = QStringLiteral("Orvane");
+        e.payment = QStringLiteral("Cash");
+        e.pickup = QStringLiteral("RAVI");
+        e.branchCode = ctx.branch;
+        e.ccPriority = e.packing = QStringLiteral("No");
+        e.codInvAmount = QStringLiteral("0");
+        e.docWeightLimit = 0.5;
+        ctx.pcNow = QDateTime::currentDateTime();
+        QElapsedTimer t;
+        t.start();
+        const booking::ConcessionResult r = booking::savePremiumBooking(e, ctx);
+        ns.push_back(t.nsecsElapsed());
+        if (r.kind != booking::SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
+            std::fprintf(stderr, "premium save %s: %s %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message),
+                         qPrintable(r.afterCommitFailures.join(QLatin1Char('|'))));
+            std::exit(2);
+        }
+    }
+    const Stats s = stats(ns);
+    std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "premium number", n, s.median, s.p99);
+}
+
 // The weigh-scale screen that manifests as it books (the save, then the packet after its
 // commit, numbered at the city's MF_Docs) and the mass booking (the save and its packet
 // in one transaction, each 35th numbering the packet): n bookings each, to Kottayam.
@@ -506,6 +555,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     olderConcessionSaves(label, ctx, next, n);
     manualSaves(label, ctx, n);
     seasonalSaves(label, ctx, n);
+    premiumSaves(label, ctx, n);
     manifestingSaves(label, ctx, next, n);
     podRun(label, main);
     std::fflush(stdout);

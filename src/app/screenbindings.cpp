@@ -19,6 +19,7 @@
 #include "booking/screens/frminvbooking.h"
 #include "booking/screens/frminvbookingauto.h"
 #include "booking/screens/frminvbookingmanualno.h"
+#include "booking/screens/frminvorvbooking.h"
 #include "booking/screens/frminvbookingweight.h"
 #include "booking/screens/frminvbookingweightmf.h"
 #include "booking/screens/frminvmassbooking.h"
@@ -123,6 +124,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingConcessionMF"), windowOnce<booking::OlderConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingManualNo"), bookingWindowOnce<booking::ManualBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvORVBooking"), bookingWindowOnce<booking::PremiumBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeightMF"), windowOnce<booking::InvBookingWeightMFWindow>());

@@ -94,6 +94,8 @@ private slots:
                                         << "PATTOM" << "   1.250" << "Non-Doc" << "3";
         QTest::newRow("manual counter acct") << int(PodVariant::ManualCounter) << "Acct. Party" << QVariant(QStringLiteral("12"))
                                              << "PATTOM" << "  Parcel" << "Non-Doc" << "1";
+        QTest::newRow("premium acct") << int(PodVariant::Premium) << "Acct. Party" << QVariant(QStringLiteral("1+4"))
+                                      << "PATTOM" << "  Parcel" << "Non-Doc" << "5";
     }
     void pageTexts()
     {
@@ -175,6 +177,27 @@ private slots:
         QCOMPARE(booking::podRowFault(row, PodVariant::Booking), QString());
         row.setValue(QStringLiteral("FromAddress3"), QString());
         QCOMPARE(booking::podRowFault(row, PodVariant::ManualCounter), QString());
+    }
+
+    // The premium counter's page is the manual counter's; an account booking without
+    // sender line 3 prints it empty instead of refusing the page.
+    void premiumPage()
+    {
+        print::JobCapture capture;
+        booking::InvoiceRow r = sampleBooking(50450002);
+        r.ToAddress[4].clear();
+        r.Weight = 0.75;
+        QSqlRecord row = testsupport::invoiceRecord(r);
+        row.setNull(QStringLiteral("FromAddress3"));
+        booking::PodPrintValues v;
+        v.regionCode = QStringLiteral("RWK");
+        v.workBranch = QStringLiteral("MO");
+        v.printTime = QDateTime(QDate(2026, 12, 15), QTime(14, 6, 0));
+        QVERIFY(drawPage(row, PodVariant::Premium, v));
+        compareGolden(QStringLiteral("pod_manual_counter"), capture.jobs.first().toText());
+        row.setValue(QStringLiteral("TransactionMode"), QStringLiteral("Acct. Party"));
+        QCOMPARE(booking::podRowFault(row, PodVariant::Premium), QString());
+        QVERIFY(booking::isCounterPod(PodVariant::Premium));  // the booking printer, one day's window, locals skipped
     }
 
     void road_data() { testsupport::addEngineColumn(); }

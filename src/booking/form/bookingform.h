@@ -328,6 +328,16 @@ protected:
     // Enter in the amount: a number above 0 (0 only for "I.O.C.") is formatted and
     // accepted; 0 is told and emptied; text that is no number is left as it is.
     bool amountAccepted();
+    // The sender's entry of the hand-numbered and premium counters. The postal code box:
+    // its pincode's post office, then by mode the party code or the sender's mobile (while
+    // a pincode is rechecked, back to the pincode). The sender's mobile: a known sender
+    // fills the lines, the GST id kept for the number its box; sender line 1 is next when
+    // both were known, else the GST id. The GST id: 15 characters with the sender's
+    // mobile, the server's verdict in its own words, a GST id kept for another number told
+    // (its number may be taken instead); an account party's refused.
+    bool postalCodeToSender(QKeyEvent *k);
+    bool senderMobileEnter(QKeyEvent *k);
+    bool senderGstIdEnter(QKeyEvent *k);
     // The message of a refused or failed save, and its effects on the entry.
     void applyRefusal(const SaveResult &r);
     // Texts the save's checks left in controls (kept whatever the outcome).
@@ -373,6 +383,7 @@ protected:
     QString m_workBranch;           // workBranch()
 
 private:
+    bool gstIdMapped(const QString &id);  // the GST id's Enter: an id kept for another number
     QWidget *create(const FieldDef &f);
     void build();
     void buildBlocks(class QGridLayout *grid, int &row);

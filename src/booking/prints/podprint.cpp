@@ -96,7 +96,8 @@ PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues 
     case PodVariant::AccountRun: p.to5 = leftField(to5 + pin, 30); break;
     case PodVariant::Dummy:
     case PodVariant::Season:
-    case PodVariant::ManualCounter: p.to5 = leftField(to5, 30); break;
+    case PodVariant::ManualCounter:
+    case PodVariant::Premium: p.to5 = leftField(to5, 30); break;
     }
     p.pieces = leftNumber(QString::number(podPieces(row.value(QStringLiteral("Pieces")))), 4);
 
@@ -167,9 +168,10 @@ void drawPodPage(clsMultiPgPreview &pg, const PodPage &p, PodVariant variant)
     down(0.02);
     pg.pPrint(sp(91) + QStringLiteral("Weight"), 0.4f);
     down(0.02);
-    // The dummy run and the manual counter keep the weight in its columns when consignee
+    // The dummy run and the manual and premium counters keep the weight in its columns when consignee
     // line 5 is empty.
-    if ((variant == PodVariant::Dummy || variant == PodVariant::ManualCounter) && p.to5.trimmed().isEmpty())
+    if ((variant == PodVariant::Dummy || variant == PodVariant::ManualCounter || variant == PodVariant::Premium)
+        && p.to5.trimmed().isEmpty())
         pg.pPrint(sp(52) + sp(37) + p.weight, 0.4f);
     else
         pg.pPrint(sp(52) + p.to5 + sp(7) + p.weight, 0.4f);

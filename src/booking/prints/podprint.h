@@ -23,13 +23,16 @@ enum class PodVariant {
     // The season booking's POD (tbl_MInvoice): a page of its own (seasonpod.h), the window
     // by its print mark, the caller's print kind.
     Season,
+    // The premium counter's POD: as the manual counter's page (ToAddress5 alone, the
+    // weight in its column when that is empty), any sender line 3 (Null prints empty).
+    Premium,
 };
 
 // The booking screens' own PODs (the booking printer, no printer set-up, a reprint only
 // when the screen asks for one).
 inline bool isCounterPod(PodVariant v)
 {
-    return v == PodVariant::Booking || v == PodVariant::ManualCounter;
+    return v == PodVariant::Booking || v == PodVariant::ManualCounter || v == PodVariant::Premium;
 }
 
 // Why the row cannot give that variant's page (empty: it can). The manual counter's POD

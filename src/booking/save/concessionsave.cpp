@@ -123,6 +123,25 @@ std::vector<AfterCommitStep> customerRecordSteps(const ConcessionState &s, const
     };
 }
 
+AfterCommitStep autoManifestStep(const ConcessionState &s, const InvoiceRow &row, ConcessionResult &r)
+{
+    const ConcessionEntry &e = s.in;
+    const ConcessionContext &ctx = s.cx;
+    const qint64 n = row.ConsignmentNo;
+    return {QStringLiteral("the manifest"), ctx.main, [&s, &e, &ctx, &r, n] {
+                if (!ctx.manifesting) return;
+                if (e.mfDestination.trimmed().isEmpty()) {
+                    r.manifestMessage = QStringLiteral("Consign No : %1 not Manifested. Please Remove from Manifest Tray.").arg(n);
+                    r.manifestTitle = QStringLiteral("Manifest Error");
+                } else {
+                    const AutoManifestInput in{s.bookingDate, e.mfDestination.trimmed(), n, valueOf(e.weight), e.contain[0],
+                                               e.pieces, ctx.loginUser, ctx.regionCode, ctx.branch, ctx.hostName, e.clock};
+                    r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
+                    r.manifestTitle = QStringLiteral("Auto Manifest");
+                }
+            }};
+}
+
 namespace {
 
 std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const InvoiceRow &row, ConcessionResult &r)
@@ -137,19 +156,7 @@ std::vector<AfterCommitStep> afterCommitSteps(const ConcessionState &s, const In
              const qint64 pin = static_cast<qint64>(valueOf(e.postalCodeText));
              if (!db::proc::IsZipcodeKnown(ctx.main, pin)) db::proc::sp_No_Service_Pincode(ctx.main, pin, n, ctx.loginUser.trimmed());
          }},
-        {QStringLiteral("the manifest"), ctx.main,
-         [&, n, mobile] {
-             if (!ctx.manifesting) return;
-             if (e.mfDestination.trimmed().isEmpty()) {
-                 r.manifestMessage = QStringLiteral("Consign No : %1 not Manifested. Please Remove from Manifest Tray.").arg(n);
-                 r.manifestTitle = QStringLiteral("Manifest Error");
-             } else {
-                 const AutoManifestInput in{s.bookingDate, e.mfDestination.trimmed(), n, valueOf(e.weight), e.contain[0],
-                                            e.pieces, ctx.loginUser, ctx.regionCode, ctx.branch, ctx.hostName, e.clock};
-                 r.manifestMessage = AutoManifest(ctx.main, ctx.config, in).message;
-                 r.manifestTitle = QStringLiteral("Auto Manifest");
-             }
-         }},
+        autoManifestStep(s, row, r),
     };
     const std::vector<AfterCommitStep> customer = customerRecordSteps(s, row);
     steps.insert(steps.end(), customer.begin(), customer.end());

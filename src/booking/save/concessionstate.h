@@ -71,6 +71,9 @@ void runAfterCommitSteps(const std::vector<AfterCommitStep> &steps, ConcessionRe
 // The customer records of a stored booking: its GST id (when given), the sender's address
 // book (when a mobile number was given) and the consignee's (when line 5 holds a number).
 std::vector<AfterCommitStep> customerRecordSteps(const ConcessionState &s, const InvoiceRow &row);
+// The automatic manifest of a stored booking, in the manifesting mode only: the packet of
+// its MF destination, or "not Manifested" when none was typed. Its message goes to r.
+AfterCommitStep autoManifestStep(const ConcessionState &s, const InvoiceRow &row, ConcessionResult &r);
 
 // The save's run on a state: the checks, then the row (made once they passed) stored with
 // the number's upkeep in one transaction. True when stored (r holds the row as written);

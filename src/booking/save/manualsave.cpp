@@ -1,6 +1,6 @@
 #include "booking/save/manualsave.h"
 
-#include "booking/save/concessionstate.h"
+#include "booking/save/manualstate.h"
 #include "booking/save/invoicefit.h"
 #include "booking/save/numbersource.h"
 #include "data/database.h"
@@ -10,23 +10,6 @@
 namespace booking {
 
 namespace {
-
-// The working values of one Save on the manual-number screen.
-struct ManualState : ConcessionState {
-    ManualState(const ManualEntry &e, const ManualContext &c) : ConcessionState(e, c), me(e), mx(c) {}
-    const ManualEntry &me;
-    const ManualContext &mx;
-    QString gstVerdict;  // the server's answer on the customer GST id
-};
-
-ManualState &manual(SaveState &s)
-{
-    return static_cast<ManualState &>(s);
-}
-const ManualState &manual(const SaveState &s)
-{
-    return static_cast<const ManualState &>(s);
-}
 
 bool blank(const QString &t)
 {

@@ -260,6 +260,27 @@ const NumberSource &serverAssigned()
     return source;
 }
 
+const NumberSource &typedPrePrinted()
+{
+    static const NumberSource source = [] {
+        NumberSource s;
+        s.name = QStringLiteral("typedPrePrinted");
+        s.checkTyped = [](const NumberQuery &q, const QString &typed, qint64) {
+            const qint64 n = consignNoValue(typed);
+            if (n <= 0) return NumberVerdict{};
+            if (ConsignNoExists(q.main, n)) return refused(QStringLiteral("ORV ") + alreadyExistsMessage(n), QStringLiteral("Reprinting"));
+            return accepted();
+        };
+        SaveCheck number;
+        number.name = QStringLiteral("number");
+        number.prepare = [](SaveState &st) { st.number = consignNoValue(st.entry.consignNo); };
+        s.checks = {number, bookedCheck()};
+        s.keepsSeries = false;
+        return s;
+    }();
+    return source;
+}
+
 SaveChecks withNumberChecks(SaveChecks checks, const NumberSource &number)
 {
     return ui::withAfter(ui::without(std::move(checks), {QStringLiteral("series"), QStringLiteral("booked")}),

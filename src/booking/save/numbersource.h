@@ -61,6 +61,8 @@ struct NumberSource {
     // After a save the booked number + 1 is put into the number box (else it is emptied:
     // the next note's number is typed).
     bool nextProposed = true;
+    // The store keeps a series' LAST_BOOKING_NO (false: the row is inserted alone).
+    bool keepsSeries = true;
 };
 
 // The counter's series: a typed number in an open "Computer" series of the login branch,
@@ -85,6 +87,11 @@ QString notIssuedMessage();
 // save's transaction: two counters never get one number, a rolled-back save gives its
 // number back. Nothing is typed.
 const NumberSource &serverAssigned();
+// A number typed or scanned from a pre-printed premium note: checked against the open
+// month's Invoice alone ("ORV Consignment No : n  Already Exists." at Enter, the counter's
+// "Reprinting" at the save); no series, stock or earlier month, no upkeep. After a save
+// the booked number + 1 is proposed.
+const NumberSource &typedPrePrinted();
 
 // The checks with the counter's number checks replaced by the source's, at their place.
 SaveChecks withNumberChecks(SaveChecks checks, const NumberSource &number);

@@ -270,6 +270,18 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
 void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
 {
     const SeriesKey series = number.upkeepSeries ? number.upkeepSeries(ctx) : SeriesKey{ctx.branch};
+    if (!number.keepsSeries) {  // the row alone: its number belongs to no series
+        if (!number.take && !ctx.afterInsert) {
+            insertInvoice(ctx.main, row, columns);
+            return;
+        }
+        db::Transaction tx(ctx.main);
+        if (number.take) row.ConsignmentNo = number.take(ctx);
+        insertInvoice(ctx.main, row, columns);
+        if (ctx.afterInsert) ctx.afterInsert(row);
+        tx.commit();
+        return;
+    }
     if (!number.take && !ctx.afterInsert) {
         insertInvoiceRecordingSeries(ctx.main, row, columns, series.branchCode, ctx.hostName, series.bookingType);
         return;

@@ -58,8 +58,8 @@ QBoxLayout *buttonRow(QWidget *form, QPushButton *cmdNew)
 
 }  // namespace
 
-ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *newButton, QPushButton *exitButton)
-    : QObject(form), m_form(form), cmdNew(newButton), cmdExit(exitButton)
+ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *newButton, QPushButton *exitButton, PodVariant podPage)
+    : QObject(form), m_form(form), cmdNew(newButton), cmdExit(exitButton), m_pod(podPage)
 {
     QPushButton *cmdPOD_Print = button(form, "Print POD", "cmdPOD_Print");
     QPushButton *cmdRprint = button(form, "&Laser Reprint", "cmdRprint");
@@ -194,7 +194,7 @@ void ConcessionPrintControls::podRun()
     PodRunResult r;
     try {
         lblPrintStatus->setText(QStringLiteral("Please wait POD Printing!..."));
-        r = runMachinePods(PodContext::fromSession(PodVariant::Booking), cboSystem->currentText(), s.gstrBranchCode, serverDay());
+        r = runMachinePods(PodContext::fromSession(m_pod), cboSystem->currentText(), s.gstrBranchCode, serverDay());
     } catch (const db::DbError &err) {
         failed(err.message());
     }
@@ -265,7 +265,7 @@ void ConcessionPrintControls::reprint()
     }
     {
         try {
-            const PodOutcome o = printPod(PodContext::fromSession(PodVariant::Booking), m_reprintNo, PodVariant::Booking, true);
+            const PodOutcome o = printPod(PodContext::fromSession(m_pod), m_reprintNo, m_pod, true);
             tell(o.notice);
         } catch (const db::DbError &err) {
             failed(err.message());

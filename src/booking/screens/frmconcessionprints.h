@@ -24,7 +24,8 @@ class ConcessionPrintControls : public QObject {
     Q_OBJECT
 public:
     // Adds the three buttons beside New and builds the hidden frames on the screen.
-    ConcessionPrintControls(QWidget *form, QPushButton *cmdNew, QPushButton *cmdExit);
+    // `pod`: the page of the POD run and the reprint (the premium counter has its own).
+    ConcessionPrintControls(QWidget *form, QPushButton *cmdNew, QPushButton *cmdExit, PodVariant pod = PodVariant::Booking);
 
     QGroupBox *fraPODPrint = nullptr, *fraReprint = nullptr, *fraPrint = nullptr;
 
@@ -60,6 +61,7 @@ private:
     QLineEdit *txtPCode = nullptr, *txtSNo = nullptr, *txtENo = nullptr;
     QPushButton *cmdCPrint = nullptr, *cmdCancel = nullptr;
     qint64 m_reprintNo = 0;  // the number the last check found
+    PodVariant m_pod = PodVariant::Booking;
 };
 
 }  // namespace booking

@@ -42,10 +42,6 @@ private:
     bool pickupCentreEnter();
     void bookingTypeEnter();
     bool modeEnter();
-    bool onPostalCodeBox(QKeyEvent *k);
-    bool onMobile(QKeyEvent *k);
-    bool onGstId(QKeyEvent *k);
-    bool gstIdMapped(const QString &id);
     bool piecesEnter(QKeyEvent *k);
     bool consigneeLineKeys(int i, QKeyEvent *k);
 

@@ -50,6 +50,10 @@ void SP_INSERT_CUSTOMER_ADDRESS_DETAILS(QSqlDatabase config, const QString &mobi
     QVariantList lines;
     for (const QString &l : fromLines) lines << l.trimmed();
     Transaction t(config);
+    // Two counters booking one new sender at once would both find no row and both insert
+    // one: the sender's number is locked until the commit (SQLite: BEGIN IMMEDIATE already
+    // serialises the writers).
+    if (!isSqlite(config)) scalar(config, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {QStringLiteral("Customer/") + mobile});
     const QVariant id = scalar(config,
                                QStringLiteral("SELECT CUSTOMER_ID FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = ?"
                                               " AND ACTIVE_STATUS = 1 ORDER BY CREATE_DATETIME, CUSTOMER_ID LIMIT 1"),

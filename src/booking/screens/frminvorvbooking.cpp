@@ -1,0 +1,472 @@
+#include "booking/screens/frminvorvbooking.h"
+
+#include "booking/form/codblock.h"
+#include "booking/form/pickers.h"
+#include "booking/form/senderblock.h"
+#include "booking/save/lookups.h"
+#include "booking/save/numbersource.h"
+#include "booking/save/weightrules.h"
+#include "booking/screens/frmconcessionprints.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "devices/scaleweight.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace booking {
+
+namespace {
+
+const QString kOrvane = QStringLiteral("Orvane");
+const QString kOrvaneBooking = QStringLiteral("Orvane Booking");
+
+void info(const QString &text, const QString &title = {})
+{
+    ui::showMessage(text, title, ui::Icon::Information);
+}
+
+bool readsAsNumber(const QString &text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+}  // namespace
+
+BookingTraits PremiumBookingWindow::premiumTraits()
+{
+    using K = FieldKind;
+    const Session &s = session();
+    BookingTraits t;
+    t.objectName = QStringLiteral("frmInvORVBooking");
+    t.windowTitle = QStringLiteral("Zavonex  -   Counter Booking");
+    t.title = kCounterBooking;
+    t.titlePicture = QStringLiteral("CounterBooking.jpg");
+    t.modes = {{charges::kPaid, &Session::gblnRightPaid}, {charges::kAcctParty, &Session::gblnRightAccountParty, true}};
+    t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
+    t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
+    t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.blocks.manifestDestination = s.gintMfBookingStatus == 1;  // the menu item sets it to 0
+    t.scaleByType = true;
+    t.number = typedPrePrinted();
+    t.checks = premiumSaveChecks();
+    t.columns = premiumColumns();
+    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
+        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
+    };
+    auto kept = [](FieldDef d) {
+        d.keep = true;
+        return d;
+    };
+    auto text = [](FieldDef d, const char *start) {
+        d.text = QLatin1String(start);
+        return d;
+    };
+    auto named = [](FieldDef d, const char *caption) {  // a caption that hides with its box
+        d.captionName = QLatin1String(caption);
+        return d;
+    };
+    FieldDef list = kept(f("txtList", "", 40, K::Upper, 5, 2));
+    list.helper = list.ownEscape = true;
+    FieldDef f1 = kept(text(f("lblF1", "", 0, K::Label, 3, 6), "F1 - City List"));
+    FieldDef postal = named(f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode");
+    FieldDef party = named(kept(f("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode");
+    FieldDef pickup = named(kept(f("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2)), "lblPickup");
+    FieldDef docs = named(kept(f("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc");
+    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
+                kept(f("lbldate", "Date :", 0, K::Label, 0, 4)), kept(f("lblTime", "Time :", 0, K::Label, 0, 6)),
+                kept(f("cboBranch", "Branch", 0, K::Combo, 1, 0)), kept(f("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)),
+                kept(f("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)), kept(f("cboPayment", "Payment", 0, K::Combo, 1, 6)),
+                f("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2),
+                postal, f("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2),
+                f("txtDestination", "Destination", 25, K::UpperText, 3, 4), f1, SenderBlock::field(4, 0),
+                f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
+                kept(f("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(f("lblname", "", 0, K::Label, 5, 5)), pickup, docs,
+                f("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), f("cboType", "Type", 0, K::Combo, -1, 0),
+                text(f("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), text(f("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1"),
+                f("cboPacking", "Packing", 0, K::Combo, -1, 0), text(f("txtPackingAmount", "Packing Amount", 21, K::ReadOnly, -1, 0), "0"),
+                text(f("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
+                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
+                named(f("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
+                named(f("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
+                text(kept(f("lblCost", "", 0, K::Label, 9, 6)), "0")};
+    CounterRoadTraits &r = t.road;
+    r.accountFields = {QStringLiteral("txtEmpCode")};
+    r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
+    r.regionOfCity = true;
+    return t;
+}
+
+PremiumBookingWindow::PremiumBookingWindow(QWidget *parent) : BookingForm(premiumTraits(), parent)
+{
+    const Session &s = session();
+    setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
+    combo(QStringLiteral("cboBookingType"))->addItem(kOrvane);
+    combo(QStringLiteral("cboPayment"))->addItems({QStringLiteral("Cash"), QStringLiteral("UPI")});
+    combo(QStringLiteral("cboPacking"))->addItem(QStringLiteral("No"));
+    combo(QStringLiteral("cboCCare"))->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+    QComboBox *type = combo(QStringLiteral("cboType"));
+    type->clear();
+    type->addItem(QStringLiteral("Doc"));
+    try {
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+    if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
+    if (m_scale) m_scale->setTypedParcels(mblnScaleException);
+    // A branch installation books for its own branch; head office for any.
+    QComboBox *branch = combo(QStringLiteral("cboBranch"));
+    if (!s.gblnHeadOffice)
+        for (int i = branch->count() - 1; i >= 0; --i)
+            if (branch->itemData(i).toString().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) != 0)
+                branch->removeItem(i);
+    for (const char *name : {"txtList", "txtNoOfDocs"}) e(name)->hide();
+    for (const char *name : {"lblF1", "lblNoofDoc"}) label(QLatin1String(name))->hide();
+    m_cod->showFor(kNormalType);  // no COD on this screen: hidden at "0"
+    for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
+    connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
+        e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
+    });
+    // The later prints' frames: built, their buttons hidden (this screen does not offer them).
+    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::Premium);
+    for (const char *name : {"cmdPrint", "cmdRprint", "cmdPOD_Print"})
+        if (auto *b = findChild<QPushButton *>(QLatin1String(name))) b->hide();
+    auto *cashBulk = new QCheckBox(QStringLiteral("Cash Bulk"), this);
+    cashBulk->setObjectName(QStringLiteral("chkCashBulk"));
+    cashBulk->setFocusPolicy(Qt::NoFocus);
+    cashBulk->hide();
+    registerKeys();
+    e("txtConsignNo")->clear();  // the operator types or scans the note's number
+    EnableEntryFields(true);
+}
+
+// The counter road in this screen's order: number, branch, booking type, mode, payment,
+// city, the postal code, then by mode the sender's mobile, GST id and lines or the party
+// and staff code, the consignee from its mobile line, pickup staff, CC priority, the type,
+// the contents with the flyer number, weight, pieces and the amount.
+Road PremiumBookingWindow::premiumRoad()
+{
+    Road road = ui::withAfter(counterRoad(), QStringLiteral("cboBranch"),
+                              Road{{QStringLiteral("cboBookingType"), [this](QKeyEvent *k) {
+                                        if (!isEnter(k)) return false;
+                                        bookingTypeEnter();
+                                        return true;
+                                    }}});
+    road = ui::withAfter(std::move(road), QStringLiteral("cboChoice"),
+                         Road{{QStringLiteral("cboPayment"), [this](QKeyEvent *k) { return paymentKeys(k); }}});
+    road = lineByLineContentsFirst(std::move(road));
+    road = replacedStep(std::move(road), {QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return postalCodeToSender(k); }});
+    const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
+    to("txtConsignNo", "cboBranch");
+    to("cboBranch", "cboBookingType");
+    to("cboChoice", "cboPayment", "cboPayment");
+    to("txtDestinationCode", "txtPostalCode", "txtPostalCode");
+    to("txtPieces", "txtAmount");
+    to("txtAmount", "cmdSave");
+    roadStep(road, QStringLiteral("txtDestinationCode")).back = QStringLiteral("cboPayment");
+    return road;
+}
+
+void PremiumBookingWindow::registerKeys()
+{
+    useCounterRoad(premiumRoad());
+    m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
+    e("txtPostalCode")->show();
+    label(QStringLiteral("lblPostalCode"))->show();
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+        if (mode() == charges::kAcctParty) combo(QStringLiteral("cboPayment"))->setCurrentIndex(0);  // "Cash"
+        return false;  // the counter's mode step follows
+    });
+    onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
+    onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
+    onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return staffCodeKeyRefused(k);
+        if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
+        return true;
+    });
+    onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
+    for (int i = 0; i < 5; ++i) onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return senderLineKeys(i, k); });
+    for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
+    onKeyBefore(e("txtPickup"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Up) focus(m_to->line(3));
+        else if (k->key() == Qt::Key_Escape) CancelEntry();
+        else if (isEnter(k)) focus(combo(QStringLiteral("cboCCare")));  // the save asks for the name
+        else return k->text() == u"'";
+        return true;
+    });
+    for (int i : {0, 2}) onKeyBefore(txtContain[i], [this, i](QKeyEvent *k) { return contentsKeys(i, k); });
+    onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) {
+        if (!isEnter(k)) return false;
+        // The packing list holds "No" alone: no packing charge, the amount is typed next.
+        combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
+        e("txtPackingAmount")->setText(QStringLiteral("0"));
+        e("txtAmount")->setEnabled(true);
+        return false;  // the pieces' own step follows
+    });
+    onKeyBefore(e("txtAmount"), [this](QKeyEvent *k) { return amountKeys(k); });
+    cmdSave->installEventFilter(this);
+}
+
+// ---- Booking type, payment ----------------------------------------------------------------
+
+// The type's Enter: the COD amount put away, every mode the rights give, the pickup staff.
+void PremiumBookingWindow::bookingTypeEnter()
+{
+    if (combo(QStringLiteral("cboBookingType"))->currentText().trimmed().isEmpty()) {
+        info(QStringLiteral("Select Booking Type"));
+        return;
+    }
+    m_cod->showFor(kNormalType);  // hidden at "0"
+    fillModes(true);
+    label(QStringLiteral("lblPickup"))->show();
+    e("txtPickup")->show();
+    QComboBox *branch = combo(QStringLiteral("cboBranch"));
+    const int own = branch->findData(session().gstrBranchCode.trimmed());
+    if (own >= 0) branch->setCurrentIndex(own);
+    focus(combo(QStringLiteral("cboChoice")));
+}
+
+// The payment list: Enter enables the sender's or the party's fields by mode and goes to
+// the city code; F5 switches cash bulk for "Paid" only.
+bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
+{
+    const bool account = mode() == charges::kAcctParty;
+    if (k->key() == Qt::Key_F5) {
+        if (mode() != charges::kPaid) {
+            info(QStringLiteral("Bulk Booking Option for Cash Only"));
+            focus(combo(QStringLiteral("cboChoice")));
+            return true;
+        }
+        auto *box = findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
+        mblnCashBulk = !box->isChecked();
+        box->setChecked(mblnCashBulk);
+        box->setVisible(mblnCashBulk);
+        return true;
+    }
+    if (k->key() == Qt::Key_PageUp) {
+        if (combo(QStringLiteral("cboChoice"))->currentIndex() <= 0) focus(e("txtDestinationCode"));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+    if (account) {
+        e("txtEmpCode")->setEnabled(true);
+        e("txtMobileNo")->setEnabled(false);
+        e("txtCustGSTId")->setEnabled(false);
+        label(QStringLiteral("lblAcctCode"))->show();
+        e("txtPartyCode")->show();
+        e("txtPartyCode")->setEnabled(true);
+    } else {
+        e("txtEmpCode")->setEnabled(false);
+        for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(true);
+        label(QStringLiteral("lblname"))->clear();
+        e("txtPartyCode")->clear();
+        e("txtMobileNo")->setEnabled(true);
+        e("txtCustGSTId")->setEnabled(true);
+    }
+    m_cod->showFor(kNormalType);
+    focus(e("txtDestinationCode"));
+    return true;
+}
+
+// ---- Sender and consignee -----------------------------------------------------------------
+
+// The sender's lines one by one: lines 1 and 2 wait for a text, lines 3 and 4 are asked
+// for, line 5 is the sender's mobile or phone number; then the consignee's mobile. Lines
+// 1, 3 and 5 take the city hot keys.
+bool PremiumBookingWindow::senderLineKeys(int i, QKeyEvent *k)
+{
+    QLineEdit *line = m_from->line(i);
+    if (!isEnter(k)) return (i == 0 || i == 2 || i == 4) && m_city->hotKey(k, nullptr, line);
+    if (i < 2) {
+        if (filled(line)) focus(m_from->line(i + 1));
+        return true;
+    }
+    if (i < 4) {
+        if (filled(line)) focus(m_from->line(i + 1));
+        else info(QStringLiteral("Enter From Address %1").arg(i + 1), kOrvaneBooking);
+        return true;
+    }
+    if (const std::optional<LineRefusal> r = senderPhoneRefusal(line->text())) {
+        info(r->text, r->title);
+        if (r->empties) line->clear();
+        return true;
+    }
+    focus(m_to->line(4));
+    return true;
+}
+
+// The consignee's lines. Line 5 (the mobile number: digits and the apostrophe) opens the
+// address book; line 1 waits for a text, 2 and 3 are asked for (3 brings the destination's
+// name into line 4), line 4 is asked for and shows the pickup staff box.
+bool PremiumBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
+{
+    QLineEdit *line = m_to->line(i);
+    if (i == 4 && k->key() == Qt::Key_Up) {
+        if (mode() != charges::kAcctParty) focus(m_from->lastFilled());
+        return true;
+    }
+    if (i == 4 && !isEnter(k)) {
+        const QString t = k->text();
+        return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit() && t != u"'";
+    }
+    if (!isEnter(k)) return false;
+    const QString text = line->text().trimmed();
+    switch (i) {
+    case 4:
+        if (text.isEmpty()) {
+            info(QStringLiteral("Enter Mobile No."), kOrvaneBooking);
+        } else if (text.size() < 10) {
+            info(QStringLiteral("Enter 10 digit Mobile No."));
+        } else if (!readsAsNumber(text)) {
+            info(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"));
+            line->clear();
+        } else {
+            toAddressHelp();
+        }
+        return true;
+    case 0:
+        if (!text.isEmpty()) focus(m_to->line(1));
+        return true;
+    case 3:
+        if (text.isEmpty()) {
+            info(QStringLiteral("Enter To Address 4"), kOrvaneBooking);
+            return true;
+        }
+        label(QStringLiteral("lblPickup"))->show();
+        e("txtPickup")->show();
+        focus(e("txtPickup"));
+        return true;
+    default:
+        if (text.isEmpty()) {
+            info(QStringLiteral("Enter To Address%1").arg(i + 1));
+            return true;
+        }
+        if (i == 2) m_to->line(3)->setText(e("txtDestination")->text().trimmed());
+        focus(m_to->line(i + 1));
+        return true;
+    }
+}
+
+// Contents line 1 (needed) leads to the flyer number (needed), which leads to the value.
+bool PremiumBookingWindow::contentsKeys(int i, QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    if (const std::optional<LineRefusal> r = contentsRefusal(i + 1, txtContain[i]->text())) {
+        info(r->text);
+        if (r->empties) txtContain[i]->clear();
+        return true;
+    }
+    focus(i == 0 ? txtContain[2] : txtContainValue);
+    return true;
+}
+
+// ---- Charge strip -------------------------------------------------------------------------
+
+double PremiumBookingWindow::documentLimit() const
+{
+    return docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText().trimmed());
+}
+
+// The amount: the counter's Enter (a number above 0, two decimals, Save next); the cost
+// label shows it as the note does, without a digit before the point below 1.
+bool PremiumBookingWindow::amountKeys(QKeyEvent *k)
+{
+    if (!isEnter(k)) return false;
+    const QString typed = e("txtAmount")->text().trimmed();
+    bool ok = false;
+    const double v = typed.toDouble(&ok);
+    if (ok && v != 0) {
+        QString cost = QString::number(v, 'f', 2);
+        if (cost.startsWith(QLatin1String("0."))) cost.remove(0, 1);
+        label(QStringLiteral("lblCost"))->setText(cost);
+    }
+    return false;  // the counter's amount step follows
+}
+
+// ---- Save -----------------------------------------------------------------------------------
+
+PremiumEntry PremiumBookingWindow::premiumEntry() const
+{
+    PremiumEntry m;
+    static_cast<BookingEntry &>(m) = entry();
+    auto text = [this](const char *name) { return edit(QLatin1String(name))->text(); };
+    auto current = [this](const char *name) { return combo(QLatin1String(name))->currentText(); };
+    m.bookingType = current("cboBookingType");
+    m.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
+    m.payment = current("cboPayment");
+    m.custGstId = text("txtCustGSTId");
+    m.empCode = text("txtEmpCode");
+    m.pickup = text("txtPickup");
+    m.ccPriority = current("cboCCare");
+    m.packing = current("cboPacking");
+    m.packingAmount = text("txtPackingAmount");
+    m.bookingAmount = mdblAmount;
+    m.docWeightLimit = mdblDocWeightLimit;
+    return m;
+}
+
+const SaveResult &PremiumBookingWindow::storeEntry()
+{
+    PremiumContext context = PremiumContext::fromSession();
+    context.workBranch = m_workBranch;
+    m_premiumSaved = savePremiumBooking(premiumEntry(), context);
+    if (m_premiumSaved.kind == SaveResult::Kind::Refused && m_premiumSaved.msg.focus == u"cboBranch") {
+        // A paid booking for another branch: the modes and branches as the type's Enter gives them.
+        m_premiumSaved.msg.focus.clear();
+        m_otherBranchRefused = true;
+    }
+    return m_premiumSaved;
+}
+
+// After the commit: each failed step told, the manifest's message shown. Nothing printed.
+void PremiumBookingWindow::afterStored(const SaveResult &)
+{
+    const ConcessionResult &r = m_premiumSaved;
+    if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
+    for (const QString &failure : r.afterCommitFailures)
+        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(r.row.ConsignmentNo).arg(failure), kCounterBooking,
+                        ui::Icon::Warning);
+    e("txtPickup")->clear();
+}
+
+void PremiumBookingWindow::save()
+{
+    m_otherBranchRefused = false;
+    BookingForm::save();
+    if (!m_otherBranchRefused) return;
+    bookingTypeEnter();
+    focus(combo(QStringLiteral("cboBranch")));
+}
+
+QWidget *PremiumBookingWindow::nextEntryField() const
+{
+    if (mblnCashBulk) return edit(QStringLiteral("txtDestinationCode"));
+    return combo(QStringLiteral("cboChoice"));
+}
+
+// Esc on Save abandons the entry.
+bool PremiumBookingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cmdSave && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        CancelEntry();
+        return true;
+    }
+    return BookingForm::eventFilter(watched, event);
+}
+
+}  // namespace booking

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "booking/form/bookingform.h"
+#include "booking/save/premiumsave.h"
+
+namespace booking {
+class ConcessionPrintControls;
+}
+
+namespace booking {
+
+// The premium-service counter booking window (frmInvORVBooking, "ORV Booking"): one
+// "Orvane" consignment at a time on a number typed or scanned from the pre-printed premium
+// note, checked against the open month alone; branch, booking type ("Orvane" alone), mode
+// ("Paid", "Acct. Party"), payment ("Cash", "UPI"), the destination and its postal code,
+// the sender by mobile number and GST id or the account party, the consignee from its
+// mobile number, pickup staff, CC priority, the contents with the flyer number, weight,
+// pieces and the typed amount. Traits plus its own handlers on BookingForm's counter road;
+// the save is savePremiumBooking(). Nothing is printed at the save; the later prints'
+// frames are the concession counter's, and their buttons stay hidden.
+class PremiumBookingWindow : public BookingForm {
+    Q_OBJECT
+public:
+    explicit PremiumBookingWindow(QWidget *parent = nullptr);
+
+    static BookingTraits premiumTraits();
+
+    PremiumEntry premiumEntry() const;
+    void save() override;
+    const ConcessionResult &lastSave() const { return m_premiumSaved; }
+    ConcessionPrintControls *printControls() const { return m_prints; }
+
+protected:
+    const SaveResult &storeEntry() override;
+    void afterStored(const SaveResult &) override;
+    QWidget *nextEntryField() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    double documentLimit() const override;
+    void priceWeight(double) override {}  // the amount is typed: the weight prices nothing
+
+private:
+    Road premiumRoad();
+    void registerKeys();
+    void bookingTypeEnter();
+    bool paymentKeys(QKeyEvent *k);
+    bool senderLineKeys(int i, QKeyEvent *k);
+    bool consigneeLineKeys(int i, QKeyEvent *k);
+    bool contentsKeys(int i, QKeyEvent *k);
+    bool amountKeys(QKeyEvent *k);
+
+    ConcessionResult m_premiumSaved;  // the last save's result
+    ConcessionPrintControls *m_prints = nullptr;
+    bool m_otherBranchRefused = false;
+    bool mblnCashBulk = false;  // F5 in the payment list: the next entry starts at the city code  // the save refused a paid booking for another branch
+};
+
+}  // namespace booking

@@ -1,0 +1,469 @@
+#include "booking/save/invoicerow.h"
+#include "booking/save/premiumsave.h"
+#include "data/database.h"
+#include "data/procedures/gst.h"
+#include "support/counter.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support/testprocess.h"
+
+#include <QtTest>
+
+using namespace booking;
+
+namespace {
+
+// A complete "Paid" "Orvane" parcel to Kochi, 1.2 kg, cash, amount 250 typed, flyer
+// FL0001 in contents line 3, sender and consignee with their numbers in line 5.
+PremiumEntry premiumEntry(const QString &number = QStringLiteral("88100001"))
+{
+    PremiumEntry e;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry(number);
+    e.partyCode.clear();
+    e.docWeightLimit = 0.5;
+    e.bookingType = QStringLiteral("Orvane");
+    e.branchCode = QStringLiteral("MO");
+    e.payment = QStringLiteral("Cash");
+    e.fromAddr[2] = QStringLiteral("CHITTOOR ROAD");
+    e.fromAddr[3] = QStringLiteral("ERNAKULAM");
+    e.fromAddr[4] = QStringLiteral("9847012345");
+    e.toAddr[2] = QStringLiteral("PANAMPILLY NAGAR");
+    e.toAddr[3] = QStringLiteral("KOCHI");
+    e.toAddr[4] = QStringLiteral("9123456789");
+    e.contain[2] = QStringLiteral("FL0001");
+    e.pickup = QStringLiteral("RAVI");
+    e.amountText = QStringLiteral("250.00");
+    e.ccPriority = QStringLiteral("No");
+    e.packing = QStringLiteral("No");
+    e.codInvAmount = QStringLiteral("0");
+    return e;
+}
+
+PremiumEntry accountEntry(const QString &number = QStringLiteral("88100001"))
+{
+    PremiumEntry e = premiumEntry(number);
+    e.bookingMode = QStringLiteral("Acct. Party");
+    e.partyCode = QStringLiteral("MO001");
+    e.empCode = QStringLiteral("OB");
+    return e;
+}
+
+PremiumContext context(QSqlDatabase main, QSqlDatabase config)
+{
+    PremiumContext c;
+    static_cast<SaveContext &>(c) = testsupport::saveContext(main, config);
+    c.gtaStatus = 1;
+    c.version = QStringLiteral("1.0.38");
+    c.centreCode = QStringLiteral("MOCC1");
+    return c;
+}
+
+QString validGstId()
+{
+    const QString first14 = QStringLiteral("32AAACZ1234A1Z");
+    return first14 + db::proc::gstCheckCharacter(first14);
+}
+
+int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
+{
+    return db::scalar(cn, sql, values).toInt();
+}
+
+const QString kCustomers = QStringLiteral("SELECT (SELECT COUNT(*) FROM TBL_CUST_GST_DETAILS) + (SELECT COUNT(*) FROM"
+                                          " TBL_CUSTOMER_MASTER) + (SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER)");
+
+// Worker W<i>: saves a premium number for one sender and consignee.
+int sameNumberCounter(const QStringList &args)
+{
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 3;
+    try {
+        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+        PremiumContext ctx = context(cn.main, cn.config);
+        ctx.hostName = QStringLiteral("W%1").arg(args.value(0));
+        // "own": each counter its own number (88100100 + its index), the same sender and consignee.
+        const QString number = args.value(2) == u"own" ? QString::number(88100100 + args.value(0).toInt()) : args.value(2);
+        PremiumEntry e = premiumEntry(number);
+        e.mobileNo = QStringLiteral("9847012345");
+        const ConcessionResult r = savePremiumBooking(e, ctx);
+        if (r.kind == SaveResult::Kind::Stored) return r.afterCommitFailures.isEmpty() ? 0 : 6;
+        if (r.kind == SaveResult::Kind::Duplicate || r.msg.title == u"Reprinting") return 1;
+        qWarning("%s", qPrintable(r.msg.message));
+        return 5;
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 7;
+    }
+}
+TAMSELL_WORKER("premium counter", sameNumberCounter)
+
+struct Case {
+    const char *name;
+    std::function<void(PremiumEntry &)> change;
+    QString text, focus, title;
+    QPair<QString, QString> fieldText = {};  // a text the refusal leaves (empty name: none looked at)
+    bool saveEnabled = false;
+};
+
+}  // namespace
+
+class TstPremiumSave : public QObject {
+    Q_OBJECT
+private slots:
+    void columns()
+    {
+        QCOMPARE(premiumColumns().size(), size_t(56));
+        QCOMPARE(premiumColumns().back().name, QStringLiteral("PAYMENT_TYPE"));
+    }
+
+    // The sender's phone line and the contents lines at their Enter.
+    void lineRules_data()
+    {
+        QTest::addColumn<int>("line");  // 5: sender line 5; 1 and 3: contents lines
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("empties");
+        QTest::newRow("phone empty") << 5 << "" << "Enter Mobile/Phone No." << "Orvane Booking" << false;
+        QTest::newRow("phone with a blank") << 5 << "98470 12345" << "Enter Valid Mobile/Phone No" << "Orvane" << true;
+        QTest::newRow("phone of 9") << 5 << "984701234" << "Enter Valid Mobile No" << "" << true;
+        QTest::newRow("phone of 11") << 5 << "98470123456" << "Enter Valid Mobile No" << "" << true;
+        QTest::newRow("phone of 10") << 5 << "9847012345" << "" << "" << false;
+        QTest::newRow("contents empty") << 1 << " " << "Enter Contains Entry" << "" << true;
+        QTest::newRow("flyer empty") << 3 << "" << "Enter Flyer No" << "" << false;
+        QTest::newRow("flyer") << 3 << "FL0001" << "" << "" << false;
+    }
+    void lineRules()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        QFETCH(QString, title);
+        QFETCH(bool, empties);
+        const std::optional<LineRefusal> r = line == 5 ? senderPhoneRefusal(text) : contentsRefusal(line, text);
+        QCOMPARE(r.has_value(), !refusal.isEmpty());
+        if (!r) return;
+        QCOMPARE(r->text, refusal);
+        QCOMPARE(r->title, title);
+        QCOMPARE(r->empties, empties);
+    }
+
+    // The checks in their order: each case breaks one rule of an entry that the earlier
+    // checks pass, so a check run too early or too late answers with the wrong text.
+    void checksInOrder_data() { testsupport::addEngineColumn(); }
+    void checksInOrder()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter counter(server);
+        const PremiumContext ctx = context(counter.main, counter.config);
+        const QString badGst = QStringLiteral("32AAACZ1234A1ZZ");
+        const QString verdict = db::proc::SP_GST_ID_Validation(counter.config, badGst);
+        using P = QPair<QString, QString>;
+        const auto account = [](PremiumEntry &e) {
+            e.bookingMode = QStringLiteral("Acct. Party");
+            e.partyCode = QStringLiteral("MO001");
+            e.empCode = QStringLiteral("OB");
+        };
+        const QList<Case> cases = {
+            {"no payment type", [](PremiumEntry &e) { e.payment.clear(); }, "Select Payment Type", "cboPayment", {}, {}, true},
+            {"account by UPI, before anything else",
+             [account](PremiumEntry &e) {
+                 account(e);
+                 e.payment = QStringLiteral("UPI");
+                 e.fromAddr[0].clear();
+             },
+             "Select Correct Payment Type", "cboPayment", {}, {}, true},
+            {"paid for another branch", [](PremiumEntry &e) { e.branchCode = QStringLiteral("EKM"); },
+             "Cash Booking is Not Allowed for Other Branch. Check Branch Name", "cboBranch"},
+            {"sender line 1", [](PremiumEntry &e) { e.fromAddr[0] = QStringLiteral(" "); }, "Enter From Address1", "txtFAddr1"},
+            {"account sender line 2",
+             [account](PremiumEntry &e) {
+                 account(e);
+                 e.fromAddr[1].clear();
+             },
+             "Enter From Address2", "txtPartyCode"},
+            {"consignee line 2", [](PremiumEntry &e) { e.toAddr[1].clear(); }, "Enter To Address2", "txtTAddr2"},
+            {"gst id of 14", [](PremiumEntry &e) { e.custGstId = validGstId().left(14); }, "Enter Correct Customer GST Id",
+             "txtCustGSTId"},
+            {"gst id without mobile", [](PremiumEntry &e) { e.custGstId = validGstId(); }, "Enter Mobile No. (Booking Customer)",
+             "txtMobileNo", {}, P{"txtMobileNo", ""}},
+            {"gst id the server refuses",
+             [badGst](PremiumEntry &e) {
+                 e.custGstId = badGst;
+                 e.mobileNo = QStringLiteral("9876543210");
+             },
+             verdict, "txtCustGSTId"},
+            {"mobile of zeros", [](PremiumEntry &e) { e.mobileNo = QStringLiteral("0000000000"); },
+             "Enter Correct Customer Mobile No.", "txtMobileNo"},
+            {"mobile of 9", [](PremiumEntry &e) { e.mobileNo = QStringLiteral("987654321"); }, "Enter 10 digit Mobile No.",
+             "txtMobileNo"},
+            {"account with a valid gst id",
+             [account](PremiumEntry &e) {
+                 account(e);
+                 e.custGstId = validGstId();
+                 e.mobileNo = QStringLiteral("9876543210");
+             },
+             "Acct. Party GST No. is Not Accepted Here. Please Check the Booking Mode!", "", {}, P{"txtCustGSTId", ""}},
+            {"city code", [](PremiumEntry &e) { e.cityCode.clear(); }, "Enter City Code", "txtDestinationCode"},
+            {"weight 0.000", [](PremiumEntry &e) { e.weight = QStringLiteral("0.000"); }, "Enter Correct Weight", "txtWeight"},
+            {"document above the limit",
+             [](PremiumEntry &e) {
+                 e.documentType = QStringLiteral("Doc");
+                 e.docWeightLimit = 0.25;
+                 e.weight = QStringLiteral("0.251");
+             },
+             "Select the correct Document Type", "cboType", {}, P{"txtWeight", ""}},
+            {"paid amount 0.00", [](PremiumEntry &e) { e.amountText = QStringLiteral("0.00"); },
+             "Booking Amount is Zero. Please Check Destination/Weight/Region", "txtWeight"},
+            {"paid sender line 4", [](PremiumEntry &e) { e.fromAddr[3].clear(); }, "Enter From Address4", "txtFAddr4",
+             "Orvane Booking"},
+            {"paid sender phone with a blank", [](PremiumEntry &e) { e.fromAddr[4] = QStringLiteral("98470 12345"); },
+             "Enter Mobile/Phone No", "txtFAddr5", "Orvane", P{"txtFAddr5", ""}},
+            {"consignee line 3", [](PremiumEntry &e) { e.toAddr[2].clear(); }, "Enter To Address3", "txtTAddr3", "Orvane Booking"},
+            {"consignee phone", [](PremiumEntry &e) { e.toAddr[4] = QStringLiteral("91234-6789"); }, "Enter Mobile/Phone No",
+             "txtTAddr5", "Orvane", P{"txtTAddr5", ""}},
+            {"contents line 1", [](PremiumEntry &e) { e.contain[0].clear(); }, "Enter Contain1", "txtContain1", "Orvane"},
+            {"contents value", [](PremiumEntry &e) { e.containValue = QStringLiteral("0"); }, "Enter Contain Value",
+             "txtContainValue", "Orvane"},
+            {"pickup staff", [](PremiumEntry &e) { e.pickup.clear(); }, "Enter Pickup Staff Name", "txtPickup"},
+            {"account amount 0.00",
+             [account](PremiumEntry &e) {
+                 account(e);
+                 e.amountText = QStringLiteral("0.00");
+             },
+             "Enter Orvane Amount", "txtAmount"},
+            {"amount 12A reads as no number",
+             [account](PremiumEntry &e) {
+                 account(e);
+                 e.amountText = QStringLiteral("12A");
+             },
+             "Enter Orvane Amount", "txtAmount"},
+            {"amount 99.99", [](PremiumEntry &e) { e.amountText = QStringLiteral("99.99"); },
+             "Enter Correct Orvane Amount. Enter Greater than Rs.100", "txtAmount", {}, P{"txtAmount", ""}},
+            {"staff code empty",
+             [account](PremiumEntry &e) {
+                 account(e);
+                 e.empCode.clear();
+             },
+             "Enter Employee Code", "txtEmpCode"},
+            {"staff code B",
+             [account](PremiumEntry &e) {
+                 account(e);
+                 e.empCode = QStringLiteral("B");
+             },
+             "Enter Correct Employee Code", "txtEmpCode", {}, P{"txtEmpCode", ""}},
+            {"account party without customer id",
+             [account](PremiumEntry &e) {
+                 account(e);
+                 e.partyCode = QStringLiteral("MO003");
+             },
+             "Customer Id is Empty. Please Enter Customer Id in Party Master", "txtPartyCode"},
+            {"pincode missing", [](PremiumEntry &e) { e.pinCode.clear(); }, "Enter Pincode", "txtPinCode"},
+            {"pincode changed after the postal code", [](PremiumEntry &e) { e.pinCode = QStringLiteral("682011"); },
+             "Enter Postal Code", "txtPostalCode"},
+        };
+        for (const Case &c : cases) {
+            PremiumEntry e = premiumEntry();
+            c.change(e);
+            const ConcessionResult r = savePremiumBooking(e, ctx);
+            const QByteArray at(c.name);
+            QVERIFY2(r.kind == SaveResult::Kind::Refused, at + " " + r.msg.message.toUtf8());
+            QVERIFY2(r.msg.message == c.text, at + ": " + r.msg.message.toUtf8());
+            QVERIFY2(r.msg.focus == c.focus, at + " focus " + r.msg.focus.toUtf8());
+            QVERIFY2(r.msg.title == c.title, at + " title " + r.msg.title.toUtf8());
+            QVERIFY2(r.msg.enableSave == c.saveEnabled, at);
+            if (!c.fieldText.first.isEmpty()) QVERIFY2(r.fieldTexts.contains(c.fieldText), at);
+        }
+        QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 88100001")), 0);
+
+        // What passes: pieces "0", staff code "OB", an account party with no sender lines 3-5.
+        PremiumEntry fine = accountEntry();
+        fine.pieces = QStringLiteral("0");
+        for (int i = 2; i < 5; ++i) fine.fromAddr[i].clear();
+        const ConcessionResult r = savePremiumBooking(fine, ctx);
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+    }
+
+    // The number: booked this month is "Reprinting" with the number's value; a number
+    // typed with leading zeros is stored as its value and the next one proposed is +1.
+    void numberAndMonth_data() { testsupport::addEngineColumn(); }
+    void numberAndMonth()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter counter(server);
+        PremiumContext ctx = context(counter.main, counter.config);
+        const int series = counter.count(QStringLiteral("SELECT COUNT(*) FROM InvoiceNoMaster"));
+        const ConcessionResult first = savePremiumBooking(premiumEntry(QStringLiteral("00088100123")), ctx);
+        QVERIFY2(first.kind == SaveResult::Kind::Stored, qPrintable(first.msg.message));
+        QCOMPARE(first.row.ConsignmentNo, qint64(88100123));
+        const ConcessionResult again = savePremiumBooking(premiumEntry(QStringLiteral("0088100123")), ctx);
+        QCOMPARE(again.msg.message, QStringLiteral("Consignment No : 88100123  Already Exists."));
+        QCOMPARE(again.msg.title, QStringLiteral("Reprinting"));
+        QVERIFY(again.msg.clearConsignNo && again.msg.enableEntryFields);
+        QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM InvoiceNoMaster")), series);  // no series kept
+
+        ctx.headOffice = true;
+        ctx.monthDb = QStringLiteral("RWKSEP24");
+        const ConcessionResult month = savePremiumBooking(premiumEntry(QStringLiteral("88100124")), ctx);
+        QCOMPARE(month.msg.title, QStringLiteral("Month Mismatch"));
+        QCOMPARE(month.msg.message, QStringLiteral("You are Logon on SEP-2024. You Can't make Counter Booking"));
+        QVERIFY(month.msg.resetEntry);
+        QCOMPARE(month.msg.focus, QStringLiteral("cmdNew"));
+    }
+
+    // The tax step: a paid booking from the GTA weight on to a region of GTA_REGION takes
+    // the GTA rate on the amount alone; otherwise GST on the total; an account party none.
+    void taxes_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<int>("gta");
+        QTest::addColumn<double>("cgstRate");
+        struct Row { const char *name, *mode, *weight, *region; int gta; double rate; };
+        const Row rows[] = {{"0.500 GTA region", "Paid", "0.500", "SOUTH", 0, 9.0},
+                            {"0.501 GTA region", "Paid", "0.501", "SOUTH", 1, 2.5},
+                            {"0.501 other region", "Paid", "0.501", "KERALA", 0, 9.0},
+                            {"account 0.501 GTA region", "Acct. Party", "0.501", "SOUTH", 0, 0.0}};
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const Row &r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(engine), QLatin1String(r.name))))
+                    << engine << r.mode << r.weight << r.region << r.gta << r.rate;
+    }
+    void taxes()
+    {
+        TEST_SERVER(server);
+        QFETCH(QString, mode);
+        QFETCH(QString, weight);
+        QFETCH(QString, region);
+        QFETCH(int, gta);
+        QFETCH(double, cgstRate);
+        testsupport::DemoCounter counter(server);
+        PremiumEntry e = mode == u"Paid" ? premiumEntry() : accountEntry();
+        e.weight = weight;
+        e.destRegion = region;
+        const ConcessionResult r = savePremiumBooking(e, context(counter.main, counter.config));
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        const InvoiceRow row = readInvoice(counter.main, 88100001);
+        QCOMPARE(row.GTA_STATUS, gta);
+        QCOMPARE(row.IGST_STATUS, 0);
+        QCOMPARE(r.gst.split.CGST_RATE, cgstRate);
+        QCOMPARE(r.gst.taxableTotal, 250.0);  // the typed amount, no packing
+        if (gta) QCOMPARE(r.gst.split.CGST_AMT, 6.25);
+    }
+
+    // The stored row of each mode and the customer procedures by the fields they need.
+    void storedRow_data() { testsupport::addEngineColumn(); }
+    void storedRow()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter counter(server);
+        const PremiumContext ctx = context(counter.main, counter.config);
+        const int customers = count(counter.config, kCustomers);
+        PremiumEntry upi = premiumEntry();
+        upi.payment = QStringLiteral("UPI");
+        upi.ccPriority = QStringLiteral("Yes");
+        const ConcessionResult r = savePremiumBooking(upi, ctx);
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        QCOMPARE(r.afterCommitFailures, QStringList());
+        const InvoiceRow row = readInvoice(counter.main, 88100001);
+        QCOMPARE(row.PAYMENT_TYPE, QStringLiteral("UPI"));
+        QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Orvane"));
+        QCOMPARE(row.TransactionMode, QStringLiteral("Paid"));
+        QCOMPARE(row.Amount, 250.0);
+        QCOMPARE(row.Contain[2], QStringLiteral("FL0001"));
+        QCOMPARE(row.Pickup, QStringLiteral("RAVI"));
+        QCOMPARE(row.Emp_Code, QStringLiteral("-"));
+        QCOMPARE(row.PartyCode, QString());
+        QCOMPARE(row.Region, QStringLiteral("KERALA"));
+        QCOMPARE(row.Pincode, 10012.0);  // the post office's id
+        QCOMPARE(row.SUB_BRANCHCODE, QStringLiteral("MOCC1"));
+        QCOMPARE(row.PACKING_TYPE, QStringLiteral("-"));
+        QCOMPARE(row.CC_Priority, 1);
+        QCOMPARE(row.SMS_Status, 1);
+        QCOMPARE(row.BookingMode, QStringLiteral("Computer"));
+        QCOMPARE(row.Booked_By, QStringLiteral("RAJESH"));
+        // No sender mobile and no GST id: only the consignee's address book is written.
+        QCOMPARE(count(counter.config, kCustomers), customers + 1);
+        QCOMPARE(count(counter.config, QStringLiteral("SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER WHERE MOBILENO = '9123456789'")), 1);
+
+        PremiumEntry acct = accountEntry(QStringLiteral("88100002"));
+        acct.empCode = QStringLiteral("B2");
+        acct.mobileNo = QStringLiteral("9847012345");
+        const ConcessionResult a = savePremiumBooking(acct, ctx);
+        QVERIFY2(a.kind == SaveResult::Kind::Stored, qPrintable(a.msg.message));
+        const InvoiceRow party = readInvoice(counter.main, 88100002);
+        QCOMPARE(party.PAYMENT_TYPE, QStringLiteral("Cash"));
+        QCOMPARE(party.PartyCode, QStringLiteral("MO001"));
+        QCOMPARE(party.Emp_Code, QStringLiteral("B2"));
+        QCOMPARE(party.Amount, 250.0);
+        QCOMPARE(a.customerId, qint64(310001));
+        QCOMPARE(count(counter.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9847012345'")), 1);
+        QCOMPARE(count(counter.config, QStringLiteral("SELECT COUNT(*) FROM TBL_CUST_GST_DETAILS WHERE MOBILENO = '9847012345'")), 0);
+    }
+
+    // Failures: a tax step that fails stores nothing and keeps the entry; another counter's
+    // row of the number between the checks and the insert is a duplicate that closes the
+    // screen and writes no customer record; a failed customer record is told, the rest run.
+    void failures_data() { testsupport::addEngineColumn(); }
+    void failures()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter counter(server);
+        PremiumContext ctx = context(counter.main, counter.config);
+        const int customers = count(counter.config, kCustomers);
+
+        PremiumContext racing = ctx;
+        racing.beforeStore = [&counter] { db::exec(counter.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (88100003)")); };
+        PremiumEntry withMobile = premiumEntry(QStringLiteral("88100003"));
+        withMobile.mobileNo = QStringLiteral("9847012345");
+        const ConcessionResult dup = savePremiumBooking(withMobile, racing);
+        QVERIFY(dup.kind == SaveResult::Kind::Duplicate);
+        QCOMPARE(dup.msg.title, QStringLiteral("Duplication Error"));
+        QVERIFY(dup.msg.closeScreen);
+        QCOMPARE(count(counter.config, kCustomers), customers);
+
+        db::exec(counter.config, QStringLiteral("DROP TABLE TBL_CUSTOMER_MASTER"));
+        withMobile.consignNo = QStringLiteral("88100004");
+        const ConcessionResult told = savePremiumBooking(withMobile, ctx);
+        QVERIFY(told.kind == SaveResult::Kind::Stored);
+        QCOMPARE(told.afterCommitFailures.size(), 1);
+        QVERIFY(told.afterCommitFailures.first().startsWith(QStringLiteral("the sender's address failed: ")));
+        QCOMPARE(count(counter.config, QStringLiteral("SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER WHERE MOBILENO = '9123456789'")), 1);
+
+        db::exec(counter.main, QStringLiteral("DROP TABLE GST_MASTER"));
+        const ConcessionResult tax = savePremiumBooking(premiumEntry(QStringLiteral("88100005")), ctx);
+        QVERIFY(tax.kind == SaveResult::Kind::Failed);
+        QVERIFY(tax.msg.enableEntryFields && tax.msg.enableSave && !tax.msg.closeScreen);
+        QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 88100005")), 0);
+    }
+
+    // Eight counters save one premium number for one sender and consignee at once: one row,
+    // the others refused, one address row each; then eight numbers for the same pair.
+    void eightCounters_data() { testsupport::addEngineColumn(); }
+    void eightCounters()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const QString address = server.dbServer().toString();
+        QList<int> codes = testsupport::runWorkers(QStringLiteral("premium counter"), {address, QStringLiteral("88100077")}, 8);
+        std::sort(codes.begin(), codes.end());
+        QCOMPARE(codes, (QList<int>{0, 1, 1, 1, 1, 1, 1, 1}));
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 88100077")), 1);
+        const QString senders = QStringLiteral("SELECT COUNT(*) FROM TBL_CUSTOMER_MASTER WHERE MOBILENO = '9847012345'");
+        const QString consignees = QStringLiteral("SELECT COUNT(*) FROM TBL_TO_CUSTOMER_MASTER WHERE MOBILENO = '9123456789'");
+        QCOMPARE(count(cn.config, senders), 1);
+        QCOMPARE(count(cn.config, consignees), 1);
+
+        codes = testsupport::runWorkers(QStringLiteral("premium counter"), {address, QStringLiteral("own")}, 8);
+        QCOMPARE(codes, QList<int>(8, 0));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 88100100 AND 88100107")), 8);
+        QCOMPARE(count(cn.config, senders), 1);
+        QCOMPARE(count(cn.config, consignees), 1);
+    }
+};
+
+TAMSELL_TEST(TstPremiumSave)
+#include "tst_premiumsave.moc"
