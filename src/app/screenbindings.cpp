@@ -48,12 +48,15 @@
 #include "services/frmbulklabels.h"
 #include "services/frmservicefinish.h"
 #include "reports/frmattendancereport.h"
+#include "reports/frmbookingamtver.h"
+#include "reports/frmbookingnoreport.h"
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
 #include "reports/frmbookingstmt.h"
 #include "reports/frmcancelreport.h"
 #include "reports/frmcollectionblocks.h"
 #include "reports/frmcollectionstatus.h"
+#include "reports/frmcumconsbkrpt.h"
 #include "reports/frmbookingtypescreens.h"
 #include "reports/frmdailyformat.h"
 #include "reports/frmbookingtypewisereport.h"
@@ -62,10 +65,16 @@
 #include "reports/frmentrytimereport.h"
 #include "reports/frmhotcreport.h"
 #include "reports/frmmanifestreports.h"
+#include "reports/frmmismatch.h"
+#include "reports/frmmissconno.h"
+#include "reports/frmnonbookingcnorpt.h"
+#include "reports/frmomfrodrs.h"
 #include "reports/frmoutmfreport.h"
 #include "reports/frmpaidstatement.h"
 #include "reports/frmquery.h"
 #include "reports/frmsetpieceslogrpt.h"
+#include "reports/frmsortingcode.h"
+#include "reports/frmstockreport.h"
 #include "reports/frmdailyreport.h"
 #include "reports/frmdeletedrpt.h"
 #include "reports/frmmanifestquery.h"
@@ -212,6 +221,28 @@ void bindScreens()
     };
     reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
     reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
+    // Number books and stock.
+    reg.bindScreen(QStringLiteral("frmBookingNoReport"), windowOnce<reports::BookingNoReportWindow>());
+    reg.bindScreen(QStringLiteral("frmMissConNo"), windowOnce<reports::MissConNoWindow>());
+    reg.bindScreen(QStringLiteral("frmStockReport"), windowOnce<reports::StockReportWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingAmtVer"), windowOnce<reports::BookingAmtVerWindow>());
+    reg.bindScreen(QStringLiteral("frmCumConsBkRpt"), windowOnce<reports::CumConsBkRptWindow>());
+    reg.bindScreen(QStringLiteral("frmSortingMismatch"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new reports::SortingCodeWindow(true, parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmSortingCodeWiseBookRpt"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new reports::SortingCodeWindow(false, parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmPincodeReport"), windowOnce<reports::PincodeReportWindow>());
+    reg.bindScreen(QStringLiteral("frmNonBookingCNoRpt"), windowOnce<reports::NonBookingCNoRptWindow>());
+    reg.bindScreen(QStringLiteral("frmOMFRoDRS"), windowOnce<reports::OMFRoDRSWindow>());
+    for (const auto &[name, kind] : {std::pair{"frmInvoiceMismatch", reports::MismatchKind::InvoiceByDate},
+                                     std::pair{"frmInvoiceMismatchConWise", reports::MismatchKind::InvoiceByRange},
+                                     std::pair{"frmManifestMismatch", reports::MismatchKind::ManifestByDate},
+                                     std::pair{"frmManifestMisMatchConWise", reports::MismatchKind::ManifestByRange}})
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {
+                           return new reports::MismatchWindow(kind, parent);
+                       }));
     // Queries and logs.
     reg.bindScreen(QStringLiteral("frmDeletedRpt"), windowOnce<reports::DeletedRptWindow>());
     reg.bindScreen(QStringLiteral("frmAttendanceReport"), windowOnce<reports::AttendanceReportWindow>());

@@ -28,20 +28,28 @@ namespace reports {
 struct FilterValues {
     QDate from, to;
     QHash<QString, QString> texts;
+    QHash<QString, QDate> dates;  // the further date pickers (FilterKind::Date) by name
     Progress progress;
 
     QString text(const QString &name) const { return texts.value(name); }
+    QDate date(const QString &name) const { return dates.value(name); }
 };
 
 // Options: a row of radio buttons; its value is the checked one's object name. On the
 // road, Enter reaching it focuses and checks the checked (else the first) option, and
 // Enter on an option goes on.
-enum class FilterKind { FromDate, ToDate, List, Text, Options };
+// Date: a further date picker beside the From and To dates (a screen of two pairs of
+// days); its value is FilterValues::date(name), its opening day `opens`.
+enum class FilterKind { FromDate, ToDate, List, Text, Options, Date };
 enum class TextRule { Any, Digits, Upper, Days };
 
 // When a rule holds: never, always, in a branch installation, at the head office, or for
 // the login of a collection centre or PBO in a branch installation.
 enum class When { Never, Always, BranchMode, HeadOffice, CentreLogin };
+
+// The date the From date (and a To date) shows when the window opens: as built, the
+// server's date, today's day moved into the open month, or the computer's date.
+enum class OpenDate { None, ServerDay, MonthDay, Today };
 
 // The date rules of a date filter on Enter.
 struct DateRules {
@@ -118,6 +126,10 @@ struct Filter {
     bool live = false;
     // A set value this test refuses counts as blank for `required` (a count of 0 days).
     std::function<bool(const QString &)> accepts;
+    // A lookup on Enter after the filter's own rules: a refusal text told (the focus
+    // stays here), or empty to go on (a day that must have manifests).
+    std::function<QString(QSqlDatabase, const FilterValues &)> enterCheck;
+    OpenDate opens = OpenDate::Today;  // Date: the day it shows when the window opens
 };
 
 inline Filter makeFilter(FilterKind kind, const QString &name, const QString &caption)
@@ -167,10 +179,6 @@ using ReportRead = std::function<ReportResult(QSqlDatabase, const FilterValues &
 // Who may print: everyone, the head office only, or the statements' rule (branch
 // counters may not print the account-party and paid statements).
 enum class PrintGate { Everyone, HeadOffice, StatementModes };
-
-// The date the From date (and a To date) shows when the window opens: as built, the
-// server's date, today's day moved into the open month, or the computer's date.
-enum class OpenDate { None, ServerDay, MonthDay, Today };
 
 class ReportScreen;
 

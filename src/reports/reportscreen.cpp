@@ -23,7 +23,10 @@
 namespace reports {
 
 namespace {
-bool isDate(const Filter &f) { return f.kind == FilterKind::FromDate || f.kind == FilterKind::ToDate; }
+bool isDate(const Filter &f)
+{
+    return f.kind == FilterKind::FromDate || f.kind == FilterKind::ToDate || f.kind == FilterKind::Date;
+}
 // Letters typed into an editable list turn to upper case where they stand.
 void upperCaseTyping(QComboBox *list)
 {
@@ -58,10 +61,11 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     own.definition = m_decl.definition;
     own.read = m_decl.read;
     m_views = QList<View>{own} + m_decl.views;
-    bool toDate = false;
+    bool toDate = false, fromDate = false;
     QList<std::pair<QString, QWidget *>> rows;
     for (const Filter &f : m_decl.filters) {
         toDate = toDate || f.kind == FilterKind::ToDate;
+        fromDate = fromDate || f.kind == FilterKind::FromDate;
         QWidget *control = makeControl(f);
         control->setObjectName(f.name);
         m_controls.insert(f.name, control);
@@ -70,6 +74,8 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     }
     if (m_decl.runs) rows.append({m_decl.runs->row, addRunLabels(m_decl.runs->start, m_decl.runs->end)});
     if (!toDate) dtpToDate->hide();
+    if (!fromDate) dtpFromDate->hide();
+    openFurtherDates();
     openDates();
     const bool printable = !m_decl.paperForm.isEmpty() || m_decl.printer == Printer::Cash;
     QList<QPushButton *> buttons{cmdPreview};
@@ -128,6 +134,18 @@ void ReportScreen::makeGridKeys()
 
 QWidget *ReportScreen::makeControl(const Filter &f)
 {
+    if (f.kind == FilterKind::Date) {
+        // A further picker as the screen's own two: "dd-MMM-yyyy", its calendar, the
+        // server's date on focus where the screen's pickers take it.
+        auto *p = new QDateEdit(this);
+        p->setObjectName(f.name);
+        p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        p->setCalendarPopup(true);
+        watch(p)->onFocus([this, p] {
+            if (pickersTakeServerDate) common::SetPickerToServerDate(p);
+        });
+        return p;
+    }
     if (isDate(f)) return f.kind == FilterKind::FromDate ? dtpFromDate : dtpToDate;
     if (f.kind == FilterKind::List) {
         auto *list = makeList(f.name);
@@ -183,6 +201,20 @@ void ReportScreen::openDates()
     if (!dtpToDate->isHidden()) dtpToDate->setDate(dtpFromDate->date());
 }
 
+void ReportScreen::openFurtherDates()
+{
+    for (const Filter &f : m_decl.filters) {
+        auto *picker = qobject_cast<QDateEdit *>(m_controls.value(f.name));
+        if (f.kind != FilterKind::Date || !picker) continue;
+        switch (f.opens) {
+        case OpenDate::None: break;
+        case OpenDate::ServerDay: setServerDay(picker); break;
+        case OpenDate::MonthDay: picker->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb)); break;
+        case OpenDate::Today: picker->setDate(QDate::currentDate()); break;
+        }
+    }
+}
+
 QComboBox *ReportScreen::list(const QString &name) const { return qobject_cast<QComboBox *>(filterControl(name)); }
 
 FilterValues ReportScreen::values() const
@@ -194,6 +226,8 @@ FilterValues ReportScreen::values() const
         const QWidget *c = m_controls.value(f.name);
         if (const auto *list = qobject_cast<const QComboBox *>(c)) v.texts.insert(f.name, trimmed(list));
         else if (const auto *text = qobject_cast<const QLineEdit *>(c)) v.texts.insert(f.name, text->text().trimmed());
+        else if (const auto *picker = qobject_cast<const QDateEdit *>(c); picker && f.kind == FilterKind::Date)
+            v.dates.insert(f.name, picker->date());
         else if (f.kind == FilterKind::Options)
             for (const QRadioButton *option : c->findChildren<QRadioButton *>())
                 if (option->isChecked()) v.texts.insert(f.name, option->objectName());
@@ -225,7 +259,7 @@ bool ReportScreen::fill(int index, QWidget *from)
     if (!read) return false;
     const QStringList &items = *read;
     if (items.isEmpty()) {
-        if (!f.emptyText.isEmpty()) tell(dated(f.emptyText), f.emptyFocus.isEmpty() ? from : filterControl(f.emptyFocus), f.emptyTitle);
+        if (!f.emptyText.isEmpty()) tell(dated(f.emptyText), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
     list->clear();
@@ -284,6 +318,14 @@ bool ReportScreen::onEnter(QWidget *control)
             return true;
         }
     }
+    if (f.enterCheck) {
+        const auto refusal = attempt([&] { return f.enterCheck(gcnMain(), values()); }, errorTitle());
+        if (!refusal) return true;
+        if (!refusal->isEmpty()) {
+            tell(*refusal, control);
+            return true;
+        }
+    }
     const int to = next(i);
     if (to < 0) cmdPreview->setFocus();
     else if (fill(to, control) && !f.keepFocus) reach(to);
@@ -314,11 +356,16 @@ bool ReportScreen::onEscape(QWidget *control)
 void ReportScreen::showEvent(QShowEvent *event)
 {
     ReportWindow::showEvent(event);
+    if (!m_road.isEmpty() && m_decl.filters[0].kind == FilterKind::Date) m_road[0]->setFocus();
     if (holds(m_decl.datesLocked)) {
         dtpFromDate->setEnabled(false);
         dtpToDate->setEnabled(false);
     }
-    if (holds(m_decl.fillOnOpen) && next(0) > 0 && fill(next(0), nullptr)) reach(next(0));
+    if (holds(m_decl.fillOnOpen) && !m_decl.filters.isEmpty()) {
+        // The list after the first date, or the first filter when it is a list itself.
+        const int at = isDate(m_decl.filters[0]) ? next(0) : 0;
+        if (at >= 0 && fill(at, nullptr)) reach(at);
+    }
 }
 
 bool ReportScreen::readRefused()
@@ -444,6 +491,8 @@ void ReportScreen::preview(int view)
 void ReportScreen::printView(int view)
 {
     m_printView = view;
+    // A print of the shown read passes the print gate too.
+    if (m_decl.printsShown && m_pending && printRefused()) return;
     if (m_decl.printShowsGrid) {
         m_pending.reset();
         if (printRefused() || !readyToRead()) return;

@@ -96,6 +96,7 @@ private:
     void makePanel(int view);
     void makePageRange();
     void openDates();
+    void openFurtherDates();
     bool dateRules(const Filter &f, QWidget *control);
     // The To date's order rule (told when it fails).
     bool datesInOrder(const Filter &f);

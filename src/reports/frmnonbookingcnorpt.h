@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/notissued.h"
+#include "reports/reportscreen.h"
+
+namespace reports {
+
+// frmNonBookingCNoRpt: the not-issued consignments of outgoing manifests.
+class NonBookingCNoRptWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit NonBookingCNoRptWindow(QWidget *parent = nullptr);
+
+    QComboBox *cboDestination = nullptr;
+    QPushButton *cmdShow = nullptr;
+    void cmdShow_Click() { cmdPreview_Click(); }
+};
+
+ReportDeclaration nonBookingCNoRptDeclaration();
+
+}  // namespace reports

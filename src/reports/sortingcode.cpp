@@ -1,0 +1,231 @@
+#include "reports/sortingcode.h"
+
+#include "data/database.h"
+#include "data/procedures/sortingmismatch.h"
+#include "data/transaction.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+
+namespace reports {
+
+namespace {
+Column col(const char *caption, int twips, const char *field = "", Align a = Align::Left, Format f = Format::Text)
+{
+    return Column{QString::fromLatin1(caption), twips, a, f, QString::fromLatin1(field), {}, false};
+}
+
+QString dayText(const QVariant &v, const char *format)
+{
+    return v.isNull() ? QString() : QLocale::c().toString(db::toDate(v), QString::fromLatin1(format));
+}
+
+// The booking filters shared by the lists: branch, region and booking mode when chosen.
+QString bookingFilters(const SortingScope &s, QVariantList &values, bool withBranch = true)
+{
+    QString sql;
+    if (withBranch && !s.branch.isEmpty()) {
+        sql += QStringLiteral(" AND i.BranchCode = ?");
+        values << s.branch;
+    }
+    if (!s.region.isEmpty()) {
+        sql += QStringLiteral(" AND i.Region = ?");
+        values << s.region;
+    }
+    if (!s.bookingMode.isEmpty()) {
+        sql += QStringLiteral(" AND i.BookingMode = ?");
+        values << s.bookingMode;
+    }
+    return sql;
+}
+
+QDateTime dayStart(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+
+// Every row of a statement as values, a serial first when asked; `days`: the columns
+// (counted without the serial) shown as "dd-MM-yyyy" text.
+ReportData readRows(QSqlQuery q, int columns, bool serial, const QList<int> &days)
+{
+    ReportData d;
+    int n = 0;
+    while (q.next()) {
+        QVariantList row;
+        if (serial) row << ++n;
+        for (int c = 0; c < columns; ++c) row << (days.contains(c) ? QVariant(dayText(q.value(c), "dd-MM-yyyy")) : q.value(c));
+        d.rows << row;
+    }
+    return d;
+}
+}  // namespace
+
+ReportQuery sortingBranchQuery(const QDate &from, const QDate &to)
+{
+    ReportQuery q;
+    q.select = QStringLiteral("SELECT DISTINCT BranchCode FROM Invoice");
+    q.dayColumn = QStringLiteral("BookingDate");
+    q.from = from;
+    q.to = to;
+    q.tail = QStringLiteral("ORDER BY BranchCode");
+    return q;
+}
+
+ReportQuery sortingRegionQuery(const QDate &from, const QDate &to, const QString &branch)
+{
+    ReportQuery q;
+    q.select = QStringLiteral("SELECT DISTINCT Region FROM Invoice");
+    q.dayColumn = QStringLiteral("BookingDate");
+    q.from = from;
+    q.to = to;
+    q.conditions << Condition{QStringLiteral("BranchCode = ?"), branch};
+    q.tail = QStringLiteral("ORDER BY Region");
+    return q;
+}
+
+ReportQuery sortingQuery(const SortingScope &s, bool mismatch)
+{
+    ReportQuery q;
+    q.select = QStringLiteral(
+        "SELECT i.BookingDate, i.ConsignmentNo, p.PINCODE, p.SORT_CODE, p.DISP_CODE, m.Destination AS MF_Destn, i.CityCode, "
+        "i.Region, m.ManifestDate, i.BookingMode, i.BranchCode FROM Invoice i "
+        "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo");
+    if (mismatch)
+        q.select += QStringLiteral(" LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
+                                   "LEFT JOIN TBL_CITY_GROUP_DETAILS dg ON dg.CityCode = p.DISP_CODE");
+    q.dayColumn = QStringLiteral("i.BookingDate");
+    q.from = s.from;
+    q.to = s.to;
+    const QString expected = QStringLiteral("CASE WHEN i.Weight < 0.5 THEN p.SORT_CODE WHEN i.Weight > 0.5 THEN p.DISP_CODE END");
+    q.conditions << Condition{QStringLiteral("i.CancelStatus = 0 AND i.Pincode IS NOT NULL AND i.Pincode <> 0"), {}, true}
+                 << Condition{QStringLiteral("m.Destination %1 %2").arg(mismatch ? QStringLiteral("<>") : QStringLiteral("="), expected),
+                              {}, true};
+    if (mismatch) q.conditions << Condition{QStringLiteral("COALESCE(sg.Group_Id, 'T') <> COALESCE(dg.Group_Id, 'G')"), {}, true};
+    q.conditions << Condition{QStringLiteral("i.BranchCode = ?"), s.branch} << Condition{QStringLiteral("i.Region = ?"), s.region}
+                 << Condition{QStringLiteral("i.BookingMode = ?"), s.bookingMode};
+    q.tail = QStringLiteral("ORDER BY i.BookingDate, i.ConsignmentNo");
+    return q;
+}
+
+ReportDefinition sortingDefinition()
+{
+    ReportDefinition d;
+    d.name = QStringLiteral("Sorting Code wise");
+    d.columns = {col("Sl No", 600, "", Align::Right, Format::Serial), col("B Date", 1200, "BookingDate", Align::Right),
+                 col("Consign No", 2000, "ConsignmentNo", Align::Left, Format::Integer), col("Pin Code", 1100, "PINCODE", Align::Right),
+                 col("Sort Code", 1200, "SORT_CODE", Align::Right), col("NonDoc Code", 1300, "DISP_CODE", Align::Right),
+                 col("MF Destn", 1300, "MF_Destn", Align::Right), col("City Code", 1500, "CityCode"), col("Region", 1400, "Region"),
+                 col("MF Date", 1000, "ManifestDate"), col("Booking Mode", 1300, "BookingMode"), col("B Code", 1000, "BranchCode")};
+    d.shape.gapRows = 1;
+    d.shape.totalRow = false;
+    return d;
+}
+
+ReportData readSorting(QSqlDatabase cn, const SortingScope &s, bool mismatch)
+{
+    ReportData d = run(cn, sortingDefinition(), sortingQuery(s, mismatch));
+    for (QVariantList &r : d.rows) {
+        r[1] = dayText(r.value(1), "dd-MMM-yy");
+        r[9] = dayText(r.value(9), "dd-MMM-yy");
+    }
+    return d;
+}
+
+ReportDefinition pincodeDefinition(PincodeList list)
+{
+    ReportDefinition d;
+    d.shape.gapRows = 1;
+    d.shape.totalRow = false;
+    const QList<Column> entry{col("B Date", 1200), col("Consign No", 1400, "", Align::Left, Format::Integer),
+                              col("Destination", 2100, "", Align::Right), col("City Code", 1000), col("PinCode", 1000),
+                              col("Sort Code", 1000), col("MF Destination", 1400), col("MF Date", 1200, "", Align::Right),
+                              col("Tran Mode", 1200), col("Weight", 900, "", Align::Left, Format::Weight), col("Booking Mode", 1300),
+                              col("B Code", 800)};
+    switch (list) {
+    case PincodeList::Entry:
+        d.name = QStringLiteral("Pincode Entry");
+        d.columns = entry;
+        break;
+    case PincodeList::Equal:
+    case PincodeList::Mismatch:
+    case PincodeList::NonManifest:
+        d.name = QStringLiteral("Sorting Code - MF Code");
+        d.columns = QList<Column>{col("Sl No", 700, "", Align::Right, Format::Integer)} + entry;
+        break;
+    case PincodeList::Missing:
+        d.name = QStringLiteral("Pincode Missing");
+        d.columns = {col("Sl No", 700, "", Align::Right, Format::Integer), col("B Date", 1300),
+                     col("Consign No", 1500, "", Align::Right, Format::Integer), col("Destination", 2100), col("City Code", 1300),
+                     col("Tran Mode", 1500, "", Align::Right), col("Weight", 1000, "", Align::Left, Format::Weight),
+                     col("Booking Mode", 1400), col("B Code", 1000), col("Region", 1200)};
+        break;
+    }
+    return d;
+}
+
+ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope &s)
+{
+    const SortingScope &b = s.booking;
+    QVariantList values;
+    switch (list) {
+    case PincodeList::Entry: {
+        values << s.mfFrom << s.mfTo << dayStart(b.from) << dayStart(b.to.addDays(1));
+        const QString filters = bookingFilters(b, values);
+        return readRows(db::exec(cn,
+                                 QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, "
+                                                "p.SORT_CODE, m.Destination, m.ManifestDate, i.TransactionMode, i.Weight, "
+                                                "i.BookingMode, i.BranchCode FROM Invoice i "
+                                                "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
+                                                "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? "
+                                                "AND m.ManifestDate <= ? WHERE i.BookingDate >= ? AND i.BookingDate < ? "
+                                                "AND i.Pincode IS NOT NULL AND i.CancelStatus = 0%1 "
+                                                "ORDER BY i.BookingDate, i.ConsignmentNo")
+                                     .arg(filters),
+                                 values),
+                        12, false, {0, 7});
+    }
+    case PincodeList::Missing: {
+        values << dayStart(b.from) << dayStart(b.to.addDays(1));
+        const QString filters = bookingFilters(b, values);
+        return readRows(db::exec(cn,
+                                 QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, "
+                                                "i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode, i.Region FROM Invoice i "
+                                                "WHERE i.BookingDate >= ? AND i.BookingDate < ? "
+                                                "AND (i.Pincode IS NULL OR i.Pincode = 0) AND i.CancelStatus = 0%1 "
+                                                "ORDER BY i.BookingDate, i.ConsignmentNo")
+                                     .arg(filters),
+                                 values),
+                        9, true, {0});
+    }
+    case PincodeList::Equal:
+    case PincodeList::Mismatch:
+    case PincodeList::NonManifest: {
+        const auto text = [](const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); };
+        const qint64 runId = db::proc::SP_SORTING_MF_CODE_MISMATCH(cn, text(b.from), text(b.to), text(s.mfFrom), text(s.mfTo), b.region);
+        const QString condition = list == PincodeList::Equal      ? QStringLiteral("SortGroup = MFGroup")
+                                  : list == PincodeList::Mismatch ? QStringLiteral("SortGroup <> MFGroup")
+                                                                  : QStringLiteral("MFGroup IS NULL");
+        values << runId;
+        QString mode;
+        if (!b.bookingMode.isEmpty()) {
+            mode = QStringLiteral(" AND BookingMode = ?");
+            values << b.bookingMode;
+        }
+        ReportData d;
+        {
+            db::Transaction tx(cn);
+            d = readRows(db::exec(cn,
+                                  QStringLiteral("SELECT BookingDate, ConsignmentNo, Destination, CityCode, PinCode, SortGroup, "
+                                                 "MFGroup, ManifestDate, TransactionMode, Weight, BookingMode, BranchCode "
+                                                 "FROM tbl_Sorting_MFCode_Mismatch WHERE RunId = ? AND %1%2 "
+                                                 "ORDER BY BookingDate, ConsignmentNo")
+                                      .arg(condition, mode),
+                                  values),
+                         12, true, {0, 7});
+            db::proc::dropSortingRun(cn, runId);
+            tx.commit();
+        }
+        return d;
+    }
+    }
+    return {};
+}
+
+}  // namespace reports

@@ -1,0 +1,140 @@
+#include "reports/mismatch.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_fixture.h"
+
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+void manifest(QSqlDatabase db, qint64 n, const QDate &day, const QString &origin = QStringLiteral("RWK"),
+              const QString &destination = QStringLiteral("KOCHI"))
+{
+    db::exec(db,
+             "INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestMode, "
+             "BranchCode, Weight) VALUES (?, ?, ?, ?, 1, 2, 'Air', 'MO', 1.25)",
+             {day, destination, n, origin});
+}
+
+void booking(QSqlDatabase db, qint64 n, const QDate &day, int cancel = 0, const QString &destination = QStringLiteral("KOCHI"))
+{
+    FixtureBooking b;
+    b.number = n;
+    b.at = QDateTime(day, QTime(12, 0));
+    b.cancel = cancel;
+    b.destination = destination;
+    insertBooking(db, b);
+}
+
+QStringList numbers(const ReportData &d, int column = 1)
+{
+    QStringList out;
+    for (const QVariantList &r : d.rows) out << r.value(column).toString();
+    return out;
+}
+
+const QDate kMf(2026, 12, 11);
+}  // namespace
+
+class TstMismatch : public QObject {
+    Q_OBJECT
+private slots:
+    // Manifested numbers without a live booking of the period: a cancelled or earlier booking
+    // is listed, a seasonal booking counts, other origins never show, "ORV" does; a number
+    // manifested twice is listed twice and a number in two series once per series.
+    void invoiceMismatch_data() { testsupport::addEngineColumn(); }
+    void invoiceMismatch()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mismatch"));
+        db::exec(db, "INSERT INTO RWKAdminConfig.InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType, "
+                     "ActiveStatus, IssueDate) VALUES ('MO', 100, 199, 'NORMAL', 0, ?), ('EKM', 150, 160, 'NORMAL', 1, ?)",
+                 {QDateTime(kDay, QTime(9, 0)), QDateTime(kDay, QTime(9, 0))});
+        booking(db, 101, kDay);                     // booked: not listed
+        manifest(db, 101, kMf);
+        booking(db, 102, kDay, 1);                  // only a cancelled booking
+        manifest(db, 102, kMf);
+        booking(db, 103, kDay.addDays(-3));         // booked before the period
+        manifest(db, 103, kMf);
+        db::exec(db, "INSERT INTO tbl_MInvoice (ConsignmentNo, BookingDate, CancelStatus) VALUES (104, ?, 0)",
+                 {QDateTime(kDay, QTime(8, 0))});
+        manifest(db, 104, kMf);                     // a seasonal booking counts
+        manifest(db, 105, kMf, "ORV");              // premium note, no booking
+        manifest(db, 106, kMf, "XYZ");              // another region: never
+        manifest(db, 107, kMf.addDays(5));          // outside the manifest days
+        manifest(db, 155, kMf);                     // two series
+        manifest(db, 120, kMf);
+        manifest(db, 120, kMf.addDays(1));          // manifested twice
+        manifest(db, 900, kMf);                     // no series
+        MismatchScope s{kDay, kDay, kMf, kMf.addDays(1), 0, 0, "RWK"};
+        const ReportData byDate = readMismatch(db, MismatchKind::InvoiceByDate, s);
+        QCOMPARE(numbers(byDate), (QStringList{"102", "103", "105", "120", "120", "155", "155", "900"}));
+        QCOMPARE(numbers(byDate, 8), (QStringList{"MO", "MO", "MO", "MO", "MO", "EKM", "MO", ""}));
+
+        // By numbers: any booking counts (a cancelled one too), every day.
+        s.startNo = 100;
+        s.endNo = 199;
+        const ReportData byRange = readMismatch(db, MismatchKind::InvoiceByRange, s);
+        QCOMPARE(numbers(byRange), (QStringList{"104", "105", "120", "155", "155", "120", "107"}));
+        QCOMPARE(byRange.rows[0].value(2).toString(), QStringLiteral("11-Dec-2026"));
+    }
+
+    // Live bookings of the day in no manifest and on no run sheet of the days: View and
+    // Print differ on "ORV" (View: manifests of "ORV" count; Print: run sheets of "ORV"
+    // count) and on their order; by numbers both "ORV" rows count, of any day.
+    void manifestMismatch_data() { testsupport::addEngineColumn(); }
+    void manifestMismatch()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("mismatch"));
+        booking(db, 201, kDay, 0, "TRIVANDRUM");    // nowhere: listed
+        booking(db, 202, kDay);                     // manifested: not listed
+        manifest(db, 202, kMf);
+        booking(db, 203, kDay);                     // manifested after the days
+        manifest(db, 203, kMf.addDays(9));
+        booking(db, 204, kDay);                     // manifested as "ORV"
+        manifest(db, 204, kMf, "ORV");
+        booking(db, 205, kDay);                     // on a run sheet of "ORV"
+        db::exec(db, "INSERT INTO RunSheetDetails (RunsheetDate, ConsignmentNo, Origin) VALUES (?, 205, 'ORV')",
+                 {QDateTime(kMf, QTime(23, 0))});
+        booking(db, 206, kDay);                     // on the region's run sheet
+        db::exec(db, "INSERT INTO RunSheetDetails (RunsheetDate, ConsignmentNo, Origin) VALUES (?, 206, 'RWK')",
+                 {QDateTime(kMf, QTime(10, 0))});
+        booking(db, 207, kDay, 1);                  // cancelled: never
+        booking(db, 208, kDay.addDays(1));          // another day
+        const MismatchScope s{kDay, kDay, kMf, kMf, 201, 208, "RWK"};
+        QCOMPARE(numbers(readMismatch(db, MismatchKind::ManifestByDate, s)), (QStringList{"201", "203", "205"}));
+        QCOMPARE(numbers(readMismatch(db, MismatchKind::ManifestByDate, s, true)), (QStringList{"203", "204", "201"}));
+        QCOMPARE(numbers(readMismatch(db, MismatchKind::ManifestByRange, s)), (QStringList{"208", "201"}));
+    }
+
+    // Pages: 52 rows are one page closing with two dashed lines; 53 open a second page.
+    void pages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("invoice by date 52") << int(MismatchKind::InvoiceByDate) << 52;
+        QTest::newRow("manifest by range 53") << int(MismatchKind::ManifestByRange) << 53;
+    }
+    void pages()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, rows);
+        const auto k = MismatchKind(kind);
+        MismatchPrint p{k, ReportStyle::forPrinter(k == MismatchKind::InvoiceByDate ? "DOT" : "LASER"), "Zavonex Couriers", "Kochi",
+                        "MAIN", {kDay, kDay, kMf, kMf, 101, 199, "RWK"}, "2026-12-10 18:30:05", {}};
+        for (int i = 0; i < rows; ++i) {
+            if (k == MismatchKind::InvoiceByDate)
+                p.rows.rows << QVariantList{i + 1, 5000000001LL + i, "KOCHI", 12345.5, "REMARK", 2, i + 1, "MO", "EKM"};
+            else
+                p.rows.rows << QVariantList{i + 1, 5000000001LL + i, "SENDER", "KOCHI", 1.5, 120.0, "MO"};
+        }
+        const QStringList pages = pageTexts(mismatchDocument(p));
+        QCOMPARE(pages.size(), rows == 52 ? 1 : 2);
+        compareGolden(QStringLiteral("mismatch_%1_%2").arg(kind).arg(rows), pages.join("\n\f\n"));
+    }
+};
+
+TAMSELL_TEST(TstMismatch)
+#include "tst_mismatch.moc"

@@ -1,0 +1,121 @@
+#include "data/procedures/sortingmismatch.h"
+#include "reports/sortingcode.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support_fixture.h"
+
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+const QDate kMf(2026, 12, 11);
+
+void pincode(QSqlDatabase db, qint64 id, const QString &pin, const QString &sort, const QString &disp)
+{
+    db::exec(db, "INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES (?, ?, ?, ?)", {id, pin, sort, disp});
+}
+
+void booked(QSqlDatabase db, qint64 n, qint64 pin, double weight, int cancel = 0)
+{
+    FixtureBooking b;
+    b.number = n;
+    b.at = QDateTime(kDay, QTime(12, 0));
+    b.weight = weight;
+    b.cancel = cancel;
+    insertBooking(db, b);
+    db::exec(db, "UPDATE Invoice SET Pincode = ?, CityCode = 'COK', Region = 'SOUTH' WHERE ConsignmentNo = ?", {pin, n});
+}
+
+void manifested(QSqlDatabase db, qint64 n, const QString &destination, const QDate &day = kMf)
+{
+    db::exec(db,
+             "INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestMode) "
+             "VALUES (?, ?, ?, 'RWK', 1, 1, 'Air')",
+             {day, destination, n});
+}
+
+QStringList numbers(const ReportData &d, int column)
+{
+    QStringList out;
+    for (const QVariantList &r : d.rows) out << r.value(column).toString();
+    return out;
+}
+
+// Pincodes: 1 sorts TVM (documents) / MAA (parcels) in different groups; 2 sorts
+// TVM / TVX of one group; 3 sorts BLR / HYD, neither grouped.
+void fixture(QSqlDatabase db)
+{
+    db::exec(db, "INSERT INTO TBL_CITY_GROUP_DETAILS (CityCode, Group_Id) VALUES ('TVM', 'G1'), ('TVX', 'G1'), ('MAA', 'G2')");
+    pincode(db, 1, "695001", "TVM", "MAA");
+    pincode(db, 2, "695002", "TVM", "TVX");
+    pincode(db, 3, "560001", "BLR", "HYD");
+    booked(db, 301, 1, 0.3);
+    manifested(db, 301, "TVM");   // light, to its sorting code
+    booked(db, 302, 1, 0.3);
+    manifested(db, 302, "MAA");   // light, to the parcel code
+    booked(db, 303, 1, 2.0);
+    manifested(db, 303, "TVM");   // heavy, to the document code
+    booked(db, 304, 2, 0.3);
+    manifested(db, 304, "XXX");   // wrong, but its two codes share a group
+    booked(db, 305, 3, 0.3);
+    manifested(db, 305, "XXX");   // wrong, its codes without group
+    manifested(db, 305, "YYY");   // manifested twice
+    booked(db, 306, 3, 0.5);
+    manifested(db, 306, "XXX");   // half a kilo: no expected code
+    booked(db, 307, 0, 0.3);      // no pincode
+    booked(db, 308, 1, 0.3, 1);   // cancelled
+    manifested(db, 308, "MAA");
+    booked(db, 309, 1, 2.0);      // not manifested
+}
+}  // namespace
+
+class TstSortingCode : public QObject {
+    Q_OBJECT
+private slots:
+    // The mismatch lists a manifest row for another code than the expected one when the
+    // pincode's codes lie in different groups (or none); the booking report lists the rows
+    // for the expected code; no row is in both.
+    void sorting_data() { testsupport::addEngineColumn(); }
+    void sorting()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("sorting"));
+        fixture(db);
+        const SortingScope all{kDay, kDay, {}, {}, {}};
+        const ReportData mismatch = readSorting(db, all, true);
+        QCOMPARE(numbers(mismatch, 2), (QStringList{"302", "303", "305", "305"}));
+        QCOMPARE(numbers(mismatch, 1).value(0), QStringLiteral("10-Dec-26"));
+        QCOMPARE(numbers(readSorting(db, all, false), 2), (QStringList{"301"}));
+        QVERIFY(readSorting(db, {kDay, kDay, "EKM", {}, {}}, true).rows.isEmpty());
+        QVERIFY(readSorting(db, {kDay, kDay, {}, {}, "Manual"}, true).rows.isEmpty());
+        QCOMPARE(readSorting(db, {kDay, kDay, {}, "SOUTH", "Computer"}, true).rows.size(), 4);
+    }
+
+    // The pincode lists: entry (manifest columns empty outside the manifest days), missing,
+    // and the sorting runs, each run reading only its own rows, which it then removes.
+    void pincodeLists_data() { testsupport::addEngineColumn(); }
+    void pincodeLists()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("pincode"));
+        fixture(db);
+        const PincodeScope scope{{kDay, kDay, {}, {}, {}}, kMf, kMf};
+        const ReportData entry = readPincodeList(db, PincodeList::Entry, scope);
+        QCOMPARE(numbers(entry, 1), (QStringList{"301", "302", "303", "304", "305", "305", "306", "309"}));
+        QCOMPARE(entry.rows.last().value(6).toString(), QString());
+        QCOMPARE(entry.rows.first().value(0).toString(), QStringLiteral("10-12-2026"));
+        QCOMPARE(numbers(readPincodeList(db, PincodeList::Missing, scope), 2), (QStringList{"307"}));
+        // A run left by another counter stays its own.
+        const qint64 other = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, "2026-12-10", "2026-12-10", "2026-12-11", "2026-12-11", {});
+        QCOMPARE(numbers(readPincodeList(db, PincodeList::Equal, scope), 2), (QStringList{"301", "303"}));
+        QCOMPARE(numbers(readPincodeList(db, PincodeList::Mismatch, scope), 2), (QStringList{"302", "304", "305", "305", "306"}));
+        QCOMPARE(numbers(readPincodeList(db, PincodeList::NonManifest, scope), 2), (QStringList{"309"}));
+        QCOMPARE(numbers(readPincodeList(db, PincodeList::NonManifest, scope), 0), (QStringList{"1"}));
+        QCOMPARE(db::scalar(db, "SELECT COUNT(DISTINCT RunId) FROM tbl_Sorting_MFCode_Mismatch").toInt(), 1);
+        QCOMPARE(db::scalar(db, "SELECT MIN(RunId) FROM tbl_Sorting_MFCode_Mismatch").toLongLong(), other);
+    }
+};
+
+TAMSELL_TEST(TstSortingCode)
+#include "tst_sortingcode.moc"
