@@ -11,7 +11,10 @@
 #include "bookingbench.h"
 #include "booking/prints/billprints.h"
 #include "booking/prints/cashnotes.h"
+#include "booking/save/bulksheets.h"
 #include "booking/save/charges.h"
+#include "booking/save/samepartysave.h"
+#include "common/sheetread.h"
 #include "booking/save/concessionsave.h"
 #include "booking/save/olderconcessionsave.h"
 #include "booking/save/manualsave.h"
@@ -352,6 +355,37 @@ void premiumSaves(const QString &label, const booking::SaveContext &base, int n)
     std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "premium number", n, s.median, s.p99);
 }
 
+// A 2,000-row sheet of each spreadsheet screen read, checked and booked (one transaction
+// each): rows a second of the whole run.
+void sheetRuns(const QString &label, QSqlDatabase main)
+{
+    const QString dir = QStringLiteral(TAMSELL_SOURCE_DIR "/tests/fixtures/sheets/");
+    const booking::SheetSaveContext ctx{main, db::serverNow(main).date(), QStringLiteral("MO"), QStringLiteral("CLERK"),
+                                        QStringLiteral("BENCH-PC")};
+    const auto run = [&](const char *what, const char *file, const auto &check, const auto &save) {
+        QElapsedTimer t;
+        t.start();
+        const common::Sheet sheet = common::readSheet(dir + QLatin1String(file));
+        const qint64 read = t.nsecsElapsed();
+        const booking::SheetCheck c = check(sheet.rows);
+        const qint64 checked = t.nsecsElapsed();
+        const booking::SheetSaveOutcome o = save(c.rows);
+        const double total = t.nsecsElapsed() / 1e9;
+        if (!o.saved || c.anyRefused || c.rows.size() != 2000) {
+            std::fprintf(stderr, "sheet %s: %s%s\n", what, qPrintable(o.error), c.anyRefused ? " (rows refused)" : "");
+            std::exit(2);
+        }
+        std::printf("%-10s sheet %-22s rows=%lld  read %.0f ms  check %.0f ms  total %.2f s  %.0f rows/s\n", qPrintable(label), what,
+                    static_cast<long long>(c.rows.size()), read / 1e6, (checked - read) / 1e6, total, c.rows.size() / total);
+    };
+    run("credit party", "credit_2000.xls", [&](const QList<QStringList> &rows) { return booking::checkCreditSheet(main, rows); },
+        [&](const QList<booking::SheetResult> &rows) { return booking::saveCreditSheet(ctx, rows); });
+    run("corporate customer", "new_2000.xls", [&](const QList<QStringList> &rows) { return booking::checkNewSheet(main, rows); },
+        [&](const QList<booking::SheetResult> &rows) {
+            return booking::saveNewSheet(ctx, QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"), rows);
+        });
+}
+
 // The weigh-scale screen that manifests as it books (the save, then the packet after its
 // commit, numbered at the city's MF_Docs) and the mass booking (the save and its packet
 // in one transaction, each 35th numbering the packet): n bookings each, to Kottayam.
@@ -547,6 +581,8 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     saves("200,000 in the month");
     saves("weigh-scale, 200,000", booking::weighScaleChecks(), booking::weighScaleColumns());
     saves("city rate, 200,000", booking::cityRateChecks(), booking::cityRateColumns());
+    saves("same party, 200,000", booking::samePartyChecks(), booking::samePartyColumns());
+    sheetRuns(label, main);
     bulk.restart();
     bulkManifest(main, 100000);
     std::printf("%-10s bulk insert of 100000 manifest rows: %.1f s\n", qPrintable(label), bulk.elapsed() / 1000.0);

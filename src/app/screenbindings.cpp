@@ -21,6 +21,8 @@
 #include "booking/screens/frminvbookingmanualno.h"
 #include "booking/screens/frminvorvbooking.h"
 #include "booking/screens/frminvbookingweight.h"
+#include "booking/screens/bulksheetwindow.h"
+#include "booking/screens/frmbulksameparty.h"
 #include "booking/screens/frminvbookingweightmf.h"
 #include "booking/screens/frminvmassbooking.h"
 #include "booking/screens/frmmangobooking.h"
@@ -136,6 +138,16 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmInvORVBooking"), bookingWindowOnce<booking::PremiumBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
+    reg.bindScreen(QStringLiteral("frmBulkSameParty"), bookingWindowOnce<booking::BulkSamePartyWindow>());
+    reg.bindScreen(QStringLiteral("frmCreditBulk"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new booking::BulkSheetWindow(booking::creditBulkVariant(), parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmCreditBullk2"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new booking::BulkSheetWindow(booking::newBulkVariant(), parent);
+                   }));
+    reg.bindScreen(QStringLiteral("frmBookingNoUpdate"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new booking::BulkSheetWindow(booking::bookingNoUpdateVariant(), parent);
+                   }));
     reg.bindScreen(QStringLiteral("frmInvBookingWeightMF"), windowOnce<booking::InvBookingWeightMFWindow>());
     reg.bindScreen(QStringLiteral("frmInvMassBooking"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new booking::InvMassBookingWindow(a.manifest, parent);

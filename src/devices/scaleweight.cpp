@@ -94,7 +94,7 @@ bool ScaleWeight::dropsKey(const QKeyEvent *e) const
 
 void ScaleWeight::tick()
 {
-    if (mintScalePoll == 1 && m_box->hasFocus()) m_reader->request();  // refused while a reading runs
+    if (mintScalePoll == 1 && (m_box->hasFocus() || m_following)) m_reader->request();  // refused while a reading runs
 }
 
 bool ScaleWeight::eventFilter(QObject *watched, QEvent *event)
@@ -106,7 +106,7 @@ bool ScaleWeight::eventFilter(QObject *watched, QEvent *event)
         // A window coming or going (a message box of the screen) is no move of the focus.
         const bool window = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         if (event->type() == QEvent::FocusIn && !window) gotFocus();
-        else if (event->type() == QEvent::FocusOut) {
+        else if (event->type() == QEvent::FocusOut && !m_following) {
             m_reader->cancel();  // a reading ending now would write a weight nobody charges
             if (!window) lostFocus();
         }
@@ -129,7 +129,8 @@ void ScaleWeight::lostFocus()
 
 void ScaleWeight::readingReady(const QString &reading)
 {
-    if (!m_box->hasFocus() || typedNow()) return;
+    const bool followed = m_following && mintScalePoll == 1;
+    if ((!m_box->hasFocus() && !followed) || typedNow()) return;
     const double w = readingWeight(reading);
     if (m_firstReading) {
         mdblScaleWeight = w;
@@ -137,7 +138,7 @@ void ScaleWeight::readingReady(const QString &reading)
         mintScalePoll = 1;
     }
     m_box->setText(QString::number(w, 'f', 3));
-    m_box->selectAll();
+    if (m_box->hasFocus()) m_box->selectAll();
     emit weightShown(w);
 }
 

@@ -49,6 +49,9 @@ public:
     void setReadingRule(int waitMs, devices::ScaleRule rule);
     // A weighed consignment's weight may also be typed (the branch has a scale exception).
     void setTypedParcels(bool typed) { m_typedParcels = typed; }
+    // After the box's first focus, each tick keeps writing the reading into it wherever
+    // the focus is, until the screen closes (one reading at a time).
+    void setFollowing(bool following) { m_following = following; }
 
     // The screen became the active window: the port closed by a deactivation is opened
     // again; false when it cannot be (the screen says comPortMessage() and stays).
@@ -98,6 +101,7 @@ private:
     bool m_closedByDeactivation = false;
     bool m_firstReading = false;  // the reading of the focus, before the polling starts
     bool m_typedParcels = false;
+    bool m_following = false;
     int m_waitMs = kScaleWaitMs;
     devices::ScaleRule m_rule = devices::ScaleRule::AfterCarriageReturn;
 };

@@ -132,6 +132,45 @@ private slots:
         QTest::newRow("weighscalemf acct") << int(NoteVariant::WeighScaleMF) << "Acct. Party" << false << "Normal";
     }
 
+    // The same-party screen's notes: its ZVNN by mode (the weight above the party's document
+    // weight prints "Parcel", the POD mark, laser margins; the type always "Doc"), and its
+    // older ZVN1 note ("Parcel" for every account booking, "Paid" with its amount, no type
+    // line).
+    void samePartyNote_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<bool>("laser");
+        QTest::newRow("sameparty acct parcel") << int(NoteVariant::BulkSameParty) << "Acct. Party" << "0.8" << false;
+        QTest::newRow("sameparty acct doc weight") << int(NoteVariant::BulkSameParty) << "Acct. Party" << "0.5" << false;
+        QTest::newRow("sameparty paid laser") << int(NoteVariant::BulkSameParty) << "Paid" << "1.2" << true;
+        QTest::newRow("sameparty topay") << int(NoteVariant::BulkSameParty) << "To Pay" << "1.2" << false;
+        QTest::newRow("sameparty zvn1 acct") << int(NoteVariant::BulkSamePartyZvn1) << "Acct. Party" << "0.25" << false;
+        QTest::newRow("sameparty zvn1 paid") << int(NoteVariant::BulkSamePartyZvn1) << "Paid" << "1.2" << false;
+    }
+    void samePartyNote()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, mode);
+        QFETCH(QString, weight);
+        QFETCH(bool, laser);
+        NotePrintData d = sampleBooking(mode);
+        d.variant = NoteVariant(variant);
+        d.weight = weight;
+        d.documentType.clear();  // the screen has no type
+        d.amountText = QStringLiteral("150.00");
+        d.toAddr[4] = QStringLiteral("PH 9447011223");
+        if (laser) {
+            d.printerType = QStringLiteral("LASER");
+            d.fontWide = d.fontNormal = QStringLiteral("Courier New");
+            d.leftMargin = QStringLiteral("  ");
+            d.laserFontSize = 10;
+        }
+        compareGolden(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')),
+                      creditNoteLayout(d).toText());
+    }
+
     // The mass booking note: one layout for every mode, no number, customer id or POD
     // mark; "Paid" prints its amount, "B.O.M." neither mode nor amount; laser margins.
     void massNote_data()

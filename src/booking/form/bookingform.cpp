@@ -316,7 +316,8 @@ void BookingForm::build()
     if (m_traits.blocks.scaleWeight) {
         QComboBox *type = combo(QStringLiteral("cboType"));  // a document's weight is typed
         m_scale = new ScaleWeight(edit(QStringLiteral("txtWeight")),
-                                  [type] { return type->currentText().trimmed() == QLatin1String("Doc"); }, this);
+                                  [type] { return type && type->currentText().trimmed() == QLatin1String("Doc"); }, this);
+        m_scale->setFollowing(m_traits.scaleFollows);
         if (m_traits.scaleByType) m_scale->setReadingRule(1000, devices::scaleRuleForType(session().gstrScaleType));
         // A weight the scale reads is not typed.
         ui::KeyRouter::of(edit(QStringLiteral("txtWeight")))->setCharRule([scale = m_scale](int c) {

@@ -179,6 +179,9 @@ struct BookingTraits {
     // A scale port that cannot be opened at the load is told and the screen stays (a
     // document's weight is still typed); else the load refuses the screen.
     bool scaleKeepsScreen = false;
+    // After the weight box's first focus the scale keeps writing its reading into it, on
+    // every tick and wherever the focus is, until the screen closes.
+    bool scaleFollows = false;
     QList<FieldDef> fields;
     QList<BookingPrint> prints;
     bool askToPrint = true;  // "Do You Want to Print" before the prints (else they print at once)

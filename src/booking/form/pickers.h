@@ -39,6 +39,7 @@ public:
     QLineEdit *upFrom(int i) const;
     void remember();  // the lines become the memory of F4
     QString remembered(int i) const { return m_memory[static_cast<size_t>(i)]; }
+    void setRemembered(int i, const QString &text) { m_memory[static_cast<size_t>(i)] = text; }
     void clear();
     void setEnabled(bool enabled);
     QString text(int i) const;
@@ -85,6 +86,8 @@ public:
     QString codeText() const;
     QString lastCityName() const { return m_lastName; }
     void clearCity();  // hub code, region, district (the name memory stays)
+    // A city found elsewhere (a consignee's book row) becomes the last look-up's.
+    void setCity(const City &c) { take(c); }
     // Only cities with a city rate: a rate in force for the code look-up and the list of the
     // code box, any rate row for the name look-up and the list of the name box.
     bool cityRateOnly = false;

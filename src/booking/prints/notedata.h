@@ -28,7 +28,7 @@ namespace booking {
 // it does not know blank); AutoLarge: its large note on form ZVN2 (two copies side by side).
 enum class NoteVariant {
     Counter, Reissued, Range, Zvn1, Zvnn, Tvs, Barcode, CityRate, AutoCredit, WeighScaleMF, Mass, ZvnnCredit,
-    AutoBarcode, AutoLarge
+    AutoBarcode, AutoLarge, BulkSameParty, BulkSamePartyZvn1
 };
 
 struct NotePrintData : print::LineSettings {

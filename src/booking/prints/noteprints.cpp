@@ -96,6 +96,33 @@ const NoteForm &noteForm(NoteVariant variant)
         f.printer = kCreditNotePrinter;
         return f;
     }();
+    // The same-party bulk screen's ZVNN on the credit-note printer: the PC's date, a
+    // three-character branch, no sorting, sector or "Orvane" lines and no move before the
+    // amount and the type ("Doc" always).
+    static const NoteForm bulkSameParty = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Zvnn)];
+        f.variant = NoteVariant::BulkSameParty;
+        f.printer = kCreditNotePrinter;
+        f.branchWidth = 3;
+        f.sortingGap = 0;
+        f.orvaneAt = -1;
+        f.amountGap = 0;
+        f.docGap = 0;
+        f.emptyTypeIsDoc = true;
+        return f;
+    }();
+    // Its older note on ZVN1: the counter's note on the current printer, "Parcel" for every
+    // account booking, "Paid" with its amount, no document type line.
+    static const NoteForm bulkSamePartyZvn1 = [] {
+        NoteForm f = forms[static_cast<int>(NoteVariant::Counter)];
+        f.variant = NoteVariant::BulkSamePartyZvn1;
+        f.printer = {};
+        f.parcelAboveDocWeight = false;
+        f.parcelAlways = true;
+        f.modes.paidStars = false;
+        f.docLine = false;
+        return f;
+    }();
     // The automatic-number counter's barcode note: a mode it does not know prints no mode
     // and no amount.
     static const NoteForm autoBarcode = [] {
@@ -126,6 +153,10 @@ const NoteForm &noteForm(NoteVariant variant)
         return autoLarge;
     case NoteVariant::ZvnnCredit:
         return zvnnCredit;
+    case NoteVariant::BulkSameParty:
+        return bulkSameParty;
+    case NoteVariant::BulkSamePartyZvn1:
+        return bulkSamePartyZvn1;
     case NoteVariant::Mass:
         return mass;
     case NoteVariant::AutoCredit:
@@ -365,6 +396,7 @@ print::LineDocument noteLayout(const NoteForm &f, const NotePrintData &d)
     p.put(sp(isAcct(d) ? f.amountAtAccount : f.amountAt) + amountField(d, f.modes));
     const bool orvane = f.orvaneAt >= 0 && d.bookingType.trimmed() == QLatin1String("Orvane");
     if (orvane) p.put(sp(f.orvaneAt) + QStringLiteral("Orvane"));
+    if (!f.docLine) return p.take();
     p.gap(orvane ? f.docGapAfterOrvane : f.docGap);
     const QString type = d.documentType.trimmed();
     const bool doc = type == QLatin1String("Doc") || (f.emptyTypeIsDoc && type.isEmpty());

@@ -55,6 +55,7 @@ struct NoteForm {
     int orvaneAt = -1;  // < 0: no "Orvane" line
     int docGap = 450, docGapAfterOrvane = 450, docAt = 69, nonDocAt = 67;
     bool emptyTypeIsDoc = false;
+    bool docLine = true;        // the document type's line after the amount
     bool barcodeLines = false;  // the Code 39 bar code and its text after the document type
     // "Parcel" in place of the weight: account bookings above the party's document
     // weight (parcelAlways: every account booking; neither: never).

@@ -1,0 +1,534 @@
+#include "booking/save/bulksheets.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/dialect.h"
+#include "data/procedures/bulkbooking.h"
+#include "data/transaction.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace booking {
+
+namespace {
+
+constexpr int kChunk = 400;  // values of one IN list
+
+// Runs `sql` (holding one "%1" for the IN list) over the keys in chunks; each row to `take`.
+void readIn(QSqlDatabase cn, const QString &sql, const QVariantList &keys, const std::function<void(const QSqlQuery &)> &take)
+{
+    for (qsizetype at = 0; at < keys.size(); at += kChunk) {
+        const QVariantList part = keys.mid(at, kChunk);
+        QStringList marks;
+        marks.reserve(part.size());
+        for (qsizetype i = 0; i < part.size(); ++i) marks << QStringLiteral("?");
+        QSqlQuery q = db::exec(cn, sql.arg(marks.join(QLatin1Char(','))), part);
+        while (q.next()) take(q);
+    }
+}
+
+QString text(const QVariant &v)
+{
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
+QString cell(const QStringList &row, int i)
+{
+    return row.value(i);
+}
+
+QString tooFewColumns(int needed)
+{
+    return QStringLiteral("The sheet has fewer columns than Process reads (%1). Nothing can be booked.").arg(needed);
+}
+
+int columnsOf(const QList<QStringList> &rows)
+{
+    int n = 0;
+    for (const QStringList &r : rows) n = std::max(n, static_cast<int>(r.size()));
+    return n;
+}
+
+// A whole number of at most 18 digits (a sign allowed), nothing else.
+std::optional<qint64> wholeNumber(const QString &t)
+{
+    static const QRegularExpression re(QStringLiteral("^-?\\d{1,18}$"));
+    const QString s = t.trimmed();
+    if (!re.match(s).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qint64 v = s.toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+QDate sheetDate(const QString &t)
+{
+    const QString s = t.trimmed();
+    for (const char *f : {"dd-MM-yyyy", "dd-MMM-yyyy", "yyyy-MM-dd", "dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy HH:mm:ss"}) {
+        const QDate d = QLocale(QLocale::English).toDate(s, QLatin1String(f));
+        if (d.isValid()) return d;
+        const QDateTime dt = QLocale(QLocale::English).toDateTime(s, QLatin1String(f));
+        if (dt.isValid()) return dt.date();
+    }
+    return {};
+}
+
+struct CityRow {
+    QString code, name, region;
+};
+
+// Every city of the master, by code and by name (upper-cased keys).
+struct Cities {
+    QHash<QString, CityRow> byCode, byName;
+    explicit Cities(QSqlDatabase cn)
+    {
+        QSqlQuery q = db::exec(cn, QStringLiteral("SELECT CityCode, CityName, Region FROM CityMaster"));
+        while (q.next()) {
+            const CityRow c{text(q.value(0)).trimmed(), text(q.value(1)), text(q.value(2))};
+            byCode.insert(c.code.toUpper(), c);
+            if (!byName.contains(c.name.trimmed().toUpper())) byName.insert(c.name.trimmed().toUpper(), c);
+        }
+    }
+    // The city of a code; a post office's sort code names its city by its first letters.
+    const CityRow *ofSortCode(const QString &sortCode) const
+    {
+        const QString code = sortCode.trimmed().toUpper();
+        if (auto it = byCode.constFind(code); it != byCode.constEnd()) return &*it;
+        for (qsizetype n = code.size() - 1; n > 0; --n)
+            if (auto it = byCode.constFind(code.left(n)); it != byCode.constEnd()) return &*it;
+        return nullptr;
+    }
+};
+
+// The active barred pincode ranges.
+struct BarredPincodes {
+    QList<std::pair<qint64, qint64>> ranges;
+    explicit BarredPincodes(QSqlDatabase cn)
+    {
+        QSqlQuery q = db::exec(cn, QStringLiteral("SELECT Pincode_From, PinCode_To FROM tbl_Exception_PinCode WHERE ActiveStatus = 1"));
+        while (q.next()) ranges.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+    }
+    bool barred(qint64 pin) const
+    {
+        for (const auto &[from, to] : ranges)
+            if (from <= pin && pin <= to) return true;
+        return false;
+    }
+};
+
+SheetSaveOutcome failed(const db::DbError &e)
+{
+    SheetSaveOutcome o;
+    o.error = e.message();
+    return o;
+}
+
+}  // namespace
+
+double leadingNumber(const QString &t)
+{
+    QString s = t;
+    s.remove(QLatin1Char(' '));
+    static const QRegularExpression re(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = re.match(s);
+    if (!m.hasMatch()) return 0;
+    const double v = m.captured(0).toDouble();
+    return std::isfinite(v) ? v : 0;
+}
+
+QString plainNumber(double v)
+{
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(v, 'f', 0);
+    QString t = QString::number(v, 'f', 6);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
+
+QString cleaned(const QString &t)
+{
+    QString s = t.trimmed();
+    s.remove(QLatin1Char('\''));
+    return s;
+}
+
+// ---- Credit-party sheet -------------------------------------------------------------------
+
+const QStringList &creditSheetHeadings()
+{
+    static const QStringList h = {QStringLiteral("Bk_Date"),     QStringLiteral("CNo."),        QStringLiteral("PCode"),
+                                  QStringLiteral("Party Name"),  QStringLiteral("To Address1"), QStringLiteral("To Address2"),
+                                  QStringLiteral("Destination"), QStringLiteral("Weight"),      QStringLiteral("Amount"),
+                                  QStringLiteral("Mode"),        QStringLiteral("CityCode"),    QStringLiteral("Region")};
+    return h;
+}
+
+const QStringList &creditResultHeadings()
+{
+    static const QStringList h = QStringList{QStringLiteral("S No")} + creditSheetHeadings() + QStringList{QStringLiteral("Remarks")};
+    return h;
+}
+
+SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows)
+{
+    SheetCheck out;
+    if (!rows.isEmpty() && columnsOf(rows) < 11) {
+        out.error = tooFewColumns(11);
+        out.anyRefused = true;
+        return out;
+    }
+    // The look-ups of the whole sheet: active parties, booked numbers, the cities.
+    QSet<QString> parties;
+    {
+        QSqlQuery q = db::exec(main, QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE ActiveStatus = 1"));
+        while (q.next()) parties.insert(text(q.value(0)).trimmed().toUpper());
+    }
+    QVariantList numbers;
+    for (const QStringList &r : rows)
+        if (const auto n = wholeNumber(cell(r, 1))) numbers << *n;
+    QSet<qint64> booked;
+    readIn(main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo IN (%1)"), numbers,
+           [&booked](const QSqlQuery &q) { booked.insert(q.value(0).toLongLong()); });
+    const Cities cities(main);
+
+    int serial = 1;
+    for (const QStringList &r : rows) {
+        SheetResult res;
+        const QDate date = sheetDate(cell(r, 0));
+        const auto number = wholeNumber(cell(r, 1));
+        const QString party = cell(r, 2);
+        const QString cityCode = cell(r, 10);
+        QString mode = cell(r, 9).trimmed();
+        if (mode.isEmpty()) mode = QStringLiteral("Computer");
+        QString partyRemark, numberRemark, destRemark, otherRemark;
+        if (!parties.contains(party.trimmed().toUpper())) partyRemark = QStringLiteral("P Code Not Found");
+        if (!number) numberRemark = QStringLiteral("CNo. Not a Number");
+        else if (booked.contains(*number)) numberRemark = QStringLiteral("Con No Already Booked");
+        const CityRow *city = nullptr;
+        if (auto it = cities.byCode.constFind(cityCode.trimmed().toUpper()); it != cities.byCode.constEnd()) city = &*it;
+        if (!city) destRemark = QStringLiteral("Dest Code Not Found");
+        if (!date.isValid()) otherRemark = QStringLiteral("Bk_Date Not a Date");
+        const bool refused = !partyRemark.isEmpty() || !numberRemark.isEmpty() || !destRemark.isEmpty() || !otherRemark.isEmpty();
+        res.cells = {QString::number(serial++),
+                     date.isValid() ? QLocale(QLocale::English).toString(date, QStringLiteral("dd-MMM-yyyy")) : cell(r, 0).trimmed(),
+                     number ? QString::number(*number) : cell(r, 1).trimmed(),
+                     party,
+                     cell(r, 3),
+                     cell(r, 4).trimmed(),
+                     cell(r, 5).trimmed(),
+                     city ? city->name : cell(r, 6).trimmed(),
+                     plainNumber(leadingNumber(cell(r, 7))),
+                     QStringLiteral("0"),
+                     mode,
+                     cityCode,
+                     city ? city->region : QString(),
+                     QString()};
+        if (refused) {
+            res.cells[13] = partyRemark + QLatin1Char(' ') + numberRemark + QLatin1Char(' ') + destRemark;
+            if (!otherRemark.isEmpty()) res.cells[13] += QLatin1Char(' ') + otherRemark;
+            out.anyRefused = true;
+        }
+        if (!numberRemark.isEmpty()) res.red.insert(2);
+        if (!partyRemark.isEmpty()) res.red.insert(3);
+        if (!destRemark.isEmpty()) res.red.insert(11);
+        if (!otherRemark.isEmpty()) res.red.insert(1);
+        out.rows << res;
+    }
+    return out;
+}
+
+SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows)
+{
+    SheetSaveOutcome o;
+    try {
+        db::Transaction tx(ctx.main);
+        for (const SheetResult &r : rows) {
+            const QStringList &c = r.cells;
+            db::proc::BulkCreditBooking b;
+            b.bookingDate = ctx.day;
+            b.consignNo = c.value(2).trimmed().toLongLong();
+            b.partyCode = c.value(3);
+            b.partyName = c.value(4);
+            b.toAddress1 = c.value(5);
+            b.toAddress2 = c.value(6);
+            b.destination = c.value(7);
+            b.weight = c.value(8).toDouble();
+            b.bookingMode = c.value(10);
+            b.cityCode = c.value(11);
+            b.region = c.value(12);
+            b.branchCode = ctx.branch;
+            b.user = ctx.user;
+            b.machine = ctx.machine;
+            db::proc::SP_Bulk_Booking_Insert(ctx.main, b);
+            ++o.written;
+        }
+        tx.commit();
+    } catch (const db::DbError &e) {
+        return failed(e);
+    }
+    o.saved = true;
+    return o;
+}
+
+// ---- One corporate customer's sheet ------------------------------------------------------
+
+const QStringList &newSheetHeadings()
+{
+    static const QStringList h = {
+        QStringLiteral("CRefNo"),   QStringLiteral("ConsigneeName"), QStringLiteral("ToAddress1"), QStringLiteral("ToAddress2"),
+        QStringLiteral("LandMark"), QStringLiteral("Destination"),   QStringLiteral("State"),      QStringLiteral("PinCode"),
+        QStringLiteral("Telephone"), QStringLiteral("MobileNo"),     QStringLiteral("NoOfPcs"),    QStringLiteral("Weight"),
+        QStringLiteral("PackType"), QStringLiteral("ContentValue"),  QStringLiteral("Email"),      QStringLiteral("NoofRudraksha")};
+    return h;
+}
+
+const QStringList &newResultHeadings()
+{
+    static const QStringList h = {
+        QStringLiteral("S No"),       QStringLiteral("CRefNo"),        QStringLiteral("ConsigneeName"), QStringLiteral("ToAddress1"),
+        QStringLiteral("ToAddress2"), QStringLiteral("LandMark"),      QStringLiteral("Destination"),   QStringLiteral("State"),
+        QStringLiteral("PinCode"),    QStringLiteral("Telephone"),     QStringLiteral("MobileNo"),      QStringLiteral("NoOfPcs"),
+        QStringLiteral("Weight"),     QStringLiteral("PackType"),      QStringLiteral("ContValue"),     QStringLiteral("Remarks"),
+        QStringLiteral("ProcessStatus"), QStringLiteral("CityCode"),   QStringLiteral("Region"),        QStringLiteral("Email"),
+        QStringLiteral("NoOfRudraksha")};
+    return h;
+}
+
+SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows)
+{
+    SheetCheck out;
+    if (!rows.isEmpty() && columnsOf(rows) < 16) {
+        out.error = tooFewColumns(16);
+        out.anyRefused = true;
+        return out;
+    }
+    QVariantList refs, pins;
+    for (const QStringList &r : rows) {
+        refs << cell(r, 0).trimmed();
+        pins << plainNumber(leadingNumber(cell(r, 7)));
+    }
+    QSet<QString> bookedRefs;
+    readIn(main, QStringLiteral("SELECT CUSTREF FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE CONSIGNNO <> '0' AND CUSTREF IN (%1)"), refs,
+           [&bookedRefs](const QSqlQuery &q) { bookedRefs.insert(text(q.value(0)).trimmed()); });
+    QHash<QString, QString> sortCodes;  // pincode -> the first post office's sort code
+    readIn(main, QStringLiteral("SELECT PINCODE, SORT_CODE FROM TBL_PINCODE_MASTER WHERE PINCODE IN (%1) ORDER BY POST_ID"), pins,
+           [&sortCodes](const QSqlQuery &q) {
+               const QString pin = text(q.value(0)).trimmed();
+               if (!sortCodes.contains(pin)) sortCodes.insert(pin, text(q.value(1)).trimmed());
+           });
+    const Cities cities(main);
+    const BarredPincodes barred(main);
+
+    int serial = 1;
+    for (const QStringList &r : rows) {
+        const QString ref = cell(r, 0);
+        QString name = cell(r, 1);
+        name.remove(QLatin1Char('\''));
+        const QString destination = cleaned(cell(r, 5));
+        const double pinValue = leadingNumber(cell(r, 7));
+        const QString pin = plainNumber(pinValue);
+        const qint64 pinNumber = static_cast<qint64>(pinValue);
+        QString first, second, cityCode, region;
+        bool accepted = false;
+        if (bookedRefs.contains(ref.trimmed())) {
+            first = QStringLiteral("Cust Ref No. Already Exist.");
+        } else if (auto it = cities.byName.constFind(destination.toUpper()); it != cities.byName.constEnd()) {
+            cityCode = it->code;
+            region = it->region;
+            if (barred.barred(pinNumber)) second = QStringLiteral("This Pincode Service Not Available.");
+            else accepted = true;
+        } else {
+            first = QStringLiteral("Dest Code Not Found");
+            const auto sort = sortCodes.constFind(pin);
+            if (sort == sortCodes.constEnd() || barred.barred(pinNumber)) {
+                second = QStringLiteral("PinCode Not Found/Service Not Available");
+            } else if (const CityRow *city = cities.ofSortCode(*sort)) {
+                cityCode = city->code;
+                region = city->region;
+                first.clear();
+                accepted = true;
+            } else {
+                cityCode = *sort;
+            }
+        }
+        SheetResult res;
+        res.cells = {QString::number(serial++),
+                     ref,
+                     name,
+                     cleaned(cell(r, 2)),
+                     cleaned(cell(r, 3)),
+                     cleaned(cell(r, 4)),
+                     destination,
+                     cleaned(cell(r, 6)),
+                     pin,
+                     cell(r, 8).trimmed(),
+                     cell(r, 9).trimmed(),
+                     plainNumber(std::nearbyint(leadingNumber(cell(r, 10)))),
+                     plainNumber(leadingNumber(cell(r, 11))),
+                     cleaned(cell(r, 12)),
+                     plainNumber(leadingNumber(cell(r, 13))),
+                     accepted ? QStringLiteral("Process OK") : first + QStringLiteral(" - ") + second,
+                     accepted ? QStringLiteral("1") : QStringLiteral("0"),
+                     cityCode,
+                     region,
+                     cell(r, 14).trimmed(),
+                     plainNumber(std::nearbyint(leadingNumber(cell(r, 15))))};
+        if (!accepted) {
+            res.red = {6, 8};
+            out.anyRefused = true;
+        }
+        out.rows << res;
+    }
+    return out;
+}
+
+SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyCode, const QString &partyName,
+                              const QList<SheetResult> &rows)
+{
+    SheetSaveOutcome o;
+    try {
+        // The configuration file is attached before the transaction (the numbers are there).
+        db::qualified(ctx.main, db::kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"));
+        db::Transaction tx(ctx.main);
+        QSet<QString> kept;  // references whose address row this save wrote
+        for (const SheetResult &r : rows) {
+            const QStringList &c = r.cells;
+            const QString ref = c.value(1).trimmed();
+            if (c.value(16).toDouble() == 1) {
+                db::proc::BulkNewBooking b;
+                b.bookingDate = ctx.day;
+                b.partyCode = partyCode.trimmed();
+                b.partyName = partyName.trimmed();
+                b.consigneeName = c.value(2);
+                b.address1 = c.value(3);
+                b.address2 = c.value(4);
+                b.landMark = c.value(5);
+                b.state = c.value(7).trimmed();
+                b.pinCode = c.value(8).trimmed();
+                b.telephone = c.value(9).trimmed();
+                b.mobile = c.value(10).trimmed();
+                b.destination = c.value(6).trimmed();
+                b.weight = c.value(12).toDouble();
+                b.pieces = c.value(11).toDouble();
+                b.bookingMode = QStringLiteral("Computer");
+                b.packType = c.value(13).trimmed();
+                b.contentValue = c.value(14).toDouble();
+                b.cityCode = c.value(17).trimmed();
+                b.region = c.value(18).trimmed();
+                b.email = c.value(19).trimmed();
+                b.beads = c.value(20).toDouble();
+                b.custRef = ref;
+                b.branchCode = QStringLiteral("MO");
+                b.user = ctx.user;
+                b.machine = ctx.machine;
+                b.processStatus = 1;
+                db::proc::SP_Bulk_Booking_Insert_New(ctx.main, b);
+                ++o.written;
+                continue;
+            }
+            if (kept.contains(ref)
+                || db::scalar(ctx.main, QStringLiteral("SELECT 1 FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE CUSTREF = ?"), {ref}).isValid())
+                continue;  // the reference has its address row
+            db::exec(ctx.main,
+                     QStringLiteral("INSERT INTO TBL_BULK_BOOKING_ADDRESS_DET (TRANDate, CONSIGNNO, TOADDRESS1, TOADDRESS2, TOADDRESS3, "
+                                    "TOADDRESS4, DESTINATION, STATE, PINCODE, TELEPHONE, MOBILE, WEIGHT, NOOFPCS, PACKTYPE, CONTVALUE, "
+                                    "EMAIL, NOOFRUNDRA, CUSTREF, PROCESSSTATUS, PRINT_STATUS) VALUES (%1, '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                    "?, ?, ?, ?, ?, ?, ?, 0, 0)")
+                         .arg(db::dialect(ctx.main).now()),
+                     {c.value(2), c.value(3), c.value(4), c.value(5), c.value(6), c.value(7), c.value(8), c.value(9), c.value(10),
+                      c.value(12).toDouble(), c.value(11).toLongLong(), c.value(13), c.value(14).toDouble(), c.value(19), c.value(20),
+                      ref});
+            kept.insert(ref);
+            ++o.written;
+        }
+        tx.commit();
+    } catch (const db::DbError &e) {
+        return failed(e);
+    }
+    o.saved = true;
+    return o;
+}
+
+QString processLogName(const QDateTime &at)
+{
+    return QStringLiteral("Process_Log_") + QLocale(QLocale::English).toString(at, QStringLiteral("dd-MMM-yyyy_HHmmss"));
+}
+
+// ---- Other couriers' numbers ---------------------------------------------------------------
+
+const QStringList &updateSheetHeadings()
+{
+    static const QStringList h = {QStringLiteral("CRefNo"), QStringLiteral("Consign No"), QStringLiteral("Tran Id"),
+                                  QStringLiteral("CourierName")};
+    return h;
+}
+
+const QStringList &updateResultHeadings()
+{
+    static const QStringList h = {QStringLiteral("S No"),        QStringLiteral("CRefNo"),       QStringLiteral("Consign No"),
+                                  QStringLiteral("TranId"),      QStringLiteral("CourierName"),  QStringLiteral("UpdateStatus"),
+                                  QStringLiteral("Remarks")};
+    return h;
+}
+
+SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows)
+{
+    SheetCheck out;
+    if (!rows.isEmpty() && columnsOf(rows) < 4) {
+        out.error = tooFewColumns(4);
+        out.anyRefused = true;
+        return out;
+    }
+    QVariantList ids;
+    for (const QStringList &r : rows) {
+        const double id = leadingNumber(cell(r, 2));
+        if (id >= 0 && id < 9e18) ids << static_cast<qint64>(id);
+    }
+    QSet<qint64> stored;
+    readIn(main, QStringLiteral("SELECT TRANID FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE TRANID IN (%1)"), ids,
+           [&stored](const QSqlQuery &q) { stored.insert(q.value(0).toLongLong()); });
+    int serial = 1;
+    for (const QStringList &r : rows) {
+        const double idValue = leadingNumber(cell(r, 2));
+        const qint64 id = idValue >= 0 && idValue < 9e18 ? static_cast<qint64>(idValue) : -1;
+        const bool found = id >= 0 && stored.contains(id);
+        SheetResult res;
+        res.cells = {QString::number(serial++), cell(r, 0), cell(r, 1), plainNumber(idValue), cell(r, 3).trimmed(),
+                     found ? QStringLiteral("1") : QStringLiteral("0"),
+                     found ? QStringLiteral("CUST REF FOUND") : QStringLiteral("Tran Id Not Found")};
+        if (!found) {
+            res.red.insert(6);
+            out.anyRefused = true;
+        }
+        out.rows << res;
+    }
+    return out;
+}
+
+SheetSaveOutcome saveUpdateSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows)
+{
+    SheetSaveOutcome o;
+    try {
+        db::Transaction tx(ctx.main);
+        for (const SheetResult &r : rows) {
+            if (r.cells.value(5).toDouble() != 1) continue;
+            db::exec(ctx.main, QStringLiteral("UPDATE TBL_BULK_BOOKING_ADDRESS_DET SET CONSIGNNO = ?, CourierName = ? WHERE TRANID = ?"),
+                     {r.cells.value(2).trimmed(), r.cells.value(4).trimmed(), r.cells.value(3).toLongLong()});
+            ++o.written;
+        }
+        tx.commit();
+    } catch (const db::DbError &e) {
+        return failed(e);
+    }
+    o.saved = true;
+    return o;
+}
+
+}  // namespace booking

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// The server procedures of the spreadsheet bulk bookings: a credit party's row booked
+// under its own number, a corporate customer's row booked under a number of the app and
+// local stock with its consignee address kept, and that stock's numbering.
+namespace db::proc {
+
+// The next consignment number of the branch's active stock of that booking type
+// (APPS_INVOICENO_MASTER, configuration): the stock's position is the counter
+// "branch|type" of TBL_NUMBER_COUNTER, moved on to the next active range when one is used
+// up; the number is the position followed by one check digit (position mod 7). Each
+// number once across counters. 0, nothing taken, when no active range is left. One
+// transaction (the caller's when one is open).
+qint64 sp_Auto_APPS_INVOICENO(QSqlDatabase cnMain, const QString &branch, const QString &bookingType);
+
+// A credit party's sheet row (14 values).
+struct BulkCreditBooking {
+    QDate bookingDate;
+    qint64 consignNo = 0;
+    QString partyCode, partyName, toAddress1, toAddress2, destination;
+    double weight = 0;
+    QString bookingMode, cityCode, region, branchCode, user, machine;
+};
+// Books the row as an "Acct. Party" booking of one piece: amount by the party's tariff
+// (UDF_Get_Party_Amount, 0 without one), hub of the city, the party's name as consignor.
+// A number already booked is refused (DbError, duplicate).
+void SP_Bulk_Booking_Insert(QSqlDatabase cnMain, const BulkCreditBooking &b);
+
+// A corporate customer's sheet row (26 values).
+struct BulkNewBooking {
+    QDate bookingDate;
+    QString partyCode, partyName;
+    QString consigneeName, address1, address2, landMark, state, pinCode, telephone, mobile, destination;
+    double weight = 0;
+    double pieces = 0;
+    QString bookingMode, packType;
+    double contentValue = 0;
+    QString cityCode, region, email;
+    double beads = 0;
+    QString custRef, branchCode, user, machine;
+    int processStatus = 1;
+};
+// Books the row under the next number of the branch's "BOOKING" stock as an "Acct.
+// Party" booking and keeps its consignee address (TBL_BULK_BOOKING_ADDRESS_DET) with the
+// number and PROCESSSTATUS 1, both or neither; returns the number. A reference booked
+// already is refused (DbError, duplicate), so is a run with no number left (other).
+qint64 SP_Bulk_Booking_Insert_New(QSqlDatabase cnMain, const BulkNewBooking &b);
+
+// Pieces as the booking row keeps them: "1", or "1+" and the rest.
+QString piecesText(qint64 pieces);
+
+}  // namespace db::proc

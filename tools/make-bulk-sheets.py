@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""Writes the spreadsheet fixtures of the bulk booking screens (.xls, the 97-2003 workbook).
+
+Run by hand when a fixture changes (Debian's python3-xlwt); the build never runs it:
+    tools/make-bulk-sheets.py
+writes tests/fixtures/sheets/*.xls and demo/sheets/*.xls.
+"""
+import datetime
+import os
+import random
+
+import xlwt
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+FIXTURES = os.path.join(ROOT, "tests", "fixtures", "sheets")
+DEMO = os.path.join(ROOT, "demo", "sheets")
+DATE = xlwt.easyxf(num_format_str="DD-MM-YYYY")
+
+
+def book(path, rows, start_row=0, start_col=0):
+    wb = xlwt.Workbook()
+    ws = wb.add_sheet("Sheet1")
+    for r, row in enumerate(rows):
+        for c, value in enumerate(row):
+            if value is None:
+                continue
+            if isinstance(value, datetime.date):
+                ws.write(start_row + r, start_col + c, value, DATE)
+            else:
+                ws.write(start_row + r, start_col + c, value)
+    wb.add_sheet("Other").write(0, 0, "not read")
+    wb.save(path)
+
+
+def credit_rows(first_no, count, bad_row=None):
+    rows = []
+    cities = [("MAA", "CHENNAI"), ("BLR", "BENGALURU"), ("TCR", "THRISSUR"), ("CLT", "KOZHIKODE")]
+    for i in range(count):
+        code, name = cities[i % len(cities)]
+        rows.append([datetime.date(2026, 12, 5), first_no + i, "MO001", "MALABAR SPICES EXPORTS",
+                     "CUSTOMER %d" % (i + 1), "STREET %d" % (i + 1), name, 0.5 + (i % 7) * 0.25, 0, "",
+                     code, ""])
+    if bad_row is not None:
+        rows[bad_row][10] = "ZZZ"
+    return rows
+
+
+def new_rows(count, prefix="REF", refused=True):
+    rows = []
+    places = [("CHENNAI", "TAMIL NADU", "600017"), ("BENGALURU", "KARNATAKA", "560001"),
+              ("THRISSUR", "KERALA", "680001"), ("KOZHIKODE", "KERALA", "673001")]
+    for i in range(count):
+        dest, state, pin = places[i % len(places)]
+        rows.append(["%s%05d" % (prefix, i + 1), "O'NEIL %d" % (i + 1), "HOUSE %d" % (i + 1), "MAIN ROAD",
+                     "NEAR TEMPLE", dest, state, pin, "0484-2350000", "98470%05d" % i, 1, 0.5, "BOX", 250, "",
+                     108])
+    if refused and rows:
+        # An island pincode behind a barred range, with a place the city master lacks.
+        rows[1] = ["%s%05d" % (prefix, 2), "ANDAMAN TRADERS", "ABERDEEN BAZAR", "", "", "PORT BLAIR",
+                   "ANDAMAN", "744101", "", "9474200000", 2.5, 1.25, "BOX", 0, "", 0]
+    return rows
+
+
+def main():
+    os.makedirs(FIXTURES, exist_ok=True)
+    os.makedirs(DEMO, exist_ok=True)
+    f = lambda name: os.path.join(FIXTURES, name)
+    # The used range from C3, a heading row, numbers, a date, a tab and a line break.
+    book(f("cells.xls"), [["CRefNo", "Weight", "CNo.", "Bk_Date"],
+                          ["R1", 12.5, 1234567890123, datetime.date(2026, 12, 5)],
+                          ["R2", 3, -2.25, "x\ty"],
+                          ["line\nbreak", 0.1 + 0.2, 1e20, None]], start_row=2, start_col=2)
+    book(f("one_row.xls"), [["ONE", 1]])
+    book(f("credit.xls"), credit_rows(60100001, 3))
+    book(f("credit_bad.xls"), credit_rows(60100001, 3, bad_row=1))
+    book(f("credit_100.xls"), credit_rows(60100001, 100))
+    book(f("credit_few_columns.xls"), [row[:5] for row in credit_rows(60100001, 2)])
+    wild = credit_rows(60100001, 2)
+    wild[0][0] = "not a date"
+    wild[1][1] = "99999999999999999999"
+    book(f("credit_cells.xls"), wild)
+    book(f("new.xls"), new_rows(4))
+    book(f("update.xls"), [["REF00002", " XP123456 ", 1, " EXPRESS PARCELS "],
+                           ["REF99999", "XP999999", 999, "EXPRESS PARCELS"],
+                           ["REF00002", "XP777777", "1 (again)", "OTHER LINES"]])
+    big = credit_rows(70100001, 2000)
+    book(f("credit_2000.xls"), big)
+    book(f("new_2000.xls"), new_rows(2000, prefix="BIG", refused=False))
+    # Broken files named .xls.
+    open(f("empty.xls"), "wb").close()
+    with open(f("credit.xls"), "rb") as src:
+        head = src.read(1500)
+    with open(f("truncated.xls"), "wb") as out:
+        out.write(head)
+    with open(f("text.xls"), "w") as out:
+        out.write("CRefNo\tConsigneeName\nREF1\tSOMEONE\n")
+    with open(f("workbook.xls"), "wb") as out:  # a newer workbook (a zip) under the old name
+        out.write(b"PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00" + bytes(64))
+    # The demo's sheets.
+    book(os.path.join(DEMO, "credit.xls"), credit_rows(60100001, 3))
+    book(os.path.join(DEMO, "new.xls"), new_rows(4))
+    book(os.path.join(DEMO, "update.xls"), [["REF00002", "XP123456", 1, "EXPRESS PARCELS"]])
+
+
+if __name__ == "__main__":
+    random.seed(7)
+    main()
