@@ -103,7 +103,7 @@ private slots:
     {
         int hidden = 0;
         for (const app::MenuEntry &e : app::menuTree()) hidden += e.startHidden;
-        QCOMPARE(hidden, 29);  // with the weigh-scale screen that manifests as it books and the older concession form
+        QCOMPARE(hidden, 30);  // with the weigh-scale screen that manifests as it books, the older concession form and the mango booking
         QStringList tops;
         for (const app::MenuEntry &e : app::menuTree())
             if (e.parent.isEmpty()) tops << e.caption;

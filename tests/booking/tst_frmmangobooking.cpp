@@ -48,9 +48,9 @@ private slots:
             {"paid booking",
              road({kToSenderMobile, kToBoxWeight,
                    "key Down;key Down;text cboBoxWgt=5;key Return;focus txtPieces;type 4;text txtWeight=20;focus cboType;"
-                   "key Return;focus txtContain1;text txtAmount=437.50;type mangoes;focus txtContain2;key Return;"
+                   "key Return;focus txtContain1;text txtAmount=437.52;type mangoes;focus txtContain2;key Return;"
                    "focus txtContainValue;type 1500;text txtContainValue=1500.00;focus txtAmount;type 400;"
-                   "message Enter Correct Amount;text txtAmount=437.5;type 500;focus cmdSave;key Return;"
+                   "message Enter Correct Amount;text txtAmount=437.52;type 500;focus cmdSave;key Return;"
                    "rows tbl_MInvoice=6;text lblPreConNo=50700000;focus txtDestinationCode;text cboBookingType=ALPHONSO;"
                    "text cboBoxWgt=5;text cboChoice=Paid;text txtWeight=3.000;text txtPieces=1;text txtConsignNo="})},
             // The sender's lines 3 and 4 are needed; the mobile line: empty, nine digits.

@@ -148,7 +148,7 @@ private slots:
                 return QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(engine), QLatin1String(name))))
                     << QString::fromLatin1(engine);
             };
-            row("newest in force, not the future one") << now << "ALPHONSO" << "KERALA" << "5" << "4" << 437.5;
+            row("newest in force, not the future one") << now << "ALPHONSO" << "KERALA" << "5" << "4" << 437.52;
             row("the older before the revision") << before << "ALPHONSO" << "KERALA" << "5" << "4" << 450.0;
             row("3 kg boxes") << now << "ALPHONSO" << " KERALA " << "3" << "5" << 450.0;
             row("other region") << now << "BANGANAPALLI" << "SOUTH" << "5" << "2" << 250.0;
@@ -258,7 +258,7 @@ private slots:
         SaveResult r = saveSeasonalBooking(e, cn.ctx);
         QCOMPARE(r.kind, SaveResult::Kind::Stored);
         QCOMPARE(r.row.ConsignmentNo, kStart + 1);
-        QCOMPARE(r.fieldTexts.value(0), qMakePair(QStringLiteral("txtAmount"), QStringLiteral("437.50")));
+        QCOMPARE(r.fieldTexts.value(0), qMakePair(QStringLiteral("txtAmount"), QStringLiteral("437.52")));
         const auto row = db::firstRow(cn.main,
                                       QStringLiteral("SELECT Amount, Region, Booking_Type, OBCShareAmount, Pieces, Weight, BranchCode,"
                                                      " Booked_Branch, BookingTime, FromAddress5, CancelStatus, MainStatus, PrintStatus,"
@@ -266,7 +266,7 @@ private slots:
                                                      " FROM tbl_MInvoice WHERE ConsignmentNo = ?"),
                                       {kStart + 1});
         QVERIFY(row);
-        QCOMPARE(row->value(0).toDouble(), 437.5);
+        QCOMPARE(row->value(0).toDouble(), 437.52);
         QCOMPARE(row->value(1).toString(), QStringLiteral("KERALA"));
         QCOMPARE(row->value(2).toString(), QStringLiteral("ALPHONSO"));
         QCOMPARE(row->value(3).toDouble(), 5.0);

@@ -6,7 +6,7 @@ INSERT INTO tbl_Category_Master (Category_Id, Category_Name, Active_Status) VALU
 INSERT INTO tbl_Vendor_Rate_Master (Category_Id, Region, Effect_Date, WEIGHT, Booking_Rate) VALUES (3, 'KERALA', '2024-03-01 00:00:00', 3, 80);
 INSERT INTO tbl_Vendor_Rate_Master (Category_Id, Region, Effect_Date, WEIGHT, Booking_Rate) VALUES (3, 'KERALA', '2025-04-01 00:00:00', 3, 90);
 INSERT INTO tbl_Vendor_Rate_Master (Category_Id, Region, Effect_Date, WEIGHT, Booking_Rate) VALUES (3, 'KERALA', '2024-03-01 00:00:00', 5, 112.5);
-INSERT INTO tbl_Vendor_Rate_Master (Category_Id, Region, Effect_Date, WEIGHT, Booking_Rate) VALUES (3, 'KERALA', '2025-04-01 00:00:00', 5, 109.375);
+INSERT INTO tbl_Vendor_Rate_Master (Category_Id, Region, Effect_Date, WEIGHT, Booking_Rate) VALUES (3, 'KERALA', '2025-04-01 00:00:00', 5, 109.38);
 INSERT INTO tbl_Vendor_Rate_Master (Category_Id, Region, Effect_Date, WEIGHT, Booking_Rate) VALUES (3, 'KERALA', '2099-01-01 00:00:00', 5, 999);
 INSERT INTO tbl_Vendor_Rate_Master (Category_Id, Region, Effect_Date, WEIGHT, Booking_Rate) VALUES (3, 'SOUTH', '2024-03-01 00:00:00', 3, 100);
 INSERT INTO tbl_Vendor_Rate_Master (Category_Id, Region, Effect_Date, WEIGHT, Booking_Rate) VALUES (3, 'SOUTH', '2025-04-01 00:00:00', 5, 150);

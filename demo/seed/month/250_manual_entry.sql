@@ -10,6 +10,6 @@ INSERT INTO PACKING_TYPE_MASTER (PACKING_TYPE_ID, Packing_Type, Active_Status) V
 INSERT INTO Invoice (BookingDate, ConsignmentNo, Destination, CityCode, Region, FromAddress1, ToAddress1, Weight, Amount,
     TransactionMode, Pieces, DocumentType, BranchCode, BookingTime, EntryDate, BookingMode, CreateUser, CreateDate, MachineID,
     Booked_Branch, BOOKING_TYPE, PAYMENT_TYPE, CancelStatus)
-VALUES ('@DAY0@ 00:00:00.000', 50460001, 'SINGAPORE', 'COK', 'KERALA', 'KERALA SPICE TRADERS', 'LIM HOCK SENG', 1.5, 2400,
+VALUES ('@DAY0@ 00:00:00.000', 50469901, 'SINGAPORE', 'COK', 'KERALA', 'KERALA SPICE TRADERS', 'LIM HOCK SENG', 1.5, 2400,
     'Paid', '1', 'Non', 'MO', '10:05:00', '@DAY0@ 10:05:00.000', 'Computer', 'CLERK', '@DAY0@ 10:05:00.000', 'COUNTER-3',
     'MO', 'International', 'Cash', 0);

@@ -35,13 +35,6 @@ void info(const QString &text, const QString &title = {})
     ui::showMessage(text, title, ui::Icon::Information);
 }
 
-bool readsAsNumber(const QString &text)
-{
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
-}
-
 }  // namespace
 
 BookingTraits PremiumBookingWindow::premiumTraits()
