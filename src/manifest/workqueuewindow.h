@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/check.h"
 #include "manifest/bookingimage.h"
 #include "manifest/workqueue.h"
 #include "masters/tableeditor.h"
@@ -18,6 +19,16 @@ class QRadioButton;
 class QScrollArea;
 
 namespace manifest {
+
+// What the screen's construction and its key wiring (workqueuekeys.cpp) share.
+namespace queuescreen {
+inline const QStringList kAddressFields{QStringLiteral("txtToAddress1"), QStringLiteral("txtToAddress2"),
+                                        QStringLiteral("txtToAddress3"), QStringLiteral("txtToAddress4")};
+inline ui::Notice info(const QString &message, const QString &focus = {})
+{
+    return {message, {}, ui::Icon::Information, focus};
+}
+}  // namespace queuescreen
 
 // The work-queue screens on the table editor: the app booking screen keys a whole app
 // booking from its scanned image; the two manifest-destination screens give a keyed app
