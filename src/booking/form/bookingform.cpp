@@ -75,6 +75,32 @@ FieldDef districtField(int row, int column)
     return d;
 }
 
+namespace fieldtable {
+FieldDef field(const char *name, const char *caption, int length, FieldKind kind, int row, int column, int span)
+{
+    return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
+}
+
+FieldDef kept(FieldDef d, bool helper)
+{
+    d.keep = true;
+    d.helper = helper;
+    return d;
+}
+
+FieldDef text(FieldDef d, const char *start)
+{
+    d.text = QLatin1String(start);
+    return d;
+}
+
+FieldDef named(FieldDef d, const char *caption)
+{
+    d.captionName = QLatin1String(caption);
+    return d;
+}
+}  // namespace fieldtable
+
 BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent, Qt::Window), m_traits(std::move(traits))
 {
     setObjectName(m_traits.objectName);

@@ -78,6 +78,17 @@ FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, Fi
 // The destination's district box, wide enough for the longest district name.
 FieldDef districtField(int row, int column);
 
+// Short builders for a screen's field table: `field` as fieldDef() from plain literals, then
+// a box Reset leaves alone (`kept`, optionally also left alone by Enable), a starting text,
+// and a caption with an object name of its own that hides with its box (`named`).
+namespace fieldtable {
+FieldDef field(const char *name, const char *caption, int length, FieldKind kind, int row = -1, int column = 0,
+               int span = 1);
+FieldDef kept(FieldDef d, bool helper = false);
+FieldDef text(FieldDef d, const char *start);
+FieldDef named(FieldDef d, const char *caption);
+}  // namespace fieldtable
+
 // A booking mode the operator may choose when the session gives the right; `otherBranch`
 // modes stay offered when booking for another branch.
 struct ModeRight {

@@ -54,53 +54,39 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.number = modeSeries();
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
-    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
-        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
-    };
-    auto kept = [](FieldDef d) {
-        d.keep = true;
-        return d;
-    };
-    auto named = [](FieldDef d, const char *caption) {  // a caption that hides with its box
-        d.captionName = QLatin1String(caption);
-        return d;
-    };
-    auto text = [](FieldDef d, const char *start) {
-        d.text = QLatin1String(start);
-        return d;
-    };
-    FieldDef list = kept(f("txtList", "", 40, K::Upper, 5, 2));
+    using namespace fieldtable;
+    FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 2));
     list.helper = list.ownEscape = true;
-    FieldDef f1 = kept(text(f("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
-    FieldDef bulkHint = kept(text(f("lblCashBulk", "", 0, K::Label, 4, 6), "F5 - Enable/Disable Cash Bulk"));
+    FieldDef f1 = kept(text(field("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
+    FieldDef bulkHint = kept(text(field("lblCashBulk", "", 0, K::Label, 4, 6), "F5 - Enable/Disable Cash Bulk"));
     bulkHint.helper = true;
-    FieldDef postal = f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
+    FieldDef postal = field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
     postal.captionName = QStringLiteral("lblPostalCode");
-    FieldDef party = kept(f("txtPartyCode", "Party Code", 10, K::Upper, 5, 0));
+    FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0));
     party.captionName = QStringLiteral("lblAcctCode");
-    FieldDef pickup = f("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2);
+    FieldDef pickup = field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2);
     pickup.captionName = QStringLiteral("lblPickup");
-    FieldDef pieces = text(f("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1");
-    FieldDef docs = kept(text(f("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1"));
+    FieldDef pieces = text(field("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1");
+    FieldDef docs = kept(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 2, 6), "1"));
     docs.captionName = QStringLiteral("lblNoofDoc");
-    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
-                kept(f("lbldate", "Date :", 0, K::Label, 0, 4)), kept(f("lblTime", "Time :", 0, K::Label, 0, 6)),
-                kept(f("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 1, 0)), kept(f("cboBranch", "", 0, K::Combo, 1, 2)),
-                kept(f("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(f("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
-                f("cboPayment", "Payment", 0, K::Combo, 2, 0), f("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
+    t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
+                kept(field("lbldate", "Date :", 0, K::Label, 0, 4)), kept(field("lblTime", "Time :", 0, K::Label, 0, 6)),
+                kept(field("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 1, 0)), kept(field("cboBranch", "", 0, K::Combo, 1, 2)),
+                kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
+                field("cboPayment", "Payment", 0, K::Combo, 2, 0), field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
                 docs, postal,
-                f("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), f("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
-                f1, bulkHint, SenderBlock::field(4, 0), f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
-                kept(f("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(f("lblname", "", 0, K::Label, 5, 5)), pickup,
-                f("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), f("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
-                f("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), f("cboType", "Type", 0, K::Combo, -1, 0),
-                text(f("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
-                f("cboPacking", "Packing", 0, K::Combo, -1, 0), text(f("txtPackingAmount", "Packing Amt", 21, K::Amount, -1, 0), "0"),
-                text(f("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
-                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
-                named(f("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
-                named(f("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
-                kept(f("lblCost", "", 0, K::Label, 9, 6))};
+                field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
+                f1, bulkHint, SenderBlock::field(4, 0), field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
+                kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(field("lblname", "", 0, K::Label, 5, 5)), pickup,
+                field("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), field("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
+                field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), field("cboType", "Type", 0, K::Combo, -1, 0),
+                text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
+                field("cboPacking", "Packing", 0, K::Combo, -1, 0), text(field("txtPackingAmount", "Packing Amt", 21, K::Amount, -1, 0), "0"),
+                text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
+                text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
+                named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
+                named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
+                kept(field("lblCost", "", 0, K::Label, 9, 6))};
     t.fields += VolumetricBlock::fields(6, 0);
     t.fields += ManifestBlock::fields(4, 4);
     for (FieldDef &d : t.fields) {

@@ -61,43 +61,28 @@ BookingTraits ConcessionBookingWindow::olderTraits()
     t.number = machineNumbers();
     t.checks = olderConcessionSaveChecks();
     t.columns = olderConcessionColumns();
-    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
-        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
-    };
-    auto kept = [](FieldDef d, bool helper = false) {
-        d.keep = true;
-        d.helper = helper;
-        return d;
-    };
-    auto text = [](FieldDef d, const char *start) {
-        d.text = QLatin1String(start);
-        return d;
-    };
-    auto captioned = [](FieldDef d, const char *caption) {
-        d.captionName = QLatin1String(caption);
-        return d;
-    };
-    FieldDef list = kept(f("txtList", "", 40, K::Upper, 5, 4), true);
+    using namespace fieldtable;
+    FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 4), true);
     list.ownEscape = true;
-    FieldDef weight = text(f("txtWeight", "Weight :", 9, K::Weight, -1, 0), "0.250");
+    FieldDef weight = text(field("txtWeight", "Weight :", 9, K::Weight, -1, 0), "0.250");
     weight.unit = QStringLiteral("Kgs.");
-    FieldDef pickup = captioned(f("txtPickup", "Pickup Staff Name", 30, K::Upper, 7, 0, 2), "lblPickup");
+    FieldDef pickup = named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 7, 0, 2), "lblPickup");
     pickup.helper = true;
-    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No. :", 14, K::Digits, 0, 2),
-                kept(f("lbldate", "Date:", 0, K::Label, 0, 4)), kept(f("lblTime", "Time:", 0, K::Label, 0, 6)),
-                kept(f("cboBookingType", "Booking Type", 0, K::Combo, 1, 0), true), kept(f("cboBranch", "Branch", 0, K::Combo, 1, 2)),
-                f("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),
-                f("txtDestination", "Destination :", 25, K::UpperText, 2, 2, 2),
-                kept(text(f("lblF1", "", 0, K::Label, 2, 5), "F1 - City List")),
-                kept(captioned(f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"), true),
-                kept(f("cboChoice", "Booking Mode", 0, K::Combo, 3, 2)), f("cboRegion", "Region", 0, K::Combo, 3, 4),
-                kept(captioned(f("txtPartyCode", "Party Code :", 10, K::Upper, 4, 0), "lblAcctCode")),
-                kept(f("lblname", "", 0, K::Label, 4, 2)), list,
-                kept(captioned(text(f("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 5, 0), "1"), "lblNoofDoc"), true),
-                kept(f("txtEmpCode", "Enter Emp Code", 4, K::Upper, 5, 2), true), pickup,
-                f("cboType", "Type :", 0, K::Combo, -1, 0), weight, text(f("txtPieces", "Pieces :", 5, K::Plain, -1, 0), "1"),
-                text(f("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"), districtField(-1, 0),
-                f("txtPinCode", "Pincode", 6, K::Digits, -1, 0), f("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
+    t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "Con. No. :", 14, K::Digits, 0, 2),
+                kept(field("lbldate", "Date:", 0, K::Label, 0, 4)), kept(field("lblTime", "Time:", 0, K::Label, 0, 6)),
+                kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 0), true), kept(field("cboBranch", "Branch", 0, K::Combo, 1, 2)),
+                field("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),
+                field("txtDestination", "Destination :", 25, K::UpperText, 2, 2, 2),
+                kept(text(field("lblF1", "", 0, K::Label, 2, 5), "F1 - City List")),
+                kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"), true),
+                kept(field("cboChoice", "Booking Mode", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 3, 4),
+                kept(named(field("txtPartyCode", "Party Code :", 10, K::Upper, 4, 0), "lblAcctCode")),
+                kept(field("lblname", "", 0, K::Label, 4, 2)), list,
+                kept(named(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 5, 0), "1"), "lblNoofDoc"), true),
+                kept(field("txtEmpCode", "Enter Emp Code", 4, K::Upper, 5, 2), true), pickup,
+                field("cboType", "Type :", 0, K::Combo, -1, 0), weight, text(field("txtPieces", "Pieces :", 5, K::Plain, -1, 0), "1"),
+                text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"), districtField(-1, 0),
+                field("txtPinCode", "Pincode", 6, K::Digits, -1, 0), field("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
     for (FieldDef d : ManifestBlock::fields(6, 0)) {
         if (d.name == u"txtMFDest") {
             d.caption = QStringLiteral("Manifest Destination");

@@ -35,6 +35,48 @@ void info(const QString &text, const QString &title = {})
 
 }  // namespace
 
+// The typed-number counter's field table, shared by this screen and the premium one: `heads`
+// are rows one and two in the screen's order, `pickup` the pickup staff box, `afterPickup`
+// what follows it, `costText` the cost label's starting text.
+QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList<FieldDef> afterPickup,
+                                   const char *costText)
+{
+    using K = FieldKind;
+    using namespace fieldtable;
+    FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 2));
+    list.helper = list.ownEscape = true;
+    QList<FieldDef> fields{kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)),
+                           field("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
+                           kept(field("lbldate", "Date :", 0, K::Label, 0, 4)),
+                           kept(field("lblTime", "Time :", 0, K::Label, 0, 6))};
+    fields += heads;
+    fields += {named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"),
+               field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2),
+               field("txtDestination", "Destination", 25, K::UpperText, 3, 4),
+               kept(text(field("lblF1", "", 0, K::Label, 3, 6), "F1 - City List")),
+               SenderBlock::field(4, 0),
+               field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2),
+               named(kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode"),
+               list,
+               kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)),
+               kept(field("lblname", "", 0, K::Label, 5, 5)),
+               pickup};
+    fields += afterPickup;
+    fields += {field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0),
+               field("cboType", "Type", 0, K::Combo, -1, 0),
+               text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"),
+               text(field("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1"),
+               field("cboPacking", "Packing", 0, K::Combo, -1, 0),
+               text(field("txtPackingAmount", "Packing Amount", 21, K::ReadOnly, -1, 0), "0"),
+               text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
+               text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"),
+               named(districtField(9, 0), "lblPostalName"),
+               named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
+               named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
+               text(kept(field("lblCost", "", 0, K::Label, 9, 6)), costText)};
+    return fields;
+}
+
 BookingTraits ManualBookingWindow::manualTraits()
 {
     using K = FieldKind;
@@ -53,44 +95,14 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.number = prePrintedBooks();
     t.checks = manualSaveChecks();
     t.columns = manualColumns();
-    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
-        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
-    };
-    auto kept = [](FieldDef d) {
-        d.keep = true;
-        return d;
-    };
-    auto text = [](FieldDef d, const char *start) {
-        d.text = QLatin1String(start);
-        return d;
-    };
-    auto named = [](FieldDef d, const char *caption) {  // a caption that hides with its box
-        d.captionName = QLatin1String(caption);
-        return d;
-    };
-    FieldDef list = kept(f("txtList", "", 40, K::Upper, 5, 2));
-    list.helper = list.ownEscape = true;
-    FieldDef f1 = kept(text(f("lblF1", "", 0, K::Label, 3, 6), "F1 - City List"));
-    FieldDef postal = named(f("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode");
-    FieldDef party = named(kept(f("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode");
-    FieldDef pickup = named(f("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup");
-    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), f("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
-                kept(f("lbldate", "Date :", 0, K::Label, 0, 4)), kept(f("lblTime", "Time :", 0, K::Label, 0, 6)),
-                kept(f("cboPickupCenter", "Pickup Center", 0, K::Combo, 1, 0, 2)),
-                kept(f("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(f("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
-                kept(f("cboBranch", "Branch", 0, K::Combo, 2, 0)), f("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
-                postal, f("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2),
-                f("txtDestination", "Destination", 25, K::UpperText, 3, 4), f1, SenderBlock::field(4, 0),
-                f("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
-                kept(f("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(f("lblname", "", 0, K::Label, 5, 5)), pickup,
-                f("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), f("cboType", "Type", 0, K::Combo, -1, 0),
-                text(f("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), text(f("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1"),
-                f("cboPacking", "Packing", 0, K::Combo, -1, 0), text(f("txtPackingAmount", "Packing Amount", 21, K::ReadOnly, -1, 0), "0"),
-                text(f("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
-                text(f("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
-                named(f("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
-                named(f("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
-                kept(f("lblCost", "", 0, K::Label, 9, 6))};
+    using namespace fieldtable;
+    t.fields = typedCounterFields({kept(field("cboPickupCenter", "Pickup Center", 0, K::Combo, 1, 0, 2)),
+                                   kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)),
+                                   kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
+                                   kept(field("cboBranch", "Branch", 0, K::Combo, 2, 0)),
+                                   field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4)},
+                                  named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"), {},
+                                  "");
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};

@@ -9,6 +9,11 @@ class ConcessionPrintControls;
 
 namespace booking {
 
+// The typed-number counter's field table, shared with the premium counter (rows one and two,
+// the pickup box and what follows it, and the cost label's start differ).
+QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList<FieldDef> afterPickup,
+                                   const char *costText);
+
 // The manual-number counter booking window (frmInvBookingManualNo, "Manual Booking"):
 // one booking at a time on a hand-numbered note whose number is typed or scanned and
 // checked against the branch's "CPOD-Manual" book, the issued stock and the month; the

@@ -66,46 +66,39 @@ BookingTraits MangoBookingWindow::mangoTraits()
     t.blocks.party = t.blocks.contents = true;
     t.number = mangoNumbers();
     t.road.regionOfCity = true;
-    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
-        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
-    };
-    auto kept = [](FieldDef d, bool helper = false) {
-        d.keep = true;
-        d.helper = helper;
-        return d;
-    };
-    FieldDef f1 = kept(f("lblF1", "", 0, K::Label, 2, 2));
+    using namespace fieldtable;
+    FieldDef f1 = kept(field("lblF1", "", 0, K::Label, 2, 2));
     f1.text = QStringLiteral("F1 - City List");
-    FieldDef party = kept(f("txtPartyCode", "Party Code", 10, K::Upper, 3, 2));
+    FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::Upper, 3, 2));
     party.captionName = QStringLiteral("lblAcctCode");
-    FieldDef list = kept(f("txtList", "", 40, K::Upper, 3, 5), true);
+    FieldDef list = kept(field("txtList", "", 40, K::Upper, 3, 5), true);
     list.ownEscape = true;
-    FieldDef boxWeight = kept(f("cboBoxWgt", "Box Wgt (Kg.)", 0, K::Combo, 4, 2), true);
-    FieldDef pieces = f("txtPieces", "No. Of Box", 5, K::Plain, -1, 0);
+    FieldDef boxWeight = kept(field("cboBoxWgt", "Box Wgt (Kg.)", 0, K::Combo, 4, 2), true);
+    FieldDef pieces = field("txtPieces", "No. Of Box", 5, K::Plain, -1, 0);
     pieces.text = QStringLiteral("1");
-    FieldDef weight = f("txtWeight", "Weight :", 9, K::Weight, -1, 0);
+    FieldDef weight = field("txtWeight", "Weight :", 9, K::Weight, -1, 0);
     weight.unit = QStringLiteral("Kgs.");
     weight.text = QStringLiteral("3.000");  // one 3 kg box after New and a save
-    FieldDef amount = f("txtAmount", "Amount :", 21, K::Amount, -1, 0);
+    FieldDef amount = field("txtAmount", "Amount :", 21, K::Amount, -1, 0);
     amount.text = QStringLiteral("0.00");
-    t.fields = {kept(f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)),
-                f("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
-                kept(f("lbldate", "Date :", 0, K::Label, 0, 4)),
-                kept(f("lblTime", "Time :", 0, K::Label, 0, 6)),
-                kept(f("cboChoice", "Booking Type", 0, K::Combo, 1, 0)),
-                kept(f("cboBranch", "Branch", 0, K::Combo, 1, 2)),
-                f("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),
+    t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)),
+                field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
+                kept(field("lbldate", "Date :", 0, K::Label, 0, 4)),
+                kept(field("lblTime", "Time :", 0, K::Label, 0, 6)),
+                kept(field("cboChoice", "Booking Type", 0, K::Combo, 1, 0)),
+                kept(field("cboBranch", "Branch", 0, K::Combo, 1, 2)),
+                field("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),
                 f1,
-                f("txtDestination", "Destination", 25, K::CityCode, 2, 3, 2),
-                f("cboRegion", "Region", 0, K::Combo, 3, 0),
+                field("txtDestination", "Destination", 25, K::CityCode, 2, 3, 2),
+                field("cboRegion", "Region", 0, K::Combo, 3, 0),
                 party,
-                kept(f("lblname", "", 0, K::Label, 3, 4)),
+                kept(field("lblname", "", 0, K::Label, 3, 4)),
                 list,
-                kept(f("cboBookingType", "Mango Type", 0, K::Combo, 4, 0), true),
+                kept(field("cboBookingType", "Mango Type", 0, K::Combo, 4, 0), true),
                 boxWeight,
                 pieces,
                 weight,
-                f("cboType", "Doc Type", 0, K::Combo, -1, 0),
+                field("cboType", "Doc Type", 0, K::Combo, -1, 0),
                 amount};
     t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(mangoOrderSlipLayout), kCashPrinter, QString(),
                  QStringLiteral("Order Slip ")}};
