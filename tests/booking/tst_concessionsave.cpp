@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/procedures/gst.h"
 #include "support/counter.h"
+#include "support/countercases.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
@@ -12,6 +13,8 @@
 using namespace booking;
 
 namespace {
+
+using testsupport::validGstId;
 
 // A complete "Paid" "Normal" parcel to Kochi, 1.2 kg, number of the branch's Paid series.
 ConcessionEntry paidEntry(const QString &number = QStringLiteral("50101000"))
@@ -44,12 +47,6 @@ ConcessionContext context(QSqlDatabase main, QSqlDatabase config)
     c.version = QStringLiteral("1.0.38");
     c.centreCode = QStringLiteral("MO1");
     return c;
-}
-
-QString validGstId()
-{
-    const QString first14 = QStringLiteral("32AAACZ1234A1Z");
-    return first14 + db::proc::gstCheckCharacter(first14);
 }
 
 int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})

@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/procedures/gst.h"
 #include "support/counter.h"
+#include "support/countercases.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
@@ -13,6 +14,8 @@
 using namespace booking;
 
 namespace {
+
+using testsupport::validGstId;
 
 // A complete "Paid" parcel to Kochi (an SMS city), 1.2 kg, on a free note of MO's
 // hand-numbered book, picked up at the main counter, amount 100 typed.
@@ -51,12 +54,6 @@ ManualContext context(QSqlDatabase main, QSqlDatabase config)
     c.gtaStatus = 1;
     c.version = QStringLiteral("1.0.38");
     return c;
-}
-
-QString validGstId()
-{
-    const QString first14 = QStringLiteral("32AAACZ1234A1Z");
-    return first14 + db::proc::gstCheckCharacter(first14);
 }
 
 int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
@@ -103,29 +100,6 @@ int sharedBookCounter(const QStringList &args)
 }
 TAMSELL_WORKER("shared book counter", sharedBookCounter)
 
-struct Case {
-    const char *name;
-    std::function<void(ManualEntry &)> change;
-    QString text, focus, title;
-    QPair<QString, QString> fieldText = {};  // a text the refusal leaves (empty name: none looked at)
-};
-
-void expectRefusals(const QList<Case> &cases, const ManualContext &ctx)
-{
-    for (const Case &c : cases) {
-        ManualEntry e = manualEntry();
-        c.change(e);
-        const ConcessionResult r = saveManualBooking(e, ctx);
-        const QByteArray at(c.name);
-        QVERIFY2(r.kind == SaveResult::Kind::Refused, at + " " + r.msg.message.toUtf8());
-        QVERIFY2(r.msg.message == c.text, at + ": " + r.msg.message.toUtf8());
-        QVERIFY2(r.msg.focus == c.focus, at + " focus " + r.msg.focus.toUtf8());
-        QVERIFY2(r.msg.title == c.title, at + " title " + r.msg.title.toUtf8());
-        QVERIFY2(!r.msg.enableSave, at);  // Save stays disabled: the field's Enter enables it
-        if (!c.fieldText.first.isEmpty()) QVERIFY2(r.fieldTexts.contains(c.fieldText), at);
-    }
-}
-
 }  // namespace
 
 class TstManualSave : public QObject {
@@ -149,47 +123,13 @@ private slots:
             e.bookingMode = QStringLiteral("Acct. Party");
             e.empCode = QStringLiteral("OB");
         };
-        const QList<Case> cases = {
+        QList<testsupport::RefusalCase> cases = {
             {"other branch cash", [](ManualEntry &e) { e.branchCode = QStringLiteral("EKM"); },
              "Cash Booking is Not Allowed for Other Branch. Check Branch Name", "cboBranch"},
             {"pickup centre", [](ManualEntry &e) { e.pickupCentre.clear(); }, "Select Pickup Centre Name", "cboPickupCenter"},
-            {"sender line 1", [](ManualEntry &e) { e.fromAddr[0] = QStringLiteral("  "); }, "Enter From Address1", "txtFAddr1"},
-            {"account sender line 2",
-             [account](ManualEntry &e) {
-                 account(e);
-                 e.fromAddr[1].clear();
-             },
-             "Enter From Address2", "txtPartyCode"},
-            {"consignee line 2", [](ManualEntry &e) { e.toAddr[1].clear(); }, "Enter To Address2", "txtTAddr2"},
-            {"gst id of 14", [](ManualEntry &e) { e.custGstId = validGstId().left(14); }, "Enter Correct Customer GST Id",
-             "txtCustGSTId"},
-            {"gst id without mobile", [](ManualEntry &e) { e.custGstId = validGstId(); }, "Enter Mobile No. (Booking Customer)",
-             "txtMobileNo", {}, P{"txtMobileNo", ""}},
-            {"gst id refused by the server",
-             [badGst](ManualEntry &e) {
-                 e.custGstId = badGst;
-                 e.mobileNo = QStringLiteral("9876543210");
-             },
-             verdict, "txtCustGSTId"},
-            {"mobile of zeros", [](ManualEntry &e) { e.mobileNo = QStringLiteral("0000000000"); },
-             "Enter Correct Customer Mobile No.", "txtMobileNo"},
-            {"mobile of 9", [](ManualEntry &e) { e.mobileNo = QStringLiteral("987654321"); }, "Enter 10 digit Mobile No.",
-             "txtMobileNo"},
-            {"account with gst id",
-             [account](ManualEntry &e) {
-                 account(e);
-                 e.custGstId = validGstId();
-                 e.mobileNo = QStringLiteral("9876543210");
-             },
-             "Acct. Party GST No. is Not Accepted Here. Please Check the Booking Mode!", "", {}, P{"txtCustGSTId", ""}},
-            {"city code", [](ManualEntry &e) { e.cityCode.clear(); }, "Enter City Code", "txtDestinationCode"},
-            {"weight", [](ManualEntry &e) { e.weight = QStringLiteral("0"); }, "Enter Correct Weight", "txtWeight"},
-            {"document above the limit",
-             [](ManualEntry &e) {
-                 e.documentType = QStringLiteral("Doc");
-                 e.weight = QStringLiteral("0.501");
-             },
-             "Select the correct Document Type", "cboType", {}, P{"txtWeight", ""}},
+        };
+        cases += testsupport::typedCounterRefusals(account, badGst, verdict);
+        cases += QList<testsupport::RefusalCase>{
             {"paid document contents",
              [](ManualEntry &e) {
                  e.documentType = QStringLiteral("Doc");
@@ -232,7 +172,8 @@ private slots:
              },
              "Customer Id is Empty. Please Enter Customer Id in Party Master", "txtPartyCode"},
         };
-        expectRefusals(cases, ctx);
+        testsupport::expectRefusals(cases, [] { return manualEntry(); },
+                                    [&ctx](const ManualEntry &e) { return saveManualBooking(e, ctx); });
         const ConcessionResult gst = saveManualBooking(
             [&] {
                 ManualEntry e = manualEntry();

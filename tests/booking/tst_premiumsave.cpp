@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/procedures/gst.h"
 #include "support/counter.h"
+#include "support/countercases.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
@@ -58,12 +59,6 @@ PremiumContext context(QSqlDatabase main, QSqlDatabase config)
     return c;
 }
 
-QString validGstId()
-{
-    const QString first14 = QStringLiteral("32AAACZ1234A1Z");
-    return first14 + db::proc::gstCheckCharacter(first14);
-}
-
 int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
 {
     return db::scalar(cn, sql, values).toInt();
@@ -96,14 +91,6 @@ int sameNumberCounter(const QStringList &args)
     }
 }
 TAMSELL_WORKER("premium counter", sameNumberCounter)
-
-struct Case {
-    const char *name;
-    std::function<void(PremiumEntry &)> change;
-    QString text, focus, title;
-    QPair<QString, QString> fieldText = {};  // a text the refusal leaves (empty name: none looked at)
-    bool saveEnabled = false;
-};
 
 }  // namespace
 
@@ -159,121 +146,76 @@ private slots:
         const QString badGst = QStringLiteral("32AAACZ1234A1ZZ");
         const QString verdict = db::proc::SP_GST_ID_Validation(counter.config, badGst);
         using P = QPair<QString, QString>;
-        const auto account = [](PremiumEntry &e) {
+        const auto account = [](ManualEntry &e) {
             e.bookingMode = QStringLiteral("Acct. Party");
             e.partyCode = QStringLiteral("MO001");
             e.empCode = QStringLiteral("OB");
         };
-        const QList<Case> cases = {
-            {"no payment type", [](PremiumEntry &e) { e.payment.clear(); }, "Select Payment Type", "cboPayment", {}, {}, true},
+        QList<testsupport::RefusalCase> cases = {
+            {"no payment type", [](ManualEntry &e) { e.payment.clear(); }, "Select Payment Type", "cboPayment", {}, {}, true},
             {"account by UPI, before anything else",
-             [account](PremiumEntry &e) {
+             [account](ManualEntry &e) {
                  account(e);
                  e.payment = QStringLiteral("UPI");
                  e.fromAddr[0].clear();
              },
              "Select Correct Payment Type", "cboPayment", {}, {}, true},
-            {"paid for another branch", [](PremiumEntry &e) { e.branchCode = QStringLiteral("EKM"); },
+            {"paid for another branch", [](ManualEntry &e) { e.branchCode = QStringLiteral("EKM"); },
              "Cash Booking is Not Allowed for Other Branch. Check Branch Name", "cboBranch"},
-            {"sender line 1", [](PremiumEntry &e) { e.fromAddr[0] = QStringLiteral(" "); }, "Enter From Address1", "txtFAddr1"},
-            {"account sender line 2",
-             [account](PremiumEntry &e) {
-                 account(e);
-                 e.fromAddr[1].clear();
-             },
-             "Enter From Address2", "txtPartyCode"},
-            {"consignee line 2", [](PremiumEntry &e) { e.toAddr[1].clear(); }, "Enter To Address2", "txtTAddr2"},
-            {"gst id of 14", [](PremiumEntry &e) { e.custGstId = validGstId().left(14); }, "Enter Correct Customer GST Id",
-             "txtCustGSTId"},
-            {"gst id without mobile", [](PremiumEntry &e) { e.custGstId = validGstId(); }, "Enter Mobile No. (Booking Customer)",
-             "txtMobileNo", {}, P{"txtMobileNo", ""}},
-            {"gst id the server refuses",
-             [badGst](PremiumEntry &e) {
-                 e.custGstId = badGst;
-                 e.mobileNo = QStringLiteral("9876543210");
-             },
-             verdict, "txtCustGSTId"},
-            {"mobile of zeros", [](PremiumEntry &e) { e.mobileNo = QStringLiteral("0000000000"); },
-             "Enter Correct Customer Mobile No.", "txtMobileNo"},
-            {"mobile of 9", [](PremiumEntry &e) { e.mobileNo = QStringLiteral("987654321"); }, "Enter 10 digit Mobile No.",
-             "txtMobileNo"},
-            {"account with a valid gst id",
-             [account](PremiumEntry &e) {
-                 account(e);
-                 e.custGstId = validGstId();
-                 e.mobileNo = QStringLiteral("9876543210");
-             },
-             "Acct. Party GST No. is Not Accepted Here. Please Check the Booking Mode!", "", {}, P{"txtCustGSTId", ""}},
-            {"city code", [](PremiumEntry &e) { e.cityCode.clear(); }, "Enter City Code", "txtDestinationCode"},
-            {"weight 0.000", [](PremiumEntry &e) { e.weight = QStringLiteral("0.000"); }, "Enter Correct Weight", "txtWeight"},
-            {"document above the limit",
-             [](PremiumEntry &e) {
-                 e.documentType = QStringLiteral("Doc");
-                 e.docWeightLimit = 0.25;
-                 e.weight = QStringLiteral("0.251");
-             },
-             "Select the correct Document Type", "cboType", {}, P{"txtWeight", ""}},
-            {"paid amount 0.00", [](PremiumEntry &e) { e.amountText = QStringLiteral("0.00"); },
+        };
+        cases += testsupport::typedCounterRefusals(account, badGst, verdict);
+        cases += QList<testsupport::RefusalCase>{
+            {"paid amount 0.00", [](ManualEntry &e) { e.amountText = QStringLiteral("0.00"); },
              "Booking Amount is Zero. Please Check Destination/Weight/Region", "txtWeight"},
-            {"paid sender line 4", [](PremiumEntry &e) { e.fromAddr[3].clear(); }, "Enter From Address4", "txtFAddr4",
+            {"paid sender line 4", [](ManualEntry &e) { e.fromAddr[3].clear(); }, "Enter From Address4", "txtFAddr4",
              "Orvane Booking"},
-            {"paid sender phone with a blank", [](PremiumEntry &e) { e.fromAddr[4] = QStringLiteral("98470 12345"); },
+            {"paid sender phone with a blank", [](ManualEntry &e) { e.fromAddr[4] = QStringLiteral("98470 12345"); },
              "Enter Mobile/Phone No", "txtFAddr5", "Orvane", P{"txtFAddr5", ""}},
-            {"consignee line 3", [](PremiumEntry &e) { e.toAddr[2].clear(); }, "Enter To Address3", "txtTAddr3", "Orvane Booking"},
-            {"consignee phone", [](PremiumEntry &e) { e.toAddr[4] = QStringLiteral("91234-6789"); }, "Enter Mobile/Phone No",
+            {"consignee line 3", [](ManualEntry &e) { e.toAddr[2].clear(); }, "Enter To Address3", "txtTAddr3", "Orvane Booking"},
+            {"consignee phone", [](ManualEntry &e) { e.toAddr[4] = QStringLiteral("91234-6789"); }, "Enter Mobile/Phone No",
              "txtTAddr5", "Orvane", P{"txtTAddr5", ""}},
-            {"contents line 1", [](PremiumEntry &e) { e.contain[0].clear(); }, "Enter Contain1", "txtContain1", "Orvane"},
-            {"contents value", [](PremiumEntry &e) { e.containValue = QStringLiteral("0"); }, "Enter Contain Value",
+            {"contents line 1", [](ManualEntry &e) { e.contain[0].clear(); }, "Enter Contain1", "txtContain1", "Orvane"},
+            {"contents value", [](ManualEntry &e) { e.containValue = QStringLiteral("0"); }, "Enter Contain Value",
              "txtContainValue", "Orvane"},
-            {"pickup staff", [](PremiumEntry &e) { e.pickup.clear(); }, "Enter Pickup Staff Name", "txtPickup"},
+            {"pickup staff", [](ManualEntry &e) { e.pickup.clear(); }, "Enter Pickup Staff Name", "txtPickup"},
             {"account amount 0.00",
-             [account](PremiumEntry &e) {
+             [account](ManualEntry &e) {
                  account(e);
                  e.amountText = QStringLiteral("0.00");
              },
              "Enter Orvane Amount", "txtAmount"},
             {"amount 12A reads as no number",
-             [account](PremiumEntry &e) {
+             [account](ManualEntry &e) {
                  account(e);
                  e.amountText = QStringLiteral("12A");
              },
              "Enter Orvane Amount", "txtAmount"},
-            {"amount 99.99", [](PremiumEntry &e) { e.amountText = QStringLiteral("99.99"); },
+            {"amount 99.99", [](ManualEntry &e) { e.amountText = QStringLiteral("99.99"); },
              "Enter Correct Orvane Amount. Enter Greater than Rs.100", "txtAmount", {}, P{"txtAmount", ""}},
             {"staff code empty",
-             [account](PremiumEntry &e) {
+             [account](ManualEntry &e) {
                  account(e);
                  e.empCode.clear();
              },
              "Enter Employee Code", "txtEmpCode"},
             {"staff code B",
-             [account](PremiumEntry &e) {
+             [account](ManualEntry &e) {
                  account(e);
                  e.empCode = QStringLiteral("B");
              },
              "Enter Correct Employee Code", "txtEmpCode", {}, P{"txtEmpCode", ""}},
             {"account party without customer id",
-             [account](PremiumEntry &e) {
+             [account](ManualEntry &e) {
                  account(e);
                  e.partyCode = QStringLiteral("MO003");
              },
              "Customer Id is Empty. Please Enter Customer Id in Party Master", "txtPartyCode"},
-            {"pincode missing", [](PremiumEntry &e) { e.pinCode.clear(); }, "Enter Pincode", "txtPinCode"},
-            {"pincode changed after the postal code", [](PremiumEntry &e) { e.pinCode = QStringLiteral("682011"); },
+            {"pincode missing", [](ManualEntry &e) { e.pinCode.clear(); }, "Enter Pincode", "txtPinCode"},
+            {"pincode changed after the postal code", [](ManualEntry &e) { e.pinCode = QStringLiteral("682011"); },
              "Enter Postal Code", "txtPostalCode"},
         };
-        for (const Case &c : cases) {
-            PremiumEntry e = premiumEntry();
-            c.change(e);
-            const ConcessionResult r = savePremiumBooking(e, ctx);
-            const QByteArray at(c.name);
-            QVERIFY2(r.kind == SaveResult::Kind::Refused, at + " " + r.msg.message.toUtf8());
-            QVERIFY2(r.msg.message == c.text, at + ": " + r.msg.message.toUtf8());
-            QVERIFY2(r.msg.focus == c.focus, at + " focus " + r.msg.focus.toUtf8());
-            QVERIFY2(r.msg.title == c.title, at + " title " + r.msg.title.toUtf8());
-            QVERIFY2(r.msg.enableSave == c.saveEnabled, at);
-            if (!c.fieldText.first.isEmpty()) QVERIFY2(r.fieldTexts.contains(c.fieldText), at);
-        }
+        testsupport::expectRefusals(cases, [] { return premiumEntry(); },
+                                    [&ctx](const PremiumEntry &e) { return savePremiumBooking(e, ctx); });
         QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 88100001")), 0);
 
         // What passes: pieces "0", staff code "OB", an account party with no sender lines 3-5.
