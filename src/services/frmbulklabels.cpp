@@ -208,31 +208,13 @@ void frmBulkLabels::findParty()
 {
     txtPartyCode->clear();
     txtPName->clear();
-    try {
-        const QString invoice = db::qualified(gcnMain(), monthOf(dtpTranDate->date(), session().gstrRegionCode), QStringLiteral("Invoice"));
-        masters::Lookup l{QStringLiteral("SELECT DISTINCT PartyCode, FromAddress1, BranchCode FROM %1 WHERE BookingDate >= ? AND "
-                                         "BookingDate < ? AND TransactionMode = 'Acct. Party' AND BranchCode = 'MO' AND "
-                                         "Booked_By = 'Automation' AND CancelStatus = 0 ORDER BY PartyCode")
-                              .arg(invoice),
-                          {QStringLiteral("PartyCode"), QStringLiteral("FromAddress1"), QStringLiteral("BranchCode")},
-                          QStringLiteral("Bulk Booking"),
-                          {QStringLiteral("PartyCode"), QStringLiteral("PartyName"), QStringLiteral("BranchCode")},
-                          {1500, 3700, 1100},
-                          QStringLiteral("Invoice"),
-                          {dtpTranDate->date().startOfDay(), dtpTranDate->date().addDays(1).startOfDay()}};
-        if (const auto chosen = pick(l)) {
-            txtPartyCode->setText(chosen->at(0).trimmed());
-            txtPName->setText(chosen->at(1).trimmed());
-            cboConPrint->setCurrentIndex(0);
-            cboOrderBy->setCurrentIndex(0);
-            focusControl(QStringLiteral("cmdShow"));
-            return;
-        }
-    } catch (const db::DbError &e) {
-        showNotice({e.message(), {}, ui::Icon::Critical, {}});
-        return;
-    }
-    showNotice(info(QStringLiteral("There is No Party Details"), QStringLiteral("cmdFind")));
+    pickFromBookedDay(QStringLiteral("PartyCode, FromAddress1, BranchCode"), QStringLiteral("PartyCode"),
+                      {QStringLiteral("PartyCode"), QStringLiteral("FromAddress1"), QStringLiteral("BranchCode")},
+                      {QStringLiteral("PartyCode"), QStringLiteral("PartyName"), QStringLiteral("BranchCode")}, {1500, 3700, 1100},
+                      QStringLiteral("There is No Party Details"), [this](const std::array<QString, 3> &chosen) {
+                          txtPartyCode->setText(chosen.at(0).trimmed());
+                          txtPName->setText(chosen.at(1).trimmed());
+                      });
 }
 
 void frmBulkLabels::findRegion()
@@ -240,20 +222,34 @@ void frmBulkLabels::findRegion()
     // A region is chosen before the party: choosing one clears the party.
     txtPartyCode->clear();
     txtPName->clear();
+    pickFromBookedDay(QStringLiteral("Region, Region AS Reg1, Region AS Reg2"), QStringLiteral("Region"),
+                      {QStringLiteral("Region"), QStringLiteral("Reg1"), QStringLiteral("Reg2")},
+                      {QStringLiteral("Region"), QStringLiteral("Region"), QStringLiteral("Region")}, {1500, 3700, 2500},
+                      QStringLiteral("There is No Destination Details"),
+                      [this](const std::array<QString, 3> &chosen) { txtDestination->setText(chosen.at(1).trimmed()); });
+}
+
+// A pick list over the day's automated account bookings of branch MO: `select` lists the
+// distinct values; a chosen row goes to `take`, and Show gets the focus with the lists at
+// their first entries. An empty list says `none`.
+void frmBulkLabels::pickFromBookedDay(const QString &select, const QString &orderBy, const QStringList &fields,
+                                      const QStringList &headings, const QList<int> &widths, const QString &none,
+                                      const std::function<void(const std::array<QString, 3> &)> &take)
+{
     try {
         const QString invoice = db::qualified(gcnMain(), monthOf(dtpTranDate->date(), session().gstrRegionCode), QStringLiteral("Invoice"));
-        masters::Lookup l{QStringLiteral("SELECT DISTINCT Region, Region AS Reg1, Region AS Reg2 FROM %1 WHERE BookingDate >= ? AND "
-                                         "BookingDate < ? AND TransactionMode = 'Acct. Party' AND BranchCode = 'MO' AND "
-                                         "Booked_By = 'Automation' AND CancelStatus = 0 ORDER BY Region")
-                              .arg(invoice),
-                          {QStringLiteral("Region"), QStringLiteral("Reg1"), QStringLiteral("Reg2")},
+        masters::Lookup l{QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BookingDate >= ? AND BookingDate < ? AND TransactionMode = "
+                                         "'Acct. Party' AND BranchCode = 'MO' AND Booked_By = 'Automation' AND CancelStatus = 0 "
+                                         "ORDER BY %3")
+                              .arg(select, invoice, orderBy),
+                          fields,
                           QStringLiteral("Bulk Booking"),
-                          {QStringLiteral("Region"), QStringLiteral("Region"), QStringLiteral("Region")},
-                          {1500, 3700, 2500},
+                          headings,
+                          widths,
                           QStringLiteral("Invoice"),
                           {dtpTranDate->date().startOfDay(), dtpTranDate->date().addDays(1).startOfDay()}};
         if (const auto chosen = pick(l)) {
-            txtDestination->setText(chosen->at(1).trimmed());
+            take(*chosen);
             cboConPrint->setCurrentIndex(0);
             cboOrderBy->setCurrentIndex(0);
             focusControl(QStringLiteral("cmdShow"));
@@ -263,7 +259,7 @@ void frmBulkLabels::findRegion()
         showNotice({e.message(), {}, ui::Icon::Critical, {}});
         return;
     }
-    showNotice(info(QStringLiteral("There is No Destination Details"), QStringLiteral("cmdFind")));
+    showNotice(info(none, QStringLiteral("cmdFind")));
 }
 
 void frmBulkLabels::findColumn(int which)

@@ -3,6 +3,8 @@
 #include "masters/tableeditor.h"
 #include "services/bulkcore.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -47,6 +49,9 @@ public:
 private:
     void findParty();
     void findRegion();
+    void pickFromBookedDay(const QString &select, const QString &orderBy, const QStringList &fields,
+                           const QStringList &headings, const QList<int> &widths, const QString &none,
+                           const std::function<void(const std::array<QString, 3> &)> &take);
     void findColumn(int which);  // the non-booking lookups: state, destination, courier
     bool onConsignNo(QKeyEvent *k);
     void showReprint(bool on);
