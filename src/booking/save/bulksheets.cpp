@@ -130,6 +130,21 @@ SheetSaveOutcome failed(const db::DbError &e)
     return o;
 }
 
+// `write` stores a sheet's rows in one transaction and says how many; a failure writes none.
+SheetSaveOutcome writeAll(QSqlDatabase cn, const std::function<int()> &write)
+{
+    SheetSaveOutcome o;
+    try {
+        db::Transaction tx(cn);
+        o.written = write();
+        tx.commit();
+    } catch (const db::DbError &e) {
+        return failed(e);
+    }
+    o.saved = true;
+    return o;
+}
+
 }  // namespace
 
 double leadingNumber(const QString &t)
@@ -246,9 +261,8 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows)
 
 SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows)
 {
-    SheetSaveOutcome o;
-    try {
-        db::Transaction tx(ctx.main);
+    return writeAll(ctx.main, [&] {
+        int written = 0;
         for (const SheetResult &r : rows) {
             const QStringList &c = r.cells;
             db::proc::BulkCreditBooking b;
@@ -267,14 +281,10 @@ SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetR
             b.user = ctx.user;
             b.machine = ctx.machine;
             db::proc::SP_Bulk_Booking_Insert(ctx.main, b);
-            ++o.written;
+            ++written;
         }
-        tx.commit();
-    } catch (const db::DbError &e) {
-        return failed(e);
-    }
-    o.saved = true;
-    return o;
+        return written;
+    });
 }
 
 // ---- One corporate customer's sheet ------------------------------------------------------
@@ -392,11 +402,14 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows)
 SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyCode, const QString &partyName,
                               const QList<SheetResult> &rows)
 {
-    SheetSaveOutcome o;
     try {
         // The configuration file is attached before the transaction (the numbers are there).
         db::qualified(ctx.main, db::kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"));
-        db::Transaction tx(ctx.main);
+    } catch (const db::DbError &e) {
+        return failed(e);
+    }
+    return writeAll(ctx.main, [&] {
+        int written = 0;
         QSet<QString> kept;  // references whose address row this save wrote
         for (const SheetResult &r : rows) {
             const QStringList &c = r.cells;
@@ -430,7 +443,7 @@ SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyC
                 b.machine = ctx.machine;
                 b.processStatus = 1;
                 db::proc::SP_Bulk_Booking_Insert_New(ctx.main, b);
-                ++o.written;
+                ++written;
                 continue;
             }
             if (kept.contains(ref)
@@ -446,14 +459,10 @@ SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyC
                       c.value(12).toDouble(), c.value(11).toLongLong(), c.value(13), c.value(14).toDouble(), c.value(19), c.value(20),
                       ref});
             kept.insert(ref);
-            ++o.written;
+            ++written;
         }
-        tx.commit();
-    } catch (const db::DbError &e) {
-        return failed(e);
-    }
-    o.saved = true;
-    return o;
+        return written;
+    });
 }
 
 QString processLogName(const QDateTime &at)
@@ -514,21 +523,16 @@ SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows)
 
 SheetSaveOutcome saveUpdateSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows)
 {
-    SheetSaveOutcome o;
-    try {
-        db::Transaction tx(ctx.main);
+    return writeAll(ctx.main, [&] {
+        int written = 0;
         for (const SheetResult &r : rows) {
             if (r.cells.value(5).toDouble() != 1) continue;
             db::exec(ctx.main, QStringLiteral("UPDATE TBL_BULK_BOOKING_ADDRESS_DET SET CONSIGNNO = ?, CourierName = ? WHERE TRANID = ?"),
                      {r.cells.value(2).trimmed(), r.cells.value(4).trimmed(), r.cells.value(3).toLongLong()});
-            ++o.written;
+            ++written;
         }
-        tx.commit();
-    } catch (const db::DbError &e) {
-        return failed(e);
-    }
-    o.saved = true;
-    return o;
+        return written;
+    });
 }
 
 }  // namespace booking
