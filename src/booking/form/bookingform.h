@@ -338,6 +338,8 @@ protected:
     bool showPincodePick(const QList<PincodePick> &rows);
     // A key the pieces box refuses: a character other than a digit or "+", or a leading
     // "0" (Backspace and the control keys pass).
+    // The typed weight: above zero, formatted, charged; then the type or the road's next.
+    bool onWeight(QKeyEvent *e);
     bool piecesKeyRefused(QKeyEvent *k) const;
     // Enter in the amount: a number above 0 (0 only for "I.O.C.") is formatted and
     // accepted; 0 is told and emptied; text that is no number is left as it is.
@@ -435,7 +437,6 @@ private:
     void regionEnter();
     bool onAddress(bool from, int i, QKeyEvent *e);
     bool onAddressLine(bool from, int i, QKeyEvent *e);
-    bool onWeight(QKeyEvent *e);
     bool onScaleWeight(QKeyEvent *e);
     void typeEnter();
     void typeUp();

@@ -360,7 +360,7 @@ bool BookingForm::onWeight(QKeyEvent *k)
         showDbFailure(err.message());
         return true;
     }
-    focus(combo(QStringLiteral("cboType")));
+    focus(nextOf(QStringLiteral("txtWeight"), combo(QStringLiteral("cboType"))));  // the type, unless the road says
     return true;
 }
 

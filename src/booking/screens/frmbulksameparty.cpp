@@ -125,6 +125,7 @@ BulkSamePartyWindow::BulkSamePartyWindow(QWidget *parent) : BookingForm(samePart
     roadStep(road, QStringLiteral("txtPartyCode")).next = tParty;
     roadStep(road, QStringLiteral("txtFAddr1")).back = QStringLiteral("txtDestinationCode");
     roadStep(road, QStringLiteral("txtTAddr5")).next = QStringLiteral("txtWeight");
+    roadStep(road, QStringLiteral("txtWeight")).next = QStringLiteral("txtPieces");
     useCounterRoad(road);
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return onChoice(k); });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) { return onCityCodeUp(k); });
@@ -467,35 +468,6 @@ void BulkSamePartyWindow::endOfConsignee()
 }
 
 // ---- Weight, pieces, amount -------------------------------------------------------------
-
-bool BulkSamePartyWindow::onWeight(QKeyEvent *k)
-{
-    QLineEdit *weight = e("txtWeight");
-    if (k->key() == Qt::Key_Up) {
-        e("txtAmount")->setEnabled(true);
-        e("txtAmount")->setText(QStringLiteral("0.00"));
-        focus(m_to->lastFilled());
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    if (!filled(weight)) return true;
-    if (weight->text().trimmed().toDouble() <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
-        weight->clear();
-        return true;
-    }
-    weight->setText(formatWeight(weight->text()));
-    m_from->remember();
-    m_to->remember();
-    try {
-        priceWeight(weight->text().toDouble());
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    focus(e("txtPieces"));
-    return true;
-}
 
 bool BulkSamePartyWindow::onPieces(QKeyEvent *k)
 {

@@ -45,7 +45,6 @@ private:
     bool onConsignorLine1(QKeyEvent *k);
     bool onPaidList(QKeyEvent *k);
     bool onConsigneeLine(int i, QKeyEvent *k);
-    bool onWeight(QKeyEvent *k);
     bool onPieces(QKeyEvent *k);
     bool onAmount(QKeyEvent *k);
     void refillPaidList();
