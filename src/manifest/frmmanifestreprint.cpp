@@ -168,6 +168,7 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     outer->addWidget(lblTitle);
     outer->addLayout(body, 1);
 
+    resize(860, 480);
     lblManifestNoHead->hide();
     lblManifestNo->hide();
     enableFields(false);
