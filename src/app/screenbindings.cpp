@@ -30,6 +30,7 @@
 #include "manifest/frmconversion.h"
 #include "manifest/frmmanifestcancel.h"
 #include "manifest/frmmanifestnos.h"
+#include "manifest/frmmanifestreprint.h"
 #include "manifest/frmmanifestview.h"
 #include "manifest/frmoutdestination.h"
 #include "manifest/frmscannermanifest.h"
@@ -220,7 +221,8 @@ void bindScreens()
                                      std::pair{"frmManifestPrintBarcode", &manifest::frmManifestPrintBarcode},
                                      std::pair{"frmManifestBulkPrint", &manifest::frmManifestBulkPrint},
                                      std::pair{"frmManifestPrint", &manifest::frmManifestPrint},
-                                     std::pair{"frmMFHotcPrint", &manifest::frmMFHotcPrint}})
+                                     std::pair{"frmMFHotcPrint", &manifest::frmMFHotcPrint},
+                                     std::pair{"frmManifestReprint", &manifest::frmManifestReprint}})
         reg.bindScreen(QString::fromLatin1(name),
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestNosPrint"),

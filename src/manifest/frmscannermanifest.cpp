@@ -153,6 +153,12 @@ void ScannerManifestWindow::buildControls()
     cmdExit = command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); });
     review = new ManifestReviewPanel(m_variant, this);
     connect(review, &ManifestReviewPanel::closed, this, [this] {
+        // The every-machine review opened by F2 goes back to the entry (after an Edit, to New).
+        if (m_variant.look.reviewEveryMachine && !m_reviewOpened) {
+            (txtConsignNo->isEnabled() ? static_cast<QWidget *>(txtConsignNo) : cmdExit)->setFocus();
+            return;
+        }
+        m_reviewOpened = false;
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
     });
@@ -184,6 +190,17 @@ void ScannerManifestWindow::buildControls()
     counters->addWidget(legend(QStringLiteral("lblDocCaption"), QStringLiteral("Docs :"), this));
     counters->addWidget(lblDocument);
     form->addLayout(counters, at++, 0, 1, 2);
+    if (m_variant.scan.proposal == Proposal::BookedAnyDay) {
+        const auto shown = [&](const QString &name, const QString &caption) {
+            auto *l = new QLabel(QStringLiteral("-"), this);
+            l->setObjectName(name);
+            row(at++, caption, l);
+            return l;
+        };
+        lblBookingDate = shown(QStringLiteral("lblBookingDate"), QStringLiteral("Booking Date :"));
+        lblIDestination = shown(QStringLiteral("lblIDestination"), QStringLiteral("Destination    :"));
+        lblPartyName = shown(QStringLiteral("lblPartyName"), QStringLiteral("Party Name     :"));
+    }
     form->addWidget(legend(QStringLiteral("lblGrid"), QStringLiteral("F1 - Select Grid"), this), at++, 0, 1, 2);
     form->addWidget(lblMessage, at++, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
@@ -325,6 +342,8 @@ void ScannerManifestWindow::ClearManifestFields()
     for (QLineEdit *e : {txtDestination, txtManifestBy, txtRemarks, txtConsignNo, txtWeight}) e->clear();
     // The manual HOTC manifest's typed number stays in its field for the next entry.
     if (m_variant.labelNumber() || m_variant.scan.numberAsksDocuments) txtMFNo->clear();
+    for (QLabel *l : {lblBookingDate, lblIDestination, lblPartyName})
+        if (l) l->clear();
 }
 
 void ScannerManifestWindow::ManifestGridLayout()

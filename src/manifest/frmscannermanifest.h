@@ -40,6 +40,8 @@ public:
 
     void cmdNew_Click();
     void cmdEdit_Click();
+    // F2 in the consignment box (the every-machine review): the review of the typed number.
+    void reviewTypedNumber();
     void NewManifestEntry();
     void CancelManifestEntry();
     // F4: numbers the packet shown and prints it or closes it unprinted, then a new
@@ -62,6 +64,10 @@ public:
     QLabel *lblPacket;
     QLabel *lblDocument;
     QLabel *lblMessage;
+    // The booking of the number just typed (the typed documents' entry only).
+    QLabel *lblBookingDate = nullptr;
+    QLabel *lblIDestination = nullptr;
+    QLabel *lblPartyName = nullptr;
     QFrame *fraUserMode;
     QTableWidget *msgScannerManifest;
     QPushButton *cmdNew;
@@ -77,6 +83,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool m_reviewOpened = false;  // Edit opened a review since the last Esc in one (the every-machine review)
     void buildControls();
     // A scale screen's weight box: the scale's reader on it, its port opened, the 1 s poll.
     void setUpScale();

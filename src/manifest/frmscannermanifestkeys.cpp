@@ -31,6 +31,10 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         (!m_variant.remarksStores() ? txtRemarks : m_variant.scan.needsManifestBy ? txtManifestBy : txtMFNo)->setFocus();
         return true;
     case Qt::Key_F1: enterGrid(); return true;
+    case Qt::Key_F2:
+        if (!m_variant.look.reviewEveryMachine) return false;
+        reviewTypedNumber();
+        return true;
     case Qt::Key_F3:
         // A manifest closed only by its operator (F4) stays open: F3 starts the next one.
         if (m_variant.close.completion == Completion::None || PrintManifestOnDemand()) NewManifestEntry();
@@ -118,6 +122,11 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
     case ScanResult::Accepted:  // the number passed: its weight next
         if (o.proposedWeight) txtWeight->setText(*o.proposedWeight);
         if (o.proposedRemarks) txtRemarks->setText(*o.proposedRemarks);
+        if (o.booking && lblBookingDate) {  // none found: the labels keep the last booking
+            lblBookingDate->setText(o.booking->date);
+            lblIDestination->setText(o.booking->destination);
+            lblPartyName->setText(o.booking->party);
+        }
         txtWeight->setFocus();
         txtWeight->selectAll();
         return;
@@ -367,9 +376,22 @@ void ScannerManifestWindow::deleteGridRow()
 void ScannerManifestWindow::cmdEdit_Click()
 {
     m_ctx = ScanContext::fromSession(m_args);
+    m_reviewOpened = true;  // also when nothing is found: the next Esc in a review goes to New
     if (!review->open(m_ctx, dtpManifestDate->date())) {
-        cmdNew->setEnabled(true);
-        cmdNew->setFocus();
+        if (m_variant.look.reviewEveryMachine) cmdExit->setFocus();
+        else {
+            cmdNew->setEnabled(true);
+            cmdNew->setFocus();
+        }
+        return;
+    }
+    fraUserMode->hide();
+}
+
+void ScannerManifestWindow::reviewTypedNumber()
+{
+    if (!review->openNumber(m_ctx, dtpManifestDate->date(), txtMFNo ? txtMFNo->text() : QString())) {
+        txtConsignNo->setFocus();
         return;
     }
     fraUserMode->hide();

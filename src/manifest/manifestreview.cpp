@@ -24,6 +24,12 @@ namespace {
 const QStringList kCaptions{QStringLiteral("Manifest Date"), QStringLiteral("Destination"), QStringLiteral("Consign No"),
                             QStringLiteral("Sl No"),         QStringLiteral("Packet No"),   QStringLiteral("Weight"),
                             QStringLiteral("Remarks")};
+// The every-machine review's captions and widths, by Column.
+const QStringList kNumberFirstCaptions{QStringLiteral("ManifestDate"), QStringLiteral("Destination"),
+                                       QStringLiteral("Consign No."),  QStringLiteral("Sl No."),
+                                       QStringLiteral("Pkt No."),      QStringLiteral("Weight"),
+                                       QStringLiteral("Remarks"),      QStringLiteral("ManifestNo.")};
+const QList<int> kNumberFirstWidths{1200, 2000, 1800, 700, 800, 1000, 1800, 1000};
 
 // The keys each editable column takes: digits; digits and "."; letters, blank and "/".
 class ReviewDelegate : public QStyledItemDelegate {
@@ -36,11 +42,13 @@ public:
         static const QRegularExpression digits(QStringLiteral("[0-9]*"));
         static const QRegularExpression weight(QStringLiteral("[0-9.]*"));
         static const QRegularExpression remarks(QStringLiteral("[A-Za-z /]*"));
-        const auto *re = index.column() == ManifestReviewModel::ConsignNo ? &digits
-                         : index.column() == ManifestReviewModel::Weight  ? &weight
-                                                                           : &remarks;
+        const auto *model = static_cast<const ManifestReviewModel *>(index.model());
+        const ManifestReviewModel::Column column = model->column(index.column());
+        const auto *re = column == ManifestReviewModel::ConsignNo ? &digits
+                         : column == ManifestReviewModel::Weight  ? &weight
+                                                                  : &remarks;
         e->setValidator(new QRegularExpressionValidator(*re, e));
-        if (index.column() == ManifestReviewModel::Remarks)
+        if (column == ManifestReviewModel::Remarks)
             QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
                 const int at = e->cursorPosition();
                 e->setText(t.toUpper());
@@ -54,19 +62,24 @@ int px(int twips) { return twips / 15; }
 
 }  // namespace
 
-void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly)
+void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly, const GridLook &look,
+                               qint64 manifestNo)
 {
     m_ctx = ctx;
     m_date = manifestDate;
     m_ownTypeOnly = ownTypeOnly;
+    m_look = look;
+    m_manifestNo = manifestNo;
     reload();
 }
 
 void ManifestReviewModel::reload()
 {
-    const QList<ReviewRow> rows = readReviewRows(m_ctx, m_date, m_ownTypeOnly);
+    const QList<ReviewRow> rows = readReviewRows(m_ctx, m_date, m_ownTypeOnly, m_look, m_manifestNo);
     beginResetModel();
     m_rows = rows;
+    if (m_look.reviewEveryMachine) m_columns = {ManifestNo, Date, Destination, ConsignNo, Weight, Remarks, PacketNo, SlNo};
+    else m_columns = {Date, Destination, ConsignNo, SlNo, PacketNo, Weight, Remarks};
     endResetModel();
 }
 
@@ -74,7 +87,7 @@ QVariant ManifestReviewModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     const ReviewRow &r = m_rows.at(index.row());
-    switch (index.column()) {
+    switch (column(index.column())) {
     case Date: return r.manifestDate.toString(QStringLiteral("dd-MMM-yyyy"));
     case Destination: return r.destination;
     case ConsignNo: return QString::number(r.consignNo);
@@ -82,33 +95,35 @@ QVariant ManifestReviewModel::data(const QModelIndex &index, int role) const
     case PacketNo: return r.packetNo;
     case Weight: return QString::number(r.weight, 'f', 3);
     case Remarks: return r.remarks;
-    default: return {};
+    case ManifestNo: return QString::number(r.manifestNo);
     }
+    return {};
 }
 
 QVariant ManifestReviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return kCaptions.value(section);
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_look.reviewEveryMachine ? kNumberFirstCaptions.value(column(section)) : kCaptions.value(column(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags ManifestReviewModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.column() == ConsignNo || index.column() == Weight || index.column() == Remarks) f |= Qt::ItemIsEditable;
+    const Column c = column(index.column());
+    if (c == ConsignNo || c == Weight || c == Remarks) f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool ManifestReviewModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    const ReviewField field = index.column() == ConsignNo ? ReviewField::ConsignNo
-                              : index.column() == Weight  ? ReviewField::Weight
-                                                          : ReviewField::Remarks;
+    const Column c = column(index.column());
+    const ReviewField field = c == ConsignNo ? ReviewField::ConsignNo : c == Weight ? ReviewField::Weight : ReviewField::Remarks;
     ReviewRow &row = m_rows[index.row()];
     ReviewEdit edit;
     try {
-        edit = reviewEdit(m_ctx, row, field, value.toString());
+        edit = reviewEdit(m_ctx, row, field, value.toString(), m_look);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message() + QStringLiteral("\n\nThe stored value stays: ") + data(index).toString(),
                         QStringLiteral("Manifest"), ui::Icon::Critical);
@@ -117,7 +132,9 @@ bool ManifestReviewModel::setData(const QModelIndex &index, const QVariant &valu
     switch (edit.verdict) {
     case ReviewEdit::Verdict::Unchanged: return false;
     case ReviewEdit::Verdict::Taken:
-        ui::showMessage(kConsignTakenText, QStringLiteral("Manual Manifest"));
+        if (m_look.reviewTakenNamesDestination)  // no icon, the program's title
+            ui::showMessage(reviewTakenText(m_look, edit, value.toString()), {}, ui::Icon::None);
+        else ui::showMessage(kConsignTakenText, QStringLiteral("Manual Manifest"));
         return false;
     case ReviewEdit::Verdict::TooLong:
         ui::showMessage(kRemarksTooLongText);
@@ -188,7 +205,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
         dbgManifest->setFocus();
     });
     connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &at) {
-        dbgManifest->setCurrentIndex(model->index(at.row(), (at.column() + 1) % ManifestReviewModel::ColumnCount));
+        dbgManifest->setCurrentIndex(model->index(at.row(), (at.column() + 1) % model->columnCount()));
         dbgManifest->setFocus();
     });
 
@@ -202,21 +219,55 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
 void ManifestReviewPanel::ReviewGridColumns()
 {
     const QList<int> widths{1500, 2000, 1800, 800, 1000, 1200, m_variant.look.reviewRemarksWidth};
-    for (int c = 0; c < widths.size(); ++c) dbgManifest->setColumnWidth(c, px(widths[c]));
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int column = model->column(c);
+        dbgManifest->setColumnWidth(c, px(m_variant.look.reviewEveryMachine ? kNumberFirstWidths.value(column)
+                                                                             : widths.value(column)));
+    }
 }
 
 bool ManifestReviewPanel::open(const ScanContext &ctx, const QDate &manifestDate)
 {
     m_ctx = ctx;
     try {
-        model->load(ctx, manifestDate, m_variant.look.reviewOwnTypeOnly);
+        model->load(ctx, manifestDate, m_variant.look.reviewOwnTypeOnly, m_variant.look);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;
     }
     if (model->rowCount() == 0) {
         hide();
-        ui::showMessage(QStringLiteral("There is No Records Found"), QStringLiteral("Manifest"),
+        if (m_variant.look.reviewEveryMachine)
+            ui::showMessage(QStringLiteral("No Records Found in This Manifest"), QStringLiteral("ManualManifest"),
+                            ui::Icon::Information, ui::Buttons::Ok, this);
+        else
+            ui::showMessage(QStringLiteral("There is No Records Found"), QStringLiteral("Manifest"),
+                            ui::Icon::Information, ui::Buttons::Ok, this);
+        return false;
+    }
+    ReviewGridColumns();
+    show();
+    raise();
+    dbgManifest->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+    dbgManifest->setFocus();
+    return true;
+}
+
+bool ManifestReviewPanel::openNumber(const ScanContext &ctx, const QDate &manifestDate, const QString &numberText)
+{
+    m_ctx = ctx;
+    const QString text = numberText.trimmed();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+    const qint64 number = digits.match(text).hasMatch() ? text.toLongLong() : 0;
+    try {
+        if (number > 0) model->load(ctx, manifestDate, false, m_variant.look, number);
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
+        return false;
+    }
+    if (number <= 0 || model->rowCount() == 0) {
+        hide();
+        ui::showMessage(QStringLiteral("There is No Records in Manifest No.:") + text, QStringLiteral("Manual Manifest"),
                         ui::Icon::Information, ui::Buttons::Ok, this);
         return false;
     }

@@ -25,17 +25,24 @@ namespace manifest {
 class ManifestReviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Date, Destination, ConsignNo, SlNo, PacketNo, Weight, Remarks, ColumnCount };
+    enum Column { Date, Destination, ConsignNo, SlNo, PacketNo, Weight, Remarks, ManifestNo };
 
     explicit ManifestReviewModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 
     // Reads the rows; throws db::DbError.
-    // ownTypeOnly: the rows of the context's manifest type only.
-    void load(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly = false);
+    // ownTypeOnly: the rows of the context's manifest type only. The look's review rules
+    // choose the rows (every machine's, of one number when above 0), the columns (the
+    // number first) and the checks of a correction.
+    void load(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly = false, const GridLook &look = {},
+              qint64 manifestNo = 0);
     void reload();
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_columns.size()); }
+    // What a grid column shows.
+    Column column(int index) const { return m_columns.value(index, Date); }
+    // The grid column of a value (-1 when not shown).
+    int indexOf(Column c) const { return int(m_columns.indexOf(c)); }
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -47,6 +54,9 @@ private:
     ScanContext m_ctx;
     QDate m_date;
     bool m_ownTypeOnly = false;
+    GridLook m_look;
+    qint64 m_manifestNo = 0;
+    QList<Column> m_columns{Date, Destination, ConsignNo, SlNo, PacketNo, Weight, Remarks};
     QList<ReviewRow> m_rows;
 };
 
@@ -56,9 +66,12 @@ class ManifestReviewPanel : public QWidget {
 public:
     ManifestReviewPanel(const ManifestScreenVariant &variant, QWidget *parent);
 
-    // Opens the review of the date: false (and "There is No Records Found") when
-    // this machine has no rows of the date and mode.
+    // Opens the review of the date: false (and "There is No Records Found", or with the
+    // every-machine review "No Records Found in This Manifest") when there are no rows.
     bool open(const ScanContext &ctx, const QDate &manifestDate);
+    // The every-machine review of one manifest number (the typed text; empty or 0 finds
+    // nothing): false and "There is No Records in Manifest No.:" with the text when it has no rows.
+    bool openNumber(const ScanContext &ctx, const QDate &manifestDate, const QString &numberText);
     void closeReview();
 
     QTableView *dbgManifest;

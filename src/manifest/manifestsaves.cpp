@@ -8,26 +8,41 @@
 
 namespace manifest {
 
-QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly)
+QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly,
+                                const GridLook &look, qint64 manifestNo)
 {
     QList<ReviewRow> rows;
-    QVariantList values{manifestDate, ctx.hostName, ctx.manifestMode};
-    if (ownTypeOnly) values << ctx.manifestType;
+    QString where = QStringLiteral("ManifestDate = ? AND ManifestMode = ?");
+    QVariantList values{manifestDate, ctx.manifestMode};
+    if (look.reviewEveryMachine) {
+        if (manifestNo > 0) {
+            where += QStringLiteral(" AND ManifestNo = ?");
+            values << manifestNo;
+        }
+    } else {
+        where += QStringLiteral(" AND MachineID = ?");
+        values << ctx.hostName;
+    }
+    if (ownTypeOnly) {
+        where += QStringLiteral(" AND ManifestType = ?");
+        values << ctx.manifestType;
+    }
     QSqlQuery q = db::exec(ctx.main,
                            QStringLiteral("SELECT ManifestId, ManifestDate, Destination, ConsignmentNo, SlNo, PacketNo,"
-                                          " Weight, Remarks FROM Manifest WHERE ManifestDate = ? AND MachineID = ?"
-                                          " AND ManifestMode = ?")
-                               + (ownTypeOnly ? QStringLiteral(" AND ManifestType = ?") : QString())
-                               + QStringLiteral(" ORDER BY Destination, PacketNo, SlNo"),
+                                          " Weight, Remarks, ManifestNo FROM Manifest WHERE ")
+                               + where
+                               + (look.reviewEveryMachine ? QStringLiteral(" ORDER BY ManifestNo, SlNo")
+                                                          : QStringLiteral(" ORDER BY Destination, PacketNo, SlNo")),
                            values);
     while (q.next())
         rows << ReviewRow{q.value(0).toLongLong(), db::toDate(q.value(1)), q.value(2).toString(),
                           q.value(3).toLongLong(), q.value(4).toInt(), q.value(5).toInt(), q.value(6).toDouble(),
-                          q.value(7).toString()};
+                          q.value(7).toString(), q.value(8).toLongLong()};
     return rows;
 }
 
-ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField field, const QString &typed)
+ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField field, const QString &typed,
+                      const GridLook &look)
 {
     ReviewEdit out;
     out.row = row;
@@ -46,11 +61,14 @@ ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField 
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,14}$"));
         if (!digits.match(text).hasMatch()) return out;  // blank or not a number: the old one stays
         const qint64 n = text.toLongLong();
-        if (n == row.consignNo) return out;
-        if (db::scalar(ctx.main, QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"),
-                       {n, row.manifestDate})
-                .isValid())
+        if (n == row.consignNo && !look.reviewOwnNumberTaken) return out;
+        const QVariant holder = db::scalar(
+            ctx.main, QStringLiteral("SELECT Destination FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"),
+            {n, row.manifestDate});
+        if (holder.isValid()) {
+            out.takenIn = holder.toString().trimmed();
             return verdict(ReviewEdit::Verdict::Taken);
+        }
         out.row.consignNo = n;
         return write(QStringLiteral("ConsignmentNo"), n);
     }
@@ -62,11 +80,18 @@ ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField 
         return write(QStringLiteral("Weight"), w);
     }
     case ReviewField::Remarks:
-        if (text.size() > 10) return verdict(ReviewEdit::Verdict::TooLong);
+        if (look.reviewRemarksLength > 0 && text.size() > look.reviewRemarksLength)
+            return verdict(ReviewEdit::Verdict::TooLong);
         out.row.remarks = text.toUpper();
         return write(QStringLiteral("Remarks"), out.row.remarks);
     }
     return out;
+}
+
+QString reviewTakenText(const GridLook &look, const ReviewEdit &edit, const QString &typed)
+{
+    if (!look.reviewTakenNamesDestination) return kConsignTakenText;
+    return QStringLiteral("Consign No : ") + typed.trimmed() + QStringLiteral("  Already Exist in  ") + edit.takenIn;
 }
 
 db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc::ManifestRowKey &key,

@@ -25,11 +25,15 @@ struct ReviewRow {
     int packetNo = 0;
     double weight = 0;
     QString remarks;
+    qint64 manifestNo = 0;
 };
 
 // The rows of this machine, date and mode (with ownTypeOnly, of the context's manifest
-// type only), in Destination, PacketNo, SlNo order.
-QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly = false);
+// type only), in Destination, PacketNo, SlNo order; with the look's reviewEveryMachine,
+// the rows of the date and mode of every machine (of `manifestNo` alone when above 0),
+// in ManifestNo, SlNo order.
+QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly = false,
+                                const GridLook &look = {}, qint64 manifestNo = 0);
 
 enum class ReviewField { ConsignNo, Weight, Remarks };
 
@@ -42,15 +46,20 @@ struct ReviewEdit {
         Written     // the row holds the new value
     } verdict = Verdict::Unchanged;
     ReviewRow row;  // Written: the row with its new value
+    QString takenIn;  // Taken: the destination of the row that holds the number
 };
 inline const QString kConsignTakenText = QStringLiteral("Consignment No Already Exist");
 inline const QString kRemarksTooLongText = QStringLiteral("Remarks Cannot Exceeds Length 10");
 
 // Checks the typed text and writes that one field of the row by its ManifestId.
-// A consignment number of 1 to 14 digits not yet on any row of the date; a weight
-// of 0 or more; remarks of at most 10 characters, upper case. Throws db::DbError
+// A consignment number of 1 to 14 digits not yet on any row of the date (the row's own
+// number retyped: unchanged, or taken with the look's reviewOwnNumberTaken); a weight
+// of 0 or more; remarks of at most the look's length, upper case. Throws db::DbError
 // (nothing written).
-ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField field, const QString &text);
+ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField field, const QString &text,
+                      const GridLook &look = {});
+// The message of a taken number: the look's (with the destination that holds it) or the base's.
+QString reviewTakenText(const GridLook &look, const ReviewEdit &edit, const QString &typed);
 
 // ---- Deletes ------------------------------------------------------------
 

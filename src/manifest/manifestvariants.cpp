@@ -163,7 +163,7 @@ const ManifestScreenVariant &manualHotcVariant()
                   .onDemandFormByCount = false,
                   .f4Prints = false,
                   .deletesLogged = false},
-        .look = {},
+        .look = {.reviewOwnNumberTaken = true},
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;
@@ -190,7 +190,8 @@ const ManifestScreenVariant &orvManifestVariant()
                   .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .documentPrints = true},
-        .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000}},  // the weight column in view
+        .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
+                 .reviewOwnNumberTaken = true},
     };
     return v;
 }
@@ -227,7 +228,11 @@ const ManifestScreenVariant &manualManifestVariant()
                  .needsManifestBy = false,
                  .numberAsksDocuments = true},
         .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .f4Prints = false},
-        .look = {.packetGrid = false},
+        .look = {.packetGrid = false,
+                 .reviewEveryMachine = true,
+                 .reviewOwnNumberTaken = true,
+                 .reviewTakenNamesDestination = true,
+                 .reviewRemarksLength = 0},
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;

@@ -7,10 +7,16 @@ namespace manifest {
 namespace {
 
 // The fixed condition of a variant's packets on a date, and its values.
-QString packetWhere(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v, QVariantList &values)
+// Without `withMode` the mode is left out.
+QString packetWhere(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v, QVariantList &values,
+                    bool withMode = true)
 {
-    QString where = QStringLiteral("ManifestDate = ? AND ManifestMode = ?");
-    values = {date, ctx.manifestMode};
+    QString where = QStringLiteral("ManifestDate = ?");
+    values = {date};
+    if (withMode) {
+        where += QStringLiteral(" AND ManifestMode = ?");
+        values << ctx.manifestMode;
+    }
     if (v.thisMachine) {
         where += QStringLiteral(" AND MachineID = ?");
         values << ctx.hostName;
@@ -23,6 +29,9 @@ QString packetWhere(const ScanContext &ctx, const QDate &date, const PrintViewVa
     case ViewPackets::Unnumbered: where += QStringLiteral(" AND ManifestNo = 0 AND PrintStatus = 0"); break;
     case ViewPackets::NumberedUnprinted: where += QStringLiteral(" AND ManifestNo <> 0 AND PrintStatus = 0"); break;
     case ViewPackets::Unprinted: where += QStringLiteral(" AND PrintStatus = 0"); break;
+    case ViewPackets::Printed:
+        where += QStringLiteral(" AND ManifestNo <> 0 AND PrintStatus = 1 AND ManifestMode <> 'Manual'");
+        break;
     }
     return where;
 }
@@ -108,8 +117,61 @@ PacketListing viewRows(const ScanContext &ctx, const QDate &date, const ViewPack
     return out;
 }
 
+QStringList viewModes(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v)
+{
+    QVariantList values;
+    const QString where = packetWhere(ctx, date, v, values, false);
+    return column(ctx.main,
+                  QStringLiteral("SELECT DISTINCT ManifestMode FROM Manifest WHERE ") + where
+                      + QStringLiteral(" AND ManifestMode <> 'Manual' ORDER BY ManifestMode"),
+                  values);
+}
+
+std::optional<FoundManifest> findManifestByNumber(QSqlDatabase main, qint64 manifestNo, const QString &branchCode)
+{
+    if (manifestNo < 1) return std::nullopt;
+    QString sql = QStringLiteral("SELECT ManifestDate, ManifestMode, Destination, PacketNo FROM Manifest WHERE ManifestNo = ?");
+    QVariantList values{manifestNo};
+    if (!branchCode.isEmpty()) {
+        sql += QStringLiteral(" AND BranchCode = ?");
+        values << branchCode;
+    }
+    QSqlQuery q = db::exec(main, sql + QStringLiteral(" ORDER BY ManifestDate DESC, SlNo"), values);
+    if (!q.next()) return std::nullopt;
+    return FoundManifest{db::toDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+                         q.value(3).toInt(), manifestNo};
+}
+
+QList<NotIssuedRow> notIssuedRows(QSqlDatabase main, qint64 manifestNo)
+{
+    QList<NotIssuedRow> out;
+    QSqlQuery q = db::exec(main,
+                           QStringLiteral("SELECT Origin, ConsignmentNo FROM ")
+                               + db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NOT_ISSUED_CONSIGNMENT_DET"))
+                               + QStringLiteral(" WHERE MF_No = ? ORDER BY MF_DATE, ConsignmentNo"),
+                           {manifestNo});
+    while (q.next()) out << NotIssuedRow{int(out.size()) + 1, q.value(0).toString(), q.value(1).toLongLong()};
+    return out;
+}
+
+qint64 manifestNumberValue(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isSpace()) continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        digits += c;
+    }
+    return digits.size() > 18 ? 0 : digits.toLongLong();
+}
+
+int manifestNumberKey(int code)
+{
+    return (code >= 38 && code <= 47) || (code >= 58 && code <= 121) ? 0 : code;
+}
+
 reprint::RunResult printViewPackets(const ScanContext &ctx, const QDate &date, const QList<ViewPacket> &packets,
-                                    const PrintViewVariant &v, const reprint::RunProgress &progress)
+                                    const PrintViewVariant &v, const reprint::RunProgress &progress, const ViewPrint &how)
 {
     QList<qint64> indexes;
     for (qsizetype i = 0; i < packets.size(); ++i) indexes << i;
@@ -125,11 +187,16 @@ reprint::RunResult printViewPackets(const ScanContext &ctx, const QDate &date, c
                     numbering.manifestType = numberingType(ctx, v);
                     n = numberPacket(numbering, h, p.packetNo, false);
                 }
-                const ManifestLayout layout =
-                    v.hotcSerials   ? printHotcManifestLayout()
-                    : v.formByCount ? chooseManifestPrint(CountManifestEntries(ctx.main, date, n))
-                                    : printManifestLayout();
-                switch (printManifest(ctx.main, layout, date, p.destination, p.packetNo, n)) {
+                const auto outcome = [&] {
+                    if (how.laser)
+                        return PrintManifestTemplate(*how.laser, how.layout, ctx.main, p.destination, p.packetNo, n);
+                    const ManifestLayout layout =
+                        v.hotcSerials   ? printHotcManifestLayout()
+                        : v.formByCount ? chooseManifestPrint(CountManifestEntries(ctx.main, date, n), v.threshold)
+                                        : printManifestLayout();
+                    return printManifest(ctx.main, layout, date, p.destination, p.packetNo, n);
+                };
+                switch (outcome()) {
                 case PrintOutcome::Printed: return {true, false, {}};
                 case PrintOutcome::NoEntries: return {false, false, {}};
                 case PrintOutcome::PrinterFailed:
@@ -188,6 +255,17 @@ const PrintViewVariant &mfHotcPrintVariant()
                                     .thisMachine = false,
                                     .formByCount = false,
                                     .hotcSerials = true,
+                                    .printModes = false};
+    return v;
+}
+
+const PrintViewVariant &manifestReprintVariant()
+{
+    static const PrintViewVariant v{.objectName = QStringLiteral("frmManifestReprint"),
+                                    .title = QStringLiteral("Manifest Reprint "),
+                                    .packets = ViewPackets::Printed,
+                                    .thisMachine = false,
+                                    .threshold = 40,
                                     .printModes = false};
     return v;
 }

@@ -158,11 +158,15 @@ ScanOutcome proposeTyped(const ScanContext &ctx, const ManifestHeader &h, const 
     }
     if (auto repeated = typedRepeat(ctx, h, code, v); repeated && !editedRow) return *repeated;
     if (v.scan.proposal == Proposal::BookedAnyDay) {
-        const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT Weight, Destination FROM Invoice WHERE ConsignmentNo = ?"),
+        const auto row = db::firstRow(ctx.main,
+                                      QStringLiteral("SELECT Weight, Destination, BookingDate, FromAddress1 FROM Invoice"
+                                                     " WHERE ConsignmentNo = ?"),
                                       {code.consignNo});
         if (row) {
             out.proposedWeight = QString::number(row->value(0).toDouble(), 'f', 3);
             out.proposedRemarks = row->value(1).toString().trimmed();
+            out.booking = ScanOutcome::Booking{db::toDate(row->value(2)).toString(QStringLiteral("dd-MMM-yyyy")),
+                                               row->value(1).toString().trimmed(), row->value(3).toString().trimmed()};
         }
         return out;
     }

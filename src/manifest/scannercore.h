@@ -154,6 +154,11 @@ struct GridLook {
     int deleteFieldLength = 15;
     bool reviewOwnTypeOnly = false;  // the review lists the rows of the screen's own manifest type only
     bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
+    // The review's list and the checks of a typed correction.
+    bool reviewEveryMachine = false;  // every machine's rows of the date and mode, by number and serial, the number first
+    bool reviewOwnNumberTaken = false;  // the row's own number retyped is taken too
+    bool reviewTakenNamesDestination = false;  // "Consign No : n  Already Exist in  <destination>"
+    int reviewRemarksLength = 10;     // the longest remarks; 0: any length
 };
 
 // What sets one scan-save-close screen apart from the others: its names and
@@ -326,6 +331,13 @@ struct ScanOutcome {
     std::optional<PacketListing> listing;  // Stored/Edited: the grid's new rows
     std::optional<QString> proposedWeight;   // Accepted (typed entry): the weight box's new text
     std::optional<QString> proposedRemarks;  // Accepted (typed entry): the remarks box's new text
+    // Accepted (the typed documents' entry): the booking found, as its labels show it.
+    struct Booking {
+        QString date;         // "dd-MMM-yyyy"
+        QString destination;
+        QString party;        // the sender
+    };
+    std::optional<Booking> booking;
 };
 
 inline const QString kAlreadyScannedText = QStringLiteral("Consign No. Already Scanned in M.F No.");

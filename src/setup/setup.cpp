@@ -93,7 +93,7 @@ QList<DemoUser> demoUsers()
 void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookings)
 {
     createFixedDatabases(dbServer);
-    runSeeds(dbServer, QStringLiteral("config"), db::kConfigDb);
+    runSeeds(dbServer, QStringLiteral("config"), db::kConfigDb, monthSeedValues(today, today));
     runSeeds(dbServer, QStringLiteral("inventory"), db::kInventoryDb);
     for (int back = 2; back >= 0; --back) {
         const QDate month = today.addMonths(-back);

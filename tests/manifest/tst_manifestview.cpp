@@ -1,5 +1,6 @@
 #include "common/message.h"
 #include "data/database.h"
+#include "manifest/frmmanifestreprint.h"
 #include "manifest/frmmanifestview.h"
 #include "manifest/manifestnumbers.h"
 #include "manifest/manifestview.h"
@@ -13,6 +14,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -40,6 +46,22 @@ void packet(QSqlDatabase main, const QString &destination, int packetNo, int row
                                 " VALUES (?, ?, ?, 'RWK', ?, ?, ?, ?, ?, 0.25, ?, 0)"),
                  {QDate::currentDate(), destination, next++, s, packetNo, manifestNo, mode, type, machine});
 }
+
+// A numbered manifest of `rows` rows, printed or not, of a date, mode and branch.
+void numbered(QSqlDatabase main, const QDate &date, const QString &destination, int packetNo, int rows, qint64 manifestNo,
+              const QString &mode = QStringLiteral("Computer"), int printStatus = 1,
+              const QString &branch = QStringLiteral("MO"))
+{
+    static qint64 next = 7200000;
+    for (int s = 1; s <= rows; ++s)
+        db::exec(main,
+                 QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
+                                " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, MachineID, BranchCode, PrintStatus)"
+                                " VALUES (?, ?, ?, 'RWK', ?, ?, ?, ?, 'Normal', 0.25, 'FWD', 'COUNTER-8', ?, ?)"),
+                 {date, destination, next++, s, packetNo, manifestNo, mode, branch, printStatus});
+}
+
+QString demoReports() { return qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/reports"); }
 
 ScanContext context(QSqlDatabase main, const QString &mode, const QString &type)
 {
@@ -150,6 +172,222 @@ private slots:
         QCOMPARE(jobs.jobs.size(), 1);
         QCOMPARE(count(main, QStringLiteral("PacketNo = 2 AND ManifestNo > 0 AND PrintStatus = 1")), 3);
         QCOMPARE(count(main, QStringLiteral("PacketNo = 1 AND ManifestNo = 0")), 2);
+    }
+
+    // The reprint's lists: printed, numbered packets of any machine; the types never offer
+    // "Manual" nor a type whose packets are unprinted or unnumbered; a number is found
+    // alone (of any type, printed or not) or, in a branch, only among the branch's rows.
+    void reprintLists_data() { testsupport::addEngineColumn(); }
+    void reprintLists()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        const QDate today = QDate::currentDate();
+        numbered(main, today, QStringLiteral("TST"), 2, 2, 8802);
+        numbered(main, today, QStringLiteral("TST"), 1, 3, 8801);
+        numbered(main, today, QStringLiteral("IXZ"), 1, 1, 8803, QStringLiteral("HOTC"));
+        numbered(main, today, QStringLiteral("KVT"), 1, 2, 8804, QStringLiteral("Manual"));
+        numbered(main, today, QStringLiteral("COK"), 1, 2, 8805, QStringLiteral("Bulky"), 0);
+        packet(main, QStringLiteral("MAA"), 1, 2, QStringLiteral("COUNTER-7"), QStringLiteral("Open"));
+        numbered(main, today.addDays(-1), QStringLiteral("TCR"), 1, 1, 8806, QStringLiteral("Computer"), 1,
+                 QStringLiteral("EKM"));
+        const PrintViewVariant &v = manifestReprintVariant();
+        ScanContext ctx = context(main, {}, {});
+        QCOMPARE(viewModes(ctx, today, v), (QStringList{QStringLiteral("Computer"), QStringLiteral("HOTC")}));
+        ctx.manifestMode = QStringLiteral("Computer");
+        QCOMPARE(viewDestinations(ctx, today, v), QStringList{QStringLiteral("TST")});
+        const QList<ViewPacket> packets = viewPackets(ctx, today, v, {QStringLiteral("TST")});
+        QCOMPARE(packets.size(), 2);
+        QCOMPARE(packets.at(0).manifestNo, 8801);
+        QCOMPARE(viewRows(ctx, today, packets.at(0)).rows.size(), 3);
+
+        const auto found = findManifestByNumber(main, 8804);
+        QVERIFY(found);
+        QCOMPARE(found->mode, QStringLiteral("Manual"));
+        QVERIFY(findManifestByNumber(main, 8805));  // not printed yet
+        QCOMPARE(findManifestByNumber(main, 8806)->date, today.addDays(-1));
+        QVERIFY(!findManifestByNumber(main, 8806, QStringLiteral("MO")));  // another branch's
+        QVERIFY(!findManifestByNumber(main, 0));
+        QVERIFY(!findManifestByNumber(main, 424242));
+
+        // The not-issued list of the demo's 99001: by manifest date, then number.
+        const QList<NotIssuedRow> notIssued = notIssuedRows(main, 99001);
+        QCOMPARE(notIssued.size(), 2);
+        QCOMPARE(notIssued.at(0).consignmentNo, 50410014);
+        QCOMPARE(notIssued.at(1).slNo, 2);
+        QVERIFY(notIssuedRows(main, 8801).isEmpty());
+    }
+
+    // The typed number's key filter and value.
+    void reprintNumberText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("plain") << QStringLiteral("123456789012") << qint64(123456789012);
+        QTest::newRow("blanks skipped") << QStringLiteral(" 12 34") << qint64(1234);
+        QTest::newRow("stops at a sign") << QStringLiteral("12!3") << qint64(12);
+        QTest::newRow("zero") << QStringLiteral("0") << qint64(0);
+        QTest::newRow("empty") << QString() << qint64(0);
+        QTest::newRow("no digits first") << QStringLiteral("z12") << qint64(0);
+        QTest::newRow("19 digits") << QStringLiteral("1234567890123456789") << qint64(0);
+    }
+    void reprintNumberText()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, value);
+        QCOMPARE(manifestNumberValue(text), value);
+        for (const char c : std::string("&/:AZay")) QCOMPARE(manifestNumberKey(c), 0);
+        for (const char c : std::string(" !%09z{~")) QCOMPARE(manifestNumberKey(c), int(c));
+        QCOMPARE(manifestNumberKey(13), 13);  // Enter
+    }
+
+    // The reprint's print by kind, way and installation: dot matrix ZVN2 up to 40 rows and
+    // ZVN3 from 41 (counted on the found manifest's own date); laser template 1, or 2 for
+    // the packet way in a branch installation. Every print marks the manifest printed.
+    void reprintPrints_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("laser");
+        QTest::addColumn<bool>("byPacket");
+        QTest::addColumn<bool>("headOffice");
+        QTest::addColumn<QString>("expected");  // the paper form, or the template's first heading
+        const auto rows = [](const char *name, int n, bool laser, bool byPacket, bool ho, const char *expected) {
+            for (const char *engine : {"sqlite", "postgres"})
+                QTest::addRow("%s %s", engine, name) << QString::fromLatin1(engine) << n << laser << byPacket << ho
+                                                     << QString::fromLatin1(expected);
+        };
+        rows("40 dot matrix", 40, false, true, true, "ZVN2");
+        rows("41 dot matrix", 41, false, true, false, "ZVN3");
+        rows("41 of another day by number", 41, false, false, true, "ZVN3");
+        rows("laser packet head office", 3, true, true, true, "BODYHEADER1");
+        rows("laser packet branch", 3, true, true, false, "BODYHEADER2");
+        rows("laser number branch", 3, true, false, false, "BODYHEADER1");
+    }
+    void reprintPrints()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, laser);
+        QFETCH(bool, byPacket);
+        QFETCH(bool, headOffice);
+        QFETCH(QString, expected);
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        const QDate day = byPacket ? QDate::currentDate() : QDate::currentDate().addDays(-2);
+        numbered(main, day, QStringLiteral("TST"), 1, rows, 8801, QStringLiteral("Computer"), byPacket ? 1 : 0);
+        QTemporaryDir prt;
+        Session &s = session();
+        s.gblnHeadOffice = headOffice;
+        s.gstrUserBranchCode = QStringLiteral("MO");
+        s.gstrReportPath = demoReports();
+        s.gstrPrtPath = prt.path();
+        s.gstrManifestPrinter = QStringLiteral("MF PRINTER");
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ManifestReprintWindow w({screenargs::ManifestMode::Unset,
+                                 byPacket ? screenargs::ManifestType::ManifestRePrint : screenargs::ManifestType::MFNoPrint,
+                                 {}});
+        auto report = std::make_unique<print::RecordingRtfReport>();
+        print::RecordingRtfReport *rtf = report.get();
+        w.setReport(std::move(report));
+        QVERIFY(showActive(w));
+        QCOMPARE(QApplication::focusWidget(), w.cmdNew);
+        w.cmdNew_Click();
+        QCOMPARE(QApplication::focusWidget(), w.optLaser);
+        if (!laser) w.optDotMatrix->setFocus();
+        press(Qt::Key_Return);
+        if (byPacket) {
+            QCOMPARE(QApplication::focusWidget(), w.dtpManifestDate);
+            w.dtpManifestDate->setDate(day);
+            for (int k = 0; k < 4; ++k) press(Qt::Key_Return);  // date, type, destination, packet
+            QCOMPARE(w.lblManifestNo->text(), QStringLiteral("8801"));
+        } else {
+            QCOMPARE(QApplication::focusWidget(), w.txtManifestNo);
+            QTest::keyClicks(w.txtManifestNo, QStringLiteral("88A01"));  // the letter is dropped
+            press(Qt::Key_Return);
+            QCOMPARE(w.dtpMFNoDate->date(), day);
+            QCOMPARE(w.lblDestMFNo->text(), QStringLiteral("TST"));
+        }
+        QCOMPARE(w.msgManifestView->rowCount(), rows);
+        QVERIFY(w.lblStatus->isHidden());  // no unwanted consignments
+        QCOMPARE(QApplication::focusWidget(), w.cmdPrinter);
+        w.cmdPrinter->click();
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(u'|')));
+        if (laser) {
+            QCOMPARE(rtf->prints, 1);
+            QCOMPARE(rtf->printedOn, QStringLiteral("MF PRINTER"));
+            QCOMPARE(rtf->added().at(1).name, expected);
+        } else {
+            QCOMPARE(jobs.jobs.size(), 1);
+            QCOMPARE(jobs.jobs.first().request.paperForm, expected);
+        }
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 8801 AND PrintStatus = 1")), rows);
+        // Ready for the next: the way's entry emptied, nothing left to print.
+        QCOMPARE(w.msgManifestView->rowCount(), 0);
+        QVERIFY(!w.cmdPrinter->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), byPacket ? static_cast<QWidget *>(w.dtpManifestDate) : w.txtManifestNo);
+        if (byPacket) QCOMPARE(w.cboPacketNo->count(), 0);
+        else QVERIFY(w.txtManifestNo->text().isEmpty());
+    }
+
+    // The number way's refusals and the not-issued list: an unknown number or another
+    // branch's says "Manifest No Not Exist  " and keeps the text; Enter on 0 does nothing;
+    // the demo's 99001 lists its two unwanted consignments. Without a printer kind the
+    // Printer only refreshes the list. The packet way: a day without printed manifests says so.
+    void reprintRefusals_data() { testsupport::addEngineColumn(); }
+    void reprintRefusals()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        numbered(main, QDate::currentDate(), QStringLiteral("TST"), 1, 2, 8806, QStringLiteral("Computer"), 1,
+                 QStringLiteral("EKM"));
+        Session &s = session();
+        s.gblnHeadOffice = false;
+        s.gstrUserBranchCode = QStringLiteral("MO");
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        ManifestReprintWindow w({screenargs::ManifestMode::Unset, screenargs::ManifestType::MFNoPrint, {}});
+        QVERIFY(showActive(w));
+        QVERIFY(w.fraMFNoPrint->isVisible());
+        QVERIFY(!w.fraMFReprint->isVisible());
+        w.cmdNew_Click();
+        w.txtManifestNo->setFocus();
+        QTest::keyClicks(w.txtManifestNo, QStringLiteral("0"));
+        press(Qt::Key_Return);
+        QVERIFY(messages.messages.isEmpty());
+        w.txtManifestNo->setText(QStringLiteral("8806"));
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Manifest No Not Exist  ")});
+        QCOMPARE(messages.last().title, QStringLiteral("Zevana Couriers Pvt Ltd"));
+        QCOMPARE(w.txtManifestNo->text(), QStringLiteral("8806"));
+        QVERIFY(!w.msgGrid->isVisible());
+        w.txtManifestNo->setText(QStringLiteral("99001"));
+        press(Qt::Key_Return);
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(w.msgGrid->isVisible());
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Unwanted Consignments in this Manifest No."));
+        QCOMPARE(w.msgGrid->rowCount(), 2);
+        QCOMPARE(w.msgGrid->item(0, 2)->text(), QStringLiteral("50410014"));
+        QCOMPARE(w.msgManifestView->rowCount(), 3);
+        snapshot(w, QStringLiteral("manifest-reprint-number"));
+        w.cmdPrinter->click();  // neither Laser nor Dot Matrix chosen
+        QVERIFY(jobs.jobs.isEmpty());
+        QVERIFY(w.cmdPrinter->isEnabled());
+        QCOMPARE(count(main, QStringLiteral("ManifestNo = 99001 AND PrintStatus = 1")), 0);
+
+        ManifestReprintWindow packets({screenargs::ManifestMode::Unset, screenargs::ManifestType::ManifestRePrint, {}});
+        QVERIFY(showActive(packets));
+        packets.cmdNew_Click();
+        press(Qt::Key_Return);
+        packets.dtpManifestDate->setDate(QDate::currentDate().addDays(-1));
+        press(Qt::Key_Return);
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Manifest Entry in ")
+                                           + QDate::currentDate().addDays(-1).toString(QStringLiteral("dd-MMM-yyyy")));
+        QCOMPARE(messages.last().title, QStringLiteral("Manifest Reprint"));
+        QCOMPARE(QApplication::focusWidget(), packets.dtpManifestDate);
+        press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), packets.cmdNew);
+        QVERIFY(!packets.dtpManifestDate->isEnabled());
     }
 
     // The numbers list: an empty line before each destination, four numbers a line, an open

@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "data/procedures/manifest.h"
 #include "manifest/frmscannermanifest.h"
+#include "manifest/manifestreview.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/keys.h"
@@ -53,6 +54,72 @@ QString remarksOf(QSqlDatabase main, qint64 consignNo)
 class TstManualScreens : public QObject {
     Q_OBJECT
 private slots:
+    // The reviews of the manual and premium screens as rules of the shared review: the
+    // manual HOTC and premium reviews list this machine's rows and refuse the row's own
+    // number retyped; the manual documents' review lists every machine's manual rows by
+    // number and serial with the number first, names the destination that holds a taken
+    // number, and takes remarks of any length.
+    void reviewRules_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("firstCaption");
+        QTest::addColumn<QString>("taken");  // the message of the row's own number retyped
+        QTest::addColumn<bool>("longRemarks");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            const QString e = QString::fromLatin1(engine);
+            QTest::addRow("%s manual HOTC", engine) << e << "hotc" << 2 << "Manifest Date"
+                                                    << "Consignment No Already Exist" << false;
+            QTest::addRow("%s premium", engine) << e << "orv" << 2 << "Manifest Date" << "Consignment No Already Exist"
+                                                << false;
+            QTest::addRow("%s manual documents", engine) << e << "docs" << 3 << "ManifestNo."
+                                                         << "Consign No : 602  Already Exist in  TST" << true;
+        }
+    }
+    void reviewRules()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, rows);
+        QFETCH(QString, firstCaption);
+        QFETCH(QString, taken);
+        QFETCH(bool, longRemarks);
+        TEST_SERVER(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
+        const ManifestScreenVariant &v = screen == QStringLiteral("hotc") ? manualHotcVariant()
+                                         : screen == QStringLiteral("orv") ? orvManifestVariant()
+                                                                           : manualManifestVariant();
+        // Two rows of this counter under 9002, one of another counter under 9001.
+        const auto row = [&](qint64 consignNo, int slNo, qint64 number, const char *machine) {
+            db::exec(main,
+                     QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
+                                    " PacketNo, ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"
+                                    " VALUES (?, 'TST', ?, 'RWK', ?, 1, ?, 'Manual', 'Normal', 0.25, ?, 0)"),
+                     {QDate::currentDate(), consignNo, slNo, number, QString::fromLatin1(machine)});
+        };
+        row(601, 1, 9002, "COUNTER-7");
+        row(602, 2, 9002, "COUNTER-7");
+        row(603, 1, 9001, "COUNTER-8");
+        ScanContext ctx = ScanContext::fromSession(kManual);
+        ctx.manifestMode = QStringLiteral("Manual");
+        ManifestReviewModel m;
+        m.load(ctx, QDate::currentDate(), false, v.look);
+        QCOMPARE(m.rowCount(), rows);
+        QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), firstCaption);
+        const int consign = m.indexOf(ManifestReviewModel::ConsignNo);
+        const int remarks = m.indexOf(ManifestReviewModel::Remarks);
+        const int last = rows - 1;  // 602 in both orders
+        QCOMPARE(m.data(m.index(last, consign)).toString(), QStringLiteral("602"));
+        if (rows == 3) QCOMPARE(m.data(m.index(0, 0)).toString(), QStringLiteral("9001"));
+        QVERIFY(!m.setData(m.index(last, consign), QStringLiteral("602")));
+        QCOMPARE(messages.last().text, taken);
+        QCOMPARE(m.setData(m.index(last, remarks), QStringLiteral("abcdefghijk")), longRemarks);
+        QCOMPARE(remarksOf(main, 602), longRemarks ? QStringLiteral("ABCDEFGHIJK") : QString());
+        QVERIFY(m.setData(m.index(last, consign), QStringLiteral("604")));
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 604 AND SlNo = 2")), 1);
+    }
+
     // The manual HOTC manifest: a consignment needs a number accepted on this header; rows
     // go under the typed (64-bit) number with HOTC remarks and the box weight, no booking
     // read; a repeat under the number is dropped silently; F4 prints nothing; the number
@@ -279,6 +346,52 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Manifest No : 555  has  1 documents. Do you want Continue(Y/N) ?")});
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
         QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));
+    }
+
+    // The manual documents manifest shows the booking of the typed number (a number without
+    // one keeps the labels); F2 reviews the typed manifest number (none: the message names
+    // it, the entry goes on) and Esc goes back to the entry; after Edit, Esc goes to New.
+    void manualDocumentsReview_data() { testsupport::addEngineColumn(); }
+    void manualDocumentsReview()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        db::exec(main,
+                 QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Destination, Weight, FromAddress1)"
+                                " VALUES (61000011, ?, 'COK', 1.5, 'ANIL TRADERS')"),
+                 {QDateTime(QDate(2026, 12, 1), QTime(0, 0))});
+        ui::MessageCapture messages;
+        ScannerManifestWindow w(manualManifestVariant(), kManual);
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("TST"));
+        typeEnter(QStringLiteral("556"));
+        press(Qt::Key_F2);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Records in Manifest No.:556")});
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        typeEnter(QStringLiteral("61000011"));
+        QCOMPARE(w.lblBookingDate->text(), QStringLiteral("01-Dec-2026"));
+        QCOMPARE(w.lblIDestination->text(), QStringLiteral("COK"));
+        QCOMPARE(w.lblPartyName->text(), QStringLiteral("ANIL TRADERS"));
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("1.500"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 61000011 AND ManifestNo = 556")), 1);
+        typeEnter(QStringLiteral("61000012"));  // no booking: the labels stay
+        QCOMPARE(w.lblPartyName->text(), QStringLiteral("ANIL TRADERS"));
+        w.txtConsignNo->clear();
+        w.txtConsignNo->setFocus();
+        press(Qt::Key_F2);
+        QVERIFY(w.review->isVisible());
+        QCOMPARE(w.review->model->rowCount(), 1);
+        QCOMPARE(w.review->model->data(w.review->model->index(0, 0)).toString(), QStringLiteral("556"));
+        press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        w.cmdEdit_Click();
+        QVERIFY(w.review->isVisible());
+        press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w.cmdNew);
     }
 };
 
