@@ -68,7 +68,10 @@
 #include "reports/frmentrytimereport.h"
 #include "reports/frmhotcreport.h"
 #include "reports/frmmanifestreports.h"
+#include "reports/frmappsreport.h"
+#include "reports/frmdlyconsbkrpt.h"
 #include "reports/frmmismatch.h"
+#include "reports/frmmissconsreport.h"
 #include "reports/frmmissconno.h"
 #include "reports/frmnonbookingcnorpt.h"
 #include "reports/frmomfrodrs.h"
@@ -241,6 +244,15 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmStockReport"), windowOnce<reports::StockReportWindow>());
     reg.bindScreen(QStringLiteral("frmBookingAmtVer"), windowOnce<reports::BookingAmtVerWindow>());
     reg.bindScreen(QStringLiteral("frmCumConsBkRpt"), windowOnce<reports::CumConsBkRptWindow>());
+    reg.bindScreen(QStringLiteral("frmDlyConsBkRpt"), windowOnce<reports::DlyConsBkRptWindow>());
+    for (const auto &[name, kind] : {std::pair{"frmAppsReport", reports::AppBookingKind::App},
+                                     std::pair{"frmAppsBranchBookingRpt", reports::AppBookingKind::Branch}})
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {
+                           return new reports::AppsReportWindow(kind, parent);
+                       }));
+    reg.bindScreen(QStringLiteral("frmMissConsReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new reports::MissConsReportWindow(reports::bookCheckOfKind(a.mismatchKind), parent);
+                   }));
     reg.bindScreen(QStringLiteral("frmSortingMismatch"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new reports::SortingCodeWindow(true, parent);
                    }));

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "print/linefields.h"
+#include "session/session.h"
 
 #include <QLocale>
 
@@ -11,15 +12,17 @@ namespace {
 QString branchMaster(QSqlDatabase cn) { return db::qualified(cn, db::kConfigDb, QStringLiteral("BranchMaster")); }
 }  // namespace
 
-QStringList cumBookBranchNames(QSqlDatabase cn, const QDate &from, const QDate &to)
+QStringList cumBookBranchNames(QSqlDatabase cn, const QDate &from, const QDate &to, const QString &only)
 {
     QStringList out{QString()};
+    QVariantList values{from, to};
+    if (!only.isEmpty()) values << only;
     auto q = db::exec(cn,
                       QStringLiteral("SELECT (SELECT MIN(m.BranchName) FROM %1 m WHERE m.BranchCode = b.BranchCode) "
                                      "FROM (SELECT DISTINCT BranchCode FROM ConNoBookMaster WHERE EntryDate >= ? AND "
-                                     "EntryDate <= ?) b ORDER BY b.BranchCode")
-                          .arg(branchMaster(cn)),
-                      {from, to});
+                                     "EntryDate <= ?%2) b ORDER BY b.BranchCode")
+                          .arg(branchMaster(cn), only.isEmpty() ? QString() : QStringLiteral(" AND BranchCode = ?")),
+                      values);
     while (q.next())
         if (!q.value(0).isNull()) out << q.value(0).toString().trimmed();
     return out;
@@ -52,6 +55,13 @@ QList<CumBookRow> readCumBooks(QSqlDatabase cn, const QDate &from, const QDate &
         out << CumBookRow{db::toDate(q.value(0)), q.value(1).toString(), q.value(4).toString().trimmed(), q.value(2).toString(),
                           q.value(3).toLongLong()};
     return out;
+}
+
+print::PrintFont condensedFont(const ReportStyle &style)
+{
+    if (style.laser) return style.normal;
+    const QString name = session().gstrFontCondensed;
+    return print::PrintFont(name.isEmpty() ? QStringLiteral("Draft 12Cpi") : name);
 }
 
 ReportDefinition cumBookDefinition()

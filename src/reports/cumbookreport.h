@@ -15,8 +15,9 @@
 namespace reports {
 
 // The names of the branches with register rows in the period, by code (codes without a
-// branch master row left out), after one empty entry (every branch).
-QStringList cumBookBranchNames(QSqlDatabase db, const QDate &from, const QDate &to);
+// branch master row left out), after one empty entry (every branch); with `only` set,
+// that branch's name alone when it has rows (a branch installation's list).
+QStringList cumBookBranchNames(QSqlDatabase db, const QDate &from, const QDate &to, const QString &only = {});
 // The code of a branch name (the first master row of that name); none: not a branch.
 std::optional<QString> branchCodeOfName(QSqlDatabase db, const QString &name);
 
@@ -27,6 +28,10 @@ struct CumBookRow {
 };
 // One grouped statement, the names joined from the branch master; by day, branch, type.
 QList<CumBookRow> readCumBooks(QSqlDatabase db, const QDate &from, const QDate &to, const QString &branch);
+
+// The report printer's condensed font (gstrFontCondensed; "Draft 12Cpi" on a dot-matrix
+// printer when unset, the normal font on a "LASER" printer).
+print::PrintFont condensedFont(const ReportStyle &style);
 
 ReportDefinition cumBookDefinition();  // six columns, one empty row after the rows
 QList<QVariantList> cumBookGridRows(const QList<CumBookRow> &rows);

@@ -18,13 +18,6 @@ std::optional<QString> chosenBranch(QSqlDatabase cn, const FilterValues &v)
     if (name.isEmpty()) return QString();
     return branchCodeOfName(cn, name);
 }
-
-print::PrintFont condensedFont(const ReportStyle &style)
-{
-    if (style.laser) return style.normal;
-    const QString name = session().gstrFontCondensed;
-    return print::PrintFont(name.isEmpty() ? QStringLiteral("Draft 12Cpi") : name);
-}
 }  // namespace
 
 ReportDeclaration cumConsBkRptDeclaration()
@@ -45,6 +38,7 @@ ReportDeclaration cumConsBkRptDeclaration()
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return cumBookBranchNames(cn, v.from, v.to); };
     branch.clearFirst = true;
     branch.editable = true;
+    branch.escape = Escape::First;
     d.filters << from << to << branch;
     d.definition = cumBookDefinition();
     const auto readFor = [](bool forPrint) {
@@ -69,7 +63,7 @@ ReportDeclaration cumConsBkRptDeclaration()
     d.readPrint = readFor(true);
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
-    d.gridEnterToPrint = true;
+    d.gridEnterToPrint = d.previewByRoad = d.printByGrid = d.gridEscToExit = true;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelFile = [](const FilterValues &v) {
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("ddMMMyy")); };

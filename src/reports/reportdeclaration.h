@@ -40,7 +40,8 @@ struct FilterValues {
 // Enter on an option goes on.
 // Date: a further date picker beside the From and To dates (a screen of two pairs of
 // days); its value is FilterValues::date(name), its opening day `opens`.
-enum class FilterKind { FromDate, ToDate, List, Text, Options, Date };
+// Check: a check box under its caption, off the road; its value "1" when ticked, else empty.
+enum class FilterKind { FromDate, ToDate, List, Text, Options, Date, Check };
 enum class TextRule { Any, Digits, Upper, Days };
 
 // When a rule holds: never, always, in a branch installation, at the head office, or for
@@ -80,8 +81,8 @@ struct Require {
 };
 
 // Esc on a filter: the window's rule (the first date closes, others go to Exit), close
-// the window, the focus to Exit, or nothing.
-enum class Escape { Window, Close, Exit, Stay };
+// the window, the focus to Exit, nothing, or the focus back to the first filter.
+enum class Escape { Window, Close, Exit, Stay, First };
 
 // Another filter that must hold a value before Enter goes on from this one.
 struct Need {
@@ -171,6 +172,7 @@ struct ReportResult {
     Notice notice;
     int pages = 0;
     bool emptyUntold = false;  // nothing found is not told (the grid stays as it was)
+    QString untoldFocus;       // ... and this control takes the focus (empty: it stays)
     std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
 };
 
@@ -252,6 +254,13 @@ struct ReportDeclaration {
     // clears the grid and disables Print first.
     bool printsShown = false;
     bool gridEnterToPrint = false;  // Enter on the grid moves to Print
+    // Preview is disabled at open and enabled when Enter on the last filter reaches it;
+    // Print is disabled at open and enabled by Enter on the grid (with gridEnterToPrint).
+    // Once enabled, each stays so.
+    bool previewByRoad = false;
+    bool printByGrid = false;
+    bool previewOnce = false;     // ... and each Preview disables it again (the road leads to the next)
+    bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.
     bool gridEscDisables = false;

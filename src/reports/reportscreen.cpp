@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -70,7 +71,7 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         control->setObjectName(f.name);
         m_controls.insert(f.name, control);
         m_road << control;
-        rows.append({f.caption, control});
+        rows.append({f.kind == FilterKind::Check ? QString() : f.caption, control});
     }
     if (m_decl.runs) rows.append({m_decl.runs->row, addRunLabels(m_decl.runs->start, m_decl.runs->end)});
     if (!toDate) dtpToDate->hide();
@@ -92,7 +93,8 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     layoutScreen(rows, buttons);
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
-    if (m_decl.printsShown) cmdPrint->setEnabled(false);
+    if (m_decl.printsShown || m_decl.printByGrid) cmdPrint->setEnabled(false);
+    if (m_decl.previewByRoad) cmdPreview->setEnabled(false);
     if (m_decl.staffNameLength > 0) {
         addStaffNameStep(m_road.value(0, dtpFromDate), m_decl.staffNoDigits, m_decl.staffNameLength);
         connect(cmdSubmit, &QPushButton::clicked, this, &ReportScreen::cmdSubmit_Click);
@@ -147,6 +149,11 @@ QWidget *ReportScreen::makeControl(const Filter &f)
         return p;
     }
     if (isDate(f)) return f.kind == FilterKind::FromDate ? dtpFromDate : dtpToDate;
+    if (f.kind == FilterKind::Check) {
+        auto *box = new QCheckBox(f.caption, this);
+        watch(box);
+        return box;
+    }
     if (f.kind == FilterKind::List) {
         auto *list = makeList(f.name);
         list->setEditable(f.editable);
@@ -226,6 +233,8 @@ FilterValues ReportScreen::values() const
         const QWidget *c = m_controls.value(f.name);
         if (const auto *list = qobject_cast<const QComboBox *>(c)) v.texts.insert(f.name, trimmed(list));
         else if (const auto *text = qobject_cast<const QLineEdit *>(c)) v.texts.insert(f.name, text->text().trimmed());
+        else if (const auto *box = qobject_cast<const QCheckBox *>(c))
+            v.texts.insert(f.name, box->isChecked() ? QStringLiteral("1") : QString());
         else if (const auto *picker = qobject_cast<const QDateEdit *>(c); picker && f.kind == FilterKind::Date)
             v.dates.insert(f.name, picker->date());
         else if (f.kind == FilterKind::Options)
@@ -242,7 +251,10 @@ bool ReportScreen::dateRules(const Filter &f, QWidget *control)
         dtpFromDate->setDate(openMonthResetDate(QDate::currentDate(), session().gstrMonthDb));
         return false;
     }
-    if (f.kind == FilterKind::ToDate && !datesInOrder(f)) return false;
+    if (f.kind == FilterKind::ToDate && !datesInOrder(f)) {
+        if (f.dates.orderAfterFrom) fixToDateOrder(f.dates.orderFromDay);  // told, then moved into the month
+        return false;
+    }
     if (f.dates.intoMonth) moveIntoMonth(static_cast<QDateEdit *>(control));
     if (f.dates.stayWhenMoved && static_cast<QDateEdit *>(control)->date() != shown) return false;
     if (f.dates.orderAfterFrom && fixToDateOrder(f.dates.orderFromDay)) return false;
@@ -296,6 +308,7 @@ void ReportScreen::reach(int index)
 bool ReportScreen::onEnter(QWidget *control)
 {
     if (control == msgReportPreview && m_decl.gridEnterToPrint) {
+        if (m_decl.printByGrid) cmdPrint->setEnabled(true);
         cmdPrint->setFocus();
         return true;
     }
@@ -327,7 +340,10 @@ bool ReportScreen::onEnter(QWidget *control)
         }
     }
     const int to = next(i);
-    if (to < 0) cmdPreview->setFocus();
+    if (to < 0) {
+        if (m_decl.previewByRoad) cmdPreview->setEnabled(true);
+        cmdPreview->setFocus();
+    }
     else if (fill(to, control) && !f.keepFocus) reach(to);
     return true;
 }
@@ -344,11 +360,16 @@ bool ReportScreen::onEscape(QWidget *control)
         m_road.value(0, dtpFromDate)->setFocus();
         return true;
     }
+    if (control == msgReportPreview && m_decl.gridEscToExit) {
+        cmdExit->setFocus();
+        return true;
+    }
     if (control == msgReportPreview && m_decl.runs) showRuns({});
     const int i = int(m_road.indexOf(control));
     const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;
     if (e == Escape::Close) close();
     else if (e == Escape::Exit) cmdExit->setFocus();
+    else if (e == Escape::First) m_road.value(0, dtpFromDate)->setFocus();
     else if (e == Escape::Window) return ReportWindow::onEscape(control);
     return true;
 }
@@ -434,6 +455,7 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     if (!r->empty) return r;
     if (m_decl.emptyHides) hideGrid();
     if (!r->emptyUntold) notice(empty);
+    else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
 }
 
@@ -477,6 +499,7 @@ void ReportScreen::preview(int view)
         grid()->clear();
         cmdPrint->setEnabled(false);
     }
+    if (m_decl.previewOnce && view == 0) cmdPreview->setEnabled(false);
     for (const Filter &f : m_decl.filters)
         if (f.kind == FilterKind::ToDate && f.dates.orderOnShow && !datesInOrder(f)) return;
     if (!readyToRead()) return;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reports/appbookings.h"
+#include "reports/reportscreen.h"
+
+namespace reports {
+
+// frmAppsReport and frmAppsBranchBookingRpt: the app or branch-device bookings of a range
+// of days in one of three views; no print.
+class AppsReportWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    AppsReportWindow(AppBookingKind kind, QWidget *parent = nullptr);
+
+    AppBookingKind kind() const { return m_kind; }
+
+private:
+    AppBookingKind m_kind;
+};
+
+ReportDeclaration appsReportDeclaration(AppBookingKind kind);
+
+}  // namespace reports

@@ -1,0 +1,182 @@
+#include "reports/missingbooknos.h"
+
+#include "data/database.h"
+#include "data/transaction.h"
+#include "print/linefields.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace reports {
+
+namespace {
+QDateTime dayStart(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+
+Column col(const char *caption, int twips, Align a = Align::Left, Format f = Format::Text)
+{
+    return Column{QString::fromLatin1(caption), twips, a, f, {}, {}, false};
+}
+
+// The period's books: " FROM ConNoBookMaster b <join> WHERE <period> [AND branch]".
+QString books(const BookCheckScope &s, QVariantList &values)
+{
+    values << s.from << s.to;
+    QString where = QStringLiteral("b.EntryDate >= ? AND b.EntryDate <= ?");
+    if (!s.branch.isEmpty()) {
+        where += QStringLiteral(" AND b.BranchCode = ?");
+        values << s.branch;
+    }
+    return where;
+}
+}  // namespace
+
+BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckScope &s, bool forPrint)
+{
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+    BookCheckRows out;
+    {
+        QVariantList values;
+        const QString where = books(s, values);
+        out.books = db::firstRow(cn, QStringLiteral("SELECT 1 FROM ConNoBookMaster b WHERE ") + where, values).has_value();
+    }
+    if (!out.books) return out;
+    QVariantList values;
+    QString where = books(s, values);
+    if (check == BookCheck::NotManifested) {
+        // A register row without a type is a book like any other; a booking without a
+        // booking type is no premium booking.
+        if (!s.withCancel) where += QStringLiteral(" AND COALESCE(b.BookType, '') <> 'CANCEL'");
+        values << dayStart(s.from) << dayStart(s.to.addDays(1));
+        QString sql = QStringLiteral(
+            "SELECT i.ConsignmentNo, i.BranchCode, i.FromAddress1, i.Destination, i.Weight, i.Amount, i.CityCode, "
+            "CASE WHEN EXISTS (SELECT 1 FROM ConNoBookMaster c WHERE c.ConsStartNo >= i.ConsignmentNo AND "
+            "c.ConsEndNo <= i.ConsignmentNo AND c.BookType = 'CANCEL') THEN 1 ELSE 0 END "
+            "FROM ConNoBookMaster b JOIN Invoice i ON i.ConsignmentNo >= b.ConsStartNo AND i.ConsignmentNo <= b.ConsEndNo "
+            "WHERE %1 AND i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ? "
+            "AND NOT EXISTS (SELECT 1 FROM Manifest m WHERE m.ConsignmentNo = i.ConsignmentNo) "
+            "AND NOT EXISTS (SELECT 1 FROM tbl_MInvoice t WHERE t.ConsignmentNo = i.ConsignmentNo)");
+        if (!s.branch.isEmpty()) sql += QStringLiteral(" AND i.BranchCode = b.BranchCode");
+        if (!s.withPremium) sql += QStringLiteral(" AND COALESCE(i.BOOKING_TYPE, '') <> 'Orvane'");
+        sql += QStringLiteral(" ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo, i.ConsignmentNo");
+        auto q = db::exec(cn, sql.arg(where), values);
+        while (q.next()) {
+            out.candidates = true;
+            if (q.value(7).toInt() != 0) continue;  // the register's cancel entry for that number
+            out.grid.rows << QVariantList{{}, q.value(0), q.value(1), q.value(2), q.value(3),
+                                          q.value(4), q.value(5), q.value(6)};
+        }
+        return out;
+    }
+    if (forPrint) {
+        where += QStringLiteral(" AND m.Remarks <> 'FWD' AND m.Remarks <> 'RTN'");
+    } else {
+        where += QStringLiteral(" AND m.OriginCode = ?");
+        values << s.region;
+    }
+    values << dayStart(s.from) << dayStart(s.to.addDays(1));
+    const QString order = s.branch.isEmpty() ? QStringLiteral("b.BranchCode") : QStringLiteral("b.EntryDate, b.BranchCode");
+    auto q = db::exec(
+        cn,
+        QStringLiteral("SELECT m.ConsignmentNo, m.ManifestDate, m.Destination, m.Weight, m.Remarks, m.PacketNo, m.SlNo "
+                       "FROM ConNoBookMaster b JOIN Manifest m ON m.ConsignmentNo >= b.ConsStartNo AND m.ConsignmentNo <= b.ConsEndNo "
+                       "WHERE %1 AND NOT EXISTS (SELECT 1 FROM Invoice i WHERE i.ConsignmentNo = m.ConsignmentNo AND "
+                       "i.BranchCode = b.BranchCode AND i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ?) "
+                       "ORDER BY %2, b.ConsStartNo, b.ConsEndNo, m.ManifestDate, m.ConsignmentNo")
+            .arg(where, order),
+        values);
+    while (q.next()) {
+        const QDate day = db::toDate(q.value(1));
+        out.grid.rows << QVariantList{{}, q.value(0), day.isValid() ? QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")) : QString(),
+                                      q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
+    }
+    return out;
+}
+
+ReportDefinition bookCheckDefinition(BookCheck check)
+{
+    ReportDefinition d;
+    d.shape.gapRows = 1;
+    d.shape.totalRow = false;
+    if (check == BookCheck::NotManifested) {
+        d.name = QStringLiteral("Manifest - Missing Consignment Nos Report");
+        d.columns = {col("Sl No", 700, Align::Right, Format::Serial), col("Consign. No", 1800, Align::Left, Format::Integer),
+                     col("Branch", 1350), col("Party Name", 3350), col("Destination", 2300),
+                     col("Weight", 1200, Align::Right, Format::Weight), col("Amount", 1200, Align::Right, Format::Money)};
+    } else {
+        d.name = QStringLiteral("Invoice - Missing Consignment Nos Report");
+        d.columns = {col("Sl No", 800, Align::Left, Format::Serial), col("Consign. No", 1800, Align::Left, Format::Integer),
+                     col("MF Date", 1200), col("Destination", 1700), col("Weight", 1100, Align::Right, Format::Weight),
+                     col("Remarks", 1600), col("Pkt No", 900, Align::Right, Format::Integer),
+                     col("Sl No", 900, Align::Right, Format::Integer)};
+    }
+    return d;
+}
+
+print::LineDocument bookCheckDocument(const BookCheckPrint &p)
+{
+    using print::sp;
+    const ReportStyle &s = p.style;
+    const QString &m = s.margin;
+    const bool booked = p.check == BookCheck::NotManifested;
+    const ReportDefinition def = bookCheckDefinition(p.check);
+    const QList<QVariantList> &rows = p.rows.grid.rows;
+    const auto cell = [&](int row, int column) { return cellText(def.columns.value(column), rows[row].value(column), row + 1); };
+    const auto text = [&](int row, int column) { return rows[row].value(column).toString().trimmed(); };
+    const auto widest = [&](int column, int least) {
+        int w = least;
+        for (int r = 0; r < rows.size(); ++r) w = qMax(w, int(cell(r, column).size()));
+        return w;
+    };
+    // Numbers are never cut: each number field widens to its widest value and the
+    // headings move with it.
+    const int sw = qMax(3, int(QString::number(rows.size()).size()));
+    const int nw = widest(1, booked ? 12 : 14);
+    const int ww = widest(booked ? 5 : 4, booked ? 7 : 8);
+    const int aw = booked ? widest(6, 7) : 0;
+    const int pw = booked ? 0 : widest(6, 4);
+    const QString rule = s.dashes(86);
+    print::LineDocument doc(s.normal);
+    const auto closing = [&](print::LineDocument &d) {
+        d.line(rule);
+        if (booked) d.line(m + QStringLiteral("Print Out Date/Time :  ") + p.printedAt);
+    };
+    if (!p.rows.candidates && rows.isEmpty()) {  // books without a listed or cancelled number
+        closing(doc);
+        return doc;
+    }
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &d, int page) {
+        d.line(m).line(m);
+        d.line(s.normal, m + sp(65) + QStringLiteral("Page No: ") + QString::number(page));
+        d.line(s.wide, s.centred(p.company.toUpper())).line(m).line(s.centred(p.city.toUpper())).line(m);
+        d.line(s.normal, m + (booked ? QStringLiteral("Invoice - Missing Consignment Nos Report")
+                                     : QStringLiteral("Manifest - Missing Consignment Nos Report")));
+        d.line(rule);
+        if (booked)
+            d.line(m + sp(sw - 3) + QStringLiteral("SNo Consign.No") + sp(3 + nw - 12) + QStringLiteral("Party Name") + sp(21)
+                   + QStringLiteral("City") + sp(7 + ww - 7) + QStringLiteral("Weight") + sp(2 + aw - 7) + QStringLiteral("Amount  Branch"));
+        else
+            d.line(m + sp(sw - 3) + QStringLiteral("SNo Consign.No") + sp(5 + nw - 14) + QStringLiteral("Destination") + sp(12 + ww - 8)
+                   + QStringLiteral("Weight  Remarks") + sp(13 + pw - 4) + QStringLiteral("Pkt No  Doc No"));
+        d.line(rule);
+    };
+    layout.row = [&](print::LineDocument &d, int r) {
+        const QString serial = numberField(QString::number(r + 1), sw) + QLatin1Char(' ') + print::leftNumber(cell(r, 1), nw) + QLatin1Char(' ');
+        if (booked)
+            d.line(m + serial + textField(text(r, 3), 30) + QLatin1Char(' ') + textField(text(r, 7), 5) + QLatin1Char(' ')
+                       + numberField(cell(r, 5), ww) + QLatin1Char(' ') + numberField(cell(r, 6), aw) + QLatin1Char(' ')
+                       + textField(text(r, 2), 4),
+                   50);
+        else
+            d.line(m + serial + textField(text(r, 3), 18) + QLatin1Char(' ') + numberField(cell(r, 4), ww) + sp(2)
+                       + textField(text(r, 5), 20) + QLatin1Char(' ') + numberField(cell(r, 6), pw) + sp(5) + numberField(cell(r, 7), 4),
+                   50);
+    };
+    layout.pageClose = [&](print::LineDocument &d) { d.line(booked ? rule : s.dashes(88)); };
+    layout.lastPage = print::LastPage::ClosedWhenFull;
+    layout.endBlock = closing;
+    print::writePaged(doc, kBookCheckFlow, int(rows.size()), layout);
+    return doc;
+}
+
+}  // namespace reports
