@@ -261,7 +261,7 @@ private slots:
     {
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("bulksender"));
-        const QString sender = QStringLiteral("KERALA HANDLOOM WEAVERS CO-OPERATIVE SOCIETY");  // 45 characters
+        const QString sender = QStringLiteral("KERALA HANDLOOM WEAVERS' CO-OPERATIVE SOCIETY");  // 45 characters
         QCOMPARE(sender.size(), 45);
         {
             db::Transaction t(db);
@@ -386,7 +386,7 @@ private slots:
         setUpReportScreens(server, true);
         session().gstrUserCategory = QStringLiteral("Administrator");
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
-        const QString sender = QStringLiteral("KERALA HANDLOOM WEAVERS CO-OPERATIVE SOCIETY");
+        const QString sender = QStringLiteral("KERALA HANDLOOM WEAVERS' CO-OPERATIVE SOCIETY");
         for (int n = 101; n <= 103; ++n) book(db, {n, "Paid", "HW01", sender, 10});
         book(db, {104, "Paid", "HW01", sender, 10, kDay.addDays(20)});
         db::exec(db, "INSERT INTO Bulk_PartyMaster (PartyCode, PartyName, ActiveStatus) VALUES ('HW01', ?, 1)", {sender});
@@ -401,7 +401,7 @@ private slots:
             byNumber->setChecked(true);
             enter(byNumber);
             auto *from = w.findChild<QLineEdit *>(QStringLiteral("txtFromCNo")), *to = w.findChild<QLineEdit *>(QStringLiteral("txtToCNo"));
-            QVERIFY(from->hasFocus());
+            QCOMPARE(w.focusWidget(), from);
             QVERIFY(!w.dtpFromDate->isEnabled());
             QTest::keyClicks(from, "101");
             enter(from);
@@ -410,10 +410,10 @@ private slots:
             QComboBox *party = w.list(QStringLiteral("cboPartyName"));
             QCOMPARE(party->count(), 1);
             QCOMPARE(party->currentText(), sender.left(40));
-            QVERIFY(party->hasFocus());
+            QCOMPARE(w.focusWidget(), party);
             enter(party);
             auto *amount = w.findChild<QCheckBox *>(QStringLiteral("chkAmount"));
-            QVERIFY(amount->hasFocus());
+            QCOMPARE(w.focusWidget(), amount);
             amount->setChecked(true);
             w.cmdPreview_Click();
             QCOMPARE(w.grid()->gridRows(), 1 + 3 + 2);
