@@ -1,3 +1,4 @@
+#include "data/schema.h"
 #include "data/transaction.h"
 #include "reports/bulkstatement.h"
 #include "reports/datewisestatement.h"
@@ -241,6 +242,28 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, golden);
         compareGolden(golden, bulkStatementDocument(printOf(BulkKind(kind), rows, admin, first, last, style)).toText());
+    }
+
+    // The full demo's rows load on both engines and give each statement its pages: the
+    // bulk-print party's 30 bookings (two pages), the cash sender's 55 with its GST number.
+    void demoRows_data() { testsupport::addEngineColumn(); }
+    void demoRows()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("bulkdemo"));
+        QFile f(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/seed/month_full/320_bulk_print.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString script = QString::fromUtf8(f.readAll());
+        for (int d = 0; d < 3; ++d) script.replace(QStringLiteral("@DAY%1@").arg(d), kDay.addDays(d).toString(Qt::ISODate));
+        db::exec(db, "INSERT INTO Bulk_PartyMaster (PartyCode, PartyName, ActiveStatus) VALUES ('BK001', 'KERALA STATE LOTTERIES', 1)");
+        db::schema::runScript(server.dbServer(), kMonth, script);
+        BulkFilter party = days(BulkKind::Party, {});
+        QCOMPARE(bulkList(db, party).size(), 1);
+        party.key = QStringLiteral("BK001");
+        QCOMPARE(bulkPageCount(bulkMonthCount(db, party), BulkKind::Party), 2);
+        BulkFilter cash = days(BulkKind::CashSender, QStringLiteral("MALABAR CASHEW EXPORTS"));
+        QCOMPARE(readBulkStatement(db, cash).size(), 55);
+        QCOMPARE(cashPartyOf(db, cash.key).gst, QStringLiteral("32AAFCM7788K1Z3"));
     }
 
     // Numbers are never cut: a total of 123456.78 prints whole and widens its field.
