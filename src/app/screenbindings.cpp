@@ -61,6 +61,8 @@
 #include "reports/frmcollectionstatus.h"
 #include "reports/frmcumconsbkrpt.h"
 #include "reports/frmbookingtypescreens.h"
+#include "reports/frmbulkdateprint.h"
+#include "reports/frmbulkprint.h"
 #include "reports/frmdailyformat.h"
 #include "reports/frmbookingtypewisereport.h"
 #include "reports/frmbranchrpt.h"
@@ -298,10 +300,19 @@ void bindScreens()
         reg.bindScreen(QLatin1String(name), eachOpening([declaration](QWidget *parent, const ScreenArgs &) {
                            return new reports::ReportScreen(parent, declaration());
                        }));
+    for (const auto &[name, kind] : {std::pair{"frmBulkPrint", reports::BulkKind::Party},
+                                     std::pair{"frmBulkPrint_Cash", reports::BulkKind::CashSender}})
+        reg.bindScreen(QLatin1String(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {
+                           return new reports::ReportScreen(parent, reports::bulkPrintDeclaration(kind));
+                       }));
+    reg.bindScreen(QStringLiteral("frmBulkDatePrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new reports::BulkDatePrintWindow(parent);
+                   }));
     reg.bindScreen(QStringLiteral("frmManifestReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::ManifestSummaryWindow(a.report, parent);
                    }));
     reg.bindScreen(QStringLiteral("frmManifestHubReport"), windowOnce<reports::CutSheetWindow>());
+    reg.bindScreen(QStringLiteral("frmManifestHubHOTCReport"), windowOnce<reports::CutSheetHotcWindow>());
     reg.bindScreen(QStringLiteral("frmManifestPktReport"), windowOnce<reports::PacketsReportWindow>());
     reg.bindScreen(QStringLiteral("frmOutMFReport"), windowOnce<reports::OutMFReportWindow>());
     reg.bindScreen(QStringLiteral("frmOutMFDestRpt"), windowOnce<reports::OutMFDestWindow>());

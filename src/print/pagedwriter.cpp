@@ -2,8 +2,31 @@
 
 namespace print {
 
+BudgetRun budgetRun(const PageFlow &flow, int rows)
+{
+    BudgetRun run;
+    int used = flow.usedBefore;
+    run.turnsFirst = flow.newPageAbove >= 0 && used > flow.newPageAbove;
+    if (run.turnsFirst) used = 0;
+    used += flow.headingLines;
+    int first = 0;
+    for (int r = 0; r < rows; ++r) {
+        const int lines = flow.rowLines ? flow.rowLines(r) : 1;
+        used += lines;
+        if (lines > 0 && (flow.turnAtBudget ? used >= flow.lineBudget : used > flow.lineBudget)) {
+            run.pages << PageRows{first, r + 1 - first, true};
+            first = r + 1;
+            used = flow.headingCountsOnTurn ? flow.headingLines : 0;
+        }
+    }
+    run.pages << PageRows{first, rows - first};
+    run.usedAfter = used;
+    return run;
+}
+
 QList<PageRows> paginate(const PageFlow &flow, int rows)
 {
+    if (flow.flow == Flow::LineBudget) return budgetRun(flow, rows).pages;
     QList<PageRows> pages;
     if (flow.flow == Flow::OnePage || flow.flow == Flow::AtPosition || flow.flow == Flow::AtPositionAlways
         || flow.rowsPerPage <= 0)
@@ -67,6 +90,8 @@ void writePaged(const PagedCalls &c, const PageFlow &flow, int rows, int firstPa
     const QList<PageRows> pages = paginate(flow, rows);
     if (lastPage <= 0 || lastPage > pages.size()) lastPage = pages.size();
     if (firstPage < 1) firstPage = 1;
+    // A section of a line budget whose heading finds its page too full starts the next.
+    if (flow.flow == Flow::LineBudget && firstPage == 1 && budgetRun(flow, rows).turnsFirst) c.newPage();
     const bool fullCloses = c.lastPage == LastPage::ClosedWhenFull || c.lastPage == LastPage::EndsWhenFull;
     for (int p = firstPage; p <= lastPage; ++p) {
         const PageRows &page = pages[p - 1];

@@ -27,6 +27,15 @@
 //                    of their own heights: the book stock of the collection statement).
 //   AtPositionAlways  as AtPosition, but the last row breaks too; the end block then
 //                    starts a page of its own under the heading (daily overall).
+//   LineBudget       a budget of counted lines, not of paper: the heading counts
+//                    `headingLines`, each row `rowLines` (default one); after a row that
+//                    takes the count past `lineBudget` (to it, with `turnAtBudget`) the page
+//                    turns, even after the last row (the end block then follows the heading
+//                    of a page of its own). Sections printed one after another on the same
+//                    pages (the parties of a continuous statement, the destinations of a
+//                    list) carry the count on: `usedBefore` is what the section before left
+//                    (budgetRun's `usedAfter` plus its end lines), and a section whose
+//                    heading finds more than `newPageAbove` lines used starts a new page.
 // `firstPageRows` gives the first page its own capacity (a first page that carries
 // more above its rows); 0 keeps `rowsPerPage`. `rowLines` counts a row as that many of
 // a page's rows (default one): a row of 0 (a block's totals without lines of its own)
@@ -40,7 +49,7 @@
 // the position flows compare with `breakAt`).
 namespace print {
 
-enum class Flow { CheckBefore, AfterIfMore, AfterAlways, OffByOne, OnePage, AtPosition, AtPositionAlways };
+enum class Flow { CheckBefore, AfterIfMore, AfterAlways, OffByOne, OnePage, AtPosition, AtPositionAlways, LineBudget };
 
 struct PageFlow {
     Flow flow = Flow::CheckBefore;
@@ -48,6 +57,13 @@ struct PageFlow {
     int breakAt = 0;        // position flows: the page position past which a page is full
     int firstPageRows = 0;  // the first page's rows when it differs (0: rowsPerPage)
     std::function<int(int row)> rowLines = {};  // the page rows a row takes (empty: one each)
+    // The line budget (Flow::LineBudget).
+    int lineBudget = 0;         // the count a page may reach before it turns
+    bool turnAtBudget = false;  // turn when the count reaches lineBudget (else when it passes it)
+    int headingLines = 0;       // the lines a heading counts
+    bool headingCountsOnTurn = true;  // the heading after a turn counts too (else the count starts at 0)
+    int usedBefore = 0;         // lines already used on the page the section starts on
+    int newPageAbove = -1;      // the section's first heading starts a new page when more are used (-1: never)
 };
 
 struct PageRows {
@@ -59,6 +75,16 @@ struct PageRows {
 // The rows of each page of a print of `rows` rows. A print without rows has one page;
 // the position flows are one page here (their breaks are known only while writing).
 QList<PageRows> paginate(const PageFlow &flow, int rows);
+
+// The line budget of one section: whether its first heading starts a new page, its
+// pages (a row of no lines never turns the page; a turn after the last row leaves a
+// last page of no rows), and the count after its last row.
+struct BudgetRun {
+    bool turnsFirst = false;
+    QList<PageRows> pages;
+    int usedAfter = 0;
+};
+BudgetRun budgetRun(const PageFlow &flow, int rows);
 
 // Whether the last page is closed too (the page close after its last row).
 enum class LastPage {

@@ -2,6 +2,7 @@
 
 #include "reports/gridplan.h"
 #include "reports/statements.h"
+#include "print/linefields.h"
 
 #include <QSqlQuery>
 
@@ -80,7 +81,24 @@ ReportDefinition cutSheetDefinition(CutSheetGrid widths)
                         textColumn(QStringLiteral("No. Hotc Pkts"), wide ? 1800 : 1700, Align::Right)});
 }
 
-ReportData cutSheetGrid(const PacketCounts &counts)
+QList<HotcConsignment> readHotcConsignments(QSqlDatabase db, const QDate &day, const QString &hub)
+{
+    ReportQuery q;
+    q.select = QStringLiteral("SELECT m.ConsignmentNo, m.Weight, m.Destination, m.ManifestNo FROM Manifest m "
+                              "JOIN CityMaster c ON c.CityCode = m.Destination");
+    q.conditions << Condition{QStringLiteral("m.ManifestDate = ?"), day, true} << Condition{QStringLiteral("m.ManifestNo <> 0"), {}, true}
+                 << Condition{QStringLiteral("c.HubCode = ?"), hub.trimmed(), true}
+                 << Condition{QStringLiteral("SUBSTR(m.Remarks, 1, 4) = 'HOTC'"), {}, true};
+    q.tail = QStringLiteral("ORDER BY m.Destination, m.ConsignmentNo");
+    QSqlQuery rows = exec(db, q);
+    QList<HotcConsignment> out;
+    while (rows.next())
+        out << HotcConsignment{rows.value(0).toLongLong(), toMilli(rows.value(1)).value_or(0), rows.value(2).toString(),
+                               rows.value(3).toLongLong()};
+    return out;
+}
+
+ReportData cutSheetGrid(const PacketCounts &counts, const QList<HotcConsignment> &hotc)
 {
     GridPlan g(4);
     const auto cell = [](const std::optional<qint64> &n) { return n ? QVariant(QString::number(*n)) : QVariant(QString()); };
@@ -97,7 +115,69 @@ ReportData cutSheetGrid(const PacketCounts &counts)
     g.set(r + 1, 1, QStringLiteral("Total No. Of Packets :"));
     g.set(r + 1, 2, QString::number(counts.documents));
     g.set(r + 1, 3, QString::number(counts.hotc));
+    if (hotc.isEmpty()) return g.data();
+    const int t = r + 1;
+    g.grow(2);
+    g.set(t + 2, 0, QStringLiteral("Con. No"));
+    g.set(t + 2, 1, QStringLiteral("Destination"));
+    g.set(t + 2, 2, QStringLiteral("Weight"));
+    g.grow(2);
+    int k = 0;
+    for (const HotcConsignment &c : hotc) {
+        ++k;
+        g.set(t + 3 + k, 0, QString::number(c.number));
+        g.set(t + 3 + k, 1, c.destination + QStringLiteral(" - MF No. ") + QString::number(c.manifestNo));
+        g.set(t + 3 + k, 2, weightText(c.milli));
+        g.grow();
+    }
+    g.grow();
+    g.set(t + k + 5, 1, QStringLiteral("Total No. Of Documents :"));
+    g.set(t + k + 5, 2, QString::number(k));
     return g.data();
+}
+
+void writeHotcList(print::LineDocument &doc, const ReportStyle &s, const QList<HotcConsignment> &hotc)
+{
+    const QString &m = s.margin;
+    print::PrintFont normalBold = s.normal;
+    normalBold.bold = true;
+    const QString heads = QStringLiteral("S No Con. No") + blanks(8) + QStringLiteral("Weight") + blanks(2) + QStringLiteral("MF No") + blanks(5);
+    int used = 0;  // the list's line budget runs on from destination to destination
+    for (qsizetype first = 0; first < hotc.size();) {
+        qsizetype end = first;
+        while (end < hotc.size() && hotc[end].destination == hotc[first].destination) ++end;
+        const QList<HotcConsignment> rows = hotc.mid(first, end - first);
+        const int k = int(rows.size()), lines = (k + 1) / 2;
+        const auto half = [&](int i) {
+            const HotcConsignment &c = rows[i];
+            return print::rightNumber(QString::number(i + 1), 4) + blanks(1) + print::leftNumber(QString::number(c.number), 14) + blanks(1)
+                   + print::rightNumber(weightText(c.milli), 7) + blanks(1) + print::leftNumber(QString::number(c.manifestNo), 9);
+        };
+        print::PageFlow flow;
+        flow.flow = print::Flow::LineBudget;
+        flow.lineBudget = 26;
+        flow.turnAtBudget = true;
+        flow.headingLines = 4;
+        flow.headingCountsOnTurn = false;
+        flow.usedBefore = used;
+        flow.rowLines = [k](int line) { return 2 * line + 1 < k ? 1 : 0; };  // a line holding one consignment counts none
+        print::PagedLayout l;
+        l.heading = [&](print::LineDocument &d, int) {
+            d.line(m);
+            d.line(normalBold, m + QStringLiteral("HOTC LIST") + blanks(1) + QStringLiteral(" - ") + print::leftField(rows.first().destination, 10));
+            d.line(s.normal, s.dashes(80)).line(m + heads.trimmed() + blanks(5) + heads.trimmed()).line(s.dashes(80));
+        };
+        l.row = [&](print::LineDocument &d, int line) {
+            d.text(m + half(2 * line));
+            if (2 * line + 1 < k) d.text(m + blanks(2) + half(2 * line + 1)).newLine(40);
+        };
+        l.pageClose = [&](print::LineDocument &d) { d.line(m).line(s.dashes(80)); };
+        // The margin ends a line of one consignment, or stands as a blank line.
+        l.endBlock = [&](print::LineDocument &d) { d.text(m).newLine().line(s.dashes(80)); };
+        print::writePaged(doc, flow, lines, l);
+        used = print::budgetRun(flow, lines).usedAfter;
+        first = end;
+    }
 }
 
 print::LineDocument cutSheetDocument(const CutSheetPrint &p)
@@ -116,6 +196,11 @@ print::LineDocument cutSheetDocument(const CutSheetPrint &p)
         if (hub) {
             d.line(wideBold, m + blanks(13) + QStringLiteral("CUT SHEET"));
             d.line(s.wide, m);
+            if (p.otc) {
+                d.line(s.normal, m + QStringLiteral("OTC Name : ") + print::leftField(p.otcName.trimmed(), 20) + blanks(15)
+                                     + QStringLiteral("Vec. No. : ") + print::leftField(p.vehicle.trimmed(), 15));
+                d.line(m);
+            }
             d.text(s.normal, m + QStringLiteral("ORGIN :") + blanks(1)).text(wideBold, m + p.region.toUpper() + blanks(5));
             d.text(s.normal, m + QStringLiteral("HUB DESTINATION : ") + blanks(1)).text(wideBold, m + textField(p.hub, 10));
             d.text(s.normal, m + blanks(1) + QStringLiteral("Date :") + headingDate(p.day)).newLine();
@@ -145,6 +230,10 @@ print::LineDocument cutSheetDocument(const CutSheetPrint &p)
         if (!hub) d.line(m + QStringLiteral("Print Out Date/Time : ") + blanks(1) + p.printedAt);
     };
     print::writePaged(doc, kCutSheetFlow, lines.size(), layout);
+    if (!p.otc) return doc;
+    doc.newPage();
+    writeHotcList(doc, s, p.hotc);
+    doc.line(s.normal, m + QStringLiteral("Print Out Date/Time : ") + blanks(1) + p.printedAt);
     return doc;
 }
 

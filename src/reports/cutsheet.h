@@ -40,10 +40,23 @@ ReportQuery packetModesQuery(const QDate &day, const QString &hub);
 PacketCounts readPacketCounts(QSqlDatabase db, const QDate &day, const QString &hub);
 
 enum class CutSheetGrid { Hub, Wide };  // the cut sheet's column widths; Wide: the HOTC cut sheet and packets report
+// A closed packet's hand-over consignment (remarks beginning "HOTC"; the cut sheet's
+// own HOTC count keeps the mode rule, and both rules stand).
+struct HotcConsignment {
+    qint64 number = 0;
+    qint64 milli = 0;
+    QString destination;
+    qint64 manifestNo = 0;
+};
+// The day's HOTC consignments of the hub's cities, by destination and number.
+QList<HotcConsignment> readHotcConsignments(QSqlDatabase db, const QDate &day, const QString &hub);
+
 // "Sl. No", "Destination", "No.Of Doc Pkts", "No. Hotc Pkts".
 ReportDefinition cutSheetDefinition(CutSheetGrid widths = CutSheetGrid::Hub);
-// Rows 1..n the destinations, an empty row, "Total No. Of Packets :" with both totals.
-ReportData cutSheetGrid(const PacketCounts &counts);
+// Rows 1..n the destinations, an empty row, "Total No. Of Packets :" with both totals;
+// with HOTC consignments then an empty row, their heads, an empty row, one row each, an
+// empty row and "Total No. Of Documents :".
+ReportData cutSheetGrid(const PacketCounts &counts, const QList<HotcConsignment> &hotc = {});
 
 // The cut sheet's print: its heading (the cut sheet's with origin, hub and date, or the
 // packets report's title), 50 destinations a page on ZVN2, the totals and "Checked  By :";
@@ -57,7 +70,16 @@ struct CutSheetPrint {
     CutSheetKind kind = CutSheetKind::Hub;
     QString printedAt;    // the server's "yyyy-MM-dd HH:mm:ss"
     PacketCounts counts;
+    // The cut sheet with OTC details: the OTC name and vehicle number in every heading,
+    // then on a new page of the same job the two-up HOTC list and the print-out line.
+    bool otc = false;
+    QString otcName, vehicle;
+    QList<HotcConsignment> hotc;
 };
+// The two-up HOTC list: per destination a header and two consignments a line, paged by a
+// line budget that runs on from destination to destination (a header counts 4, a full
+// line 1; the page turns at 26 and counts again from 0).
+void writeHotcList(print::LineDocument &doc, const ReportStyle &s, const QList<HotcConsignment> &hotc);
 inline const print::PageFlow kCutSheetFlow{print::Flow::AfterIfMore, 50};
 print::LineDocument cutSheetDocument(const CutSheetPrint &p);
 

@@ -2,13 +2,20 @@
 
 #include "session/session.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace reports {
 
 namespace {
 const QString kHub = QStringLiteral("cboHub"), kOption = QStringLiteral("cboOption");
+const QChar kOtcApart(0x1f);
 const Notice kNoManifest{QStringLiteral("There is No Manifest in %1"), QStringLiteral("Manifest Report")};
 
 // A manifest day's screen: "Date" held to the open month at the head office (the moved
@@ -100,6 +107,31 @@ ReportDeclaration cutSheetDeclaration()
     return d;
 }
 
+ReportDeclaration cutSheetHotcDeclaration()
+{
+    ReportDeclaration d = cutSheetDeclaration();
+    d.objectName = QStringLiteral("frmManifestHubHOTCReport");
+    d.definition = cutSheetDefinition(CutSheetGrid::Wide);
+    d.read = [](QSqlDatabase cn, const FilterValues &v) {
+        const QString hub = v.text(kHub);
+        const PacketCounts counts = readPacketCounts(cn, v.from, hub);
+        ReportResult r = packetsResult(counts, v.from, hub, CutSheetKind::Hub);
+        const QList<HotcConsignment> hotc = readHotcConsignments(cn, v.from, hub);
+        r.grid = cutSheetGrid(counts, hotc);
+        // The OTC details come with Submit: the document takes them then.
+        r.document = [counts, hotc, day = v.from, hub, region = session().gstrRegionCode](const PrintContext &c) {
+            CutSheetPrint p{c.style, c.company, c.city, region, day, hub, CutSheetKind::Hub, c.printedAt, counts};
+            p.otc = true;
+            p.otcName = c.staff.section(kOtcApart, 0, 0);
+            p.vehicle = c.staff.section(kOtcApart, 1, 1);
+            p.hotc = hotc;
+            return cutSheetDocument(p);
+        };
+        return r;
+    };
+    return d;
+}
+
 ReportDeclaration packetsReportDeclaration()
 {
     ReportDeclaration d = manifestDay(QStringLiteral("frmManifestPktReport"), QStringLiteral("Manifest Cut Sheet"),
@@ -126,6 +158,68 @@ CutSheetWindow::CutSheetWindow(QWidget *parent) : ReportScreen(parent, cutSheetD
     dtpDate = dtpFromDate;
     cboHub = list(kHub);
     cmdView = cmdPreview;
+}
+
+CutSheetHotcWindow::CutSheetHotcWindow(QWidget *parent) : ReportScreen(parent, cutSheetHotcDeclaration())
+{
+    dtpDate = dtpFromDate;
+    cboHub = list(kHub);
+    cmdView = cmdPreview;
+    fraOTCDetails = new QFrame(this);
+    fraOTCDetails->setObjectName(QStringLiteral("fraOTCDetails"));
+    fraOTCDetails->setFrameShape(QFrame::Box);
+    auto *row = new QHBoxLayout(fraOTCDetails);
+    row->addWidget(new QLabel(QStringLiteral("OTC Details"), fraOTCDetails));
+    const auto box = [&](const QString &caption, const QString &name, int length) {
+        row->addWidget(new QLabel(caption, fraOTCDetails));
+        auto *t = new QLineEdit(fraOTCDetails);
+        t->setObjectName(name);
+        t->setMaxLength(length);
+        row->addWidget(t);
+        // Typed letters stand in upper case.
+        connect(t, &QLineEdit::textEdited, t, [t](const QString &text) {
+            if (text.toUpper() == text) return;
+            const int at = t->cursorPosition();
+            t->setText(text.toUpper());
+            t->setCursorPosition(at);
+        });
+        return t;
+    };
+    txtOTCName = box(QStringLiteral("OTC Name"), QStringLiteral("txtOTCName"), 20);
+    txtVecNo = box(QStringLiteral("Vec. No"), QStringLiteral("txtVecNo"), 15);
+    cmdOtcSubmit = new QPushButton(QStringLiteral("&Submit"), fraOTCDetails);
+    cmdOtcSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdOtcSubmit->setAutoDefault(false);
+    row->addWidget(cmdOtcSubmit);
+    static_cast<QBoxLayout *>(layout())->insertWidget(3, fraOTCDetails);
+    fraOTCDetails->hide();
+    ui::KeyRouter::install(txtOTCName)->on(Qt::Key_Return, [this] { txtVecNo->setFocus(); });
+    ui::KeyRouter::install(txtVecNo)->on(Qt::Key_Return, [this] {
+        cmdOtcSubmit->setEnabled(true);
+        cmdOtcSubmit->setFocus();
+    });
+    // Print asks for the OTC details; Submit prints.
+    disconnect(cmdPrint, nullptr, this, nullptr);
+    connect(cmdPrint, &QPushButton::clicked, this, &CutSheetHotcWindow::cmdPrint_Click);
+    connect(cmdOtcSubmit, &QPushButton::clicked, this, &CutSheetHotcWindow::cmdSubmit_Click);
+}
+
+void CutSheetHotcWindow::cmdPrint_Click()
+{
+    fraOTCDetails->show();
+    txtOTCName->clear();
+    txtVecNo->clear();
+    cmdOtcSubmit->setEnabled(false);
+    txtOTCName->setFocus();
+}
+
+bool CutSheetHotcWindow::cmdSubmit_Click()
+{
+    // The OTC name and vehicle number reach the print as its staff text, apart by a unit separator.
+    if (!print(0, 0, txtOTCName->text().trimmed() + kOtcApart + txtVecNo->text().trimmed())) return false;
+    fraOTCDetails->hide();
+    cmdExit->setFocus();
+    return true;
 }
 
 PacketsReportWindow::PacketsReportWindow(QWidget *parent) : ReportScreen(parent, packetsReportDeclaration())

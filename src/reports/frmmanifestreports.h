@@ -11,6 +11,9 @@ namespace reports {
 ReportDeclaration manifestSummaryDeclaration(screenargs::Scope scope);
 ReportDeclaration cutSheetDeclaration();
 ReportDeclaration packetsReportDeclaration();
+// frmManifestHubHOTCReport: the hub cut sheet whose View adds the day's HOTC consignments
+// and whose Print asks the OTC name and vehicle number first (Submit prints).
+ReportDeclaration cutSheetHotcDeclaration();
 
 class ManifestSummaryWindow : public ReportScreen {
     Q_OBJECT
@@ -32,6 +35,26 @@ public:
     QComboBox *cboHub = nullptr;
     QPushButton *cmdView = nullptr;
     void cmdView_Click() { cmdPreview_Click(); }
+};
+
+// The cut sheet with OTC details: Print shows the OTC frame (both boxes emptied, Submit
+// off); Enter in the name goes to the vehicle number, Enter there enables Submit; Submit
+// prints the cut sheet with both in its headings, then the HOTC list, in one job.
+class CutSheetHotcWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit CutSheetHotcWindow(QWidget *parent = nullptr);
+
+    QDateEdit *dtpDate = nullptr;
+    QComboBox *cboHub = nullptr;
+    QPushButton *cmdView = nullptr;
+    QFrame *fraOTCDetails = nullptr;
+    QLineEdit *txtOTCName = nullptr, *txtVecNo = nullptr;
+    QPushButton *cmdOtcSubmit = nullptr;
+    void cmdView_Click() { cmdPreview_Click(); }
+    void cmdPrint_Click();
+    // The print; false when nothing was printed.
+    bool cmdSubmit_Click();
 };
 
 class PacketsReportWindow : public ReportScreen {

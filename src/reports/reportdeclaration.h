@@ -31,7 +31,10 @@ struct FilterValues {
     QHash<QString, QDate> dates;  // the further date pickers (FilterKind::Date) by name
     Progress progress;
 
+    QHash<QString, QString> keys;  // a list entry's key when its fill gave one (fillEntries)
     QString text(const QString &name) const { return texts.value(name); }
+    // The chosen entry's key, else its text.
+    QString key(const QString &name) const { return keys.value(name, texts.value(name)); }
     QDate date(const QString &name) const { return dates.value(name); }
 };
 
@@ -40,7 +43,7 @@ struct FilterValues {
 // Enter on an option goes on.
 // Date: a further date picker beside the From and To dates (a screen of two pairs of
 // days); its value is FilterValues::date(name), its opening day `opens`.
-// Check: a check box under its caption, off the road; its value "1" when ticked, else empty.
+// Check: a check box off or on ("" or "1"); Enter goes on.
 enum class FilterKind { FromDate, ToDate, List, Text, Options, Date, Check };
 enum class TextRule { Any, Digits, Upper, Days };
 
@@ -100,6 +103,9 @@ struct Filter {
     // `emptyText` (when set; "%1": the From date, "dd-MMM-yyyy") is told under
     // `emptyTitle`, the focus staying where Enter was pressed.
     std::function<QStringList(QSqlDatabase, const FilterValues &)> fill;
+    // Or entries that show a text and carry a key (FilterValues::key): a name shown cut
+    // to the list's width that the queries take whole.
+    std::function<QList<std::pair<QString, QString>>(QSqlDatabase, const FilterValues &)> fillEntries;
     QString emptyText, emptyTitle;
     QString emptyFocus;       // the control that takes the focus after `emptyText` (empty: where Enter was)
     bool clearFirst = false;  // the list is emptied before it is read again
@@ -131,6 +137,9 @@ struct Filter {
     // stays here), or empty to go on (a day that must have manifests).
     std::function<QString(QSqlDatabase, const FilterValues &)> enterCheck;
     OpenDate opens = OpenDate::Today;  // Date: the day it shows when the window opens
+    // On the road (and enabled) only while an Options filter holds one of its options:
+    // (the options filter's name, the option's object name); empty: always.
+    std::pair<QString, QString> onlyWhen;
 };
 
 inline Filter makeFilter(FilterKind kind, const QString &name, const QString &caption)

@@ -73,6 +73,14 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         m_road << control;
         rows.append({f.kind == FilterKind::Check ? QString() : f.caption, control});
     }
+    // Filters on the road only under one option follow that option's state.
+    for (const Filter &f : m_decl.filters) {
+        if (f.onlyWhen.first.isEmpty()) continue;
+        QWidget *options = m_controls.value(f.onlyWhen.first), *control = m_controls.value(f.name);
+        if (!options || !control) continue;
+        for (QRadioButton *option : options->findChildren<QRadioButton *>())
+            connect(option, &QRadioButton::toggled, control, [this, f, control] { control->setEnabled(onRoad(f)); });
+    }
     if (m_decl.runs) rows.append({m_decl.runs->row, addRunLabels(m_decl.runs->start, m_decl.runs->end)});
     if (!toDate) dtpToDate->hide();
     if (!fromDate) dtpFromDate->hide();
@@ -231,10 +239,13 @@ FilterValues ReportScreen::values() const
     v.to = dtpToDate->isHidden() ? v.from : dtpToDate->date();
     for (const Filter &f : m_decl.filters) {
         const QWidget *c = m_controls.value(f.name);
-        if (const auto *list = qobject_cast<const QComboBox *>(c)) v.texts.insert(f.name, trimmed(list));
-        else if (const auto *text = qobject_cast<const QLineEdit *>(c)) v.texts.insert(f.name, text->text().trimmed());
-        else if (const auto *box = qobject_cast<const QCheckBox *>(c))
-            v.texts.insert(f.name, box->isChecked() ? QStringLiteral("1") : QString());
+        if (const auto *list = qobject_cast<const QComboBox *>(c)) {
+            v.texts.insert(f.name, trimmed(list));
+            if (const QVariant key = list->currentData(); key.isValid() && list->currentText() == list->itemText(list->currentIndex()))
+                v.keys.insert(f.name, key.toString());
+        } else if (const auto *check = qobject_cast<const QCheckBox *>(c)) {
+            v.texts.insert(f.name, check->isChecked() ? QStringLiteral("1") : QString());
+        } else if (const auto *text = qobject_cast<const QLineEdit *>(c)) v.texts.insert(f.name, text->text().trimmed());
         else if (const auto *picker = qobject_cast<const QDateEdit *>(c); picker && f.kind == FilterKind::Date)
             v.dates.insert(f.name, picker->date());
         else if (f.kind == FilterKind::Options)
@@ -265,17 +276,23 @@ bool ReportScreen::fill(int index, QWidget *from)
 {
     const Filter &f = m_decl.filters[index];
     auto *list = qobject_cast<QComboBox *>(m_road[index]);
-    if (!list || !f.fill) return true;
+    if (!list || !(f.fill || f.fillEntries)) return true;
     if (f.clearFirst) list->clear();
-    const auto read = attempt([&] { return f.fill(gcnMain(), values()); });
+    using Entries = QList<std::pair<QString, QString>>;
+    const auto read = attempt([&] {
+        if (f.fillEntries) return f.fillEntries(gcnMain(), values());
+        Entries plain;
+        for (const QString &item : f.fill(gcnMain(), values())) plain.append({item, QString()});
+        return plain;
+    });
     if (!read) return false;
-    const QStringList &items = *read;
+    const Entries &items = *read;
     if (items.isEmpty()) {
         if (!f.emptyText.isEmpty()) tell(dated(f.emptyText), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
     list->clear();
-    list->addItems(items);
+    for (const auto &[text, key] : items) list->addItem(text, f.fillEntries ? QVariant(key) : QVariant());
     if (holds(f.selectFirst)) {
         list->setCurrentIndex(0);
     } else {
@@ -285,10 +302,23 @@ bool ReportScreen::fill(int index, QWidget *from)
     return true;
 }
 
+bool ReportScreen::onRoad(const Filter &f) const
+{
+    if (f.offRoad) return false;
+    if (f.onlyWhen.first.isEmpty()) return true;
+    // No option chosen yet: the filter of the first option is on the road.
+    const QString chosen = values().text(f.onlyWhen.first);
+    if (!chosen.isEmpty()) return chosen == f.onlyWhen.second;
+    const Filter *options = nullptr;
+    for (const Filter &o : m_decl.filters)
+        if (o.name == f.onlyWhen.first) options = &o;
+    return options && !options->options.isEmpty() && options->options.first().second == f.onlyWhen.second;
+}
+
 int ReportScreen::next(int index) const
 {
     for (int i = index + 1; i < m_decl.filters.size(); ++i)
-        if (!m_decl.filters[i].offRoad) return i;
+        if (onRoad(m_decl.filters[i])) return i;
     return -1;
 }
 
@@ -314,7 +344,11 @@ bool ReportScreen::onEnter(QWidget *control)
     }
     if (auto *box = qobject_cast<QLineEdit *>(control); box && (box == txtStartNo || box == txtEndNo)) return pageEnter(box);
     int i = int(m_road.indexOf(control));
-    if (i < 0 && qobject_cast<QRadioButton *>(control)) i = int(m_road.indexOf(control->parentWidget()));
+    if (auto *option = qobject_cast<QRadioButton *>(control); i < 0 && option) {
+        i = int(m_road.indexOf(control->parentWidget()));
+        // Enter on an option chooses it (a row opened with none chosen).
+        if (i >= 0 && !option->isChecked()) option->setChecked(true);
+    }
     if (i < 0) return false;
     const Filter &f = m_decl.filters[i];
     if (isDate(f)) {
@@ -378,6 +412,8 @@ void ReportScreen::showEvent(QShowEvent *event)
 {
     ReportWindow::showEvent(event);
     if (!m_road.isEmpty() && m_decl.filters[0].kind == FilterKind::Date) m_road[0]->setFocus();
+    if (!m_road.isEmpty() && m_decl.filters[0].kind == FilterKind::Options)
+        if (auto *first = m_road[0]->findChild<QRadioButton *>()) first->setFocus();
     if (holds(m_decl.datesLocked)) {
         dtpFromDate->setEnabled(false);
         dtpToDate->setEnabled(false);
@@ -543,7 +579,7 @@ void ReportScreen::cmdSubmit_Click()
     if (print()) cmdExit->setFocus();
 }
 
-bool ReportScreen::print(int firstPage, int lastPage)
+bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QString> &staff)
 {
     std::optional<ReportResult> r = m_pending;
     if (!r) {
@@ -563,7 +599,7 @@ bool ReportScreen::print(int firstPage, int lastPage)
     if (!r || !r->document) return false;
     const Session &s = session();
     PrintContext c{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName, {},
-                   lblTitle->text(), txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage};
+                   lblTitle->text(), staff ? *staff : txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage};
     const auto printedAt = attempt([&] { return serverDateTimeText(); }, errorTitle());
     if (!printedAt) return false;
     c.printedAt = *printedAt;

@@ -70,6 +70,9 @@ protected:
     bool onEnter(QWidget *control) override;
     bool onEscape(QWidget *control) override;
     void showEvent(QShowEvent *event) override;
+    // The print (of pages first..last; 0: whole); false when nothing was printed.
+    // `staff`: the print's staff text when a screen asks for it its own way.
+    bool print(int firstPage = 0, int lastPage = 0, const std::optional<QString> &staff = std::nullopt);
 
 private:
     struct Panel {
@@ -103,6 +106,7 @@ private:
     // The comma-separated file of the shown grid (csvFile); its path.
     QString exportCsv();
     int next(int index) const;  // the next filter on the road after `index`; -1: none
+    bool onRoad(const Filter &f) const;  // whether Enter stops at the filter now (offRoad, onlyWhen)
     void reach(int index);      // the road's focus to a filter (an option checked)
     bool fill(int index, QWidget *from);
     // The declared read refusal holds (told, its list filled again).
@@ -123,8 +127,6 @@ private:
     // The text with the From date for "%1" ("dd-MMM-yyyy").
     QString dated(const QString &text) const;
     bool pageEnter(QLineEdit *box);
-    // The print (of pages first..last; 0: whole); false when nothing was printed.
-    bool print(int firstPage = 0, int lastPage = 0);
 };
 
 }  // namespace reports

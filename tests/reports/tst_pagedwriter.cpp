@@ -118,6 +118,74 @@ private slots:
         QCOMPARE(lines.last().runs.value(0).text, QStringLiteral("Carried over 127500"));
     }
 
+    // The line budget, as the continuous party statement counts it (heading 13, a row 2,
+    // a page turns past 71, a party's heading starts a new page past 57 used) and as the
+    // two-up HOTC list does (heading 4, a full line 1, a half line 0, the page turns at
+    // 26 and the count starts again at 0). Sections follow each other: "used" is what the
+    // section before left. Pages are rows per page, '^' when the section starts a new page.
+    void lineBudget_data()
+    {
+        QTest::addColumn<bool>("hotc");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<int>("usedAfter");
+        QTest::newRow("statement 29 rows: one page") << false << 0 << 29 << "29" << 71;
+        QTest::newRow("statement 30 rows: turns after the last") << false << 0 << 30 << "30 0" << 13;
+        QTest::newRow("statement 31 rows") << false << 0 << 31 << "30 1" << 15;
+        QTest::newRow("second party on the same page") << false << 31 << 5 << "5" << 54;
+        QTest::newRow("second party at 57 stays, one row turns") << false << 57 << 1 << "1 0" << 13;
+        QTest::newRow("second party past 57 turns first") << false << 58 << 1 << "^1" << 15;
+        QTest::newRow("second party lower gets fewer rows") << false << 40 << 12 << "10 2" << 17;
+        QTest::newRow("hotc 100 consignments") << true << 0 << 50 << "22 26 2" << 2;
+        QTest::newRow("hotc 101: a half line never turns") << true << 0 << 51 << "22 26 3" << 2;
+        QTest::newRow("hotc second destination of 10 after 40") << true << 24 << 5 << "1 4" << 4;
+        QTest::newRow("hotc at its budget") << true << 0 << 22 << "22 0" << 0;
+    }
+    void lineBudget()
+    {
+        QFETCH(bool, hotc);
+        QFETCH(int, used);
+        QFETCH(int, rows);
+        QFETCH(QString, pages);
+        QFETCH(int, usedAfter);
+        print::PageFlow flow;
+        flow.flow = print::Flow::LineBudget;
+        flow.usedBefore = used;
+        if (hotc) {
+            flow.lineBudget = 26;
+            flow.turnAtBudget = true;
+            flow.headingLines = 4;
+            flow.headingCountsOnTurn = false;
+            // rows are printed lines of two consignments; an odd count leaves a half line
+            flow.rowLines = [rows](int r) { return rows == 51 && r == 50 ? 0 : 1; };
+        } else {
+            flow.lineBudget = 71;
+            flow.headingLines = 13;
+            flow.newPageAbove = 57;
+            flow.rowLines = [](int) { return 2; };
+        }
+        const print::BudgetRun run = print::budgetRun(flow, rows);
+        QStringList counts;
+        for (const print::PageRows &p : run.pages) counts << QString::number(p.count);
+        QCOMPARE((run.turnsFirst ? QStringLiteral("^") : QString()) + counts.join(' '), pages);
+        QCOMPARE(run.usedAfter, usedAfter);
+        QCOMPARE(print::paginate(flow, rows).size(), run.pages.size());
+
+        // Written: a heading on every page (the page after a turn on the last row holds
+        // only the heading and the end block), a new page first when the section turns first.
+        print::PagedLayout l;
+        l.heading = [](print::LineDocument &d, int) { d.line(QStringLiteral("H")); };
+        l.row = [](print::LineDocument &d, int) { d.line(QStringLiteral("r")); };
+        l.endBlock = [](print::LineDocument &d) { d.line(QStringLiteral("END")); };
+        print::LineDocument doc;
+        doc.line(QStringLiteral("before"));
+        print::writePaged(doc, flow, rows, l);
+        const int pagesWritten = int(doc.pages().size());
+        QCOMPARE(pagesWritten, int(run.pages.size()) + (run.turnsFirst ? 1 : 0));
+        QCOMPARE(doc.pages().last().lines.last().runs.value(0).text, QStringLiteral("END"));
+    }
+
     // By position: a page breaks after the row that passes the position when another
     // row follows (never after the last), each page with its heading, the end block last.
     // AtPositionAlways breaks after the last row too: the end block then stands on a page

@@ -1,0 +1,270 @@
+#include "reports/frmbulkdateprint.h"
+
+#include "booking/save/notice.h"
+#include "common/gridexport.h"
+#include "common/message.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QDateEdit>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+
+namespace reports {
+
+namespace {
+const QString kNoBooking = QStringLiteral("There is No Booking Details in this Date");
+
+QString shortDay(const QDate &d) { return d.toString(QStringLiteral("dd-MMM-yy")); }
+}  // namespace
+
+BulkDatePrintWindow::BulkDatePrintWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmBulkDatePrint"))
+{
+    setWindowTitle(QStringLiteral("Bulk Booking Print."));
+    lblTitle->setText(QStringLiteral("Bulk Booking Datewise Print"));
+    pickersTakeServerDate = false;
+    msgReportPreview->setObjectName(QStringLiteral("msgBulk"));
+    dtpFromDate->setDate(QDate::currentDate());
+    dtpToDate->setDate(QDate::currentDate());
+    cboBranch = makeList(QStringLiteral("cboBranch"));
+    const auto check = [this](const QString &caption, const QString &name) {
+        auto *box = new QCheckBox(caption, this);
+        box->setObjectName(name);
+        watch(box);
+        return box;
+    };
+    chkAmount = check(QStringLiteral("&Amount"), QStringLiteral("chkAmount"));
+    chkWeight = check(QStringLiteral("&Weight"), QStringLiteral("chkWeight"));
+    chkPiece = check(QStringLiteral("&No. Of Pcs."), QStringLiteral("chkPiece"));
+    chkToAddress3 = check(QStringLiteral("&Include ToAddress3"), QStringLiteral("chkToAddress3"));
+    lstPartyName = new QListWidget(this);
+    lstPartyName->setObjectName(QStringLiteral("lstPartyName"));
+    QFont fixed(QStringLiteral("Courier New"), 9);
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setBold(true);
+    lstPartyName->setFont(fixed);
+    watch(lstPartyName);
+    lblPartyName = new QLabel(QStringLiteral("-"), this);
+    lblPartyName->setObjectName(QStringLiteral("lblPartyName"));
+    cmdPreview->setText(QStringLiteral("&Screen"));
+    cmdPreview->setObjectName(QStringLiteral("cmdScreen"));
+    cmdPreview->setEnabled(false);
+    cmdSelect = makeButton(QStringLiteral("Se&lectAll"), QStringLiteral("cmdSelect"));
+    cmdPrintNew = makeButton(QStringLiteral("Print &New"), QStringLiteral("cmdPrintNew"));
+    cmdPrint->hide();
+    auto *options = new QWidget(this);
+    auto *row = new QHBoxLayout(options);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QCheckBox *b : {chkAmount, chkWeight, chkPiece, chkToAddress3}) row->addWidget(b);
+    layoutScreen({{QStringLiteral("From Date"), dtpFromDate}, {QStringLiteral("To Date"), dtpToDate}, {QStringLiteral("Branch"), cboBranch},
+                  {QString(), options}, {QStringLiteral("Party Name :"), lblPartyName}, {QString(), lstPartyName}},
+                 {cmdPreview, cmdSelect, cmdPrintNew, cmdExcel, cmdExit});
+    for (QWidget *w : {static_cast<QWidget *>(dtpToDate), static_cast<QWidget *>(cboBranch)})
+        ui::KeyRouter::install(w)->on(Qt::Key_PageUp, [this] { dtpFromDate->setFocus(); });
+    connect(cmdPreview, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdScreen_Click);
+    connect(cmdSelect, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdSelect_Click);
+    connect(cmdPrintNew, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdPrintNew_Click);
+    connect(cmdExcel, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdExcel_Click);
+    dtpFromDate->setFocus();
+}
+
+DatewiseFilter BulkDatePrintWindow::filter() const
+{
+    const Session &s = session();
+    DatewiseFilter f;
+    f.from = dtpFromDate->date();
+    f.to = dtpToDate->date();
+    f.branch = trimmed(cboBranch);
+    f.headOffice = s.gblnHeadOffice;
+    f.userBranch = s.gstrUserBranchCode;
+    f.administrator = booking::isAdministrator(s.gstrUserCategory);
+    f.amountTicked = chkAmount->isChecked();
+    f.weightTicked = chkWeight->isChecked();
+    f.piecesTicked = chkPiece->isChecked();
+    f.toAddress3 = chkToAddress3->isChecked();
+    return f;
+}
+
+QStringList BulkDatePrintWindow::tickedEntries() const
+{
+    QStringList out;
+    for (int i = 0; i < lstPartyName->count(); ++i)
+        if (lstPartyName->item(i)->checkState() == Qt::Checked) out << lstPartyName->item(i)->text();
+    return out;
+}
+
+void BulkDatePrintWindow::fillBranches()
+{
+    cboBranch->clear();
+    const auto branches = attempt([&] { return datewiseBranches(gcnMain(), filter()); });
+    if (!branches) return;
+    if (branches->isEmpty()) return tell(QStringLiteral("There is No Branch Details"), dtpToDate);
+    cboBranch->addItems(*branches);
+    cboBranch->setCurrentIndex(session().gblnHeadOffice ? -1 : 0);
+    cboBranch->setFocus();
+}
+
+void BulkDatePrintWindow::fillParties()
+{
+    if (!session().gblnHeadOffice && trimmed(cboBranch).isEmpty()) {
+        tell(QStringLiteral("Select your Branch"), cboBranch);
+        if (lstPartyName->count() > 0) return;
+        return tell(kNoBooking, dtpToDate);
+    }
+    lstPartyName->clear();
+    const auto parties = attempt([&] { return datewiseParties(gcnMain(), filter()); });
+    if (!parties) return;
+    if (parties->isEmpty()) return tell(kNoBooking, dtpToDate);
+    for (const QString &entry : *parties) {
+        auto *item = new QListWidgetItem(entry, lstPartyName);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    lstPartyName->setCurrentRow(0);
+    showList();
+    chkAmount->setFocus();
+}
+
+void BulkDatePrintWindow::showList()
+{
+    msgReportPreview->hide();
+    lstPartyName->show();
+}
+
+bool BulkDatePrintWindow::fillGrid(const QString &partyCode)
+{
+    const auto data = attempt([&] { return readDatewiseGrid(gcnMain(), filter(), partyCode); });
+    if (!data) return false;
+    if (data->rows.isEmpty()) {
+        grid()->setReport(datewiseGridDefinition(), {});
+        msgReportPreview->hide();
+        cmdPreview->setEnabled(true);
+        tell(QStringLiteral("There is No Transactions in this Party"), cmdPreview, QStringLiteral("Party Statement"));
+        return false;
+    }
+    cmdPreview->setEnabled(false);
+    lstPartyName->hide();
+    showGrid(datewiseGridDefinition(), *data);
+    return true;
+}
+
+void BulkDatePrintWindow::cmdScreen_Click()
+{
+    for (const QString &entry : tickedEntries()) {
+        lblPartyName->setText(datewiseNameOf(entry));
+        fillGrid(datewiseCodeOf(entry));
+    }
+}
+
+void BulkDatePrintWindow::cmdSelect_Click()
+{
+    for (int i = 0; i < lstPartyName->count(); ++i) lstPartyName->item(i)->setCheckState(Qt::Checked);
+    showList();
+    cmdPrintNew->setFocus();
+}
+
+void BulkDatePrintWindow::cmdExcel_Click()
+{
+    const DatewiseFilter f = filter();
+    for (const QString &entry : tickedEntries()) {
+        lblPartyName->setText(datewiseNameOf(entry));
+        fillGrid(datewiseCodeOf(entry));
+        if (grid()->columnCount() == 0) grid()->setReport(datewiseGridDefinition(), {});
+        common::ExportGridToExcel(datewiseCodeOf(entry) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), grid(),
+                                  QStringLiteral("Bulk Booking Datewise Report"),
+                                  QStringLiteral("From Date ") + shortDay(f.from) + QStringLiteral(" - To Date ") + shortDay(f.to));
+    }
+    tell(QStringLiteral("Successfully Converted"), cmdExit);
+    msgReportPreview->hide();
+}
+
+void BulkDatePrintWindow::cmdPrintNew_Click()
+{
+    const Session &s = session();
+    const DatewiseFilter f = filter();
+    const QStringList ticked = tickedEntries();
+    const bool laser = s.gstrReportPrinterType == QLatin1String("LASER");
+    if (ticked.isEmpty()) return cmdExit->setFocus();
+    const auto printedAt = attempt([&] { return serverDateTimeText(); });
+    if (!printedAt) return;
+    const DatewisePrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrBranchPhone, s.gstrCompanyPhone,
+                          *printedAt, f};
+    QList<DatewiseParty> parties;
+    for (const QString &entry : ticked) {
+        lblPartyName->setText(datewiseNameOf(entry));
+        const QString code = datewiseCodeOf(entry);
+        // The dot-matrix run names each party before its statement.
+        if (!laser) ui::showMessage(code, {}, ui::Icon::None, ui::Buttons::Ok, this);
+        const auto rows = attempt([&] { return readDatewiseRows(gcnMain(), f, code); });
+        if (!rows) return cmdExit->setFocus();
+        const DatewiseParty party{datewiseNameOf(entry), code, *rows};
+        if (!laser) {
+            parties << party;
+            continue;
+        }
+        if (!party.rows.isEmpty() && !printDocument(datewiseLaserDocument(p, party), QStringLiteral("ZVN3"), lblTitle->text())) break;
+    }
+    if (!laser) {
+        const print::LineDocument doc = datewiseNewDocument(p, parties);
+        if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), lblTitle->text());
+    }
+    cmdExit->setFocus();
+}
+
+bool BulkDatePrintWindow::onEnter(QWidget *control)
+{
+    if (control == dtpFromDate || control == dtpToDate) {
+        auto *picker = static_cast<QDateEdit *>(control);
+        const QDate shown = picker->date();
+        if (session().gblnHeadOffice) moveIntoMonth(picker);
+        if (picker->date() != shown) return true;
+        if (control == dtpFromDate) dtpToDate->setFocus();
+        else fillBranches();
+        return true;
+    }
+    if (control == cboBranch) {
+        if (session().gblnHeadOffice) {
+            const QDate shown = dtpToDate->date();
+            moveIntoMonth(dtpToDate);
+            if (dtpToDate->date() != shown) return true;
+        }
+        fillParties();
+        return true;
+    }
+    if (control == chkAmount) return chkWeight->setFocus(), true;
+    if (control == chkWeight) return chkPiece->setFocus(), true;
+    if (control == chkPiece) {
+        if (lstPartyName->isVisible()) return lstPartyName->setFocus(), true;
+        cmdPreview->setEnabled(true);
+        cmdPreview->setFocus();
+        return true;
+    }
+    if (control == lstPartyName) {
+        if (lstPartyName->currentItem() && !lstPartyName->currentItem()->text().trimmed().isEmpty()) {
+            cmdPreview->setEnabled(true);
+            cmdPreview->setFocus();
+        }
+        return true;
+    }
+    if (control == msgReportPreview) return cmdPrintNew->setFocus(), true;
+    return false;
+}
+
+bool BulkDatePrintWindow::onEscape(QWidget *control)
+{
+    if (control == msgReportPreview) {
+        showList();
+        lstPartyName->setFocus();
+        return true;
+    }
+    if (control == cmdPreview) return dtpFromDate->setFocus(), true;
+    cmdExit->setFocus();
+    return true;
+}
+
+}  // namespace reports
