@@ -168,8 +168,8 @@ std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 number, int s
         }
     }
     // The piece label looks the hub up as stored.
-    const QVariant hub = invoice->value(QStringLiteral("HubCode"));
-    if (!hub.isNull()) l.hubName = hubName(main, hub.toString());
+    const QString hub = invoice->value(QStringLiteral("HubCode")).toString();
+    if (!hub.trimmed().isEmpty()) l.hubName = hubName(main, hub);
     return l;
 }
 
