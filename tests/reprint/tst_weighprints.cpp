@@ -600,10 +600,19 @@ private slots:
             branch->cmdPrint_Click();
             QCOMPARE(note->prints, 1);
             QCOMPARE(capture.jobs.size(), 5);
-            // Cancel prints nothing.
+            // Print with neither box ticked, and Cancel, print nothing and close.
             branch->cmdReprint_Click();
+            testsupport::press(QStringLiteral("Return"));
+            testsupport::typeEnter(QStringLiteral("50460501"));
+            branch->chkPOD->setChecked(false);
+            branch->chkLable->setChecked(false);
+            branch->cmdPrint_Click();
+            QVERIFY(branch->isHidden());
+            branch->cmdReprint_Click();
+            QVERIFY(!branch->chkLable->isChecked());  // unticked on every opening
             branch->cmdCancel_Click();
             QCOMPARE(capture.jobs.size(), 5);
+            QCOMPARE(note->prints, 1);
             QVERIFY(branch->isHidden());
         }
         db::close(QStringLiteral("wpFrame"));
