@@ -10,12 +10,14 @@
 // open packet), into IXZ's packets of ten on the base screen, and as many under
 // pre-printed labels' numbers (sp_Manifest_BarCodeMFNo) on the barcode-number screen,
 // and as many typed-weight HOTC scans (with their weight rows), typed entries (typed
-// consignments, manual HOTC under typed numbers) and premium scans.
+// consignments, manual HOTC under typed numbers) and premium scans; then N saves of the
+// HOTC weight register.
 #include "benchsupport.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
 #include "manifest/manifestprints.h"
 #include "manifest/scannercore.h"
+#include "manifest/weightregister.h"
 #include "print/printjob.h"
 #include "setup/setup.h"
 
@@ -138,6 +140,29 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         scanRun("manual HOTC typed number", manifest::manualHotcVariant(), 700001, 64000000, QStringLiteral("Manual"));
         scanRun("premium scan", manifest::orvManifestVariant(), 800001, 65000000, QStringLiteral("Computer"),
                 QStringLiteral("ORV"));
+
+        // The HOTC register's save: serial under the date's lock, the row, the manifests'
+        // weight, the commit (the stickers are printed after it, outside the timing).
+        std::vector<qint64> saves;
+        const manifest::registers::Writer who{QStringLiteral("CLERK"), QStringLiteral("PC-1"), QStringLiteral("MO"),
+                                              QStringLiteral("BLRH")};
+        for (int i = 0; i < n; ++i) {
+            manifest::registers::RegisterEntry r{today, {QStringLiteral("RWK"), 66000000 + i}, 1.5, 2,
+                                                 QStringLiteral("BOX"), QStringLiteral("BLR")};
+            QElapsedTimer t;
+            t.start();
+            const auto saved = manifest::registers::saveEntry(main, manifest::registers::hotcRegister(), r, {}, who,
+                                                              QDateTime(today, QTime(10, 0)));
+            saves.push_back(t.nsecsElapsed());
+            if (!saved.saved()) {
+                std::printf("register save %d not saved: %s\n", i, qPrintable(saved.error));
+                break;
+            }
+        }
+        const bench::Stats rs = bench::stats(saves);
+        std::printf("%-10s HOTC register save  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), int(saves.size()),
+                    rs.median, rs.p99);
+        std::fflush(stdout);
     }
     db::close(QStringLiteral("gcnMain"));
     db::close(QStringLiteral("gcnConfig"));

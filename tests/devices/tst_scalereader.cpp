@@ -53,6 +53,15 @@ private slots:
         QTest::newRow("CR at 6 takes 12") << QByteArray("abcde\r0123456789ABCDEF") << R::AfterCarriageReturn
                                           << "0123456789AB" << 123456789.0;
         QTest::newRow("CR last") << QByteArray("1.250\r") << R::AfterCarriageReturn << "" << 0.0;
+        // The weight screens' two cuts of one reply: seven after the CR loses the last decimal.
+        QTest::newRow("weigh screens, seven after CR") << QByteArray("ST\r 12.3456kg") << R::SevenAfterReturn << " 12.345"
+                                                       << 12.345;
+        QTest::newRow("documents register, p + 6") << QByteArray("ST\r 12.3456kg") << R::AfterCarriageReturn
+                                                   << " 12.3456k" << 12.3456;
+        QTest::newRow("nine without CR, seven") << QByteArray("123456789") << R::SevenAfterReturn << "1234567" << 1234567.0;
+        QTest::newRow("nine without CR, six") << QByteArray("123456789") << R::AfterCarriageReturn << "123456" << 123456.0;
+        QTest::newRow("two characters, seven") << QByteArray("ab") << R::SevenAfterReturn << "" << 0.0;
+        QTest::newRow("two characters, p + 6") << QByteArray("ab") << R::AfterCarriageReturn << "" << 0.0;
         QTest::newRow("unasked, hundredths") << QByteArray("001250") << R::SixHundredths << "12.500" << 12.5;
         QTest::newRow("unasked, six of more") << QByteArray("000075xyz") << R::SixHundredths << "0.750" << 0.75;
         QTest::newRow("unasked, short") << QByteArray("12") << R::SixHundredths << "0.120" << 0.12;

@@ -1,8 +1,10 @@
 // The character-cell line printer, the print targets and opening a job.
+#include "common/code39.h"
 #include "common/message.h"
 #include "print/clsmultipgpreview.h"
 #include "print/linedocument.h"
 #include "print/printjob.h"
+#include "print/printtarget.h"
 #include "session/session.h"
 #include "support/testmain.h"
 
@@ -82,6 +84,44 @@ private slots:
             // Courier New is the metric-compatible monospace: 0.6 em a character.
             QVERIFY(qAbs(textWidth(PrintFont(font, 10), QString(10, u'W')) - 10 * 6.0 / 72) < 0.002);
         }
+    }
+
+    // A run in the "Code 128" face holds a symbol text: it reaches the paper as bars, module
+    // by module (quiet zones white), next to the text runs of its line; no text in that face.
+    void code128RunPaintedAsBars()
+    {
+        const QString symbols = common::code128(QStringLiteral("RWK1234567"));
+        LineDocument d(PrintFont("Draft 10Cpi"));
+        d.text("CN ").text("Code 128", symbols).font("Draft 10Cpi").text(" END").newLine();
+        RecordingTarget target(QSizeF(8.0, 4.0));
+        paintLineDocument(d, target);
+        const ImageItem *bars = nullptr;
+        QStringList texts;
+        for (const PrintItem &item : target.pages().first().items) {
+            if (const auto *t = std::get_if<TextItem>(&item)) {
+                QVERIFY2(!common::isCode128Font(t->font.name), qPrintable(t->text));
+                texts << t->text;
+            }
+            if (const auto *i = std::get_if<ImageItem>(&item)) bars = i;
+        }
+        QCOMPARE(texts, QStringList({QStringLiteral("CN "), QStringLiteral(" END")}));
+        QVERIFY(bars);
+        const QList<int> modules = common::code128Modules(symbols);
+        QVERIFY(!modules.isEmpty());
+        constexpr double dpi = 600;  // 7.2 pixels a module
+        const QImage page = renderPage(target.pages().first(), target.pageSize(), dpi);
+        const int y = qRound((bars->rect.top() + bars->rect.height() / 2) * dpi);
+        auto blackAt = [&](double module) {
+            const int x = qRound((bars->rect.left() + module * common::kCode39UnitInches) * dpi);
+            return qGray(page.pixel(x, y)) < 128;
+        };
+        for (int m = 0; m < 10; ++m) QVERIFY2(!blackAt(m + 0.5), "quiet zone");
+        int at = 10;
+        for (int i = 0; i < modules.size(); ++i) {
+            for (int m = 0; m < modules.at(i); ++m, ++at)
+                QVERIFY2(blackAt(at + 0.5) == (i % 2 == 0), qPrintable(QStringLiteral("module %1").arg(at)));
+        }
+        QCOMPARE(bars->rect.width(), (at + 10) * common::kCode39UnitInches);
     }
 
     void goldenLayout()
