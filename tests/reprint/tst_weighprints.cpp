@@ -441,10 +441,13 @@ private slots:
             const QDateTime now = db::serverNow(main);
             booking::InvoiceRow single = sampleBooking(50460301, now);
             single.Pieces = QStringLiteral("3");
+            single.HubCode = QStringLiteral("COK");  // the demo's van mapping: "KOCHI HUB"
             booking::insertInvoice(main, single);
             addApp(main, QStringLiteral("WPL1"), qint64(50460301), 1, now.date());
             for (int i = 0; i < 3; ++i) addPiece(main, QStringLiteral("WPL1"), 50460301, now.addSecs(i), QStringLiteral("One2One"));
-            booking::insertInvoice(main, sampleBooking(50460302, now));  // "1+2"
+            booking::InvoiceRow queued = sampleBooking(50460302, now);  // "1+2"
+            queued.HubCode = QStringLiteral("TVM ");
+            booking::insertInvoice(main, queued);
             db::execCount(main, QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (MF_Date, ConsignmentNo, MF_CityCode, "
                                                "MF_Destination, MF_Status) VALUES (?, 50460302, 'KTM', 'KOTTAYAM', 0)"),
                           {now.date()});
@@ -459,12 +462,14 @@ private slots:
                 const QString t = capture.jobs.at(i).toText();
                 QVERIFY2(t.contains(QStringLiteral("S No.:%1").arg(i + 1)), qPrintable(t));
                 QVERIFY(t.contains(QStringLiteral("BENGALURU")));
+                QVERIFY(t.contains(QStringLiteral("KOCHI HUB")));
                 QVERIFY(t.contains(QStringLiteral("No.Of.Pcs: 1+ 2 ")));
                 QCOMPARE(capture.jobs.at(i).request.paperForm, QStringLiteral("ZVNL"));
             }
             QCOMPARE(booking::printConsignLabels(ctx, 50460302).printed, 3);
             QCOMPARE(capture.jobs.size(), 9);
             QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("KOTTAYAM")));
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("TRIVANDRUM HUB")));  // the hub code trimmed
             QCOMPARE(booking::printConsignLabels(ctx, 50460399).printed, 0);
             QCOMPARE(booking::printPieceLabelsOf(ctx, 50460399).printed, 0);
             QCOMPARE(capture.jobs.size(), 9);
