@@ -340,6 +340,7 @@ bool RtfReport::draw(bool toPrinter, int copies)
 {
     clsMultiPgPreview pages;
     pages.setPrinterName(m_printerName);
+    if (!m_failureText.isEmpty()) pages.setFailureMessage(m_failureText, m_failureTitle);
     pages.setSendToPrinter(toPrinter);
     pages.setPrintCopies(std::max(1, copies));
     pages.setReportTitle(QFileInfo(m_outputPath).completeBaseName());

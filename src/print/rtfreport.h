@@ -94,6 +94,12 @@ public:
     void newPage();
     void setPrinterName(const QString &name) { m_printerName = name; }
     QString printerName() const { return m_printerName; }
+    // The message a failing printer shows (empty: the printing layer's own).
+    void setFailureMessage(const QString &text, const QString &title)
+    {
+        m_failureText = text;
+        m_failureTitle = title;
+    }
 
     // Writes the output file and prints on the named printer; false (after the
     // printer message) when nothing was printed. Throws RtfError when the output
@@ -120,6 +126,7 @@ private:
     RtfTemplate m_template;
     QString m_outputPath;
     QString m_printerName;
+    QString m_failureText, m_failureTitle;
     int m_scale = 100;
     int m_pageLines = 0;
     bool m_ready = false;

@@ -95,6 +95,83 @@ PodOutcome printSeasonPod(const PodContext &ctx, qint64 number, bool reprint)
     return o;
 }
 
+// The app POD-party mark by mode and type; a pair no rule covers prints no mark.
+int appPodPartyMark(QSqlDatabase main, const QSqlRecord &r)
+{
+    const QString mode = trimmed(r, "TransactionMode");
+    const QString type = trimmed(r, "BOOKING_TYPE");
+    const QString party = trimmed(r, "PartyCode");
+    if (mode == QLatin1String("Paid")) {
+        if (type == QLatin1String("Concession") || type == QLatin1String("Orv Economic")) return IsPaidPodParty(main, party);
+        if (type == QLatin1String("Bulk Party")) return IsBulkPodParty(main, party);
+        return 0;
+    }
+    if (mode == QLatin1String("Acct. Party")) return IsPodParty(main, party);
+    return 0;
+}
+
+// The app booking's POD: the live Invoice row on its booking day or the next; a reprint
+// takes the weighing mode of the number's piece rows.
+PodOutcome printAppPod(const PodContext &ctx, qint64 number, bool reprint)
+{
+    using Kind = PodOutcome::Kind;
+    PodOutcome o;
+    o.weightFlag = ctx.weightFlag;
+    if (reprint) {
+        const auto piece = db::firstRow(ctx.main, QStringLiteral("SELECT WeightFlag FROM TBL_APPS_NO_PCS_ENTRY WHERE Consign_No = ? "
+                                                                 "ORDER BY EntryId"),
+                                        {number});
+        if (piece) o.weightFlag = piece->value(0).toString().trimmed();
+    }
+    const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ? AND CancelStatus = 0"),
+                                  {number});
+    if (!row) return o;  // NotFound, nothing shown
+    o.row = row;
+    const QDateTime now = db::serverNow(ctx.main);
+    if (db::toDate(row->value(QStringLiteral("BookingDate"))).daysTo(now.date()) > 1) {
+        o.kind = Kind::OutsideWindow;
+        o.notice = {kWindowText, {}};
+        return o;
+    }
+    const QString party = trimmed(*row, "PartyCode");
+    const bool acct = trimmed(*row, "TransactionMode") == QLatin1String("Acct. Party");
+    PodPrintValues values;
+    values.reprint = reprint;
+    values.docWeight = acct ? partyDocWeight(ctx.main, party, trimmed(*row, "Region")) : 0;
+    values.regionCode = ctx.regionCode;
+    values.workBranch = ctx.workBranch;
+    values.printTime = now;
+    AppPodValues app;
+    app.reference = ctx.appReference.trimmed();
+    app.weightFlag = o.weightFlag;
+    app.podParty = appPodPartyMark(ctx.main, *row) == 1;
+    if (acct) app.customerId = QString::number(GetCustomerId(ctx.main, party));
+    app.sortCode = GetPincodeSortCode(ctx.main, row->value(QStringLiteral("Pincode")).toLongLong());
+    if (!app.sortCode.trimmed().isEmpty()) app.sector = GetSectorShortName(ctx.main, app.sortCode.trimmed());
+    app.hostName = ctx.hostName;
+    o.reprint = reprint;
+
+    clsMultiPgPreview &page = newGobjPreview();
+    page.setPrinterName(print::printerFor(ctx.printerName));
+    page.setPaperForm(QStringLiteral("ZVNN"));
+    page.setOrientation(1);
+    page.setReportTitle(QStringLiteral("App POD ") + QString::number(number));
+    page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
+    page.pStartDoc();
+    if (page.isCancelled()) {
+        o.kind = Kind::PrinterFailed;
+        return o;
+    }
+    drawSeasonPodPage(page, appPodPage(*row, values, app, SeasonPodFirm::fromSession()));
+    if (!page.pEndDoc(1, nullptr)) {
+        o.kind = Kind::PrinterFailed;
+        return o;
+    }
+    markPodPrinted(ctx.main, number, reprint, ctx.loginUser);
+    o.kind = Kind::Printed;
+    return o;
+}
+
 }  // namespace
 
 PodContext PodContext::fromSession(PodVariant variant)
@@ -109,6 +186,7 @@ PodContext PodContext::fromSession(PodVariant variant)
     c.regionCode = s.gstrRegionCode;
     c.workBranch = s.gstrWorkBranchCode;
     c.loginUser = s.gstrLoginUser;
+    c.hostName = s.gstrHostName;
     return c;
 }
 
@@ -137,6 +215,7 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
     const bool forBooking = isCounterPod(variant);
     try {
         if (variant == PodVariant::Season) return printSeasonPod(ctx, number, reprintKind);
+        if (variant == PodVariant::App) return printAppPod(ctx, number, reprintKind);
         const auto row = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ? AND CancelStatus = 0"),
                                       {number});
         if (!row) return outcome(Kind::NotFound, QStringLiteral("Consignment is Not Found"));

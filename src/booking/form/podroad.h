@@ -22,6 +22,11 @@ struct PodContext {
     QString loginUser;
     PodVariant variant = PodVariant::Booking;  // the page the runs print
     qint64 seasonNumber = 0;                   // the season POD's number, stored by a first-kind print
+    // The app POD's: the reference printed after the number, the screen's weighing mode
+    // (a reprint takes the piece rows' own), the machine a reprint names.
+    QString appReference;
+    QString weightFlag;
+    QString hostName;
 
     static PodContext fromSession(PodVariant variant);
 };
@@ -41,13 +46,15 @@ struct PodOutcome {
     Notice notice;                  // a message box, where the road shows one
     bool reprint = false;           // printed as a reprint ("RP", a log row)
     std::optional<QSqlRecord> row;  // the booking read (for the screen's fields)
+    QString weightFlag;             // the app POD: the weighing mode it printed by
     bool stopsRun() const { return kind == Kind::PrinterFailed || kind == Kind::Failed; }
 };
 
 // Reprint window in days: 120 for an administrator in head-office mode, else 1.
 int podWindowDays(const QString &userCategory, bool headOffice);
 
-// `reprintKind`: the booking screen's and the season screen's reprint (a log row); the
+// `reprintKind`: the booking screen's, the season screen's and the app screen's reprint (a
+// log row); the
 // other variants tell a reprint by the row's print mark. The season POD reads tbl_MInvoice,
 // allows 1 day after a first print and 4 before it, and a first-kind print stores the
 // print mark, the season number and the region code as its origin each time.

@@ -96,6 +96,7 @@ PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues 
     case PodVariant::AccountRun: p.to5 = leftField(to5 + pin, 30); break;
     case PodVariant::Dummy:
     case PodVariant::Season:
+    case PodVariant::App:
     case PodVariant::ManualCounter:
     case PodVariant::Premium: p.to5 = leftField(to5, 30); break;
     }

@@ -26,6 +26,10 @@ enum class PodVariant {
     // The premium counter's POD: as the manual counter's page (ToAddress5 alone, the
     // weight in its column when that is empty), any sender line 3 (Null prints empty).
     Premium,
+    // The app booking weight entry's POD (Invoice): the season page's layout with the POD
+    // mark, the sort code block and the amount by mode; "PRINT" or "REPRINT" by the caller,
+    // on the booking day and the next.
+    App,
 };
 
 // The booking screens' own PODs (the booking printer, no printer set-up, a reprint only

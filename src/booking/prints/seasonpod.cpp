@@ -5,6 +5,9 @@
 #include "print/linefields.h"
 #include "print/printjob.h"
 #include "session/session.h"
+#include "booking/save/bulksheets.h"
+
+#include <cmath>
 
 namespace booking {
 
@@ -75,6 +78,58 @@ SeasonPodPage seasonPodPage(const QSqlRecord &row, qint64 number, const PodPrint
     return p;
 }
 
+int appPodPieces(const QString &pieces, const QString &weightFlag)
+{
+    const QString t = pieces.trimmed();
+    if (weightFlag == QLatin1String("One2One")) return static_cast<int>(leadingNumber(t));
+    if (t.contains(QLatin1Char('+'))) return static_cast<int>(leadingNumber(t.left(1)) + leadingNumber(t.mid(2)));
+    return static_cast<int>(std::lround(leadingNumber(t)));
+}
+
+QString appPodAmount(const QString &mode, double amount)
+{
+    const QString m = mode.trimmed();
+    QString t;
+    if (m == QLatin1String("Paid")) t = QStringLiteral("****");
+    else if (m == QLatin1String("Acct. Party")) t = QStringLiteral("A/C");
+    else if (m == QLatin1String("To Pay") || m == QLatin1String("Not Paid")) t = QString::number(amount, 'f', 2);
+    return rightNumber(t, 8);
+}
+
+SeasonPodPage appPodPage(const QSqlRecord &row, const PodPrintValues &v, const AppPodValues &app, const SeasonPodFirm &firm)
+{
+    auto t = [&row](const char *c) { return text(row, QLatin1String(c)).trimmed(); };
+    SeasonPodPage p;
+    p.consignmentNo = row.value(QStringLiteral("ConsignmentNo")).toLongLong();
+    p.regionCode = v.regionCode.trimmed();
+    p.firm = firm;
+    p.date = leftField(db::toDate(row.value(QStringLiteral("BookingDate"))).toString(QStringLiteral("dd/MM/yy")), 10);
+    const QTime time = QTime::fromString(t("BookingTime").left(8), QStringLiteral("HH:mm:ss"));
+    p.time = leftField(time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : t("BookingTime"), 10);
+    p.pieces = leftNumber(QString::number(appPodPieces(t("Pieces"), app.weightFlag)), 4);
+    p.destination = leftField(t("Destination"), 20);
+    p.branch = leftField(v.workBranch.trimmed(), 4);
+    p.bookingType = leftField(text(row, QStringLiteral("BOOKING_TYPE")), 12);
+    const QString mode = t("TransactionMode");
+    const bool acct = mode == QLatin1String("Acct. Party");
+    for (int i = 0; i < 3; ++i) p.from[i] = leftField(t(QStringLiteral("FromAddress%1").arg(i + 1).toLatin1().constData()), 30);
+    p.from[3] = leftField(acct ? app.customerId.left(6) : t("FromAddress4"), 30);
+    for (int i = 0; i < 5; ++i) p.to[i] = leftField(t(QStringLiteral("ToAddress%1").arg(i + 1).toLatin1().constData()), 30);
+    p.consignmentLine = leftField(p.regionCode + QString::number(p.consignmentNo) + QStringLiteral(" - ") + app.reference, 30);
+    const double weight = row.value(QStringLiteral("Weight")).toDouble();
+    p.weight = rightNumber(acct && weight > v.docWeight ? QStringLiteral("Parcel") : QString::number(weight, 'f', 3), 8);
+    p.payment = appPodAmount(mode, row.value(QStringLiteral("Amount")).toDouble());
+    p.documentKind = leftField(t("DocumentType") == QLatin1String("Doc") ? QStringLiteral("Doc") : QStringLiteral("Non-Doc"), 7);
+    p.printedAt = v.printTime.toString(QStringLiteral("dd-MMM-yyyy HH:mm:ss"));
+    p.machine = v.reprint ? app.hostName : text(row, QStringLiteral("MachineID"));
+    p.kind = v.reprint ? QStringLiteral("REPRINT") : QStringLiteral("PRINT");
+    p.podMark = print::rightField(app.podParty ? QStringLiteral("****") : QString(), 5);
+    if (!app.sortCode.trimmed().isEmpty())
+        p.sortBlock = leftField(app.sortCode.trimmed(), 6) + QLatin1Char(' ') + leftField(app.sector, 3);
+    p.kgGap = 10;
+    return p;
+}
+
 void drawSeasonPodPage(clsMultiPgPreview &pg, const SeasonPodPage &p)
 {
     const QString courier = QStringLiteral("Courier New");
@@ -115,15 +170,22 @@ void drawSeasonPodPage(clsMultiPgPreview &pg, const SeasonPodPage &p)
     down(0.02);
     pg.pPrint(p.from[3] + sp(22) + p.to[3], 0.2f);
     down(0.02);
-    pg.pPrint(p.consignmentLine + sp(22) + p.to[4] + sp(8) + QStringLiteral("Kg. Gms."), 0.2f);
+    pg.pPrint(p.consignmentLine + sp(22) + p.to[4] + sp(p.kgGap) + QStringLiteral("Kg. Gms."), 0.2f);
     down(0.008);
-    pg.pPrint(sp(5), 0.6f);
+    pg.pPrint(p.podMark, 0.6f);
     down(0.009);
     pg.pPrint(QStringLiteral("Branch: ") + p.branch + sp(3) + QStringLiteral("Date: ") + p.date + sp(1) + p.time + sp(53)
                   + p.weight,
               0.1f);
     pg.pBox(0.09f, 1.8f, 7.9f, 1.75f, -1, -1, 1);
     down(0.02);
+    if (!p.sortBlock.isEmpty()) {
+        const float top = pg.CurrentY();
+        font(pg, courier, 14, true);
+        pg.pMultiline(p.sortBlock, 0.4f, 3.0f, {}, false, true);
+        pg.setCurrentY(top);
+        font(pg, courier, 9);
+    }
     pg.pPrint(QStringLiteral("Received in good condition & order"), 4.0f);
     down(0.02);
     pg.pPrint(QStringLiteral("Seal  and Sign"), 4.0f);

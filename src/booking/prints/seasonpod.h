@@ -7,9 +7,10 @@
 
 class clsMultiPgPreview;
 
-// The season booking's proof of delivery on paper form ZVNN: three boxes (heads, the two
-// addresses, the receipt and the office), the bar code of the number and a foot with the
-// print kind. A pure function of the tbl_MInvoice row and the print's values.
+// The season booking's and the app booking's proof of delivery on paper form ZVNN: three
+// boxes (heads, the two addresses, the receipt and the office), the bar code of the number
+// and a foot with the print kind. A pure function of the stored row (tbl_MInvoice, or
+// Invoice for the app booking) and the print's values.
 namespace booking {
 
 // The firm's texts the page carries (the installation's settings).
@@ -31,7 +32,29 @@ struct SeasonPodPage {
     QString consignmentLine, weight, payment, documentKind, printedAt, machine;
     QString kind;  // "PRINT" or "REPRINT"
     SeasonPodFirm firm;
+    // The app booking's page adds these; the season page keeps them as they are here.
+    QString podMark = QStringLiteral("     ");  // 5 wide, right: "****" for a POD party
+    QString sortBlock;                          // sort code (6) and sector (3); empty: no block
+    int kgGap = 8;                              // blanks before "Kg. Gms."
 };
+
+// What the app booking's page reads besides the Invoice row.
+struct AppPodValues {
+    QString reference;      // printed after the number
+    QString weightFlag;     // "One2One": the pieces text is one whole count
+    bool podParty = false;  // "****"
+    QString customerId;     // an account booking's sender line 4
+    QString sortCode, sector;
+    QString hostName;       // the machine a reprint names
+};
+
+// The pieces an app POD prints: "One2One" reads the text as one count; else "1+N" adds the
+// first character and the text from the third on; else the leading number, rounded.
+int appPodPieces(const QString &pieces, const QString &weightFlag);
+// The amount field of the app POD by transaction mode (8 wide, right).
+QString appPodAmount(const QString &mode, double amount);
+SeasonPodPage appPodPage(const QSqlRecord &row, const PodPrintValues &values, const AppPodValues &app,
+                         const SeasonPodFirm &firm);
 
 SeasonPodPage seasonPodPage(const QSqlRecord &row, qint64 number, const PodPrintValues &values, const SeasonPodFirm &firm);
 void drawSeasonPodPage(clsMultiPgPreview &page, const SeasonPodPage &p);
