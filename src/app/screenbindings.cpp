@@ -33,6 +33,7 @@
 #include "manifest/frmmanifestview.h"
 #include "manifest/frmoutdestination.h"
 #include "manifest/frmscannermanifest.h"
+#include "manifest/frmweightentry.h"
 #include "manifest/uploadfile.h"
 #include "manifest/workqueuewindow.h"
 #include "masters/attendancescreen.h"
@@ -209,7 +210,9 @@ void bindScreens()
                        eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     for (const auto &[name, make] : {std::pair{"frmMobBooking", &manifest::frmMobBooking},
                                      std::pair{"frmAppsMF", &manifest::frmAppsMF},
-                                     std::pair{"frmBranchBookingManifest", &manifest::frmBranchBookingManifest}})
+                                     std::pair{"frmBranchBookingManifest", &manifest::frmBranchBookingManifest},
+                                     std::pair{"frmAppsWeightEntry", &manifest::frmAppsWeightEntry},
+                                     std::pair{"frmBookingWgtEntry", &manifest::frmBookingWgtEntry}})
         reg.bindScreen(QString::fromLatin1(name), eachOpening([make](QWidget *parent, const ScreenArgs &) { return make(parent); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
     reg.bindScreen(QStringLiteral("frmOutDestination"), windowOnce<manifest::frmOutDestination>());
