@@ -115,6 +115,9 @@ private slots:
         QList<qint64> labels;
         WeightEntryPrints prints;
         prints.consignLabel = [&](qint64 n) { labels << n; };
+        db::exec(gcnMain(), QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Weight, Pieces, BOOKING_TYPE) VALUES (77200001, ?, 3.5, '1+2', 'Normal')"),
+                 {QDate::currentDate()});
+        db::exec(gcnMain(), QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (ConsignmentNo, MF_CityCode, MF_Destination, MF_Status) VALUES (77200001, 'KTM', 'KOTTAYAM', 0)"));
         WeightEntryWindow w(WeightEntryKind::Branch, prints, false);
         QVERIFY(showActive(w));
         w.cmdNew_Click();

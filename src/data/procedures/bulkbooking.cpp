@@ -75,8 +75,12 @@ qint64 sp_Auto_APPS_INVOICENO(QSqlDatabase cnMain, const QString &branch, const 
             stockKey);
         if (!first.isValid() || first.isNull()) return 0;
         try {
+            // A savepoint: when another counter made the row meanwhile, the duplicate
+            // leaves this transaction (and the caller's) usable on PostgreSQL.
+            Transaction made(cnMain);
             exec(cnMain, QStringLiteral("INSERT INTO %1 (COUNTER_NAME, LAST_NO) VALUES (?, ?)").arg(counter),
                  {name, first.toLongLong() - 1});
+            made.commit();
         } catch (const DbError &e) {
             if (!e.isDuplicate()) throw;  // another counter made it meanwhile
         }

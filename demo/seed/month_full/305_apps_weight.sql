@@ -1,0 +1,8 @@
+-- The full demo's rows of the app and branch booking weight entries (the tests' demo
+-- leaves them out: they count the packet and queue rows of their own): the weighed app
+-- booking's packet row and a branch booking queued for manifesting to the
+-- three-consignment destination.
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus) VALUES ('@DAY1@', 'KTM', 90400015, 'RWK', 1, 1, 0, 'HOTC', 'HOTC', 9.000, 'HOTC-3', 'ADMIN', 'MO', '10:01:16', 'ADMIN', '@DAY1@ 10:01:16', 'DEMO-PC', 0);
+INSERT INTO Invoice (BookingDate, ConsignmentNo, Destination, CityCode, Region, FromAddress1, FromAddress2, FromAddress3, ToAddress1, ToAddress2, ToAddress3, ToAddress5, Weight, Amount, HubCode, TransactionMode, PartyCode, Pickup, Pieces, DocumentType, Contain1, ContainValue, BranchCode, BookingTime, EntryDate, BookingMode, DeliveryStatus, CreateUser, CreateDate, MachineID, Booked_Branch, BOOKING_TYPE, Emp_Code, PACKING_TYPE, PACKING_CHARGE)
+VALUES ('@DAY1@', 77200001, 'KOTTAYAM', 'KTM', 'KERALA', 'PERIYAR BOOK HOUSE', 'BROADWAY', 'ERNAKULAM', 'CMS BOOK STALL', 'BASELIUS ROAD', 'KOTTAYAM', '9847077788', 3.500, 160, 'COK', 'Acct. Party', 'MO003', 'THOMAS VARGHESE', '1+2', 'Non', 'BOOKS', 900, 'MO', '11:30:00:000', '@DAY1@ 11:30:00', 'Computer', 'N', 'BRANCH', '@DAY1@ 11:30:00', 'BRANCH-TAB-1', 'MO', 'Normal', 'B01', 'NORMAL', 0);
+INSERT INTO tbl_Branch_Booking_Manifest (MF_Date, ConsignmentNo, MF_CityCode, MF_Destination, MF_Remarks, MF_Status, Create_User, Create_Date, Create_Machine) VALUES ('@DAY1@', 77200001, 'KTM', 'KOTTAYAM', 'BOOKS', 0, 'ADMIN', '@DAY1@ 11:45:00', 'DEMO-PC');
