@@ -11,13 +11,16 @@
 // pre-printed labels' numbers (sp_Manifest_BarCodeMFNo) on the barcode-number screen,
 // and as many typed-weight HOTC scans (with their weight rows), typed entries (typed
 // consignments, manual HOTC under typed numbers) and premium scans; then N saves of the
-// HOTC weight register.
+// HOTC weight register. Last, with 200,000 bookings in the month: N app piece saves
+// (number, piece row, Invoice row, app booking marks, then the packet) and N branch scans
+// (check, packet, queue mark).
 #include "benchsupport.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
 #include "manifest/manifestprints.h"
 #include "manifest/scannercore.h"
 #include "manifest/weightregister.h"
+#include "manifest/weightentry.h"
 #include "print/printjob.h"
 #include "setup/setup.h"
 
@@ -48,6 +51,75 @@ void bulkInsert(QSqlDatabase cn)
                          + QStringLiteral(" FROM generate_series(0, ?) AS seq(x)"),
                  {QDate::currentDate(), kBulk - 1});
     db::exec(cn, QStringLiteral("ANALYZE Manifest"));  // as a counter's closes keep the month analysed
+}
+
+// 200,000 booking rows (numbers 30000000000 up), so the number and booking look-ups
+// search a full month.
+void bulkBookings(QSqlDatabase cn)
+{
+    const QString head = QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Weight, Pieces, BranchCode, CityCode)");
+    const QString select = QStringLiteral(" SELECT 30000000000 + x, ?, 1.5, '1', 'MO', 'COK'");
+    if (db::isSqlite(cn))
+        db::exec(cn, head + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)")
+                         + select + QStringLiteral(" FROM seq"),
+                 {199999, QDate::currentDate()});
+    else
+        db::exec(cn, head + select + QStringLiteral(" FROM generate_series(0, ?) AS seq(x)"), {QDate::currentDate(), 199999});
+    db::exec(cn, QStringLiteral("ANALYZE Invoice"));
+}
+
+void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase config, int n)
+{
+    using namespace manifest::weight;
+    bulkBookings(main);
+    const QDate today = db::serverNow(main).date();
+    const Station st{QStringLiteral("CLERK"), QStringLiteral("WEIGH-PC"), QStringLiteral("MO"), QStringLiteral("RWK"),
+                     QDate::currentDate(), QTime::currentTime(), true};
+    std::vector<qint64> saves, scans;
+    for (int i = 0; i < n + 50; ++i) {
+        const QString ref = QStringLiteral("BENCH%1").arg(i);
+        db::exec(main, QStringLiteral("INSERT INTO Apps_Invoice (REF_NO, BookingDate, PartyCode, Region, Pieces, BOOKING_TYPE,"
+                                      " MF_CityCode, BookingStatus) VALUES (?, ?, 'MO002', 'KERALA', 1, 'Normal', 'IXZ', 1)"),
+                 {ref, today});
+        AppBooking b;
+        b.refNo = ref;
+        b.partyCode = QStringLiteral("MO002");
+        b.region = QStringLiteral("KERALA");
+        b.bookingType = QStringLiteral("Normal");
+        b.mfCityCode = QStringLiteral("IXZ");
+        b.pieces = 1;
+        b.podType = kMultiplePod;
+        QElapsedTimer t;
+        t.start();
+        const PieceSave s = saveAppsPiece(main, config, b, 1.25, false, st);
+        if (i >= 50) saves.push_back(t.nsecsElapsed());
+        if (!s.written || !s.manifested) {
+            std::printf("app piece %d not saved: %s\n", i, qPrintable(s.refusal + s.notices.join(u' ')));
+            break;
+        }
+    }
+    const bench::Stats a = bench::stats(saves);
+    std::printf("%-10s app piece save, number to packet  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
+                int(saves.size()), a.median, a.p99);
+    for (int i = 0; i < n + 50; ++i) {
+        const qint64 no = 30000000000LL + i;
+        db::exec(main, QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (ConsignmentNo, MF_CityCode, MF_Destination)"
+                                      " VALUES (?, 'IXZ', 'BENCH')"),
+                 {no});
+        QElapsedTimer t;
+        t.start();
+        const BranchCheck c = CheckBranchBooking(main, QStringLiteral("RWK%1").arg(no), QStringLiteral("RWK"));
+        const BranchSave s = c.refusal == 0 ? saveBranchBooking(main, config, c.booking, st) : BranchSave{};
+        if (i >= 50) scans.push_back(t.nsecsElapsed());
+        if (!s.manifested) {
+            std::printf("branch scan %d not saved: %s\n", i, qPrintable(c.message + s.notices.join(u' ')));
+            break;
+        }
+    }
+    const bench::Stats b = bench::stats(scans);
+    std::printf("%-10s branch scan, check to marked row  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
+                int(scans.size()), b.median, b.p99);
+    std::fflush(stdout);
 }
 
 void run(const QString &label, const db::ServerSetting &dbServer, int n)
@@ -163,6 +235,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         std::printf("%-10s HOTC register save  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), int(saves.size()),
                     rs.median, rs.p99);
         std::fflush(stdout);
+        weightEntryRuns(label, main, config, n);
     }
     db::close(QStringLiteral("gcnMain"));
     db::close(QStringLiteral("gcnConfig"));

@@ -35,6 +35,7 @@
 #include "manifest/frmoutdestination.h"
 #include "manifest/frmscannermanifest.h"
 #include "manifest/frmweightregister.h"
+#include "manifest/frmweightentry.h"
 #include "manifest/uploadfile.h"
 #include "manifest/workqueuewindow.h"
 #include "masters/attendancescreen.h"
@@ -218,7 +219,9 @@ void bindScreens()
                                      std::pair{"frmAppsMF", &manifest::frmAppsMF},
                                      std::pair{"frmBranchBookingManifest", &manifest::frmBranchBookingManifest},
                                      std::pair{"frmHotcWeightEntry", &manifest::frmHotcWeightEntry},
-                                     std::pair{"frmBookingDocWgtEntry", &manifest::frmBookingDocWgtEntry}})
+                                     std::pair{"frmBookingDocWgtEntry", &manifest::frmBookingDocWgtEntry},
+                                     std::pair{"frmAppsWeightEntry", &manifest::frmAppsWeightEntry},
+                                     std::pair{"frmBookingWgtEntry", &manifest::frmBookingWgtEntry}})
         reg.bindScreen(QString::fromLatin1(name), eachOpening([make](QWidget *parent, const ScreenArgs &) { return make(parent); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
     reg.bindScreen(QStringLiteral("frmOutDestination"), windowOnce<manifest::frmOutDestination>());

@@ -34,6 +34,14 @@ AutoManifestPlan AutoManifestPlan::mass(const QString &manifestType)
     return p;
 }
 
+AutoManifestPlan AutoManifestPlan::weightEntry()
+{
+    AutoManifestPlan p;
+    p.remark = false;
+    p.type = kHotc;
+    return p;
+}
+
 int CityManifestDocs(QSqlDatabase main, const QString &cityCode)
 {
     return db::scalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()}).toInt();
@@ -51,7 +59,8 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
     e.manifestMode = plan.mode;
     e.consignmentNo = in.consignNo;
     e.weight = in.weight;
-    if (plan.remark) e.remarks = fitText(in.contain1.trimmed() + QLatin1Char('-') + in.pieces.trimmed(), 30);  // the column's width
+    if (!in.remarks.isEmpty()) e.remarks = fitText(in.remarks, 30);  // the column's width
+    else if (plan.remark) e.remarks = fitText(in.contain1.trimmed() + QLatin1Char('-') + in.pieces.trimmed(), 30);
     e.manifestBy = e.createUser = in.loginUser;
     e.originCode = in.regionCode;
     e.manifestType = plan.type;
@@ -69,8 +78,8 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
     r.packetNo = added.packetNo;
     r.sNo = added.sNo;
     if (plan.weightRow)
-        db::exec(main, QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, 'Automatic', ?, ?, ?, 0)"),
-                 {e.manifestDate, e.originCode, e.consignmentNo, e.createDate, e.createUser, e.machineId});
+        db::exec(main, QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+                 {e.manifestDate, e.originCode, e.consignmentNo, in.weightType, e.createDate, e.createUser, e.machineId});
     if (r.sNo != packetSize) return r;  // the packet stays open
     r.completedManifestNo = ClosePacket(main, config, in.branchCode, in.bookingDate, {in.destination, r.packetNo}, plan);
     r.message = QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : %2 PacketNo : %3")
@@ -85,10 +94,16 @@ QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName, co
     return OpenPackets(main, hostName, kHotc, db::serverNow(main).date(), destination);
 }
 
+QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName, const QDate &manifestDate,
+                                  const std::optional<QString> &destination)
+{
+    return OpenPackets(main, hostName, kHotc, manifestDate, destination);
+}
+
 QList<OpenPacket> OpenPackets(QSqlDatabase main, const QString &hostName, const QString &mode, const QDate &manifestDate,
                               const std::optional<QString> &destination)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT Destination, PacketNo FROM Manifest WHERE ManifestDate = ?"
+    QString sql = QStringLiteral("SELECT DISTINCT Destination, PacketNo, ManifestType FROM Manifest WHERE ManifestDate = ?"
                                  " AND ManifestMode = ? AND MachineID = ? AND ManifestNo = 0");
     QVariantList values{manifestDate, mode, hostName};
     if (destination) {
@@ -97,7 +112,7 @@ QList<OpenPacket> OpenPackets(QSqlDatabase main, const QString &hostName, const 
     }
     QSqlQuery q = db::exec(main, sql + QStringLiteral(" ORDER BY Destination, PacketNo"), values);
     QList<OpenPacket> out;
-    while (q.next()) out.append({q.value(0).toString(), q.value(1).toInt()});
+    while (q.next()) out.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toString()});
     return out;
 }
 

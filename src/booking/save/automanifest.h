@@ -38,6 +38,9 @@ struct AutoManifestPlan {
     // The mass booking screen's: "Auto" packets of 35 of the session's manifest type,
     // no remark, weight row or printed mark.
     static AutoManifestPlan mass(const QString &manifestType);
+    // The app and branch booking weight entries': "HOTC" packets of "HOTC" rows, the
+    // remark given by the screen.
+    static AutoManifestPlan weightEntry();
 };
 
 // One booking handed to the packet.
@@ -50,6 +53,8 @@ struct AutoManifestInput {
     QString loginUser, regionCode, branchCode, hostName;
     QTime clock;              // the PC's time of the save
     QString createDate;       // "yyyy-MM-dd HH:mm:ss" of the rows (empty: the server's now)
+    QString remarks;          // the row's remark as given ("HOTC-" and the pieces); empty: the plan's
+    QString weightType = QStringLiteral("Automatic");  // of the TBL_MANIFEST_WEIGHT_DET row
 };
 
 // What became of the booking: filed (packet, serial number), refused (already in a
@@ -72,8 +77,12 @@ int CityManifestDocs(QSqlDatabase main, const QString &cityCode);
 struct OpenPacket {
     QString destination;
     int packetNo = 0;
+    QString type;  // the rows' ManifestType (the numbering looks the packet up under it)
 };
 QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName,
+                                  const std::optional<QString> &destination = std::nullopt);
+// The same on the screen's date (the weight entries file and close under the PC's date).
+QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName, const QDate &manifestDate,
                                   const std::optional<QString> &destination = std::nullopt);
 // The open packets of this PC under a mode on a manifest date (any type), by destination
 // then packet number.

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace db::proc {
 
 namespace {
@@ -73,26 +75,45 @@ qint64 sp_Auto_APPS_INVOICENO(QSqlDatabase cnMain, const QString &branch, const 
             stockKey);
         if (!first.isValid() || first.isNull()) return 0;
         try {
+            // A savepoint: when another counter made the row meanwhile, the duplicate
+            // leaves this transaction (and the caller's) usable on PostgreSQL.
+            Transaction made(cnMain);
             exec(cnMain, QStringLiteral("INSERT INTO %1 (COUNTER_NAME, LAST_NO) VALUES (?, ?)").arg(counter),
                  {name, first.toLongLong() - 1});
+            made.commit();
         } catch (const DbError &e) {
             if (!e.isDuplicate()) throw;  // another counter made it meanwhile
         }
     }
     qint64 n = takeNextNumber(cnMain, counter, QStringLiteral("LAST_NO"), QStringLiteral("COUNTER_NAME = ?"), {name});
-    const auto range = firstRow(cnMain,
-                                QStringLiteral("SELECT InvoiceStartNo FROM %1 WHERE BranchCode = ? AND BOOKING_TYPE = ? AND "
-                                               "ActiveStatus = 1 AND InvoiceEndNo >= ? ORDER BY InvoiceStartNo")
-                                    .arg(stock),
-                                stockKey + QVariantList{n});
-    if (!range) return 0;  // the stock is used up: the transaction gives the number back
-    const qint64 start = range->value(0).toLongLong();
-    if (n < start) {  // past a used-up range: on at the next one
-        exec(cnMain, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE COUNTER_NAME = ?").arg(counter), {start, name});
-        n = start;
+    const QString rangeSql = QStringLiteral("SELECT InvoiceStartNo, InvoiceEndNo FROM %1 WHERE BranchCode = ? AND BOOKING_TYPE = ? AND "
+                                            "ActiveStatus = 1 AND InvoiceEndNo >= ? ORDER BY InvoiceStartNo")
+                                 .arg(stock);
+    const qint64 taken = n;
+    for (;;) {
+        const auto range = firstRow(cnMain, rangeSql, stockKey + QVariantList{n});
+        if (!range) return 0;  // the stock is used up: the transaction gives the number back
+        const qint64 start = range->value(0).toLongLong();
+        const qint64 end = range->value(1).toLongLong();
+        n = std::max(n, start);  // past a used-up range: on at the next one
+        // A number booked in the month's rows (a counter reset, numbers booked by hand)
+        // is never given again: on past the range's highest booked one.
+        const QVariant highest = scalar(cnMain, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
+                                        {start * 10, end * 10 + 9});
+        if (highest.isValid() && !highest.isNull() && highest.toLongLong() >= n * 10) n = highest.toLongLong() / 10 + 1;
+        if (n <= end) break;
+        n = end + 1;  // this range is full: the next one
     }
+    if (n != taken) exec(cnMain, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE COUNTER_NAME = ?").arg(counter), {n, name});
     tx.commit();
     return n * 10 + n % 7;
+}
+
+qint64 nextAppsConsignNo(QSqlDatabase cnMain, const QString &branch, const QString &bookingType)
+{
+    const qint64 n = sp_Auto_APPS_INVOICENO(cnMain, branch, bookingType);
+    if (n == 0) throw NumberStockExhausted(branch.trimmed(), bookingType.trimmed());
+    return n;
 }
 
 void SP_Bulk_Booking_Insert(QSqlDatabase cnMain, const BulkCreditBooking &b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/dberror.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -15,7 +17,18 @@ namespace db::proc {
 // up; the number is the position followed by one check digit (position mod 7). Each
 // number once across counters. 0, nothing taken, when no active range is left. One
 // transaction (the caller's when one is open).
+// A number is never at or below the highest number of its range booked in the month's
+// Invoice rows.
 qint64 sp_Auto_APPS_INVOICENO(QSqlDatabase cnMain, const QString &branch, const QString &bookingType);
+
+// No active range of the stock has a number left.
+class NumberStockExhausted : public DbError {
+public:
+    NumberStockExhausted(const QString &branch, const QString &bookingType)
+        : DbError(ErrorKind::Other, QStringLiteral("No consignment number is left in the %1 stock of %2.").arg(bookingType, branch)) {}
+};
+// sp_Auto_APPS_INVOICENO, with a used-up stock thrown as NumberStockExhausted.
+qint64 nextAppsConsignNo(QSqlDatabase cnMain, const QString &branch, const QString &bookingType);
 
 // A credit party's sheet row (14 values).
 struct BulkCreditBooking {

@@ -1,0 +1,144 @@
+#include "common/message.h"
+#include "data/database.h"
+#include "manifest/frmweightentry.h"
+#include "session/session.h"
+#include "support/keys.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace manifest;
+using testsupport::focused;
+using testsupport::showActive;
+using testsupport::typeEnter;
+
+namespace {
+
+void setUp(const testsupport::TestServer &server)
+{
+    resetSession();
+    testsupport::openBoth(server.dbServer());
+    db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
+    Session &s = session();
+    s.gstrBranchCode = s.gstrWorkBranchCode = QStringLiteral("MO");
+    s.gstrLoginUser = QStringLiteral("ADMIN");
+    s.gstrHostName = QStringLiteral("WEIGH-7");
+    s.gstrMonthDb = db::monthDatabaseName(QDate::currentDate());
+    s.gblnScaleWeight = true;
+}
+
+QWidget *named(QWidget &w, const QString &name) { return w.findChild<QWidget *>(name); }
+QString text(QWidget &w, const QString &name) { return w.findChild<QLineEdit *>(name)->text(); }
+
+}  // namespace
+
+class TstWeightEntryScreen : public QObject {
+    Q_OBJECT
+private slots:
+    // The demo's four-piece "Single POD-SI" app booking weighed by the keyboard: fields
+    // closed until New, Save never enabled, a label per piece, the POD and the packet
+    // after the last, then a fresh entry.
+    void appBookingByKeys_data() { testsupport::addEngineColumn(); }
+    void appBookingByKeys()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        setUp(server);
+        ui::MessageCapture messages;
+        QStringList printed;
+        WeightEntryPrints prints;
+        prints.app.pod = [&](qint64 n, const QString &) { printed << QStringLiteral("pod %1").arg(n); };
+        prints.app.pieceLabel = [&](qint64 n, int serial) { printed << QStringLiteral("label %1/%2").arg(n).arg(serial); };
+        WeightEntryWindow w(WeightEntryKind::Apps, prints, false);
+        QVERIFY(showActive(w));
+        QVERIFY(!named(w, QStringLiteral("txtRefNo"))->isEnabled());
+        QCOMPARE(focused(), named(w, QStringLiteral("cmdNew")));
+
+        w.cmdNew_Click();
+        QCOMPARE(focused(), named(w, QStringLiteral("txtRefNo")));
+        typeEnter(QStringLiteral("nosuch"));
+        QCOMPARE(messages.texts(), (QStringList{QStringLiteral("This Ref. No. is not Booked. Kindly Contact Booking Staff"),
+                                                QStringLiteral("Enter Ref No")}));
+        messages.clear();
+        typeEnter(QStringLiteral("apw2700002"));
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Single POD-SI"));
+        QCOMPARE(text(w, QStringLiteral("txtNoOfPcs")), QStringLiteral("4"));
+        QCOMPARE(text(w, QStringLiteral("txtMFCityCode")), QStringLiteral("KTM"));
+        QCOMPARE(focused(), named(w, QStringLiteral("txtWeight")));
+        qint64 number = 0;
+        for (int i = 1; i <= 4; ++i) {
+            if (i > 1) testsupport::press(Qt::Key_Return);  // the reference stays for the next piece
+            QCOMPARE(focused(), named(w, QStringLiteral("txtWeight")));
+            w.findChild<QLineEdit *>(QStringLiteral("txtWeight"))->clear();
+            typeEnter(QStringLiteral("1.5"));
+            QVERIFY(!named(w, QStringLiteral("cmdSave"))->isEnabled());
+            number = text(w, QStringLiteral("txtConNo")).toLongLong();
+            if (i < 4) {
+                QCOMPARE(text(w, QStringLiteral("txtScannedPcs")), QString::number(i));
+                QCOMPARE(w.msgGrid->rowCount(), i);
+                QCOMPARE(focused(), named(w, QStringLiteral("txtRefNo")));
+            }
+        }
+        QVERIFY(number > 0);
+        QCOMPARE(printed, (QStringList{QStringLiteral("label %1/1").arg(number), QStringLiteral("label %1/2").arg(number),
+                                       QStringLiteral("label %1/3").arg(number), QStringLiteral("label %1/4").arg(number),
+                                       QStringLiteral("pod %1").arg(number)}));
+        QCOMPARE(text(w, QStringLiteral("txtSlNo")), QStringLiteral("1"));
+        QCOMPARE(text(w, QStringLiteral("txtRefNo")), QString());
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("****"));
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = ?"), {number}).toDouble(), 6.0);
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT MF_Status FROM Apps_Invoice WHERE REF_NO = 'APW2700002'")).toInt(), 1);
+
+        // The weighed booking again: manifested, No to adding pieces.
+        messages.queueAnswer(ui::Answer::Ok);
+        messages.queueAnswer(ui::Answer::No);
+        typeEnter(QStringLiteral("APW2700002"));
+        QVERIFY(messages.texts().contains(QStringLiteral("This Ref. No is Already Manifest. Consignment No -:%1").arg(number)));
+        QCOMPARE(text(w, QStringLiteral("txtRefNo")), QString());
+    }
+
+    // The branch screen saves on the scan: the label prints, the packet shows; a rescan
+    // is refused; All Manifest Close numbers the open packet.
+    void branchScan_data() { testsupport::addEngineColumn(); }
+    void branchScan()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        setUp(server);
+        ui::MessageCapture messages;
+        QList<qint64> labels;
+        WeightEntryPrints prints;
+        prints.consignLabel = [&](qint64 n) { labels << n; };
+        db::exec(gcnMain(), QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Weight, Pieces, BOOKING_TYPE) VALUES (77200001, ?, 3.5, '1+2', 'Normal')"),
+                 {QDate::currentDate()});
+        db::exec(gcnMain(), QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (ConsignmentNo, MF_CityCode, MF_Destination, MF_Status) VALUES (77200001, 'KTM', 'KOTTAYAM', 0)"));
+        WeightEntryWindow w(WeightEntryKind::Branch, prints, false);
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        typeEnter(QStringLiteral("RWK77200001"));
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'|')));
+        QCOMPARE(labels, QList<qint64>{77200001});
+        QCOMPARE(text(w, QStringLiteral("txtConNo")), QStringLiteral("77200001"));
+        QCOMPARE(text(w, QStringLiteral("txtPktNo")), QStringLiteral("1"));
+        QCOMPARE(text(w, QStringLiteral("txtSlNo")), QStringLiteral("1"));
+        QCOMPARE(focused(), named(w, QStringLiteral("txtRefNo")));
+        typeEnter(QStringLiteral("77200001"));
+        QCOMPARE(messages.last().text, QStringLiteral("This Consignment No. was Already Manifested. Kindly check Consignment No"));
+        messages.clear();
+        w.cmdAllMF_Close_Click();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.last().text.startsWith(QStringLiteral("Preprint Booking Manifest Completed.")));
+        messages.clear();
+        w.cmdAllMF_Close_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Manifest Detail to Close."));
+    }
+};
+
+TAMSELL_TEST(TstWeightEntryScreen)
+#include "tst_weightentryscreen.moc"
