@@ -39,6 +39,7 @@ Row rowOf(const QSqlQuery &q)
     Row r;
     auto s = [&q](int i) { return q.value(i).toString().trimmed(); };
     r.bookingDate = db::toDate(q.value(0));
+    r.dateKey = q.value(0);
     r.consignNo = q.value(1).toLongLong();
     r.destination = s(2);
     r.partyCode = s(3);
@@ -85,10 +86,13 @@ bool accountRated(const Row &r)
 
 QString fit(const QString &s, int width) { return s.trimmed().left(width); }
 
+// The row's booking date as the statement compares it: as stored when it was read.
+QVariant dateKeyOf(const Row &r) { return r.dateKey.isValid() ? r.dateKey : QVariant(day(r.bookingDate)); }
+
 // One UPDATE of the row by its booking date and the number it had, in its own transaction.
 int updateRow(const Context &ctx, const QString &sets, QVariantList values, const Row &row)
 {
-    values << day(row.bookingDate) << row.consignNo;
+    values << dateKeyOf(row) << row.consignNo;
     db::Transaction tx(ctx.main);
     const int n = db::execCount(ctx.main, QStringLiteral("UPDATE Invoice SET ") + sets
                                               + QStringLiteral(" WHERE BookingDate = ? AND ConsignmentNo = ?"),
@@ -373,7 +377,7 @@ Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode
         const auto stored = db::firstRow(ctx.main,
                                          QStringLiteral("SELECT BOOKING_TYPE, Amount FROM Invoice WHERE BookingDate = ? AND "
                                                         "ConsignmentNo = ?"),
-                                         {day(row.bookingDate), row.consignNo});
+                                         {dateKeyOf(row), row.consignNo});
         if (!stored) return {false, verify};
         const auto party = db::firstRow(ctx.main,
                                         QStringLiteral("SELECT PartyCode, PartyName, Address1, Address2, Address3, Address4 "
@@ -396,7 +400,7 @@ Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode
             sets += QStringLiteral(", InvBillUpdate = 0, Remarks = ?, ModiStatus = 1");
             values << correction::remarkTag(row.remarks, QStringLiteral("PC"), row.partyCode.trimmed());
         }
-        values << day(row.bookingDate) << row.consignNo;
+        values << dateKeyOf(row) << row.consignNo;
         if (db::execCount(ctx.main, QStringLiteral("UPDATE Invoice SET ") + sets + QStringLiteral(" WHERE BookingDate = ? AND ConsignmentNo = ?"),
                           values)
             == 0)

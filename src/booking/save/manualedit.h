@@ -29,6 +29,7 @@ enum Column {
 
 struct Row {
     QDate bookingDate;
+    QVariant dateKey;  // the booking date as stored: the row is written back by it
     qint64 consignNo = 0;
     QString destination, partyCode;
     QString fromAddress[5], toAddress[5];
