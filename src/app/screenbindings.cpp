@@ -11,6 +11,8 @@
 #include "app/changebranch.h"
 #include "app/changepassword.h"
 #include "app/screenregistry.h"
+#include "app/shell.h"
+#include "common/message.h"
 #include "booking/screens/frmconcessionbooking.h"
 #include "booking/screens/frmconcessionbookingmf.h"
 #include "booking/screens/frmconsignentry.h"
@@ -132,7 +134,14 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmChangeBranch"), windowOnce<app::ChangeBranchWindow>());
     reg.bindScreen(QStringLiteral("frmChangePasswd"), windowOnce<app::ChangePasswordWindow>());
     reg.bindScreen(QStringLiteral("frmInvBooking"), windowOnce<booking::InvBookingWindow>());
-    reg.bindScreen(QStringLiteral("frmConsignEntryWOAdds"), windowOnce<booking::ConsignEntryWindow>());
+    // A user without any of the five mode rights cannot enter notes: the program ends.
+    reg.bindScreen(QStringLiteral("frmConsignEntryWOAdds"), eachOpening([](QWidget *parent, const ScreenArgs &) -> QWidget * {
+                       if (booking::ConsignEntryWindow::hasModeRight(session())) return new booking::ConsignEntryWindow(parent);
+                       ui::showMessage(QStringLiteral("Permission Denied! Contact Your Administrator"),
+                                       QStringLiteral("Consignment Entry"));
+                       app::endProgram({QStringLiteral("gcnConfig"), QStringLiteral("gcnMain")});
+                       return nullptr;
+                   }));
     reg.bindScreen(QStringLiteral("frmInternationalEntry"), windowOnce<booking::InternationalEntryWindow>());
     reg.bindScreen(QStringLiteral("frmPackingTypeEntry"), windowOnce<booking::PackingTypeEntryWindow>());
     reg.bindScreen(QStringLiteral("frmPartyCorrection"), eachOpening([](QWidget *parent, const ScreenArgs &a) {

@@ -2,6 +2,9 @@
 // the tree opens it (the bindings of the executable), none says "not available".
 #include "app/menutree.h"
 #include "app/screenregistry.h"
+#include "app/shell.h"
+#include "common/message.h"
+#include "session/session.h"
 #include "support/testmain.h"
 
 #include <QDirIterator>
@@ -55,6 +58,26 @@ private slots:
         QVERIFY2(unbound.isEmpty(), qPrintable(unbound.join(u' ')));
         QVERIFY(checked > 30);
         QVERIFY(reg.isBound(QStringLiteral("mnuManifestConversion"), QStringLiteral("frmConversion")));
+        reg.reset();
+    }
+
+    // The manual consignment entry of a user without any mode right: the message, no
+    // screen, and the program ends.
+    void manualEntryWithoutModeRightEnds()
+    {
+        auto &reg = app::ScreenRegistry::instance();
+        reg.reset();
+        bindScreens();
+        resetSession();
+        int ended = 0;
+        app::setEndProgramHook([&ended] { ++ended; });
+        ui::MessageCapture messages;
+        QWidget *w = reg.open(QStringLiteral("mnu_Manual_Con_entry"), QStringLiteral("frmConsignEntryWOAdds"), false, {}, {}, nullptr);
+        app::setEndProgramHook({});
+        QVERIFY(!w);
+        QCOMPARE(ended, 1);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Permission Denied! Contact Your Administrator")});
+        QCOMPARE(messages.last().title, QStringLiteral("Consignment Entry"));
         reg.reset();
     }
 };

@@ -368,6 +368,23 @@ private slots:
         QCOMPARE(row->value(2).toString(), QStringLiteral("CLERK"));
         QVERIFY(db::toDateTime(row->value(3)).isValid());
     }
+
+    // With the branch share on, the demo's share rows of the hub give the booking its share.
+    void hubShareOfDemo_data() { testsupport::addEngineColumn(); }
+    void hubShareOfDemo()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        const ConsignResult r = saveConsignFromAmount(note(QStringLiteral("88000021")), context(c));
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        double shareValue = 0;
+        HubShareInput in{QStringLiteral("KOCHI"), testsupport::today(), 88000021, 1.5, 100, {}, QStringLiteral("MO"),
+                         QStringLiteral("CLERK"), true};
+        QCOMPARE(UpdateHubShare(c.main, in, shareValue), 58.0);
+        QCOMPARE(shareValue, 40.0);
+        QCOMPARE(db::scalar(c.main, QStringLiteral("SELECT OBCShareAmount FROM Invoice WHERE ConsignmentNo = 88000021")).toDouble(),
+                 58.0);
+    }
 };
 
 TAMSELL_TEST(TstConsignEntrySave)

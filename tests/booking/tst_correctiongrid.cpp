@@ -132,6 +132,68 @@ private slots:
         QVERIFY(model.indexOf(9100007) >= 0);
     }
 
+    // The find frame: each filter narrows the range's live unbilled rows of the work
+    // branch; the number find ignores the range but not the locked days; "%" and "_" in
+    // the name match themselves.
+    void find_data() { testsupport::addEngineColumn(); }
+    void find()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        Booking a{9150001, {}};
+        a.weight = 2.0;
+        insert(c.main, a);
+        Booking b{9150002, {}};
+        b.region = QStringLiteral("SOUTH");
+        insert(c.main, b);
+        insert(c.main, {9150003, {}, 1});  // billed
+        Booking locked{9150004, {}};
+        locked.date = dayOfMonth(8);
+        insert(c.main, locked);
+        Booking other{9150005, {}};
+        other.date = dayOfMonth(20);
+        insert(c.main, other);
+        db::exec(c.main, QStringLiteral("UPDATE Invoice SET FromAddress1 = '50%_OFF' WHERE ConsignmentNo = 9150002"));
+        db::exec(c.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BranchCode, TransactionMode, PartyCode, "
+                                        "Weight, Amount, InvBillUpdate, CancelStatus, FromAddress1) VALUES "
+                                        "(9150006, ?, 'MO', 'Acct. Party', 'MO001', 1, 1, 0, 0, '50X_OFF')"),
+                 {at(dayOfMonth(7))});
+        db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1)"), {at(dayOfMonth(8))});
+        Context x = context(c);
+        x.userBranch = QStringLiteral("EKM");  // the work branch counts throughout
+        auto mine = [](const std::vector<Row> &rows) {
+            QList<qint64> out;
+            for (const Row &r : rows)
+                if (r.consignNo / 100 == 91500) out << r.consignNo;
+            return out;
+        };
+        FindFilter f{dayOfMonth(7), dayOfMonth(8)};
+        QCOMPARE(mine(findRows(x, f)), (QList<qint64>{9150001, 9150002, 9150006}));
+        f.weight = 1.5;
+        QCOMPARE(mine(findRows(x, f)), (QList<qint64>{9150001}));
+        f.weight = 0;
+        f.region = QStringLiteral("SOUTH");
+        QCOMPARE(mine(findRows(x, f)), (QList<qint64>{9150002}));
+        f.region.clear();
+        f.name = QStringLiteral("50%_");
+        QCOMPARE(mine(findRows(x, f)), (QList<qint64>{9150002}));
+        f.name.clear();
+        f.destination = QStringLiteral("KOCHI");
+        f.partyCode = QStringLiteral("MO001");
+        f.order = 4;  // "PartyCode,Weight Desc"
+        QCOMPARE(mine(findRows(x, f)), (QList<qint64>{9150001, 9150002}));
+        QVERIFY(findRegions(x, {dayOfMonth(7), dayOfMonth(7)}).contains(QStringLiteral("SOUTH")));
+        QVERIFY(findPartyCodes(x, dayOfMonth(7), dayOfMonth(7), QStringLiteral("KOCHI")).contains(QStringLiteral("MO001")));
+        QVERIFY(findDestinations(x, dayOfMonth(20), dayOfMonth(20)).contains(QStringLiteral("KOCHI")));
+        QCOMPARE(mine(numberRows(x, 9150005)), (QList<qint64>{9150005}));
+        QVERIFY(numberRows(x, 9150003).empty());
+        QVERIFY(numberRows(x, 9150004).empty());
+        const QList<qint64> month = mine(monthRows(x));
+        QVERIFY(month.contains(9150005) && !month.contains(9150004) && !month.contains(9150003));
+        QCOMPARE(typedNumber(QStringLiteral("9150 005/2")), 9150005);
+        QCOMPARE(typedNumber(QStringLiteral("x1")), 0);
+    }
+
     // A row billed or cancelled since the load is not changed by any correction, and the
     // operator is told.
     void guards_data()

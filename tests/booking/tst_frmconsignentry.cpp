@@ -78,6 +78,44 @@ private slots:
         QCOMPARE(w.lastConsignNo(), 88000042);
     }
 
+    // F2 in the number box opens the edit mode for administrators only; in it F5 and F3
+    // open their frames, and Esc goes back to the number box.
+    void editMode_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("road");
+        const char *top = "key Return;focus dtpBookingDate;key Return;focus cboPickupCenter;key Return;focus cboBookingType;"
+                          "key Return;focus lstMode;key Return;focus cboRateType;key Return;focus txtConsignNo;";
+        const QString open = QString::fromLatin1(top)
+            + "key F2;shown fraEdit;focus dbgConSign;key F5;shown fraDel;focus txtFromDelConsignNo;key Escape;focus Command2;"
+              "key Return;hidden fraDel;focus dbgConSign;key F3;shown fraFind;focus dtpFromDate;key Escape;focus cmdFindCancel;"
+              "key Return;hidden fraFind;focus dbgConSign;key Escape;hidden fraEdit;focus txtConsignNo;messages 0";
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s administrator", engine) << engine << "Administrator" << open;
+            QTest::addRow("%s super administrator", engine) << engine << "Super Administrator" << open;
+            QTest::addRow("%s clerk", engine) << engine << "User"
+                                              << QString::fromLatin1(top) + "key F2;hidden fraEdit;focus txtConsignNo";
+        }
+    }
+    void editMode()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, road);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrUserCategory = category;
+        ui::MessageCapture messages;
+        ConsignEntryWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.findChild<QWidget *>(QStringLiteral("cmdNew"))->setFocus();
+        const QString failed = testsupport::runRoad(&w, messages, road.split(u';'));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
     void dayInOpenMonth_data()
     {
         QTest::addColumn<QDate>("server");

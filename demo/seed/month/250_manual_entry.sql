@@ -13,3 +13,8 @@ INSERT INTO Invoice (BookingDate, ConsignmentNo, Destination, CityCode, Region, 
 VALUES ('@DAY0@ 00:00:00.000', 50469901, 'SINGAPORE', 'COK', 'KERALA', 'KERALA SPICE TRADERS', 'LIM HOCK SENG', 1.5, 2400,
     'Paid', '1', 'Non', 'MO', '10:05:00', '@DAY0@ 10:05:00.000', 'Computer', 'CLERK', '@DAY0@ 10:05:00.000', 'COUNTER-3',
     'MO', 'International', 'Cash', 0);
+-- The branch's OBC share: 40 % of the amount above the hub's own charge, 30.00 up to
+-- 0.25 kg and 20.00 a kilogram above (used while the branch share is switched on).
+INSERT INTO BranchShare (BranchCode, ShareValue) VALUES ('MO', 40);
+INSERT INTO OBCHub (BranchCode, OBCHubCode, Amount, Addl_Amount) VALUES ('MO', 'COK', 30, 20);
+INSERT INTO OBCHub (BranchCode, OBCHubCode, Amount, Addl_Amount) VALUES ('MO', 'MAA', 30, 20);

@@ -66,18 +66,6 @@ QString shownRemarks(const QString &remarks)
     return r == u"NULL" ? QString() : r;
 }
 
-// The number at the start of a text (0 when it starts with none).
-double leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    qsizetype n = 0;
-    bool dot = false;
-    while (n < t.size() && (t[n].isDigit() || (t[n] == u'.' && !dot))) {
-        dot = dot || t[n] == u'.';
-        ++n;
-    }
-    return t.left(n).toDouble();
-}
 
 bool rerated(const Row &r) { return r.bookingType == u"Normal" || r.bookingType == u"COD"; }
 
@@ -150,10 +138,27 @@ QString plainNumber(double v)
     return QString::number(v, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
-QString remarkTag(const QString &remarks, const QString &code, const QString &oldValue)
+QString taggedRemarks(const QString &remarks, const QString &code, const QString &oldValue)
 {
     const QString r = shownRemarks(remarks);
-    return cut50(r + (r.isEmpty() ? QString() : QStringLiteral("!")) + code + u'-' + oldValue);
+    return r + (r.isEmpty() ? QString() : QStringLiteral("!")) + code + u'-' + oldValue;
+}
+
+QString remarkTag(const QString &remarks, const QString &code, const QString &oldValue)
+{
+    return cut50(taggedRemarks(remarks, code, oldValue));
+}
+
+double leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    qsizetype n = 0;
+    bool dot = false;
+    while (n < t.size() && (t[n].isDigit() || (t[n] == u'.' && !dot))) {
+        dot = dot || t[n] == u'.';
+        ++n;
+    }
+    return t.left(n).toDouble();
 }
 
 const QStringList &orderChoices()
@@ -199,6 +204,119 @@ std::vector<Row> loadRows(const Context &ctx, const QDate &from, const QDate &to
     std::vector<Row> rows;
     while (q.next()) rows.push_back(rowOf(q));
     return rows;
+}
+
+namespace {
+
+// The live unbilled rows of the branch and mode, locked days left out.
+const QString kLive = QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND TransactionMode = ? AND CancelStatus = 0 "
+                                     "AND InvBillUpdate = 0");
+
+std::vector<Row> rowsOf(QSqlQuery q)
+{
+    std::vector<Row> rows;
+    while (q.next()) rows.push_back(rowOf(q));
+    return rows;
+}
+
+QStringList textsOf(QSqlQuery q)
+{
+    QStringList out;
+    while (q.next()) out << q.value(0).toString().trimmed();
+    return out;
+}
+
+}  // namespace
+
+qint64 typedNumber(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c == u' ') continue;
+        if (!c.isDigit()) break;
+        digits += c;
+    }
+    return digits.left(18).toLongLong();
+}
+
+std::vector<Row> findRows(const Context &ctx, const FindFilter &f)
+{
+    QString sql = QStringLiteral("SELECT ") + kRowColumns + kLive + QStringLiteral(" AND BookingDate >= ? AND BookingDate <= ?")
+        + kNotLocked;
+    QVariantList values{ctx.workBranch, ctx.mode, day(f.from), day(f.to)};
+    if (!f.partyCode.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND PartyCode = ?");
+        values << f.partyCode.trimmed();
+    }
+    if (!f.destination.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND Destination = ?");
+        values << f.destination.trimmed();
+    }
+    if (f.weight != 0) {
+        sql += QStringLiteral(" AND Weight >= ?");
+        values << f.weight;
+    }
+    if (!f.region.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND Region = ?");
+        values << f.region.trimmed();
+    }
+    if (!f.name.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND FromAddress1 LIKE ?") + db::kLikeEscape;
+        values << db::likePrefix(f.name.trimmed());
+    }
+    return rowsOf(db::exec(ctx.main, sql + QStringLiteral(" ORDER BY ") + orderClause(f.order), values));
+}
+
+std::vector<Row> numberRows(const Context &ctx, qint64 consignNo)
+{
+    return rowsOf(db::exec(ctx.main, QStringLiteral("SELECT ") + kRowColumns + kLive + QStringLiteral(" AND ConsignmentNo = ?") + kNotLocked,
+                           {ctx.workBranch, ctx.mode, consignNo}));
+}
+
+std::vector<Row> monthRows(const Context &ctx)
+{
+    return rowsOf(db::exec(ctx.main,
+                           QStringLiteral("SELECT ") + kRowColumns + kLive + kNotLocked
+                               + QStringLiteral(" ORDER BY BookingDate, ConsignmentNo"),
+                           {ctx.workBranch, ctx.mode}));
+}
+
+QStringList findDestinations(const Context &ctx, const QDate &from, const QDate &to)
+{
+    return textsOf(db::exec(ctx.main,
+                            QStringLiteral("SELECT DISTINCT Destination") + kLive
+                                + QStringLiteral(" AND BookingDate >= ? AND BookingDate <= ? ORDER BY Destination"),
+                            {ctx.workBranch, ctx.mode, day(from), day(to)}));
+}
+
+QStringList findPartyCodes(const Context &ctx, const QDate &from, const QDate &to, const QString &destination)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT PartyCode") + kLive + QStringLiteral(" AND BookingDate >= ? AND BookingDate <= ?");
+    QVariantList values{ctx.workBranch, ctx.mode, day(from), day(to)};
+    if (!destination.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND Destination = ?");
+        values << destination.trimmed();
+    }
+    return textsOf(db::exec(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values));
+}
+
+QStringList findRegions(const Context &ctx, const FindFilter &f)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT Region") + kLive + QStringLiteral(" AND BookingDate >= ? AND BookingDate <= ?");
+    QVariantList values{ctx.workBranch, ctx.mode, day(f.from), day(f.to)};
+    if (!f.partyCode.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND PartyCode = ?");
+        values << f.partyCode.trimmed();
+    }
+    if (!f.destination.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND Destination = ?");
+        values << f.destination.trimmed();
+    }
+    if (f.weight != 0) {
+        sql += QStringLiteral(" AND Weight >= ?");
+        values << f.weight;
+    }
+    return textsOf(db::exec(ctx.main, sql + QStringLiteral(" ORDER BY Region"), values));
 }
 
 Row readRow(const Context &ctx, const QDate &bookingDate, qint64 consignNo)
@@ -554,18 +672,53 @@ Outcome cancelRange(const Context &ctx, const QString &fromText, const QString &
 
 CorrectionModel::CorrectionModel(Context ctx, QObject *parent) : QAbstractTableModel(parent), m_ctx(std::move(ctx)) {}
 
+int CorrectionModel::take(std::vector<Row> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    return static_cast<int>(m_rows.size());
+}
+
 int CorrectionModel::load(const QDate &from, const QDate &to, int order)
 {
     m_from = from;
     m_to = to;
     m_order = order;
-    beginResetModel();
-    m_rows = loadRows(m_ctx, from, to, order);
-    endResetModel();
-    return static_cast<int>(m_rows.size());
+    m_load = Load::Range;
+    return take(loadRows(m_ctx, from, to, order));
 }
 
-int CorrectionModel::reload() { return load(m_from, m_to, m_order); }
+int CorrectionModel::find(const FindFilter &f)
+{
+    m_load = Load::Find;
+    m_find = f;
+    return take(findRows(m_ctx, f));
+}
+
+int CorrectionModel::loadNumber(qint64 consignNo)
+{
+    m_load = Load::Number;
+    m_number = consignNo;
+    return take(numberRows(m_ctx, consignNo));
+}
+
+int CorrectionModel::loadMonth()
+{
+    m_load = Load::Month;
+    return take(monthRows(m_ctx));
+}
+
+int CorrectionModel::reload()
+{
+    switch (m_load) {
+    case Load::Find: return find(m_find);
+    case Load::Number: return loadNumber(m_number);
+    case Load::Month: return loadMonth();
+    case Load::Range: break;
+    }
+    return load(m_from, m_to, m_order);
+}
 
 int CorrectionModel::indexOf(qint64 consignNo) const
 {

@@ -55,6 +55,10 @@ struct Outcome {
 // The remarks with the tag of a correction: "CODE-old" after empty remarks,
 // "remarks!CODE-old" otherwise; trimmed and cut to 50 characters.
 QString remarkTag(const QString &remarks, const QString &code, const QString &oldValue);
+// The same tag appended without a cut (the manual entry's region and in-place tags).
+QString taggedRemarks(const QString &remarks, const QString &code, const QString &oldValue);
+// The number at the start of a text (2.5 for "2.5 kg"; 0 when it starts with none).
+double leadingNumber(const QString &text);
 // A number as the tags write it: plain, without trailing zeros (1.5, 350).
 QString plainNumber(double v);
 // The find frame's sort choices and the fixed clause of each (index out of range: the first).
@@ -68,6 +72,29 @@ bool mayCancelRanges(const QString &userCategory);
 // The unbilled, live rows of the branch and mode from `from` to `to`, days locked by
 // tab_Consignment_Entry left out; in the order of the sort choice.
 std::vector<Row> loadRows(const Context &ctx, const QDate &from, const QDate &to, int order = 0);
+// The find frame's filter: the range, the sort choice and, each when given, the party,
+// the destination, the smallest weight (0: none), the region and the beginning of the
+// sender's first line.
+struct FindFilter {
+    QDate from, to;
+    int order = 0;
+    QString partyCode, destination;
+    double weight = 0;
+    QString region, name;
+};
+std::vector<Row> findRows(const Context &ctx, const FindFilter &f);
+// The one live unbilled row of that number (any day; locked days left out).
+std::vector<Row> numberRows(const Context &ctx, qint64 consignNo);
+// Every live unbilled row of the branch and mode (locked days left out), by date and number.
+std::vector<Row> monthRows(const Context &ctx);
+// The find frame's lists, from the range's live unbilled rows of the branch and mode.
+QStringList findDestinations(const Context &ctx, const QDate &from, const QDate &to);
+QStringList findPartyCodes(const Context &ctx, const QDate &from, const QDate &to, const QString &destination);
+QStringList findRegions(const Context &ctx, const FindFilter &f);
+// The number typed in a find box: digits from the left, spaces skipped, up to any other
+// character ("12 34/5" is 1234).
+qint64 typedNumber(const QString &text);
+
 // The row of that key as it stands now (consignNo 0 when it is gone).
 Row readRow(const Context &ctx, const QDate &bookingDate, qint64 consignNo);
 
@@ -97,6 +124,10 @@ public:
 
     // Loads the range (replacing the rows); the number of rows loaded.
     int load(const QDate &from, const QDate &to, int order = 0);
+    // The find frame's loads: a filter, one number, the whole month.
+    int find(const FindFilter &f);
+    int loadNumber(qint64 consignNo);
+    int loadMonth();
     // Runs the last load again.
     int reload();
     const Row &row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
@@ -117,9 +148,15 @@ signals:
 
 private:
     Context m_ctx;
+    int take(std::vector<Row> rows);
+
+    enum class Load { Range, Find, Number, Month };
     std::vector<Row> m_rows;
     QDate m_from, m_to;
     int m_order = 0;
+    Load m_load = Load::Range;
+    FindFilter m_find;
+    qint64 m_number = 0;
 };
 
 }  // namespace booking::correction

@@ -1,6 +1,8 @@
 #include "booking/screens/frmconsignentry.h"
 
 #include "booking/form/pickers.h"
+#include "booking/save/notice.h"
+#include "booking/screens/manualeditframe.h"
 #include "booking/save/lookups.h"
 #include "common/listfill.h"
 #include "common/message.h"
@@ -41,6 +43,11 @@ QDate ConsignEntryWindow::dayInOpenMonth(const QDate &serverDate, const QString 
     const QDate first(pcYear, m > 0 ? m : serverDate.month(), 1);
     const int day = std::min(common::ClampDayToMonth(serverDate.day(), month), first.daysInMonth());
     return QDate(first.year(), first.month(), day);
+}
+
+bool ConsignEntryWindow::hasModeRight(const Session &s)
+{
+    return s.gblnRightPaid || s.gblnRightAccountParty || s.gblnRightNotPaid || s.gblnRightToPay || s.gblnRightIoc;
 }
 
 BookingTraits ConsignEntryWindow::consignEntryTraits()
@@ -137,6 +144,22 @@ ConsignEntryWindow::ConsignEntryWindow(QWidget *parent) : BookingForm(consignEnt
         focus(e("txtConsignNo"));
         return true;
     });
+
+    // The edit mode: hidden until an administrator presses F2 in the number box.
+    fraEdit = new ManualEditFrame(correction::Context::fromSession(), this);
+    if (auto *box = qobject_cast<QBoxLayout *>(layout())) box->insertWidget(box->count() - 1, fraEdit, 1);
+    fraEdit->hide();
+    connect(fraEdit, &ManualEditFrame::left, this, [this] {
+        if (mstrGridCaller == u"ConsignGrid") {
+            EnableEntryFields(true);
+            focus(e("txtConsignNo"));
+            mstrGridCaller.clear();
+        } else {
+            cmdNew->setFocus();
+        }
+    });
+    if (s.gstrUserCategory == u"Administrator" || s.gstrUserCategory == u"Super Administrator")
+        e("txtConsignNo")->setToolTip(QStringLiteral("Press F2 - View All "));
 
     combo(QStringLiteral("cboBookingType"))
         ->addItems({QStringLiteral("Normal"), QStringLiteral("Concession"), QStringLiteral("Orvane"), QStringLiteral("Bulk Party"),
@@ -400,6 +423,10 @@ bool ConsignEntryWindow::onConsignNo(QKeyEvent *k)
         ShowManifestDetails();
         return true;
     }
+    if (k->key() == Qt::Key_F2) {
+        if (isAdministrator(session().gstrUserCategory)) openEditMode();
+        return true;
+    }
     if (!isEnter(k)) return false;
     const qint64 number = box->text().trimmed().toLongLong();
     if (number <= 0) return true;
@@ -428,6 +455,16 @@ bool ConsignEntryWindow::onConsignNo(QKeyEvent *k)
         focus(e("txtDestinationCode"));
     }
     return true;
+}
+
+void ConsignEntryWindow::openEditMode()
+{
+    mstrGridCaller = QStringLiteral("ConsignGrid");
+    EnableEntryFields(false);
+    if (fraEdit->open()) return;
+    mstrGridCaller.clear();
+    EnableEntryFields(true);
+    focus(e("txtConsignNo"));
 }
 
 bool ConsignEntryWindow::onCity(QKeyEvent *k, bool byName)

@@ -9,6 +9,8 @@ class QTableWidget;
 
 namespace booking {
 
+class ManualEditFrame;
+
 // The manual consignment entry (frmConsignEntryWOAdds): the accounting copies of
 // hand-written notes keyed after the fact. Booking date, pickup centre, booking type, mode
 // and rate type at the top, then per note the number, the city, the party and employee
@@ -21,11 +23,14 @@ public:
     explicit ConsignEntryWindow(QWidget *parent = nullptr);
 
     static BookingTraits consignEntryTraits();
+    // Any of the five mode rights (without one the screen is refused and the program ends).
+    static bool hasModeRight(const Session &s);
     // The day the booking date moves to when it lies outside the open month: the server's
     // day kept in the open month (ClampDayToMonth), the PC's year.
     static QDate dayInOpenMonth(const QDate &serverDate, const QString &monthDb, int pcYear);
 
     qint64 lastConsignNo() const { return mdblLastConsignNo; }
+    ManualEditFrame *editFrame() const { return fraEdit; }
 
 protected:
     void EnableEntryFields(bool enabled) override;
@@ -46,12 +51,16 @@ private:
     void afterSave(const ConsignResult &r);
     void showRefusal(const ConsignResult &r);
     void ShowManifestDetails();
+    // The edit mode (F2 in the number box, administrators only).
+    void openEditMode();
     bool partyPath() const;
 
     QDateEdit *dtpBookingDate = nullptr;
     QGroupBox *fraOrv = nullptr;
     QGroupBox *fraManifest = nullptr;
     QTableWidget *msgQuery = nullptr;
+    ManualEditFrame *fraEdit = nullptr;
+    QString mstrGridCaller;  // "ConsignGrid": the edit mode was opened from the entry fields
 
     // Form values.
     qint64 mdblLastConsignNo = 0;   // the number last accepted in the number box

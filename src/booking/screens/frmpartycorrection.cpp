@@ -136,6 +136,9 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     add(fraDelete, {new QLabel(QStringLiteral("From Consign No."), fraDelete), txtDelConsignNo,
                     new QLabel(QStringLiteral("To Consign No."), fraDelete), txtToConsignNo, cmdDelete, cmdDelCancle});
     for (QGroupBox *f : {fraParty, fraDateChange, fraDocTypeChange, fraRegion, fraDelete}) edit->addWidget(f);
+    buildFind(this);
+    edit->addWidget(fraFind);
+    edit->addWidget(fraConFind);
 
     auto *all = new QVBoxLayout(this);
     all->addLayout(top);
@@ -314,6 +317,262 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     });
 }
 
+void PartyCorrectionWindow::buildFind(QWidget *)
+{
+    fraFind = frame("fraFind", QStringLiteral("Find"));
+    dtpFromDate = picker(fraFind, "dtpFromDate");
+    dtpToDate = picker(fraFind, "dtpToDate");
+    auto combo = [](QWidget *parent, const char *name, bool typed) {
+        auto *c = new QComboBox(parent);
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(typed);
+        return c;
+    };
+    auto line = [](QWidget *parent, const char *name) {
+        auto *l = new QLineEdit(parent);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    cboOrderBy = combo(fraFind, "cboOrderBy", false);
+    cboOrderBy->addItems(orderChoices());
+    txtFindCNo = line(fraFind, "txtFindCNo");
+    cboDestination = combo(fraFind, "cboDestination", true);
+    cboPartyCode = combo(fraFind, "cboPartyCode", true);
+    txtWeight = line(fraFind, "txtWeight");
+    cboRegion = combo(fraFind, "cboRegion", true);
+    txtFindPName = line(fraFind, "txtFindPName");
+    cmdFind = button(fraFind, "&Find", "cmdFind");
+    cmdFindCancel = button(fraFind, "Ca&ncel", "cmdFindCancel");
+    const std::pair<const char *, QWidget *> parts[] = {
+        {"From", dtpFromDate}, {"To", dtpToDate}, {"Order By", cboOrderBy}, {"Consign No.", txtFindCNo},
+        {"Destination", cboDestination}, {"Party Code", cboPartyCode}, {"Weight (>=)", txtWeight}, {"Region", cboRegion},
+        {"Party Name", txtFindPName}};
+    for (const auto &[caption, w] : parts) {
+        fraFind->layout()->addWidget(new QLabel(QLatin1String(caption), fraFind));
+        fraFind->layout()->addWidget(w);
+    }
+    fraFind->layout()->addWidget(cmdFind);
+    fraFind->layout()->addWidget(cmdFindCancel);
+    fraConFind = frame("fraConFind", QStringLiteral("Consignment No. Find"));
+    txtConFindCNo = line(fraConFind, "txtConFindCNo");
+    fraConFind->layout()->addWidget(new QLabel(QStringLiteral("Con. No."), fraConFind));
+    fraConFind->layout()->addWidget(txtConFindCNo);
+
+    auto toCancel = [this](QKeyEvent *k) {
+        if (k->key() != Qt::Key_Escape) return false;
+        cmdFindCancel->setFocus();
+        return true;
+    };
+    const QString monthDb = m_model->context().monthDb;
+    auto intoMonth = [monthDb](QDateEdit *d) {
+        if (inOpenMonth(d->date(), monthDb)) return true;
+        d->setDate(common::pickerDateForMonth(d->date(), monthDb));
+        return false;
+    };
+    ui::KeyRouter::install(dtpFromDate, ui::FieldKind::Date)->onKeys([this, toCancel, intoMonth](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (!isEnterKey(k)) return false;
+        if (intoMonth(dtpFromDate)) {
+            dtpToDate->setDate(dtpFromDate->date());
+            dtpToDate->setFocus();
+        }
+        return true;
+    });
+    ui::KeyRouter::install(dtpToDate, ui::FieldKind::Date)->onKeys([this, toCancel, intoMonth](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (k->key() == Qt::Key_PageUp) {
+            dtpFromDate->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        if (!intoMonth(dtpToDate)) return true;
+        if (dtpFromDate->date() > dtpToDate->date()) {
+            ui::showMessage(QStringLiteral("From Date Should be Lessthan Or Equal to To Date"), QStringLiteral("Invoice Query"));
+            dtpToDate->setFocus();
+        } else {
+            cboOrderBy->setFocus();
+        }
+        return true;
+    });
+    ui::KeyRouter::install(cboOrderBy, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (!isEnterKey(k)) return false;
+        if (cboOrderBy->currentIndex() < 0) cboOrderBy->setCurrentIndex(0);
+        else txtFindCNo->setFocus();
+        return true;
+    });
+    // The number boxes drop the characters 33 to 46 and 58 to 126.
+    auto numberRule = [](int c) { return (c >= 33 && c <= 46) || (c >= 58 && c <= 126) ? 0 : c; };
+    auto failed = [](const db::DbError &e) { ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical); };
+    ui::KeyRouter::install(txtFindCNo)->setCharRule(numberRule)->onKeys([this, toCancel, failed](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (!isEnterKey(k)) return false;
+        if (!txtFindCNo->text().trimmed().isEmpty()) {
+            findNumber(txtFindCNo, fraFind, false);
+            return true;
+        }
+        cboDestination->clear();
+        try {
+            cboDestination->addItems(findDestinations(m_model->context(), dtpFromDate->date(), dtpToDate->date()));
+        } catch (const db::DbError &e) {
+            failed(e);
+        }
+        cboDestination->setCurrentIndex(-1);
+        cboDestination->setFocus();
+        return true;
+    });
+    // A list refilled only when its query finds rows.
+    auto refill = [](QComboBox *c, const QStringList &items) {
+        if (items.isEmpty()) return;
+        c->clear();
+        c->addItems(items);
+        c->setCurrentIndex(-1);
+    };
+    ui::KeyRouter::install(cboDestination, ui::FieldKind::Combo)->onKeys([this, toCancel, refill, failed](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (k->key() == Qt::Key_PageUp) {
+            txtFindCNo->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        try {
+            refill(cboPartyCode, findPartyCodes(m_model->context(), dtpFromDate->date(), dtpToDate->date(), cboDestination->currentText()));
+        } catch (const db::DbError &e) {
+            failed(e);
+        }
+        cboPartyCode->setFocus();
+        return true;
+    });
+    ui::KeyRouter::install(cboPartyCode, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (k->key() == Qt::Key_PageUp) {
+            cboDestination->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        txtWeight->setFocus();
+        return true;
+    });
+    for (QComboBox *c : {cboDestination, cboPartyCode})
+        connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString &t) {
+            if (t != t.toUpper()) c->lineEdit()->setText(t.toUpper());
+        });
+    ui::KeyRouter::install(txtWeight, ui::FieldKind::Weight)->onKeys([this, toCancel, refill, failed](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (k->key() == Qt::Key_Up) {
+            cboPartyCode->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        try {
+            refill(cboRegion, findRegions(m_model->context(), findValues()));
+        } catch (const db::DbError &e) {
+            failed(e);
+        }
+        cboRegion->setFocus();
+        return true;
+    });
+    ui::KeyRouter::install(cboRegion, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (!isEnterKey(k)) return false;
+        txtFindPName->setFocus();
+        return true;
+    });
+    ui::KeyRouter::install(txtFindPName, ui::FieldKind::UpperText)->onKeys([this, toCancel](QKeyEvent *k) {
+        if (toCancel(k)) return true;
+        if (k->key() == Qt::Key_Up) {
+            txtWeight->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        cmdFind->setEnabled(true);
+        cmdFind->setFocus();
+        return true;
+    });
+    // Every change of the name filters the grid again.
+    connect(txtFindPName, &QLineEdit::textEdited, this, [this, failed] {
+        if (cboOrderBy->currentIndex() < 0) cboOrderBy->setCurrentIndex(0);
+        try {
+            m_model->find(findValues());
+        } catch (const db::DbError &e) {
+            failed(e);
+        }
+    });
+    connect(cmdFind, &QPushButton::clicked, this, [this] {
+        if (m_model->rowCount() == 0) {
+            ui::showMessage(QStringLiteral("There is No Records Found the Specified Dates"), QStringLiteral("Find Error"));
+            cmdFind->setEnabled(false);
+            dtpFromDate->setFocus();
+            return;
+        }
+        cmdFind->setEnabled(false);
+        closeFind();
+    });
+    connect(cmdFindCancel, &QPushButton::clicked, this, [this, failed] {
+        try {
+            if (m_model->rowCount() == 0) m_model->loadMonth();
+        } catch (const db::DbError &e) {
+            failed(e);
+        }
+        closeFind();
+    });
+    ui::KeyRouter::install(txtConFindCNo)->setCharRule(numberRule)->onKeys([this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) {
+            fraConFind->hide();
+            dbgConSign->setFocus();
+            return true;
+        }
+        if (!isEnterKey(k)) return false;
+        if (!txtConFindCNo->text().trimmed().isEmpty()) findNumber(txtConFindCNo, fraConFind, true);
+        return true;
+    });
+}
+
+FindFilter PartyCorrectionWindow::findValues() const
+{
+    FindFilter f;
+    f.from = dtpFromDate->date();
+    f.to = dtpToDate->date();
+    f.order = std::max(cboOrderBy->currentIndex(), 0);
+    f.partyCode = cboPartyCode->currentText();
+    f.destination = cboDestination->currentText();
+    f.weight = leadingNumber(txtWeight->text());
+    f.region = cboRegion->currentText();
+    f.name = txtFindPName->text();
+    return f;
+}
+
+void PartyCorrectionWindow::closeFind()
+{
+    txtFindCNo->clear();
+    txtFindPName->clear();
+    cboDestination->setCurrentIndex(-1);
+    cboPartyCode->setCurrentIndex(-1);
+    fraFind->hide();
+    if (m_model->rowCount() > 0 && !dbgConSign->currentIndex().isValid()) dbgConSign->setCurrentIndex(m_model->index(0, 0));
+    dbgConSign->setFocus();
+}
+
+void PartyCorrectionWindow::findNumber(QLineEdit *box, QGroupBox *f, bool rangeOnMiss)
+{
+    try {
+        if (m_model->loadNumber(typedNumber(box->text())) > 0) {
+            f->hide();
+            box->clear();
+            dbgConSign->setCurrentIndex(m_model->index(0, ColConsignNo));
+            dbgConSign->setFocus();
+            return;
+        }
+        ui::showMessage(QStringLiteral("Record Not Found."), QStringLiteral("Consignment Edit"));
+        if (rangeOnMiss) m_model->load(dtpFromDate1->date(), dtpToDate1->date());
+        else m_model->loadMonth();
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical);
+    }
+    box->clear();
+    box->setFocus();
+}
+
 void PartyCorrectionWindow::tell(const Outcome &o)
 {
     if (!o.notice.isEmpty()) ui::showMessage(o.notice.message, o.notice.title, o.notice.icon);
@@ -384,6 +643,23 @@ bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
         return true;
     }
     if (k->key() == Qt::Key_Tab) return true;
+    if (k->key() == Qt::Key_F3) {
+        fraFind->show();
+        cmdFind->setEnabled(false);
+        dtpFromDate->setDate(common::pickerDateForMonth(QDate::currentDate(), m_model->context().monthDb));
+        dtpToDate->setDate(dtpFromDate->date());
+        cboDestination->clear();
+        cboPartyCode->clear();
+        txtWeight->clear();
+        dtpFromDate->setFocus();
+        return true;
+    }
+    if (k->key() == Qt::Key_F4) {
+        fraConFind->show();
+        txtConFindCNo->clear();
+        txtConFindCNo->setFocus();
+        return true;
+    }
     const Row *row = currentRow();
     if (!row) return false;
     const int column = dbgConSign->currentIndex().column();

@@ -34,6 +34,10 @@ private:
     void tell(const correction::Outcome &o);
     const correction::Row *currentRow() const;
     QGroupBox *frame(const char *name, const QString &title);
+    void buildFind(QWidget *cmdExitOwner);
+    correction::FindFilter findValues() const;
+    void findNumber(QLineEdit *box, QGroupBox *frame, bool rangeOnMiss);
+    void closeFind();
 
     correction::CorrectionModel *m_model = nullptr;
     QDateEdit *dtpFromDate1 = nullptr, *dtpToDate1 = nullptr, *dtpChangeDate = nullptr;
@@ -46,6 +50,11 @@ private:
     QPushButton *cmdChange = nullptr, *cmdDateOk = nullptr, *cmdDocTypeModify = nullptr, *cmdRegionModify = nullptr,
                 *cmdDelete = nullptr;
     QLineEdit *txtDelConsignNo = nullptr, *txtToConsignNo = nullptr;
+    QGroupBox *fraFind = nullptr, *fraConFind = nullptr;
+    QDateEdit *dtpFromDate = nullptr, *dtpToDate = nullptr;
+    QComboBox *cboOrderBy = nullptr, *cboDestination = nullptr, *cboPartyCode = nullptr, *cboRegion = nullptr;
+    QLineEdit *txtFindCNo = nullptr, *txtWeight = nullptr, *txtFindPName = nullptr, *txtConFindCNo = nullptr;
+    QPushButton *cmdFind = nullptr, *cmdFindCancel = nullptr;
     correction::Row m_noted;  // the row a frame was opened on
 };
 

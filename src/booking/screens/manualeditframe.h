@@ -1,0 +1,62 @@
+#pragma once
+
+#include "booking/save/manualedit.h"
+
+#include <QGroupBox>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace booking {
+
+// The edit mode of the manual consignment entry (fraEdit): the grid of the branch's
+// booked rows, corrected in place or through the frames F2 opens by column (date, party,
+// region, document type); F3 the find frame, F5 the range delete, Esc leaves. Every
+// correction comes from manualedit.h; the frame shows its notices.
+class ManualEditFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit ManualEditFrame(manualedit::Context ctx, QWidget *parent = nullptr);
+
+    // Opens the edit mode on every live row of the branch, the grid focused (false: the
+    // rows could not be read, which was told).
+    bool open();
+    manualedit::ManualEditModel *model() const { return m_model; }
+
+signals:
+    // Esc on the grid: the edit mode is left.
+    void left();
+
+private:
+    bool onGridKey(QKeyEvent *k);
+    void showHints(int column);
+    void openFrame(QGroupBox *frame, QWidget *focusOn, QPushButton *action);
+    void closeFrame(QGroupBox *frame);
+    void afterCommand(const manualedit::Outcome &o, QGroupBox *frame, int column);
+    void search();
+    void numberFind();
+    const manualedit::Row *currentRow() const;
+    QGroupBox *frame(const char *name, const QString &title);
+    manualedit::Find findValues() const;
+
+    manualedit::ManualEditModel *m_model = nullptr;
+    QTableView *dbgConSign = nullptr;
+    QLabel *lblHead = nullptr, *lblDateChange = nullptr, *lblF5Delete = nullptr, *lblStatus = nullptr,
+           *lblRegionChange = nullptr;
+    QGroupBox *fraFind = nullptr, *fraParty = nullptr, *fraDateChange = nullptr, *fraRegion = nullptr,
+              *fraDocTypeChange = nullptr, *fraDel = nullptr;
+    QDateEdit *dtpFromDate = nullptr, *dtpToDate = nullptr, *dtpChangeDate = nullptr;
+    QLineEdit *txtFindCNo = nullptr, *txtFindPName = nullptr, *txtFromDelConsignNo = nullptr, *txtToDeleteConNo = nullptr;
+    QComboBox *cboDestination = nullptr, *cboPartyCode = nullptr, *cboPartyName = nullptr, *cboChangeRegion = nullptr,
+              *cboDocTypeChange = nullptr;
+    QPushButton *cmdFind = nullptr, *cmdFindCancel = nullptr, *cmdChange = nullptr, *cmdDateOk = nullptr,
+                *cmdRegionModify = nullptr, *cmdDocTypeModify = nullptr, *cmdDele = nullptr, *Command2 = nullptr;
+    manualedit::Row m_noted;  // the row a frame was opened on
+    int mlngGridRow = 0;      // its position in the grid
+};
+
+}  // namespace booking

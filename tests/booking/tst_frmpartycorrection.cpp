@@ -1,0 +1,60 @@
+#include "booking/screens/frmpartycorrection.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "session/session.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "support/testprocess.h"
+#include "windowroad.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace booking;
+
+class TstFrmPartyCorrection : public QObject {
+    Q_OBJECT
+private slots:
+    // The screen by the keyboard: the range loaded, the date frame opened and left, the
+    // find frame opened and cancelled, a number found, and its weight corrected in the grid.
+    void correctsFromKeys_data() { testsupport::addEngineColumn(); }
+    void correctsFromKeys()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        db::exec(gcnMain(),
+                 QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BranchCode, TransactionMode, PartyCode, Region, "
+                                "Weight, Amount, BOOKING_TYPE, DocumentType, InvBillUpdate, CancelStatus, TOT_WEIGHT, "
+                                "VOL_METRIC_STATUS, VOL_WEIGHT, CityCode, Destination, FromAddress1) VALUES (9160001, ?, 'MO', "
+                                "'Acct. Party', 'MO001', 'KERALA', 1, 350, 'Bulk Party', 'Non', 0, 0, 0, 0, 0, 'COK', 'KOCHI', 'X')"),
+                 {QDateTime(testsupport::today(), QTime(0, 0))});
+        ui::MessageCapture messages;
+        PartyCorrectionWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.findChild<QWidget *>(QStringLiteral("dtpFromDate1"))->setFocus();
+        const QString failed = testsupport::runRoad(
+            &w, messages,
+            testsupport::steps("key Return;focus dtpToDate1;key Return;focus cmdEdit;key Return;shown fraEdit;focus dbgConSign;"
+                               "key F2;shown fraDateChange;focus dtpChangeDate;key Escape;hidden fraDateChange;focus dbgConSign;"
+                               "key F3;shown fraFind;focus dtpFromDate;key Escape;focus cmdFindCancel;key Return;hidden fraFind;"
+                               "key F4;shown fraConFind;focus txtConFindCNo;type 9160001;hidden fraConFind;focus dbgConSign;"
+                               "messages 0"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(w.model()->rowCount(), 1);
+        // The found row's weight corrected in the screen's grid.
+        QVERIFY(w.model()->setData(w.model()->index(0, correction::ColWeight), QStringLiteral("2.5")));
+        const auto row = db::firstRow(gcnMain(), QStringLiteral("SELECT Weight, Remarks, ModiStatus, Amount FROM Invoice "
+                                                                "WHERE ConsignmentNo = 9160001"));
+        QVERIFY(row);
+        QCOMPARE(row->value(0).toDouble(), 2.5);
+        QCOMPARE(row->value(1).toString(), QStringLiteral("WC-1"));
+        QCOMPARE(row->value(2).toInt(), 1);
+        QCOMPARE(row->value(3).toDouble(), 350.0);  // a bulk party keeps its amount
+    }
+};
+
+TAMSELL_TEST(TstFrmPartyCorrection)
+#include "tst_frmpartycorrection.moc"
