@@ -1,11 +1,14 @@
 #include "manifest/frmweightentry.h"
 
+#include "booking/form/podroad.h"
+#include "booking/prints/weighprints.h"
 #include "booking/save/charges.h"
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "devices/scaleweight.h"
+#include "reprint/weighreprintframe.h"
 #include "session/session.h"
 
 #include <QCloseEvent>
@@ -109,11 +112,15 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
     add(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }, 0, 1);
     add(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }, 0, 2);
     add(QStringLiteral("cmdAllMF_Close"), QStringLiteral("&All Manifest Close"), [this] { cmdAllMF_Close_Click(); }, 0, 3);
-    add(QStringLiteral("cmdReprint"), QStringLiteral("&Reprint"),
-        [] { info(QStringLiteral("The reprint is not available on this screen yet.")); }, 1, 0);
+    add(QStringLiteral("cmdReprint"), QStringLiteral("&Reprint"), [this] { m_reprint->cmdReprint_Click(); }, 1, 0);
     if (apps) add(QStringLiteral("cmdChangePcs"), QStringLiteral("Change No of Pcs"), [this] { cmdChangePcs_Click(); }, 1, 1);
     left->addLayout(buttons);
     defineGroup(QStringLiteral("buttons"), commands);
+    // The reprint frame: the note or POD and the labels of a booked number; New after it.
+    m_reprint = new reprint::WeighReprintFrame(apps ? booking::WeighReprintKind::App : booking::WeighReprintKind::Branch, this);
+    m_reprint->hide();
+    left->addWidget(m_reprint);
+    connect(m_reprint, &reprint::WeighReprintFrame::closed, this, [this] { focusControl(QStringLiteral("cmdNew")); });
 
     auto *frame1 = new QGroupBox(QStringLiteral("Consignment No. && Manifest Details"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -644,10 +651,26 @@ void WeightEntryWindow::cmdUpdateCancel_Click()
     cmdNew_Click();
 }
 
+// The prints after a save: the app booking's POD and piece labels, the branch booking's
+// consignment labels; each run tells its own printer failure once.
 WeightEntryPrints weightEntryPrints(QWidget *)
 {
-    // The POD and label layouts join here; until then the saves print nothing.
-    return {};
+    WeightEntryPrints p;
+    p.app.pod = [](qint64 number, const QString &reference) {
+        booking::PodContext ctx = booking::PodContext::fromSession(booking::PodVariant::App);
+        ctx.appReference = reference;
+        ctx.weightFlag = kOneByOne;  // every piece of an accepted booking is weighed one by one
+        const booking::PodOutcome o = booking::printPod(ctx, number, booking::PodVariant::App);
+        if (!o.notice.isEmpty()) ui::showMessage(o.notice.message, o.notice.title, o.notice.icon);
+    };
+    p.app.pieceLabel = [](qint64 number, int serial) {
+        booking::printPieceLabel(booking::WeighPrintContext::fromSession(), number, serial);
+    };
+    p.app.allPieceLabels = [](const QString &reference) {
+        booking::printAllPieceLabels(booking::WeighPrintContext::fromSession(), reference);
+    };
+    p.consignLabel = [](qint64 number) { booking::printConsignLabels(booking::WeighPrintContext::fromSession(), number); };
+    return p;
 }
 
 QWidget *frmAppsWeightEntry(QWidget *parent)

@@ -16,6 +16,10 @@ namespace devices {
 class ScaleWeight;
 }
 
+namespace reprint {
+class WeighReprintFrame;
+}
+
 namespace manifest {
 
 // The two booking weight entries on one window: the app booking weight entry weighs an
@@ -70,6 +74,7 @@ public:
     QLabel *lblStatus = nullptr;
     QLabel *lblDocType = nullptr;
     QGroupBox *fraPiecesUpdate = nullptr;
+    reprint::WeighReprintFrame *m_reprint = nullptr;
     QDateEdit *dtpBookingDate = nullptr;
 
 protected:
