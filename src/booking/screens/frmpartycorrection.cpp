@@ -1,6 +1,7 @@
 #include "booking/screens/frmpartycorrection.h"
 
 #include "booking/save/lookups.h"
+#include "booking/screens/correctiondates.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -147,43 +148,8 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     resize(1100, 650);
 
     // The range.
-    const QString monthDb = ctx.monthDb;
-    auto intoMonth = [monthDb](QDateEdit *d) {
-        if (inOpenMonth(d->date(), monthDb)) return true;
-        d->setDate(common::pickerDateForMonth(d->date(), monthDb));
-        return false;
-    };
-    ui::KeyRouter::install(dtpFromDate1, ui::FieldKind::Date)->onKeys([this, intoMonth](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdExit->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        if (intoMonth(dtpFromDate1)) {
-            dtpToDate1->setDate(dtpFromDate1->date());
-            dtpToDate1->setFocus();
-        }
-        return true;
-    });
-    ui::KeyRouter::install(dtpToDate1, ui::FieldKind::Date)->onKeys([this, intoMonth](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdExit->setFocus();
-            return true;
-        }
-        if (k->key() == Qt::Key_PageUp) {
-            dtpFromDate1->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        if (!intoMonth(dtpToDate1)) return true;
-        if (dtpFromDate1->date() > dtpToDate1->date()) {
-            ui::showMessage(QStringLiteral("From Date Should be Lessthan Or Equal to To Date"), QStringLiteral("Invoice Query"));
-            dtpToDate1->setFocus();
-        } else {
-            cmdEdit->setFocus();
-        }
-        return true;
-    });
+    wireCorrectionDates({.from = dtpFromDate1, .to = dtpToDate1, .escape = cmdExit, .next = cmdEdit, .monthDb = ctx.monthDb,
+                         .orderTitle = QStringLiteral("Invoice Query")});
     connect(cmdEdit, &QPushButton::clicked, this, &PartyCorrectionWindow::cmdEdit_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     ui::KeyRouter::install(dbgConSign, ui::FieldKind::List)->onKeys([this](QKeyEvent *k) { return onGridKey(k); });
@@ -363,37 +329,8 @@ void PartyCorrectionWindow::buildFind(QWidget *)
         cmdFindCancel->setFocus();
         return true;
     };
-    const QString monthDb = m_model->context().monthDb;
-    auto intoMonth = [monthDb](QDateEdit *d) {
-        if (inOpenMonth(d->date(), monthDb)) return true;
-        d->setDate(common::pickerDateForMonth(d->date(), monthDb));
-        return false;
-    };
-    ui::KeyRouter::install(dtpFromDate, ui::FieldKind::Date)->onKeys([this, toCancel, intoMonth](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (!isEnterKey(k)) return false;
-        if (intoMonth(dtpFromDate)) {
-            dtpToDate->setDate(dtpFromDate->date());
-            dtpToDate->setFocus();
-        }
-        return true;
-    });
-    ui::KeyRouter::install(dtpToDate, ui::FieldKind::Date)->onKeys([this, toCancel, intoMonth](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (k->key() == Qt::Key_PageUp) {
-            dtpFromDate->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        if (!intoMonth(dtpToDate)) return true;
-        if (dtpFromDate->date() > dtpToDate->date()) {
-            ui::showMessage(QStringLiteral("From Date Should be Lessthan Or Equal to To Date"), QStringLiteral("Invoice Query"));
-            dtpToDate->setFocus();
-        } else {
-            cboOrderBy->setFocus();
-        }
-        return true;
-    });
+    wireCorrectionDates({.from = dtpFromDate, .to = dtpToDate, .escape = cmdFindCancel, .next = cboOrderBy,
+                         .monthDb = m_model->context().monthDb, .orderTitle = QStringLiteral("Invoice Query")});
     ui::KeyRouter::install(cboOrderBy, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
         if (toCancel(k)) return true;
         if (!isEnterKey(k)) return false;

@@ -1,6 +1,7 @@
 #include "booking/screens/manualeditframe.h"
 
 #include "booking/save/lookups.h"
+#include "booking/screens/correctiondates.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -201,39 +202,8 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     ui::KeyRouter::install(dbgConSign, ui::FieldKind::List)->onKeys([this](QKeyEvent *k) { return onGridKey(k); });
 
     // Find: the range, then a number or the lists, then the sender's first line.
-    const QString monthDb = ctx.monthDb;
-    auto intoMonth = [monthDb](QDateEdit *d) {
-        if (correction::inOpenMonth(d->date(), monthDb)) return true;
-        d->setDate(common::pickerDateForMonth(d->date(), monthDb));
-        return false;
-    };
-    ui::KeyRouter::install(dtpFromDate, ui::FieldKind::Date)->onKeys([this, intoMonth](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdFindCancel->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        if (intoMonth(dtpFromDate)) {
-            dtpToDate->setDate(dtpFromDate->date());
-            dtpToDate->setFocus();
-        }
-        return true;
-    });
-    ui::KeyRouter::install(dtpToDate, ui::FieldKind::Date)->onKeys([this, intoMonth](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdFindCancel->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        if (!intoMonth(dtpToDate)) return true;
-        if (dtpFromDate->date() > dtpToDate->date()) {
-            ui::showMessage(QStringLiteral("From Date Should be Lessthan Or Equal to To Date"), kEntryTitle);
-            dtpToDate->setFocus();
-        } else {
-            txtFindCNo->setFocus();
-        }
-        return true;
-    });
+    wireCorrectionDates({.from = dtpFromDate, .to = dtpToDate, .escape = cmdFindCancel, .next = txtFindCNo,
+                         .monthDb = ctx.monthDb, .orderTitle = kEntryTitle, .pageUpBack = false});
     ui::KeyRouter::install(txtFindCNo)->setCharRule(numberBoxChar)->onKeys([this](QKeyEvent *k) {
         if (k->key() == Qt::Key_Escape) {
             cmdFindCancel->setFocus();

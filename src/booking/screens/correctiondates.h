@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QDateEdit;
+class QWidget;
+
+namespace booking {
+
+// The From and To dates of a correction screen's range, by keyboard: each stays inside the
+// open month (a day outside moves in and waits for another Enter); From's Enter copies its
+// day into To; To's Enter refuses a To before From ("From Date Should be Lessthan Or Equal
+// to To Date", titled `orderTitle`) and goes on to `next`. Esc on either goes to `escape`;
+// Page Up on To goes back to From when `pageUpBack`.
+struct CorrectionDates {
+    QDateEdit *from = nullptr, *to = nullptr;
+    QWidget *escape = nullptr, *next = nullptr;
+    QString monthDb, orderTitle;
+    bool pageUpBack = true;
+};
+void wireCorrectionDates(const CorrectionDates &d);
+
+}  // namespace booking
