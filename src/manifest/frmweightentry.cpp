@@ -302,8 +302,12 @@ QString WeightEntryWindow::text(const QString &field) const
 
 void WeightEntryWindow::setText(const QString &field, const QString &value)
 {
-    if (auto *e = control<QLineEdit>(field)) e->setText(value);
-    else if (auto *l = control<QLabel>(field)) l->setText(value);
+    if (auto *e = control<QLineEdit>(field)) {
+        e->setText(value);
+        if (e->isReadOnly()) e->setCursorPosition(0);  // a long name shows its start, not its end
+    } else if (auto *l = control<QLabel>(field)) {
+        l->setText(value);
+    }
 }
 
 Station WeightEntryWindow::station() const
