@@ -4,11 +4,29 @@
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
+#include "common/shellform.h"
 
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace booking {
+
+QDateEdit *correctionPicker(QWidget *parent, const char *name)
+{
+    auto *d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(QLatin1String(name));
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    return d;
+}
+
+QPushButton *correctionButton(QWidget *parent, const char *caption, const char *name)
+{
+    QPushButton *b = common::makeFormButton(parent, QLatin1String(caption), QLatin1String(name));
+    b->setAutoDefault(false);
+    ui::KeyRouter::install(b)->on(Qt::Key_Return, [b] { b->click(); });
+    return b;
+}
 
 void wireCorrectionDates(const CorrectionDates &d)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDateEdit;
+class QPushButton;
 class QWidget;
 
 namespace booking {
@@ -19,5 +20,10 @@ struct CorrectionDates {
     bool pageUpBack = true;
 };
 void wireCorrectionDates(const CorrectionDates &d);
+
+// The correction screens' controls: a day picker ("dd-MMM-yyyy", today) and a form button
+// that Enter clicks.
+QDateEdit *correctionPicker(QWidget *parent, const char *name);
+QPushButton *correctionButton(QWidget *parent, const char *caption, const char *name);
 
 }  // namespace booking

@@ -30,22 +30,6 @@ namespace {
 
 bool isEnterKey(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
-QDateEdit *picker(QWidget *parent, const char *name)
-{
-    auto *d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QLatin1String(name));
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    return d;
-}
-
-QPushButton *button(QWidget *parent, const char *caption, const char *name)
-{
-    QPushButton *b = common::makeFormButton(parent, QLatin1String(caption), QLatin1String(name));
-    b->setAutoDefault(false);
-    ui::KeyRouter::install(b)->on(Qt::Key_Return, [b] { b->click(); });
-    return b;
-}
-
 }  // namespace
 
 QGroupBox *PartyCorrectionWindow::frame(const char *name, const QString &title)
@@ -67,10 +51,10 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     connect(m_model, &CorrectionModel::notice, this, [this](const ui::Notice &n) { tell({false, n}); });
 
     auto *top = new QHBoxLayout;
-    dtpFromDate1 = picker(this, "dtpFromDate1");
-    dtpToDate1 = picker(this, "dtpToDate1");
-    cmdEdit = button(this, "&Edit", "cmdEdit");
-    cmdExit = button(this, "E&xit", "cmdExit");
+    dtpFromDate1 = correctionPicker(this, "dtpFromDate1");
+    dtpToDate1 = correctionPicker(this, "dtpToDate1");
+    cmdEdit = correctionButton(this, "&Edit", "cmdEdit");
+    cmdExit = correctionButton(this, "E&xit", "cmdExit");
     top->addWidget(new QLabel(QStringLiteral("From Date"), this));
     top->addWidget(dtpFromDate1);
     top->addWidget(new QLabel(QStringLiteral("To Date"), this));
@@ -104,29 +88,29 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     fraParty = frame("fraParty", QStringLiteral("Acct. Party Change"));
     cboPartyName = new QComboBox(fraParty);
     cboPartyName->setObjectName(QStringLiteral("cboPartyName"));
-    cmdChange = button(fraParty, "&Change", "cmdChange");
-    QPushButton *cmdCancel = button(fraParty, "C&ancel", "cmdCancel");
+    cmdChange = correctionButton(fraParty, "&Change", "cmdChange");
+    QPushButton *cmdCancel = correctionButton(fraParty, "C&ancel", "cmdCancel");
     fraDateChange = frame("fraDateChange", QStringLiteral("Date Change"));
-    dtpChangeDate = picker(fraDateChange, "dtpChangeDate");
-    cmdDateOk = button(fraDateChange, "&Modify", "cmdDateOk");
-    QPushButton *cmdDateExit = button(fraDateChange, "Re&turn", "cmdDateExit");
+    dtpChangeDate = correctionPicker(fraDateChange, "dtpChangeDate");
+    cmdDateOk = correctionButton(fraDateChange, "&Modify", "cmdDateOk");
+    QPushButton *cmdDateExit = correctionButton(fraDateChange, "Re&turn", "cmdDateExit");
     fraDocTypeChange = frame("fraDocTypeChange", QStringLiteral("T Mode Change"));
     cboDocTypeChange = new QComboBox(fraDocTypeChange);
     cboDocTypeChange->setObjectName(QStringLiteral("cboDocTypeChange"));
-    cmdDocTypeModify = button(fraDocTypeChange, "&Modify", "cmdDocTypeModify");
-    QPushButton *cmdDocTypeCancel = button(fraDocTypeChange, "Cance&l", "cmdDocTypeCancel");
+    cmdDocTypeModify = correctionButton(fraDocTypeChange, "&Modify", "cmdDocTypeModify");
+    QPushButton *cmdDocTypeCancel = correctionButton(fraDocTypeChange, "Cance&l", "cmdDocTypeCancel");
     fraRegion = frame("fraRegion", QStringLiteral("Region Change"));
     cboChangeRegion = new QComboBox(fraRegion);
     cboChangeRegion->setObjectName(QStringLiteral("cboChangeRegion"));
-    cmdRegionModify = button(fraRegion, "&Modify", "cmdRegionModify");
-    QPushButton *cmdRegionCancel = button(fraRegion, "Cance&l", "cmdRegionCancel");
+    cmdRegionModify = correctionButton(fraRegion, "&Modify", "cmdRegionModify");
+    QPushButton *cmdRegionCancel = correctionButton(fraRegion, "Cance&l", "cmdRegionCancel");
     fraDelete = frame("fraDelete", QStringLiteral("Delete"));
     txtDelConsignNo = new QLineEdit(fraDelete);
     txtDelConsignNo->setObjectName(QStringLiteral("txtDelConsignNo"));
     txtToConsignNo = new QLineEdit(fraDelete);
     txtToConsignNo->setObjectName(QStringLiteral("txtToConsignNo"));
-    cmdDelete = button(fraDelete, "&Delete", "cmdDelete");
-    QPushButton *cmdDelCancle = button(fraDelete, "E&xit", "cmdDelCancle");
+    cmdDelete = correctionButton(fraDelete, "&Delete", "cmdDelete");
+    QPushButton *cmdDelCancle = correctionButton(fraDelete, "E&xit", "cmdDelCancle");
     auto add = [](QGroupBox *f, std::initializer_list<QWidget *> ws) {
         for (QWidget *w : ws) f->layout()->addWidget(w);
     };
@@ -286,8 +270,8 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
 void PartyCorrectionWindow::buildFind(QWidget *)
 {
     fraFind = frame("fraFind", QStringLiteral("Find"));
-    dtpFromDate = picker(fraFind, "dtpFromDate");
-    dtpToDate = picker(fraFind, "dtpToDate");
+    dtpFromDate = correctionPicker(fraFind, "dtpFromDate");
+    dtpToDate = correctionPicker(fraFind, "dtpToDate");
     auto combo = [](QWidget *parent, const char *name, bool typed) {
         auto *c = new QComboBox(parent);
         c->setObjectName(QLatin1String(name));
@@ -307,8 +291,8 @@ void PartyCorrectionWindow::buildFind(QWidget *)
     txtWeight = line(fraFind, "txtWeight");
     cboRegion = combo(fraFind, "cboRegion", true);
     txtFindPName = line(fraFind, "txtFindPName");
-    cmdFind = button(fraFind, "&Find", "cmdFind");
-    cmdFindCancel = button(fraFind, "Ca&ncel", "cmdFindCancel");
+    cmdFind = correctionButton(fraFind, "&Find", "cmdFind");
+    cmdFindCancel = correctionButton(fraFind, "Ca&ncel", "cmdFindCancel");
     const std::pair<const char *, QWidget *> parts[] = {
         {"From", dtpFromDate}, {"To", dtpToDate}, {"Order By", cboOrderBy}, {"Consign No.", txtFindCNo},
         {"Destination", cboDestination}, {"Party Code", cboPartyCode}, {"Weight (>=)", txtWeight}, {"Region", cboRegion},

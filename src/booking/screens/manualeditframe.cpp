@@ -31,22 +31,6 @@ const QString kEntryTitle = QStringLiteral("Consignment Entry");
 
 bool isEnterKey(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
-QDateEdit *picker(QWidget *parent, const char *name)
-{
-    auto *d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QLatin1String(name));
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    return d;
-}
-
-QPushButton *button(QWidget *parent, const char *caption, const char *name)
-{
-    QPushButton *b = common::makeFormButton(parent, QLatin1String(caption), QLatin1String(name));
-    b->setAutoDefault(false);
-    ui::KeyRouter::install(b)->on(Qt::Key_Return, [b] { b->click(); });
-    return b;
-}
-
 QLineEdit *line(QWidget *parent, const char *name)
 {
     auto *l = new QLineEdit(parent);
@@ -151,16 +135,16 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
 
     // The find frame.
     fraFind = frame("fraFind", QStringLiteral("Find"));
-    dtpFromDate = picker(fraFind, "dtpFromDate");
-    dtpToDate = picker(fraFind, "dtpToDate");
+    dtpFromDate = correctionPicker(fraFind, "dtpFromDate");
+    dtpToDate = correctionPicker(fraFind, "dtpToDate");
     txtFindCNo = line(fraFind, "txtFindCNo");
     cboDestination = list(fraFind, "cboDestination");
     cboPartyCode = list(fraFind, "cboPartyCode");
     cboDestination->setEditable(true);
     cboPartyCode->setEditable(true);
     txtFindPName = line(fraFind, "txtFindPName");
-    cmdFind = button(fraFind, "&Find", "cmdFind");
-    cmdFindCancel = button(fraFind, "Ca&ncel", "cmdFindCancel");
+    cmdFind = correctionButton(fraFind, "&Find", "cmdFind");
+    cmdFindCancel = correctionButton(fraFind, "Ca&ncel", "cmdFindCancel");
     auto add = [](QGroupBox *f, std::initializer_list<QWidget *> ws) {
         for (QWidget *w : ws) f->layout()->addWidget(w);
     };
@@ -172,29 +156,29 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     // The correction frames.
     fraParty = frame("fraParty", QStringLiteral("Acct. Party Change"));
     cboPartyName = list(fraParty, "cboPartyName");
-    cmdChange = button(fraParty, "&Change", "cmdChange");
-    QPushButton *cmdCancel = button(fraParty, "C&ancel", "cmdCancel");
+    cmdChange = correctionButton(fraParty, "&Change", "cmdChange");
+    QPushButton *cmdCancel = correctionButton(fraParty, "C&ancel", "cmdCancel");
     add(fraParty, {cboPartyName, cmdChange, cmdCancel});
     fraDateChange = frame("fraDateChange", QStringLiteral("Date Change"));
-    dtpChangeDate = picker(fraDateChange, "dtpChangeDate");
-    cmdDateOk = button(fraDateChange, "&Modify", "cmdDateOk");
-    QPushButton *cmdDateExit = button(fraDateChange, "Re&turn", "cmdDateExit");
+    dtpChangeDate = correctionPicker(fraDateChange, "dtpChangeDate");
+    cmdDateOk = correctionButton(fraDateChange, "&Modify", "cmdDateOk");
+    QPushButton *cmdDateExit = correctionButton(fraDateChange, "Re&turn", "cmdDateExit");
     add(fraDateChange, {dtpChangeDate, cmdDateOk, cmdDateExit});
     fraRegion = frame("fraRegion", QStringLiteral("Region Change"));
     cboChangeRegion = list(fraRegion, "cboChangeRegion");
-    cmdRegionModify = button(fraRegion, "&Modify", "cmdRegionModify");
-    QPushButton *cmdRegionCancel = button(fraRegion, "Cance&l", "cmdRegionCancel");
+    cmdRegionModify = correctionButton(fraRegion, "&Modify", "cmdRegionModify");
+    QPushButton *cmdRegionCancel = correctionButton(fraRegion, "Cance&l", "cmdRegionCancel");
     add(fraRegion, {cboChangeRegion, cmdRegionModify, cmdRegionCancel});
     fraDocTypeChange = frame("fraDocTypeChange", QStringLiteral("Doc Type Change"));
     cboDocTypeChange = list(fraDocTypeChange, "cboDocTypeChange");
-    cmdDocTypeModify = button(fraDocTypeChange, "&Modify", "cmdDocTypeModify");
-    QPushButton *cmdDocTypeCancel = button(fraDocTypeChange, "Cance&l", "cmdDocTypeCancel");
+    cmdDocTypeModify = correctionButton(fraDocTypeChange, "&Modify", "cmdDocTypeModify");
+    QPushButton *cmdDocTypeCancel = correctionButton(fraDocTypeChange, "Cance&l", "cmdDocTypeCancel");
     add(fraDocTypeChange, {cboDocTypeChange, cmdDocTypeModify, cmdDocTypeCancel});
     fraDel = frame("fraDel", QStringLiteral("Delete"));
     txtFromDelConsignNo = line(fraDel, "txtFromDelConsignNo");
     txtToDeleteConNo = line(fraDel, "txtToDeleteConNo");
-    cmdDele = button(fraDel, "&Delete", "cmdDele");
-    Command2 = button(fraDel, "E&xit", "Command2");
+    cmdDele = correctionButton(fraDel, "&Delete", "cmdDele");
+    Command2 = correctionButton(fraDel, "E&xit", "Command2");
     add(fraDel, {new QLabel(QStringLiteral(" From Consign No."), fraDel), txtFromDelConsignNo,
                  new QLabel(QStringLiteral("To ConsignNo."), fraDel), txtToDeleteConNo, cmdDele, Command2});
     for (QGroupBox *f : {fraFind, fraParty, fraDateChange, fraRegion, fraDocTypeChange, fraDel}) all->addWidget(f);
