@@ -71,6 +71,9 @@ frmConversion::frmConversion(QSqlDatabase cn, const QString &uploadFolder, QWidg
     QDir().mkpath(m_folder);
     dtpCurrentDate->setDate(QDate::currentDate());
     cmdConvert->setEnabled(false);
+    QSizePolicy keepPlace = prgbarConvert->sizePolicy();  // the window keeps its size while the bar comes and goes
+    keepPlace.setRetainSizeWhenHidden(true);
+    prgbarConvert->setSizePolicy(keepPlace);
     prgbarConvert->setVisible(false);
     prgbarConvert->setRange(0, 100);
     prgbarConvert->setValue(0);

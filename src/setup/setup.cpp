@@ -151,6 +151,8 @@ void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, co
         // The fake scale of ./run.sh links its terminal there.
         text.replace(QLatin1String("@SCALE@"), QDir::cleanPath(QDir(printFolder).absoluteFilePath(QStringLiteral("../scale-port"))));
         text.replace(QLatin1String("@IMAGES@"), QDir::cleanPath(QDir(printFolder).absoluteFilePath(QStringLiteral("../images"))));
+        // The upload file of the manifest conversion goes to the installation's own folder.
+        text.replace(QLatin1String("@PROGRAM@"), QDir::cleanPath(QDir(printFolder).absoluteFilePath(QStringLiteral(".."))));
         text.replace(QLatin1String("@HEADOFFICE@"), headOffice ? QStringLiteral("1") : QStringLiteral("0"));
         QFile out(QDir(dir).filePath(QLatin1String(name)));
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
