@@ -5,6 +5,8 @@
 #include "common/message.h"
 #include "data/database.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -199,7 +202,9 @@ void frmHelpNew::placeColumns()
         if (col < 0) continue;
         h->moveSection(h->visualIndex(col), i);
         m_model->setHeaderData(col, Qt::Horizontal, m_headings.value(i));
-        Grid->setColumnWidth(col, twipsToPixels(m_query.widthsTwips.value(i)));
+        // A column is never narrower than its heading, so every heading reads whole.
+        const int headingWidth = h->fontMetrics().horizontalAdvance(m_headings.value(i)) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+        Grid->setColumnWidth(col, std::max(twipsToPixels(m_query.widthsTwips.value(i)), headingWidth));
     }
 }
 

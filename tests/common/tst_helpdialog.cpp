@@ -52,11 +52,13 @@ private slots:
         QVERIFY(d.load(cn, {.select = "SELECT PartyCode, PartyName, City FROM t_party",
                             .where = "Active = ? OR City = ?", .orderBy = "PartyCode", .values = {1, "Nowhere"},
                             .fields = {"PartyCode", "PartyName", "City"}, .caption = "Party",
-                            .headings = {"Code", "Name ", ""}, .widthsTwips = {1200, 3000, 1500}}));
+                            .headings = {"Code", "Name ", ""}, .widthsTwips = {1200, 60, 1500}}));
         QCOMPARE(d.windowTitle(), QStringLiteral("Party - Help "));
         QCOMPARE(d.OptSearch[1]->text(), QStringLiteral("Name "));
         QCOMPARE(d.Grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name "));
         QCOMPARE(d.rowCount(), 4);
+        // A heading wider than its column's width widens the column: it reads whole.
+        QVERIFY(d.Grid->columnWidth(1) >= d.Grid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Name ")));
         // Typed letters come out in capitals; the first column filters without regard to case,
         // the statement's own condition and order stay.
         QTest::keyClicks(d.txtSearch, "ab'");
