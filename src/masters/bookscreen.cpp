@@ -197,6 +197,10 @@ void frmDlyConsBkEntry::buildDayList()
     g->addWidget(cboBranchCode, 0, 3);
     g->addWidget(msgDaily, 1, 0, 1, 5);
     g->setColumnStretch(4, 1);
+    // The entry fields stay where they are while the day list comes and goes.
+    QSizePolicy keepPlace = fraDisplay->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    fraDisplay->setSizePolicy(keepPlace);
     fraDisplay->hide();
 }
 
