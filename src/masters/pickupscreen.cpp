@@ -104,6 +104,7 @@ frmPickupEntry::frmPickupEntry(QWidget *parent)
     left->addLayout(buttons);
     buildCorrection();
     left->addWidget(Frame1);
+    left->addStretch(1);  // the fields stand at the top; the correction frame opens below the buttons
     auto *body = new QHBoxLayout;
     body->addLayout(left);
     body->addWidget(msgGrid, 1);
@@ -112,6 +113,7 @@ frmPickupEntry::frmPickupEntry(QWidget *parent)
     v->addLayout(body);
     resize(1000, 620);
 
+    dtpDate->setDate(serverDay());  // the picker opens on today, not on an empty day of 2000
     inputsEnabled(false);
     Frame1->hide();
     setEnabled({QStringLiteral("cmdSave")}, false);

@@ -209,7 +209,7 @@ void ReportScreen::openDates()
 {
     switch (m_decl.openDate) {
     case OpenDate::None: return;
-    case OpenDate::ServerDay: setServerDay(dtpFromDate); return;
+    case OpenDate::ServerDay: setServerDay(dtpFromDate); break;
     case OpenDate::MonthDay: dtpFromDate->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb)); break;
     case OpenDate::Today: dtpFromDate->setDate(QDate::currentDate()); break;
     }

@@ -74,6 +74,9 @@ private slots:
         ui::MessageCapture messages;
         messages.queueAnswer(ui::Answer::No);
         AttendanceReportWindow w;
+        // Both pickers open on the server's day.
+        QVERIFY(w.dtpFromDate->date().isValid() && w.dtpFromDate->date() > QDate(2020, 1, 1));
+        QCOMPARE(w.dtpToDate->date(), w.dtpFromDate->date());
         QCOMPARE(w.cmdExcel_Click(), QString());
         QCOMPARE(messages.last().text, QStringLiteral("No grid rows to export."));
         w.dtpFromDate->setDate(kDay.addDays(1));
