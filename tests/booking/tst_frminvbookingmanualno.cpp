@@ -102,6 +102,11 @@ private slots:
                          "message Do You Want to Enter Mobile No.;focus txtTAddr1;click txtTAddr5;answer Yes;key Return;"
                          "focus txtTAddr5;keys 94470;key Return;message Enter 10 Digits Mobile No.;text txtTAddr5=;"
                          "click txtTAddr2;key Return;focus txtTAddr3")},
+            {"a city picked from the list: its SMS finding asks for the consignee's mobile",
+             toCity(QStringLiteral("70200001"))
+                 + steps("click txtDestination;key F1;keys KOCHI;key Return;focus lstCity;key Return;text txtDestinationCode=COK;"
+                         "focus cboChoice;click txtTAddr5;answer No;key Return;message Do You Want to Enter Mobile No.;"
+                         "focus txtTAddr1")},
             {"paid document saved, then the same number again",
              toCity(QStringLiteral("70200001")) + paidDocumentToSave()
                  + steps("answer No;key Return;text lblPreConNo=70200001;focus txtConsignNo;text txtConsignNo=;type 70200001;"

@@ -337,7 +337,8 @@ bool ManualBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
             line->insert(t);
             return true;
         }
-        return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit() && !(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        const bool shortcut = k->modifiers() & (Qt::AltModifier | Qt::ControlModifier);  // Alt+H: Search
+        return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit() && !shortcut;
     }
     if (i == 0 || i == 3)
         if (QWidget *next = consigneeRecallKey(*m_to, *m_city, i, k, combo(QStringLiteral("cboCCare")))) {
