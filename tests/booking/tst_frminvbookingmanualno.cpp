@@ -47,18 +47,18 @@ QStringList paidDocumentToSave()
                  "focus txtAmount;key Return;focus cmdSave");
 }
 
-// runRoad with "wait MS" steps: events run for that long between the parts (a button's
+// runRoad with "wait MS" steps: events run for that long between the stretches (a button's
 // key clicks it after a short press).
 QString runRoadWaiting(QWidget *w, ui::MessageCapture &messages, const QStringList &road)
 {
-    QStringList part;
+    QStringList segment;
     for (const QString &step : road + QStringList{QStringLiteral("wait 0")}) {
         if (!step.startsWith(QLatin1String("wait "))) {
-            part << step;
+            segment << step;
             continue;
         }
-        if (const QString failed = runRoad(w, messages, part); !failed.isEmpty()) return failed;
-        part.clear();
+        if (const QString failed = runRoad(w, messages, segment); !failed.isEmpty()) return failed;
+        segment.clear();
         QTest::qWait(step.mid(5).toInt());
     }
     return {};
