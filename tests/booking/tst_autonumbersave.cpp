@@ -160,6 +160,45 @@ private slots:
         QCOMPARE(lastNo(cn).toLongLong(), kStart);
         QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo >= ?"), {kStart}).toInt(), 1);
     }
+
+    // A month change between saves (the PC clock given to the save): the range goes on from
+    // its last number in the new month's database, which holds none of it yet; a head-office
+    // counter still on the old month past midnight is refused before any number is taken.
+    void monthChange_data() { testsupport::addEngineColumn(); }
+    void monthChange()
+    {
+        TEST_SERVER(server);
+        const DemoCounter cn(server);
+        const QDate first(testsupport::today().year(), testsupport::today().month(), 1);
+        const QString oldMonth = db::monthDatabaseName(first.addMonths(-1));
+        SaveContext old = cn.ctx;
+        old.main = db::open(QStringLiteral("old month"), server.dbServer(), oldMonth);
+        old.monthDb = oldMonth;
+        old.headOffice = true;
+        old.pcNow = QDateTime(first.addDays(-1), QTime(23, 59, 59));
+        SaveResult r = save(withMode(QStringLiteral("To Pay"), QStringLiteral("75.00")), old);
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);
+        QCOMPARE(r.row.ConsignmentNo, kStart);
+        old.pcNow = QDateTime(first, QTime(0, 0, 1));
+        r = save(withMode(QStringLiteral("To Pay"), QStringLiteral("75.00")), old);
+        QCOMPARE(r.kind, SaveResult::Kind::Refused);
+        QCOMPARE(r.msg.title, QStringLiteral("Month Mismatch"));
+        QCOMPARE(lastNo(cn).toLongLong(), kStart);
+        // The counter on the new month, at the head office and in a branch.
+        SaveContext now = cn.ctx;
+        now.headOffice = true;
+        now.pcNow = QDateTime(first, QTime(0, 0, 2));
+        r = save(withMode(QStringLiteral("To Pay"), QStringLiteral("75.00")), now);
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);
+        QCOMPARE(r.row.ConsignmentNo, kStart + 1);
+        now.headOffice = false;
+        r = save(withMode(QStringLiteral("I.O.C."), QStringLiteral("0.00")), now);
+        QCOMPARE(r.row.ConsignmentNo, kStart + 2);
+        QCOMPARE(lastNo(cn).toLongLong(), kStart + 2);
+        const QString inRange = QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?");
+        QCOMPARE(db::scalar(old.main, inRange, {kStart, kStart + 2}).toInt(), 1);
+        QCOMPARE(db::scalar(now.main, inRange, {kStart, kStart + 2}).toInt(), 2);
+    }
 };
 
 TAMSELL_TEST(TstAutoNumberSave)

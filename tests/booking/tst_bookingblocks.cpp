@@ -84,6 +84,52 @@ private slots:
 
     // The sender of a number (earliest active row, Null lines) and the consignee address
     // book's search (party, pincode prefix, newest first).
+    // Enter on the consignee's mobile line: an SMS city asks a "Normal" cash or account
+    // booking for ten digits (an empty line asks first); its other modes and types go to the
+    // address book whatever the line holds; elsewhere an empty line goes to line 1 and any
+    // ten characters (the apostrophe too) to the address book.
+    void consigneeMobileLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("sms");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<QString>("refusal");
+        using N = MobileLineEnter::Next;
+        const QString paid = QStringLiteral("Paid"), acct = QStringLiteral("Acct. Party"), ioc = QStringLiteral("I.O.C.");
+        const QString normal = QStringLiteral("Normal");
+        const QString ten = QStringLiteral("Enter 10 Digits Mobile No."), digits = QStringLiteral("Enter Mobile No. (10 digits)");
+        auto row = [](const char *name, const QString &line, bool sms, const QString &mode, const QString &type, N next,
+                      const QString &refusal = {}) {
+            QTest::newRow(name) << line << sms << mode << type << int(next) << refusal;
+        };
+        row("sms paid: empty asks", QStringLiteral("   "), true, paid, normal, N::Ask);
+        row("sms account: empty asks", QString(), true, acct, normal, N::Ask);
+        row("sms paid: nine digits", QStringLiteral("944701111"), true, paid, normal, N::Refused, ten);
+        row("sms paid: eleven digits", QStringLiteral("94470111112"), true, paid, normal, N::Refused, ten);
+        row("sms paid: apostrophe", QStringLiteral("944701111'"), true, paid, normal, N::Refused, digits);
+        row("sms paid: ten digits", QStringLiteral(" 9447011111 "), true, paid, normal, N::AddressHelp);
+        row("sms I.O.C.: empty looks up", QString(), true, ioc, normal, N::AddressHelp);
+        row("sms I.O.C.: nine digits looks up", QStringLiteral("944701111"), true, ioc, normal, N::AddressHelp);
+        row("sms other type: looks up", QString(), true, paid, QStringLiteral("Concession"), N::AddressHelp);
+        row("elsewhere: empty to line 1", QString(), false, paid, normal, N::LineOne);
+        row("elsewhere: nine digits", QStringLiteral("944701111"), false, ioc, normal, N::Refused, ten);
+        row("elsewhere: apostrophe looks up", QStringLiteral("944701111'"), false, paid, normal, N::AddressHelp);
+    }
+    void consigneeMobileLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, sms);
+        QFETCH(QString, mode);
+        QFETCH(QString, type);
+        QFETCH(int, next);
+        QFETCH(QString, refusal);
+        const MobileLineEnter verdict = consigneeMobileEnter(line, sms, mode, type);
+        QCOMPARE(int(verdict.next), next);
+        QCOMPARE(verdict.refusal, refusal);
+    }
+
     void customerBooks_data() { testsupport::addEngineColumn(); }
     void customerBooks()
     {

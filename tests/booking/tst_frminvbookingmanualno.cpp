@@ -10,6 +10,7 @@
 #include "windowroad.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,23 @@ QStringList paidDocumentToSave()
                  "focus txtAmount;key Return;focus cmdSave");
 }
 
+// runRoad with "wait MS" steps: events run for that long between the stretches (a button's
+// key clicks it after a short press).
+QString runRoadWaiting(QWidget *w, ui::MessageCapture &messages, const QStringList &road)
+{
+    QStringList segment;
+    for (const QString &step : road + QStringList{QStringLiteral("wait 0")}) {
+        if (!step.startsWith(QLatin1String("wait "))) {
+            segment << step;
+            continue;
+        }
+        if (const QString failed = runRoad(w, messages, segment); !failed.isEmpty()) return failed;
+        segment.clear();
+        QTest::qWait(step.mid(5).toInt());
+    }
+    return {};
+}
+
 }  // namespace
 
 class TstFrmInvBookingManualNo : public QObject {
@@ -73,6 +91,22 @@ private slots:
              toCity(QStringLiteral("70200001"), QStringLiteral("key Down;"))
                  + steps("type COK;focus txtPostalCode;type 682016;focus txtPartyCode;type MO001;focus txtEmpCode;keys x1-ob;"
                          "text txtEmpCode=1OB;key Return;text txtEmpCode=OB;focus txtTAddr5")},
+            {"an SMS city found by the save: line 5 needs ten digits, line 2 asks for line 3",
+             toCity(QStringLiteral("70200001"))
+                 + steps("type COK;focus txtPostalCode;type 682016;focus txtMobileNo;key Return;focus txtCustGSTId;key Return;"
+                         "focus txtFAddr1;type ANIL KUMAR;focus txtTAddr5;keys 944701111';key Return;focus txtTAddr1;"
+                         "type SREEJA MENON;focus cboCCare;click txtTAddr3;type ERNAKULAM;focus cboCCare;key Return;"
+                         "focus cboType;key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight;type .25;"
+                         "focus txtPieces;key Return;focus txtAmount;key Return;focus cmdSave;key Return;"
+                         "message Enter Mobile No. (10 digits);focus txtTAddr5;text txtTAddr5=;answer No;key Return;"
+                         "message Do You Want to Enter Mobile No.;focus txtTAddr1;click txtTAddr5;answer Yes;key Return;"
+                         "focus txtTAddr5;keys 94470;key Return;message Enter 10 Digits Mobile No.;text txtTAddr5=;"
+                         "click txtTAddr2;key Return;focus txtTAddr3")},
+            {"a city picked from the list: its SMS finding asks for the consignee's mobile",
+             toCity(QStringLiteral("70200001"))
+                 + steps("click txtDestination;key F1;keys KOCHI;key Return;focus lstCity;key Return;text txtDestinationCode=COK;"
+                         "focus cboChoice;click txtTAddr5;answer No;key Return;message Do You Want to Enter Mobile No.;"
+                         "focus txtTAddr1")},
             {"paid document saved, then the same number again",
              toCity(QStringLiteral("70200001")) + paidDocumentToSave()
                  + steps("answer No;key Return;text lblPreConNo=70200001;focus txtConsignNo;text txtConsignNo=;type 70200001;"
@@ -129,6 +163,17 @@ private slots:
                    "focus txtTAddr5")},
             {"line 1 brings the destination into line 2", 0,
              steps("key Return;focus txtTAddr1;key Return;focus txtTAddr1;type SREEJA;focus cboCCare;key Up;focus txtTAddr2")},
+            {"Up from line 5: the last filled sender line", 0, steps("key Up;focus txtFAddr2")},
+            {"hot cities on lines 1 and 4, F3 on line 4 only", 0,
+             steps("key Return;focus txtTAddr1;key F5;text txtTAddr1=KOCHI;focus txtTAddr1;key F6;"
+                   "text txtTAddr1=THIRUVANANTHAPURAM;key Shift+F5;text txtTAddr1=THRISSUR;key F3;text txtTAddr1=THRISSUR;"
+                   "click txtTAddr4;key F3;text txtTAddr4=KOCHI;focus txtTAddr4;key F6;text txtTAddr4=THIRUVANANTHAPURAM")},
+            {"F4 with no weighed entry: line 1 stays, line 4 goes on", 0,
+             steps("key Return;focus txtTAddr1;key F4;text txtTAddr1=;focus txtTAddr1;click txtTAddr4;key F4;focus cboCCare")},
+            {"search button with no mobile number", 0,
+             steps("key Alt+H;wait 300;message Enter To Customer Mobile No.;focus txtTAddr5")},
+            {"search button lists even one stored address", Qt::Key_Return,
+             steps("keys 9447011111;key Alt+H;wait 300;text txtTAddr1=RAHUL NAIR;text txtTAddr3=KADAVANTHRA;focus txtTAddr4")},
             {"empty line 4: the pickup staff box", 0,
              steps("hidden txtPickup;click txtTAddr4;key Return;shown txtPickup;shown lblPickup;focus txtPickup;key Up;"
                    "focus txtTAddr4;type MG ROAD;focus cboCCare")},
@@ -161,17 +206,22 @@ private slots:
                                             + steps("type COK;focus txtPostalCode;type 682016;focus txtMobileNo;key Return;"
                                                     "focus txtCustGSTId;key Return;focus txtFAddr1;type ANIL;focus txtTAddr5"));
         QVERIFY2(toLine5.isEmpty(), qPrintable(toLine5 + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        // The list is answered as soon as it shows (at once after Enter, after the button's
+        // press delay after its key).
         bool listed = false;
-        if (listKey)
-            QTimer::singleShot(0, [&listed, listKey] {
-                auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget());
-                if (!d) return;
-                listed = true;
-                QTest::keyClick(d->txtSearch, Qt::Key(listKey));
-            });
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&listed, &poll, listKey] {
+            auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget());
+            if (!d) return;
+            poll.stop();
+            listed = true;
+            QTest::keyClick(d->txtSearch, Qt::Key(listKey));
+        });
+        if (listKey) poll.start();
         // After the list the window is active again before its focus is read.
         const QStringList focusAfterList = listKey ? QStringList{road.takeLast()} : QStringList{};
-        QString failed = runRoad(&w, messages, road);
+        QString failed = runRoadWaiting(&w, messages, road);
         QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
         QCOMPARE(listed, listKey != 0);
         if (listKey) {
@@ -185,6 +235,50 @@ private slots:
         if (listKey == Qt::Key_Return) QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtTAddr4"))->text(), destination);
         if (road.contains(QStringLiteral("type SREEJA")))
             QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("txtTAddr2"))->text(), destination);
+    }
+
+    // Cash bulk: F5 in the mode list switches it for a cash booking only; its box shows
+    // with the mode list and stays while on. With it on, the next note's city brings back
+    // the last weighed sender and goes to the consignee's mobile; F4 on consignee lines 1
+    // and 4 brings back that booking's lines; F5 in the city code box only turns it off.
+    void cashBulk_data() { testsupport::addEngineColumn(); }
+    void cashBulk()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        ManualBookingWindow w;
+        messages.clear();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *box = w.findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
+        QVERIFY(box && !box->isVisible());
+        auto run = [&](const QStringList &road) {
+            const QString failed = runRoad(&w, messages, road);
+            return failed.isEmpty() ? failed : failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'));
+        };
+        QString failed = run(steps("type 70200001;focus cboPickupCenter;key Down;key Return;focus cboBookingType;key Return;"
+                                   "focus cboChoice;shown chkCashBulk;shown lblCashBulk;key Down;key F5;"
+                                   "message Bulk Booking Option for Cash Only;focus cboChoice"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY(!box->isChecked());
+        failed = run(steps("key Up;key F5;key Return;focus cboBranch;shown chkCashBulk;key Return;focus txtDestinationCode")
+                     + paidDocumentToSave() + steps("answer No;key Return;text lblPreConNo=70200001;focus txtConsignNo"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY(box->isChecked() && box->isVisible());
+        failed = run(steps("type 70200002;focus cboPickupCenter;key Return;focus cboBookingType;key Return;focus cboChoice;"
+                           "key Return;focus cboBranch;key Return;focus txtDestinationCode;type COK;focus txtTAddr5;"
+                           "text txtFAddr1=ANIL KUMAR;text txtFAddr2=KOCHI;click txtTAddr1;key F4;text txtTAddr1=SREEJA MENON;"
+                           "focus txtTAddr2;click txtTAddr4;key F4;text txtTAddr4=;focus cboCCare;"
+                           "click txtDestinationCode;key Shift+F5;hidden chkCashBulk;text txtDestinationCode=COK;key F5"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY(!box->isChecked());
+        // Off again: the city goes on to the postal code.
+        failed = run(steps("key Return;focus txtPostalCode"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     // New: no "Computer" series running on this machine for the mode asks to register a

@@ -330,6 +330,10 @@ protected:
     // pincode: one address fills lines 1 to 4 (focus line 1); one picked from the list
     // fills lines 1 to 3 and the destination's name line 4 (focus line 4); else line 1.
     void toAddressHelp();
+    // Enter on the consignee's mobile line by consigneeMobileEnter()'s rule: the address
+    // book, line 1, the question (Yes: the line again, No: line 1), or the refusal told
+    // (the line emptied, the focus kept).
+    void consigneeMobileEntered(bool smsCity, const QString &bookingType);
     // The CC priority list (cboCCare): Enter on to the type; Up asks the amount again and
     // goes back to the last filled consignee line.
     bool ccPriorityKeys(QKeyEvent *k);

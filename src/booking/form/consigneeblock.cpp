@@ -1,6 +1,12 @@
 #include "booking/form/consigneeblock.h"
 
+#include "booking/form/pickers.h"
+#include "booking/save/charges.h"
+#include "booking/save/concessionsave.h"
 #include "data/database.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <QSqlQuery>
 
@@ -73,6 +79,42 @@ ConsigneeBlock::Help ConsigneeBlock::help(QSqlDatabase config, const ConsigneeKe
         std::copy(lines->begin(), lines->end(), h.lines.begin());
     }
     return h;
+}
+
+MobileLineEnter consigneeMobileEnter(const QString &line, bool smsCity, const QString &mode, const QString &type)
+{
+    using Next = MobileLineEnter::Next;
+    const QString no = line.trimmed();
+    const QString m = mode.trimmed();
+    const auto refused = [](const char *text) { return MobileLineEnter{Next::Refused, QString::fromLatin1(text)}; };
+    if (smsCity) {
+        if (type.trimmed() != kNormalType || (m != charges::kPaid && m != charges::kAcctParty)) return {};
+        if (no.isEmpty()) return {Next::Ask, {}};
+        if (no.size() != 10) return refused("Enter 10 Digits Mobile No.");
+        bool numeric = false;
+        no.toDouble(&numeric);
+        if (!numeric) return refused("Enter Mobile No. (10 digits)");
+        return {};
+    }
+    if (no.isEmpty()) return {Next::LineOne, {}};
+    if (no.size() != 10) return refused("Enter 10 Digits Mobile No.");
+    return {};
+}
+
+QWidget *consigneeRecallKey(const AddressBlock &to, const CityPicker &city, int i, QKeyEvent *k, QWidget *afterLines)
+{
+    QLineEdit *box = to.line(i);
+    if (k->key() == Qt::Key_F3) {
+        if (i != 3) return nullptr;
+        box->setText(city.lastCityName());
+        return box;
+    }
+    if (k->key() == Qt::Key_F4) {
+        box->setText(to.remembered(i));
+        if (i == 3) return afterLines;
+        return box->text().trimmed().isEmpty() ? box : to.line(1);
+    }
+    return city.hotKey(k, nullptr, box) ? box : nullptr;
 }
 
 }  // namespace booking

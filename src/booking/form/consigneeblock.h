@@ -7,12 +7,16 @@
 #include <array>
 #include <optional>
 
+class QKeyEvent;
 class QWidget;
 
 // The consignee address book search (button "cmdSearch"): the addresses kept for the
 // consignee's mobile number, destination and party, newest first, offered in the lookup
 // dialog; the one picked fills consignee lines 1 to 3.
 namespace booking {
+
+class AddressBlock;
+class CityPicker;
 
 struct ConsigneeKeys {
     QString mobileNo;    // consignee line 5
@@ -39,5 +43,23 @@ public:
     };
     static Help help(QSqlDatabase config, const ConsigneeKeys &keys, QWidget *parent);
 };
+
+// Enter on the consignee's mobile line (line 5) of the full counters. Where the
+// destination asks for the consignee's mobile (an SMS city), a "Normal" booking of mode
+// "Paid" or "Acct. Party" needs ten digits: an empty line asks whether the operator wants
+// to enter one; any other mode or type looks the address book up whatever the line
+// holds. Elsewhere an empty line goes to line 1 and a filled one needs ten characters.
+struct MobileLineEnter {
+    enum class Next { AddressHelp, LineOne, Ask, Refused } next = Next::AddressHelp;
+    QString refusal;  // Refused: told; the line is emptied and keeps the focus
+};
+MobileLineEnter consigneeMobileEnter(const QString &line, bool smsCity, const QString &mode, const QString &type);
+
+// F3, F4 and the counter's hot cities on consignee line 1 or 4 (`i` 0 or 3): F4 takes the
+// line of the last weighed entry, F3 on line 4 the destination's city name, F5 to F12 with
+// or without Shift the hot city's name. Returns the control that takes the focus next (the
+// line itself when it stays; line 2 after a filled line 1; `afterLines` after F4 on line 4),
+// or null when the key is none of these.
+QWidget *consigneeRecallKey(const AddressBlock &to, const CityPicker &city, int i, QKeyEvent *k, QWidget *afterLines);
 
 }  // namespace booking

@@ -471,6 +471,32 @@ void BookingForm::toAddressHelp()
     focus(m_to->line(picked ? 3 : 0));
 }
 
+void BookingForm::consigneeMobileEntered(bool smsCity, const QString &bookingType)
+{
+    QLineEdit *line = m_to->line(4);
+    const MobileLineEnter verdict = consigneeMobileEnter(line->text(), smsCity, mode(), bookingType);
+    using Next = MobileLineEnter::Next;
+    switch (verdict.next) {
+    case Next::AddressHelp:
+        toAddressHelp();
+        return;
+    case Next::LineOne:
+        focus(m_to->line(0));
+        return;
+    case Next::Ask:
+        focus(ui::showMessage(QStringLiteral("Do You Want to Enter Mobile No."), {}, ui::Icon::Question, ui::Buttons::YesNo)
+                      == ui::Answer::Yes
+                  ? line
+                  : m_to->line(0));
+        return;
+    case Next::Refused:
+        ui::showMessage(verdict.refusal, {}, ui::Icon::Information);
+        line->clear();
+        focus(line);
+        return;
+    }
+}
+
 bool BookingForm::ccPriorityKeys(QKeyEvent *k)
 {
     if (k->key() != Qt::Key_Up) return chain(k, combo(QStringLiteral("cboType")));

@@ -3,6 +3,7 @@
 #include "booking/screens/frmpostbooking.h"
 
 #include "booking/save/automanifest.h"
+#include "booking/form/cashbulkblock.h"
 #include "booking/form/codblock.h"
 #include "booking/screens/frmconcessionprints.h"
 #include "booking/save/lookups.h"
@@ -21,7 +22,6 @@
 #include "data/dberror.h"
 #include "session/session.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QDir>
@@ -58,8 +58,6 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 2));
     list.helper = list.ownEscape = true;
     FieldDef f1 = kept(text(field("lblF1", "", 0, K::Label, 3, 7), "F1 - City List/Pincode"));
-    FieldDef bulkHint = kept(text(field("lblCashBulk", "", 0, K::Label, 4, 6), "F5 - Enable/Disable Cash Bulk"));
-    bulkHint.helper = true;
     FieldDef postal = field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0);
     postal.captionName = QStringLiteral("lblPostalCode");
     FieldDef party = kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0));
@@ -76,7 +74,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 field("cboPayment", "Payment", 0, K::Combo, 2, 0), field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
                 docs, postal,
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
-                f1, bulkHint, SenderBlock::field(4, 0), field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
+                f1, CashBulkBlock::hintField(4, 6), SenderBlock::field(4, 0), field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
                 kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(field("lblname", "", 0, K::Label, 5, 5)), pickup,
                 field("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), field("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
                 field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), field("cboType", "Type", 0, K::Combo, -1, 0),
@@ -140,7 +138,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     });
     for (QBoxLayout *box : findChildren<QBoxLayout *>())
         if (box->indexOf(cmdExit) >= 0) box->insertWidget(0, paymentType);
-    buildCashBulk();
+    m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     registerKeys();
     buildPincodeSearch();
     keepPlaces();
@@ -175,46 +173,12 @@ void ConcessionBookingWindow::cacheMasters()
     }
 }
 
-// The cash bulk switch: several cash bookings of one sender in a row. Its hint and box
-// show while the mode box has the focus, and stay while the switch is on.
-void ConcessionBookingWindow::buildCashBulk()
-{
-    QLabel *hint = label(QStringLiteral("lblCashBulk"));
-    chkCashBulk = new QCheckBox(QStringLiteral("Cash Bulk"), this);
-    chkCashBulk->setObjectName(QStringLiteral("chkCashBulk"));
-    chkCashBulk->setFocusPolicy(Qt::NoFocus);
-    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
-        const int at = grid->indexOf(hint);
-        if (at < 0) continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
-        grid->addWidget(chkCashBulk, row, column + 1);
-    }
-    hint->hide();
-    chkCashBulk->hide();
-    combo(QStringLiteral("cboChoice"))->installEventFilter(this);
-}
-
-void ConcessionBookingWindow::switchCashBulk()
-{
-    if (mode() != charges::kPaid) {
-        info(QStringLiteral("Bulk Booking Option for Cash Only"));
-        return;
-    }
-    m_cashBulk = !m_cashBulk;
-    chkCashBulk->setChecked(m_cashBulk);
-}
-
 // Cash bulk: the city taken brings back the last weighed booking's sender; the consignee's
 // mobile line is next. Before any sender was kept the sender is asked as usual.
 QWidget *ConcessionBookingWindow::cityTakenField()
 {
     m_smsCity = 0;  // the save finds it again
-    if (!m_cashBulk || m_from->remembered(0).trimmed().isEmpty()) return nullptr;
-    for (int i = 0; i < 5; ++i) m_from->line(i)->setText(m_from->remembered(i));
-    e("txtCustGSTId")->setText(m_lastGstId);
-    e("txtMobileNo")->setText(m_lastMobileNo);
-    return m_to->line(4);
+    return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
 }
 
 void ConcessionBookingWindow::info(const QString &text, const QString &title)
@@ -246,16 +210,10 @@ void ConcessionBookingWindow::registerKeys()
     useCounterRoad(concessionRoad());
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
         if (isEnter(k)) return otherBranchPaid();
-        if (k->key() != Qt::Key_F5) return false;
-        switchCashBulk();
-        return true;
+        return m_cashBulk->modeKey(k, mode());
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_F5) {  // with or without Shift: cash bulk off (never on)
-            m_cashBulk = false;
-            chkCashBulk->setChecked(false);
-            return true;
-        }
+        if (m_cashBulk->cityCodeKey(k)) return true;
         if (!m_manifest->manifesting() || (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4)) return false;
         closePackets(k->key() == Qt::Key_F3);
         return true;
@@ -397,18 +355,12 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
 // With cash bulk on the next booking of the sender starts at the pincode.
 QWidget *ConcessionBookingWindow::nextEntryField() const
 {
-    return m_cashBulk ? static_cast<QWidget *>(edit(QStringLiteral("txtPostalCode"))) : combo(QStringLiteral("cboChoice"));
+    return m_cashBulk->on() ? static_cast<QWidget *>(edit(QStringLiteral("txtPostalCode"))) : combo(QStringLiteral("cboChoice"));
 }
 
-// Focus only (keys go through the controls' routers): the cash bulk hint follows the
-// mode box; the amounts wait for the weight.
+// Focus only (keys go through the controls' routers): the amounts wait for the weight.
 bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == combo(QStringLiteral("cboChoice")) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const bool shown = event->type() == QEvent::FocusIn || m_cashBulk;
-        label(QStringLiteral("lblCashBulk"))->setVisible(shown);
-        chkCashBulk->setVisible(shown);
-    }
     // A box taking the focus (not a window coming back): the amounts wait for the weight;
     // consignor line 2 shows the company's city.
     const bool focusTaken = event->type() == QEvent::FocusIn

@@ -7,13 +7,13 @@
 #include <QDateTime>
 #include <optional>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace booking {
+class CashBulkBlock;
 class ConcessionPrintControls;
 }
 
@@ -60,8 +60,6 @@ private:
     Road concessionRoad();
     void registerKeys();
     void cacheMasters();
-    void buildCashBulk();
-    void switchCashBulk();
     bool onMobile(QKeyEvent *k);
     bool onGstId(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);
@@ -101,9 +99,7 @@ private:
     QString m_upiSlipFor;  // "number|total" of the UPI slip printed last (not printed twice)
     ConcessionRun m_run;
     ConcessionPrintControls *m_prints = nullptr;
-    QCheckBox *chkCashBulk = nullptr;
-    bool m_cashBulk = false;        // cash bulk: after a save the pincode is next
-    QString m_lastMobileNo, m_lastGstId;  // the sender of the last weighed booking
+    CashBulkBlock *m_cashBulk = nullptr;  // with the switch on, after a save the pincode is next
     QPushButton *cmdPincodeSearch = nullptr;
     QListWidget *lstPinCode = nullptr;
     bool m_pincodeList = false;  // F1 in the pincode box: its digits list the copy's pincodes

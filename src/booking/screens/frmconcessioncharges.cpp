@@ -1,5 +1,6 @@
 #include "booking/screens/frmconcessionbooking.h"
 
+#include "booking/form/cashbulkblock.h"
 #include "booking/save/automanifest.h"
 #include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
@@ -28,8 +29,7 @@ void ConcessionBookingWindow::priceWeight(double weight)
 {
     // The sender kept for cash bulk with the lines the weight's Enter remembers (the box
     // sizes price again for the same sender).
-    m_lastMobileNo = e("txtMobileNo")->text();
-    m_lastGstId = e("txtCustGSTId")->text();
+    m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
     charges::TariffInputs in{mode(), combo(QStringLiteral("cboBookingType"))->currentText(), combo(QStringLiteral("cboType"))->currentText(),
                              e("txtPartyCode")->text(), combo(QStringLiteral("cboRegion"))->currentText(),
                              e("txtPostalCode")->text(), QString(), charges::fieldValue(txtContainValue->text()),

@@ -1,5 +1,6 @@
 #include "booking/screens/frmconcessionbooking.h"
 
+#include "booking/form/consigneeblock.h"
 #include "booking/form/pickers.h"
 #include "common/message.h"
 #include "session/session.h"
@@ -47,21 +48,13 @@ void ConcessionBookingWindow::registerEntryKeys()
     // refused and takes the destination's name.
     for (int i : {0, 3}) {
         onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) {
-            QLineEdit *box = m_to->line(i);
-            if (k->key() == Qt::Key_F3 && i == 3) {
-                box->setText(m_city->lastCityName());
-                focus(box);
-            } else if (k->key() == Qt::Key_F4) {
-                box->setText(m_to->remembered(i));
-                if (i == 3) focus(combo(QStringLiteral("cboCCare")));
-                else if (filled(box)) focus(m_to->line(1));
-            } else if (isEnter(k) && i == 0 && filled(box) && !filled(m_to->line(3))) {
+            if (isEnter(k) && i == 0 && filled(m_to->line(0)) && !filled(m_to->line(3))) {
                 m_to->line(3)->setText(e("txtDestination")->text().trimmed());
                 return false;  // on to line 2
-            } else {
-                return k->key() != Qt::Key_F3 && m_city->hotKey(k, nullptr, box);
             }
-            return true;
+            QWidget *next = consigneeRecallKey(*m_to, *m_city, i, k, combo(QStringLiteral("cboCCare")));
+            if (next) focus(next);
+            return next != nullptr;
         });
     }
     onKeyBefore(m_to->line(2), [this](QKeyEvent *k) {

@@ -76,9 +76,13 @@ bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
 {
     if (printableKey(k) && !k->text().at(0).isDigit()) return true;
     if (!isEnter(k)) return false;
+    const QString type = bookingType();
+    if (!premiumOrCod(type)) {
+        consigneeMobileEntered(m_smsCity == 1, type);
+        return true;
+    }
     QLineEdit *box = m_to->line(4);
     const QString no = box->text().trimmed();
-    const QString type = bookingType();
     bool numeric = false;
     no.toDouble(&numeric);
     const auto refuse = [&](const QString &text, const QString &title, bool clear) {
@@ -87,28 +91,9 @@ bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
         focus(box);
         return true;
     };
-    if (premiumOrCod(type)) {
-        if (no.isEmpty()) return refuse(QStringLiteral("Enter Mobile No."), QStringLiteral("Orvane Booking"), false);
-        if (no.size() < 10) return refuse(QStringLiteral("Enter 10 digit Mobile No."), {}, false);
-        if (!numeric) return refuse(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"), true);
-    } else if (m_smsCity == 1) {
-        if (type == kNormalType && (mode() == charges::kPaid || mode() == charges::kAcctParty)) {
-            if (no.isEmpty()) {
-                const bool again = ui::showMessage(QStringLiteral("Do You Want to Enter Mobile No."), {}, ui::Icon::Question,
-                                                   ui::Buttons::YesNo) == ui::Answer::Yes;
-                focus(again ? static_cast<QWidget *>(box) : m_to->line(0));
-                return true;
-            }
-            if (no.size() != 10) return refuse(QStringLiteral("Enter 10 Digits Mobile No."), {}, true);
-            if (!numeric) return refuse(QStringLiteral("Enter Mobile No. (10 digits)"), {}, true);
-        }
-    } else {
-        if (no.isEmpty()) {
-            focus(m_to->line(0));
-            return true;
-        }
-        if (no.size() != 10) return refuse(QStringLiteral("Enter 10 Digits Mobile No."), {}, true);
-    }
+    if (no.isEmpty()) return refuse(QStringLiteral("Enter Mobile No."), QStringLiteral("Orvane Booking"), false);
+    if (no.size() < 10) return refuse(QStringLiteral("Enter 10 digit Mobile No."), {}, false);
+    if (!numeric) return refuse(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"), true);
     toAddressHelp();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "booking/screens/frminvbookingmanualno.h"
 
+#include "booking/form/cashbulkblock.h"
 #include "booking/form/codblock.h"
+#include "booking/form/consigneeblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
 #include "booking/save/lookups.h"
@@ -31,6 +33,12 @@ namespace {
 void info(const QString &text, const QString &title = {})
 {
     ui::showMessage(text, title, ui::Icon::Information);
+}
+
+// The destination asks for the consignee's mobile number (TBL_SMS_CITY_MASTER).
+bool isSmsCity(QSqlDatabase main, const QString &cityCode)
+{
+    return db::scalar(main, QStringLiteral("SELECT 1 FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"), {cityCode.trimmed()}).isValid();
 }
 
 }  // namespace
@@ -103,6 +111,7 @@ BookingTraits ManualBookingWindow::manualTraits()
                                    field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4)},
                                   named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"), {},
                                   "");
+    t.fields += CashBulkBlock::hintField(4, 4);
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -141,6 +150,7 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
     });
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     connect(cmdNew, &QPushButton::clicked, this, [this] { proposeTypedNumber(); });
     registerKeys();
     e("txtConsignNo")->clear();  // the operator types the note's number without New
@@ -194,7 +204,22 @@ void ManualBookingWindow::registerKeys()
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
-    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        return isEnter(k) ? modeEnter() : m_cashBulk->modeKey(k, mode());
+    });
+    onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) { return m_cashBulk->cityCodeKey(k); });
+    // A city taken from the list: whether it asks for the consignee's mobile.
+    auto *cities = findChild<QListWidget *>(QStringLiteral("lstCity"));
+    onKeyBefore(cities, [this, cities](QKeyEvent *k) {
+        if (isEnter(k) && cities->currentItem()) {
+            try {
+                m_smsCity = isSmsCity(gcnMain(), cities->currentItem()->data(Qt::UserRole).toString()) ? 1 : 0;
+            } catch (const db::DbError &err) {
+                showDbFailure(err.message());
+            }
+        }
+        return false;  // the counter's list step
+    });
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
@@ -279,33 +304,51 @@ bool ManualBookingWindow::modeEnter()
     return false;  // the counter's mode step follows
 }
 
-// ---- Postal code, sender, GST id ----------------------------------------------------------
+// ---- City, postal code, sender, GST id ----------------------------------------------------
+
+// With cash bulk on, the city taken brings back the last weighed booking's sender and the
+// consignee's mobile line is next (the postal code is not asked again).
+QWidget *ManualBookingWindow::cityTakenField()
+{
+    m_smsCity = 0;  // the save finds it again
+    return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
+}
+
+// The weight's Enter keeps the sender for cash bulk, then the counter's charge.
+void ManualBookingWindow::priceWeight(double weight)
+{
+    m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
+    BookingForm::priceWeight(weight);
+}
 
 // ---- Consignee ----------------------------------------------------------------------------
 
-// The consignee's lines. Line 5 (the mobile number, digits and the apostrophe): empty goes
-// to line 1, ten characters open the address book, any other length is told and emptied.
+// The consignee's lines. Line 5 (the mobile number, digits and the apostrophe) by the
+// counters' rule, with the destination's SMS-city finding. Lines 1 and 4 take F4 (the
+// last weighed entry's line), F3 (line 4: the destination's city) and the hot cities.
 // A filled line 1 puts the destination's name into line 2 and goes on as line 2's Enter:
 // lines 2 and 3 are needed, then CC priority. An empty line 4 shows the pickup staff box.
 bool ManualBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
 {
     QLineEdit *line = m_to->line(i);
-    if (i == 4 && !isEnter(k)) {
+    if (i == 4 && !isEnter(k)) {  // digits and the apostrophe
         const QString t = k->text();
-        return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit() && t != u"'";
+        if (t == u"'") {
+            line->insert(t);
+            return true;
+        }
+        const bool shortcut = k->modifiers() & (Qt::AltModifier | Qt::ControlModifier);  // Alt+H: Search
+        return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit() && !shortcut;
     }
+    if (i == 0 || i == 3)
+        if (QWidget *next = consigneeRecallKey(*m_to, *m_city, i, k, combo(QStringLiteral("cboCCare")))) {
+            focus(next);
+            return true;
+        }
     if (!isEnter(k)) return false;
     const QString text = line->text().trimmed();
     if (i == 4) {
-        if (text.isEmpty()) {
-            focus(m_to->line(0));
-        } else if (text.size() != 10) {
-            info(QStringLiteral("Enter 10 Digits Mobile No."));
-            line->clear();
-            focus(line);
-        } else {
-            toAddressHelp();
-        }
+        consigneeMobileEntered(m_smsCity == 1, combo(QStringLiteral("cboBookingType"))->currentText());
         return true;
     }
     if (i == 0) {
@@ -324,7 +367,11 @@ bool ManualBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
         focus(line);
         return true;
     }
-    focus(combo(QStringLiteral("cboCCare")));
+    // A cash or account booking to an SMS city needs line 3 outside the LOCAL region.
+    const bool mobileAsked = m_smsCity == 1 && (mode() == charges::kPaid || mode() == charges::kAcctParty)
+                             && combo(QStringLiteral("cboBookingType"))->currentText().trimmed() == kNormalType;
+    if (i == 1 && mobileAsked && combo(QStringLiteral("cboRegion"))->currentText().trimmed() != u"LOCAL") focus(m_to->line(2));
+    else focus(combo(QStringLiteral("cboCCare")));
     return true;
 }
 
@@ -348,6 +395,14 @@ bool ManualBookingWindow::piecesEnter(QKeyEvent *k)
 }
 
 // ---- Save -----------------------------------------------------------------------------------
+
+// The save's finding of the SMS city stays for the consignee's mobile line (a refusal
+// sends the operator back there).
+void ManualBookingWindow::save()
+{
+    BookingForm::save();
+    m_smsCity = m_manualSaved.smsCity;
+}
 
 ManualEntry ManualBookingWindow::manualEntry() const
 {

@@ -4,6 +4,7 @@
 #include "booking/save/manualsave.h"
 
 namespace booking {
+class CashBulkBlock;
 class ConcessionPrintControls;
 }
 
@@ -31,6 +32,7 @@ public:
 
     ManualEntry manualEntry() const;
     const ConcessionResult &lastSave() const { return m_manualSaved; }
+    void save() override;
 
 protected:
     const SaveResult &storeEntry() override;
@@ -38,6 +40,8 @@ protected:
     QWidget *nextEntryField() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     double documentLimit() const override;
+    void priceWeight(double weight) override;
+    QWidget *cityTakenField() override;
 
 private:
     Road manualRoad();
@@ -52,6 +56,8 @@ private:
 
     ConcessionResult m_manualSaved;  // the last save's result
     ConcessionPrintControls *m_prints = nullptr;
+    CashBulkBlock *m_cashBulk = nullptr;
+    int m_smsCity = 0;  // 1: the destination asks for the consignee's mobile (list pick or the last save)
 };
 
 }  // namespace booking

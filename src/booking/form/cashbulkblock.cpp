@@ -1,0 +1,99 @@
+#include "booking/form/cashbulkblock.h"
+
+#include "booking/form/pickers.h"
+#include "booking/save/charges.h"
+#include "common/message.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace booking {
+
+FieldDef CashBulkBlock::hintField(int row, int column)
+{
+    using namespace fieldtable;
+    FieldDef hint = kept(text(field("lblCashBulk", "", 0, FieldKind::Label, row, column), "F5 - Enable/Disable Cash Bulk"));
+    hint.helper = true;
+    return hint;
+}
+
+CashBulkBlock::CashBulkBlock(QLabel *hint, QComboBox *choice, QObject *parent) : QObject(parent), m_hint(hint), m_choice(choice)
+{
+    QWidget *form = hint->parentWidget();
+    m_box = new QCheckBox(QStringLiteral("Cash Bulk"), form);
+    m_box->setObjectName(QStringLiteral("chkCashBulk"));
+    m_box->setFocusPolicy(Qt::NoFocus);
+    m_box->setAttribute(Qt::WA_TransparentForMouseEvents);  // switched by F5 alone
+    for (QGridLayout *grid : form->window()->findChildren<QGridLayout *>()) {
+        const int at = grid->indexOf(hint);
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->addWidget(m_box, row, column + 1);
+    }
+    m_hint->hide();
+    m_box->hide();
+    m_choice->installEventFilter(this);
+}
+
+void CashBulkBlock::set(bool on)
+{
+    m_on = on;
+    m_box->setChecked(on);
+    if (!on && !m_choice->hasFocus()) {
+        m_hint->hide();
+        m_box->hide();
+    }
+}
+
+bool CashBulkBlock::modeKey(QKeyEvent *k, const QString &mode)
+{
+    if (k->key() != Qt::Key_F5) return false;
+    if (mode.trimmed() != charges::kPaid) {
+        ui::showMessage(QStringLiteral("Bulk Booking Option for Cash Only"), {}, ui::Icon::Information);
+        return true;
+    }
+    set(!m_on);
+    return true;
+}
+
+bool CashBulkBlock::cityCodeKey(QKeyEvent *k)
+{
+    if (k->key() != Qt::Key_F5) return false;
+    set(false);
+    return true;
+}
+
+void CashBulkBlock::keepSender(const QString &mobile, const QString &gstId)
+{
+    m_mobile = mobile.trimmed();
+    m_gstId = gstId.trimmed();
+}
+
+bool CashBulkBlock::fillSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const
+{
+    if (!m_on || from.remembered(0).trimmed().isEmpty()) return false;
+    for (int i = 0; i < 5; ++i) from.line(i)->setText(from.remembered(i));
+    gstId->setText(m_gstId);
+    mobile->setText(m_mobile);
+    return true;
+}
+
+// Focus only: the hint and the box follow the mode list, and stay while the switch is on.
+bool CashBulkBlock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_choice && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool shown = event->type() == QEvent::FocusIn || m_on;
+        m_hint->setVisible(shown);
+        m_box->setVisible(shown);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace booking
