@@ -93,6 +93,39 @@ ScanContext context(QSqlDatabase main, const QString &mode, const QString &type)
     return c;
 }
 
+// Worker: one print screen's run on today: even counters run All Destination of
+// COUNTER-7's open packets, odd ones the HOTC print of every destination; 4 when a run
+// stops, 5 on a database failure.
+int printRunWorker(const QStringList &args)
+{
+    const int index = args.value(0).toInt();
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 3;
+    try {
+        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("wc"), *dbServer, db::kConfigDb);
+        const bool hotc = index % 2 == 1;
+        ScanContext c = context(main, hotc ? QStringLiteral("HOTC") : QStringLiteral("Computer"),
+                                hotc ? QString() : QStringLiteral("Normal"));
+        c.config = config;
+        const PrintViewVariant &v = hotc ? mfHotcPrintVariant() : manifestViewVariant();
+        const QDate today = QDate::currentDate();
+        print::JobCapture jobs;
+        QList<ViewPacket> run;
+        for (const QString &d : viewDestinations(c, today, v.runQuery())) run += viewPackets(c, today, v.runQuery(), {d});
+        const reprint::RunResult r = printViewPackets(c, today, run, v);
+        if (r.stopped) {
+            qWarning("%s", qPrintable(r.notice.message));
+            return 4;
+        }
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 5;
+    }
+    return 0;
+}
+TAMSELL_WORKER("manifestprintrun", printRunWorker)
+
 }  // namespace
 
 class TstManifestView : public QObject {
@@ -325,6 +358,44 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), w.cmdExit);
         }
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('|'))));
+    }
+
+    // Eight counters print one day at once, All Destination and the HOTC print of every
+    // counter side by side: every packet ends under one number of its own, printed.
+    void printRunsAtOnce_data() { testsupport::addEngineColumn(); }
+    void printRunsAtOnce()
+    {
+        TEST_SERVER(server);
+        const int counters = engine == QLatin1String("postgres") ? 8 : 2;
+        {
+            QSqlDatabase main = setUp(server);
+            for (const char *d : {"TST", "IXZ", "KVT", "COK"})
+                for (int p = 1; p <= 2; ++p) packet(main, QLatin1String(d), p, 3);
+            for (int p = 1; p <= 3; ++p) {
+                packet(main, QStringLiteral("TCR"), p, 2, QStringLiteral("COUNTER-8"), QStringLiteral("HOTC"));
+                packet(main, QStringLiteral("TCR"), 10 + p, 2, QStringLiteral("COUNTER-9"), QStringLiteral("HOTC"));
+            }
+        }
+        db::close(QStringLiteral("gcnMain"));
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("manifestprintrun"),
+                                                         {server.dbServer().toString()}, counters);
+        QCOMPARE(codes, QList<int>(counters, 0));
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+        const QString today = QStringLiteral("ManifestDate = ? AND ManifestNo <> 99001");
+        const QVariantList day{QDate::currentDate()};
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ") + today
+                                      + QStringLiteral(" AND (ManifestNo = 0 OR PrintStatus <> 1)"),
+                            day)
+                     .toInt(),
+                 0);
+        QVERIFY(!db::scalar(main, QStringLiteral("SELECT PacketNo FROM Manifest WHERE ") + today
+                                      + QStringLiteral(" GROUP BY Destination, ManifestMode, PacketNo"
+                                                       " HAVING COUNT(DISTINCT ManifestNo) <> 1"),
+                            day)
+                     .isValid());
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(DISTINCT ManifestNo) FROM Manifest WHERE ") + today, day)
+                     .toInt(),
+                 8 + 6);
     }
 
     // The screen by keys: Single Destination lists the day's destinations and packets and
