@@ -10,14 +10,16 @@
 // open packet), into IXZ's packets of ten on the base screen, and as many under
 // pre-printed labels' numbers (sp_Manifest_BarCodeMFNo) on the barcode-number screen,
 // and as many typed-weight HOTC scans (with their weight rows), typed entries (typed
-// consignments, manual HOTC under typed numbers) and premium scans; then N saves of the
-// HOTC weight register. Last, with 200,000 bookings in the month: N app piece saves
-// (number, piece row, Invoice row, app booking marks, then the packet) and N branch scans
-// (check, packet, queue mark).
+// consignments, manual HOTC under typed numbers) and premium scans, with 200,000 bookings
+// in the month; then N saves of the HOTC weight register; then All Destination of 100
+// open packets of ten rows (each numbered, printed to the recording target, marked).
+// Last: N app piece saves (number, piece row, Invoice row, app booking marks, then the
+// packet) and N branch scans (check, packet, queue mark).
 #include "benchsupport.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
 #include "manifest/manifestprints.h"
+#include "manifest/manifestview.h"
 #include "manifest/scannercore.h"
 #include "manifest/weightregister.h"
 #include "manifest/weightentry.h"
@@ -71,7 +73,6 @@ void bulkBookings(QSqlDatabase cn)
 void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase config, int n)
 {
     using namespace manifest::weight;
-    bulkBookings(main);
     const QDate today = db::serverNow(main).date();
     const Station st{QStringLiteral("CLERK"), QStringLiteral("WEIGH-PC"), QStringLiteral("MO"), QStringLiteral("RWK"),
                      QDate::currentDate(), QTime::currentTime(), true};
@@ -119,6 +120,43 @@ void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase confi
     const bench::Stats b = bench::stats(scans);
     std::printf("%-10s branch scan, check to marked row  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
                 int(scans.size()), b.median, b.p99);
+    std::fflush(stdout);
+}
+
+// All Destination of the print-and-view screen: 100 open packets of ten rows of one
+// counter, each numbered, printed to the recording target and marked, timed as one run.
+void allDestinationRun(const QString &label, manifest::ScanContext ctx)
+{
+    QSqlDatabase cn = ctx.main;
+    const QString cols = QStringLiteral(
+        "ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,"
+        " Weight, Remarks, ManifestBy, BranchCode, MachineID, PrintStatus");
+    const QString select = QStringLiteral(
+        " SELECT ?, 'COK', 41000000000 + x, 'RWK', 1 + x % 10, 5001 + x / 10, 0, 'Computer', 'Normal',"
+        " 0.5, 'FWD', 'BENCH', 'MO', 'PRINT-PC', 0");
+    if (db::isSqlite(cn))
+        db::exec(cn, QStringLiteral("INSERT INTO Manifest (") + cols + QStringLiteral(")")
+                         + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM seq WHERE x < 999)")
+                         + select + QStringLiteral(" FROM seq"),
+                 {QDate::currentDate()});
+    else
+        db::exec(cn, QStringLiteral("INSERT INTO Manifest (") + cols + QStringLiteral(")") + select
+                         + QStringLiteral(" FROM generate_series(0, 999) AS seq(x)"),
+                 {QDate::currentDate()});
+    ctx.hostName = QStringLiteral("PRINT-PC");
+    ctx.manifestMode = QStringLiteral("Computer");
+    ctx.manifestType = QStringLiteral("Normal");
+    const manifest::PrintViewVariant &v = manifest::manifestViewVariant();
+    const QDate today = QDate::currentDate();
+    print::JobCapture jobs;
+    QElapsedTimer t;
+    t.start();
+    const QList<manifest::ViewPacket> packets =
+        manifest::viewPackets(ctx, today, v.runQuery(), manifest::viewDestinations(ctx, today, v.runQuery()));
+    const reprint::RunResult r = manifest::printViewPackets(ctx, today, packets, v);
+    const double ms = t.nsecsElapsed() / 1e6;
+    std::printf("%-10s All Destination, %d open packets of 10 rows, lists to marked rows  printed=%d  total %.1f ms\n",
+                qPrintable(label), int(packets.size()), r.printed, ms);
     std::fflush(stdout);
 }
 
@@ -175,6 +213,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         ctx.branchCode = ctx.workBranchCode = QStringLiteral("MO");
         ctx.manifestMode = QStringLiteral("Computer");
         ctx.manifestType = QStringLiteral("Normal");
+        bulkBookings(main);  // the booking look-ups of the scans search a full month
         // Scans of ten a packet: issued numbers (the base screen) or a new label's number
         // every ten rows (the barcode-number screen).
         const auto scanRun = [&](const char *what, const manifest::ManifestScreenVariant &variant, qint64 firstLabel,
@@ -235,6 +274,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         std::printf("%-10s HOTC register save  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), int(saves.size()),
                     rs.median, rs.p99);
         std::fflush(stdout);
+        allDestinationRun(label, ctx);
         weightEntryRuns(label, main, config, n);
     }
     db::close(QStringLiteral("gcnMain"));

@@ -32,17 +32,20 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
     m_ctx = ScanContext::fromSession(m_args);
     lblTitle = heading(variant.title, QStringLiteral("lblTitle"));
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
-    lblDestination = new QLabel(QStringLiteral("Destination  :"), this);
+    lblDestination = new QLabel(variant.printModes ? QStringLiteral("Destination  :") : QStringLiteral("Destination"), this);
     cboDestination = new QComboBox(this);
     cboDestination->setObjectName(QStringLiteral("cboDestination"));
     onKeys(cboDestination, [this](QKeyEvent *e) { return onDestinationKey(e); });
+    if (variant.printModes)
+        cmdScreen = command(QStringLiteral("cmdScreen"), QStringLiteral("&Screen"), [this] { cmdScreen_Click(); });
     cmdPrinter = command(QStringLiteral("cmdPrinter"), QStringLiteral("&Printer"), [this] { cmdPrinter_Click(); });
     cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
     cmdExit = command(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); });
 
     auto *form = new QGridLayout;
     int row = 0;
-    form->addWidget(new QLabel(QStringLiteral("Date              :"), this), row, 0);
+    form->addWidget(new QLabel(variant.printModes ? QStringLiteral("Date              :") : QStringLiteral("M.F. Date"), this),
+                    row, 0);
     form->addWidget(dtpManifestDate, row++, 1);
     if (variant.printModes) {
         auto *modes = new QHBoxLayout;
@@ -63,28 +66,51 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
     form->addWidget(lblDestination, row, 0);
     form->addWidget(cboDestination, row++, 1);
     if (variant.printModes) {
+        lblPacketNo = new QLabel(QStringLiteral("Packet No    :"), this);
         cboPacketNo = new QComboBox(this);
         cboPacketNo->setObjectName(QStringLiteral("cboPacketNo"));
         onKeys(cboPacketNo, [this](QKeyEvent *e) { return onPacketKey(e); });
-        form->addWidget(new QLabel(QStringLiteral("Packet No    :"), this), row, 0);
+        form->addWidget(lblPacketNo, row, 0);
         form->addWidget(cboPacketNo, row++, 1);
+        lblManifestNoHead = new QLabel(QStringLiteral("Manifest No :"), this);
+        lblManifestNo = new QLabel(QStringLiteral("-"), this);
+        lblManifestNo->setObjectName(QStringLiteral("lblManifestNo"));
+        form->addWidget(lblManifestNoHead, row, 0);
+        form->addWidget(lblManifestNo, row++, 1);
         msgManifestView = new QTableWidget(0, 4, this);
         msgManifestView->setObjectName(QStringLiteral("msgManifestView"));
         msgManifestView->setHorizontalHeaderLabels(
             {QStringLiteral("S No"), QStringLiteral(" Origin"), QStringLiteral(" Consign.No"), QStringLiteral("Remarks")});
         msgManifestView->verticalHeader()->hide();
         msgManifestView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        msgManifestView->setSelectionBehavior(QAbstractItemView::SelectRows);
+        for (int c = 0; c < variant.gridWidths.size(); ++c) msgManifestView->setColumnWidth(c, variant.gridWidths.at(c) / 15);
         msgManifestView->setEnabled(false);
+        onKeys(msgManifestView, [this](QKeyEvent *e) { return onGridKey(e); });
+        lblEsc = new QLabel(QStringLiteral("Esc - Cancel"), this);
+        lblEsc->setObjectName(QStringLiteral("lblEsc"));
     }
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdPrinter, cmdNew, cmdExit}) buttons->addWidget(b);
+    for (QPushButton *b : {cmdScreen, cmdPrinter, cmdNew, cmdExit})
+        if (b) buttons->addWidget(b);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(lblTitle);
     outer->addLayout(form);
-    if (msgManifestView) outer->addWidget(msgManifestView, 1);
+    if (msgManifestView) {
+        outer->addWidget(msgManifestView, 1);
+        outer->addWidget(lblEsc);
+    }
     outer->addLayout(buttons);
+    // Only New and Exit to start with.
     enableFields(false);
     cmdPrinter->setEnabled(false);
+    if (variant.printModes) {
+        lblManifestNoHead->hide();
+        lblManifestNo->hide();
+        cmdScreen->setEnabled(false);
+        showLists(false, false);
+        lblEsc->hide();
+    }
     cmdNew->setFocus();
 }
 
@@ -93,6 +119,20 @@ void ManifestViewWindow::enableFields(bool enabled)
     for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, cboDestination, cboPacketNo, optSingleDestination,
                                                        optAllDestination, optHubWise})
         if (w) w->setEnabled(enabled);
+}
+
+void ManifestViewWindow::leaveFields()
+{
+    enableFields(false);
+    (m_variant.printModes ? cmdNew : cmdExit)->setFocus();
+}
+
+void ManifestViewWindow::showLists(bool destination, bool packet)
+{
+    lblDestination->setVisible(destination);
+    cboDestination->setVisible(destination);
+    if (lblPacketNo) lblPacketNo->setVisible(packet);
+    if (cboPacketNo) cboPacketNo->setVisible(packet);
 }
 
 bool ManifestViewWindow::failed(const db::DbError &e)
@@ -106,25 +146,30 @@ void ManifestViewWindow::cmdNew_Click()
     m_ctx = ScanContext::fromSession(m_args);
     enableFields(true);
     cboDestination->clear();
-    if (cboPacketNo) cboPacketNo->clear();
-    if (msgManifestView) msgManifestView->setRowCount(0);
     m_packets.clear();
-    cmdPrinter->setEnabled(false);
+    if (m_variant.printModes) {  // the HOTC prints leave Printer as it was
+        msgManifestView->setRowCount(0);
+        cboPacketNo->clear();
+        lblManifestNo->clear();
+        cmdScreen->setEnabled(false);
+        cmdPrinter->setEnabled(false);
+        showLists(false, false);
+    }
     dtpManifestDate->setFocus();
 }
 
 bool ManifestViewWindow::onDateKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
-        enableFields(false);
-        cmdNew->setFocus();
+        leaveFields();
         return true;
     }
     if (!isEnter(e)) return false;
     if (movedToOpenMonth(dtpManifestDate)) return true;
     QStringList destinations;
     try {
-        destinations = viewDestinations(m_ctx, dtpManifestDate->date(), m_variant);
+        destinations = viewDestinations(m_ctx, dtpManifestDate->date(),
+                                        m_variant.printModes ? m_variant.dateCheckQuery() : m_variant.lists);
     } catch (const db::DbError &ex) {
         return failed(ex) || true;
     }
@@ -132,7 +177,11 @@ bool ManifestViewWindow::onDateKey(QKeyEvent *e)
         ui::showMessage(QStringLiteral("There is No Manifest Entry in ")
                             + dtpManifestDate->date().toString(QStringLiteral("dd-MMM-yyyy")),
                         kManifestPrint, ui::Icon::Information, ui::Buttons::Ok, this);
-        cmdPrinter->setEnabled(false);
+        if (m_variant.printModes) {
+            cmdScreen->setEnabled(false);
+            cmdPrinter->setEnabled(false);
+            showLists(false, false);
+        }
         dtpManifestDate->setFocus();
         return true;
     }
@@ -152,21 +201,24 @@ bool ManifestViewWindow::onOptionKey(QKeyEvent *e)
     auto *option = qobject_cast<QRadioButton *>(focusWidget());
     if (option) option->setChecked(true);
     if (optAllDestination->isChecked()) {
+        showLists(false, false);
         cmdPrinter->setEnabled(true);
         cmdPrinter->setFocus();
         return true;
     }
+    const bool hubs = optHubWise->isChecked();
     QStringList items;
     try {
-        items = optHubWise->isChecked() ? viewHubs(m_ctx, dtpManifestDate->date(), m_variant)
-                                        : viewDestinations(m_ctx, dtpManifestDate->date(), m_variant);
+        items = hubs ? viewHubs(m_ctx, dtpManifestDate->date(), m_variant.lists)
+                     : viewDestinations(m_ctx, dtpManifestDate->date(), m_variant.lists);
     } catch (const db::DbError &ex) {
         return failed(ex) || true;
     }
     if (items.isEmpty()) return true;
-    lblDestination->setText(optHubWise->isChecked() ? QStringLiteral("Hub Code    :") : QStringLiteral("Destination  :"));
+    lblDestination->setText(hubs ? QStringLiteral("Hub Code    :") : QStringLiteral("Destination  :"));
     cboDestination->clear();
     cboDestination->addItems(items);
+    showLists(true, !hubs);
     cboDestination->setFocus();
     return true;
 }
@@ -174,8 +226,7 @@ bool ManifestViewWindow::onOptionKey(QKeyEvent *e)
 bool ManifestViewWindow::onDestinationKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
-        enableFields(false);
-        cmdNew->setFocus();
+        leaveFields();
         return true;
     }
     if (e->key() == Qt::Key_PageUp) {
@@ -188,13 +239,22 @@ bool ManifestViewWindow::onDestinationKey(QKeyEvent *e)
         cmdPrinter->setFocus();
         return true;
     }
+    if (!optSingleDestination->isChecked()) return true;
+    QList<ViewPacket> packets;
     try {
-        m_packets = viewPackets(m_ctx, dtpManifestDate->date(), m_variant, {cboDestination->currentText()});
+        packets = viewPackets(m_ctx, dtpManifestDate->date(), m_variant.lists, {cboDestination->currentText()});
     } catch (const db::DbError &ex) {
         return failed(ex) || true;
     }
-    cboPacketNo->clear();
-    for (const ViewPacket &p : m_packets) cboPacketNo->addItem(QString::number(p.packetNo));
+    if (!packets.isEmpty()) {
+        m_packets.clear();
+        cboPacketNo->clear();
+        for (const ViewPacket &p : packets) {
+            if (!m_packets.isEmpty() && m_packets.last().packetNo == p.packetNo) continue;  // one entry a packet
+            m_packets << p;
+            cboPacketNo->addItem(QString::number(p.packetNo));
+        }
+    }
     cboPacketNo->setFocus();
     return true;
 }
@@ -202,8 +262,7 @@ bool ManifestViewWindow::onDestinationKey(QKeyEvent *e)
 bool ManifestViewWindow::onPacketKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
-        enableFields(false);
-        cmdNew->setFocus();
+        leaveFields();
         return true;
     }
     if (e->key() == Qt::Key_PageUp) {
@@ -211,19 +270,53 @@ bool ManifestViewWindow::onPacketKey(QKeyEvent *e)
         return true;
     }
     if (!isEnter(e) || cboPacketNo->currentIndex() < 0) return isEnter(e);
+    ViewPacket &packet = m_packets[cboPacketNo->currentIndex()];
+    // The number lookup: the labels show the packet's number, or are hidden when no row is left.
     PacketListing rows;
     try {
-        rows = viewRows(m_ctx, dtpManifestDate->date(), m_packets.at(cboPacketNo->currentIndex()));
+        const std::optional<qint64> number =
+            viewPacketNumber(m_ctx, dtpManifestDate->date(), m_variant, packet.destination, packet.packetNo);
+        packet.manifestNo = number.value_or(0);
+        lblManifestNo->setText(QString::number(packet.manifestNo));
+        lblManifestNoHead->setVisible(number.has_value());
+        lblManifestNo->setVisible(number.has_value());
+        rows = viewRows(m_ctx, dtpManifestDate->date(), packet, !number);
     } catch (const db::DbError &ex) {
         return failed(ex) || true;
     }
+    if (!rows.rows.isEmpty()) showRows(rows);  // none: the grid keeps what it showed
+    enableFields(false);
+    cmdScreen->setEnabled(true);
+    cmdPrinter->setEnabled(true);
+    cmdPrinter->setFocus();
+    return true;
+}
+
+void ManifestViewWindow::showRows(const PacketListing &rows)
+{
+    msgManifestView->setRowCount(0);
     msgManifestView->setRowCount(int(rows.rows.size()));
     for (int r = 0; r < rows.rows.size(); ++r) {
         const PacketRow &p = rows.rows.at(r);
         const QStringList cells{QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks};
         for (int c = 0; c < cells.size(); ++c) msgManifestView->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
-    enableFields(false);
+}
+
+void ManifestViewWindow::cmdScreen_Click()
+{
+    msgManifestView->setEnabled(true);
+    if (msgManifestView->rowCount() > 0) msgManifestView->selectRow(0);
+    msgManifestView->setFocus();
+    lblEsc->show();
+}
+
+bool ManifestViewWindow::onGridKey(QKeyEvent *e)
+{
+    if (!isEnter(e) && e->key() != Qt::Key_Escape) return false;
+    msgManifestView->clearSelection();
+    msgManifestView->setEnabled(false);
+    lblEsc->hide();
     cmdPrinter->setEnabled(true);
     cmdPrinter->setFocus();
     return true;
@@ -233,30 +326,43 @@ void ManifestViewWindow::cmdPrinter_Click()
 {
     cmdPrinter->setEnabled(false);
     const QDate date = dtpManifestDate->date();
+    const bool single = m_variant.printModes && optSingleDestination->isChecked();
     QList<ViewPacket> run;
     try {
-        if (!m_variant.printModes || optSingleDestination->isChecked()) {
-            if (m_variant.printModes) {
-                if (cboPacketNo->currentIndex() >= 0) run << m_packets.at(cboPacketNo->currentIndex());
-            } else if (!cboDestination->currentText().trimmed().isEmpty())
-                run = viewPackets(m_ctx, date, m_variant, {cboDestination->currentText()});
-        } else if (optAllDestination->isChecked())
-            run = viewPackets(m_ctx, date, m_variant, viewDestinations(m_ctx, date, m_variant));
-        else if (!cboDestination->currentText().trimmed().isEmpty())
-            run = viewPackets(m_ctx, date, m_variant,
-                              viewHubDestinations(m_ctx, date, m_variant, cboDestination->currentText()));
+        if (!m_variant.printModes) {
+            if (!cboDestination->currentText().trimmed().isEmpty())
+                run = viewPackets(m_ctx, date, m_variant.runQuery(), {cboDestination->currentText()});
+        } else if (single) {
+            if (!cboDestination->currentText().trimmed().isEmpty() && cboPacketNo->currentIndex() >= 0)
+                run << m_packets.at(cboPacketNo->currentIndex());
+        } else if (optAllDestination->isChecked()) {
+            run = viewPackets(m_ctx, date, m_variant.runQuery(), viewDestinations(m_ctx, date, m_variant.runQuery()));
+        } else if (!cboDestination->currentText().trimmed().isEmpty()) {
+            const ViewQuery &hub = m_variant.hubRunQuery();
+            run = viewPackets(m_ctx, date, hub, viewHubDestinations(m_ctx, date, hub, cboDestination->currentText()));
+        }
     } catch (const db::DbError &ex) {
         failed(ex);
+        enableFields(true);
+        dtpManifestDate->setFocus();
         return;
     }
     const reprint::RunResult result = printViewPackets(m_ctx, date, run, m_variant);
     if (result.stopped && !result.notice.message.isEmpty())
         ui::showMessage(result.notice.message, result.notice.title, ui::Icon::Warning, ui::Buttons::Ok, this);
-    if (msgManifestView) msgManifestView->setRowCount(0);
-    cboDestination->clear();
-    if (cboPacketNo) cboPacketNo->clear();
-    m_packets.clear();
     enableFields(true);
+    if (single) {
+        msgManifestView->setRowCount(0);
+        const int next = cboDestination->currentIndex() + 1;
+        if (m_variant.nextDestination && next < cboDestination->count()) {
+            cboDestination->setCurrentIndex(next);
+            cboDestination->setFocus();
+            return;
+        }
+        cboDestination->clear();
+        cboPacketNo->clear();
+        m_packets.clear();
+    }
     dtpManifestDate->setFocus();
 }
 

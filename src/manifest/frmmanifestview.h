@@ -14,15 +14,16 @@ class QTableWidget;
 namespace manifest {
 
 // The manifest print front-end: a date, the print mode (Single Destination with its
-// packet and rows, All Destination, Hubwise) or, without print modes, a destination whose
-// packets print; the run goes through printViewPackets. What differs between the screens
-// is their PrintViewVariant.
+// packet, its number and rows to browse, All Destination, Hubwise) or, without print
+// modes, a destination whose packets print; the run goes through printViewPackets. What
+// differs between the screens is their PrintViewVariant.
 class ManifestViewWindow : public masters::TableEditor {
     Q_OBJECT
 public:
     ManifestViewWindow(const PrintViewVariant &variant, const screenargs::Manifest &args, QWidget *parent = nullptr);
 
     void cmdNew_Click();
+    void cmdScreen_Click();
     void cmdPrinter_Click();
 
     QLabel *lblTitle;
@@ -32,8 +33,13 @@ public:
     QRadioButton *optHubWise = nullptr;
     QLabel *lblDestination;
     QComboBox *cboDestination;
+    QLabel *lblPacketNo = nullptr;
     QComboBox *cboPacketNo = nullptr;
+    QLabel *lblManifestNoHead = nullptr;
+    QLabel *lblManifestNo = nullptr;
     QTableWidget *msgManifestView = nullptr;
+    QLabel *lblEsc = nullptr;
+    QPushButton *cmdScreen = nullptr;
     QPushButton *cmdPrinter;
     QPushButton *cmdNew;
     QPushButton *cmdExit;
@@ -43,7 +49,13 @@ private:
     bool onOptionKey(QKeyEvent *e);
     bool onDestinationKey(QKeyEvent *e);
     bool onPacketKey(QKeyEvent *e);
+    bool onGridKey(QKeyEvent *e);
     void enableFields(bool enabled);
+    // Esc on a field: the fields off, the focus on New (Exit without print modes).
+    void leaveFields();
+    // The destination and packet lists with their labels shown or hidden.
+    void showLists(bool destination, bool packet);
+    void showRows(const PacketListing &rows);
     // A database failure: shown; false.
     bool failed(const db::DbError &e);
 

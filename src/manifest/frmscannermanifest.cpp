@@ -67,6 +67,7 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
         setWindowTitle(args.title);
         lblTitle->setText(args.title);
     }
+    review->deletedEntryType = variant.deletedLogEntryType(lblTitle->text());
     // Start: fields off, the server's date, review hidden, grid laid out and off.
     EnableManifestFields(false);
     try {

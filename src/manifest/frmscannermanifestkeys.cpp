@@ -360,7 +360,7 @@ void ScannerManifestWindow::deleteGridRow()
     const ManifestHeader h = header();
     try {
         if (deleteFromPacket(m_ctx, h, m_packetNo, target.consignNo, target.originCode.trimmed(),
-                             m_variant.deletedLogEntryType())
+                             m_variant.deletedLogEntryType(lblTitle->text()))
                 .deleted)
             ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),
                             kManifest, ui::Icon::Information, ui::Buttons::Ok, this);

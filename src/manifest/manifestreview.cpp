@@ -31,7 +31,9 @@ const QStringList kNumberFirstCaptions{QStringLiteral("ManifestDate"), QStringLi
                                        QStringLiteral("Remarks"),      QStringLiteral("ManifestNo.")};
 const QList<int> kNumberFirstWidths{1200, 2000, 1800, 700, 800, 1000, 1800, 1000};
 
-// The keys each editable column takes: digits; digits and "."; letters, blank and "/".
+// The keys each editable column takes: digits; digits and "."; letters in upper case,
+// "/" and, when the look allows it, the blank. The remarks' other keys are dropped as
+// they are typed, so a stored remark holding another character can still be corrected.
 class ReviewDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -39,21 +41,16 @@ public:
     {
         auto *e = qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(parent, option, index));
         if (!e) return nullptr;
-        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-        static const QRegularExpression weight(QStringLiteral("[0-9.]*"));
-        static const QRegularExpression remarks(QStringLiteral("[A-Za-z /]*"));
         const auto *model = static_cast<const ManifestReviewModel *>(index.model());
         const ManifestReviewModel::Column column = model->column(index.column());
-        const auto *re = column == ManifestReviewModel::ConsignNo ? &digits
-                         : column == ManifestReviewModel::Weight  ? &weight
-                                                                  : &remarks;
-        e->setValidator(new QRegularExpressionValidator(*re, e));
-        if (column == ManifestReviewModel::Remarks)
-            QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-                const int at = e->cursorPosition();
-                e->setText(t.toUpper());
-                e->setCursorPosition(at);
-            });
+        if (column == ManifestReviewModel::Remarks) {
+            ui::KeyRouter::install(e, model->look().reviewRemarksBlank ? ui::FieldKind::PlaceName
+                                                                       : ui::FieldKind::CityCode);
+            return e;
+        }
+        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+        static const QRegularExpression weight(QStringLiteral("[0-9.]*"));
+        e->setValidator(new QRegularExpressionValidator(column == ManifestReviewModel::ConsignNo ? digits : weight, e));
         return e;
     }
 };
@@ -147,7 +144,7 @@ bool ManifestReviewModel::setData(const QModelIndex &index, const QVariant &valu
 }
 
 ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, QWidget *parent)
-    : QWidget(parent), m_variant(variant)
+    : QWidget(parent), deletedEntryType(variant.deletedLogEntryType()), m_variant(variant)
 {
     setObjectName(QStringLiteral("reviewPanel"));
     model = new ManifestReviewModel(this);
@@ -291,14 +288,14 @@ void ManifestReviewPanel::cmdOk_Click()
     const QString text = txtfraConNo->text().trimmed();
     DeleteByNumber done = DeleteByNumber::Refused;
     try {
-        done = deleteByNumber(m_ctx, dtpfraDate->date(), text, m_variant.deletedLogEntryType());
+        done = deleteByNumber(m_ctx, dtpfraDate->date(), text, deletedEntryType);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
         txtfraConNo->setFocus();
         return;
     }
     if (done == DeleteByNumber::NotFound)
-        ui::showMessage(QStringLiteral("Consignment No Not Found"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
+        ui::showMessage(m_variant.look.deleteNotFound, {}, ui::Icon::Information, ui::Buttons::Ok, this);
     else if (done == DeleteByNumber::Deleted)
         ui::showMessage(QStringLiteral("Record Successfully Deleted"), {}, ui::Icon::Information, ui::Buttons::Ok, this);
     txtfraConNo->clear();

@@ -49,6 +49,7 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     const ReviewRow &row(int r) const { return m_rows.at(r); }
+    const GridLook &look() const { return m_look; }
 
 private:
     ScanContext m_ctx;
@@ -83,6 +84,7 @@ public:
     QPushButton *cmdOk;
     QPushButton *cmdCancel;
     std::function<QDate()> pcDate = [] { return QDate::currentDate(); };
+    QString deletedEntryType;  // the log's entry type of a delete (empty: not logged)
 
 signals:
     void closed();

@@ -189,7 +189,8 @@ const ManifestScreenVariant &orvManifestVariant()
                   .refillEveryScan = true,
                   .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .documentPrints = true},
+                  .documentPrints = true,
+                  .deletesLoggedAs = QStringLiteral("Scanner Manifest")},  // the scanner manifest's title
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
                  .reviewOwnNumberTaken = true},
     };
@@ -206,7 +207,10 @@ const ManifestScreenVariant &mcManifestVariant()
                  .cancelledPlace = MessagePlace::MessageBox,
                  .entry = EntryOrder::ConsignWeightRemarks},
         .close = {.resumeLimit = kDocsLess1, .completionFormByCount = false},
-        .look = {.gridWidths = {0, 600, 1300, 1800, 2400}},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 2400},
+                 .reviewRemarksWidth = 2200,
+                 .deleteFieldLength = 20,  // the region code and 14 digits
+                 .deleteNotFound = QStringLiteral("Consignment No. Not Found")},
         .modeFromMenu = true,
     };
     return v;
@@ -232,7 +236,8 @@ const ManifestScreenVariant &manualManifestVariant()
                  .reviewEveryMachine = true,
                  .reviewOwnNumberTaken = true,
                  .reviewTakenNamesDestination = true,
-                 .reviewRemarksLength = 0},
+                 .reviewRemarksLength = 0,
+                 .reviewRemarksBlank = false},
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;

@@ -6,9 +6,21 @@ namespace manifest {
 
 namespace {
 
-// The fixed condition of a variant's packets on a date, and its values.
+// The value of a type condition (or of the numbering's type).
+QString typeValue(const ScanContext &ctx, ViewType type)
+{
+    switch (type) {
+    case ViewType::Normal: return QStringLiteral("Normal");
+    case ViewType::Bulk: return QStringLiteral("Bulk");
+    case ViewType::Any:
+    case ViewType::Opener: break;
+    }
+    return ctx.manifestType;
+}
+
+// The fixed condition of a query's packets on a date, and its values.
 // Without `withMode` the mode is left out.
-QString packetWhere(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v, QVariantList &values,
+QString packetWhere(const ScanContext &ctx, const QDate &date, const ViewQuery &v, QVariantList &values,
                     bool withMode = true)
 {
     QString where = QStringLiteral("ManifestDate = ?");
@@ -23,7 +35,7 @@ QString packetWhere(const ScanContext &ctx, const QDate &date, const PrintViewVa
     }
     if (v.type != ViewType::Any) {
         where += QStringLiteral(" AND ManifestType = ?");
-        values << (v.type == ViewType::Normal ? QStringLiteral("Normal") : ctx.manifestType);
+        values << typeValue(ctx, v.type);
     }
     switch (v.packets) {
     case ViewPackets::Unnumbered: where += QStringLiteral(" AND ManifestNo = 0 AND PrintStatus = 0"); break;
@@ -32,6 +44,9 @@ QString packetWhere(const ScanContext &ctx, const QDate &date, const PrintViewVa
     case ViewPackets::Printed:
         where += QStringLiteral(" AND ManifestNo <> 0 AND PrintStatus = 1 AND ManifestMode <> 'Manual'");
         break;
+    case ViewPackets::Numbered: where += QStringLiteral(" AND ManifestNo <> 0"); break;
+    case ViewPackets::Open: where += QStringLiteral(" AND ManifestNo = 0"); break;
+    case ViewPackets::Any: break;
     }
     return where;
 }
@@ -45,14 +60,11 @@ QStringList column(QSqlDatabase cn, const QString &sql, const QVariantList &valu
 }
 
 // The type a packet is numbered with.
-QString numberingType(const ScanContext &ctx, const PrintViewVariant &v)
-{
-    return v.type == ViewType::Normal ? QStringLiteral("Normal") : ctx.manifestType;
-}
+QString numberingType(const ScanContext &ctx, const PrintViewVariant &v) { return typeValue(ctx, v.numberAs); }
 
 }  // namespace
 
-QStringList viewDestinations(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v)
+QStringList viewDestinations(const ScanContext &ctx, const QDate &date, const ViewQuery &v)
 {
     QVariantList values;
     const QString where = packetWhere(ctx, date, v, values);
@@ -61,7 +73,7 @@ QStringList viewDestinations(const ScanContext &ctx, const QDate &date, const Pr
                   values);
 }
 
-QStringList viewHubs(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v)
+QStringList viewHubs(const ScanContext &ctx, const QDate &date, const ViewQuery &v)
 {
     QVariantList values;
     const QString where = packetWhere(ctx, date, v, values);
@@ -72,7 +84,7 @@ QStringList viewHubs(const ScanContext &ctx, const QDate &date, const PrintViewV
                   values);
 }
 
-QStringList viewHubDestinations(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v, const QString &hub)
+QStringList viewHubDestinations(const ScanContext &ctx, const QDate &date, const ViewQuery &v, const QString &hub)
 {
     QVariantList values;
     const QString where = packetWhere(ctx, date, v, values);
@@ -83,7 +95,7 @@ QStringList viewHubDestinations(const ScanContext &ctx, const QDate &date, const
                   values << hub.trimmed());
 }
 
-QList<ViewPacket> viewPackets(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v,
+QList<ViewPacket> viewPackets(const ScanContext &ctx, const QDate &date, const ViewQuery &v,
                               const QStringList &destinations)
 {
     QList<ViewPacket> out;
@@ -91,22 +103,41 @@ QList<ViewPacket> viewPackets(const ScanContext &ctx, const QDate &date, const P
     const QString where = packetWhere(ctx, date, v, values);
     for (const QString &destination : destinations) {
         QSqlQuery q = db::exec(ctx.main,
-                               QStringLiteral("SELECT PacketNo, MAX(ManifestNo) FROM Manifest WHERE ") + where
-                                   + QStringLiteral(" AND Destination = ? GROUP BY PacketNo ORDER BY PacketNo"),
+                               QStringLiteral("SELECT DISTINCT PacketNo, ManifestNo FROM Manifest WHERE ") + where
+                                   + QStringLiteral(" AND Destination = ? ORDER BY PacketNo, ManifestNo"),
                                QVariantList(values) << destination.trimmed());
         while (q.next()) out << ViewPacket{destination.trimmed(), q.value(0).toInt(), q.value(1).toLongLong()};
     }
     return out;
 }
 
-PacketListing viewRows(const ScanContext &ctx, const QDate &date, const ViewPacket &packet)
+std::optional<qint64> viewPacketNumber(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v,
+                                       const QString &destination, int packetNo)
+{
+    ViewQuery lookup = v.lists;
+    lookup.thisMachine = false;
+    QVariantList values;
+    const QString where = packetWhere(ctx, date, lookup, values);
+    const QVariant n = db::scalar(ctx.main,
+                                  QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ") + where
+                                      + QStringLiteral(" AND Destination = ? AND PacketNo = ? ORDER BY SlNo"),
+                                  values << destination.trimmed() << packetNo);
+    if (!n.isValid() || n.isNull()) return std::nullopt;
+    return n.toLongLong();
+}
+
+PacketListing viewRows(const ScanContext &ctx, const QDate &date, const ViewPacket &packet, bool anyNumber)
 {
     PacketListing out;
+    QVariantList values{date, ctx.manifestMode, packet.destination, packet.packetNo};
+    if (!anyNumber) values << packet.manifestNo;
     QSqlQuery q = db::exec(ctx.main,
                            QStringLiteral("SELECT SlNo, OriginCode, ConsignmentNo, Remarks, Weight FROM Manifest"
                                           " WHERE ManifestDate = ? AND ManifestMode = ? AND Destination = ?"
-                                          " AND PacketNo = ? AND ManifestNo = ? ORDER BY SlNo"),
-                           {date, ctx.manifestMode, packet.destination, packet.packetNo, packet.manifestNo});
+                                          " AND PacketNo = ?")
+                               + (anyNumber ? QString() : QStringLiteral(" AND ManifestNo = ?"))
+                               + QStringLiteral(" ORDER BY SlNo"),
+                           values);
     while (q.next())
         out.rows << PacketRow{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString(),
                               q.value(4).toDouble()};
@@ -120,7 +151,7 @@ PacketListing viewRows(const ScanContext &ctx, const QDate &date, const ViewPack
 QStringList viewModes(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v)
 {
     QVariantList values;
-    const QString where = packetWhere(ctx, date, v, values, false);
+    const QString where = packetWhere(ctx, date, v.lists, values, false);
     return column(ctx.main,
                   QStringLiteral("SELECT DISTINCT ManifestMode FROM Manifest WHERE ") + where
                       + QStringLiteral(" AND ManifestMode <> 'Manual' ORDER BY ManifestMode"),
@@ -181,6 +212,7 @@ reprint::RunResult printViewPackets(const ScanContext &ctx, const QDate &date, c
             const ViewPacket &p = packets.at(i);
             try {
                 qint64 n = p.manifestNo;
+                if (n <= 0 && !v.numbers) return {false, false, {}};  // no number to print under
                 if (n <= 0) {
                     ManifestHeader h{date, p.destination, {}, 0, 0};
                     ScanContext numbering = ctx;
@@ -216,43 +248,62 @@ const PrintViewVariant &manifestViewVariant()
     return v;
 }
 
+// The barcode screens' packets carry their label's number: the lists take the opener's
+// type, the runs "Normal"; nothing is numbered here.
 const PrintViewVariant &manifestPrintBarcodeVariant()
 {
-    static const PrintViewVariant v{.objectName = QStringLiteral("frmManifestPrintBarcode"),
-                                    .title = QStringLiteral("Manifest Print and View - Barcode MF No."),
-                                    .packets = ViewPackets::NumberedUnprinted,
-                                    .type = ViewType::Opener};
+    static const PrintViewVariant v{
+        .objectName = QStringLiteral("frmManifestPrintBarcode"),
+        .title = QStringLiteral("Manifest Print and View - Barcode MF No."),
+        .lists = {.packets = ViewPackets::NumberedUnprinted, .type = ViewType::Opener},
+        .run = ViewQuery{.packets = ViewPackets::NumberedUnprinted, .type = ViewType::Normal},
+        .numbers = false,
+    };
     return v;
 }
 
+// Every machine's bulk packets: numbered unprinted ones are printed one by one, open
+// ones numbered and printed by the runs (Hubwise whatever their printed mark).
 const PrintViewVariant &manifestBulkPrintVariant()
 {
-    static const PrintViewVariant v{.objectName = QStringLiteral("frmManifestBulkPrint"),
-                                    .title = QStringLiteral("Manifest Bulk Print"),
-                                    .type = ViewType::Opener,
-                                    .thisMachine = false};
+    static const PrintViewVariant v{
+        .objectName = QStringLiteral("frmManifestBulkPrint"),
+        .caption = QStringLiteral("Outgoing Manifest - Bulk Print."),
+        .title = QStringLiteral("Manifest Bulk Print"),
+        .lists = {.packets = ViewPackets::NumberedUnprinted, .type = ViewType::Bulk, .thisMachine = false},
+        .dateCheck = ViewQuery{.packets = ViewPackets::Numbered, .type = ViewType::Bulk, .thisMachine = false},
+        .run = ViewQuery{.packets = ViewPackets::Unnumbered, .type = ViewType::Bulk, .thisMachine = false},
+        .hubRun = ViewQuery{.packets = ViewPackets::Open, .type = ViewType::Bulk, .thisMachine = false},
+        .numberAs = ViewType::Bulk,
+        .nextDestination = true,
+        .gridWidths = {600, 1300, 1800, 1700},
+    };
     return v;
 }
 
+// This machine's HOTC packets: a destination with open rows is offered, and then every
+// packet of it is printed, numbered or not, printed before or not.
 const PrintViewVariant &manifestPrintVariant()
 {
     static const PrintViewVariant v{.objectName = QStringLiteral("frmManifestPrint"),
                                     .caption = QStringLiteral("Manifest Hotc Print"),
                                     .title = QStringLiteral("Hotc Manifest Print "),
-                                    .type = ViewType::Normal,
+                                    .lists = {.packets = ViewPackets::Open},
+                                    .run = ViewQuery{.packets = ViewPackets::Any},
+                                    .numberAs = ViewType::Normal,
                                     .formByCount = false,
                                     .printModes = false};
     return v;
 }
 
+// Every machine's unprinted HOTC packets, numbered as "Normal" whatever an earlier menu left.
 const PrintViewVariant &mfHotcPrintVariant()
 {
     static const PrintViewVariant v{.objectName = QStringLiteral("frmMFHotcPrint"),
                                     .caption = QStringLiteral("Manifest Hotc Print"),
                                     .title = QStringLiteral("Hotc Manifest Print "),
-                                    .packets = ViewPackets::Unprinted,
-                                    .type = ViewType::Normal,
-                                    .thisMachine = false,
+                                    .lists = {.packets = ViewPackets::Unprinted, .thisMachine = false},
+                                    .numberAs = ViewType::Normal,
                                     .formByCount = false,
                                     .hotcSerials = true,
                                     .printModes = false};
@@ -263,8 +314,7 @@ const PrintViewVariant &manifestReprintVariant()
 {
     static const PrintViewVariant v{.objectName = QStringLiteral("frmManifestReprint"),
                                     .title = QStringLiteral("Manifest Reprint "),
-                                    .packets = ViewPackets::Printed,
-                                    .thisMachine = false,
+                                    .lists = {.packets = ViewPackets::Printed, .thisMachine = false},
                                     .threshold = 40,
                                     .printModes = false};
     return v;

@@ -144,6 +144,7 @@ struct CompletionRules {
     bool printAfterEdit = false;       // an applied F2 correction is followed by the print on demand
     bool f4Prints = true;              // F4 in the scan box prints on demand (else the key does nothing)
     bool deletesLogged = true;         // a delete writes its tab_Deleted entry
+    QString deletesLoggedAs;           // the entry's type when it is not the screen's own title
 };
 
 // How the screen's grids and counters look.
@@ -152,6 +153,7 @@ struct GridLook {
     bool countersStartDash = true;
     int reviewRemarksWidth = 2000;
     int deleteFieldLength = 15;
+    QString deleteNotFound = QStringLiteral("Consignment No Not Found");  // the delete frame's unknown number
     bool reviewOwnTypeOnly = false;  // the review lists the rows of the screen's own manifest type only
     bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
     // The review's list and the checks of a typed correction.
@@ -159,6 +161,7 @@ struct GridLook {
     bool reviewOwnNumberTaken = false;  // the row's own number retyped is taken too
     bool reviewTakenNamesDestination = false;  // "Consign No : n  Already Exist in  <destination>"
     int reviewRemarksLength = 10;     // the longest remarks; 0: any length
+    bool reviewRemarksBlank = true;   // the review's remarks take a blank (else letters and "/" only)
 };
 
 // What sets one scan-save-close screen apart from the others: its names and
@@ -174,8 +177,14 @@ struct ManifestScreenVariant {
     GridLook look;
     screenargs::ManifestMode mode = screenargs::ManifestMode::Unset;  // Unset: Computer (HOTC for the HOTC order)
     bool modeFromMenu = false;  // the menu item's mode, caption and title (else the variant's)
-    // The deleted-entry log's entry type; empty: deletions are not logged.
-    QString deletedLogEntryType() const { return close.deletesLogged ? title : QString(); }
+    // The deleted-entry log's entry type: the title shown (the menu item's, else the
+    // variant's) unless the variant names another; empty: deletions are not logged.
+    QString deletedLogEntryType(const QString &shownTitle = {}) const
+    {
+        if (!close.deletesLogged) return {};
+        if (!close.deletesLoggedAs.isEmpty()) return close.deletesLoggedAs;
+        return shownTitle.isEmpty() ? title : shownTitle;
+    }
     bool hotcOrder() const { return scan.order == HeaderOrder::HotcWeightFirst; }
     // The header takes a scanned label's number (txtMFNo) before the destination.
     bool labelNumber() const { return scan.number == NumberSource::Label; }

@@ -70,6 +70,36 @@ int labelWorker(const QStringList &args)
 }
 TAMSELL_WORKER("manifestlabelload", labelWorker)
 
+// Worker: one counter of the premium documents screen scans four shared premium labels and
+// its own into pre-printed number 888 through the scan core.
+int premiumWorker(const QStringList &args)
+{
+    const int index = args.value(0).toInt();
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 3;
+    try {
+        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
+        const ScanContext c = scanContext(main, main, QStringLiteral("PC-%1").arg(index));
+        ManifestHeader h{db::serverNow(main).date(), QStringLiteral("IXZ"), QStringLiteral("LOAD"), 0};
+        h.manifestNo = 888;
+        for (int k = 0; k < kScansPerWorker; ++k) {
+            const qint64 no = k < 4 ? 7000 + k : 8000 + index * 100 + k;
+            const ScanOutcome o = scanConsignment(c, h, {QStringLiteral("ORV%1").arg(no), {}, QStringLiteral("0.5"), {}},
+                                                  orvManifestVariant());
+            if (o.result != ScanResult::Stored && o.result != ScanResult::AlreadyScanned
+                && o.result != ScanResult::Duplicate) {
+                qWarning("%d: %s", int(o.result), qPrintable(o.message));
+                return 4;
+            }
+        }
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 5;
+    }
+    return 0;
+}
+TAMSELL_WORKER("premiumlabelload", premiumWorker)
+
 }  // namespace
 
 class TstManifestLabel : public QObject {
@@ -220,6 +250,36 @@ private slots:
         const auto stats = db::firstRow(main, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT SlNo), MIN(SlNo), MAX(SlNo),"
                                                              " COUNT(DISTINCT PacketNo), COUNT(DISTINCT ConsignmentNo)"
                                                              " FROM Manifest WHERE ManifestNo = 777"));
+        const int expected = 4 + counters * (kScansPerWorker - 4);
+        QCOMPARE(stats->value(0).toInt(), expected);
+        QCOMPARE(stats->value(1).toInt(), expected);
+        QCOMPARE(stats->value(2).toInt(), 1);
+        QCOMPARE(stats->value(3).toInt(), expected);
+        QCOMPARE(stats->value(4).toInt(), 1);
+        QCOMPARE(stats->value(5).toInt(), expected);
+    }
+
+    // Premium documents counters scanning into one pre-printed number at once, four premium
+    // labels on every counter: each label stored once, serials 1..n, one packet.
+    void premiumCounters_data() { testsupport::addEngineColumn(); }
+    void premiumCounters()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const int counters = engine == QLatin1String("postgres") ? 8 : 2;
+        {
+            QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(),
+                                         db::monthDatabaseName(QDate::currentDate()));
+            db::exec(main, QStringLiteral("DELETE FROM Manifest"));
+        }
+        db::close(QStringLiteral("gcnMain"));
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("premiumlabelload"),
+                                                         {server.dbServer().toString()}, counters);
+        QCOMPARE(codes, QList<int>(counters, 0));
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+        const auto stats = db::firstRow(main, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT SlNo), MIN(SlNo), MAX(SlNo),"
+                                                             " COUNT(DISTINCT PacketNo), COUNT(DISTINCT ConsignmentNo)"
+                                                             " FROM Manifest WHERE ManifestNo = 888 AND OriginCode = 'ORV'"));
         const int expected = 4 + counters * (kScansPerWorker - 4);
         QCOMPARE(stats->value(0).toInt(), expected);
         QCOMPARE(stats->value(1).toInt(), expected);

@@ -36,15 +36,32 @@ namespace {
 // Open packets: rows of (destination, packet, machine, mode, type), numbered or not.
 void packet(QSqlDatabase main, const QString &destination, int packetNo, int rows, const QString &machine = QStringLiteral("COUNTER-7"),
             const QString &mode = QStringLiteral("Computer"), const QString &type = QStringLiteral("Normal"),
-            qint64 manifestNo = 0)
+            qint64 manifestNo = 0, int printStatus = 0)
 {
     static qint64 next = 7100000;
     for (int s = 1; s <= rows; ++s)
         db::exec(main,
                  QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
                                 " ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"
-                                " VALUES (?, ?, ?, 'RWK', ?, ?, ?, ?, ?, 0.25, ?, 0)"),
-                 {QDate::currentDate(), destination, next++, s, packetNo, manifestNo, mode, type, machine});
+                                " VALUES (?, ?, ?, 'RWK', ?, ?, ?, ?, ?, 0.25, ?, ?)"),
+                 {QDate::currentDate(), destination, next++, s, packetNo, manifestNo, mode, type, machine, printStatus});
+}
+
+// The packets of the front-ends' query fixture: "DEST/packet/number", in run order.
+QString runText(const QList<ViewPacket> &packets)
+{
+    QStringList out;
+    for (const ViewPacket &p : packets) out << QStringLiteral("%1/%2/%3").arg(p.destination).arg(p.packetNo).arg(p.manifestNo);
+    return out.join(QLatin1Char(' '));
+}
+
+const PrintViewVariant &printVariant(const QString &name)
+{
+    if (name == QLatin1String("barcode")) return manifestPrintBarcodeVariant();
+    if (name == QLatin1String("bulk")) return manifestBulkPrintVariant();
+    if (name == QLatin1String("hotc view")) return manifestPrintVariant();
+    if (name == QLatin1String("hotc print")) return mfHotcPrintVariant();
+    return manifestViewVariant();
 }
 
 // A numbered manifest of `rows` rows, printed or not, of a date, mode and branch.
@@ -75,6 +92,39 @@ ScanContext context(QSqlDatabase main, const QString &mode, const QString &type)
     c.manifestType = type;
     return c;
 }
+
+// Worker: one print screen's run on today: even counters run All Destination of
+// COUNTER-7's open packets, odd ones the HOTC print of every destination; 4 when a run
+// stops, 5 on a database failure.
+int printRunWorker(const QStringList &args)
+{
+    const int index = args.value(0).toInt();
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 3;
+    try {
+        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
+        QSqlDatabase config = db::open(QStringLiteral("wc"), *dbServer, db::kConfigDb);
+        const bool hotc = index % 2 == 1;
+        ScanContext c = context(main, hotc ? QStringLiteral("HOTC") : QStringLiteral("Computer"),
+                                hotc ? QString() : QStringLiteral("Normal"));
+        c.config = config;
+        const PrintViewVariant &v = hotc ? mfHotcPrintVariant() : manifestViewVariant();
+        const QDate today = QDate::currentDate();
+        print::JobCapture jobs;
+        QList<ViewPacket> run;
+        for (const QString &d : viewDestinations(c, today, v.runQuery())) run += viewPackets(c, today, v.runQuery(), {d});
+        const reprint::RunResult r = printViewPackets(c, today, run, v);
+        if (r.stopped) {
+            qWarning("%s", qPrintable(r.notice.message));
+            return 4;
+        }
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 5;
+    }
+    return 0;
+}
+TAMSELL_WORKER("manifestprintrun", printRunWorker)
 
 }  // namespace
 
@@ -136,6 +186,216 @@ private slots:
         QCOMPARE(failed.printed, 0);
         QVERIFY(failed.notice.message.contains(QStringLiteral("0 of 2 printed")));
         QCOMPARE(count(main, QStringLiteral("Destination = 'KVT' AND PrintStatus = 1")), 0);
+    }
+
+    // Each front-end's queries as declared: which packets its date check, lists, All
+    // Destination and Hubwise runs take, by number, printed mark, type and machine.
+    void viewQueries_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("type");  // the opener's
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("packets");
+        const QList<std::tuple<const char *, const char *, const char *, const char *, const char *, const char *>> cases = {
+            {"view: open packets of this counter, any type", "view", "Computer", "Normal", "lists", "KVT/3/0 TST/1/0"},
+            {"view: All Destination as the lists", "view", "Computer", "Normal", "run", "KVT/3/0 TST/1/0"},
+            {"barcode: lists of the opener's type", "barcode", "Computer", "Bulk", "lists", "PNQ/7/5005"},
+            {"barcode: runs of Normal", "barcode", "Computer", "Bulk", "run", "COK/4/5002"},
+            {"bulk: date check numbered, printed or not", "bulk", "Computer", "Bulk", "dateCheck",
+             "COK/5/5003 IXZ/2/5001 PNQ/7/5005"},
+            {"bulk: lists numbered unprinted, every counter", "bulk", "Computer", "Bulk", "lists",
+             "IXZ/2/5001 PNQ/7/5005"},
+            {"bulk: All Destination open unprinted", "bulk", "Computer", "Normal", "run", "KVT/3/0"},
+            {"bulk: Hubwise open, printed or not", "bulk", "Computer", "Normal", "hubRun", "GOI/8/0 KVT/3/0"},
+            {"HOTC view: destinations with open packets", "hotc view", "HOTC", "Normal", "lists", "TCR/2/0"},
+            {"HOTC view: every packet of this counter", "hotc view", "HOTC", "Normal", "run", "TCR/1/5004 TCR/2/0"},
+            {"HOTC print: unprinted of every counter", "hotc print", "HOTC", "", "run", "TCR/2/0 TCR/3/0"},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[name, screen, mode, type, query, packets] : cases)
+                QTest::addRow("%s %s", engine, name) << QString::fromLatin1(engine) << screen << mode << type << query
+                                                     << packets;
+    }
+    void viewQueries()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, mode);
+        QFETCH(QString, type);
+        QFETCH(QString, query);
+        QFETCH(QString, packets);
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        const QString c7 = QStringLiteral("COUNTER-7");
+        const QString c8 = QStringLiteral("COUNTER-8");
+        const QString computer = QStringLiteral("Computer");
+        const QString hotc = QStringLiteral("HOTC");
+        const QString normal = QStringLiteral("Normal");
+        const QString bulk = QStringLiteral("Bulk");
+        packet(main, QStringLiteral("TST"), 1, 2, c7, computer, normal);
+        packet(main, QStringLiteral("IXZ"), 2, 1, c8, computer, bulk, 5001);
+        packet(main, QStringLiteral("KVT"), 3, 1, c7, computer, bulk);
+        packet(main, QStringLiteral("COK"), 4, 1, c7, computer, normal, 5002);
+        packet(main, QStringLiteral("COK"), 5, 1, c7, computer, bulk, 5003, 1);
+        packet(main, QStringLiteral("PNQ"), 7, 1, c7, computer, bulk, 5005);
+        packet(main, QStringLiteral("GOI"), 8, 1, c8, computer, bulk, 0, 1);
+        packet(main, QStringLiteral("TCR"), 1, 1, c7, hotc, normal, 5004, 1);
+        packet(main, QStringLiteral("TCR"), 2, 1, c7, hotc, normal);
+        packet(main, QStringLiteral("TCR"), 3, 1, c8, hotc, normal);
+        const ScanContext ctx = context(main, mode, type);
+        const PrintViewVariant &v = printVariant(screen);
+        const ViewQuery &q = query == QLatin1String("dateCheck") ? v.dateCheckQuery()
+                             : query == QLatin1String("run")     ? v.runQuery()
+                             : query == QLatin1String("hubRun")  ? v.hubRunQuery()
+                                                                 : v.lists;
+        const QDate today = QDate::currentDate();
+        QCOMPARE(runText(viewPackets(ctx, today, q, viewDestinations(ctx, today, q))), packets);
+    }
+
+    // The print screens by keys: Single Destination shows the destination and packet lists
+    // only when chosen, the packet's looked-up number and rows, Screen browses the rows
+    // ("Esc - Cancel" shown) until Esc; the barcode screen shows a packet's own number and
+    // prints under it; the bulk screen goes on to the next destination after a print; the
+    // HOTC print keeps its list after a run and Esc leaves for Exit.
+    void viewScreens_data() { testsupport::addEngineColumn(); }
+    void viewScreens()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        packet(main, QStringLiteral("TST"), 1, 3);
+        packet(main, QStringLiteral("COK"), 4, 2, QStringLiteral("COUNTER-8"), QStringLiteral("Computer"),
+               QStringLiteral("Bulk"), 5002);
+        packet(main, QStringLiteral("IXZ"), 2, 1, QStringLiteral("COUNTER-7"), QStringLiteral("Computer"),
+               QStringLiteral("Bulk"), 5001);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        const screenargs::Manifest normal{screenargs::ManifestMode::Computer, screenargs::ManifestType::Normal, {}};
+        {
+            ManifestViewWindow w(manifestViewVariant(), normal);
+            QVERIFY(showActive(w));
+            QVERIFY(!w.cmdScreen->isEnabled());
+            w.cmdNew_Click();
+            QVERIFY(!w.cboDestination->isVisible());
+            press(Qt::Key_Return);
+            w.optAllDestination->setFocus();
+            press(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w.cmdPrinter);
+            QVERIFY(!w.cboPacketNo->isVisible());
+            w.optSingleDestination->setFocus();
+            press(Qt::Key_Return);
+            QVERIFY(w.cboDestination->isVisible() && w.cboPacketNo->isVisible());
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+            QVERIFY(w.lblManifestNo->isVisible());
+            QCOMPARE(w.lblManifestNo->text(), QStringLiteral("0"));
+            QCOMPARE(w.msgManifestView->rowCount(), 3);
+            QVERIFY(w.cmdScreen->isEnabled());
+            w.cmdScreen->click();
+            QCOMPARE(QApplication::focusWidget(), w.msgManifestView);
+            QVERIFY(w.lblEsc->isVisible());
+            press(Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), w.cmdPrinter);
+            QVERIFY(!w.lblEsc->isVisible());
+            QVERIFY(!w.msgManifestView->isEnabled());
+        }
+        {
+            ManifestViewWindow w(manifestPrintBarcodeVariant(),
+                                 {screenargs::ManifestMode::Computer, screenargs::ManifestType::Bulk, {}});
+            QVERIFY(showActive(w));
+            w.cmdNew_Click();
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);  // Single Destination: IXZ, this counter's numbered bulk packet
+            QCOMPARE(w.cboDestination->currentText(), QStringLiteral("IXZ"));
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+            QCOMPARE(w.lblManifestNo->text(), QStringLiteral("5001"));
+            w.cmdPrinter->click();
+            QCOMPARE(jobs.jobs.size(), 1);
+            QCOMPARE(count(main, QStringLiteral("ManifestNo = 5001 AND PrintStatus = 1")), 1);
+            QCOMPARE(w.cboDestination->count(), 0);
+        }
+        {
+            ManifestViewWindow w(manifestBulkPrintVariant(),
+                                 {screenargs::ManifestMode::Computer, screenargs::ManifestType::Bulk, {}});
+            QCOMPARE(w.windowTitle(), QStringLiteral("Outgoing Manifest - Bulk Print."));
+            QVERIFY(showActive(w));
+            w.cmdNew_Click();
+            db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 0 WHERE ManifestNo = 5001"));
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+            QCOMPARE(w.cboDestination->count(), 2);  // COK of another counter, IXZ
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+            QCOMPARE(w.lblManifestNo->text(), QStringLiteral("5002"));
+            w.cmdPrinter->click();
+            QCOMPARE(jobs.jobs.size(), 2);
+            QCOMPARE(QApplication::focusWidget(), w.cboDestination);
+            QCOMPARE(w.cboDestination->currentText(), QStringLiteral("IXZ"));
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+            w.cmdPrinter->click();
+            QCOMPARE(jobs.jobs.size(), 3);
+            QCOMPARE(w.cboDestination->count(), 0);  // the last destination printed
+            QCOMPARE(QApplication::focusWidget(), w.dtpManifestDate);
+        }
+        packet(main, QStringLiteral("TCR"), 1, 2, QStringLiteral("COUNTER-8"), QStringLiteral("HOTC"));
+        {
+            ManifestViewWindow w(mfHotcPrintVariant(), {screenargs::ManifestMode::Hotc, screenargs::ManifestType::Unset, {}});
+            QVERIFY(showActive(w));
+            w.cmdNew_Click();
+            press(Qt::Key_Return);
+            QCOMPARE(w.cboDestination->currentText(), QStringLiteral("TCR"));
+            press(Qt::Key_Return);
+            w.cmdPrinter->click();
+            QCOMPARE(jobs.jobs.size(), 4);
+            QCOMPARE(count(main, QStringLiteral("ManifestMode = 'HOTC' AND ManifestType = 'Normal' AND ManifestNo > 0"
+                                                " AND PrintStatus = 1")),
+                     2);
+            QCOMPARE(w.cboDestination->count(), 1);  // the list stays
+            QCOMPARE(QApplication::focusWidget(), w.dtpManifestDate);
+            press(Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), w.cmdExit);
+        }
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('|'))));
+    }
+
+    // Eight counters print one day at once, All Destination and the HOTC print of every
+    // counter side by side: every packet ends under one number of its own, printed.
+    void printRunsAtOnce_data() { testsupport::addEngineColumn(); }
+    void printRunsAtOnce()
+    {
+        TEST_SERVER(server);
+        const int counters = engine == QLatin1String("postgres") ? 8 : 2;
+        {
+            QSqlDatabase main = setUp(server);
+            for (const char *d : {"TST", "IXZ", "KVT", "COK"})
+                for (int p = 1; p <= 2; ++p) packet(main, QLatin1String(d), p, 3);
+            for (int p = 1; p <= 3; ++p) {
+                packet(main, QStringLiteral("TCR"), p, 2, QStringLiteral("COUNTER-8"), QStringLiteral("HOTC"));
+                packet(main, QStringLiteral("TCR"), 10 + p, 2, QStringLiteral("COUNTER-9"), QStringLiteral("HOTC"));
+            }
+        }
+        db::close(QStringLiteral("gcnMain"));
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("manifestprintrun"),
+                                                         {server.dbServer().toString()}, counters);
+        QCOMPARE(codes, QList<int>(counters, 0));
+        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
+        const QString today = QStringLiteral("ManifestDate = ? AND ManifestNo <> 99001");
+        const QVariantList day{QDate::currentDate()};
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ") + today
+                                      + QStringLiteral(" AND (ManifestNo = 0 OR PrintStatus <> 1)"),
+                            day)
+                     .toInt(),
+                 0);
+        QVERIFY(!db::scalar(main, QStringLiteral("SELECT PacketNo FROM Manifest WHERE ") + today
+                                      + QStringLiteral(" GROUP BY Destination, ManifestMode, PacketNo"
+                                                       " HAVING COUNT(DISTINCT ManifestNo) <> 1"),
+                            day)
+                     .isValid());
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(DISTINCT ManifestNo) FROM Manifest WHERE ") + today, day)
+                     .toInt(),
+                 8 + 6);
     }
 
     // The screen by keys: Single Destination lists the day's destinations and packets and

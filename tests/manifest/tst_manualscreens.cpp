@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -118,6 +119,97 @@ private slots:
         QCOMPARE(remarksOf(main, 602), longRemarks ? QStringLiteral("ABCDEFGHIJK") : QString());
         QVERIFY(m.setData(m.index(last, consign), QStringLiteral("604")));
         QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 604 AND SlNo = 2")), 1);
+    }
+
+    // The delete frame of the reviews (F5): the typed number goes under the region code when
+    // it has no letters in front, A to F in it become S (so refused), 0 and 15 digits are
+    // refused without a message (the field emptied); an accepted one is deleted from any
+    // machine's packet and logged under the screen's entry type (the menu's title on the
+    // typed-consignment screen, the scanner manifest's on the premium one, none on the
+    // manual HOTC one).
+    void deleteFrame_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("outcome");  // the message after OK; empty when refused
+        QTest::addColumn<QString>("logged");   // the entry type logged; empty: no log row
+        const QList<std::tuple<const char *, const char *, const char *, bool, const char *, const char *>> cases = {
+            {"typed: region code and 14 digits", "mc", "RWK00000000000601", true, "Record Successfully Deleted",
+             "HOTC Manifest"},
+            {"typed: 15 digits", "mc", "RWK000000000000601", false, "", ""},
+            {"typed: unknown number", "mc", "rwk999", true, "Consignment No. Not Found", ""},
+            {"manual HOTC: no letters", "hotc", "601", true, "Record Successfully Deleted", ""},
+            {"manual HOTC: C among the digits", "hotc", "RWK6C1", false, "", ""},
+            {"premium: lower case", "orv", "rwk601", true, "Record Successfully Deleted", "Scanner Manifest"},
+            {"premium: 0", "orv", "RWK0", false, "", ""},
+            {"premium: exponent", "orv", "RWK6E1", false, "", ""},
+        };
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[name, screen, typed, accepted, outcome, logged] : cases)
+                QTest::addRow("%s %s", engine, name) << QString::fromLatin1(engine) << screen << typed << accepted
+                                                      << outcome << logged;
+    }
+    void deleteFrame()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, outcome);
+        QFETCH(QString, logged);
+        TEST_SERVER(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
+        const bool mc = screen == QStringLiteral("mc");
+        const ManifestScreenVariant &v = mc                              ? mcManifestVariant()
+                                         : screen == QStringLiteral("hotc") ? manualHotcVariant()
+                                                                            : orvManifestVariant();
+        const screenargs::Manifest args =
+            mc ? screenargs::Manifest{screenargs::ManifestMode::Hotc, screenargs::ManifestType::Normal,
+                                      QStringLiteral("HOTC Manifest")}
+               : kManual;
+        const QString mode = mc ? QStringLiteral("HOTC") : v.mode == screenargs::ManifestMode::Manual
+                                                               ? QStringLiteral("Manual")
+                                                               : QStringLiteral("Computer");
+        // This counter's row (for the review) and 601, second of another counter's packet of two.
+        const auto row = [&](qint64 consignNo, int slNo, const char *machine) {
+            db::exec(main,
+                     QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
+                                    " PacketNo, ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"
+                                    " VALUES (?, 'TST', ?, 'RWK', ?, 1, 0, ?, 'Normal', 0.25, ?, 0)"),
+                     {QDate::currentDate(), consignNo, slNo, mode, QString::fromLatin1(machine)});
+        };
+        row(600, 1, "COUNTER-7");
+        row(602, 1, "COUNTER-8");
+        row(601, 2, "COUNTER-8");
+        row(603, 3, "COUNTER-8");
+        ScannerManifestWindow w(v, args);
+        QVERIFY(showActive(w));
+        w.cmdEdit_Click();
+        QVERIFY(w.review->isVisible());
+        press(Qt::Key_F5);
+        QCOMPARE(QApplication::focusWidget(), w.review->dtpfraDate);
+        press(Qt::Key_Return);
+        typeEnter(typed);
+        if (!accepted) {
+            QCOMPARE(w.review->txtfraConNo->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), w.review->txtfraConNo);
+            QVERIFY(messages.messages.isEmpty());
+            QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 601")), 1);
+            return;
+        }
+        QCOMPARE(w.review->txtfraConNo->text(), typed.toUpper());
+        QCOMPARE(QApplication::focusWidget(), w.review->cmdOk);
+        w.review->cmdOk->click();
+        QCOMPARE(messages.texts(), QStringList{outcome});
+        const bool deleted = outcome == QStringLiteral("Record Successfully Deleted");
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 601")), deleted ? 0 : 1);
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 603 AND SlNo = %1").arg(deleted ? 2 : 3)), 1);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT EntryType FROM tab_Deleted WHERE ConsignmentNo = 601"))
+                     .toString(),
+                 logged);
+        QCOMPARE(QApplication::focusWidget(), w.review->txtfraConNo);
     }
 
     // The manual HOTC manifest: a consignment needs a number accepted on this header; rows
@@ -386,6 +478,15 @@ private slots:
         QVERIFY(w.review->isVisible());
         QCOMPARE(w.review->model->rowCount(), 1);
         QCOMPARE(w.review->model->data(w.review->model->index(0, 0)).toString(), QStringLiteral("556"));
+        // Remarks typed in this review take letters (in upper case) and "/" only: the blank too is dropped.
+        QTableView *grid = w.review->dbgManifest;
+        grid->setCurrentIndex(w.review->model->index(0, w.review->model->indexOf(ManifestReviewModel::Remarks)));
+        QTest::keyClick(grid, 'a');  // opens the cell's editor
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b1/ c9"));
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();  // the editor commits on the next turn of the event loop
+        QCOMPARE(remarksOf(main, 61000011), QStringLiteral("AB/C"));
+        QCOMPARE(QApplication::focusWidget(), grid);
         press(Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
         w.cmdEdit_Click();
