@@ -25,6 +25,29 @@ using queuescreen::kAddressFields;
 
 // ---- Entry keys ----------------------------------------------------------------------
 
+namespace {
+
+// Runs an action on every key released in one control (the key router sees presses only).
+class KeyReleased : public QObject {
+public:
+    KeyReleased(QWidget *control, std::function<void()> action) : QObject(control), m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease) m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+}  // namespace
+
 void WorkQueueWindow::wireCityKeys(const QString &field, const QString &target)
 {
     auto *box = control<QLineEdit>(field);
@@ -39,8 +62,12 @@ void WorkQueueWindow::wireCityKeys(const QString &field, const QString &target)
             if (field == QLatin1String("txtCityCode")) lblRStatus->show();
             if (target == QLatin1String("Manifest")) mstrSearchFor = target;
         });
-    connect(box, &QLineEdit::textEdited, this, [this, field] {
-        if (mblnSearchOpen) refillSearch(field);
+    // While the search is open every key released in the box refills the list, the
+    // release of F1 too; the destination's box on the manifest screens is read-only, so
+    // only its keys, never a change of its text, can run the search.
+    new KeyReleased(box, [this, field] {
+        if (mblnSearchOpen)
+            guarded(QStringLiteral("The places could not be read."), [&] { refillSearch(field); });
     });
     connect(qApp, &QApplication::focusChanged, box, [this, box](QWidget *old, QWidget *now) {
         if (old != box) return;
@@ -54,10 +81,9 @@ void WorkQueueWindow::openSearch(const QString &target)
 {
     mblnSearchOpen = true;
     mstrSearchFor = target;
+    lstSearch->clear();
     lstSearch->setEnabled(true);
     lstSearch->show();
-    guarded(QStringLiteral("The places could not be read."),
-            [&] { refillSearch(target == QLatin1String("Booking") ? QStringLiteral("txtCityCode") : QStringLiteral("txtMFCityCode")); });
 }
 
 void WorkQueueWindow::refillSearch(const QString &field)
@@ -171,11 +197,11 @@ void WorkQueueWindow::wireEntryKeys()
         setEnabled({QStringLiteral("cmdSave")}, true);
         focusControl(QStringLiteral("cmdSave"));
     });
-    if (!m_variant.keysBooking) {
-        keys(QStringLiteral("txtCityCode"))->on(Qt::Key_F2, [this] { focusControl(optDegrees.at(0)); });
-        return;
-    }
+    // The destination's box takes no typing on the manifest screens, yet its keys work
+    // there as on the app booking screen: Enter looks the booked city up again and puts it
+    // into the manifest destination too.
     wireCityKeys(QStringLiteral("txtCityCode"), QStringLiteral("Booking"));
+    if (!m_variant.keysBooking) return;
     const auto type = [this] { return text(QStringLiteral("txtBKType")); };
     const auto refuse = [this](const QString &message, const QString &focus) { showNotice(info(message, focus)); };
     keys(kAddressFields.at(0))

@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <QtTest>
 
 using namespace booking;
@@ -28,6 +29,7 @@ struct Booking {
     QString branch = QStringLiteral("MO");
     QString mode = QStringLiteral("Acct. Party");
     QDate date = dayOfMonth(7);
+    QTime time = QTime(0, 0);  // a counter's row carries its time of day
     QString type = QStringLiteral("Normal");
     double weight = 1.0, totWeight = 0;
     QString region = QStringLiteral("KERALA");
@@ -40,7 +42,7 @@ void insert(QSqlDatabase main, const Booking &b)
                             "Amount, BOOKING_TYPE, DocumentType, Remarks, InvBillUpdate, CancelStatus, TOT_WEIGHT, "
                             "VOL_METRIC_STATUS, VOL_WEIGHT, CityCode, Destination, FromAddress1) VALUES "
                             "(?, ?, ?, ?, 'MO001', ?, ?, 350, ?, 'Non', ?, ?, ?, ?, 0, 0, 'COK', 'KOCHI', 'MALABAR SPICES EXPORTS')"),
-             {b.number, at(b.date), b.branch, b.mode, b.region, b.weight, b.type,
+             {b.number, QDateTime(b.date, b.time), b.branch, b.mode, b.region, b.weight, b.type,
               b.remarks.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(b.remarks), b.billed, b.cancelled,
               b.totWeight});
 }
@@ -67,6 +69,24 @@ std::optional<QSqlRecord> stored(const testsupport::DemoCounter &c, qint64 numbe
 }
 
 using Correction = std::function<Outcome(const Context &, const Row &)>;
+
+// Every correction of a loaded row, by name.
+QList<QPair<const char *, Correction>> rowCorrections()
+{
+    return {
+        {"date", [](const Context &x, const Row &r) { return changeBookingDate(x, r, dayOfMonth(9)); }},
+        {"mode", [](const Context &x, const Row &r) { return changeMode(x, r, QStringLiteral("I.O.C.")); }},
+        {"region", [](const Context &x, const Row &r) { return changeRegion(x, r, QStringLiteral("SOUTH")); }},
+        {"party", [](const Context &x, const Row &r) { return changeParty(x, r, QStringLiteral("MO003")); }},
+        {"weight cell", [](const Context &x, const Row &r) {
+             Row row = r;
+             return correctCell(x, row, ColWeight, QStringLiteral("2.5"));
+         }},
+        {"range cancel", [](const Context &x, const Row &r) {
+             return cancelRange(x, QString::number(r.consignNo), QString::number(r.consignNo));
+         }},
+    };
+}
 
 }  // namespace
 
@@ -203,19 +223,7 @@ private slots:
         QTest::addColumn<Correction>("correction");
         QTest::addColumn<QString>("message");
         const QString since = QStringLiteral("was billed, cancelled or corrected since the list was loaded");
-        const QList<QPair<const char *, Correction>> corrections = {
-            {"date", [](const Context &x, const Row &r) { return changeBookingDate(x, r, dayOfMonth(9)); }},
-            {"mode", [](const Context &x, const Row &r) { return changeMode(x, r, QStringLiteral("I.O.C.")); }},
-            {"region", [](const Context &x, const Row &r) { return changeRegion(x, r, QStringLiteral("SOUTH")); }},
-            {"party", [](const Context &x, const Row &r) { return changeParty(x, r, QStringLiteral("MO003")); }},
-            {"weight cell", [](const Context &x, const Row &r) {
-                 Row row = r;
-                 return correctCell(x, row, ColWeight, QStringLiteral("2.5"));
-             }},
-            {"range cancel", [](const Context &x, const Row &r) {
-                 return cancelRange(x, QString::number(r.consignNo), QString::number(r.consignNo));
-             }},
-        };
+        const auto corrections = rowCorrections();
         for (const char *engine : {"sqlite", "postgres"})
             for (const char *change : {"InvBillUpdate", "CancelStatus"})
                 for (const auto &[name, correction] : corrections) {
@@ -243,6 +251,54 @@ private slots:
         const auto row = stored(c, 9200001);
         QCOMPARE(row->value(1).toString(), QStringLiteral("SHORT"));
         QVERIFY(row->value(7).isNull());
+    }
+
+    // A row stored with its time of day (a counter's booking) is found by its day: by the
+    // range load, the find, the key read and the day re-rating, and every correction writes it.
+    void timeOfDay_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<Correction>("correction");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[name, correction] : rowCorrections())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(engine, name))) << QString::fromLatin1(engine) << correction;
+    }
+    void timeOfDay()
+    {
+        QFETCH(Correction, correction);
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        const Context x = context(c);
+        Booking evening{9250001, {}};
+        evening.time = QTime(17, 45, 10);
+        insert(c.main, evening);
+        Booking late{9250002, {}};
+        late.date = dayOfMonth(28);
+        late.time = QTime(23, 59, 30);
+        late.weight = 2.0;
+        insert(c.main, late);
+
+        CorrectionModel model(x);
+        model.load(dayOfMonth(7), dayOfMonth(28));
+        QVERIFY(model.indexOf(9250001) >= 0);
+        QVERIFY(model.indexOf(9250002) >= 0);
+        FindFilter f;
+        f.from = f.to = dayOfMonth(28);
+        const std::vector<Row> found = findRows(x, f);
+        QVERIFY(std::any_of(found.begin(), found.end(), [](const Row &r) { return r.consignNo == 9250002; }));
+        QVERIFY(findDestinations(x, dayOfMonth(28), dayOfMonth(28)).contains(QStringLiteral("KOCHI")));
+        QVERIFY(findPartyCodes(x, dayOfMonth(28), dayOfMonth(28), {}).contains(QStringLiteral("MO001")));
+
+        const Row loaded = readRow(x, dayOfMonth(7), 9250001);
+        QCOMPARE(loaded.consignNo, qint64(9250001));
+        const Outcome o = correction(x, loaded);
+        QVERIFY2(o.written, qPrintable(o.notice.message));
+        QCOMPARE(stored(c, 9250001)->value(7).toString(), QStringLiteral("CLERK"));
+
+        // The day re-rating reaches the late row of the 28th too.
+        QCOMPARE(rerateDay(x, dayOfMonth(28)).notice.message, QStringLiteral("Party Amount Successfully Changed..."));
+        QCOMPARE(stored(c, 9250002)->value(0).toDouble(),
+                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.0, at(dayOfMonth(28)), {}, QStringLiteral("Non")).amount);
     }
 
     // Mode, date and region corrections: the tags and marks they write.

@@ -8,6 +8,7 @@
 #include "windowroad.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QtTest>
 
 using namespace booking;
@@ -53,6 +54,56 @@ private slots:
         QCOMPARE(row->value(1).toString(), QStringLiteral("WC-1"));
         QCOMPARE(row->value(2).toInt(), 1);
         QCOMPARE(row->value(3).toDouble(), 350.0);  // a bulk party keeps its amount
+    }
+
+    // A range or find picker that takes the focus shows the server's date again, so From's
+    // Enter copies its day into To and To then shows the server's date; at head office the
+    // picker keeps its day, moved into the open month.
+    void pickersTakeServerDate_data() { testsupport::addEngineColumn(); }
+    void pickersTakeServerDate()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
+        ui::MessageCapture messages;
+        PartyCorrectionWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QDate serverDay = db::serverNow(gcnMain()).date();
+        auto *from = w.findChild<QDateEdit *>(QStringLiteral("dtpFromDate1"));
+        auto *to = w.findChild<QDateEdit *>(QStringLiteral("dtpToDate1"));
+        w.findChild<QWidget *>(QStringLiteral("cmdExit"))->setFocus();
+        QTRY_VERIFY(!from->hasFocus());
+        from->setDate(serverDay.addDays(-40));
+        to->setDate(serverDay.addDays(-40));
+        from->setFocus();
+        QTRY_VERIFY(from->hasFocus());
+        QCOMPARE(from->date(), serverDay);
+
+        const QDate first(serverDay.year(), serverDay.month(), 1);
+        from->setDate(first == serverDay ? first.addDays(1) : first);
+        const QDate typed = from->date();
+        QTest::keyClick(from, Qt::Key_Return);
+        QTRY_VERIFY(to->hasFocus());
+        QCOMPARE(from->date(), typed);
+        QCOMPARE(to->date(), serverDay);
+
+        Session &s = session();
+        const QString monthDb = s.gstrMonthDb;
+        s.gblnHeadOffice = true;
+        s.gstrMonthDb = QStringLiteral("RWKFEB24");
+        from->setFocus();
+        QTRY_VERIFY(from->hasFocus());
+        from->setDate(QDate(2024, 1, 31));
+        to->setFocus();
+        QTRY_VERIFY(to->hasFocus());
+        from->setFocus();
+        QTRY_VERIFY(from->hasFocus());
+        QCOMPARE(from->date(), QDate(2024, 2, 29));
+        s.gblnHeadOffice = false;
+        s.gstrMonthDb = monthDb;
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -162,6 +163,77 @@ private slots:
         QCOMPARE(focused(), named(w, QStringLiteral("cmdNew")));
         w.cmdNew_Click();
         QCOMPARE(text(w, QStringLiteral("txtRefNo")), QStringLiteral("APPL1"));
+    }
+
+    // The city search list refills on every key released in the box, F1's release too.
+    // On a manifest screen the read-only destination's keys still work: Enter looks the
+    // booked city up and copies it into the manifest destination; a pick from the list
+    // opened there fills nothing.
+    void citySearchAndBookedCity_data() { testsupport::addEngineColumn(); }
+    void citySearchAndBookedCity()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        setUp(server);
+        ui::MessageCapture messages;
+        appBooking(gcnMain(), QStringLiteral("APPS1"));
+        {
+            WorkQueueWindow w(Queue::AppBooking);
+            QVERIFY(showActive(w));
+            w.cmdNew_Click();
+            QCOMPARE(focused(), named(w, QStringLiteral("txtCityCode")));
+            press(Qt::Key_F1);
+            QVERIFY(w.lstSearch->isVisible());
+            QCOMPARE(focused(), named(w, QStringLiteral("txtCityCode")));
+            const int all = w.lstSearch->count();
+            QVERIFY(all > 3 && all <= 20);
+            QVERIFY(w.lstSearch->item(0)->text() < w.lstSearch->item(1)->text());
+            QTest::keyClicks(focused(), QStringLiteral("koz"));
+            QCOMPARE(w.lstSearch->count(), 1);
+            QCOMPARE(w.lstSearch->item(0)->text(),
+                     QStringLiteral("KOZHIKODE").leftJustified(25) + u' ' + QStringLiteral("CLT").leftJustified(10));
+            press(Qt::Key_Backspace);
+            QVERIFY(w.lstSearch->count() >= 3);
+            for (int i = 0; i < w.lstSearch->count(); ++i) QVERIFY(w.lstSearch->item(i)->text().startsWith(u"KO"));
+            QCOMPARE(w.lstSearch->currentRow(), 0);
+            press(Qt::Key_Return);
+            QCOMPARE(focused(), w.lstSearch);
+            press(Qt::Key_Return);  // KOCHI, the first of the list
+            QVERIFY(!w.lstSearch->isVisible());
+            QCOMPARE(text(w, QStringLiteral("txtCityCode")), QStringLiteral("COK"));
+            QCOMPARE(text(w, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
+            QCOMPARE(focused(), named(w, QStringLiteral("txtToAddress1")));
+        }
+
+        branchBooking(gcnMain(), 88000006);
+        WorkQueueWindow m(Queue::BranchManifest);
+        QVERIFY(showActive(m));
+        m.cmdNew_Click();
+        QCOMPARE(text(m, QStringLiteral("txtRefNo")), QStringLiteral("88000006"));
+        m.setText(QStringLiteral("txtCityCode"), QStringLiteral("COK"));  // the booked city, as a correction pick shows it
+        named(m, QStringLiteral("txtCityCode"))->setFocus();
+        QTRY_COMPARE(focused(), named(m, QStringLiteral("txtCityCode")));
+        QTest::keyClicks(focused(), QStringLiteral("tvm"));  // read-only: nothing typed
+        QCOMPARE(text(m, QStringLiteral("txtCityCode")), QStringLiteral("COK"));
+        QVERIFY(text(m, QStringLiteral("txtMFCityCode")).isEmpty());
+        press(Qt::Key_Return);
+        QCOMPARE(text(m, QStringLiteral("txtMFCityCode")), QStringLiteral("COK"));
+        QCOMPARE(text(m, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
+        QCOMPARE(text(m, QStringLiteral("txtDestination")), QStringLiteral("KOCHI"));
+        QCOMPARE(focused(), named(m, QStringLiteral("txtToAddress1")));
+
+        m.setText(QStringLiteral("txtCityCode"), {});
+        named(m, QStringLiteral("txtCityCode"))->setFocus();
+        QTRY_COMPARE(focused(), named(m, QStringLiteral("txtCityCode")));
+        press(Qt::Key_F1);
+        QVERIFY(m.lstSearch->count() > 3);
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), m.lstSearch);
+        press(Qt::Key_Return);
+        QVERIFY(!m.lstSearch->isVisible());
+        QVERIFY(text(m, QStringLiteral("txtCityCode")).isEmpty());
+        QCOMPARE(text(m, QStringLiteral("txtMFCityCode")), QStringLiteral("COK"));
+        QCOMPARE(text(m, QStringLiteral("txtMFDestination")), QStringLiteral("KOCHI"));
     }
 
     // The two manifest-destination screens: a branch job saved, and the label that

@@ -57,6 +57,12 @@ Row rowOf(const QSqlQuery &q)
 
 QDateTime day(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
 
+// Booking dates are compared by the day: a row may carry a time of day, so the range
+// runs from the first day's midnight up to (not including) the midnight after the last.
+const QString kDays = QStringLiteral("BookingDate >= ? AND BookingDate < ?");
+QVariantList days(const QDate &from, const QDate &to) { return {day(from), day(to.addDays(1))}; }
+QVariantList days(const QDate &d) { return days(d, d); }
+
 QString cut50(const QString &s) { return s.trimmed().left(50); }
 
 // The remarks as the grid shows them: "NULL" reads as empty.
@@ -70,7 +76,7 @@ QString shownRemarks(const QString &remarks)
 bool rerated(const Row &r) { return r.bookingType == u"Normal" || r.bookingType == u"COD"; }
 
 // The row's key and the states a correction requires: still unbilled and live.
-const QString kGuard = QStringLiteral(" WHERE BookingDate = ? AND ConsignmentNo = ? AND InvBillUpdate = 0 AND CancelStatus = 0");
+const QString kGuard = QStringLiteral(" WHERE ") + kDays + QStringLiteral(" AND ConsignmentNo = ? AND InvBillUpdate = 0 AND CancelStatus = 0");
 
 ui::Notice changedSinceLoad(qint64 consignNo)
 {
@@ -88,7 +94,8 @@ ui::Notice failure(const db::DbError &e)
 int guardedUpdate(const Context &ctx, const QString &sets, QVariantList values, const Row &row, const QString &more = {},
                   const QVariantList &moreValues = {})
 {
-    values << day(row.bookingDate) << row.consignNo;
+    values += days(row.bookingDate);
+    values << row.consignNo;
     values += moreValues;
     db::Transaction tx(ctx.main);
     const int n = db::execCount(ctx.main, QStringLiteral("UPDATE Invoice SET ") + sets + kGuard + more, values);
@@ -197,10 +204,10 @@ std::vector<Row> loadRows(const Context &ctx, const QDate &from, const QDate &to
 {
     QSqlQuery q = db::exec(ctx.main,
                            QStringLiteral("SELECT ") + kRowColumns
-                               + QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND BookingDate >= ? AND BookingDate <= ? "
-                                                "AND TransactionMode = ? AND InvBillUpdate = 0 AND CancelStatus = 0")
+                               + QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND ") + kDays
+                               + QStringLiteral(" AND TransactionMode = ? AND InvBillUpdate = 0 AND CancelStatus = 0")
                                + kNotLocked + QStringLiteral(" ORDER BY ") + orderClause(order),
-                           {ctx.workBranch, day(from), day(to), ctx.mode});
+                           QVariantList{ctx.workBranch} + days(from, to) + QVariantList{ctx.mode});
     std::vector<Row> rows;
     while (q.next()) rows.push_back(rowOf(q));
     return rows;
@@ -241,9 +248,9 @@ qint64 typedNumber(const QString &text)
 
 std::vector<Row> findRows(const Context &ctx, const FindFilter &f)
 {
-    QString sql = QStringLiteral("SELECT ") + kRowColumns + kLive + QStringLiteral(" AND BookingDate >= ? AND BookingDate <= ?")
+    QString sql = QStringLiteral("SELECT ") + kRowColumns + kLive + QStringLiteral(" AND ") + kDays
         + kNotLocked;
-    QVariantList values{ctx.workBranch, ctx.mode, day(f.from), day(f.to)};
+    QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(f.from, f.to);
     if (!f.partyCode.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND PartyCode = ?");
         values << f.partyCode.trimmed();
@@ -285,14 +292,14 @@ QStringList findDestinations(const Context &ctx, const QDate &from, const QDate 
 {
     return textsOf(db::exec(ctx.main,
                             QStringLiteral("SELECT DISTINCT Destination") + kLive
-                                + QStringLiteral(" AND BookingDate >= ? AND BookingDate <= ? ORDER BY Destination"),
-                            {ctx.workBranch, ctx.mode, day(from), day(to)}));
+                                + QStringLiteral(" AND ") + kDays + QStringLiteral(" ORDER BY Destination"),
+                            QVariantList{ctx.workBranch, ctx.mode} + days(from, to)));
 }
 
 QStringList findPartyCodes(const Context &ctx, const QDate &from, const QDate &to, const QString &destination)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT PartyCode") + kLive + QStringLiteral(" AND BookingDate >= ? AND BookingDate <= ?");
-    QVariantList values{ctx.workBranch, ctx.mode, day(from), day(to)};
+    QString sql = QStringLiteral("SELECT DISTINCT PartyCode") + kLive + QStringLiteral(" AND ") + kDays;
+    QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(from, to);
     if (!destination.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND Destination = ?");
         values << destination.trimmed();
@@ -302,8 +309,8 @@ QStringList findPartyCodes(const Context &ctx, const QDate &from, const QDate &t
 
 QStringList findRegions(const Context &ctx, const FindFilter &f)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT Region") + kLive + QStringLiteral(" AND BookingDate >= ? AND BookingDate <= ?");
-    QVariantList values{ctx.workBranch, ctx.mode, day(f.from), day(f.to)};
+    QString sql = QStringLiteral("SELECT DISTINCT Region") + kLive + QStringLiteral(" AND ") + kDays;
+    QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(f.from, f.to);
     if (!f.partyCode.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND PartyCode = ?");
         values << f.partyCode.trimmed();
@@ -323,8 +330,8 @@ Row readRow(const Context &ctx, const QDate &bookingDate, qint64 consignNo)
 {
     QSqlQuery q = db::exec(ctx.main,
                            QStringLiteral("SELECT ") + kRowColumns
-                               + QStringLiteral(" FROM Invoice WHERE BookingDate = ? AND ConsignmentNo = ?"),
-                           {day(bookingDate), consignNo});
+                               + QStringLiteral(" FROM Invoice WHERE ") + kDays + QStringLiteral(" AND ConsignmentNo = ?"),
+                           days(bookingDate) + QVariantList{consignNo});
     return q.next() ? rowOf(q) : Row{};
 }
 
@@ -487,9 +494,11 @@ Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode
         const auto stored = db::firstRow(
             ctx.main,
             QStringLiteral("SELECT Amount, ODA_CHARGE, COALESCE(Remarks, ''), VOL_METRIC_STATUS, TOT_WEIGHT, BOOKING_TYPE, "
-                           "Pincode, DocumentType, TransactionMode, PartyCode FROM Invoice WHERE BookingDate = ? AND "
-                           "ConsignmentNo = ? AND BranchCode = ? AND TransactionMode = ? AND CancelStatus = 0 AND InvBillUpdate = 0"),
-            {day(row.bookingDate), row.consignNo, ctx.workBranch, ctx.mode});
+                           "Pincode, DocumentType, TransactionMode, PartyCode FROM Invoice WHERE ")
+                + kDays
+                + QStringLiteral(" AND ConsignmentNo = ? AND BranchCode = ? AND TransactionMode = ? AND CancelStatus = 0 AND "
+                                 "InvBillUpdate = 0"),
+            days(row.bookingDate) + QVariantList{row.consignNo, ctx.workBranch, ctx.mode});
         if (!stored) return told({QStringLiteral("Verify the Booking Date / Consign No."), {}, ui::Icon::Information, {}});
         const auto party = db::firstRow(ctx.main,
                                         QStringLiteral("SELECT PartyCode, PartyName, Address1, Address2, Address3, Address4 "
@@ -522,7 +531,7 @@ Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode
             QStringLiteral("UPDATE Invoice SET PartyCode = ?, FromAddress1 = ?, FromAddress2 = ?, FromAddress3 = ?, FromAddress4 = ?, "
                            "FromAddress5 = ?, Amount = ?, ODA_CHARGE = ?, Remarks = ?, InvBillUpdate = 0, ")
                 + allMarks(ctx) + kGuard + QStringLiteral(" AND BranchCode = ? AND TransactionMode = ?"),
-            values << day(row.bookingDate) << row.consignNo << ctx.workBranch << ctx.mode);
+            values + days(row.bookingDate) + QVariantList{row.consignNo, ctx.workBranch, ctx.mode});
         if (n == 0) return told({QStringLiteral("Verify the Booking Date / Consign No."), {}, ui::Icon::Information, {}});
         tx.commit();
         return told({QStringLiteral("Successfully Updated..."), QStringLiteral("Party Change"), ui::Icon::Information, {}}, true);
@@ -612,10 +621,11 @@ Outcome rerateDay(const Context &ctx, const QDate &date)
         // Billed rows keep the amount they were billed at.
         QSqlQuery q = db::exec(ctx.main,
                                QStringLiteral("SELECT ") + kRowColumns
-                                   + QStringLiteral(" FROM Invoice WHERE BookingDate = ? AND TransactionMode = ? AND BranchCode = ? "
-                                                    "AND CancelStatus = 0 AND InvBillUpdate = 0")
+                                   + QStringLiteral(" FROM Invoice WHERE ") + kDays
+                                   + QStringLiteral(" AND TransactionMode = ? AND BranchCode = ? AND CancelStatus = 0 AND "
+                                                    "InvBillUpdate = 0")
                                    + kNotLocked + QStringLiteral(" ORDER BY ConsignmentNo"),
-                               {day(date), kAcct, ctx.workBranch});
+                               days(date) + QVariantList{kAcct, ctx.workBranch});
         std::vector<Row> rows;
         while (q.next()) rows.push_back(rowOf(q));
         if (rows.empty())
@@ -624,10 +634,11 @@ Outcome rerateDay(const Context &ctx, const QDate &date)
         for (const Row &r : rows) {
             const double weight = std::max(r.weight, r.totWeight);
             db::execCount(ctx.main,
-                          QStringLiteral("UPDATE Invoice SET Amount = ?, ODA_CHARGE = ? WHERE ConsignmentNo = ? AND BookingDate = ? "
-                                         "AND PartyCode = ? AND InvBillUpdate = 0"),
-                          {partyAmount(ctx, r.partyCode, r.region, weight, r), odaAmount(ctx, r.partyCode, r.region, weight, r, r.mode),
-                           r.consignNo, day(r.bookingDate), r.partyCode});
+                          QStringLiteral("UPDATE Invoice SET Amount = ?, ODA_CHARGE = ? WHERE ConsignmentNo = ? AND ") + kDays
+                              + QStringLiteral(" AND PartyCode = ? AND InvBillUpdate = 0"),
+                          QVariantList{partyAmount(ctx, r.partyCode, r.region, weight, r),
+                                       odaAmount(ctx, r.partyCode, r.region, weight, r, r.mode), r.consignNo}
+                              + days(r.bookingDate) + QVariantList{r.partyCode});
         }
         tx.commit();
         return told({QStringLiteral("Party Amount Successfully Changed..."), {}, ui::Icon::Information, {}}, true);

@@ -5,8 +5,10 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/shellform.h"
+#include "data/dberror.h"
 
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -28,6 +30,42 @@ QPushButton *correctionButton(QWidget *parent, const char *caption, const char *
     return b;
 }
 
+namespace {
+
+// Sets the picker to the server's date whenever the operator moves into it; the focus
+// coming back after a message box or the picker's own calendar leaves the date alone.
+class ServerDateOnFocus : public QObject {
+public:
+    explicit ServerDateOnFocus(QDateEdit *picker) : QObject(picker), m_picker(picker) { picker->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        const bool window = why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason;
+        if (event->type() == QEvent::FocusOut) {
+            m_away = window;  // the operator is in a message box or the calendar, not elsewhere
+            return false;
+        }
+        const bool back = m_away && window;
+        m_away = false;
+        if (back) return false;
+        try {
+            common::SetPickerToServerDate(m_picker);
+        } catch (const db::DbError &) {
+            // The picker keeps its date when the server cannot be asked.
+        }
+        return false;
+    }
+
+private:
+    QDateEdit *m_picker;
+    bool m_away = false;
+};
+
+}  // namespace
+
 void wireCorrectionDates(const CorrectionDates &d)
 {
     const auto enter = [](const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; };
@@ -36,6 +74,10 @@ void wireCorrectionDates(const CorrectionDates &d)
         p->setDate(common::pickerDateForMonth(p->date(), monthDb));
         return false;
     };
+    // A picker that takes the focus starts again from the server's date (head office: its
+    // own day in the open month), so From's Enter copies its day into To and To then shows
+    // the server's date again.
+    for (QDateEdit *p : {d.from, d.to}) new ServerDateOnFocus(p);
     ui::KeyRouter::install(d.from, ui::FieldKind::Date)->onKeys([d, enter, intoMonth](QKeyEvent *k) {
         if (k->key() == Qt::Key_Escape) {
             d.escape->setFocus();

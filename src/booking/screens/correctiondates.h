@@ -12,7 +12,8 @@ namespace booking {
 // open month (a day outside moves in and waits for another Enter); From's Enter copies its
 // day into To; To's Enter refuses a To before From ("From Date Should be Lessthan Or Equal
 // to To Date", titled `orderTitle`) and goes on to `next`. Esc on either goes to `escape`;
-// Page Up on To goes back to From when `pageUpBack`.
+// Page Up on To goes back to From when `pageUpBack`. Each picker, on taking the focus, is
+// set to the server's date (head office: its own day in the open month).
 struct CorrectionDates {
     QDateEdit *from = nullptr, *to = nullptr;
     QWidget *escape = nullptr, *next = nullptr;

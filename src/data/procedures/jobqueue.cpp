@@ -31,22 +31,27 @@ DayBounds serverDay(QSqlDatabase cn)
 
 void SP_JOB_ALLOCATE(QSqlDatabase cn, const QString &user, const QString &machine, const QDate &date)
 {
+    // Only this machine ever gives itself a job, so an open job it already holds is seen
+    // without the lock: New after Hold No, or after Esc, never waits on other counters.
+    const DayBounds day = serverDay(cn);
+    if (hasOpenJob(cn, QStringLiteral("TBL_JOB_ALLOCATE"), QStringLiteral("LOGIN_SYSTEM"), QStringLiteral("JOB_STATUS"),
+                   QStringLiteral("HOLD_STATUS"), machine, day))
+        return;
     Transaction tx(cn);
     queueLock(cn, QStringLiteral("JobQueue/App"));
-    const DayBounds day = serverDay(cn);
-    if (!hasOpenJob(cn, QStringLiteral("TBL_JOB_ALLOCATE"), QStringLiteral("LOGIN_SYSTEM"), QStringLiteral("JOB_STATUS"),
-                    QStringLiteral("HOLD_STATUS"), machine, day)) {
-        const auto free = firstRow(cn, QStringLiteral(
-            "SELECT b.TRAN_ID, b.REF_NO FROM RWKMOB_APPS.tbl_apps_booking_details b"
-            " WHERE b.BOOKING_DATE = ? AND (b.DOWNLOAD_STATUS = 0 OR b.DOWNLOAD_STATUS IS NULL) AND b.IMG_DOWN_STATUS = 1"
-            " AND NOT EXISTS (SELECT 1 FROM TBL_JOB_ALLOCATE j WHERE j.BK_TRANID = b.TRAN_ID)"
-            " ORDER BY b.TRAN_ID LIMIT 1"), {date});
-        if (free)
-            exec(cn, QStringLiteral("INSERT INTO TBL_JOB_ALLOCATE (REF_NO, BK_TRANID, TRAN_DATE, LOGIN_SYSTEM, LOGIN_USER,"
-                                    " JOB_STATUS, HOLD_STATUS, MF_STATUS, MF_HOLD_STATUS) VALUES (?, ?, %1, ?, ?, 0, 0, 0, 0)")
-                         .arg(dialect(cn).now()),
-                 {free->value(1), free->value(0), machine, user});
-    }
+    // One statement under the lock: the oldest free booking becomes the machine's job,
+    // unless the machine got one meanwhile (the test again, now under the lock).
+    exec(cn, QStringLiteral(
+                 "INSERT INTO TBL_JOB_ALLOCATE (REF_NO, BK_TRANID, TRAN_DATE, LOGIN_SYSTEM, LOGIN_USER, JOB_STATUS, HOLD_STATUS,"
+                 " MF_STATUS, MF_HOLD_STATUS)"
+                 " SELECT b.REF_NO, b.TRAN_ID, %1, ?, ?, 0, 0, 0, 0 FROM RWKMOB_APPS.tbl_apps_booking_details b"
+                 " WHERE b.BOOKING_DATE = ? AND (b.DOWNLOAD_STATUS = 0 OR b.DOWNLOAD_STATUS IS NULL) AND b.IMG_DOWN_STATUS = 1"
+                 " AND NOT EXISTS (SELECT 1 FROM TBL_JOB_ALLOCATE j WHERE j.BK_TRANID = b.TRAN_ID)"
+                 " AND NOT EXISTS (SELECT 1 FROM TBL_JOB_ALLOCATE o WHERE o.LOGIN_SYSTEM = ? AND o.JOB_STATUS = 0"
+                 " AND o.HOLD_STATUS = 0 AND o.TRAN_DATE >= ? AND o.TRAN_DATE < ?)"
+                 " ORDER BY b.TRAN_ID LIMIT 1")
+                 .arg(dialect(cn).now()),
+         {machine, user, date, machine, day.from, day.to});
     tx.commit();
 }
 
