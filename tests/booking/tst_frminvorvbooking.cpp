@@ -275,7 +275,7 @@ private slots:
             toCity(QStringLiteral("88100001")) + paidSender()
             + steps("type 9123456789;focus txtTAddr1;type S;focus txtTAddr2;type M;focus txtTAddr3;type P;focus txtTAddr4;"
                     "key Return;focus txtPickup;type R;focus cboCCare;key Return;focus cboType;key Down;key Return;"
-                    "focus txtContain1;type PARTS;focus txtContain3;type FL0001;focus txtContainValue;type 100;focus txtWeight");
+                    "focus txtContain1;type SPARES;focus txtContain3;type FL0001;focus txtContainValue;type 100;focus txtWeight");
         QSignalSpy weighed(w.scaleWeight(), &ScaleWeight::weightShown);
         QString failed = runRoad(&w, messages, toWeight);
         QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
