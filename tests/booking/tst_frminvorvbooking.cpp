@@ -1,21 +1,30 @@
 #include "booking/prints/bookingprints.h"
+#include "booking/prints/cashnotes.h"
 #include "booking/save/invoicerow.h"
 #include "booking/screens/frmconcessionprints.h"
 #include "booking/screens/frminvorvbooking.h"
+#include "devices/scaleweight.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/counter.h"
+#include "support/fakescale.h"
+#include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "windowroad.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace booking;
@@ -54,6 +63,27 @@ QStringList consigneeToSave(const char *amount = "250")
                                 "focus txtContain3;type FL0001;focus txtContainValue;type 100;focus txtWeight;type .25;"
                                 "focus txtPieces;key Return;focus txtAmount;type %1")
                      .arg(QLatin1String(amount)));
+}
+
+// A stored-ready premium booking of 123.45 to Kochi, 1.2 kg.
+PremiumEntry premiumEntry(const QString &mode, const char *number)
+{
+    PremiumEntry e;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry(QLatin1String(number));
+    e.bookingMode = mode;
+    if (e.bookingMode == u"Paid") e.partyCode.clear();
+    e.docWeightLimit = 0.5;
+    e.bookingType = QStringLiteral("Orvane");
+    e.branchCode = QStringLiteral("MO");
+    e.payment = QStringLiteral("Cash");
+    e.empCode = QStringLiteral("OB");
+    for (int i = 2; i < 5; ++i) e.fromAddr[i] = e.toAddr[i] = QStringLiteral("9847012345");
+    e.contain[2] = QStringLiteral("FL0001");
+    e.pickup = QStringLiteral("RAVI");
+    e.amountText = QStringLiteral("123.45");
+    e.ccPriority = e.packing = QStringLiteral("No");
+    e.codInvAmount = QStringLiteral("0");
+    return e;
 }
 
 }  // namespace
@@ -99,7 +129,19 @@ private slots:
             {"paid UPI parcel saved, the next number proposed",
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
                  + steps("focus cmdSave;key Return;messages 0;text lblPreConNo=88100001;text txtConsignNo=88100002;focus cboChoice;"
+                         "text cboRegion=;"
                          "type 88100001;message ORV Consignment No : 88100001  Already Exists.")},
+            {"cash bulk: the city code brings the last sender back, the next entry starts there",
+             toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
+                 + steps("focus cmdSave;key Return;messages 0;focus cboChoice;key F5;shown chkCashBulk;key Return;"
+                         "focus cboPayment;key Return;focus txtDestinationCode;text txtFAddr1=;type COK;focus txtTAddr5;"
+                         "text txtFAddr1=ANIL KUMAR;text txtFAddr4=KERALA;text txtFAddr5=9847012345;text cboRegion=KERALA")},
+            {"cash bulk: F5 at the city code ends it",
+             toCity(QStringLiteral("88100001"), {}, QStringLiteral("key F5;"))
+                 + steps("shown chkCashBulk;key F5;hidden chkCashBulk;type COK;focus txtPostalCode")},
+            {"cash bulk for a paid booking only",
+             toCity(QStringLiteral("88100001"), QStringLiteral("key Down;key F5;message Bulk Booking Option for Cash Only;"
+                                                               "focus cboChoice;key Up;key F5;key F5;messages 1;"))},
             {"account party by UPI refused at the save",
              toCity(QStringLiteral("88100001"), QStringLiteral("key Down;"), QStringLiteral("key Down;"))
                  + steps("type COK;focus txtPostalCode;type 682016;focus txtPartyCode;type MO001;focus txtEmpCode;type B2;"
@@ -133,6 +175,234 @@ private slots:
         QCOMPARE(row.Amount, 250.0);
         QCOMPARE(row.Pickup, QStringLiteral("RAVI"));
         QCOMPARE(row.Pincode, 10012.0);  // the post office of the postal code
+    }
+
+    // Enter on the booking type fills the branch list again as the load does: every branch
+    // at head office, else the user's own; the login branch selected; no branch row leaves
+    // the list as it stood.
+    void branchListAtTypeEnter_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("headOffice");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("branches");
+        const QString added = QStringLiteral(
+            "INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch, ActiveStatus) VALUES ('TCR', 'Thrissur Round', 0, 1)");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            const QString e = QString::fromLatin1(engine);
+            QTest::addRow("%s: head office, a branch added", engine)
+                << e << true << added << QStringList{"Main Office Kochi", "Ernakulam North", "Thrissur Round"};
+            QTest::addRow("%s: branch, its own alone", engine) << e << false << added << QStringList{"Main Office Kochi"};
+            QTest::addRow("%s: branch, no row: unchanged", engine)
+                << e << false << QStringLiteral("DELETE FROM BranchMaster WHERE BranchCode = 'MO'") << QStringList{"Main Office Kochi"};
+        }
+    }
+    void branchListAtTypeEnter()
+    {
+        QFETCH(bool, headOffice);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, branches);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gblnHeadOffice = headOffice;
+        ui::MessageCapture messages;
+        PremiumBookingWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *branch = w.findChild<QComboBox *>(QStringLiteral("cboBranch"));
+        QCOMPARE(branch->currentText(), QStringLiteral("Main Office Kochi"));
+        QCOMPARE(branch->count(), headOffice ? 2 : 1);
+        branch->setCurrentIndex(branch->count() - 1);
+        db::exec(gcnConfig(), sql);
+        auto *type = w.findChild<QComboBox *>(QStringLiteral("cboBookingType"));
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Return);
+        QStringList shown;
+        for (int i = 0; i < branch->count(); ++i) shown << branch->itemText(i);
+        QCOMPARE(shown, branches);
+        QCOMPARE(branch->currentText(), QStringLiteral("Main Office Kochi"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboChoice"));
+    }
+
+    // A parcel weighed on the fake scale by SCALE_TYPE (1 s wait): the clock's ticks during
+    // a reading ask nothing more of the scale; the weight shown is the weight stored, and a
+    // reading the type cannot use (or silence) shows 0.000, which Enter refuses.
+    void scaleWeight_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("scaleType");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            const QString e = QString::fromLatin1(engine);
+            QTest::addRow("%s: type 1", engine) << e << "1" << QByteArray("  1.250kg") << "1.250";
+            QTest::addRow("%s: type 2", engine) << e << "2" << QByteArray("ST,GS,+002.340kg") << "2.340";
+            QTest::addRow("%s: type 3", engine) << e << "3" << QByteArray("  1.250kg") << "0.000";
+            QTest::addRow("%s: silent", engine) << e << "1" << QByteArray() << "0.000";
+        }
+    }
+    void scaleWeight()
+    {
+        QFETCH(QString, scaleType);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shown);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        testsupport::FakeScale scale;
+        if (!reply.isEmpty()) scale.setReply({{600, reply}});
+        QTemporaryDir dir;
+        Session &s = session();
+        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        QFile ini(s.gstrConfigIni);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+        ini.close();
+        s.gblnScaleWeight = true;
+        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+        s.gintScalePort = 1;
+        s.gstrScaleType = scaleType;
+        ui::MessageCapture messages;
+        PremiumBookingWindow w;
+        messages.clear();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.scaleWeight() && w.scaleWeight()->isOpen());
+        const QStringList toWeight =
+            toCity(QStringLiteral("88100001")) + paidSender()
+            + steps("type 9123456789;focus txtTAddr1;type S;focus txtTAddr2;type M;focus txtTAddr3;type P;focus txtTAddr4;"
+                    "key Return;focus txtPickup;type R;focus cboCCare;key Return;focus cboType;key Down;key Return;"
+                    "focus txtContain1;type SPARES;focus txtContain3;type FL0001;focus txtContainValue;type 100;focus txtWeight");
+        QSignalSpy weighed(w.scaleWeight(), &ScaleWeight::weightShown);
+        QString failed = runRoad(&w, messages, toWeight);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        for (int i = 0; i < 5; ++i) {  // the clock ticks while the reading waits
+            w.scaleWeight()->tick();
+            QTest::qWait(50);
+        }
+        QCOMPARE(scale.requests(), 1);
+        QVERIFY(weighed.wait(3000));
+        QLineEdit *weight = w.findChild<QLineEdit *>(QStringLiteral("txtWeight"));
+        QCOMPARE(weight->text(), shown);
+        QTest::keyClick(weight, Qt::Key_5);  // a parcel's weight is not typed
+        QCOMPARE(weight->text(), shown);
+        if (shown == u"0.000") {
+            failed = runRoad(&w, messages, steps("key Return;focus txtWeight"));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            QCOMPARE(readInvoice(gcnMain(), 88100001).ConsignmentNo, 0);
+            return;
+        }
+        failed = runRoad(&w, messages, steps("key Return;focus txtPieces;key Return;focus txtAmount;type 250;focus cmdSave;key Return;"
+                                             "text lblPreConNo=88100001"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        QCOMPARE(QString::number(readInvoice(gcnMain(), 88100001).Weight, 'f', 3), shown);
+    }
+
+    // The premium cash bill of a stored paid booking: the narrow form, the typed amount the
+    // total with the GST inside it (taxable value = total less the save's GST), the
+    // category by the save's GTA mark.
+    void cashBill_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("taxable");
+        QTest::addColumn<QString>("tax");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            const QString e = QString::fromLatin1(engine);
+            QTest::addRow("%s: courier", engine) << e << QStringLiteral("KERALA") << QStringLiteral("101.23") << QStringLiteral("11.11");
+            QTest::addRow("%s: gta", engine) << e << QStringLiteral("SOUTH") << QStringLiteral("117.27") << QStringLiteral("3.09");
+        }
+    }
+    void cashBill()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, taxable);
+        QFETCH(QString, tax);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture capture;
+        PremiumContext ctx = PremiumContext::fromSession();
+        ctx.gtaStatus = 1;
+        PremiumEntry e = premiumEntry(QStringLiteral("Paid"), "88100001");
+        e.destRegion = region;
+        const ConcessionResult r = savePremiumBooking(e, ctx);
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, QStringLiteral("COK02"));
+        values.mdtBookingDate = QDate(2026, 12, 16);
+        values.mstrBookingTime = QStringLiteral("10:15:30");
+        const std::optional<BookingPrintData> data = readBookingPrintData(gcnMain(), r.row.ConsignmentNo, values);
+        QVERIFY(data);
+        const QString bill = paidBillLayout(paidBillFrom(*data, PaidBillForm::Thermal)).toText();
+        const QString amounts = bill.section(QStringLiteral("Taxable Value"), 1)
+                                    .section(QLatin1Char('\n'), 1, 1)
+                                    .remove(QRegularExpression(QStringLiteral("\u00AB[^\u00BB]*\u00BB")))  // the font marks
+                                    .simplified();
+        QCOMPARE(amounts, taxable + QLatin1Char(' ') + tax + QLatin1Char(' ') + tax);
+        QVERIFY(QString(bill).remove(QRegularExpression(QStringLiteral("\u00AB[^\u00BB]*\u00BB"))).contains(QStringLiteral("Total   123.45")));
+        testsupport::compareGolden(QStringLiteral("booking"),
+                                   QStringLiteral("premium_cash_bill_") + (region == u"SOUTH" ? QStringLiteral("gta") : QStringLiteral("courier")),
+                                   bill);
+        const QList<BookingPrintOutcome> printed =
+            printBookingDocuments(gcnMain(), *data, {BookingPrintKind::CashBill}, PodVariant::Premium, PaidBillForm::Thermal);
+        QVERIFY(printed.at(0).printed);
+        QCOMPARE(capture.jobs.last().request.paperForm, QStringLiteral("ZVNTP"));
+    }
+
+    // The premium cash note of a stored booking (form ZVN5): the concession's note with the
+    // care line "Customer Care(10 AM-6 PM)" and the office's phone.
+    void cashNote_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("mode");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const char *mode : {"Paid", "Acct. Party"})
+                QTest::addRow("%s: %s", engine, mode) << QString::fromLatin1(engine) << QString::fromLatin1(mode);
+    }
+    void cashNote()
+    {
+        QFETCH(QString, mode);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        const ConcessionResult r = savePremiumBooking(premiumEntry(mode, "88100001"), PremiumContext::fromSession());
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, QString());
+        values.mdtBookingDate = QDate(2026, 12, 16);
+        values.mstrBookingTime = QStringLiteral("10:15:30");
+        const std::optional<BookingPrintData> data = readBookingPrintData(gcnMain(), r.row.ConsignmentNo, values);
+        QVERIFY(data);
+        const QString note = cashNoteLayout(cashNoteForm(CashNoteVariant::Premium), notePrintData(*data, NoteVariant::Counter)).toText();
+        QVERIFY2(note.contains(QStringLiteral("Customer Care(10 AM-6 PM) Ph: ")), qPrintable(note));
+        testsupport::compareGolden(QStringLiteral("booking"),
+                                   QStringLiteral("premium_cashnote_") + (mode == u"Paid" ? QStringLiteral("paid") : QStringLiteral("acct")),
+                                   note);
+    }
+
+    // The load writes the local copies of the masters, the pincode copy left out.
+    void masterCopies_data() { testsupport::addEngineColumn(); }
+    void masterCopies()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        QTemporaryDir xml;
+        session().gstrXmlFolder = xml.path() + QStringLiteral("/XML");
+        ui::MessageCapture messages;
+        PremiumBookingWindow w;
+        QVERIFY2(!messages.texts().join(QLatin1Char('|')).contains(QStringLiteral("local copy")), qPrintable(messages.texts().join(QLatin1Char('|'))));
+        QStringList written = QDir(session().gstrXmlFolder).entryList(QDir::Files);
+        written.sort();
+        QStringList expected{"Bulk_PartyMaster.XML", "COD_Master.XML", "CityMaster.XML", "Credit_OrvEconomic.XML",
+                             "PARTYMASTER.XML", "Paid_Concession.XML", "Paid_OrvEconomic.XML", "ServiceCityMaster.XML"};
+        expected.sort();
+        QCOMPARE(written, expected);
+        session().gstrXmlFolder.clear();
     }
 
     // The frames the screen carries: built hidden with their buttons; each button opens its
@@ -180,28 +450,15 @@ private slots:
                                                BookingPrintKind::OrvNote,  BookingPrintKind::OrvLabel,
                                                BookingPrintKind::TvsNote,  BookingPrintKind::Pod};
         for (const char *mode : {"Paid", "Acct. Party"}) {
-            PremiumEntry e;
-            static_cast<BookingEntry &>(e) = testsupport::paidEntry(mode == QLatin1String("Paid") ? "88100001" : "88100002");
-            e.bookingMode = QLatin1String(mode);
-            if (e.bookingMode == u"Paid") e.partyCode.clear();
-            e.docWeightLimit = 0.5;
-            e.bookingType = QStringLiteral("Orvane");
-            e.branchCode = QStringLiteral("MO");
-            e.payment = QStringLiteral("Cash");
-            e.empCode = QStringLiteral("OB");
-            for (int i = 2; i < 5; ++i) e.fromAddr[i] = e.toAddr[i] = QStringLiteral("9847012345");
-            e.contain[2] = QStringLiteral("FL0001");
-            e.pickup = QStringLiteral("RAVI");
-            e.amountText = QStringLiteral("123.45");
-            e.ccPriority = e.packing = QStringLiteral("No");
-            e.codInvAmount = QStringLiteral("0");
+            const PremiumEntry e = premiumEntry(QLatin1String(mode), mode == QLatin1String("Paid") ? "88100001" : "88100002");
             const ConcessionResult r = savePremiumBooking(e, ctx);
             QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
             const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, QStringLiteral("COK02"));
             const std::optional<BookingPrintData> data = readBookingPrintData(gcnMain(), r.row.ConsignmentNo, values);
             QVERIFY(data);
             const int before = capture.jobs.size();
-            const QList<BookingPrintOutcome> outcomes = printBookingDocuments(gcnMain(), *data, kinds, PodVariant::Premium);
+            const QList<BookingPrintOutcome> outcomes =
+                printBookingDocuments(gcnMain(), *data, kinds, PodVariant::Premium, PaidBillForm::Thermal);
             QCOMPARE(outcomes.size(), kinds.size());
             for (const BookingPrintOutcome &o : outcomes) QVERIFY2(o.printed, qPrintable(mode + QStringLiteral(" ") + o.notice.message));
             QVERIFY(capture.jobs.size() >= before + kinds.size());

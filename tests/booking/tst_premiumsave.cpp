@@ -8,7 +8,12 @@
 #include "support/testmain.h"
 #include "support/testprocess.h"
 
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 using namespace booking;
 
@@ -91,6 +96,52 @@ int sameNumberCounter(const QStringList &args)
     }
 }
 TAMSELL_WORKER("premium counter", sameNumberCounter)
+
+const qint64 kKilledFirst = 88200000;
+
+// What the killed counter types for number n: its own weight and sender, the rest fixed.
+PremiumEntry killedEntry(qint64 n)
+{
+    PremiumEntry e = premiumEntry(QString::number(n));
+    e.weight = QString::number(0.25 + (n % 9) * 0.5, 'f', 3);
+    e.fromAddr[0] = QStringLiteral("SENDER %1").arg(n);
+    e.toAddr[0] = QStringLiteral("RECEIVER %1").arg(n);
+    return e;
+}
+
+// A premium counter that books the numbers after the last stored one, writing to its log
+// the entry it is about to save ("T") and each one stored ("S"); "ready" after its first.
+int killedPremiumCounter(const QStringList &args)
+{
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    QFile log(args.value(2));
+    if (!dbServer || !log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
+    try {
+        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+        const PremiumContext ctx = context(cn.main, cn.config);
+        for (bool first = true;; first = false) {
+            const qint64 last = db::scalar(cn.main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo >= ?"),
+                                           {kKilledFirst}).toLongLong();
+            const qint64 n = last ? last + 1 : kKilledFirst;
+            const PremiumEntry e = killedEntry(n);
+            log.write(QStringLiteral("T\t%1\n").arg(n).toUtf8());
+            const ConcessionResult r = savePremiumBooking(e, ctx);
+            if (r.kind != SaveResult::Kind::Stored) {
+                qWarning("save of %lld: %s", static_cast<long long>(n), qPrintable(r.msg.message));
+                return 8;
+            }
+            log.write(QByteArray("S\t") + QByteArray::number(n) + '\n');
+            if (first) {
+                std::fputs("ready\n", stdout);
+                std::fflush(stdout);
+            }
+        }
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 7;
+    }
+}
+TAMSELL_WORKER("killed premium", killedPremiumCounter)
 
 }  // namespace
 
@@ -404,6 +455,59 @@ private slots:
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 88100100 AND 88100107")), 8);
         QCOMPARE(count(cn.config, senders), 1);
         QCOMPARE(count(cn.config, consignees), 1);
+    }
+
+    // A premium counter killed at random moments of its saves and started again: every
+    // stored row is whole and as typed (56 columns' values), no number twice or skipped,
+    // and every save it reported is stored.
+    void killedMidSave_data() { testsupport::addEngineColumn(); }
+    void killedMidSave()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("kill seed %u", seed);
+        QRandomGenerator random(seed);
+        QTemporaryDir dir;
+        const QString logPath = dir.filePath(QStringLiteral("premium.log"));
+        QCOMPARE(testsupport::killAtRandom(QStringLiteral("killed premium"), {server.dbServer().toString(), logPath}, 8, random,
+                                           40000),
+                 8);
+        QSqlDatabase main = db::open(QStringLiteral("check"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
+        QFile log(logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QSet<qint64> typed, reported;
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QList<QByteArray> f = line.split('\t');
+            if (f.size() == 2 && f.at(0) == "T") typed << f.at(1).toLongLong();
+            if (f.size() == 2 && f.at(0) == "S") reported << f.at(1).toLongLong();
+        }
+        QList<qint64> numbers;
+        QSqlQuery q = db::exec(main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo >= ? ORDER BY ConsignmentNo"),
+                               {kKilledFirst});
+        while (q.next()) numbers << q.value(0).toLongLong();
+        q.finish();
+        QVERIFY(!numbers.isEmpty());
+        qint64 expected = kKilledFirst;
+        for (const qint64 n : numbers) {
+            QCOMPARE(n, expected++);  // none twice, none skipped
+            QVERIFY(typed.contains(n));
+            const InvoiceRow row = readInvoice(main, n);
+            const PremiumEntry e = killedEntry(n);
+            QCOMPARE(QString::number(row.Weight, 'f', 3), e.weight);
+            QCOMPARE(row.FromAddress[0], e.fromAddr[0]);
+            QCOMPARE(row.ToAddress[0], e.toAddr[0]);
+            QCOMPARE(row.ToAddress[4], e.toAddr[4]);
+            QCOMPARE(row.Contain[2], QStringLiteral("FL0001"));
+            QCOMPARE(row.Amount, 250.0);
+            QCOMPARE(row.PAYMENT_TYPE, QStringLiteral("Cash"));
+            QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Orvane"));
+            QCOMPARE(row.BookingMode, QStringLiteral("Computer"));
+            QVERIFY(row.CreateDate.isValid());
+        }
+        for (const qint64 n : reported) QVERIFY2(numbers.contains(n), qPrintable(QString::number(n)));
+        qInfo("%d bookings stored, %lld saves cut short", int(numbers.size()), static_cast<long long>(typed.size() - reported.size()));
+        main = QSqlDatabase();
     }
 };
 

@@ -10,7 +10,7 @@
 namespace booking {
 
 QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const BookingPrintData &b,
-                                                 const QList<BookingPrintKind> &kinds, PodVariant pod)
+                                                 const QList<BookingPrintKind> &kinds, PodVariant pod, PaidBillForm cashBill)
 {
     const Session &s = session();
     const qint64 number = b.consignmentNo();
@@ -20,7 +20,7 @@ QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const Bookin
         o.kind = kind;
         switch (kind) {
         case BookingPrintKind::CashBill:
-            o.printed = printPaidBill(paidBillFrom(b, PaidBillForm::Plain), s.gstrCashPrinter);
+            o.printed = printPaidBill(paidBillFrom(b, cashBill), s.gstrCashPrinter);
             break;
         case BookingPrintKind::ConcessionBill:
             o.printed = printConcessionBill(main, static_cast<qint64>(b.save.mdblConcessionFirstNo),

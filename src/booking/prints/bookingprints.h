@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/prints/billprints.h"
 #include "booking/prints/bookingprintdata.h"
 #include "booking/prints/podprint.h"
 #include "booking/save/notice.h"
@@ -20,9 +21,11 @@ struct BookingPrintOutcome {
 };
 
 // Prints the given documents of the booking in order; a failing print does not stop the
-// ones after it. `pod` is the screen's POD page.
+// ones after it. `pod` is the screen's POD page, `cashBill` the form of its cash bill (the
+// premium counter's is the narrow thermal form).
 QList<BookingPrintOutcome> printBookingDocuments(QSqlDatabase main, const BookingPrintData &b,
-                                                 const QList<BookingPrintKind> &kinds, PodVariant pod = PodVariant::Booking);
+                                                 const QList<BookingPrintKind> &kinds, PodVariant pod = PodVariant::Booking,
+                                                 PaidBillForm cashBill = PaidBillForm::Plain);
 
 // Reads the stored booking (the save's number) and prints what the choice gives. Nothing
 // when the booking is not (or no longer) live. Database failures reach the caller.

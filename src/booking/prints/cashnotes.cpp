@@ -31,6 +31,8 @@ const CashNoteForm &cashNoteForm(CashNoteVariant variant)
         {CashNoteVariant::AutoNumber, {.paidStars = false, .otherModesBlank = true}, true,
          QStringLiteral("Customer Care(10 AM-6 PM)")},
         {CashNoteVariant::Seasonal, {.paidStars = false, .otherModesBlank = true}, true, QString(), true, true},
+        {CashNoteVariant::Premium, {.paidStars = false, .otherModesBlank = true}, false,
+         QStringLiteral("Customer Care(10 AM-6 PM)")},
     };
     return forms[static_cast<int>(variant)];
 }

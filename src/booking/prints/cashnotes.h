@@ -51,8 +51,9 @@ void putCashClose(print::Lines &p, bool cashConditions);
 // blank for a mode it does not know; the counter's prints the mode as it stands and its
 // amount. The automatic counter's also prints the weight as typed and its own care line.
 // The mango booking's (Seasonal): the automatic counter's with the office's care line,
-// the plain box count and the heading from its centring column.
-enum class CashNoteVariant { Counter, Concession, AutoNumber, Seasonal };
+// the plain box count and the heading from its centring column. The premium counter's
+// (Premium): the concession's with the care caption of the automatic counter.
+enum class CashNoteVariant { Counter, Concession, AutoNumber, Seasonal, Premium };
 struct CashNoteForm {
     CashNoteVariant variant;
     ModeRule modes;

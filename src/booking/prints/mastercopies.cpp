@@ -4,6 +4,7 @@
 #include "data/database.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace booking {
 
@@ -78,6 +79,13 @@ QString CacheMastersToXml(QSqlDatabase main, const QString &folder, const QDate 
         if (!common::writeMasterCopy(path, copy)) return path;
     }
     return {};
+}
+
+QString cacheMastersInXmlFolder(QSqlDatabase main, const QDate &serverDate, bool withPincodes)
+{
+    const QString folder = QFileInfo(common::masterCopyPath(QStringLiteral("PARTYMASTER.XML"))).absolutePath();
+    QDir().mkpath(folder);
+    return CacheMastersToXml(main, folder, serverDate, withPincodes);
 }
 
 QString partyCopyFileFor(const QString &bookingType, const QString &mode)

@@ -26,6 +26,10 @@ const QList<MasterCopyDef> &concessionMasterCopies();
 QString CacheMastersToXml(QSqlDatabase main, const QString &folder, const QDate &serverDate,
                           bool withPincodes = true);
 
+// The same in the program's XML folder (made when it is missing), as a booking screen's
+// load writes the copies; the premium counter's leaves the pincode copy out.
+QString cacheMastersInXmlFolder(QSqlDatabase main, const QDate &serverDate, bool withPincodes = true);
+
 // The party copy a booking type and mode look their parties up in.
 QString partyCopyFileFor(const QString &bookingType, const QString &mode);
 

@@ -82,12 +82,14 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     weight.text = QStringLiteral("0.250");
     FieldDef pieces = f("txtPieces", "Pieces :", 5, K::Plain, -1, 0);
     pieces.text = QStringLiteral("1");
+    FieldDef region = f("cboRegion", "Region", 0, K::Combo, 5, 0);
+    region.resetIndex = -1;  // the city's region: none until a city is taken, as at the load
     FieldDef amount = f("txtAmount", "Amount :", 21, K::Amount, -1, 0);
     amount.text = QStringLiteral("0.00");
     t.fields = {preNo, f("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2), branch, date, time, choice, party,
                 f("lblname", "Party Name", 0, K::Label, 2, 4), list, ToPartyBlock::field(3, 0),
                 f("txtDestinationCode", "City Code", 10, K::CityCode, 4, 0), f1,
-                f("txtDestination", "Destination :", 25, K::UpperText, 4, 3, 2), f("cboRegion", "Region", 0, K::Combo, 5, 0),
+                f("txtDestination", "Destination :", 25, K::UpperText, 4, 3, 2), region,
                 weight, pieces, amount};
     const NoteForm &note = noteForm(NoteVariant::BulkSameParty);
     t.prints = {{QString(), printOf<NotePrintData>([](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::BulkSameParty), d); }),

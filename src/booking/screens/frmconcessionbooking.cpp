@@ -161,10 +161,8 @@ void ConcessionBookingWindow::keepPlaces()
 // told and the screen opens with the copies it has.
 void ConcessionBookingWindow::cacheMasters()
 {
-    const QString folder = QFileInfo(common::masterCopyPath(QStringLiteral("PARTYMASTER.XML"))).absolutePath();
     try {
-        QDir().mkpath(folder);
-        const QString failed = CacheMastersToXml(gcnMain(), folder, db::serverNow(gcnMain()).date());
+        const QString failed = cacheMastersInXmlFolder(gcnMain(), db::serverNow(gcnMain()).date());
         if (!failed.isEmpty())
             ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
                             session().gstrCompanyName, ui::Icon::Critical);

@@ -3,6 +3,7 @@
 #include "booking/form/codblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
+#include "booking/prints/mastercopies.h"
 #include "booking/save/lookups.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/weightrules.h"
@@ -36,6 +37,14 @@ void info(const QString &text, const QString &title = {})
     ui::showMessage(text, title, ui::Icon::Information);
 }
 
+// The region list shows the city's region: none is selected until a city is taken, as at
+// the load.
+FieldDef emptyAtReset(FieldDef list)
+{
+    list.resetIndex = -1;
+    return list;
+}
+
 }  // namespace
 
 BookingTraits PremiumBookingWindow::premiumTraits()
@@ -61,7 +70,7 @@ BookingTraits PremiumBookingWindow::premiumTraits()
                                    kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)),
                                    kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)),
                                    kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)),
-                                   field("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2)},
+                                   emptyAtReset(field("cboRegion", "Region", 0, K::Combo, 2, 0)), CodBlock::field(2, 2)},
                                   named(kept(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2)), "lblPickup"),
                                   {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")}, "0");
     CounterRoadTraits &r = t.road;
@@ -89,12 +98,7 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent) : BookingForm(premiu
     }
     if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
     if (m_scale) m_scale->setTypedParcels(mblnScaleException);
-    // A branch installation books for its own branch; head office for any.
-    QComboBox *branch = combo(QStringLiteral("cboBranch"));
-    if (!s.gblnHeadOffice)
-        for (int i = branch->count() - 1; i >= 0; --i)
-            if (branch->itemData(i).toString().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) != 0)
-                branch->removeItem(i);
+    refillBranches();
     for (const char *name : {"txtList", "txtNoOfDocs"}) e(name)->hide();
     for (const char *name : {"lblF1", "lblNoofDoc"}) label(QLatin1String(name))->hide();
     m_cod->showFor(kNormalType);  // no COD on this screen: hidden at "0"
@@ -113,6 +117,21 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent) : BookingForm(premiu
     registerKeys();
     e("txtConsignNo")->clear();  // the operator types or scans the note's number
     EnableEntryFields(true);
+    cacheMasters();
+}
+
+// The load rewrites the local copies of the masters, all but the pincodes; a failure is
+// told and the screen opens with the copies it has.
+void PremiumBookingWindow::cacheMasters()
+{
+    try {
+        const QString failed = cacheMastersInXmlFolder(gcnMain(), db::serverNow(gcnMain()).date(), false);
+        if (!failed.isEmpty())
+            ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
+                            session().gstrCompanyName, ui::Icon::Critical);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
 }
 
 // The counter road in this screen's order: number, branch, booking type, mode, payment,
@@ -149,10 +168,22 @@ void PremiumBookingWindow::registerKeys()
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_F5) {
+            cashBulkKey();
+            return true;
+        }
         if (!isEnter(k)) return false;
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
         if (mode() == charges::kAcctParty) combo(QStringLiteral("cboPayment"))->setCurrentIndex(0);  // "Cash"
         return false;  // the counter's mode step follows
+    });
+    onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
+        if (k->key() != Qt::Key_F5) return false;  // F5 is the cash-bulk key here, no hot city
+        mblnCashBulk = false;
+        auto *box = findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
+        box->setChecked(false);
+        box->hide();
+        return true;
     });
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
@@ -197,10 +228,34 @@ void PremiumBookingWindow::bookingTypeEnter()
     fillModes(true);
     label(QStringLiteral("lblPickup"))->show();
     e("txtPickup")->show();
-    QComboBox *branch = combo(QStringLiteral("cboBranch"));
-    const int own = branch->findData(session().gstrBranchCode.trimmed());
-    if (own >= 0) branch->setCurrentIndex(own);
+    refillBranches();
     focus(combo(QStringLiteral("cboChoice")));
+}
+
+// The branch list as the load fills it: every branch at head office, else the user's own
+// branch; the last entry named as the login branch is selected (the first when none is).
+// No branch read leaves the list as it stands.
+void PremiumBookingWindow::refillBranches()
+{
+    const Session &s = session();
+    QList<BranchName> rows;
+    try {
+        for (const BranchName &b : branches(gcnConfig()))
+            if (s.gblnHeadOffice || b.code.trimmed().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) == 0)
+                rows << b;
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return;
+    }
+    if (rows.isEmpty()) return;
+    QComboBox *branch = combo(QStringLiteral("cboBranch"));
+    branch->clear();
+    int selected = 0;
+    for (const BranchName &b : rows) {
+        if (b.name.trimmed() == s.gstrBranchName.trimmed()) selected = branch->count();
+        branch->addItem(b.name, b.code);  // the code is the value
+    }
+    branch->setCurrentIndex(selected);
 }
 
 // The payment list: Enter enables the sender's or the party's fields by mode and goes to
@@ -209,15 +264,7 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
 {
     const bool account = mode() == charges::kAcctParty;
     if (k->key() == Qt::Key_F5) {
-        if (mode() != charges::kPaid) {
-            info(QStringLiteral("Bulk Booking Option for Cash Only"));
-            focus(combo(QStringLiteral("cboChoice")));
-            return true;
-        }
-        auto *box = findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
-        mblnCashBulk = !box->isChecked();
-        box->setChecked(mblnCashBulk);
-        box->setVisible(mblnCashBulk);
+        cashBulkKey();
         return true;
     }
     if (k->key() == Qt::Key_PageUp) {
@@ -244,6 +291,38 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
     m_cod->showFor(kNormalType);
     focus(e("txtDestinationCode"));
     return true;
+}
+
+// F5 in the mode or payment list: cash bulk on or off for "Paid" only.
+void PremiumBookingWindow::cashBulkKey()
+{
+    if (mode() != charges::kPaid) {
+        info(QStringLiteral("Bulk Booking Option for Cash Only"));
+        focus(combo(QStringLiteral("cboChoice")));
+        return;
+    }
+    auto *box = findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
+    mblnCashBulk = !box->isChecked();
+    box->setChecked(mblnCashBulk);
+    box->setVisible(mblnCashBulk);
+}
+
+// A city taken by its code in cash bulk: the last accepted weight's sender comes back
+// (lines, mobile number, GST id, over whatever was typed) and the consignee's mobile is
+// next; otherwise the road's postal code.
+QWidget *PremiumBookingWindow::cityTakenField()
+{
+    if (!mblnCashBulk || focusWidget() != e("txtDestinationCode")) return nullptr;
+    for (int i = 0; i < 5; ++i) m_from->line(i)->setText(m_from->remembered(i));
+    e("txtCustGSTId")->setText(m_lastCustGstId);
+    e("txtMobileNo")->setText(m_lastMobileNo);
+    return m_to->line(4);
+}
+
+void PremiumBookingWindow::priceWeight(double)
+{
+    m_lastMobileNo = e("txtMobileNo")->text().trimmed();
+    m_lastCustGstId = e("txtCustGSTId")->text().trimmed();
 }
 
 // ---- Sender and consignee -----------------------------------------------------------------

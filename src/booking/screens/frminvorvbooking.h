@@ -36,13 +36,19 @@ protected:
     QWidget *nextEntryField() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     double documentLimit() const override;
-    void priceWeight(double) override {}  // the amount is typed: the weight prices nothing
+    // The amount is typed: the weight prices nothing. The accepted weight remembers the
+    // sender's mobile number and GST id beside the lines (cash bulk puts them back).
+    void priceWeight(double) override;
+    QWidget *cityTakenField() override;
 
 private:
     Road premiumRoad();
     void registerKeys();
     void bookingTypeEnter();
+    void refillBranches();
+    void cacheMasters();
     bool paymentKeys(QKeyEvent *k);
+    void cashBulkKey();
     bool senderLineKeys(int i, QKeyEvent *k);
     bool consigneeLineKeys(int i, QKeyEvent *k);
     bool contentsKeys(int i, QKeyEvent *k);
@@ -50,8 +56,9 @@ private:
 
     ConcessionResult m_premiumSaved;  // the last save's result
     ConcessionPrintControls *m_prints = nullptr;
-    bool m_otherBranchRefused = false;
-    bool mblnCashBulk = false;  // F5 in the payment list: the next entry starts at the city code  // the save refused a paid booking for another branch
+    bool m_otherBranchRefused = false;  // the save refused a paid booking for another branch
+    bool mblnCashBulk = false;  // F5 in the mode or payment list: the next entry starts at the city code
+    QString m_lastMobileNo, m_lastCustGstId;  // the sender's, as the last accepted weight found them
 };
 
 }  // namespace booking
