@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <iterator>
+
 namespace booking {
 
 using print::composedField;
@@ -31,7 +33,9 @@ const CashNoteForm &cashNoteForm(CashNoteVariant variant)
         {CashNoteVariant::AutoNumber, {.paidStars = false, .otherModesBlank = true}, true,
          QStringLiteral("Customer Care(10 AM-6 PM)")},
         {CashNoteVariant::Seasonal, {.paidStars = false, .otherModesBlank = true}, true, QString(), true, true},
+        {CashNoteVariant::OlderConcession, {.paidStars = false, .otherModesBlank = false}, false, QString(), false, false, false},
     };
+    static_assert(std::size(forms) == static_cast<size_t>(CashNoteVariant::OlderConcession) + 1);
     return forms[static_cast<int>(variant)];
 }
 
@@ -161,7 +165,7 @@ void putCashClose(print::Lines &p, bool cashConditions)
 
 print::LineDocument cashNoteLayout(const CashNoteForm &form, const NotePrintData &d)
 {
-    print::Lines p = lines(d);
+    print::Lines p = lines(d, form.laserSize);
     const OfficeTexts office = officeTexts();
     // "Parcel" for every account booking, unless the form prints the weight as typed.
     const QString weight = form.typedWeight ? print::rightNumber(d.weight.trimmed(), 7) : weightField(d, isAcct(d));

@@ -51,8 +51,9 @@ void putCashClose(print::Lines &p, bool cashConditions);
 // blank for a mode it does not know; the counter's prints the mode as it stands and its
 // amount. The automatic counter's also prints the weight as typed and its own care line.
 // The mango booking's (Seasonal): the automatic counter's with the office's care line,
-// the plain box count and the heading from its centring column.
-enum class CashNoteVariant { Counter, Concession, AutoNumber, Seasonal };
+// the plain box count and the heading from its centring column. The older concession
+// form's (OlderConcession): the counter's at the printer's own font size on a laser.
+enum class CashNoteVariant { Counter, Concession, AutoNumber, Seasonal, OlderConcession };
 struct CashNoteForm {
     CashNoteVariant variant;
     ModeRule modes;
@@ -60,6 +61,7 @@ struct CashNoteForm {
     QString careCaption;       // with the care phone; empty: the office's care line
     bool plainPieces = false;  // the box count as a plain count
     bool headingAtColumn = false;  // the heading lines start at their centring column
+    bool laserSize = true;         // a laser printer prints at the laser font size
 };
 const CashNoteForm &cashNoteForm(CashNoteVariant variant);
 
