@@ -72,8 +72,10 @@ ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *new
     connect(cmdPOD_Print, &QPushButton::clicked, this, &ConcessionPrintControls::podOpen);
     connect(cmdRprint, &QPushButton::clicked, this, &ConcessionPrintControls::reprintOpen);
     connect(cmdPrint, &QPushButton::clicked, this, &ConcessionPrintControls::rangeOpen);
-    cmdPOD_Print->setVisible(m_range.podAndReprint);
-    cmdRprint->setVisible(m_range.podAndReprint);
+    if (!m_range.podAndReprint) {
+        cmdPOD_Print->hide();
+        cmdRprint->hide();
+    }
 
     fraPODPrint = frame(QStringLiteral("fraPODPrint"), QStringLiteral("POD Print"));
     cboSystem = new QComboBox(fraPODPrint);
