@@ -1,5 +1,9 @@
+#include "booking/save/olderconcessionsave.h"
 #include "booking/screens/frmconcessionbookingmf.h"
 #include "common/message.h"
+#include "data/database.h"
+#include "print/printjob.h"
+#include "support/counter.h"
 #include "session/session.h"
 #include "support/testmain.h"
 #include "windowroad.h"
@@ -34,6 +38,29 @@ QStringList road(const char *tail, int type = 1)
     return steps + testsupport::steps("key Return;focus cboBranch;key Return;focus txtDestinationCode;type ktm;"
                                       "text txtDestination=KOTTAYAM;focus txtPostalCode;type 686001;focus cboChoice")
         + testsupport::steps(tail);
+}
+
+// A paid concession document of party PC001 to Kochi, stored by the older save today.
+void storeConcession(const QString &number)
+{
+    OlderConcessionEntry e;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry(number);
+    e.bookingType = QStringLiteral("Concession");
+    e.partyCode = QStringLiteral("PC001");
+    e.branchCode = QStringLiteral("MO");
+    e.documentType = QStringLiteral("Doc");
+    e.weight = QStringLiteral("0.400");
+    e.region = QStringLiteral("KERALA");
+    e.docWeightLimit = 0.5;
+    e.amountText = QStringLiteral("30.00");
+    e.postalCode = 0;
+    e.pinCode.clear();
+    e.postId = 0;
+    ConcessionContext c;
+    static_cast<SaveContext &>(c) = testsupport::saveContext(gcnMain(), gcnConfig());
+    c.regionCode = QStringLiteral("RWK");
+    const ConcessionResult r = saveOlderConcessionBooking(e, c);
+    QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
 }
 
 }  // namespace
@@ -89,6 +116,46 @@ private slots:
         QVERIFY(!save->isEnabled());
         QVERIFY(testsupport::runRoad(&w, messages, testsupport::steps("type KTM;focus cmdSave")).isEmpty());
         QVERIFY(save->isEnabled());
+    }
+
+    // "Concession &Print" by keys: the party check refuses every code while no live concession
+    // was booked on the PC's day and then lets any code through (the code is the bill's);
+    // the range's checks; Esc goes to Cancel with the frame open; Print prints the bill of
+    // the party's range (the to box's leading number) and closes the frame towards Exit.
+    void rangeFrame_data() { testsupport::addEngineColumn(); }
+    void rangeFrame()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        OlderWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdPOD_Print"))->isVisible());
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdRprint"))->isVisible());
+        auto run = [&](const char *road) { return testsupport::runRoad(&w, messages, testsupport::steps(road)); };
+        QCOMPARE(run("sql UPDATE Invoice SET CancelStatus = 1 WHERE BOOKING_TYPE = 'Concession';hidden fraPrint;click cmdPrint;key Space;shown fraPrint;focus txtPCode;key Return;message Enter Party Code;"
+                     "focus txtPCode;type PC001;message There is no  party code details. Enter Correct Concession party Code;"
+                     "text txtPCode=;focus txtPCode"),
+                 QString());
+        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdCPrint"))->isEnabled());
+        storeConcession(QStringLiteral("50101000"));
+        storeConcession(QStringLiteral("50101001"));
+        QCOMPARE(run("mark;type XYZ;focus txtSNo;messages 0;key Escape;focus cmdCancel;shown fraPrint;click txtPCode;type PC001;"
+                     "focus txtSNo;key Return;message Enter Enter Start Consignment No;type 50101000;focus txtENo;key Return;"
+                     "message Enter Enter End Consignment No;type 50100999;message Enter Correct End Consignment No;text txtENo=;"
+                     "focus txtENo;type 50101001AB;focus cmdCPrint"),
+                 QString());
+        QVERIFY(prints.jobs.isEmpty());
+        QCOMPARE(run("key Space;hidden fraPrint;focus cmdExit"), QString());
+        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdCPrint"))->isEnabled());
+        QCOMPARE(prints.jobs.size(), 1);
+        const QString bill = prints.jobs.first().toText();
+        QVERIFY2(bill.contains(QStringLiteral("50101000 COK")) && bill.contains(QStringLiteral("50101001 COK")), qPrintable(bill));
+        QVERIFY2(bill.contains(QStringLiteral("Total Amount:60.00")), qPrintable(bill));
     }
 };
 

@@ -10,9 +10,15 @@
 #include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "support/testprocess.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <cstdio>
 
 using namespace booking;
 
@@ -57,6 +63,62 @@ int count(QSqlDatabase cn, const QString &sql, const QVariantList &values = {})
 {
     return db::scalar(cn, sql, values).toInt();
 }
+
+// Counter W<i> books six documents of its own numbers with the older save, each filed
+// into this PC's packet of the shared manifest destination KTM (three to a packet).
+int olderManifestingCounter(const QStringList &args)
+{
+    const int index = args.value(0).toInt();
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 3;
+    try {
+        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+        ConcessionContext ctx = context(cn.main, cn.config);
+        ctx.hostName = QStringLiteral("W%1").arg(index);
+        for (int j = 0; j < 6; ++j) {
+            OlderConcessionEntry e = paidEntry(QString::number(50102000 + index * 10 + j));
+            e.mfDestination = QStringLiteral("KTM");
+            const ConcessionResult r = saveOlderConcessionBooking(e, ctx);
+            if (r.kind != SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
+                qWarning("%s %s", qPrintable(r.msg.message), qPrintable(r.afterCommitFailures.join(u'|')));
+                return 5;
+            }
+        }
+        return 0;
+    } catch (const db::DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return 7;
+    }
+}
+TAMSELL_WORKER("older manifesting counter", olderManifestingCounter)
+
+// Counter K books the numbers 50103000.. that are not stored yet, each filed into its
+// packet of KTM; "ready" after its first booking. Arguments: index, server, count.
+int olderKilledCounter(const QStringList &args)
+{
+    return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
+        ConcessionContext ctx = context(cn.main, cn.config);
+        ctx.hostName = QStringLiteral("K");
+        bool first = true;
+        for (qint64 n = 50103000; n < 50103000 + args.value(2).toInt(); ++n) {
+            if (count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {n})) continue;
+            OlderConcessionEntry e = paidEntry(QString::number(n));
+            e.mfDestination = QStringLiteral("KTM");
+            const ConcessionResult r = saveOlderConcessionBooking(e, ctx);
+            if (r.kind != SaveResult::Kind::Stored || !r.afterCommitFailures.isEmpty()) {
+                std::fprintf(stderr, "%s %s\n", qPrintable(r.msg.message), qPrintable(r.afterCommitFailures.join(u'|')));
+                return 5;
+            }
+            if (first) {
+                std::printf("ready\n");
+                std::fflush(stdout);
+                first = false;
+            }
+        }
+        return 0;
+    });
+}
+TAMSELL_WORKER("older killed counter", olderKilledCounter)
 
 }  // namespace
 
@@ -382,6 +444,84 @@ private slots:
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 50101003")), 1);
     }
 
+    // Eight counters save at once into one manifest destination whose packets hold 3: each
+    // booking in one packet of its own PC, serial numbers 1..3 without gaps or repeats,
+    // every packet completed and numbered once.
+    void eightManifestingCounters_data() { testsupport::addEngineColumn(); }
+    void eightManifestingCounters()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const QList<int> codes = testsupport::runWorkers(QStringLiteral("older manifesting counter"), {server.dbServer().toString()}, 8);
+        QCOMPARE(codes, QList<int>(8, 0));
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        const QString ours = QStringLiteral(" FROM Manifest WHERE ConsignmentNo BETWEEN 50102000 AND 50102079 AND Destination = 'KTM'"
+                                            " AND ManifestMode = 'HOTC'");
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + ours), 48);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(DISTINCT ConsignmentNo)") + ours), 48);
+        QSqlQuery q = db::exec(cn.main, QStringLiteral("SELECT PacketNo, COUNT(DISTINCT MachineID), COUNT(*), MIN(SlNo), MAX(SlNo),"
+                                                       " COUNT(DISTINCT SlNo), MIN(ManifestNo), MAX(ManifestNo), MIN(PrintStatus)")
+                                            + ours + QStringLiteral(" GROUP BY PacketNo"));
+        QSet<qint64> numbers;
+        int packets = 0;
+        while (q.next()) {
+            ++packets;
+            QCOMPARE(q.value(1).toInt(), 1);  // a packet is one PC's
+            QCOMPARE(q.value(2).toInt(), 3);
+            QCOMPARE(q.value(3).toInt(), 1);
+            QCOMPARE(q.value(4).toInt(), 3);
+            QCOMPARE(q.value(5).toInt(), 3);
+            QCOMPARE(q.value(6).toLongLong(), q.value(7).toLongLong());
+            QVERIFY(q.value(6).toLongLong() > 0);
+            QCOMPARE(q.value(8).toInt(), 1);
+            numbers.insert(q.value(6).toLongLong());
+        }
+        QCOMPARE(packets, 16);
+        QCOMPARE(numbers.size(), 16);  // no manifest number given twice
+    }
+
+    // A counter killed at random moments while it books and files: a booking is in one
+    // packet or in none (stored, unmanifested), a packet's serial numbers have no gaps, each
+    // filed booking has its weight row; the next save files, and F3 closes every packet.
+    void killedWhileFiling_data() { testsupport::addEngineColumn(); }
+    void killedWhileFiling()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        const QString range = QStringLiteral(" ConsignmentNo BETWEEN 50103000 AND 50103099");
+        QRandomGenerator random(20261218);
+        const auto left = [&] { return count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE") + range) < 24; };
+        const int killed = testsupport::killAtRandom(QStringLiteral("older killed counter"), {server.dbServer().toString(), QStringLiteral("24")},
+                                                     8, random, 60000, left);
+        QVERIFY(killed >= 0);
+        const QString filed = QStringLiteral(" FROM Manifest WHERE ManifestMode = 'HOTC' AND MachineID = 'K' AND") + range;
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed), count(cn.main, QStringLiteral("SELECT COUNT(DISTINCT ConsignmentNo)") + filed));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed
+                                    + QStringLiteral(" AND ConsignmentNo NOT IN (SELECT ConsignmentNo FROM Invoice)")),
+                 0);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET WHERE") + range),
+                 count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM (SELECT PacketNo FROM Manifest WHERE ManifestMode = 'HOTC'"
+                                               " AND MachineID = 'K' AND") + range
+                                    + QStringLiteral(" GROUP BY PacketNo HAVING MAX(SlNo) <> COUNT(*) OR COUNT(DISTINCT SlNo) <> COUNT(*)"
+                                                     " OR COUNT(*) > 3) gaps")),
+                 0);
+
+        ConcessionContext ctx = context(cn.main, cn.config);
+        ctx.hostName = QStringLiteral("K");
+        OlderConcessionEntry e = paidEntry(QStringLiteral("50103050"));
+        e.mfDestination = QStringLiteral("KTM");
+        const ConcessionResult r = saveOlderConcessionBooking(e, ctx);
+        QVERIFY2(r.kind == SaveResult::Kind::Stored && r.afterCommitFailures.isEmpty(), qPrintable(r.afterCommitFailures.join(u'|')));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed + QStringLiteral(" AND ConsignmentNo = 50103050")), 1);
+        const QDate day = QDate::currentDate();
+        for (const OpenPacket &p : OpenPackets(cn.main, QStringLiteral("K"), kHotc, day))
+            QVERIFY(ClosePacket(cn.main, cn.config, QStringLiteral("MO"), day, p, AutoManifestPlan::hotc(), true) > 0);
+        QVERIFY(OpenPackets(cn.main, QStringLiteral("K"), kHotc, day).isEmpty());
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed + QStringLiteral(" AND (ManifestNo = 0 OR PrintStatus <> 1)")), 0);
+    }
+
     // The prints by mode and type, and the concession run: the bill is due at the run's
     // count, and the run ends there whatever the answer to the print question.
     void printChoice_data()
@@ -423,22 +563,42 @@ private slots:
         QCOMPARE(names.join(u','), prints);
     }
 
-    // The receipt and the ZVNN note of the prints' table, by mode.
+    // The receipt, the ZVNN note (the one the save prints), the ZVN1 note and the cash note
+    // (built, printed by no action), by mode: the mode word and amount of each of the five
+    // modes, the account body's customer id and POD mark, "Parcel" only above the party's
+    // document weight on the notes (always on the cash note), the gap before the amount
+    // without a sorting code, "Non Doc".
     void printGoldens_data()
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("type");
-        QTest::newRow("older receipt paid normal") << "receipt" << "Paid" << "Normal";
-        QTest::newRow("older note paid normal") << "note" << "Paid" << "Normal";
-        QTest::newRow("older note acct orvane") << "note" << "Acct. Party" << "Orvane";
-        QTest::newRow("older note topay") << "note" << "To Pay" << "Normal";
+        QTest::addColumn<QString>("docType");
+        QTest::addColumn<bool>("sorting");
+        QTest::addColumn<int>("pod");
+        QTest::addColumn<double>("docWeight");
+        QTest::newRow("older receipt paid normal") << "receipt" << "Paid" << "Normal" << "Doc" << true << 0 << 0.0;
+        QTest::newRow("older note paid normal") << "note" << "Paid" << "Normal" << "Doc" << true << 0 << 0.0;
+        QTest::newRow("older note acct orvane") << "note" << "Acct. Party" << "Orvane" << "Doc" << true << 0 << 0.0;
+        QTest::newRow("older note topay") << "note" << "To Pay" << "Normal" << "Doc" << true << 0 << 0.0;
+        QTest::newRow("older note notpaid non doc") << "note" << "Not Paid" << "Normal" << "Non" << false << 0 << 0.0;
+        QTest::newRow("older note ioc") << "note" << "I.O.C." << "Normal" << "Doc" << false << 0 << 0.0;
+        QTest::newRow("older note acct pod at doc weight") << "note" << "Acct. Party" << "Normal" << "Doc" << false << 1 << 0.4;
+        QTest::newRow("older note1 paid normal") << "note1" << "Paid" << "Normal" << "Doc" << true << 0 << 0.0;
+        QTest::newRow("older note1 acct orvane pod") << "note1" << "Acct. Party" << "Orvane" << "Non" << true << 1 << 0.0;
+        QTest::newRow("older note1 topay") << "note1" << "To Pay" << "Normal" << "Doc" << false << 0 << 0.0;
+        QTest::newRow("older cash note paid") << "cashnote" << "Paid" << "Normal" << "Doc" << true << 0 << 0.0;
+        QTest::newRow("older cash note acct") << "cashnote" << "Acct. Party" << "Normal" << "Non" << true << 0 << 0.4;
     }
     void printGoldens()
     {
         QFETCH(QString, layout);
         QFETCH(QString, mode);
         QFETCH(QString, type);
+        QFETCH(QString, docType);
+        QFETCH(bool, sorting);
+        QFETCH(int, pod);
+        QFETCH(double, docWeight);
         NotePrintData d;
         d.companyName = QStringLiteral("Zavonex Couriers");
         d.companyGstId = QStringLiteral("32AAACZ1234A1Z5");
@@ -457,14 +617,19 @@ private slots:
         d.amountText = QStringLiteral("1234.50");
         d.mode = mode;
         d.bookingType = type;
-        d.documentType = QStringLiteral("Doc");
+        d.documentType = docType;
         d.pinCode = QStringLiteral("686001");
-        d.sortingCode = QStringLiteral("KTM01");
+        if (sorting) d.sortingCode = QStringLiteral("KTM01");
         d.bookingTime = QStringLiteral("14:05:09");
         d.date = QDate(2026, 12, 18);
         d.customerId = mode == u"Acct. Party" ? 310001 : 0;
-        const print::LineDocument doc = layout == u"receipt" ? cashReceiptLayoutWith(d, kOlderConcessionReceipt)
-                                                              : noteLayout(noteForm(NoteVariant::Zvnn), d);
+        d.podParty = pod;
+        d.docWeight = docWeight;
+        print::LineDocument doc;
+        if (layout == u"receipt") doc = cashReceiptLayoutWith(d, kOlderConcessionReceipt);
+        else if (layout == u"note") doc = noteLayout(noteForm(NoteVariant::Zvnn), d);
+        else if (layout == u"note1") doc = noteLayout(noteForm(NoteVariant::Zvn1), d);
+        else doc = cashNoteLayout(cashNoteForm(CashNoteVariant::OlderConcession), d);
         testsupport::compareGolden(QStringLiteral("booking"), QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'),
                                    doc.toText());
         if (layout == u"receipt") {
@@ -474,6 +639,30 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("GST Paid by")));
             QVERIFY(!text.contains(QStringLiteral("speedy delivery")));
         }
+    }
+
+    // The notes' form rows: ZVN1 and ZVNN on the credit-note printer's forms; the cash note
+    // is the counter's, but keeps the printer's own font size on a laser printer.
+    void printForms()
+    {
+        QCOMPARE(noteForm(NoteVariant::Zvn1).paperForm, QStringLiteral("ZVN1"));
+        QCOMPARE(noteForm(NoteVariant::Zvn1).printer, kCreditNotePrinter);
+        QCOMPARE(noteForm(NoteVariant::Zvnn).paperForm, QStringLiteral("ZVNN"));
+        NotePrintData d;
+        d.consignNo = QStringLiteral("50101000");
+        d.mode = QStringLiteral("Paid");
+        d.amountText = QStringLiteral("40.00");
+        d.date = QDate(2026, 12, 18);
+        const CashNoteForm &counter = cashNoteForm(CashNoteVariant::Counter), &older = cashNoteForm(CashNoteVariant::OlderConcession);
+        QCOMPARE(cashNoteLayout(older, d).toText(), cashNoteLayout(counter, d).toText());
+        d.printerType = QStringLiteral("LASER");
+        d.leftMargin = QStringLiteral("  ");
+        d.fontNormal = d.fontWide = QStringLiteral("Courier New");
+        d.laserFontSize = 12;
+        const QString laser = cashNoteLayout(older, d).toText();
+        QVERIFY2(!laser.contains(QStringLiteral("Courier New 12")) && laser.contains(QStringLiteral("«Courier New 10")), qPrintable(laser));
+        QVERIFY(cashNoteLayout(counter, d).toText().contains(QStringLiteral("«Courier New 12")));
+        QVERIFY(laser.contains(QStringLiteral("  Consignment No.:")));
     }
 
     void concessionRun()

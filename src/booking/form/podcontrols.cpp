@@ -10,7 +10,13 @@ namespace {
 
 const QString kNoPod = QStringLiteral("There is No POD to Print");
 
-// The numeric value of a text: its leading number, blanks ignored; 0 without one.
+QDateTime dayStart(const QDate &day)
+{
+    return QDateTime(day, QTime(0, 0));
+}
+
+}  // namespace
+
 double numericValue(const QString &text)
 {
     const QString t = text.trimmed();
@@ -18,13 +24,6 @@ double numericValue(const QString &text)
     while (i < t.size() && (t.at(i).isDigit() || (t.at(i) == QLatin1Char('.') && !t.left(i).contains(QLatin1Char('.'))))) ++i;
     return t.left(i).toDouble();
 }
-
-QDateTime dayStart(const QDate &day)
-{
-    return QDateTime(day, QTime(0, 0));
-}
-
-}  // namespace
 
 QStringList podMachines(QSqlDatabase main, const QString &branchCode, const QDate &day)
 {
@@ -93,13 +92,20 @@ ReprintCheck checkReprintNumber(QSqlDatabase main, const QString &typed, const Q
     return c;
 }
 
-Notice checkConcessionParty(QSqlDatabase main, const QString &partyCode, const QDate &day)
+Notice checkConcessionParty(QSqlDatabase main, const QString &partyCode, const QDate &day, bool anyParty)
 {
     if (partyCode.trimmed().isEmpty()) return {QStringLiteral("Enter Party Code"), {}};
-    // The typed party's live concession bookings of the day.
-    if (!db::firstRow(main, QStringLiteral("SELECT 1 FROM Invoice WHERE PartyCode = ? AND CancelStatus = 0 "
-                                           "AND BOOKING_TYPE = 'Concession' AND BookingDate = ?"),
-                      {partyCode.trimmed(), dayStart(day)}))
+    // The typed party's (or any party's) live concession bookings of the day.
+    const bool found =
+        anyParty ? db::firstRow(main, QStringLiteral("SELECT 1 FROM Invoice WHERE CancelStatus = 0 AND BOOKING_TYPE = 'Concession' "
+                                                     "AND BookingDate = ?"),
+                                {dayStart(day)})
+                       .has_value()
+                 : db::firstRow(main, QStringLiteral("SELECT 1 FROM Invoice WHERE PartyCode = ? AND CancelStatus = 0 "
+                                                     "AND BOOKING_TYPE = 'Concession' AND BookingDate = ?"),
+                                {partyCode.trimmed(), dayStart(day)})
+                       .has_value();
+    if (!found)
         return {QStringLiteral("There is no  party code details. Enter Correct Concession party Code"), {}};
     return {};
 }

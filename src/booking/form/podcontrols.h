@@ -41,8 +41,11 @@ struct ReprintCheck {
 ReprintCheck checkReprintNumber(QSqlDatabase main, const QString &typed, const QDate &day);
 
 // The concession range frame: party, first and last number. A check that fails gives the
-// frame's message; an empty notice means go on to the next box.
-Notice checkConcessionParty(QSqlDatabase main, const QString &partyCode, const QDate &day);
+// frame's message; an empty notice means go on to the next box. `anyParty`: the day's live
+// concession bookings of any party let a non-blank code pass (the older form's check).
+Notice checkConcessionParty(QSqlDatabase main, const QString &partyCode, const QDate &day, bool anyParty = false);
+// The leading number of a box's text (0 when it does not begin with one).
+double numericValue(const QString &text);
 Notice checkConcessionStart(const QString &startNo);
 Notice checkConcessionEnd(const QString &startNo, const QString &endNo);
 

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <iterator>
+
 namespace booking {
 
 using print::composedField;
@@ -33,7 +35,9 @@ const CashNoteForm &cashNoteForm(CashNoteVariant variant)
         {CashNoteVariant::Seasonal, {.paidStars = false, .otherModesBlank = true}, true, QString(), true, true},
         {CashNoteVariant::Premium, {.paidStars = false, .otherModesBlank = true}, false,
          QStringLiteral("Customer Care(10 AM-6 PM)")},
+        {CashNoteVariant::OlderConcession, {.paidStars = false, .otherModesBlank = false}, false, QString(), false, false, false},
     };
+    static_assert(std::size(forms) == static_cast<size_t>(CashNoteVariant::OlderConcession) + 1);
     return forms[static_cast<int>(variant)];
 }
 
@@ -163,7 +167,7 @@ void putCashClose(print::Lines &p, bool cashConditions)
 
 print::LineDocument cashNoteLayout(const CashNoteForm &form, const NotePrintData &d)
 {
-    print::Lines p = lines(d);
+    print::Lines p = lines(d, form.laserSize);
     const OfficeTexts office = officeTexts();
     // "Parcel" for every account booking, unless the form prints the weight as typed.
     const QString weight = form.typedWeight ? print::rightNumber(d.weight.trimmed(), 7) : weightField(d, isAcct(d));

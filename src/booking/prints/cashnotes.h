@@ -52,8 +52,9 @@ void putCashClose(print::Lines &p, bool cashConditions);
 // amount. The automatic counter's also prints the weight as typed and its own care line.
 // The mango booking's (Seasonal): the automatic counter's with the office's care line,
 // the plain box count and the heading from its centring column. The premium counter's
-// (Premium): the concession's with the care caption of the automatic counter.
-enum class CashNoteVariant { Counter, Concession, AutoNumber, Seasonal, Premium };
+// (Premium): the concession's with the care caption of the automatic counter. The older
+// concession form's (OlderConcession): the counter's at the printer's own font size on a laser.
+enum class CashNoteVariant { Counter, Concession, AutoNumber, Seasonal, Premium, OlderConcession };
 struct CashNoteForm {
     CashNoteVariant variant;
     ModeRule modes;
@@ -61,6 +62,7 @@ struct CashNoteForm {
     QString careCaption;       // with the care phone; empty: the office's care line
     bool plainPieces = false;  // the box count as a plain count
     bool headingAtColumn = false;  // the heading lines start at their centring column
+    bool laserSize = true;         // a laser printer prints at the laser font size
 };
 const CashNoteForm &cashNoteForm(CashNoteVariant variant);
 

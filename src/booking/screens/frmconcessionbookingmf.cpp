@@ -13,6 +13,7 @@
 #include "booking/save/series.h"
 #include "booking/save/tariffs.h"
 #include "booking/screens/frmconcessionbooking.h"
+#include "booking/screens/frmconcessionprints.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -218,6 +219,16 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
         }
         return isEnter(k) && piecesEnter();
     });
+    // "Concession &Print": the bill of any range of a party's concession bookings.
+    ConcessionRangeFrame range;
+    range.fromCaption = QStringLiteral("From Consignment No");
+    range.toCaption = QStringLiteral("To Consignment No.");
+    range.anyPartyOfPcDay = true;
+    range.podAndReprint = false;
+    range.print = [this](qint64 first, qint64 last, const QString &party) {
+        printRangeBill(gcnMain(), first, last, party, mstrBookingTime, m_workBranch);
+    };
+    new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::Booking, std::move(range));
     ResetEntry();
     EnableEntryFields(true);
     proposeNumber();

@@ -58,8 +58,9 @@ QBoxLayout *buttonRow(QWidget *form, QPushButton *cmdNew)
 
 }  // namespace
 
-ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *newButton, QPushButton *exitButton, PodVariant podPage)
-    : QObject(form), m_form(form), cmdNew(newButton), cmdExit(exitButton), m_pod(podPage)
+ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *newButton, QPushButton *exitButton, PodVariant podPage,
+                                                 ConcessionRangeFrame rangeFrame)
+    : QObject(form), m_form(form), cmdNew(newButton), cmdExit(exitButton), m_pod(podPage), m_range(std::move(rangeFrame))
 {
     QPushButton *cmdPOD_Print = button(form, "Print POD", "cmdPOD_Print");
     QPushButton *cmdRprint = button(form, "&Laser Reprint", "cmdRprint");
@@ -71,6 +72,10 @@ ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *new
     connect(cmdPOD_Print, &QPushButton::clicked, this, &ConcessionPrintControls::podOpen);
     connect(cmdRprint, &QPushButton::clicked, this, &ConcessionPrintControls::reprintOpen);
     connect(cmdPrint, &QPushButton::clicked, this, &ConcessionPrintControls::rangeOpen);
+    if (!m_range.podAndReprint) {
+        cmdPOD_Print->hide();
+        cmdRprint->hide();
+    }
 
     fraPODPrint = frame(QStringLiteral("fraPODPrint"), QStringLiteral("POD Print"));
     cboSystem = new QComboBox(fraPODPrint);
@@ -114,13 +119,14 @@ ConcessionPrintControls::ConcessionPrintControls(QWidget *form, QPushButton *new
     cmdCancel = button(fraPrint, "&Cancel", "cmdCancel");
     auto *range = static_cast<QFormLayout *>(fraPrint->layout());
     range->addRow(QStringLiteral("Party Code"), txtPCode);
-    range->addRow(QStringLiteral("From Consign No"), txtSNo);
-    range->addRow(QStringLiteral("To Consign No."), txtENo);
+    range->addRow(m_range.fromCaption, txtSNo);
+    range->addRow(m_range.toCaption, txtENo);
     auto *rangeButtons = new QHBoxLayout;
     rangeButtons->addWidget(cmdCPrint);
     rangeButtons->addWidget(cmdCancel);
     range->addRow(rangeButtons);
-    // "&Print" gathers the range of the concession bill but prints nothing here.
+    // Without a print of its own "&Print" gathers the range of the concession bill only.
+    if (m_range.print) connect(cmdCPrint, &QPushButton::clicked, this, &ConcessionPrintControls::rangePrint);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { closeFrame(fraPrint, cmdExit); });
 
     ui::KeyRouter::install(cboSystem, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) { return systemKey(k->key()); });
@@ -295,7 +301,8 @@ bool ConcessionPrintControls::rangeKey(QLineEdit *b, int key)
     QWidget *next = nullptr;
     if (b == txtPCode) {
         try {
-            n = checkConcessionParty(gcnMain(), txtPCode->text(), serverDay());
+            n = checkConcessionParty(gcnMain(), txtPCode->text(), m_range.anyPartyOfPcDay ? QDate::currentDate() : serverDay(),
+                                     m_range.anyPartyOfPcDay);
         } catch (const db::DbError &err) {
             failed(err.message());
             return true;
@@ -314,6 +321,15 @@ bool ConcessionPrintControls::rangeKey(QLineEdit *b, int key)
     tell(n);
     (n.message.isEmpty() ? next : static_cast<QWidget *>(b))->setFocus();
     return true;
+}
+
+// The bill of the range as the boxes hold it, then the frame closed towards Exit.
+void ConcessionPrintControls::rangePrint()
+{
+    m_range.print(static_cast<qint64>(numericValue(txtSNo->text())), static_cast<qint64>(numericValue(txtENo->text())),
+                  txtPCode->text().trimmed());
+    cmdCPrint->setEnabled(false);
+    closeFrame(fraPrint, cmdExit);
 }
 
 bool ConcessionPrintControls::systemKey(int key)

@@ -3,6 +3,7 @@
 #include "booking/prints/bookingprints.h"
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QComboBox;
@@ -16,6 +17,19 @@ namespace booking {
 
 struct ConcessionResult;
 
+// How a screen's concession range frame differs from the concession counter's: its
+// captions, the party check (the older form asks only whether any party booked a
+// concession on the PC's day; the typed code is for the bill), and "&Print", which on the
+// older form prints the bill of the range and closes the frame.
+struct ConcessionRangeFrame {
+    QString fromCaption = QStringLiteral("From Consign No"), toCaption = QStringLiteral("To Consign No.");
+    bool anyPartyOfPcDay = false;
+    // First and last number (the leading numbers of the boxes) and the trimmed party code;
+    // none: "&Print" gathers the range and prints nothing.
+    std::function<void(qint64 first, qint64 last, const QString &party)> print;
+    bool podAndReprint = true;  // the buttons "Print POD" and "&Laser Reprint" shown
+};
+
 // The concession screen's later prints: the buttons "Print POD", "&Laser Reprint" and
 // "Concession &Print" with their frames over the screen (one machine's POD run of the
 // day, the reprint of a booking of the day, the concession range), over the widget-free
@@ -25,7 +39,8 @@ class ConcessionPrintControls : public QObject {
 public:
     // Adds the three buttons beside New and builds the hidden frames on the screen.
     // `pod`: the page of the POD run and the reprint (the premium counter has its own).
-    ConcessionPrintControls(QWidget *form, QPushButton *cmdNew, QPushButton *cmdExit, PodVariant pod = PodVariant::Booking);
+    ConcessionPrintControls(QWidget *form, QPushButton *cmdNew, QPushButton *cmdExit, PodVariant pod = PodVariant::Booking,
+                            ConcessionRangeFrame range = {});
 
     QGroupBox *fraPODPrint = nullptr, *fraReprint = nullptr, *fraPrint = nullptr;
 
@@ -48,6 +63,7 @@ private:
     void reprint();
     void rangeOpen();
     bool rangeKey(QLineEdit *box, int key);
+    void rangePrint();
     bool systemKey(int key);
     void failed(const QString &what) const;
 
@@ -62,6 +78,7 @@ private:
     QPushButton *cmdCPrint = nullptr, *cmdCancel = nullptr;
     qint64 m_reprintNo = 0;  // the number the last check found
     PodVariant m_pod = PodVariant::Booking;
+    ConcessionRangeFrame m_range;
 };
 
 }  // namespace booking
