@@ -82,7 +82,7 @@ BulkDatePrintWindow::BulkDatePrintWindow(QWidget *parent) : ReportWindow(parent,
 
 void BulkDatePrintWindow::makePageWise()
 {
-    // Part of the form, never shown: Print, Print All, RePrint and the reprint frame.
+    // Kept on the form, never shown: Print, Print All, RePrint and the reprint frame.
     cmdPrint->setText(QStringLiteral("&Print"));
     cmdPrintAll = makeButton(QStringLiteral("Pri&ntAll"), QStringLiteral("cmdPrintAll"));
     cmdReprint = makeButton(QStringLiteral("&RePrint"), QStringLiteral("cmdReprint"));
