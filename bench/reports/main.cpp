@@ -9,7 +9,11 @@
 #include "benchsupport.h"
 #include "data/database.h"
 #include "manifest/frmoutdestination.h"
+#include "reports/bookingdetails.h"
+#include "reports/bookingtype.h"
 #include "reports/branchmanifest.h"
+#include "reports/bulkstatement.h"
+#include "reports/datewisestatement.h"
 #include "reports/cancelreport.h"
 #include "reports/collectionblocks.h"
 #include "reports/collectionstatus.h"
@@ -182,6 +186,95 @@ void timeManifestReports(QSqlDatabase main, const QDate &day, const std::functio
     time(QStringLiteral("destination reprint list, a day"), 9, [&] { manifest::reprintDestinations(main, day, QStringLiteral("Computer")); });
 }
 
+// Marks the generated month for the booking-type and party statements: every 25th
+// booking Orvane (its second number, a pickup staff), the next International, and the
+// three account parties printed in bulk.
+void markStatementBookings(QSqlDatabase cn)
+{
+    db::Transaction t(cn);
+    db::exec(cn, "UPDATE Invoice SET BOOKING_TYPE = 'Orvane', ORV_CONSIGNNO = ConsignmentNo, PickUp = 'STAFF ' || CAST(ConsignmentNo % 7 AS VARCHAR(2)) "
+                 "WHERE ConsignmentNo % 25 = 1");
+    db::exec(cn, "UPDATE Invoice SET BOOKING_TYPE = 'International', ORV_CONSIGNNO = ConsignmentNo WHERE ConsignmentNo % 25 = 2");
+    for (const char *party : {"MO001", "MO002", "MO003"})
+        db::exec(cn, "INSERT INTO Bulk_Print_Party_Details (PartyCode, BranchCode, Bulk_Print) VALUES (?, 'MO', 1)", {QString::fromLatin1(party)});
+    t.commit();
+}
+
+// The booking-type statements and the party statements printed in bulk, over the month
+// and over a day: query to filled grid (the print text where the statement is a print).
+void timeStatementReports(QSqlDatabase main, const QDate &first, const QDate &last, const QDate &day, reports::ReportGridModel &model)
+{
+    using namespace reports;
+    const auto busiest = [&](const char *sql) { return db::scalar(main, QString::fromLatin1(sql)).toString(); };
+    const QString party = busiest("SELECT PartyCode FROM Invoice WHERE TransactionMode = 'Acct. Party' AND PartyCode IS NOT NULL "
+                                  "GROUP BY PartyCode ORDER BY COUNT(*) DESC, PartyCode");
+    const QString sender = busiest("SELECT FromAddress1 FROM Invoice WHERE TransactionMode = 'Paid' GROUP BY FromAddress1 "
+                                   "ORDER BY COUNT(*) DESC, FromAddress1");
+    {
+        BookingTypeFilter f{first, last};
+        printPlan(main, QStringLiteral("booking-type detailed, the month"), bookingTypeQuery(f));
+        BookingTypeFilter o{first, last};
+        o.detailed = false;
+        printPlan(main, QStringLiteral("Orvane cumulative, the month"), bookingTypeQuery(o, orvaneKind()));
+    }
+    for (const bool month : {true, false}) {
+        const QDate from = month ? first : day, to = month ? last : day;
+        const QString span = month ? QStringLiteral(", the month") : QStringLiteral(", a day");
+        const int repeats = month ? 3 : 9;
+        for (const bool detailed : {true, false}) {
+            BookingTypeFilter f{from, to};
+            f.detailed = detailed;
+            time((detailed ? QStringLiteral("booking-type detailed") : QStringLiteral("booking-type cumulative")) + span, repeats,
+                 [&] { model.setReport(bookingTypeDefinition(f, generalKind()), readBookingType(main, f)); });
+        }
+        BookingTypeFilter c{from, to};
+        c.detailed = false;
+        time(QStringLiteral("Orvane statement") + span, repeats,
+             [&] { model.setReport(bookingTypeDefinition(c, orvaneKind()), readBookingType(main, c, orvaneKind())); });
+        time(QStringLiteral("Orvane staff-wise") + span, repeats,
+             [&] { model.setReport(bookingTypeDefinition(c, orvaneStaffKind()), readBookingType(main, c, orvaneStaffKind())); });
+        time(QStringLiteral("international details") + span, repeats, [&] {
+            const NamedGrid g = readBookingDetails(main, BookingTypeFilter{from, to}, internationalKind(), QStringLiteral("INTL_ConsignNo"));
+            model.setReport(g.definition, g.data);
+        });
+        DatewiseFilter dw;
+        dw.from = from;
+        dw.to = to;
+        time(QStringLiteral("date-wise party list") + span, repeats, [&] { datewiseParties(main, dw); });
+        for (const BulkKind kind : {BulkKind::Party, BulkKind::CashSender}) {
+            BulkFilter b;
+            b.kind = kind;
+            b.from = from;
+            b.to = to;
+            b.key = kind == BulkKind::Party ? party : sender;
+            b.administrator = b.amountTicked = true;
+            time((kind == BulkKind::Party ? QStringLiteral("bulk-party statement") : QStringLiteral("cash-sender statement")) + span,
+                 repeats, [&] {
+                     model.setReport(bulkGridDefinition(b), readBulkGrid(main, b));
+                     readBulkStatement(main, b);
+                 });
+        }
+    }
+    // The continuous date-wise print of 200 parties of 50 rows: its text.
+    DatewisePrint p;
+    p.style = ReportStyle::forPrinter(QStringLiteral("DOT"));
+    p.company = QStringLiteral("BENCH COURIERS");
+    p.city = QStringLiteral("KOCHI");
+    p.printedAt = QStringLiteral("2026-12-12 10:15:00");
+    p.filter.from = first;
+    p.filter.to = last;
+    p.filter.administrator = p.filter.amountTicked = p.filter.weightTicked = true;
+    QList<DatewiseParty> parties;
+    for (int i = 0; i < 200; ++i) {
+        DatewiseParty d{QStringLiteral("BENCH PARTY %1").arg(i), QStringLiteral("BP%1").arg(i), {}};
+        for (int r = 0; r < 50; ++r)
+            d.rows << DatewiseRow{80000000 + i * 100 + r, first, QStringLiteral("CONSIGNEE %1").arg(r), QStringLiteral("MG ROAD"), 1500, 0, false, 1,
+                                  qint64(r) * 100};
+        parties << d;
+    }
+    time(QStringLiteral("date-wise print, 200 x 50 rows"), 5, [&] { datewiseNewDocument(p, parties).toText(); });
+}
+
 void run(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     const QDate today = QDate::currentDate();
@@ -210,6 +303,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         load.start();
         setup::generateDemoBookings(main, today, n, last);
         generateManifests(main, first, last.day(), n);
+        markStatementBookings(main);
         db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE"));
         std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
     } else {
@@ -324,6 +418,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     });
     db::close(QStringLiteral("bench_config"));
     timeManifestReports(main, day, [&](const reports::ReportDefinition &def, const reports::ReportData &d) { model.setReport(def, d); });
+    timeStatementReports(main, first, last, day, model);
     db::close(QStringLiteral("gcnMain"));
 }
 

@@ -291,6 +291,10 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmAttendanceReport"), windowOnce<reports::AttendanceReportWindow>());
     reg.bindScreen(QStringLiteral("frmNotPickupReport"), windowOnce<reports::NotPickupReportWindow>());
     reg.bindScreen(QStringLiteral("frmSetPiecesLogRpt"), windowOnce<reports::SetPiecesLogWindow>());
+    // The app weight entry's "Correction Log Report": the report as the menu opens it, modeless.
+    manifest::WeightEntryWindow::openCorrectionLog = [](QWidget *parent) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmSetPiecesLogRpt"), false, {}, {}, parent);
+    };
     reg.bindScreen(QStringLiteral("frmManifestQuery"), windowOnce<reports::ManifestQueryWindow>());
     reg.bindScreen(QStringLiteral("frmQuery"), windowOnce<reports::InvoiceQueryWindow>());
     reg.bindScreen(QStringLiteral("frmCancelReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {

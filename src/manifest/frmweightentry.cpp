@@ -215,6 +215,10 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         auto *g = new QGridLayout(frame2);
         addFields(g, {{QStringLiteral("txtAdd"), QStringLiteral("Count Add"), FieldKind::ReadOnly, 6},
                       {QStringLiteral("txtSubtract"), QStringLiteral("Count Subtract"), FieldKind::ReadOnly, 6}});
+        QPushButton *log = command(QStringLiteral("Label28"), QStringLiteral("Correction Log Report"), [this] { correctionLogReport(); });
+        log->setFlat(true);
+        log->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        g->addWidget(log, g->rowCount(), 0, 1, -1);
         right->addWidget(frame2);
     }
     right->addStretch(1);
@@ -233,6 +237,13 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
     if (fraPiecesUpdate) fraPiecesUpdate->hide();
     if (scale && m_variant.weighs) setUpScale();
     focusControl(QStringLiteral("cmdNew"));
+}
+
+void WeightEntryWindow::correctionLogReport()
+{
+    QWidget *p = parentWidget();
+    close();
+    if (openCorrectionLog) openCorrectionLog(p);
 }
 
 void WeightEntryWindow::buildAppFrames(QBoxLayout *into)

@@ -49,6 +49,10 @@ public:
     WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints prints, bool scale, QWidget *parent = nullptr);
 
     const WeightEntryVariant &variant() const { return m_variant; }
+    // Opens the set-pieces correction log report, modeless (bound by the shell); the
+    // app screen's "Correction Log Report" closes the screen first.
+    static inline std::function<void(QWidget *parent)> openCorrectionLog;
+    void correctionLogReport();
     bool opened() const { return m_opened; }
 
     void cmdNew_Click();

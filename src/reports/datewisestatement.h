@@ -71,4 +71,18 @@ print::LineDocument datewiseNewDocument(const DatewisePrint &p, const QList<Date
 // The laser format: one party, 55 one-line rows a page, its own job.
 print::LineDocument datewiseLaserDocument(const DatewisePrint &p, const DatewiseParty &party);
 
+// The page-wise format (the form's Print, Print All and RePrint, never shown): pages
+// firstPage..lastPage (0: to the last) of one party's statement as one job, 25 two-line
+// rows a page, the amount brought forward from the rows before each page after the
+// first and carried over at each page's foot (amounts an administrator's with Amount
+// ticked), the total after the last row; a range that ends before the last row ends
+// with the print time. "Page No:" counts the job's sheets. A range past the last row,
+// or a party without rows, prints nothing.
+print::LineDocument datewisePageDocument(const DatewisePrint &p, const DatewiseParty &party, int firstPage, int lastPage);
+int datewisePageRows();
+// The page count Print and RePrint take: the party's live, not manual bookings with an
+// amount of the working branch, of any day. Throws db::DbError.
+qint64 datewisePrintCount(QSqlDatabase db, const QString &partyCode, const QString &workBranch);
+int datewisePageCount(qint64 rows);
+
 }  // namespace reports

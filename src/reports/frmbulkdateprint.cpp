@@ -3,6 +3,7 @@
 #include "booking/save/notice.h"
 #include "common/gridexport.h"
 #include "common/message.h"
+#include "print/pagedwriter.h"
 #include "session/session.h"
 
 #include <QCheckBox>
@@ -10,7 +11,9 @@
 #include <QHBoxLayout>
 #include <QDateEdit>
 #include <QFont>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -19,6 +22,9 @@ namespace reports {
 
 namespace {
 const QString kNoBooking = QStringLiteral("There is No Booking Details in this Date");
+const print::PageRangeTexts kPageTexts{{}, QStringLiteral("Starting Page Cannot be  Greater Than  Total Pages"),
+                                       QStringLiteral("Ending Page No. Can't be Lessthan the Starting Page No."),
+                                       QStringLiteral("End Page No Can't Exceeds the Total No. Of Pages.")};
 
 QString shortDay(const QDate &d) { return d.toString(QStringLiteral("dd-MMM-yy")); }
 }  // namespace
@@ -70,7 +76,149 @@ BulkDatePrintWindow::BulkDatePrintWindow(QWidget *parent) : ReportWindow(parent,
     connect(cmdSelect, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdSelect_Click);
     connect(cmdPrintNew, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdPrintNew_Click);
     connect(cmdExcel, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdExcel_Click);
+    makePageWise();
     dtpFromDate->setFocus();
+}
+
+void BulkDatePrintWindow::makePageWise()
+{
+    // Kept on the form, never shown: Print, Print All, RePrint and the reprint frame.
+    cmdPrint->setText(QStringLiteral("&Print"));
+    cmdPrintAll = makeButton(QStringLiteral("Pri&ntAll"), QStringLiteral("cmdPrintAll"));
+    cmdReprint = makeButton(QStringLiteral("&RePrint"), QStringLiteral("cmdReprint"));
+    cmdPrintAll->hide();
+    cmdReprint->hide();
+    fraReprint = new QFrame(this);
+    fraReprint->setObjectName(QStringLiteral("fraReprint"));
+    fraReprint->setFrameShape(QFrame::Box);
+    txtStartPageNo = new QLineEdit(fraReprint);
+    txtStartPageNo->setObjectName(QStringLiteral("txtStartPageNo"));
+    txtEndPageNo = new QLineEdit(fraReprint);
+    txtEndPageNo->setObjectName(QStringLiteral("txtEndPageNo"));
+    for (QLineEdit *box : {txtStartPageNo, txtEndPageNo}) {
+        watch(box, ui::FieldKind::Digits);
+        box->setMaxLength(5);
+    }
+    ui::KeyRouter::install(txtStartPageNo)->onFocus([this] { cmdFraReprint->setEnabled(false); });
+    ui::KeyRouter::install(txtEndPageNo)->on(Qt::Key_Up, [this] { txtStartPageNo->setFocus(); });
+    cmdFraReprint = new QPushButton(QStringLiteral("Pr&int"), fraReprint);
+    cmdFraReprint->setObjectName(QStringLiteral("cmdFraReprint"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraReprint);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton *b : {cmdFraReprint, cmdCancel}) {
+        b->setAutoDefault(false);
+        watch(b);
+    }
+    auto *row = new QHBoxLayout(fraReprint);
+    row->addWidget(new QLabel(QStringLiteral("Reprint"), fraReprint));
+    row->addWidget(new QLabel(QStringLiteral("Start Page No"), fraReprint));
+    row->addWidget(txtStartPageNo);
+    row->addWidget(new QLabel(QStringLiteral("End Page No"), fraReprint));
+    row->addWidget(txtEndPageNo);
+    row->addWidget(cmdFraReprint);
+    row->addWidget(cmdCancel);
+    fraReprint->hide();
+    connect(cmdPrint, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdPrint_Click);
+    connect(cmdPrintAll, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdPrintAll_Click);
+    connect(cmdReprint, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdReprint_Click);
+    connect(cmdFraReprint, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdFraReprint_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdCancel_Click);
+}
+
+std::optional<QString> BulkDatePrintWindow::firstTicked()
+{
+    const QStringList ticked = tickedEntries();
+    if (!ticked.isEmpty()) return ticked.first();
+    lblPartyName->clear();
+    lstPartyName->setFocus();
+    return std::nullopt;
+}
+
+void BulkDatePrintWindow::cmdPrint_Click()
+{
+    const auto entry = firstTicked();
+    if (!entry) return;
+    printParty(*entry, QLatin1Char('P'));
+    cmdPrint->setEnabled(false);
+    cmdExit->setFocus();
+}
+
+void BulkDatePrintWindow::cmdPrintAll_Click()
+{
+    for (const QString &entry : tickedEntries()) printParty(entry, QLatin1Char('P'));
+    cmdPrintAll->setEnabled(false);
+    cmdExit->setFocus();
+}
+
+void BulkDatePrintWindow::cmdReprint_Click()
+{
+    if (const auto entry = firstTicked()) printParty(*entry, QLatin1Char('R'));
+}
+
+void BulkDatePrintWindow::printParty(const QString &entry, QChar mode)
+{
+    lblPartyName->setText(datewiseNameOf(entry));
+    mstrPartyCode = datewiseCodeOf(entry);
+    mstrPrintMode = mode;
+    // The page count is the party's of the working branch, of any day.
+    const auto count = attempt([&] { return datewisePrintCount(gcnMain(), mstrPartyCode, session().gstrWorkBranchCode); });
+    if (!count) return;
+    if (*count == 0) return tell(QStringLiteral("Records Not Found "), cmdExit, QStringLiteral("Quimbly"));
+    const int pages = datewisePageCount(*count);
+    if (mode == QLatin1Char('P')) return printPages(1, pages);
+    mintTotalPages = pages;
+    txtStartPageNo->clear();
+    txtEndPageNo->clear();
+    cmdFraReprint->setEnabled(false);
+    fraReprint->show();
+    txtStartPageNo->setFocus();
+}
+
+void BulkDatePrintWindow::printPages(int first, int last)
+{
+    const Session &s = session();
+    const DatewiseFilter f = filter();
+    const auto rows = attempt([&] { return readDatewiseRows(gcnMain(), f, mstrPartyCode); });
+    if (!rows) return;
+    const auto printedAt = attempt([&] { return serverDateTimeText(); });
+    if (!printedAt) return;
+    const DatewisePrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrBranchPhone, s.gstrCompanyPhone,
+                          *printedAt, f};
+    const print::LineDocument doc = datewisePageDocument(p, {lblPartyName->text().trimmed(), mstrPartyCode, *rows}, first, last);
+    if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), lblTitle->text());
+}
+
+bool BulkDatePrintWindow::pageEnter(QLineEdit *box)
+{
+    const QString text = box->text().trimmed();
+    if (text.isEmpty() || text.toLongLong() <= 0) return true;
+    const qint64 start = txtStartPageNo->text().trimmed().toLongLong();
+    const QString refusal = box == txtStartPageNo ? print::startPageRefusal(start, mintTotalPages, kPageTexts)
+                                                  : print::endPageRefusal(start, text.toLongLong(), mintTotalPages, kPageTexts);
+    if (!refusal.isEmpty()) {
+        box->clear();
+        tell(refusal, box, session().gstrCompanyName);
+    } else if (box == txtStartPageNo) {
+        txtEndPageNo->setText(QString::number(mintTotalPages));
+        txtEndPageNo->setFocus();
+    } else {
+        cmdFraReprint->setEnabled(true);
+        cmdFraReprint->setFocus();
+    }
+    return true;
+}
+
+void BulkDatePrintWindow::cmdFraReprint_Click()
+{
+    const int first = txtStartPageNo->text().trimmed().toInt(), last = txtEndPageNo->text().trimmed().toInt();
+    if (first < 1 || last < first) return;
+    printPages(first, last);
+}
+
+void BulkDatePrintWindow::cmdCancel_Click()
+{
+    fraReprint->hide();
+    cmdExit->setFocus();
 }
 
 DatewiseFilter BulkDatePrintWindow::filter() const
@@ -252,6 +400,7 @@ bool BulkDatePrintWindow::onEnter(QWidget *control)
         return true;
     }
     if (control == msgReportPreview) return cmdPrintNew->setFocus(), true;
+    if (control == txtStartPageNo || control == txtEndPageNo) return pageEnter(static_cast<QLineEdit *>(control));
     return false;
 }
 
@@ -263,6 +412,11 @@ bool BulkDatePrintWindow::onEscape(QWidget *control)
         return true;
     }
     if (control == cmdPreview) return dtpFromDate->setFocus(), true;
+    if (control == txtStartPageNo || control == txtEndPageNo) {
+        cmdFraReprint->setEnabled(false);
+        cmdCancel->setFocus();
+        return true;
+    }
     cmdExit->setFocus();
     return true;
 }

@@ -4,12 +4,16 @@
 #include "reports/reportwindow.h"
 
 class QCheckBox;
+class QFrame;
+class QLineEdit;
 class QListWidget;
 
 // frmBulkDatePrint: the bulk-print parties of a range of days (and a branch) in a list
 // with a check box each; Screen shows one party's bookings, Excel exports each ticked
 // party's, Print New prints every ticked party's statement (one continuous job on the
-// dot-matrix printer, a job a party on the laser printer).
+// dot-matrix printer, a job a party on the laser printer). The form also carries the
+// page-wise print of one party (Print, Print All, RePrint and its page-range frame),
+// which it never shows.
 namespace reports {
 
 class BulkDatePrintWindow : public ReportWindow {
@@ -30,6 +34,19 @@ public:
     void cmdPrintNew_Click();
     void cmdExcel_Click();
 
+    // The page-wise print (hidden): the first ticked party, every ticked party, and the
+    // page-range reprint of the first ticked party through its frame.
+    QPushButton *cmdPrintAll = nullptr, *cmdReprint = nullptr;
+    QFrame *fraReprint = nullptr;
+    QLineEdit *txtStartPageNo = nullptr, *txtEndPageNo = nullptr;
+    QPushButton *cmdFraReprint = nullptr, *cmdCancel = nullptr;
+    int totalPages() const { return mintTotalPages; }
+    void cmdPrint_Click();
+    void cmdPrintAll_Click();
+    void cmdReprint_Click();
+    void cmdFraReprint_Click();
+    void cmdCancel_Click();
+
 protected:
     bool onEnter(QWidget *control) override;
     bool onEscape(QWidget *control) override;
@@ -39,6 +56,17 @@ private:
     void fillBranches();
     void fillParties();
     void showList();
+    void makePageWise();
+    // The first ticked entry (none: the name label emptied, the list focused).
+    std::optional<QString> firstTicked();
+    // Print ('P'): pages 1 to the count; RePrint ('R'): the frame opened on the count.
+    void printParty(const QString &entry, QChar mode);
+    void printPages(int first, int last);
+    bool pageEnter(QLineEdit *box);
+
+    QString mstrPartyCode;
+    QChar mstrPrintMode = QLatin1Char('P');
+    int mintTotalPages = 0;
 };
 
 }  // namespace reports

@@ -240,10 +240,14 @@ void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data)
 
 void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)
 {
-    // A column is as wide as the definition says, and never narrower than its caption.
+    // A column is as wide as the definition says, and never narrower than its caption;
+    // a column of no width is hidden (its cells stay in the model and its exports).
     QHeaderView *header = view->horizontalHeader();
-    for (int c = 0; c < def.columns.size(); ++c)
-        view->setColumnWidth(c, qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c)));
+    for (int c = 0; c < def.columns.size(); ++c) {
+        view->setColumnHidden(c, def.columns[c].twips == 0);
+        if (def.columns[c].twips > 0)
+            view->setColumnWidth(c, qMax(def.columns[c].twips * logicalDpiX() / 1440, header->sectionSizeHint(c)));
+    }
 }
 
 bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName)

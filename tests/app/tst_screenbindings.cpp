@@ -4,6 +4,7 @@
 #include "app/screenregistry.h"
 #include "app/shell.h"
 #include "common/message.h"
+#include "manifest/frmweightentry.h"
 #include "session/session.h"
 #include "support/testmain.h"
 
@@ -58,6 +59,23 @@ private slots:
         QVERIFY2(unbound.isEmpty(), qPrintable(unbound.join(u' ')));
         QVERIFY(checked > 30);
         QVERIFY(reg.isBound(QStringLiteral("mnuManifestConversion"), QStringLiteral("frmConversion")));
+        reg.reset();
+    }
+
+    // The app weight entry's "Correction Log Report" opens the correction log report as
+    // its menu item does, modeless.
+    void correctionLogOpensTheReport()
+    {
+        auto &reg = app::ScreenRegistry::instance();
+        reg.reset();
+        bindScreens();
+        resetSession();
+        QList<std::pair<QString, bool>> shown;
+        reg.setShowHook([&shown](QWidget *screen, bool modal) { shown.append({screen->objectName(), modal}); });
+        QVERIFY(manifest::WeightEntryWindow::openCorrectionLog);
+        manifest::WeightEntryWindow::openCorrectionLog(nullptr);
+        reg.setShowHook({});
+        QCOMPARE(shown, (QList<std::pair<QString, bool>>{{QStringLiteral("frmSetPiecesLogRpt"), false}}));
         reg.reset();
     }
 

@@ -103,6 +103,30 @@ private slots:
         QCOMPARE(text(w, QStringLiteral("txtRefNo")), QString());
     }
 
+    // "Correction Log Report" of the app screen, by the keyboard: the screen closes and the
+    // correction log opens for the screen's parent; the branch screen has no such link.
+    void correctionLogByKeys_data() { testsupport::addEngineColumn(); }
+    void correctionLogByKeys()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        setUp(server);
+        QWidget parent;
+        QList<QWidget *> openedFor;
+        WeightEntryWindow::openCorrectionLog = [&](QWidget *p) { openedFor << p; };
+        auto *w = new WeightEntryWindow(WeightEntryKind::Apps, {}, false, &parent);
+        QVERIFY(showActive(*w));
+        QWidget *link = named(*w, QStringLiteral("Label28"));
+        QVERIFY(link && link->isVisible());
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Space);
+        WeightEntryWindow::openCorrectionLog = nullptr;
+        QVERIFY(!w->isVisible());
+        QCOMPARE(openedFor, QList<QWidget *>{&parent});
+        WeightEntryWindow branch(WeightEntryKind::Branch, {}, false);
+        QVERIFY(!named(branch, QStringLiteral("Label28")));
+    }
+
     // The branch screen saves on the scan: the label prints, the packet shows; a rescan
     // is refused; All Manifest Close numbers the open packet.
     void branchScan_data() { testsupport::addEngineColumn(); }

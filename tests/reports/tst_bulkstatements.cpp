@@ -397,6 +397,57 @@ private slots:
         compareGolden(golden, laser ? datewiseLaserDocument(p, list.first()).toText() : datewiseNewDocument(p, list).toText());
     }
 
+    // The date-wise page-wise format: 25 two-line rows a page, the amount brought forward
+    // and carried over (an administrator's with Amount ticked; another user with Amount
+    // ticked gets only the brought-forward space, without Amount an empty line), the total
+    // after the last row; a reprint numbers its sheets from 1 and closes with the print
+    // time after the carried-over block, as does a page count short of the rows.
+    void datewisePageGoldens_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("25") << 25 << true << true << 1 << 1 << "datewise_page_25";
+        QTest::newRow("26") << 26 << true << true << 1 << 2 << "datewise_page_26";
+        QTest::newRow("reprint 2-2 of 60") << 60 << true << true << 2 << 2 << "datewise_page_reprint_2_2";
+        QTest::newRow("26 not an administrator") << 26 << false << true << 1 << 2 << "datewise_page_26_plain";
+        QTest::newRow("26 Amount not ticked") << 26 << true << false << 1 << 2 << "datewise_page_26_unticked";
+        QTest::newRow("count short of the rows") << 30 << true << true << 1 << 1 << "datewise_page_short";
+    }
+    void datewisePageGoldens()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, admin);
+        QFETCH(bool, ticked);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, golden);
+        DatewisePrint p = datewisePrint(QStringLiteral("DOT"), admin);
+        p.filter.amountTicked = ticked;
+        compareGolden(golden, datewisePageDocument(p, datewiseParty(QStringLiteral("BP1"), rows), first, last).toText());
+    }
+
+    // A page range past the statement's last row ends at that row with the total; one that
+    // starts past it, or a party without rows, prints nothing.
+    void datewisePageRanges()
+    {
+        const DatewisePrint p = datewisePrint();
+        const DatewiseParty party = datewiseParty(QStringLiteral("BP1"), 30);
+        const QStringList pages = pageTexts(datewisePageDocument(p, party, 2, 9));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().contains(QStringLiteral("Brought Forward ") + QString(22, ' ') + QStringLiteral("  325.00")));
+        QVERIFY(pages.first().contains(QStringLiteral("Total : ") + QString(32, ' ') + QStringLiteral("  465.00")));
+        QVERIFY(!pages.first().contains(QStringLiteral("Carried over")));
+        QVERIFY(datewisePageDocument(p, party, 3, 3).isEmpty());
+        QVERIFY(datewisePageDocument(p, datewiseParty(QStringLiteral("BP2"), 0), 1, 1).isEmpty());
+        QCOMPARE(datewisePageCount(25), 1);
+        QCOMPARE(datewisePageCount(26), 2);
+        QCOMPARE(datewisePageCount(0), 0);
+    }
+
     // The screens by keyboard: the sender statement's number range (the dates off the
     // road), the list of a 45-character sender shown in 40 and keyed whole, the grid, the
     // print of every page with the GST number written, the reprint frame's page count from
@@ -474,6 +525,140 @@ private slots:
             w.cmdPrintNew_Click();
             QCOMPARE(messages.texts(), (QStringList{"BP1", "BP2"}));
             QCOMPARE(jobs.jobs.size(), before + 1);
+        }
+        closeReportScreens();
+    }
+
+    // The date-wise screen's page-wise print, never shown: its page count is the party's
+    // of the working branch, any day, with an amount; RePrint's frame checks its boxes and
+    // prints the range; Print All prints a job a party and tells a party without bookings
+    // of the branch.
+    void pageWiseScreen_data() { testsupport::addEngineColumn(); }
+    void pageWiseScreen()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        session().gstrUserCategory = QStringLiteral("Administrator");
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        bulkPrintParty(db, QStringLiteral("BP1"));
+        bulkPrintParty(db, QStringLiteral("BP2"));
+        {
+            db::Transaction t(db);
+            for (int n = 1; n <= 80; ++n) book(db, {300 + n, "Acct. Party", "BP1", "ALPHA PARTY", double(n)});
+            book(db, {400, "Acct. Party", "BP1", "ALPHA PARTY", 0});                  // no amount: not counted
+            book(db, {401, "Acct. Party", "BP1", "ALPHA PARTY", 5, kDay.addDays(1)});  // another day: counted
+            book(db, {402, "Acct. Party", "BP2", "BETA PARTY"});
+            t.commit();
+        }
+        db::exec(db, "UPDATE Invoice SET BranchCode = 'EKM' WHERE ConsignmentNo IN (380, 402)");
+        QCOMPARE(datewisePrintCount(db, QStringLiteral("BP1"), QStringLiteral("MO")), 80);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        const auto enter = [](QWidget *c) { QTest::keyClick(c, Qt::Key_Return); };
+        BulkDatePrintWindow w;
+        w.show();
+        for (QWidget *hidden : {static_cast<QWidget *>(w.cmdPrint), static_cast<QWidget *>(w.cmdPrintAll),
+                                static_cast<QWidget *>(w.cmdReprint), static_cast<QWidget *>(w.fraReprint)})
+            QVERIFY(!hidden->isVisible());
+        w.dtpFromDate->setDate(kDay);
+        w.dtpToDate->setDate(kDay);
+        enter(w.dtpToDate);
+        enter(w.cboBranch);
+        QCOMPARE(w.lstPartyName->count(), 2);
+        w.chkAmount->setChecked(true);
+        w.lblPartyName->setText(QStringLiteral("-"));
+        w.cmdReprint_Click();
+        QCOMPARE(w.lblPartyName->text(), QString());
+        QCOMPARE(w.focusWidget(), w.lstPartyName);
+
+        w.lstPartyName->item(0)->setCheckState(Qt::Checked);
+        w.cmdReprint_Click();
+        QCOMPARE(w.totalPages(), 4);
+        QVERIFY(w.fraReprint->isVisible());
+        QCOMPARE(w.focusWidget(), w.txtStartPageNo);
+        QVERIFY(!w.cmdFraReprint->isEnabled());
+        messages.clear();
+        QTest::keyClicks(w.txtStartPageNo, "x0");
+        enter(w.txtStartPageNo);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(w.focusWidget(), w.txtStartPageNo);
+        w.txtStartPageNo->clear();
+        QTest::keyClicks(w.txtStartPageNo, "5");
+        enter(w.txtStartPageNo);
+        QCOMPARE(messages.last().text, QStringLiteral("Starting Page Cannot be  Greater Than  Total Pages"));
+        QCOMPARE(w.txtStartPageNo->text(), QString());
+        QTest::keyClicks(w.txtStartPageNo, "2");
+        enter(w.txtStartPageNo);
+        QCOMPARE(w.txtEndPageNo->text(), QStringLiteral("4"));
+        QCOMPARE(w.focusWidget(), w.txtEndPageNo);
+        for (const auto &[end, refusal] : {std::pair{"1", "Ending Page No. Can't be Lessthan the Starting Page No."},
+                                           std::pair{"5", "End Page No Can't Exceeds the Total No. Of Pages."}}) {
+            w.txtEndPageNo->clear();
+            QTest::keyClicks(w.txtEndPageNo, end);
+            enter(w.txtEndPageNo);
+            QCOMPARE(messages.last().text, QString::fromLatin1(refusal));
+            QCOMPARE(w.txtEndPageNo->text(), QString());
+        }
+        QTest::keyClicks(w.txtEndPageNo, "2");
+        enter(w.txtEndPageNo);
+        QVERIFY(w.cmdFraReprint->isEnabled());
+        QCOMPARE(w.focusWidget(), w.cmdFraReprint);
+        QTest::keyClick(w.focusWidget(), Qt::Key_Space);
+        QCOMPARE(jobs.jobs.size(), 1);
+        // Page 2 of the day's statement: rows 26-50, brought forward from rows 1-25.
+        const QString sheet = jobs.jobs.last().toText();
+        QVERIFY2(sheet.contains(QStringLiteral("Page No: 1")), qPrintable(sheet));
+        QVERIFY2(sheet.contains(QStringLiteral("Brought Forward ") + QString(22, ' ') + QStringLiteral("  325.00")), qPrintable(sheet));
+        QVERIFY(sheet.contains(QStringLiteral("  26 CONSIGNEE 326")));
+        QVERIFY(!sheet.contains(QStringLiteral("  51 CONSIGNEE")));
+        QTest::keyClick(w.txtEndPageNo, Qt::Key_Escape);
+        QVERIFY(!w.cmdFraReprint->isEnabled());
+        QCOMPARE(w.focusWidget(), w.cmdCancel);
+        w.cmdCancel_Click();
+        QVERIFY(!w.fraReprint->isVisible());
+
+        w.lstPartyName->item(1)->setCheckState(Qt::Checked);
+        messages.clear();
+        w.cmdPrintAll_Click();
+        QCOMPARE(jobs.jobs.size(), 2);
+        QVERIFY(jobs.jobs.last().toText().contains(QStringLiteral("Total : ")));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Records Not Found ")});
+        QCOMPARE(messages.last().title, QStringLiteral("Quimbly"));
+        QVERIFY(!w.cmdPrintAll->isEnabled());
+        QCOMPARE(w.focusWidget(), w.cmdExit);
+        w.close();
+        closeReportScreens();
+    }
+
+    // frmBulkPrint hides its Amount column from a user who is not an administrator (the
+    // grid never makes a shown column narrower than its caption); an administrator sees it.
+    void amountColumnHidden_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void amountColumnHidden()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        bulkPrintParty(db, QStringLiteral("BP1"));
+        book(db, {501});
+        ui::MessageCapture messages;
+        for (const bool admin : {false, true}) {
+            session().gstrUserCategory = admin ? QStringLiteral("Administrator") : QStringLiteral("Operator");
+            ReportScreen w(nullptr, bulkPrintDeclaration(BulkKind::Party));
+            w.show();
+            auto *byDate = w.findChild<QRadioButton *>(QStringLiteral("optDate"));
+            byDate->setChecked(true);
+            w.dtpFromDate->setDate(kDay);
+            w.dtpToDate->setDate(kDay);
+            QComboBox *party = w.list(QStringLiteral("cboPartyName"));
+            QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+            QCOMPARE(party->count(), 1);
+            w.cmdPreview_Click();
+            QVERIFY2(w.grid()->gridRows() == 4, qPrintable(messages.texts().join(u'|')));
+            QCOMPARE(w.msgReportPreview->isColumnHidden(5), !admin);
+            QVERIFY(!w.msgReportPreview->isColumnHidden(4));
         }
         closeReportScreens();
     }
