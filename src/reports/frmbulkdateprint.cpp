@@ -190,22 +190,8 @@ void BulkDatePrintWindow::printPages(int first, int last)
 
 bool BulkDatePrintWindow::pageEnter(QLineEdit *box)
 {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty() || text.toLongLong() <= 0) return true;
-    const qint64 start = txtStartPageNo->text().trimmed().toLongLong();
-    const QString refusal = box == txtStartPageNo ? print::startPageRefusal(start, mintTotalPages, kPageTexts)
-                                                  : print::endPageRefusal(start, text.toLongLong(), mintTotalPages, kPageTexts);
-    if (!refusal.isEmpty()) {
-        box->clear();
-        tell(refusal, box, session().gstrCompanyName);
-    } else if (box == txtStartPageNo) {
-        txtEndPageNo->setText(QString::number(mintTotalPages));
-        txtEndPageNo->setFocus();
-    } else {
-        cmdFraReprint->setEnabled(true);
-        cmdFraReprint->setFocus();
-    }
-    return true;
+    return pageRangeEnter({txtStartPageNo, txtEndPageNo, cmdFraReprint}, box, mintTotalPages, kPageTexts,
+                          session().gstrCompanyName, true);
 }
 
 void BulkDatePrintWindow::cmdFraReprint_Click()

@@ -166,22 +166,7 @@ void ReportScreen::openPageRange()
 bool ReportScreen::pageEnter(QLineEdit *box)
 {
     const PageRange &range = *m_decl.pageRange;
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) return true;
-    const qint64 start = txtStartNo->text().trimmed().toLongLong();
-    const QString refusal = box == txtStartNo ? print::startPageRefusal(start, m_pages, range.texts)
-                                              : print::endPageRefusal(start, text.toLongLong(), m_pages, range.texts);
-    if (!refusal.isEmpty()) {
-        box->clear();
-        tell(refusal, box, range.title);
-    } else if (box == txtStartNo) {
-        txtEndNo->setText(QString::number(m_pages));
-        txtEndNo->setFocus();
-    } else {
-        cmdPagePrint->setEnabled(true);
-        cmdPagePrint->setFocus();
-    }
-    return true;
+    return pageRangeEnter({txtStartNo, txtEndNo, cmdPagePrint}, box, m_pages, range.texts, range.title, false);
 }
 
 void ReportScreen::printPageRange()

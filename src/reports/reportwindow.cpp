@@ -6,6 +6,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "print/pagedwriter.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
@@ -190,6 +191,27 @@ void ReportWindow::setServerDay(QDateEdit *picker)
     } catch (const db::DbError &) {
         picker->setDate(QDate::currentDate());
     }
+}
+
+bool ReportWindow::pageRangeEnter(const PageFrame &frame, QLineEdit *box, int pages, const print::PageRangeTexts &texts,
+                                  const QString &title, bool belowOneIgnored)
+{
+    const QString text = box->text().trimmed();
+    if (text.isEmpty() || (belowOneIgnored && text.toLongLong() <= 0)) return true;
+    const qint64 start = frame.start->text().trimmed().toLongLong();
+    const QString refusal = box == frame.start ? print::startPageRefusal(start, pages, texts)
+                                               : print::endPageRefusal(start, text.toLongLong(), pages, texts);
+    if (!refusal.isEmpty()) {
+        box->clear();
+        tell(refusal, box, title);
+    } else if (box == frame.start) {
+        frame.end->setText(QString::number(pages));
+        frame.end->setFocus();
+    } else {
+        frame.print->setEnabled(true);
+        frame.print->setFocus();
+    }
+    return true;
 }
 
 void ReportWindow::moveIntoMonth(QDateEdit *picker)

@@ -20,6 +20,9 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableView;
+namespace print {
+struct PageRangeTexts;
+}
 
 // The shared shape of the report screens: a title, two date pickers that take the
 // server's date (or the open month) on focus, the preview grid over the engine's
@@ -119,6 +122,16 @@ protected:
     // A date picker showing "dd-MMM-yyyy" that takes the server's date (the computer's when unreachable).
     void setServerDay(QDateEdit *picker);
 
+    // Enter in a page-range frame's start or end box (the other boxes named): an empty
+    // box, or one below 1 when `belowOneIgnored`, does nothing; a refused page empties the
+    // box and is told; a good start fills the end with the last page and goes there; a good
+    // end enables the frame's print button and goes there. Always true (the key is taken).
+    struct PageFrame {
+        QLineEdit *start, *end;
+        QPushButton *print;
+    };
+    bool pageRangeEnter(const PageFrame &frame, QLineEdit *box, int pages, const print::PageRangeTexts &texts,
+                        const QString &title, bool belowOneIgnored);
     // Head office: a date picker moved into the open month when outside it.
     void moveIntoMonth(QDateEdit *picker);
     // A To date before the From date becomes that day in the open month; true when it did.
