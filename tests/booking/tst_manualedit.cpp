@@ -132,6 +132,12 @@ private slots:
         QVERIFY(destinationsIn(x, dayOfMonth(7), dayOfMonth(7)).contains(QStringLiteral("KOCHI")));
         QVERIFY(partyCodesIn(x, dayOfMonth(7), dayOfMonth(7), QStringLiteral("KOCHI")).contains(QStringLiteral("MO001")));
         QVERIFY(partyCodesIn(x, dayOfMonth(7), dayOfMonth(7), QStringLiteral("NOWHERE")).isEmpty());
+        // A row stored with a time of day on the range's last day is in the range.
+        db::exec(c.main, QStringLiteral("UPDATE Invoice SET BookingDate = ?, Destination = 'LATE CITY' WHERE ConsignmentNo = 9500001"),
+                 {QDateTime(dayOfMonth(7), QTime(17, 45, 10))});
+        QCOMPARE(search(Find{dayOfMonth(6), dayOfMonth(7)}), (QList<qint64>{9500002, 9500003, 9500004, 9500001}));
+        QVERIFY(destinationsIn(x, dayOfMonth(6), dayOfMonth(7)).contains(QStringLiteral("LATE CITY")));
+        QVERIFY(partyCodesIn(x, dayOfMonth(6), dayOfMonth(7), QStringLiteral("LATE CITY")).contains(QStringLiteral("MO001")));
     }
 
     void typing_data()

@@ -32,6 +32,8 @@ const QString kNotLocked = QStringLiteral(
     " AND BookingDate NOT IN (SELECT EntryDate FROM tab_Consignment_Entry WHERE Lock_Status = 1)");
 const QString kOrder = QStringLiteral(" ORDER BY BookingDate, ConsignmentNo");
 
+// A day's midnight: ranges run from the first day's to the midnight after the last day,
+// so rows stored with a time of day on the last day are in.
 QDateTime day(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
 
 Row rowOf(const QSqlQuery &q)
@@ -142,11 +144,11 @@ QString findName(const QString &typed)
 std::vector<Row> searchRows(const Context &ctx, const Find &find)
 {
     QString sql = QStringLiteral("SELECT ") + kColumns
-        + QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND BookingDate >= ? AND BookingDate <= ? AND CancelStatus = 0")
+        + QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND BookingDate >= ? AND BookingDate < ? AND CancelStatus = 0")
         + kNotLocked
         + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Invoice c WHERE c.ConsignmentNo = Invoice.ConsignmentNo "
                          "AND c.BookingMode = 'Computer' AND c.TransactionMode = 'Paid')");
-    QVariantList values{ctx.workBranch, day(find.from), day(find.to)};
+    QVariantList values{ctx.workBranch, day(find.from), day(find.to.addDays(1))};
     if (!find.consignNo.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND ConsignmentNo = ?");
         values << static_cast<qint64>(correction::leadingNumber(find.consignNo));
@@ -187,9 +189,9 @@ std::vector<Row> allRows(const Context &ctx, bool cancelledToo)
 QStringList destinationsIn(const Context &ctx, const QDate &from, const QDate &to)
 {
     QSqlQuery q = db::exec(ctx.main,
-                           QStringLiteral("SELECT DISTINCT Destination FROM Invoice WHERE BookingDate >= ? AND BookingDate <= ? "
+                           QStringLiteral("SELECT DISTINCT Destination FROM Invoice WHERE BookingDate >= ? AND BookingDate < ? "
                                           "AND BranchCode = ? AND CancelStatus = 0 ORDER BY Destination"),
-                           {day(from), day(to), ctx.workBranch});
+                           {day(from), day(to.addDays(1)), ctx.workBranch});
     QStringList out;
     while (q.next()) out << q.value(0).toString().trimmed();
     return out;
@@ -198,8 +200,8 @@ QStringList destinationsIn(const Context &ctx, const QDate &from, const QDate &t
 QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to, const QString &destination)
 {
     QString sql = QStringLiteral("SELECT DISTINCT PartyCode FROM Invoice WHERE BranchCode = ? AND BookingDate >= ? "
-                                 "AND BookingDate <= ? AND TransactionMode = ? AND CancelStatus = 0");
-    QVariantList values{ctx.workBranch, day(from), day(to), kAcct};
+                                 "AND BookingDate < ? AND TransactionMode = ? AND CancelStatus = 0");
+    QVariantList values{ctx.workBranch, day(from), day(to.addDays(1)), kAcct};
     if (!destination.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND Destination = ?");
         values << destination.trimmed();
