@@ -42,6 +42,28 @@ void fillRow(QTableWidget *g, int row, const QStringList &cells)
     for (int c = 0; c < cells.size(); ++c) g->setItem(row, c, new QTableWidgetItem(cells.at(c)));
 }
 
+
+// The list the next box offers, read on Enter: a failure is told (`failed`), an empty
+// list is told by `none`, else the box is filled and takes the focus.
+template <typename Read, typename Failed, typename None>
+bool fillNext(QComboBox *box, Read read, Failed failed, None none)
+{
+    QStringList items;
+    try {
+        items = read();
+    } catch (const db::DbError &ex) {
+        return failed(ex);
+    }
+    if (items.isEmpty()) {
+        none();
+        return true;
+    }
+    box->clear();
+    box->addItems(items);
+    box->setFocus();
+    return true;
+}
+
 }  // namespace
 
 ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, QWidget *parent)
@@ -254,21 +276,13 @@ bool ManifestReprintWindow::onDateKey(QKeyEvent *e)
     if (e->key() == Qt::Key_Escape) return leaveFields();
     if (!isEnter(e)) return false;
     if (movedToOpenMonth(dtpManifestDate)) return true;
-    QStringList modes;
-    try {
-        modes = viewModes(m_ctx, dtpManifestDate->date(), manifestReprintVariant());
-    } catch (const db::DbError &ex) {
-        return failed(ex);
-    }
-    if (modes.isEmpty()) {
-        clearLists();
-        noEntries(dtpManifestDate);
-        return true;
-    }
-    cboManifestMode->clear();
-    cboManifestMode->addItems(modes);
-    cboManifestMode->setFocus();
-    return true;
+    return fillNext(
+        cboManifestMode, [&] { return viewModes(m_ctx, dtpManifestDate->date(), manifestReprintVariant()); },
+        [&](const db::DbError &ex) { return failed(ex); },
+        [&] {
+            clearLists();
+            noEntries(dtpManifestDate);
+        });
 }
 
 bool ManifestReprintWindow::onModeKey(QKeyEvent *e)
@@ -281,20 +295,9 @@ bool ManifestReprintWindow::onModeKey(QKeyEvent *e)
     if (!isEnter(e)) return false;
     if (movedToOpenMonth(dtpManifestDate)) return true;
     m_ctx.manifestMode = cboManifestMode->currentText().trimmed();
-    QStringList destinations;
-    try {
-        destinations = viewDestinations(m_ctx, dtpManifestDate->date(), manifestReprintVariant());
-    } catch (const db::DbError &ex) {
-        return failed(ex);
-    }
-    if (destinations.isEmpty()) {
-        noEntries(cmdExit);
-        return true;
-    }
-    cboDestination->clear();
-    cboDestination->addItems(destinations);
-    cboDestination->setFocus();
-    return true;
+    return fillNext(
+        cboDestination, [&] { return viewDestinations(m_ctx, dtpManifestDate->date(), manifestReprintVariant()); },
+        [&](const db::DbError &ex) { return failed(ex); }, [&] { noEntries(cmdExit); });
 }
 
 bool ManifestReprintWindow::onDestinationKey(QKeyEvent *e)
