@@ -210,6 +210,9 @@ frmVehicleEntry::frmVehicleEntry(QWidget *parent)
     v->addWidget(heading(QStringLiteral("OTC Vehicle Entry")));
     v->addLayout(grid);
     v->addLayout(row({cmdNew, cmdEdit, cmdSave, cmdMaster, cmdExit}));
+    // Tab follows the screen's rows: after the vehicle look-up comes the sector list.
+    const QList<QWidget *> tabs{dtpTranDate, findTran, findVeh, lstSector, cmdNew, cmdEdit, cmdSave, cmdMaster, cmdExit};
+    for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs.at(i - 1), tabs.at(i));
 
     const bool admin = session().gstrUserCategory == QLatin1String("Administrator");  // exactly, case and all
     cmdMaster->setEnabled(admin);

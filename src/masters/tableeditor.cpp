@@ -18,7 +18,7 @@
 
 namespace masters {
 
-TableEditor::TableEditor(const QString &objectName, const QString &caption, QWidget *parent) : QDialog(parent)
+TableEditor::TableEditor(const QString &objectName, const QString &caption, QWidget *parent) : common::ScreenDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(caption);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/keyrouter.h"
+#include "common/screendialog.h"
 #include "common/message.h"
 #include "masters/editorcore.h"
 
@@ -70,7 +71,7 @@ struct EditorField {
     bool serverDate = false;  // Date: the server's date on taking the focus
 };
 
-class TableEditor : public QDialog {
+class TableEditor : public common::ScreenDialog {
     Q_OBJECT
 public:
     explicit TableEditor(const QString &objectName, const QString &caption, QWidget *parent = nullptr);

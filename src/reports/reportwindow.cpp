@@ -28,7 +28,7 @@
 
 namespace reports {
 
-ReportWindow::ReportWindow(QWidget *parent, const QString &objectName) : QDialog(parent)
+ReportWindow::ReportWindow(QWidget *parent, const QString &objectName) : common::ScreenDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Report"));

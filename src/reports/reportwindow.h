@@ -5,6 +5,7 @@
 #include "reports/statements.h"
 #include "data/dberror.h"
 #include "common/keyrouter.h"
+#include "common/screendialog.h"
 #include "session/screenargs.h"
 
 #include <QDialog>
@@ -35,7 +36,7 @@ inline const QString kClosedDayText =
 inline const QString kPrintInBranchText =
     QStringLiteral("Print Function is Not Avilable in Branch. Please Contact Head Office");
 
-class ReportWindow : public QDialog {
+class ReportWindow : public common::ScreenDialog {
     Q_OBJECT
 public:
     explicit ReportWindow(QWidget *parent, const QString &objectName);

@@ -15,7 +15,7 @@ namespace reprint {
 
 ReprintForm::ReprintForm(QWidget *parent, const QString &objectName, const QString &windowCaption,
                          const QString &heading)
-    : QDialog(parent)
+    : common::ScreenDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(windowCaption);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/keyrouter.h"
+#include "common/screendialog.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,7 +16,7 @@ class QPushButton;
 // a row of buttons; controls carry the screens' own object names.
 namespace reprint {
 
-class ReprintForm : public QDialog {
+class ReprintForm : public common::ScreenDialog {
     Q_OBJECT
 public:
     ReprintForm(QWidget *parent, const QString &objectName, const QString &caption, const QString &heading);

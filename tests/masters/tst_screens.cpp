@@ -136,8 +136,16 @@ private slots:
         QVERIFY(showActive(w));
         QVERIFY(enabled(w, "cmdMaster"));
         QVERIFY(!enabled(w, "cmdSave"));
+        // Esc on a control that has no Esc of its own leaves the screen open.
+        press(Qt::Key_Escape);
+        QVERIFY(w.isVisible());
         w.cmdNew_Click();
         QCOMPARE(focused(), w.dtpTranDate);
+        // Tab from the vehicle look-up reaches the sector list.
+        w.findChild<QPushButton *>(QStringLiteral("cmdFindVeh"))->setFocus();
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), w.lstSector);
+        w.dtpTranDate->setFocus();
         w.txtVehicleName->setText(QStringLiteral("KL07AB1234"));
         w.cmdSave_Click();
         QVERIFY(messages.texts().last().startsWith(QStringLiteral("Select the Sectors")));

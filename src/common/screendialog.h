@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+
+namespace common {
+
+// The window of a screen. Esc goes only where the screen's own controls send it (Exit,
+// the previous field, cancelling the entry): a plain dialog would close on an Esc that
+// no control took, throwing away an entry in progress from a field whose Esc the screen
+// leaves alone. The close box and Exit still close the window.
+class ScreenDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+}  // namespace common
