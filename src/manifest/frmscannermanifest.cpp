@@ -92,8 +92,8 @@ void ScannerManifestWindow::buildControls()
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
     if (m_variant.labelNumber())
         txtMFNo = textField(QStringLiteral("txtMFNo"), 20, scanBoxKey, [this](QKeyEvent *e) { return onManifestNoKey(e); });
-    else if (m_variant.typedNumber())  // digits only, at most 12
-        txtMFNo = textField(QStringLiteral("txtManifestNo"), 12, [](int key) { return common::IsDigitKey(key) ? key : 0; },
+    else if (m_variant.typedNumber())  // digits only
+        txtMFNo = textField(QStringLiteral("txtManifestNo"), m_variant.scan.typedNumberLength, [](int key) { return common::IsDigitKey(key) ? key : 0; },
                             [this](QKeyEvent *e) { return onManifestNoKey(e); });
     txtDestination = textField(QStringLiteral("txtDestination"), 20, headerKey,
                                [this](QKeyEvent *e) { return onDestinationKey(e); });

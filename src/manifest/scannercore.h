@@ -127,6 +127,7 @@ struct ScanRules {
     bool needsManifestBy = true;       // the header has a Manifest By (else it is hidden and not needed)
     bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
                                        // keyed that day only by other counters it is refused
+    int typedNumberLength = 12;        // the longest typed manifest number (NumberSource::Typed)
 };
 
 // How a packet is resumed, completed and printed on demand.

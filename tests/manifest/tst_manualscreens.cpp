@@ -401,6 +401,8 @@ private slots:
         press(Qt::Key_Return);
         typeEnter(QStringLiteral("TST"));
         QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        QTest::keyClicks(w.txtMFNo, QStringLiteral("1234567890"));  // nine digits at most here
+        QCOMPARE(w.txtMFNo->text(), QStringLiteral("123456789"));
         typeEnter(QStringLiteral("555"));
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
         typeEnter(QStringLiteral("COK61000009"));
