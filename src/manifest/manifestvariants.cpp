@@ -238,7 +238,8 @@ const ManifestScreenVariant &manualManifestVariant()
                  .reviewOwnNumberTaken = true,
                  .reviewTakenNamesDestination = true,
                  .reviewRemarksLength = 0,
-                 .reviewRemarksBlank = false},
+                 .reviewRemarksBlank = false,
+                 .reviewDeletes = false},
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;

@@ -163,6 +163,7 @@ struct GridLook {
     bool reviewTakenNamesDestination = false;  // "Consign No : n  Already Exist in  <destination>"
     int reviewRemarksLength = 10;     // the longest remarks; 0: any length
     bool reviewRemarksBlank = true;   // the review's remarks take a blank (else letters and "/" only)
+    bool reviewDeletes = true;        // F5 in the review opens the delete frame (else only Esc: "Esc - Cancel")
 };
 
 // What sets one scan-save-close screen apart from the others: its names and
