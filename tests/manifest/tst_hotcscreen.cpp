@@ -109,6 +109,15 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Enter Weight")});
         QCOMPARE(QApplication::focusWidget(), w.txtWeight);
         QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 903")), 0);
+        // A booking of weight 0 wins over the typed weight: refused the same way.
+        messages.clear();
+        db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Destination, Weight, CancelStatus)"
+                                      " VALUES (904, ?, 'TST', 0, 0)"),
+                 {QDateTime(db::serverNow(main).date(), QTime(0, 0))});
+        w.txtConsignNo->clear();
+        consignment(QStringLiteral("2"), QStringLiteral("RWK904"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Enter Weight")});
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 904")), 0);
 
         messages.clear();
         messages.queueAnswer(ui::Answer::Yes);
