@@ -114,6 +114,7 @@ ScaleReader::ScaleReader(QObject *parent)
     : QObject(parent), m_port(new QSerialPort(this)), m_wait(new QTimer(this))
 {
     m_wait->setSingleShot(true);
+    m_wait->setTimerType(Qt::PreciseTimer);  // the reading is taken at its wait's end, not up to 5 % later or earlier
     connect(m_wait, &QTimer::timeout, this, &ScaleReader::finishReading);
     connect(m_port, &QSerialPort::errorOccurred, this, &ScaleReader::portError);
 }

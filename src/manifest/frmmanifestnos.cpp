@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -36,7 +37,18 @@ ManifestNosWindow::ManifestNosWindow(QWidget *parent)
     msgManifest->verticalHeader()->hide();
     msgManifest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {1500, 1500, 1800, 1800, 1800, 1800};
-    for (int c = 0; c < 6; ++c) msgManifest->setColumnWidth(c, widths[c] / 15);
+    int columns = 0;
+    for (int c = 0; c < 6; ++c) {
+        msgManifest->setColumnWidth(c, widths[c] / 15);
+        columns += widths[c] / 15;
+    }
+    // The list shows its six columns whole and keeps its place while hidden, so the window
+    // is laid out for it from the start.
+    msgManifest->setMinimumSize(columns + 2 * msgManifest->frameWidth() + msgManifest->verticalScrollBar()->sizeHint().width(),
+                                4000 / 15);
+    QSizePolicy keepPlace = msgManifest->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    msgManifest->setSizePolicy(keepPlace);
     msgManifest->hide();
     onKeys(msgManifest, [this](QKeyEvent *e) {
         if (e->key() == Qt::Key_Escape) {

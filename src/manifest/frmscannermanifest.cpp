@@ -20,6 +20,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -92,8 +93,8 @@ void ScannerManifestWindow::buildControls()
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
     if (m_variant.labelNumber())
         txtMFNo = textField(QStringLiteral("txtMFNo"), 20, scanBoxKey, [this](QKeyEvent *e) { return onManifestNoKey(e); });
-    else if (m_variant.typedNumber())  // digits only, at most 12
-        txtMFNo = textField(QStringLiteral("txtManifestNo"), 12, [](int key) { return common::IsDigitKey(key) ? key : 0; },
+    else if (m_variant.typedNumber())  // digits only
+        txtMFNo = textField(QStringLiteral("txtManifestNo"), m_variant.scan.typedNumberLength, [](int key) { return common::IsDigitKey(key) ? key : 0; },
                             [this](QKeyEvent *e) { return onManifestNoKey(e); });
     txtDestination = textField(QStringLiteral("txtDestination"), 20, headerKey,
                                [this](QKeyEvent *e) { return onDestinationKey(e); });
@@ -114,6 +115,9 @@ void ScannerManifestWindow::buildControls()
     lblMessage = new QLabel(QStringLiteral("-"), this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setAlignment(Qt::AlignCenter);
+    // A long message wraps inside the fields' column instead of widening it over the grid.
+    lblMessage->setWordWrap(true);
+    lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (QLabel *l : {lblPacket, lblDocument}) l->setStyleSheet(QStringLiteral("font: bold 14pt;"));
 
     msgScannerManifest = new QTableWidget(this);
@@ -202,7 +206,9 @@ void ScannerManifestWindow::buildControls()
         lblIDestination = shown(QStringLiteral("lblIDestination"), QStringLiteral("Destination    :"));
         lblPartyName = shown(QStringLiteral("lblPartyName"), QStringLiteral("Party Name     :"));
     }
-    form->addWidget(legend(QStringLiteral("lblGrid"), QStringLiteral("F1 - Select Grid"), this), at++, 0, 1, 2);
+    QLabel *gridLegend = legend(QStringLiteral("lblGrid"), QStringLiteral("F1 - Select Grid"), this);
+    gridLegend->setVisible(m_variant.look.packetGrid);
+    form->addWidget(gridLegend, at++, 0, 1, 2);
     form->addWidget(lblMessage, at++, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cmdNew, cmdEdit, cmdView, cmdExit}) buttons->addWidget(b);
@@ -213,6 +219,7 @@ void ScannerManifestWindow::buildControls()
     right->addWidget(fraUserMode);
     right->addWidget(msgScannerManifest, 1);
     msgScannerManifest->setVisible(m_variant.look.packetGrid);
+    if (!m_variant.look.packetGrid) right->addStretch(1);  // the legends stay at the top
     auto *main = new QHBoxLayout;
     main->addLayout(form, 5);
     main->addLayout(right, 6);
@@ -230,7 +237,11 @@ void ScannerManifestWindow::buildControls()
         legends->invalidate();
         legendWidth = std::max(legendWidth, fraUserMode->sizeHint().width());
     }
-    msgScannerManifest->setMinimumWidth(legendWidth);
+    // The grid shows its columns whole (no sideways scrolling) and the legends above it.
+    int columns = 0;
+    for (const int w : m_variant.look.gridWidths.mid(1)) columns += w / 15;
+    columns += 2 * msgScannerManifest->frameWidth() + msgScannerManifest->verticalScrollBar()->sizeHint().width();
+    msgScannerManifest->setMinimumWidth(std::max(legendWidth, columns));
     resize(11400 / 15, 8865 / 15);
     if (scale) setUpScale();
 }

@@ -69,6 +69,10 @@ void ScannerManifestWindow::showLegends(bool grid)
     for (const char *name : {"lblF1", "lblF3", "lblF4"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(!grid);
     if (!m_variant.close.f4Prints) fraUserMode->findChild<QLabel *>(QStringLiteral("lblF4"))->hide();  // F4 is no key here
     for (const char *name : {"lblF2", "lblF5", "lblEsc"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(grid);
+    if (!m_variant.look.packetGrid) {  // no grid to select: F2 in the scan box opens the review
+        fraUserMode->findChild<QLabel *>(QStringLiteral("lblF1"))->hide();
+        fraUserMode->findChild<QLabel *>(QStringLiteral("lblF2"))->show();
+    }
 }
 
 void ScannerManifestWindow::scanEntered()

@@ -154,7 +154,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     dbgManifest->setItemDelegate(new ReviewDelegate(dbgManifest));
     dbgManifest->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                  | QAbstractItemView::EditKeyPressed);
-    lbF5 = new QLabel(QStringLiteral("F5 - Delete"), this);
+    lbF5 = new QLabel(variant.look.reviewDeletes ? QStringLiteral("F5 - Delete") : QStringLiteral("Esc - Cancel"), this);
     lbF5->setObjectName(QStringLiteral("lbF5"));
 
     fraDelete = new QFrame(dbgManifest);
@@ -173,7 +173,9 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // The review's keys: F5 opens the delete frame, Esc leaves (an open cell editor takes its own Esc).
     ui::KeyRouter::install(dbgManifest)
-        ->on(Qt::Key_F5, [this] { openDeleteFrame(); })
+        ->on(Qt::Key_F5, [this] {
+            if (m_variant.look.reviewDeletes) openDeleteFrame();
+        })
         ->on(Qt::Key_Escape, [this] { closeReview(); });
     ui::KeyRouter::install(dtpfraDate)
         ->on(Qt::Key_Return, [this] { txtfraConNo->setFocus(); })

@@ -230,14 +230,16 @@ const ManifestScreenVariant &manualManifestVariant()
                  .proposal = Proposal::BookedAnyDay,
                  .scanNeedsServerDay = false,
                  .needsManifestBy = false,
-                 .numberAsksDocuments = true},
+                 .numberAsksDocuments = true,
+                 .typedNumberLength = 9},
         .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .f4Prints = false},
         .look = {.packetGrid = false,
                  .reviewEveryMachine = true,
                  .reviewOwnNumberTaken = true,
                  .reviewTakenNamesDestination = true,
                  .reviewRemarksLength = 0,
-                 .reviewRemarksBlank = false},
+                 .reviewRemarksBlank = false,
+                 .reviewDeletes = false},
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;

@@ -127,6 +127,7 @@ struct ScanRules {
     bool needsManifestBy = true;       // the header has a Manifest By (else it is hidden and not needed)
     bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
                                        // keyed that day only by other counters it is refused
+    int typedNumberLength = 12;        // the longest typed manifest number (NumberSource::Typed)
 };
 
 // How a packet is resumed, completed and printed on demand.
@@ -162,6 +163,7 @@ struct GridLook {
     bool reviewTakenNamesDestination = false;  // "Consign No : n  Already Exist in  <destination>"
     int reviewRemarksLength = 10;     // the longest remarks; 0: any length
     bool reviewRemarksBlank = true;   // the review's remarks take a blank (else letters and "/" only)
+    bool reviewDeletes = true;        // F5 in the review opens the delete frame (else only Esc: "Esc - Cancel")
 };
 
 // What sets one scan-save-close screen apart from the others: its names and

@@ -153,6 +153,58 @@ private slots:
         QCOMPARE(readOnce(reader), QStringLiteral("  7.125"));
     }
 
+    // The scale that sends unasked, through a pseudo-terminal: nothing is asked of it; each
+    // reading takes what came since the last one at once (silence gives "0", garbage 0 kg, a
+    // trickle's part what has come, the rest of a long run is gone with the reading).
+    void unaskedReadings_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("sent");  // before each reading
+        QTest::addColumn<QStringList>("readings");
+        using B = QList<QByteArray>;
+        QTest::newRow("one weight") << B{"001250"} << QStringList{"12.500"};
+        QTest::newRow("silence") << B{""} << QStringList{"0"};
+        QTest::newRow("garbage") << B{QByteArray("\xff\x13zz\x00q", 6)} << QStringList{"0.000"};
+        QTest::newRow("trickle") << B{"00", "1250"} << QStringList{"0.000", "12.500"};
+        QTest::newRow("weights queued") << B{"001250001300", ""} << QStringList{"12.500", "0"};
+        QTest::newRow("then silence") << B{"000075", ""} << QStringList{"0.750", "0"};
+    }
+    void unaskedReadings()
+    {
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QStringList, readings);
+        FakeScale scale;
+        ScaleReader reader;
+        reader.configure(scale.device(), *parseScalePortSettings(QStringLiteral("1200,n,8,1")), 0, ScaleRule::SixHundredths);
+        QVERIFY(reader.open());
+        QStringList got;
+        for (const QByteArray &bytes : sent) {
+            if (!bytes.isEmpty()) scale.send(bytes);
+            QTest::qWait(30);  // the bytes reach the port
+            got << readOnce(reader);
+        }
+        QCOMPARE(got, readings);
+        QCOMPARE(scale.requests(), 0);
+    }
+
+    // The unasked scale goes away: the reading still comes (what arrived or nothing), the
+    // port closes, and the next request is refused at once: no hang.
+    void unaskedHangUp()
+    {
+        auto scale = std::make_unique<FakeScale>();
+        ScaleReader reader;
+        reader.configure(scale->device(), *parseScalePortSettings(QStringLiteral("1200,n,8,1")), 0, ScaleRule::SixHundredths);
+        QVERIFY(reader.open());
+        QSignalSpy spy(&reader, &ScaleReader::readingReady);
+        scale->send("0012");
+        scale->hangUp();
+        QVERIFY(reader.request());
+        QVERIFY(spy.wait(kWaitMs * 10));
+        QVERIFY(readingWeight(spy.at(0).at(0).toString()) <= 0.12);
+        QTRY_VERIFY(!reader.isOpen());
+        QVERIFY(!reader.request());
+        QVERIFY(!reader.busy());
+    }
+
     // One reading at a time; a dropped reading never arrives.
     void busyAndCancel()
     {

@@ -1,4 +1,5 @@
 #include "common/message.h"
+#include "devices/scalereader.h"
 #include "data/database.h"
 #include "manifest/frmscannermanifest.h"
 #include "manifest/manifestprints.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace manifest;
@@ -45,6 +48,19 @@ QString weightType(QSqlDatabase main, qint64 consignNo)
 double storedWeight(QSqlDatabase main, qint64 consignNo)
 {
     return db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = ?"), {consignNo}).toDouble();
+}
+
+// The branch settings of a scale on COM port 1: the fake's terminal.
+bool scaleOnPortOne(const testsupport::FakeScale &scale, const QTemporaryDir &dir)
+{
+    Session &s = session();
+    s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+    QFile ini(s.gstrConfigIni);
+    if (!ini.open(QIODevice::WriteOnly)) return false;
+    ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+    s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+    s.gintScalePort = 1;
+    return true;
 }
 
 }  // namespace
@@ -93,6 +109,15 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Enter Weight")});
         QCOMPARE(QApplication::focusWidget(), w.txtWeight);
         QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 903")), 0);
+        // A booking of weight 0 wins over the typed weight: refused the same way.
+        messages.clear();
+        db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, Destination, Weight, CancelStatus)"
+                                      " VALUES (904, ?, 'TST', 0, 0)"),
+                 {QDateTime(db::serverNow(main).date(), QTime(0, 0))});
+        w.txtConsignNo->clear();
+        consignment(QStringLiteral("2"), QStringLiteral("RWK904"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Enter Weight")});
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 904")), 0);
 
         messages.clear();
         messages.queueAnswer(ui::Answer::Yes);
@@ -200,14 +225,7 @@ private slots:
         auto &[main, messages] = fixture;
         testsupport::FakeScale scale;
         QTemporaryDir dir;
-        Session &s = session();
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
-        ini.close();
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
+        QVERIFY(scaleOnPortOne(scale, dir));
         if (!unasked) scale.setReply({{20, QByteArray("\r  1.234")}});
         ScannerManifestWindow w(unasked ? hotcScaleVariant() : hotcScale2Variant(), kHotc);
         QVERIFY(messages.messages.isEmpty());  // the port opened
@@ -239,6 +257,73 @@ private slots:
         QVERIFY(booked > 0);
         QCOMPARE(storedWeight(main, 50510002), booked);
         QVERIFY(messages.messages.isEmpty());
+    }
+
+    // A reading cut short, by Esc or by another window taking the screen's place, never
+    // reaches the weight box and leaves the scale free: the next reading is the one shown
+    // and stored.
+    void scaleReadingInterrupted_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("escape");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s/Esc", engine) << QString::fromLatin1(engine) << true;
+            QTest::addRow("%s/deactivated", engine) << QString::fromLatin1(engine) << false;
+        }
+    }
+    void scaleReadingInterrupted()
+    {
+        TEST_SERVER(server);
+        QFETCH(bool, escape);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
+        testsupport::FakeScale scale;
+        QTemporaryDir dir;
+        QVERIFY(scaleOnPortOne(scale, dir));
+        scale.setReply({{250, QByteArray("\r  1.234")}});  // within the screen's 0.4 s
+        ScannerManifestWindow w(hotcScale2Variant(), kHotc);
+        QVERIFY(showActive(w));
+        auto *reader = w.findChild<devices::ScaleReader *>();
+        QVERIFY(reader);
+        QSignalSpy readings(reader, &devices::ScaleReader::readingReady);
+        w.cmdNew_Click();
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);  // Manifest By: the weight box asks the scale
+        QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+        QTRY_COMPARE(scale.requests(), 1);
+        QVERIFY(reader->busy());
+        QWidget other;
+        if (escape) {
+            press(Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), w.cmdNew);
+        } else {
+            QVERIFY(showActive(other));
+            QVERIFY(!reader->isOpen());  // the port is the other screen's now
+        }
+        QVERIFY(!reader->busy());
+        QTRY_COMPARE_WITH_TIMEOUT(scale.chunksSent(), 1, 3000);  // the reply came, to nobody
+        QVERIFY(!readings.wait(500));
+        QVERIFY(leadingNumber(w.txtWeight->text()) == 0);
+        if (escape) {
+            w.cmdNew_Click();
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);  // a new reading
+        } else {
+            other.hide();
+            QVERIFY(showActive(w));
+            QVERIFY(reader->isOpen());
+            QCOMPARE(QApplication::focusWidget(), w.txtWeight);
+            press(Qt::Key_Return);  // no weight yet: read again
+        }
+        QTRY_COMPARE(w.txtWeight->text(), QStringLiteral("1.234"));
+        QCOMPARE(scale.requests(), 2);
+        QCOMPARE(readings.size(), 1);
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("TST"));
+        press(Qt::Key_Return);
+        typeEnter(QStringLiteral("RWK941"));
+        QCOMPARE(storedWeight(main, 941), 1.234);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(u'|')));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "common/message.h"
 #include "data/database.h"
+#include "manifest/frmmanifestnos.h"
 #include "manifest/frmmanifestreprint.h"
 #include "manifest/frmmanifestview.h"
 #include "manifest/manifestnumbers.h"
@@ -690,6 +691,52 @@ private slots:
             return;
         }
         testsupport::compareGolden(QStringLiteral("manifest"), golden, doc.toText());
+    }
+
+    // The numbers list screen: Enter on the date, Screen lists the day's numbers with the
+    // six columns whole, Enter on the list enables Print, which prints on ZVN3; a day with
+    // no manifest says so.
+    void numbersScreen_data() { testsupport::addEngineColumn(); }
+    void numbersScreen()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase main = setUp(server);
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        const QDate today = QDate::currentDate();
+        numbered(main, today, QStringLiteral("IXZ"), 1, 2, 4101);
+        numbered(main, today, QStringLiteral("IXZ"), 2, 1, 4102);
+        ManifestNosWindow w;
+        QVERIFY(showActive(w));
+        w.dtpManifestDate->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.cmdScreen);
+        w.dtpManifestDate->setDate(today.addDays(-3));  // the picker takes the server's day on its focus
+        w.cmdScreen->click();
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is no entries on this date")});
+        messages.clear();
+        w.dtpManifestDate->setFocus();
+        press(Qt::Key_Return);
+        w.dtpManifestDate->setDate(today);
+        w.cmdScreen->click();
+        QVERIFY(messages.messages.isEmpty());
+        QTableWidget *grid = w.msgManifest;
+        QVERIFY(grid->isVisible());
+        int columns = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+        QVERIFY(columns <= grid->viewport()->width());
+        QStringList cells;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->item(r, c) && !grid->item(r, c)->text().isEmpty()) cells << grid->item(r, c)->text();
+        QVERIFY2(cells.join(u' ').contains(QStringLiteral("IXZ 4101 4102")), qPrintable(cells.join(u' ')));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.cmdPrint);
+        w.cmdPrint->click();
+        QCOMPARE(jobs.jobs.size(), 1);
+        QCOMPARE(jobs.jobs.at(0).request.paperForm, QStringLiteral("ZVN3"));
+        QVERIFY(jobs.jobs.at(0).toText().contains(QStringLiteral("4102")));
     }
 };
 

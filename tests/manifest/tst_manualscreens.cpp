@@ -401,8 +401,14 @@ private slots:
         press(Qt::Key_Return);
         typeEnter(QStringLiteral("TST"));
         QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        QTest::keyClicks(w.txtMFNo, QStringLiteral("1234567890"));  // nine digits at most here
+        QCOMPARE(w.txtMFNo->text(), QStringLiteral("123456789"));
         typeEnter(QStringLiteral("555"));
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        // No packet grid: the scan box's keys are F2 (the review) and F3.
+        const auto shown = [&w](const char *name) { return w.findChild<QLabel *>(QLatin1String(name))->isVisible(); };
+        QVERIFY(shown("lblF2") && shown("lblF3"));
+        QVERIFY(!shown("lblF1") && !shown("lblF4") && !shown("lblGrid"));
         typeEnter(QStringLiteral("COK61000009"));
         QCOMPARE(w.txtRemarks->text(), QStringLiteral("FWD"));
         w.txtDestination->clear();  // emptied by hand before the store
@@ -486,6 +492,11 @@ private slots:
         press(Qt::Key_Return);
         QCoreApplication::processEvents();  // the editor commits on the next turn of the event loop
         QCOMPARE(remarksOf(main, 61000011), QStringLiteral("AB/C"));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        // This review deletes nothing: F5 is no key, the hint is Esc's.
+        QCOMPARE(w.review->lbF5->text(), QStringLiteral("Esc - Cancel"));
+        press(Qt::Key_F5);
+        QVERIFY(!w.review->fraDelete->isVisible());
         QCOMPARE(QApplication::focusWidget(), grid);
         press(Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace manifest;
@@ -45,6 +46,14 @@ void openHeader(ScannerManifestWindow &w, const QString &destination)
 }
 
 
+
+// The screens with a packet grid that need no scale.
+QList<const ManifestScreenVariant *> gridScreens()
+{
+    return {&scannerManifestVariant(), &scannerManifest35Variant(), &scannerManifestBulkVariant(),
+            &manifestBarCodeNoVariant(), &manifestBarCodeBulkVariant(), &scannerManifest35DocsVariant(),
+            &hotcScanVariant(), &manualHotcVariant(), &orvManifestVariant(), &mcManifestVariant()};
+}
 
 }  // namespace
 
@@ -177,7 +186,8 @@ private slots:
     }
 
     // Looks: the grid keeps its place when the key legends hide (the focus leaves the scan
-    // box, as a message box of F4 takes it), and its rows keep their colours while it is off.
+    // box, as a message box of F4 takes it) and when the message line shows a long message,
+    // and its rows keep their colours while it is off.
     void looks_data() { testsupport::addEngineColumn(); }
     void looks()
     {
@@ -194,9 +204,39 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!w.fraUserMode->isVisible());
         QCOMPARE(w.msgScannerManifest->geometry(), grid);
+        w.lblMessage->setText(kCancelledText);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.msgScannerManifest->geometry(), grid);
         QVERIFY(!w.msgScannerManifest->isEnabled());
         const QPalette &p = w.msgScannerManifest->palette();
         QCOMPARE(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+    }
+
+    // Every manifest screen shows its grid's columns whole: no sideways scrolling.
+    void gridFits_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        for (const ManifestScreenVariant *v : gridScreens())
+            QTest::newRow(qPrintable(v->objectName)) << QStringLiteral("sqlite") << v->objectName;
+    }
+    void gridFits()
+    {
+        TEST_SERVER(server);
+        QFETCH(QString, screen);
+        ManifestScreenTest fixture(server);
+        const ManifestScreenVariant *v = nullptr;
+        for (const ManifestScreenVariant *c : gridScreens())
+            if (c->objectName == screen) v = c;
+        QVERIFY(v);
+        ScannerManifestWindow w(*v, kNormal);
+        QVERIFY(showActive(w));
+        QCoreApplication::processEvents();
+        QTableWidget *grid = w.msgScannerManifest;
+        int columns = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) columns += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+        QVERIFY2(columns <= grid->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(columns).arg(grid->viewport()->width())));
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
     }
 
     // A packet whose numbering or print failed stays the screen's packet: F4 numbers it
