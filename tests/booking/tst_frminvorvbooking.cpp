@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -187,6 +188,29 @@ private slots:
     // Enter on the booking type fills the branch list again as the load does: every branch
     // at head office, else the user's own; the login branch selected; no branch row leaves
     // the list as it stood.
+    // A save started while the focus stands in an entry box (Alt+S from the city code)
+    // leaves no post office list open over the next entry.
+    void saveFromAnEntryBox_data() { testsupport::addEngineColumn(); }
+    void saveFromAnEntryBox()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        PremiumBookingWindow w;
+        messages.clear();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString failed = runRoad(&w, messages, toCity(QStringLiteral("88100001")) + paidSender() + consigneeToSave()
+                                                         + steps("focus cmdSave;click txtDestinationCode"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        w.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblPreConNo"))->text(), QStringLiteral("88100001"));
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("lstSearch"))->isVisible());
+    }
+
     void branchListAtTypeEnter_data()
     {
         QTest::addColumn<QString>("engine");
