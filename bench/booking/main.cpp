@@ -27,6 +27,7 @@
 #include "booking/form/podcontrols.h"
 #include "booking/prints/podprint.h"
 #include "booking/prints/premiumprints.h"
+#include "booking/prints/rtfnote.h"
 #include "booking/prints/upislip.h"
 #include "booking/save/save.h"
 #include "booking/save/scalemfsave.h"
@@ -453,7 +454,8 @@ void podRun(const QString &label, QSqlDatabase main)
     // The POD page alone, from one stored row.
     const auto row = db::firstRow(main, QStringLiteral("SELECT * FROM Invoice WHERE ConsignmentNo = ?"), {61000000000001LL});
     // The booking screen's page and the manual counter's.
-    for (const auto &[variant, name] : {std::pair{booking::PodVariant::Booking, "page  "}, std::pair{booking::PodVariant::ManualCounter, "manual"}}) {
+    for (const auto &[variant, name] : {std::pair{booking::PodVariant::Booking, "page  "}, std::pair{booking::PodVariant::ManualCounter, "manual"},
+                                        std::pair{booking::PodVariant::Premium, "premium"}}) {
         std::vector<qint64> ns;
         for (int i = 0; i < 2000; ++i) {
             t.start();
@@ -465,7 +467,22 @@ void podRun(const QString &label, QSqlDatabase main)
             ns.push_back(t.nsecsElapsed());
         }
         const Stats s = stats(ns);
-        std::printf("%-10s layout POD %s       median %.4f ms  p99 %.4f ms\n", qPrintable(label), name, s.median, s.p99);
+        std::printf("%-10s layout POD %-7s      median %.4f ms  p99 %.4f ms\n", qPrintable(label), name, s.median, s.p99);
+    }
+    // The premium screen's RTF note: its sections from the stored row.
+    {
+        std::vector<qint64> ns;
+        booking::RtfNoteValues v;
+        v.regionCode = QStringLiteral("RWK");
+        v.workBranch = QStringLiteral("MO");
+        v.now = QDateTime::currentDateTime();
+        for (int i = 0; i < 2000; ++i) {
+            t.start();
+            booking::rtfNoteSections(*row, v);
+            ns.push_back(t.nsecsElapsed());
+        }
+        const Stats s = stats(ns);
+        std::printf("%-10s layout RTF note sections  median %.4f ms  p99 %.4f ms\n", qPrintable(label), s.median, s.p99);
     }
     // The manual counter's run.
     bulkInsert(main, 62000000000000LL, count, QStringLiteral("POD-MAN"));
@@ -640,6 +657,7 @@ void layoutTimings()
     time("receipt", [&d] { booking::cashReceiptLayout(d); });
     time("mango order slip", [&d] { booking::mangoOrderSlipLayout(d); });
     time("cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::Concession), d); });
+    time("premium cash note", [&d] { booking::cashNoteLayout(booking::cashNoteForm(booking::CashNoteVariant::Premium), d); });
     booking::PaidBill bill;
     bill.date = QDate::currentDate();
     bill.consignNo = d.consignNo;

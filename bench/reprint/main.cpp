@@ -4,7 +4,9 @@
 //
 // An account-party POD run of N bookings through the one POD road (read, checks, page,
 // print mark) to the recording target, the POD page layout alone, and N range notes.
-// Prints the run's total, median and p99 per page.
+// Prints the run's total, median and p99 per page. Then the bulk label listings over
+// 100,000 consignee rows of the month: the 400-row listing of a day, and Print of 400
+// ticked labels on the label screen (a job and a mark each) to the recording target.
 #include "benchsupport.h"
 #include "booking/save/invoicerow.h"
 #include "booking/prints/podprint.h"
@@ -14,9 +16,15 @@
 #include "print/printjob.h"
 #include "reprint/acctpod.h"
 #include "reprint/rangenotes.h"
+#include "services/bulkcore.h"
+#include "services/checkablegrid.h"
+#include "services/frmbulklabels.h"
+#include "session/session.h"
 #include "setup/setup.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 
 namespace {
@@ -44,6 +52,62 @@ void insertBookings(QSqlDatabase main, qint64 first, int n)
         r.MachineID = QStringLiteral("BENCH-PC");
         booking::insertInvoice(main, r);
     }
+}
+
+// 100,000 consignee rows over the 30 days before today, then the listing of one day
+// (about 3,300 rows) cut to 400, and Print of 400 labels from the screen.
+void bulkLabels(const QString &label, QSqlDatabase main)
+{
+    session().gstrRegionCode = QStringLiteral("RWK");
+    const QDate today = db::serverNow(main).date();
+    const QString table = QStringLiteral("TBL_BULK_BOOKING_ADDRESS_DET");
+    const int perDay = 3334;
+    QElapsedTimer fill;
+    fill.start();
+    for (int d = 0; d < 30; ++d) {
+        db::exec(main,
+                 QStringLiteral("INSERT INTO %1 (TRANDate, CUSTREF, TOADDRESS1, TOADDRESS2, STATE, DESTINATION, PINCODE, MOBILE, WEIGHT, "
+                                "NOOFRUNDRA, CONSIGNNO, CourierName, PRINT_STATUS, PROCESSSTATUS) "
+                                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %2) "
+                                "SELECT ?, 'B' || CAST(? * 10000 + i AS VARCHAR(12)), 'BENCH RECEIVER', 'MG ROAD', 'KERALA', 'KOCHI', "
+                                "'682001', '9847000000', 1.5, '1', '0', 'ZAV', 0, 0 FROM s")
+                     .arg(table)
+                     .arg(perDay),
+                 {today.addDays(-d).startOfDay().addSecs(3600), d});
+    }
+    db::exec(main, QStringLiteral("ANALYZE ") + table);
+    std::printf("%-10s %d consignee rows written in %.0f ms\n", qPrintable(label), 30 * perDay, fill.nsecsElapsed() / 1e6);
+
+    services::NonBookingFilter f;
+    f.day = today;
+    f.limit = 400;
+    std::vector<qint64> ns;
+    int rows = 0;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer t;
+        t.start();
+        rows = services::listNonBooking(main, session().gstrRegionCode, f).rows.size();
+        ns.push_back(t.nsecsElapsed());
+    }
+    const bench::Stats s = bench::stats(ns);
+    std::printf("%-10s non-booking listing of %d rows (day of %d, month of %d): median %.1f ms  p99 %.1f ms (target 100 ms)\n",
+                qPrintable(label), rows, perDay, 30 * perDay, s.median, s.p99);
+
+    print::JobCapture capture;
+    for (int run = 0; run < 3; ++run) {
+        services::frmBulkLabels w(services::frmBulkLabels::Kind::NonBooking);
+        w.dtpTranDate->setDate(f.day);
+        w.cboConPrint->setCurrentText(QStringLiteral("400"));
+        w.cmdShow_Click();
+        w.model()->checkAll(true);
+        capture.jobs.clear();
+        QElapsedTimer t;
+        t.start();
+        const int printed = w.cmdPrint_Click();
+        std::printf("%-10s Print of %d bulk labels (a job and a mark each): %.0f ms (target 1000 ms)\n", qPrintable(label),
+                    printed, t.nsecsElapsed() / 1e6);
+    }
+    std::fflush(stdout);
 }
 
 void run(const QString &label, const db::ServerSetting &dbServer, int n)
@@ -97,6 +161,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         std::printf("%-10s %d range notes: %.0f ms (printed %d)\n", qPrintable(label), n, total.nsecsElapsed() / 1e6,
                     notes.printed);
         std::fflush(stdout);
+        bulkLabels(label, main);
     }
     db::close(QStringLiteral("gcnMain"));
 }

@@ -1,5 +1,11 @@
+#include "booking/form/podroad.h"
+#include "booking/prints/billprints.h"
 #include "booking/prints/bookingprints.h"
 #include "booking/prints/cashnotes.h"
+#include "booking/prints/noteprints.h"
+#include "booking/prints/partybill.h"
+#include "booking/prints/premiumprints.h"
+#include "booking/prints/rtfnote.h"
 #include "booking/save/invoicerow.h"
 #include "booking/screens/frmconcessionprints.h"
 #include "booking/screens/frminvorvbooking.h"
@@ -7,6 +13,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
+#include "print/rtfreport.h"
 #include "session/session.h"
 #include "support/counter.h"
 #include "support/fakescale.h"
@@ -22,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -128,8 +136,8 @@ private slots:
                          "text txtAmount=0.50;focus cmdSave")},
             {"paid UPI parcel saved, the next number proposed",
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
-                 + steps("focus cmdSave;key Return;messages 0;text lblPreConNo=88100001;text txtConsignNo=88100002;focus cboChoice;"
-                         "text cboRegion=;"
+                 + steps("text lblCost=250.00;focus cmdSave;key Return;messages 0;text lblPreConNo=88100001;text txtConsignNo=88100002;"
+                         "focus cboChoice;text cboRegion=;text lblCost=0;"
                          "type 88100001;message ORV Consignment No : 88100001  Already Exists.")},
             {"cash bulk: the city code brings the last sender back, the next entry starts there",
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
@@ -180,6 +188,29 @@ private slots:
     // Enter on the booking type fills the branch list again as the load does: every branch
     // at head office, else the user's own; the login branch selected; no branch row leaves
     // the list as it stood.
+    // A save started while the focus stands in an entry box (Alt+S from the city code)
+    // leaves no post office list open over the next entry.
+    void saveFromAnEntryBox_data() { testsupport::addEngineColumn(); }
+    void saveFromAnEntryBox()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        PremiumBookingWindow w;
+        messages.clear();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString failed = runRoad(&w, messages, toCity(QStringLiteral("88100001")) + paidSender() + consigneeToSave()
+                                                         + steps("focus cmdSave;click txtDestinationCode"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        w.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblPreConNo"))->text(), QStringLiteral("88100001"));
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("lstSearch"))->isVisible());
+    }
+
     void branchListAtTypeEnter_data()
     {
         QTest::addColumn<QString>("engine");
@@ -377,11 +408,24 @@ private slots:
         values.mstrBookingTime = QStringLiteral("10:15:30");
         const std::optional<BookingPrintData> data = readBookingPrintData(gcnMain(), r.row.ConsignmentNo, values);
         QVERIFY(data);
-        const QString note = cashNoteLayout(cashNoteForm(CashNoteVariant::Premium), notePrintData(*data, NoteVariant::Counter)).toText();
+        NotePrintData d = notePrintData(*data, NoteVariant::Counter);
+        const QString note = cashNoteLayout(cashNoteForm(CashNoteVariant::Premium), d).toText();
         QVERIFY2(note.contains(QStringLiteral("Customer Care(10 AM-6 PM) Ph: ")), qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("Email: care@zevana.in  www.zevana.in")), qPrintable(note));
         testsupport::compareGolden(QStringLiteral("booking"),
                                    QStringLiteral("premium_cashnote_") + (mode == u"Paid" ? QStringLiteral("paid") : QStringLiteral("acct")),
                                    note);
+        // On a laser printer the note keeps the printer's font size (the counter's takes the
+        // laser size); the two blanks of the margin stand before every print.
+        d.printerType = QStringLiteral("LASER");
+        d.fontNormal = d.fontWide = QStringLiteral("Courier New");
+        d.leftMargin = QStringLiteral("  ");
+        d.laserFontSize = 13;
+        const QString laser = cashNoteLayout(cashNoteForm(CashNoteVariant::Premium), d).toText();
+        QVERIFY2(!laser.contains(QLatin1String(" 13")), qPrintable(laser));
+        QVERIFY(cashNoteLayout(cashNoteForm(CashNoteVariant::Counter), d).toText().contains(QLatin1String(" 13")));
+        QVERIFY2(laser.contains(QStringLiteral("»  Consignment No.:  RWK88100001")), qPrintable(laser));
+        QVERIFY2(laser.contains(QString(QLatin1String("88100001    ")) + QString(2 + 5, QLatin1Char(' ')) + QLatin1String("Date:")), qPrintable(laser));
     }
 
     // The load writes the local copies of the masters, the pincode copy left out.
@@ -465,6 +509,74 @@ private slots:
             QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {r.row.ConsignmentNo})
                          .toInt(),
                      1);
+        }
+    }
+
+    // Every layout of the screen, for a stored paid and a stored account booking, and the
+    // POD of its frames reach real PDF files: premium note and label, the ZVN1 and ZVNN
+    // notes, the cash note, the cash bill, the concession bill, the TVS note and the RTF
+    // note. TAMSELL_PRINTS_OUT names the folder (the demo's prints), else a temporary one.
+    void layoutsToPdf_data() { testsupport::addEngineColumn(); }
+    void layoutsToPdf()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        QTemporaryDir tmp;
+        const QString out = qEnvironmentVariable("TAMSELL_PRINTS_OUT", tmp.path());
+        QVERIFY(QDir().mkpath(out));
+        const QString printer = QStringLiteral("pdf:") + out;
+        // None of the layouts' named printers is installed here: each prints on the current one.
+        const QString before = print::currentPrinter();
+        print::currentPrinter() = printer;
+        session().gstrCashPrinter.clear();
+        const int filesBefore = QDir(out).entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
+        int prints = 0;
+        for (const char *mode : {"Paid", "Acct. Party"}) {
+            const bool paid = mode == QLatin1String("Paid");
+            const ConcessionResult r = savePremiumBooking(premiumEntry(QLatin1String(mode), paid ? "88200001" : "88200002"),
+                                                          PremiumContext::fromSession());
+            QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+            const qint64 n = r.row.ConsignmentNo;
+            const std::optional<BookingPrintData> data =
+                readBookingPrintData(gcnMain(), n, ConcessionPrintControls::saveValuesOf(r, n, n, QStringLiteral("COK02")));
+            QVERIFY(data);
+            const QString tag = QStringLiteral(" Premium ") + (paid ? QStringLiteral("Paid ") : QStringLiteral("Acct ")) + QString::number(n);
+            auto form = [&](NoteVariant v, const QString &name) {
+                const NoteForm &f = noteForm(v);
+                return printNote(noteLayout(f, notePrintData(*data, v)), f.printer, f.paperForm, name + tag);
+            };
+            QVERIFY(printOrvNote(gcnMain(), n));
+            QVERIFY(printOrvLabel(gcnMain(), n));
+            QVERIFY(form(NoteVariant::Zvn1, QStringLiteral("Credit Note ZVN1")));
+            QVERIFY(form(NoteVariant::ZvnnCredit, QStringLiteral("Credit Note ZVNN")));
+            QVERIFY(form(NoteVariant::Tvs, QStringLiteral("TVS Note")));
+            QVERIFY(printNote(cashNoteLayout(cashNoteForm(CashNoteVariant::Premium), notePrintData(*data, NoteVariant::Counter)),
+                              kCashPrinter, QStringLiteral("ZVN5"), QStringLiteral("Cash Note") + tag));
+            QVERIFY(printPaidBill(paidBillFrom(*data, PaidBillForm::Thermal), session().gstrCashPrinter));
+            QVERIFY(printConcessionBill(gcnMain(), n, n, data->text("PartyCode"), false));
+            RtfNoteContext rtf = RtfNoteContext::fromSession();
+            rtf.reportPath = qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/reports");
+            rtf.prtPath = tmp.path();
+            rtf.bookingPrinter = printer;
+            print::RtfReport report;
+            QCOMPARE(printRtfNote(rtf, report, n, false), RtfNoteResult::Printed);
+            // The frames' POD: the premium page on the booking printer, its first print marking the row.
+            PodContext pod = PodContext::fromSession(PodVariant::Premium);
+            pod.printerName = printer;
+            QCOMPARE(printPod(pod, n, PodVariant::Premium).kind, PodOutcome::Kind::Printed);
+            QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt(), 1);
+            prints += 10;
+        }
+        print::currentPrinter() = before;
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(QLatin1Char('|'))));
+        const QFileInfoList files = QDir(out).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size() - filesBefore, prints);
+        for (const QFileInfo &f : files) {
+            QFile pdf(f.filePath());
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QVERIFY2(pdf.read(5).startsWith("%PDF-"), qPrintable(f.fileName()));
         }
     }
 };

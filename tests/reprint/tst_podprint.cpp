@@ -268,6 +268,71 @@ private slots:
         db::close(QStringLiteral("podMain"));
     }
 
+    // The premium counter's POD (its frames' print and reprint): one day's window for both
+    // kinds, a local booking skipped without a word, "P" or "RP" by the caller's kind with
+    // the mark or the log row, "*P*" for an account party with POD.
+    void premiumRoad_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<bool>("acct");
+        QTest::addColumn<bool>("reprint");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("code");
+        using K = booking::PodOutcome::Kind;
+        for (const char *engine : {"sqlite", "postgres"}) {
+            const QString e = QString::fromLatin1(engine);
+            QTest::addRow("%s: first print today", engine) << e << 0 << "KERALA" << false << false << int(K::Printed) << "|P ";
+            QTest::addRow("%s: reprint yesterday", engine) << e << 1 << "KERALA" << false << true << int(K::Printed) << "|RP ";
+            QTest::addRow("%s: first print yesterday", engine) << e << 1 << "KERALA" << true << false << int(K::Printed) << "|P ";
+            QTest::addRow("%s: two days", engine) << e << 2 << "KERALA" << false << true << int(K::OutsideWindow) << "";
+            QTest::addRow("%s: local", engine) << e << 0 << "Local" << false << false << int(K::Skipped) << "";
+            QTest::addRow("%s: local outer, account", engine) << e << 0 << "Local(Outer)" << true << false << int(K::Skipped) << "";
+        }
+    }
+    void premiumRoad()
+    {
+        QFETCH(int, daysAgo);
+        QFETCH(QString, region);
+        QFETCH(bool, acct);
+        QFETCH(bool, reprint);
+        QFETCH(int, kind);
+        QFETCH(QString, code);
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            QSqlDatabase main = db::open(QStringLiteral("podPremium"), server.dbServer(), reprinttest::monthDb());
+            auto r = sampleBooking(12345678901234, db::serverNow(main).addDays(-daysAgo));
+            r.Region = region;
+            r.BOOKING_TYPE = QStringLiteral("Orvane");
+            if (acct) {
+                r.TransactionMode = QStringLiteral("Acct. Party");
+                r.PartyCode = QStringLiteral("MO001");  // a POD party
+            }
+            booking::insertInvoice(main, r);
+            print::JobCapture capture;
+            ui::MessageCapture messages;
+            const booking::PodOutcome o = booking::printPod(podContext(main), r.ConsignmentNo, PodVariant::Premium, reprint);
+            QCOMPARE(int(o.kind), kind);
+            const bool printed = o.kind == booking::PodOutcome::Kind::Printed;
+            QCOMPARE(capture.jobs.size(), printed ? 1 : 0);
+            QCOMPARE(o.notice.message, o.kind == booking::PodOutcome::Kind::OutsideWindow
+                                           ? QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date")
+                                           : QString());
+            QVERIFY(messages.texts().isEmpty());
+            QCOMPARE(printStatus(main, r.ConsignmentNo), printed && !reprint ? 1 : 0);
+            QCOMPARE(logRows(main, r.ConsignmentNo), printed && reprint ? 1 : 0);
+            if (printed) {
+                const QString page = capture.jobs.first().toText();
+                QVERIFY2(page.contains(code), qPrintable(page));
+                QCOMPARE(page.contains(QLatin1String("*P*")), acct);
+                QVERIFY(page.contains(QLatin1String("RWK12345678901234")));  // the bars' text: 14 digits, never cut
+            }
+        }
+        db::close(QStringLiteral("podPremium"));
+    }
+
     void failedJob_data() { testsupport::addEngineColumn(); }
     // A job that fails writes neither the mark nor a log row.
     void failedJob()

@@ -336,6 +336,7 @@ void PostOfficePicker::lookUpPostalCode(QSqlDatabase main)
 
 void PostOfficePicker::clear()
 {
+    m_list->hide();  // the list belongs to the entry just ended
     m_pin->clear();
     m_district->clear();
     m_sort->clear();

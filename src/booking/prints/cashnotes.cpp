@@ -34,7 +34,7 @@ const CashNoteForm &cashNoteForm(CashNoteVariant variant)
          QStringLiteral("Customer Care(10 AM-6 PM)")},
         {CashNoteVariant::Seasonal, {.paidStars = false, .otherModesBlank = true}, true, QString(), true, true},
         {CashNoteVariant::Premium, {.paidStars = false, .otherModesBlank = true}, false,
-         QStringLiteral("Customer Care(10 AM-6 PM)")},
+         QStringLiteral("Customer Care(10 AM-6 PM)"), false, false, false, QStringLiteral("Email: ")},
         {CashNoteVariant::OlderConcession, {.paidStars = false, .otherModesBlank = false}, false, QString(), false, false, false},
     };
     static_assert(std::size(forms) == static_cast<size_t>(CashNoteVariant::OlderConcession) + 1);
@@ -190,7 +190,7 @@ print::LineDocument cashNoteLayout(const CashNoteForm &form, const NotePrintData
     p.gap(40);
     centred(office.locality);
     p.gap(40);
-    centred(office.mailWeb);
+    centred(form.mailCaption + office.mailWeb);
     p.gap(40);
     p.put(QStringLiteral("Consignment No.:"), false);
     p.setFont(d.fontWide);

@@ -52,7 +52,8 @@ void putCashClose(print::Lines &p, bool cashConditions);
 // amount. The automatic counter's also prints the weight as typed and its own care line.
 // The mango booking's (Seasonal): the automatic counter's with the office's care line,
 // the plain box count and the heading from its centring column. The premium counter's
-// (Premium): the concession's with the care caption of the automatic counter. The older
+// (Premium): the concession's with the care caption of the automatic counter, "Email: "
+// before the office's mail line and the printer's own font size on a laser. The older
 // concession form's (OlderConcession): the counter's at the printer's own font size on a laser.
 enum class CashNoteVariant { Counter, Concession, AutoNumber, Seasonal, Premium, OlderConcession };
 struct CashNoteForm {
@@ -63,6 +64,7 @@ struct CashNoteForm {
     bool plainPieces = false;  // the box count as a plain count
     bool headingAtColumn = false;  // the heading lines start at their centring column
     bool laserSize = true;         // a laser printer prints at the laser font size
+    QString mailCaption;           // before the office's mail and web line
 };
 const CashNoteForm &cashNoteForm(CashNoteVariant variant);
 

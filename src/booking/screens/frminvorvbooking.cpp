@@ -486,6 +486,12 @@ void PremiumBookingWindow::afterStored(const SaveResult &)
     e("txtPickup")->clear();
 }
 
+void PremiumBookingWindow::ResetEntry()
+{
+    BookingForm::ResetEntry();
+    label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+}
+
 void PremiumBookingWindow::save()
 {
     m_otherBranchRefused = false;

@@ -27,6 +27,8 @@ public:
 
     PremiumEntry premiumEntry() const;
     void save() override;
+    // The base reset, and the amount label back to "0".
+    void ResetEntry() override;
     const ConcessionResult &lastSave() const { return m_premiumSaved; }
     ConcessionPrintControls *printControls() const { return m_prints; }
 

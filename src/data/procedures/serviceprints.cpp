@@ -79,9 +79,11 @@ std::optional<CodReceipt> sp_AutoCOD_ReceiptNo(QSqlDatabase cnMain, qint64 consi
         return CodReceipt{r->value(0).toString(), false};
     };
     {
-        const std::optional<CodReceipt> first = stored();
-        if (!first) return std::nullopt;
-        if (!firstRow(cnMain, row + QStringLiteral(" AND COD_RECEIPT_NO IS NULL"), {consignmentNo})) return first;
+        // One read: a number stored by another counter after it would be missed by a
+        // second look, and the stale empty one shown.
+        const std::optional<QSqlRecord> r = firstRow(cnMain, row, {consignmentNo});
+        if (!r) return std::nullopt;
+        if (!r->value(0).isNull()) return CodReceipt{r->value(0).toString(), false};
     }
     Transaction tx(cnMain);
     // The counter row is created on first use.
