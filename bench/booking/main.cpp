@@ -249,7 +249,9 @@ void seasonalSaves(const QString &label, const booking::SaveContext &ctx, int n)
 
 // The manual consignment entry's two saves with the month holding the bulk bookings: an
 // "Acct. Party" note saved from the weight field (checks, the party's tariff, the row) and
-// a "Paid" note from the amount field (the weight save's checks first, then its own).
+// a "Paid" note from the amount field (the weight save's checks first, then its own). Each
+// save ends by counting the branch's rows of the day (Record_Count): once on the day that
+// holds the 200,000 bulk bookings, once on another day of the month.
 void consignEntrySaves(const QString &label, const booking::SaveContext &base, int n)
 {
     booking::ConsignContext ctx;
@@ -257,9 +259,11 @@ void consignEntrySaves(const QString &label, const booking::SaveContext &base, i
     ctx.workBranchName = QStringLiteral("Main Office Kochi");
     ctx.centreBranchCode = QStringLiteral("MOCC1");
     ctx.version = QStringLiteral("1.0.38");
-    auto note = [](qint64 number, bool account) {
+    const QDate today = QDate::currentDate();
+    const QDate otherDay = today.addDays(today.day() > 1 ? -1 : 1);
+    auto note = [](qint64 number, bool account, const QDate &day) {
         booking::ConsignEntry e;
-        e.bookingDate = QDate::currentDate();
+        e.bookingDate = day;
         e.consignNo = QString::number(number);
         e.bookingType = QStringLiteral("Normal");
         e.rateType = QStringLiteral("NORMAL");
@@ -279,11 +283,12 @@ void consignEntrySaves(const QString &label, const booking::SaveContext &base, i
         return e;
     };
     qint64 next = 31000000000LL;
+    for (const bool busyDay : {true, false})
     for (const bool account : {true, false}) {
         std::vector<qint64> ns;
         for (int i = 0; i < n + 100; ++i) {  // the first 100 warm the caches
             ctx.pcNow = QDateTime::currentDateTime();
-            const booking::ConsignEntry e = note(next++, account);
+            const booking::ConsignEntry e = note(next++, account, busyDay ? today : otherDay);
             QElapsedTimer t;
             t.start();
             const booking::ConsignResult r = account ? booking::saveConsignFromWeight(e, ctx) : booking::saveConsignFromAmount(e, ctx);
@@ -294,8 +299,8 @@ void consignEntrySaves(const QString &label, const booking::SaveContext &base, i
             }
         }
         const Stats s = stats(ns);
-        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
-                    account ? "manual entry from weight" : "manual entry from amount", n, s.median, s.p99);
+        std::printf("%-10s save, manual entry from %-6s %-17s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
+                    account ? "weight" : "amount", busyDay ? "(day of 200,000)" : "(another day)", n, s.median, s.p99);
     }
 }
 
