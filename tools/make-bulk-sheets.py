@@ -121,7 +121,8 @@ def main():
     # The demo's sheets.
     book(os.path.join(DEMO, "credit.xls"), credit_rows(60100001, 3))
     book(os.path.join(DEMO, "new.xls"), new_rows(4))
-    book(os.path.join(DEMO, "update.xls"), [["REF00002", "XP123456", 1, "EXPRESS PARCELS"]])
+    # An unprocessed row of the demo month (ORD-1004, Tran Id 4) handed to another courier.
+    book(os.path.join(DEMO, "update.xls"), [["ORD-1004", "XP123456", 4, "EXPRESS PARCELS"]])
 
 
 if __name__ == "__main__":
