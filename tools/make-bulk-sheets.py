@@ -32,6 +32,23 @@ def book(path, rows, start_row=0, start_col=0):
     wb.save(path)
 
 
+def protect(path, rows):
+    """A workbook that asks for a password to open: the sheet's globals start with a
+    FILEPASS record (XOR obfuscation), written over the interface records xlwt puts
+    right after the globals' BOF, so no offset of the file moves."""
+    book(path, rows)
+    with open(path, "rb") as src:
+        data = bytearray(src.read())
+    bof = bytes.fromhex("0908100000060500")  # BOF of the workbook globals, BIFF8
+    at = data.find(bof) + len(bof) + 12
+    interface = bytes.fromhex("e1000200b004c10002000000e2000000")  # INTERFACEHDR, MMS, INTERFACEEND
+    assert data[at:at + len(interface)] == interface, "xlwt wrote other records after the BOF"
+    filepass = bytes.fromhex("2f000600" "0000" "3412" "7856")  # FILEPASS: XOR, key, verifier
+    data[at:at + len(interface)] = filepass + bytes.fromhex("e1000200b004")
+    with open(path, "wb") as out:
+        out.write(data)
+
+
 def credit_rows(first_no, count, bad_row=None):
     rows = []
     cities = [("MAA", "CHENNAI"), ("BLR", "BENGALURU"), ("TCR", "THRISSUR"), ("CLT", "KOZHIKODE")]
@@ -96,10 +113,16 @@ def main():
         out.write("CRefNo\tConsigneeName\nREF1\tSOMEONE\n")
     with open(f("workbook.xls"), "wb") as out:  # a newer workbook (a zip) under the old name
         out.write(b"PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00" + bytes(64))
+    protect(f("protected.xls"), credit_rows(60100001, 3))
+    # A sheet used to its last row (65,536): a booking on the first and on the last row,
+    # nothing between.
+    full = credit_rows(60100001, 2)
+    book(f("rows_65536.xls"), [full[0]] + [[]] * 65534 + [full[1]])
     # The demo's sheets.
     book(os.path.join(DEMO, "credit.xls"), credit_rows(60100001, 3))
     book(os.path.join(DEMO, "new.xls"), new_rows(4))
-    book(os.path.join(DEMO, "update.xls"), [["REF00002", "XP123456", 1, "EXPRESS PARCELS"]])
+    # An unprocessed row of the demo month (ORD-1004, Tran Id 4) handed to another courier.
+    book(os.path.join(DEMO, "update.xls"), [["ORD-1004", "XP123456", 4, "EXPRESS PARCELS"]])
 
 
 if __name__ == "__main__":

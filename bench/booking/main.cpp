@@ -16,6 +16,8 @@
 #include "booking/save/samepartysave.h"
 #include "common/sheetread.h"
 #include "booking/save/concessionsave.h"
+#include "booking/save/consignentrysave.h"
+#include "booking/save/correctiongrid.h"
 #include "booking/save/olderconcessionsave.h"
 #include "booking/save/manualsave.h"
 #include "booking/save/premiumsave.h"
@@ -244,6 +246,130 @@ void seasonalSaves(const QString &label, const booking::SaveContext &ctx, int n)
     }
     const Stats s = stats(ns);
     std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), "seasonal, 200,000", n, s.median, s.p99);
+}
+
+// The manual consignment entry's two saves with the month holding the bulk bookings: an
+// "Acct. Party" note saved from the weight field (checks, the party's tariff, the row) and
+// a "Paid" note from the amount field (the weight save's checks first, then its own). Each
+// save ends by counting the branch's rows of the day (Record_Count): once on the day that
+// holds the 200,000 bulk bookings, once on another day of the month.
+void consignEntrySaves(const QString &label, const booking::SaveContext &base, int n)
+{
+    booking::ConsignContext ctx;
+    static_cast<booking::SaveContext &>(ctx) = base;
+    ctx.workBranchName = QStringLiteral("Main Office Kochi");
+    ctx.centreBranchCode = QStringLiteral("MOCC1");
+    ctx.version = QStringLiteral("1.0.38");
+    const QDate today = QDate::currentDate();
+    const QDate otherDay = today.addDays(today.day() > 1 ? -1 : 1);
+    auto note = [](qint64 number, bool account, const QDate &day) {
+        booking::ConsignEntry e;
+        e.bookingDate = day;
+        e.consignNo = QString::number(number);
+        e.bookingType = QStringLiteral("Normal");
+        e.rateType = QStringLiteral("NORMAL");
+        e.contValue = QStringLiteral("100");
+        e.bookingMode = account ? QStringLiteral("Acct. Party") : QStringLiteral("Paid");
+        e.partyCode = account ? QStringLiteral("MO001") : QString();
+        e.empCode = account ? QStringLiteral("B1") : QString();
+        e.weight = QStringLiteral("0.400");
+        e.pickupCentre = booking::pickupCentreItem(QStringLiteral("Main Office Counter"), QStringLiteral("MO"));
+        e.cityCode = e.hubCode = QStringLiteral("COK");
+        e.destination = QStringLiteral("KOCHI");
+        e.region = QStringLiteral("KERALA");
+        e.fromAddr[0] = QStringLiteral("SENDER");
+        e.toAddr[0] = QStringLiteral("RECEIVER");
+        e.pieces = QStringLiteral("1");
+        e.amountText = QStringLiteral("75.00");
+        return e;
+    };
+    qint64 next = 31000000000LL;
+    for (const bool busyDay : {true, false})
+    for (const bool account : {true, false}) {
+        std::vector<qint64> ns;
+        for (int i = 0; i < n + 100; ++i) {  // the first 100 warm the caches
+            ctx.pcNow = QDateTime::currentDateTime();
+            const booking::ConsignEntry e = note(next++, account, busyDay ? today : otherDay);
+            QElapsedTimer t;
+            t.start();
+            const booking::ConsignResult r = account ? booking::saveConsignFromWeight(e, ctx) : booking::saveConsignFromAmount(e, ctx);
+            if (i >= 100) ns.push_back(t.nsecsElapsed());
+            if (r.kind != booking::SaveResult::Kind::Stored) {
+                std::fprintf(stderr, "manual entry save refused: %s\n", qPrintable(r.msg.message));
+                std::exit(2);
+            }
+        }
+        const Stats s = stats(ns);
+        std::printf("%-10s save, manual entry from %-6s %-17s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
+                    account ? "weight" : "amount", busyDay ? "(day of 200,000)" : "(another day)", n, s.median, s.p99);
+    }
+}
+
+// The billing correction's grid: 20,000 unbilled "Acct. Party" rows of the branch spread
+// over the 31 days of a range (the month holding the bulk bookings besides), loaded as
+// Edit loads them; then weight corrections in the grid, each re-rated and tagged.
+void correctionRuns(const QString &label, QSqlDatabase main, int n)
+{
+    const int rows = 20000;
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const QString cols = QStringLiteral("ConsignmentNo, BookingDate, Destination, CityCode, Region, FromAddress1, Weight, Amount, HubCode,"
+                                        " TransactionMode, PartyCode, Pieces, DocumentType, BranchCode, BookingMode, BOOKING_TYPE,"
+                                        " InvBillUpdate, CancelStatus, TOT_WEIGHT, VOL_METRIC_STATUS, VOL_WEIGHT");
+    const QString select = QStringLiteral(" SELECT CAST(? AS BIGINT) + x, ?, 'KOCHI', 'COK', 'KERALA', 'MALABAR SPICES EXPORTS', 1, 350,"
+                                          " 'COK', 'Acct. Party', 'MO001', '1', 'Non', 'MO', 'Manual', 'Normal', 0, 0, 0, 0, 0");
+    QElapsedTimer bulk;
+    bulk.start();
+    // Day by day over 31 days from the first of the month.
+    const int perDay = rows / 31 + 1;
+    for (int d = 0; d < 31; ++d) {
+        const QDateTime day(first.addDays(d), QTime(0, 0));
+        const qint64 base = 32000000000LL + qint64(d) * perDay;
+        if (db::isSqlite(main))
+            db::exec(main, QStringLiteral("INSERT INTO Invoice (") + cols + QStringLiteral(")")
+                               + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)")
+                               + select + QStringLiteral(" FROM seq"),
+                     {std::min(perDay, rows - d * perDay), base, day});
+        else
+            db::exec(main, QStringLiteral("INSERT INTO Invoice (") + cols + QStringLiteral(")") + select
+                               + QStringLiteral(" FROM generate_series(1, ?) AS seq(x)"),
+                     {base, day, std::min(perDay, rows - d * perDay)});
+    }
+    db::exec(main, QStringLiteral("ANALYZE Invoice"));
+    std::printf("%-10s bulk insert of %d account rows over 31 days: %.1f s\n", qPrintable(label), rows, bulk.elapsed() / 1000.0);
+
+    booking::correction::Context ctx;
+    ctx.main = main;
+    ctx.workBranch = ctx.userBranch = QStringLiteral("MO");
+    ctx.loginUser = QStringLiteral("CLERK");
+    ctx.monthDb = db::monthDatabaseName(QDate::currentDate());
+    ctx.userCategory = QStringLiteral("Super Administrator");
+    std::vector<qint64> loads;
+    std::vector<booking::correction::Row> grid;
+    for (int i = 0; i < 6; ++i) {
+        QElapsedTimer t;
+        t.start();
+        grid = booking::correction::loadRows(ctx, first, first.addDays(30));
+        if (i > 0) loads.push_back(t.nsecsElapsed());  // the first warms the caches
+    }
+    const Stats l = stats(loads);
+    std::printf("%-10s correction grid load, 31 days, rows=%zu  median %.1f ms  p99 %.1f ms\n", qPrintable(label), grid.size(),
+                l.median, l.p99);
+    std::vector<qint64> cells;
+    for (int i = 0; i < n + 20 && i < int(grid.size()); ++i) {
+        booking::correction::Row &row = grid[i];
+        QElapsedTimer t;
+        t.start();
+        const booking::correction::Outcome o =
+            booking::correction::correctCell(ctx, row, booking::correction::ColWeight, QStringLiteral("2.5"));
+        if (i >= 20) cells.push_back(t.nsecsElapsed());
+        if (!o.written) {
+            std::fprintf(stderr, "correction refused: %s\n", qPrintable(o.notice.message));
+            std::exit(2);
+        }
+    }
+    const Stats c = stats(cells);
+    std::printf("%-10s correction, weight re-rated, n=%zu  median %.3f ms  p99 %.3f ms\n", qPrintable(label), cells.size(), c.median,
+                c.p99);
 }
 
 // The manual-number counter's save on a hand-numbered book whose 1,000,000 notes are in
@@ -607,6 +733,8 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     concessionSaves(label, ctx, next, n);
     olderConcessionSaves(label, ctx, next, n);
     manualSaves(label, ctx, n);
+    consignEntrySaves(label, ctx, n);
+    correctionRuns(label, main, n);
     seasonalSaves(label, ctx, n);
     premiumSaves(label, ctx, n);
     manifestingSaves(label, ctx, next, n);

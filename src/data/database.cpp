@@ -348,6 +348,23 @@ QDateTime toDateTime(const QVariant &v)
 
 QDate toDate(const QVariant &v)
 {
+    // A stored text starts with its day as "yyyy-MM-dd" (SQLite keeps dates as text): read
+    // it directly, as every format of toDateTime() would, without a parse per format.
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        auto digits = [&s](int from, int n) {
+            int value = 0;
+            for (int i = from; i < from + n; ++i) {
+                if (!s.at(i).isDigit()) return -1;
+                value = value * 10 + s.at(i).digitValue();
+            }
+            return value;
+        };
+        if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-' && (s.size() == 10 || s.at(10) == u' ' || s.at(10) == u'T')) {
+            const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+            if (y >= 0 && m >= 0 && d >= 0) return QDate(y, m, d);  // invalid when no such day
+        }
+    }
     return toDateTime(v).date();
 }
 

@@ -86,6 +86,14 @@ private slots:
         const SheetCheck few = checkCreditSheet(counter.main, sheet("credit_few_columns.xls"));
         QVERIFY(!few.error.isEmpty());
         QVERIFY(few.rows.isEmpty());
+        // A sheet used to its last row: its empty rows are refused, the two bookings checked.
+        const SheetCheck full = checkCreditSheet(counter.main, sheet("rows_65536.xls"));
+        QVERIFY(full.error.isEmpty());
+        QVERIFY(full.anyRefused);
+        QCOMPARE(full.rows.size(), 65536);
+        QCOMPARE(full.rows.first().cells[13], QString());
+        QCOMPARE(full.rows.last().cells[13], QString());
+        QCOMPARE(full.rows.at(1).red, (QSet<int>{1, 2, 3, 11}));
     }
 
     // The save is one transaction: a failure at row 40 of 100 books nothing, and the same

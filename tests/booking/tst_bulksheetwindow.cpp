@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("chosen");
         for (const char *engine : {"sqlite", "postgres"})
-            for (const char *file : {"", "empty.xls", "truncated.xls", "text.xls", "workbook.xls"})
+            for (const char *file : {"", "empty.xls", "truncated.xls", "text.xls", "workbook.xls", "protected.xls"})
                 QTest::addRow("%s: %s", engine, *file ? file : "closed") << QString::fromLatin1(engine) << QString::fromLatin1(file);
     }
     void nothingRead()

@@ -34,6 +34,12 @@ private slots:
                                            + "key Down;key Down;key Down;text lstMode=I.O.C.;key Return;focus cboRateType;"
                                              "key Return;type 88000011;type COK;focus txtWeight;key Return;focus txtConsignNo;"
                                              "text txtConsignNo=88000012;text txtEmpCode=-;messages 0"))},
+            {"receiver lines: F4 adds the destination, lines 3 and 4 go on while they hold text",
+             testsupport::steps(qPrintable(QString::fromLatin1(top)
+                                           + "key Return;key Return;type 88000051;type MAA;focus txtWeight;"
+                                             "click txtTAddr1;keys NEAR BUS STAND;key F4;text txtTAddr1=NEAR BUS STAND,CHENNAI;"
+                                             "click txtTAddr2;key F4;key F4;text txtTAddr2=CHENNAI,CHENNAI;"
+                                             "click txtTAddr3;keys GANDHI ROAD;key Return;focus txtTAddr4;key Return;focus txtWeight"))},
             {"weight 0 refused",
              testsupport::steps(qPrintable(QString::fromLatin1(top)
                                            + "key Return;key Return;type 88000021;type COK;type 0;"

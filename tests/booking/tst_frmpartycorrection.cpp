@@ -30,6 +30,7 @@ private slots:
                                 "VOL_METRIC_STATUS, VOL_WEIGHT, CityCode, Destination, FromAddress1) VALUES (9160001, ?, 'MO', "
                                 "'Acct. Party', 'MO001', 'KERALA', 1, 350, 'Bulk Party', 'Non', 0, 0, 0, 0, 0, 'COK', 'KOCHI', 'X')"),
                  {QDateTime(testsupport::today(), QTime(0, 0))});
+        db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);  // the pickers' server day
         ui::MessageCapture messages;
         PartyCorrectionWindow w;
         w.show();
@@ -45,6 +46,17 @@ private slots:
                                "messages 0"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QCOMPARE(w.model()->rowCount(), 1);
+        // A frame that closes gives the grid the focus before it hides: no range picker takes
+        // the focus on the way (it would show the server's day), so the range stays as typed.
+        auto *from = w.findChild<QDateEdit *>(QStringLiteral("dtpFromDate1"));
+        from->setDate(from->date().addDays(from->date().day() > 1 ? -1 : 1));
+        const QDate typed = from->date();
+        const QString closed = testsupport::runRoad(
+            &w, messages,
+            testsupport::steps("key Left;key F2;shown fraDateChange;key Escape;hidden fraDateChange;focus dbgConSign;"
+                               "key F4;shown fraConFind;key Escape;hidden fraConFind;focus dbgConSign"));
+        QVERIFY2(closed.isEmpty(), qPrintable(closed));
+        QCOMPARE(from->date(), typed);
         // The found row's weight corrected in the screen's grid.
         QVERIFY(w.model()->setData(w.model()->index(0, correction::ColWeight), QStringLiteral("2.5")));
         const auto row = db::firstRow(gcnMain(), QStringLiteral("SELECT Weight, Remarks, ModiStatus, Amount FROM Invoice "

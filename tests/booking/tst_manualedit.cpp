@@ -328,6 +328,36 @@ private slots:
         QCOMPARE(r->value(SAmount).toDouble(), rate(c, QStringLiteral("SOUTH"), 1, QStringLiteral("MO003")));
     }
 
+    // The branch-share step: off, as nothing turns it on, the commands leave the hub code
+    // and OBC share as they were; on, the party, region and document-type changes end by
+    // recomputing them from the destination's hub (KOCHI: COK, 40 % and 20 a kg).
+    void branchShare_data() { testsupport::addEngineColumn(); }
+    void branchShare()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        insert(c.main, {9500040});
+        db::exec(c.main, QStringLiteral("UPDATE Invoice SET HubCode = 'XXX', OBCShareAmount = 7 WHERE ConsignmentNo = 9500040"));
+        Context x = context(c);
+        auto row = [&](qint64 n) { return rowsOfNumber(x, n).at(0); };
+        auto share = [&] {
+            return db::scalar(c.main, QStringLiteral("SELECT OBCShareAmount FROM Invoice WHERE ConsignmentNo = 9500040")).toDouble();
+        };
+        QVERIFY(changeRegion(x, row(9500040), QStringLiteral("SOUTH")).written);
+        QCOMPARE(share(), 7.0);
+        QCOMPARE(stored(c, 9500040)->value(SHub).toString().trimmed(), QStringLiteral("XXX"));
+
+        double last = 0;
+        x.branchShare = true;
+        x.shareValue = &last;
+        QVERIFY(changeDocType(x, row(9500040), QStringLiteral("Doc")).written);
+        const double amount = stored(c, 9500040)->value(SAmount).toDouble();
+        QCOMPARE(stored(c, 9500040)->value(SHub).toString().trimmed(), QStringLiteral("COK"));
+        QVERIFY2(std::abs(share() - (20 + (amount - 20) * 0.4)) < 0.006, qPrintable(QString::number(share())));
+        QCOMPARE(last, 40.0);
+        QCOMPARE(stored(c, 9500040)->value(SModiUser).toString(), QStringLiteral("CLERK"));
+    }
+
     // The range delete: a "Super Administrator" only, both numbers, live rows of unlocked
     // days of the branch.
     void rangeDelete_data() { testsupport::addEngineColumn(); }

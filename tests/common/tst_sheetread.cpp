@@ -39,6 +39,18 @@ private slots:
         QCOMPARE(s.rows, (QList<QStringList>{{"ONE", "1"}}));
     }
 
+    // A sheet used to its last row reads every row, the empty ones between as empty cells.
+    void lastRowOfTheFormat()
+    {
+        const common::Sheet s = common::readSheet(fixture("rows_65536.xls"));
+        QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
+        QCOMPARE(s.rows.size(), 65536);
+        QCOMPARE(s.columns, 11);  // the last column (Region) is empty throughout
+        QCOMPARE(s.rows.first().at(1), QStringLiteral("60100001"));
+        QCOMPARE(s.rows.last().at(1), QStringLiteral("60100002"));
+        QCOMPARE(s.rows.at(30000), QStringList(11));
+    }
+
     // What is no readable workbook gives a reason and no rows, never a crash.
     void brokenFiles_data()
     {
@@ -48,6 +60,7 @@ private slots:
         QTest::newRow("truncated") << "truncated.xls" << "The file is not a readable .xls workbook.";
         QTest::newRow("a text file named .xls") << "text.xls" << "The file is not a readable .xls workbook.";
         QTest::newRow("a newer workbook named .xls") << "workbook.xls" << "The file is not a readable .xls workbook.";
+        QTest::newRow("protected by a password") << "protected.xls" << "The workbook is protected by a password.";
         QTest::newRow("no such file") << "missing.xls" << "The file was not found.";
         QTest::newRow("the Browse pattern left in the box") << "*.xls" << "The file was not found.";
     }

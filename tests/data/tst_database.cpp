@@ -92,6 +92,28 @@ private slots:
         QVERIFY(!db::isMonthDatabaseName(name + QStringLiteral(";DROP")));
     }
 
+    // A stored date as text reads as its day, as the date and time it holds would.
+    void datesFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("with milliseconds") << "2026-12-19 10:05:00.000" << QDate(2026, 12, 19);
+        QTest::newRow("day only") << " 2026-12-19 " << QDate(2026, 12, 19);
+        QTest::newRow("ISO with T") << "2026-12-19T23:59:59" << QDate(2026, 12, 19);
+        QTest::newRow("an hour that does not exist") << "2026-12-19 25:00" << QDate(2026, 12, 19);
+        QTest::newRow("no such day") << "2026-02-30 00:00:00" << QDate();
+        QTest::newRow("day first") << "19-12-2026" << QDate();
+        QTest::newRow("letters") << "2026-1a-19" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void datesFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, day);
+        QCOMPARE(db::toDate(QVariant(text)), day);
+        QCOMPARE(db::toDate(QVariant(text)), db::toDateTime(QVariant(text)).date());
+    }
+
     void qualifiedNames_data() { testsupport::addEngineColumn(); }
     void qualifiedNames()
     {

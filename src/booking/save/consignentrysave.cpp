@@ -506,6 +506,12 @@ double obcShare(const std::optional<HubShareRow> &row, double weight, double amo
     return row->amount;
 }
 
+double &lastShareValue()
+{
+    static double value = 0;
+    return value;
+}
+
 double UpdateHubShare(QSqlDatabase main, HubShareInput in, double &shareValue, QString *hubCode)
 {
     double share = 0;
@@ -529,7 +535,8 @@ double UpdateHubShare(QSqlDatabase main, HubShareInput in, double &shareValue, Q
     db::execCount(main,
                   QStringLiteral("UPDATE Invoice SET HubCode = ?, OBCShareAmount = ?, ModiUser = ?, ModiDate = ")
                       + db::dialect(main).now() + QStringLiteral(" WHERE BookingDate = ? AND ConsignmentNo = ?"),
-                  {in.hubCode, share, in.loginUser, QDateTime(in.bookingDate, QTime(0, 0)), in.consignNo});
+                  {in.hubCode, share, in.loginUser,
+                   in.dateKey.isValid() ? in.dateKey : QVariant(QDateTime(in.bookingDate, QTime(0, 0))), in.consignNo});
     tx.commit();
     if (hubCode) *hubCode = in.hubCode;
     return share;

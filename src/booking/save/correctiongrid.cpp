@@ -1,5 +1,6 @@
 #include "booking/save/correctiongrid.h"
 
+#include "booking/save/consignentrysave.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -137,6 +138,8 @@ Context Context::fromSession()
     c.mode = kAcct;  // the "Party Correction" item's mode
     c.monthDb = s.gstrMonthDb;
     c.userCategory = s.gstrUserCategory;
+    c.branchShare = false;  // gblnBranchShare: nothing in the system turns it on
+    c.shareValue = &lastShareValue();
     return c;
 }
 

@@ -42,6 +42,8 @@ struct Context {
     QString mode = QStringLiteral("Acct. Party");  // gstrCorrectionMode
     QString monthDb;           // gstrMonthDb
     QString userCategory;      // gstrUserCategory
+    bool branchShare = false;      // gblnBranchShare: the manual entry's commands recompute the hub share
+    double *shareValue = nullptr;  // gdblShareValue: the ShareValue read last (lastShareValue())
 
     static Context fromSession();
 };

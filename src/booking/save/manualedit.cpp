@@ -1,5 +1,6 @@
 #include "booking/save/manualedit.h"
 
+#include "booking/save/consignentrysave.h"
 #include "booking/save/destinations.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
@@ -90,6 +91,29 @@ QString fit(const QString &s, int width) { return s.trimmed().left(width); }
 
 // The row's booking date as the statement compares it: as stored when it was read.
 QVariant dateKeyOf(const Row &r) { return r.dateKey.isValid() ? r.dateKey : QVariant(day(r.bookingDate)); }
+
+// The branch-share step that ends the party, region and document-type changes: with the
+// switch on, the row's hub code and OBC share are recomputed from its destination, weight
+// and (new) amount, in a transaction of their own. With the switch off nothing is touched.
+void branchShareStep(const Context &ctx, const Row &row, double amount)
+{
+    if (!ctx.branchShare) return;
+    HubShareInput in;
+    in.cityName = row.destination.trimmed();
+    in.bookingDate = row.bookingDate;
+    in.dateKey = dateKeyOf(row);
+    in.consignNo = row.consignNo;
+    in.weight = row.weight;
+    in.amount = amount;
+    in.hubCode = db::scalar(ctx.main, QStringLiteral("SELECT HubCode FROM Invoice WHERE BookingDate = ? AND ConsignmentNo = ?"),
+                            {in.dateKey, row.consignNo})
+                     .toString();
+    in.branchCode = ctx.workBranch;
+    in.loginUser = ctx.loginUser;
+    in.branchShare = true;
+    double own = 0;
+    UpdateHubShare(ctx.main, in, ctx.shareValue ? *ctx.shareValue : own);
+}
 
 // One UPDATE of the row by its booking date and the number it had, in its own transaction.
 int updateRow(const Context &ctx, const QString &sets, QVariantList values, const Row &row)
@@ -408,6 +432,7 @@ Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode
             == 0)
             return {false, verify};
         tx.commit();
+        branchShareStep(ctx, row, amount);
         return {true, {QStringLiteral("Successfully Updated."), kEntryTitle, ui::Icon::Information, {}}};
     } catch (const db::DbError &e) {
         return {false, failure(e)};
@@ -454,6 +479,7 @@ Outcome changeRegion(const Context &ctx, const Row &row, const QString &newRegio
                           row);
         }
         if (n == 0) return {false, rowGone(row.consignNo)};
+        branchShareStep(ctx, row, amount);
         return {true, {QStringLiteral("Successfully Updated."), kEntryTitle, ui::Icon::Information, {}}};
     } catch (const db::DbError &e) {
         return {false, failure(e)};
@@ -471,6 +497,7 @@ Outcome changeDocType(const Context &ctx, const Row &row, const QString &choice)
                       {type, amount, ctx.loginUser}, row)
             == 0)
             return {false, rowGone(row.consignNo)};
+        branchShareStep(ctx, row, amount);
         return {true, {QStringLiteral("Successfully Update..."), {}, ui::Icon::Information, {}}};
     } catch (const db::DbError &e) {
         return {false, failure(e)};

@@ -18,7 +18,10 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace booking {
 
@@ -47,6 +50,20 @@ void setHeadings(QTableWidget *g, const QStringList &headings, const QList<int> 
     g->setColumnCount(static_cast<int>(headings.size()));
     g->setHorizontalHeaderLabels(headings);
     for (int i = 0; i < widths.size() && i < g->columnCount(); ++i) g->setColumnWidth(i, static_cast<int>(widths.at(i) / kTwipsPerPixel));
+}
+
+// After a fill, a column narrower than its heading or than the texts it shows (dates,
+// numbers, a name) widens to them, up to a limit, so what the sheet holds reads whole.
+void fitColumns(QTableWidget *g)
+{
+    QHeaderView *h = g->horizontalHeader();
+    const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const QTableWidgetItem *heading = g->horizontalHeaderItem(c);
+        const int headingWidth = heading ? h->fontMetrics().horizontalAdvance(heading->text()) + margin : 0;
+        const int wanted = std::min(std::max(headingWidth, static_cast<QAbstractItemView *>(g)->sizeHintForColumn(c)), 400);
+        if (wanted > g->columnWidth(c)) g->setColumnWidth(c, wanted);
+    }
 }
 
 QDate serverDay()
@@ -274,6 +291,7 @@ void BulkSheetWindow::cmdShow_Click()
     msgGrid->setRowCount(static_cast<int>(m_sheet.size()));
     for (int r = 0; r < m_sheet.size(); ++r)
         for (int c = 0; c < m_sheet.at(r).size(); ++c) msgGrid->setItem(r, c, new QTableWidgetItem(m_sheet.at(r).at(c)));
+    fitColumns(msgGrid);
     msgGrid->setUpdatesEnabled(true);
     if (m_sheet.isEmpty()) {
         info(sheet.error.isEmpty() ? kNoData : kNoData + QLatin1Char('\n') + sheet.error);
@@ -315,6 +333,7 @@ void BulkSheetWindow::cmdProcess_Click()
         }
         prgBar->setValue((prgBar->value() + 1) % 100);
     }
+    fitColumns(msgGrid1);
     msgGrid1->setUpdatesEnabled(true);
     prgBar->hide();
     if (!check.error.isEmpty()) {

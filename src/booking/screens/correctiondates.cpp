@@ -10,7 +10,12 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace booking {
 
@@ -109,6 +114,18 @@ void wireCorrectionDates(const CorrectionDates &d)
         }
         return true;
     });
+}
+
+void setCorrectionColumnWidth(QTableView *grid, int column, int twips, bool dateColumn)
+{
+    grid->setColumnHidden(column, twips == 0);
+    if (twips == 0) return;
+    QHeaderView *h = grid->horizontalHeader();
+    const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+    const int headingWidth = h->fontMetrics().horizontalAdvance(heading) + margin;
+    const int dateWidth = dateColumn ? grid->fontMetrics().horizontalAdvance(QStringLiteral("00-May-0000")) + margin : 0;
+    grid->setColumnWidth(column, std::max({twips / 15, headingWidth, dateWidth}));
 }
 
 }  // namespace booking

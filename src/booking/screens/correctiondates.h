@@ -4,6 +4,7 @@
 
 class QDateEdit;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace booking {
@@ -26,5 +27,9 @@ void wireCorrectionDates(const CorrectionDates &d);
 // that Enter clicks.
 QDateEdit *correctionPicker(QWidget *parent, const char *name);
 QPushButton *correctionButton(QWidget *parent, const char *caption, const char *name);
+// The width of a correction grid's column from its width in twips (0: the column is hidden),
+// never narrower than its heading, nor, for the booking date, than "dd-MMM-yyyy": both read
+// whole on one line.
+void setCorrectionColumnWidth(QTableView *grid, int column, int twips, bool dateColumn = false);
 
 }  // namespace booking

@@ -289,7 +289,8 @@ ConsignEntryWindow::ConsignEntryWindow(QWidget *parent) : BookingForm(consignEnt
             }
             if (!isEnter(k)) return m_city->hotKey(k, nullptr, to);
             if (to->text().trimmed().isEmpty() && i <= 2) return true;
-            focus(to->text().trimmed().isEmpty() || i >= 2 ? e("txtWeight") : toNext);
+            // Line 1 goes on to line 2, line 2 to the weight; lines 3 and 4 go on while they hold text.
+            focus(to->text().trimmed().isEmpty() || i == 2 ? e("txtWeight") : toNext);
             return true;
         });
     }

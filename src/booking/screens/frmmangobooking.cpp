@@ -83,8 +83,8 @@ BookingTraits MangoBookingWindow::mangoTraits()
     amount.text = QStringLiteral("0.00");
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)),
                 field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
-                kept(field("lbldate", "Date :", 0, K::Label, 0, 4)),
-                kept(field("lblTime", "Time :", 0, K::Label, 0, 6)),
+                kept(field("lbldate", "Date :", 0, K::Label, 1, 4)),
+                kept(field("lblTime", "Time :", 0, K::Label, 1, 6)),
                 kept(field("cboChoice", "Booking Type", 0, K::Combo, 1, 0)),
                 kept(field("cboBranch", "Branch", 0, K::Combo, 1, 2)),
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),

@@ -75,7 +75,8 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     dbgConSign->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     dbgConSign->setSelectionMode(QAbstractItemView::SingleSelection);
     static const int widths[] = {1250, 1800, 1000, 1000, 1200, 2600, 1800, 1300, 1200, 900, 1000, 900, 1200, 1200, 1400, 1400, 1400};
-    for (int c = 0; c < ColumnCount; ++c) dbgConSign->setColumnWidth(c, widths[c] / 15);
+    dbgConSign->setWordWrap(false);
+    for (int c = 0; c < ColumnCount; ++c) setCorrectionColumnWidth(dbgConSign, c, widths[c], c == ColBookingDate);
     edit->addWidget(dbgConSign, 1);
     auto *hints = new QHBoxLayout;
     for (const char *hint : {"F3 - Find", "F4- Con No Find", "Esc - Cancel", "F2 - Acct. Change / Date / Region / T Mode Change",
@@ -257,12 +258,12 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
         txtDelConsignNo->setFocus();
     });
     connect(cmdDelCancle, &QPushButton::clicked, this, [this] {
-        fraDelete->hide();
         if (m_model->rowCount() == 0) {
-            fraEdit->hide();
             cmdExit->setFocus();
+            fraDelete->hide();
+            fraEdit->hide();
         } else {
-            dbgConSign->setFocus();
+            closeFrame(fraDelete);
         }
     });
 }
@@ -439,8 +440,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
     });
     ui::KeyRouter::install(txtConFindCNo)->setCharRule(numberRule)->onKeys([this](QKeyEvent *k) {
         if (k->key() == Qt::Key_Escape) {
-            fraConFind->hide();
-            dbgConSign->setFocus();
+            closeFrame(fraConFind);
             return true;
         }
         if (!isEnterKey(k)) return false;
@@ -469,19 +469,17 @@ void PartyCorrectionWindow::closeFind()
     txtFindPName->clear();
     cboDestination->setCurrentIndex(-1);
     cboPartyCode->setCurrentIndex(-1);
-    fraFind->hide();
     if (m_model->rowCount() > 0 && !dbgConSign->currentIndex().isValid()) dbgConSign->setCurrentIndex(m_model->index(0, 0));
-    dbgConSign->setFocus();
+    closeFrame(fraFind);
 }
 
 void PartyCorrectionWindow::findNumber(QLineEdit *box, QGroupBox *f, bool rangeOnMiss)
 {
     try {
         if (m_model->loadNumber(typedNumber(box->text())) > 0) {
-            f->hide();
             box->clear();
             dbgConSign->setCurrentIndex(m_model->index(0, ColConsignNo));
-            dbgConSign->setFocus();
+            closeFrame(f);
             return;
         }
         ui::showMessage(QStringLiteral("Record Not Found."), QStringLiteral("Consignment Edit"));
@@ -536,10 +534,12 @@ void PartyCorrectionWindow::openFrame(QGroupBox *f, QWidget *focusOn, QPushButto
     focusOn->setFocus();
 }
 
+// The grid takes the focus before the frame hides: a focused frame that hides hands the
+// focus along the chain, and a date picker taking it would be set to the server's day.
 void PartyCorrectionWindow::closeFrame(QGroupBox *f)
 {
-    f->hide();
     dbgConSign->setFocus();
+    f->hide();
 }
 
 void PartyCorrectionWindow::refresh(qint64 consignNo, int column)

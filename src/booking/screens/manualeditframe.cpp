@@ -114,11 +114,8 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     dbgConSign->setItemDelegate(new CellDelegate(dbgConSign));
     dbgConSign->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     dbgConSign->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < ColumnCount; ++c) {
-        const int twips = ManualEditModel::widthOf(c);
-        dbgConSign->setColumnHidden(c, twips == 0);
-        if (twips) dbgConSign->setColumnWidth(c, twips / 15);
-    }
+    dbgConSign->setWordWrap(false);
+    for (int c = 0; c < ColumnCount; ++c) setCorrectionColumnWidth(dbgConSign, c, ManualEditModel::widthOf(c), c == ColBookingDate);
     all->addWidget(dbgConSign, 1);
     connect(dbgConSign->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now, const QModelIndex &before) {
