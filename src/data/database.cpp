@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/sidebyside.h"
+#include "data/statementwatch.h"
 
 #include <QLoggingCategory>
 
@@ -351,8 +352,19 @@ QDate toDate(const QVariant &v)
     return toDateTime(v).date();
 }
 
+namespace {
+StatementWatch &statementWatch()
+{
+    static StatementWatch watch;
+    return watch;
+}
+}  // namespace
+
+void setStatementWatch(StatementWatch watch) { statementWatch() = std::move(watch); }
+
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
+    if (const StatementWatch &watch = statementWatch()) watch(sql, values);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (values.isEmpty()) {
