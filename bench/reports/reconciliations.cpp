@@ -21,6 +21,8 @@
 #include "reports/stockreport.h"
 
 #include <QDateTime>
+#include <QMutex>
+#include <QSet>
 #include <cstdio>
 
 namespace benchreports {
@@ -62,12 +64,17 @@ QString config(QSqlDatabase cn, const char *table) { return db::qualified(cn, db
 void plansOf(const Tools &tools, const QString &name, const std::function<void()> &body)
 {
     QList<std::pair<QString, QVariantList>> seen;
+    QSet<QString> texts;
+    QMutex lock;
     db::setStatementWatch([&](const QString &sql, const QVariantList &values) {
         const QString head = sql.trimmed().left(6).toUpper();
         if ((head == QLatin1String("SELECT") || head.startsWith(QLatin1String("WITH")) || head == QLatin1String("INSERT")
              || head == QLatin1String("DELETE"))
-            && sql.contains(QLatin1String("FROM"), Qt::CaseInsensitive))
-            seen.append({sql, values});
+            && sql.contains(QLatin1String("FROM"), Qt::CaseInsensitive)) {
+            const QMutexLocker hold(&lock);
+            if (!texts.contains(sql)) seen.append({sql, values});  // one plan of the parts read side by side
+            texts.insert(sql);
+        }
     });
     body();
     db::setStatementWatch({});
@@ -86,17 +93,22 @@ void report(const Tools &tools, reports::ReportGridModel &model, const QString &
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS")) plansOf(tools, name, body);
 }
 
+// The first of the month's generated bookings (the demo's own come before them).
+qint64 firstGenerated(QSqlDatabase main)
+{
+    return db::scalar(main, QStringLiteral("SELECT MIN(ConsignmentNo) FROM Invoice WHERE FromAddress1 LIKE 'DEMO SENDER %'")).toLongLong();
+}
+
 }  // namespace
 
 void generateReconciliationData(QSqlDatabase main, const QDate &first, int days, int n)
 {
-    const qint64 base = db::scalar(main, QStringLiteral("SELECT MIN(ConsignmentNo) FROM Invoice")).toLongLong();
+    const qint64 base = firstGenerated(main);
     const auto dayOf = [&](qint64 i) { return first.addDays(int(i % days)); };
     db::Transaction t(main);
     // The bookings' region (one in three of the home region), city code and pincode.
     db::exec(main, QStringLiteral("UPDATE Invoice SET Region = CASE WHEN ConsignmentNo % 3 = 0 THEN 'KERALA' ELSE 'TAMIL NADU' END, "
-                                  "CityCode = 'B0' || (ConsignmentNo % 10), "
-                                  "Pincode = CASE WHEN ConsignmentNo % 100 = 11 THEN NULL ELSE ConsignmentNo % 500 + 1 END"));
+                                  "CityCode = 'B0' || (ConsignmentNo % 10)"));
     // Manifest row j of packet p (day p % days, round p / days, serial s) carries booking
     // i = day + days * (round * 40 + s), a booking of its own day; one in a hundred keeps
     // a number without a booking. The weight and regional-office rows follow it.
@@ -109,14 +121,23 @@ void generateReconciliationData(QSqlDatabase main, const QDate &first, int days,
                      .arg(QString::fromLatin1(table), c, QString::number(base), j, QString::number(days)),
                  {800000000LL + n});
     }
-    // Pincodes (sorting code and heavy code), city groups of half the codes.
+    // A pincode per manifest destination (its sorting and heavy code that destination),
+    // city groups of some codes; each booking the pincode of the destination that carried
+    // it, one in a hundred another one's (a mismatch), one in a hundred none.
     {
         Batch pins(main, QStringLiteral("INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES "), QStringLiteral("(?,?,?,?)"));
-        for (int p = 1; p <= 500; ++p)
-            pins.add({p, QString::number(680000 + p), QStringLiteral("B0%1").arg(p % 10), QStringLiteral("B0%1").arg((p + 3) % 10)});
+        for (int c = 0; c <= 61; ++c) {
+            const QString code = c == 61 ? QStringLiteral("ZZX") : QStringLiteral("B%1").arg(c, 2, 10, QLatin1Char('0'));
+            pins.add({c + 1, QString::number(680001 + c), code, code});
+        }
         Batch groups(main, QStringLiteral("INSERT INTO TBL_CITY_GROUP_DETAILS (CityCode, Group_Id) VALUES "), QStringLiteral("(?,?)"));
-        for (int c = 0; c < 10; c += 2) groups.add({QStringLiteral("B0%1").arg(c), QStringLiteral("G%1").arg(c / 4)});
+        for (int c = 0; c < 60; c += 3) groups.add({QStringLiteral("B%1").arg(c, 2, 10, QLatin1Char('0')), QStringLiteral("G%1").arg(c / 6)});
     }
+    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = COALESCE((SELECT CASE WHEN m.Destination = 'ZZX' THEN 62 "
+                                  "ELSE CAST(substr(m.Destination, 2) AS INTEGER) + 1 END FROM Manifest m "
+                                  "WHERE m.ConsignmentNo = Invoice.ConsignmentNo LIMIT 1), 5)"));
+    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = CASE WHEN ConsignmentNo % 100 = 11 THEN NULL ELSE Pincode % 62 + 1 END "
+                                  "WHERE ConsignmentNo % 100 IN (11, 13)"));
     // Books of 50 numbers entered on the day of their first number; one in 200 a paid
     // amount that is off.
     {
@@ -244,7 +265,7 @@ void timeReconciliationReports(QSqlDatabase main, const Tools &tools, const QDat
         model.setReport(def, d);
     };
     const auto fill = [&](const ReportDefinition &def, const ReportData &d) { model.setReport(def, d); };
-    const qint64 low = db::scalar(main, QStringLiteral("SELECT MIN(ConsignmentNo) FROM Invoice")).toLongLong();
+    const qint64 low = firstGenerated(main);
     const qint64 high = db::scalar(main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice")).toLongLong();
     const QString region = QStringLiteral("RWK");
     // The day reports.
@@ -264,7 +285,7 @@ void timeReconciliationReports(QSqlDatabase main, const Tools &tools, const QDat
     });
     report(tools, model, QStringLiteral("40.205 book amounts, a day"), 9,
            [&] { show(bookAmountDefinition(), bookAmountGridRows(readBookAmounts(main, day, QStringLiteral("MO")))); });
-    const MismatchScope byDate{day, day, day, day.addDays(2), 0, 0, region};
+    const MismatchScope byDate{day, day, day, day, 0, 0, region};  // the day's bookings and manifests
     report(tools, model, QStringLiteral("41.101 invoice mismatch, a day"), 9,
            [&] { fill(mismatchDefinition(MismatchKind::InvoiceByDate), readMismatch(main, MismatchKind::InvoiceByDate, byDate)); });
     report(tools, model, QStringLiteral("41.103 manifest mismatch, a day"), 9,
