@@ -404,8 +404,8 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     // The queries: the invoice query's Show of a day and of the month, its live search
     // by one, two and four letters of the sender, a consignment traced, the parties
     // without pickup or booking over the month.
-    const auto invoices = [&](const reports::InvoiceFilter &q) { fill(reports::invoiceQueryDefinition(), reports::invoiceQuery(q)); };
-    printPlan(main, QStringLiteral("invoice query, live search of the month"), reports::invoiceQuery({first, last, {}, {}, {}, {}, QStringLiteral("MA")}));
+    const auto invoices = [&](const reports::InvoiceFilter &q) { fill(reports::invoiceQueryDefinition(), reports::invoiceQuery(q, db::dialect(main))); };
+    printPlan(main, QStringLiteral("invoice query, live search of the month"), reports::invoiceQuery({first, last, {}, {}, {}, {}, QStringLiteral("MA")}, db::dialect(main)));
     time(QStringLiteral("invoice query, a day"), 9, [&] { invoices({day, day}); });
     time(QStringLiteral("invoice query, the month"), 3, [&] { invoices({first, last}); });
     std::printf("    (%d rows)\n", model.dataRows());
