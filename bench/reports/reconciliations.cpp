@@ -133,8 +133,8 @@ void generateReconciliationData(QSqlDatabase main, const QDate &first, int days,
         Batch groups(main, QStringLiteral("INSERT INTO TBL_CITY_GROUP_DETAILS (CityCode, Group_Id) VALUES "), QStringLiteral("(?,?)"));
         for (int c = 0; c < 60; c += 3) groups.add({QStringLiteral("B%1").arg(c, 2, 10, QLatin1Char('0')), QStringLiteral("G%1").arg(c / 6)});
     }
-    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = COALESCE((SELECT CASE WHEN m.Destination = 'ZZX' THEN 62 "
-                                  "ELSE CAST(substr(m.Destination, 2) AS INTEGER) + 1 END FROM Manifest m "
+    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = COALESCE((SELECT CASE WHEN length(m.Destination) = 3 AND m.Destination >= 'B00' "
+                                  "AND m.Destination <= 'B60' THEN CAST(substr(m.Destination, 2) AS INTEGER) + 1 ELSE 62 END FROM Manifest m "
                                   "WHERE m.ConsignmentNo = Invoice.ConsignmentNo LIMIT 1), 5)"));
     db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = CASE WHEN ConsignmentNo % 100 = 11 THEN NULL ELSE Pincode % 62 + 1 END "
                                   "WHERE ConsignmentNo % 100 IN (11, 13)"));
