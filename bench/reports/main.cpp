@@ -7,6 +7,7 @@
 // Day reports read one day; month reports the whole month. Run with 250000 and 1000000
 // to see how they grow.
 #include "benchsupport.h"
+#include "reconciliations.h"
 #include "data/database.h"
 #include "manifest/frmoutdestination.h"
 #include "reports/bookingdetails.h"
@@ -303,6 +304,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         load.start();
         setup::generateDemoBookings(main, today, n, last);
         generateManifests(main, first, last.day(), n);
+        benchreports::generateReconciliationData(main, first, last.day(), n);
         markStatementBookings(main);
         db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE"));
         std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
@@ -402,8 +404,8 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     // The queries: the invoice query's Show of a day and of the month, its live search
     // by one, two and four letters of the sender, a consignment traced, the parties
     // without pickup or booking over the month.
-    const auto invoices = [&](const reports::InvoiceFilter &q) { fill(reports::invoiceQueryDefinition(), reports::invoiceQuery(q)); };
-    printPlan(main, QStringLiteral("invoice query, live search of the month"), reports::invoiceQuery({first, last, {}, {}, {}, {}, QStringLiteral("MA")}));
+    const auto invoices = [&](const reports::InvoiceFilter &q) { fill(reports::invoiceQueryDefinition(), reports::invoiceQuery(q, db::dialect(main))); };
+    printPlan(main, QStringLiteral("invoice query, live search of the month"), reports::invoiceQuery({first, last, {}, {}, {}, {}, QStringLiteral("MA")}, db::dialect(main)));
     time(QStringLiteral("invoice query, a day"), 9, [&] { invoices({day, day}); });
     time(QStringLiteral("invoice query, the month"), 3, [&] { invoices({first, last}); });
     std::printf("    (%d rows)\n", model.dataRows());
@@ -419,6 +421,11 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
     db::close(QStringLiteral("bench_config"));
     timeManifestReports(main, day, [&](const reports::ReportDefinition &def, const reports::ReportData &d) { model.setReport(def, d); });
     timeStatementReports(main, first, last, day, model);
+    const benchreports::Tools tools{time, [&](const QString &name, const QString &sql, const QVariantList &values) {
+                                        printPlan(main, name, sql, values);
+                                    }};
+    benchreports::timeReconciliationReports(main, tools, first, last, day, model);
+    benchreports::timeQueryLogReports(main, tools, first, last, model);
     db::close(QStringLiteral("gcnMain"));
 }
 

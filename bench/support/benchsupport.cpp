@@ -1,6 +1,7 @@
 #include "benchsupport.h"
 
 #include "data/dberror.h"
+#include "data/localzone.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,6 +25,7 @@ Stats stats(std::vector<qint64> ns)
 
 int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
 {
+    db::nameLocalZone();  // as the program does
     int n = defaultN;
     QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
     for (const QString &a : arguments.mid(1)) {

@@ -7,6 +7,7 @@
 #include "common/message.h"
 #include "common/programstyle.h"
 #include "data/database.h"
+#include "data/localzone.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ QString programFolder()
 
 int runProgram(int argc, char **argv)
 {
+    db::nameLocalZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tamsell"));
     QApplication::setStyle(common::programStyle());  // one look for every window

@@ -1,4 +1,5 @@
 #include "data/bulkread.h"
+#include "data/statementwatch.h"
 
 #include "data/database.h"
 #include "data/dberror.h"
@@ -179,6 +180,7 @@ sqlite3 *sqliteHandle(const QSqlDatabase &cn)
 
 BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
+    watchStatement(sql, values);
     if (sqlite3 *handle = sqliteHandle(cn))
         m_source = std::make_unique<SqliteRows>(handle, cn, sql, values);
     else

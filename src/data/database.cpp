@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/sidebyside.h"
+#include "data/statementwatch.h"
 
 #include <QLoggingCategory>
 
@@ -339,6 +340,36 @@ QDateTime toDateTime(const QVariant &v)
     if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
     QString s = v.toString().trimmed();
     s.replace(QLatin1Char('T'), QLatin1Char(' '));
+    // The stored forms "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss" and
+    // "yyyy-MM-dd HH:mm:ss.zzz" (more digits dropped) read directly, as the formats below
+    // read them (reports read them by the hundred thousand); anything else through those.
+    const auto digits = [&](int at, int count) {
+        int n = 0;
+        for (int i = at; i < at + count; ++i) {
+            const char16_t c = s[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const auto at = [&](int i, char c) { return s[i] == QLatin1Char(c); };
+    const qsizetype n = s.size();
+    bool plain = (n == 10 || n == 16 || n == 19 || n >= 23) && at(4, '-') && at(7, '-');
+    if (plain && n >= 16) plain = at(10, ' ') && at(13, ':');
+    if (plain && n >= 19) plain = at(16, ':');
+    if (plain && n >= 23) {
+        plain = at(19, '.');
+        for (int i = 20; plain && i < n; ++i) plain = digits(i, 1) >= 0;
+    }
+    if (plain) {
+        const int y = digits(0, 4), mo = digits(5, 2), d = digits(8, 2);
+        const int h = n >= 16 ? digits(11, 2) : 0, mi = n >= 16 ? digits(14, 2) : 0, sec = n >= 19 ? digits(17, 2) : 0;
+        const int ms = n >= 23 ? digits(20, 3) : 0;
+        const QDate day(y, mo, d);
+        const QTime time(h, mi, sec, ms);
+        if (y >= 0 && mo >= 0 && d >= 0 && h >= 0 && mi >= 0 && sec >= 0 && day.isValid() && time.isValid())
+            return QDateTime(day, time);
+    }
     for (const char *fmt : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         const QDateTime dt = QDateTime::fromString(s.left(QString::fromLatin1(fmt).size()), QLatin1String(fmt));
         if (dt.isValid()) return dt;
@@ -368,8 +399,24 @@ QDate toDate(const QVariant &v)
     return toDateTime(v).date();
 }
 
+namespace {
+StatementWatch &statementWatch()
+{
+    static StatementWatch watch;
+    return watch;
+}
+}  // namespace
+
+void setStatementWatch(StatementWatch watch) { statementWatch() = std::move(watch); }
+
+void watchStatement(const QString &sql, const QVariantList &values)
+{
+    if (const StatementWatch &watch = statementWatch()) watch(sql, values);
+}
+
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
+    watchStatement(sql, values);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (values.isEmpty()) {

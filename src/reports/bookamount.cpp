@@ -1,6 +1,7 @@
 #include "reports/bookamount.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
 #include "print/linefields.h"
 #include "print/pagedwriter.h"
 #include "reports/gridplan.h"
@@ -22,7 +23,10 @@ ReportQuery bookAmountBranchQuery(const QDate &day)
 QList<BookAmount> readBookAmounts(QSqlDatabase cn, const QDate &day, const QString &branch)
 {
     // Each entry numbered once (two equal entries stay two), then range-joined to the
-    // day's live bookings of the branch.
+    // day's live bookings of the branch: each book's numbers looked up by number (the
+    // day and branch marked as holding for nearly every row, so SQLite does not walk
+    // the branch's whole day for every book).
+    const db::Dialect d = db::dialect(cn);
     auto q = db::exec(
         cn,
         QStringLiteral(
@@ -31,9 +35,11 @@ QList<BookAmount> readBookAmounts(QSqlDatabase cn, const QDate &day, const QStri
             "FROM (SELECT EntryDate, BranchCode, ConsStartNo, ConsEndNo, CAST(ROUND(PaidAmount * 100) AS BIGINT) AS Paid, "
             "ROW_NUMBER() OVER (ORDER BY ConsStartNo, ConsEndNo) AS n FROM ConNoBookMaster "
             "WHERE EntryDate = ? AND BranchCode = ? AND PaidAmount <> 0) b "
-            "LEFT JOIN Invoice i ON i.BookingDate >= ? AND i.BookingDate < ? AND i.BranchCode = ? "
+            "LEFT JOIN Invoice i ON %1 AND %2 AND %3 "
             "AND i.ConsignmentNo >= b.ConsStartNo AND i.ConsignmentNo <= b.ConsEndNo AND i.CancelStatus = 0 "
-            "GROUP BY b.n, b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo, b.Paid ORDER BY b.n"),
+            "GROUP BY b.n, b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo, b.Paid ORDER BY b.n")
+            .arg(d.likely(QStringLiteral("i.BookingDate >= ?"), 0.99), d.likely(QStringLiteral("i.BookingDate < ?"), 0.99),
+                 d.likely(QStringLiteral("i.BranchCode = ?"), 0.99)),
         {day, branch, QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0)), branch});
     QList<BookAmount> out;
     while (q.next()) {

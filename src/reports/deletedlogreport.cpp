@@ -56,7 +56,26 @@ ReportDefinition deletedDefinition()
 
 QDateTime deletedCreateDate(const QString &stored)
 {
-    return QLocale::c().toDateTime(stored.trimmed(), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    const QString s = stored.trimmed();
+    // The form the log writes, "12/16/2026 03:05:09 PM", read directly (a month's log runs
+    // to many thousand rows); any other text through the locale's reading.
+    const auto digits = [&](int at) {
+        const char16_t a = s[at].unicode(), b = s[at + 1].unicode();
+        return a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' ? (a - u'0') * 10 + (b - u'0') : -1;
+    };
+    if (s.size() == 22 && s[2] == QLatin1Char('/') && s[5] == QLatin1Char('/') && s[10] == QLatin1Char(' ')
+        && s[13] == QLatin1Char(':') && s[16] == QLatin1Char(':') && s[19] == QLatin1Char(' ')) {
+        const QString half = s.mid(20).toUpper();
+        const int month = digits(0), day = digits(3), century = digits(6), year = digits(8), hour = digits(11);
+        const int minute = digits(14), second = digits(17);
+        if ((half == QLatin1String("AM") || half == QLatin1String("PM")) && month >= 0 && day >= 0 && century >= 0 && year >= 0
+            && hour >= 1 && hour <= 12 && minute >= 0 && second >= 0) {
+            const QDate date(century * 100 + year, month, day);
+            const QTime time(hour % 12 + (half == QLatin1String("PM") ? 12 : 0), minute, second);
+            if (date.isValid() && time.isValid()) return QDateTime(date, time);
+        }
+    }
+    return QLocale::c().toDateTime(s, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
 ReportData readDeleted(QSqlDatabase cn, const DeletedFilter &f, const Progress &progress)

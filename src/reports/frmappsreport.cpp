@@ -79,4 +79,14 @@ AppsReportWindow::AppsReportWindow(AppBookingKind kind, QWidget *parent)
     msgReportPreview->hide();
 }
 
+bool AppsReportWindow::onEnter(QWidget *control)
+{
+    return control->objectName() == QLatin1String("optManifest") || ReportScreen::onEnter(control);
+}
+
+bool AppsReportWindow::onEscape(QWidget *control)
+{
+    return control->objectName() == QLatin1String("optManifest") || ReportScreen::onEscape(control);
+}
+
 }  // namespace reports

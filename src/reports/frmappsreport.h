@@ -14,6 +14,11 @@ public:
 
     AppBookingKind kind() const { return m_kind; }
 
+protected:
+    // "Not Manifest" has no keys of its own: Enter and Esc on it do nothing.
+    bool onEnter(QWidget *control) override;
+    bool onEscape(QWidget *control) override;
+
 private:
     AppBookingKind m_kind;
 };

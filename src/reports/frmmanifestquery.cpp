@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,6 +40,9 @@ QTableWidget *makeGrid(QWidget *parent, const char *name, const QList<GridColumn
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setFocusPolicy(Qt::NoFocus);
     g->setEnabled(false);
+    // Room for three rows under the headings, beside the horizontal scroll bar.
+    g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 3 * g->verticalHeader()->defaultSectionSize()
+                        + g->horizontalScrollBar()->sizeHint().height() + 2 * g->frameWidth());
     return g;
 }
 
@@ -138,6 +142,8 @@ ManifestQueryWindow::ManifestQueryWindow(QWidget *parent) : QDialog(parent)
     connect(Timer1, &QTimer::timeout, this, &ManifestQueryWindow::Timer1_Timer);
     Timer1->start();
     txtConsignNo->setFocus();
+    // Wide enough for a booking's texts, so a lookup does not widen the window.
+    resize(qMax(width(), 760), height());
 }
 
 void ManifestQueryWindow::ClearDetails()

@@ -20,6 +20,7 @@ QList<Filter> bookingFilters()
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch Code"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, sortingBranchQuery(v.from, v.to)); };
     branch.clearFirst = true;
+    branch.filledOnEnterOf = QStringLiteral("dtpTDate");
     branch.emptyText = QStringLiteral("There is No Branch");
     branch.emptyFocus = QStringLiteral("dtpTDate");
     branch.escape = Escape::Exit;
@@ -176,9 +177,14 @@ PincodeReportWindow::PincodeReportWindow(QWidget *parent) : ReportScreen(parent,
     cmdView = cmdPreview;
     list(QStringLiteral("cboSelect"))->addItems(kPincodeChoices);
     list(QStringLiteral("cboSelect"))->setCurrentIndex(-1);
-    // The manifest From date follows the booking From date.
-    auto *mfFrom = qobject_cast<QDateEdit *>(filterControl(QStringLiteral("dtpMfFdate")));
-    connect(dtpFromDate, &QDateEdit::dateChanged, mfFrom, &QDateEdit::setDate);
+}
+
+bool PincodeReportWindow::onEnter(QWidget *control)
+{
+    // Enter in the booking From date copies it into the manifest From date.
+    if (control == dtpFromDate)
+        qobject_cast<QDateEdit *>(filterControl(QStringLiteral("dtpMfFdate")))->setDate(dtpFromDate->date());
+    return ReportScreen::onEnter(control);
 }
 
 }  // namespace reports

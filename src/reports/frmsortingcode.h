@@ -24,6 +24,9 @@ public:
 
     QPushButton *cmdView = nullptr;
     void cmdView_Click() { cmdPreview_Click(); }
+
+protected:
+    bool onEnter(QWidget *control) override;
 };
 
 ReportDeclaration sortingCodeDeclaration(bool mismatch);

@@ -37,7 +37,7 @@ QString prefixPattern(const QString &prefix)
     return p.toUpper() + QLatin1Char('%');
 }
 
-ReportQuery invoiceQuery(const InvoiceFilter &f)
+ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect)
 {
     ReportQuery q = rangeOf(f, kColumns);
     q.tail = QStringLiteral("ORDER BY BookingDate, ConsignmentNo");
@@ -55,6 +55,13 @@ ReportQuery invoiceQuery(const InvoiceFilter &f)
                               f.partyName.isEmpty() ? QString() : prefixPattern(f.partyName)}
                  << Condition{QStringLiteral("BranchCode = ?"), f.branchCode}
                  << Condition{QStringLiteral("PartyCode = ?"), f.partyCode};
+    if (!f.partyName.isEmpty() && dialect.engine() == db::Engine::SQLite) {
+        // SQLite compares text byte by byte: every text beginning with the prefix lies
+        // from the prefix up to the prefix followed by the last code point.
+        const QString prefix = f.partyName.toUpper();
+        q.conditions << Condition{QStringLiteral("UPPER(FromAddress1) >= ?"), prefix}
+                     << Condition{QStringLiteral("UPPER(FromAddress1) < ?"), prefix + QString::fromUcs4(U"\U0010FFFF")};
+    }
     const bool nameAlone = !f.partyName.isEmpty() && f.destination.isEmpty() && f.branchCode.isEmpty() && f.partyCode.isEmpty();
     if (!nameAlone) q.conditions << Condition{live, {}, true};
     return q;

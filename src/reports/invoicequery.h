@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dialect.h"
 #include "reports/reportdefinition.h"
 
 // The invoice query (frmQuery): computer bookings of a range of days, narrowed by
@@ -16,8 +17,9 @@ struct InvoiceFilter {
 // The grid's query: the number alone (and live) when it is set; else one condition per
 // set filter and live bookings only, except that the party name alone also lists
 // cancelled ones; computer bookings of the range, by day and number. The sender prefix
-// compares without case, its "%", "_" and "!" literal.
-ReportQuery invoiceQuery(const InvoiceFilter &f);
+// compares without case, its "%", "_" and "!" literal; on SQLite, whose LIKE cannot use
+// the index of UPPER(FromAddress1), the same prefix also bounds that index's range.
+ReportQuery invoiceQuery(const InvoiceFilter &f, const db::Dialect &dialect);
 // The cascade: the destinations, the party codes (of the destination when set) and the
 // branch codes (of the destination and party when set) of the range's computer
 // bookings, cancelled ones included.

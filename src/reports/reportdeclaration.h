@@ -109,6 +109,9 @@ struct Filter {
     QString emptyText, emptyTitle;
     QString emptyFocus;       // the control that takes the focus after `emptyText` (empty: where Enter was)
     bool clearFirst = false;  // the list is emptied before it is read again
+    // The list is filled on Enter in this earlier filter (its name) instead of when the
+    // road reaches it: nothing read keeps the focus there (or on `emptyFocus`).
+    QString filledOnEnterOf;
     When selectFirst = When::Never;
     bool editable = false;    // a list that takes typed text
     Require required;

@@ -24,6 +24,15 @@
 namespace reports {
 
 namespace {
+// The busy pointer over the program while a report is read; the normal one returns
+// before any message of the read is shown.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
 bool isDate(const Filter &f)
 {
     return f.kind == FilterKind::FromDate || f.kind == FilterKind::ToDate || f.kind == FilterKind::Date;
@@ -277,6 +286,7 @@ bool ReportScreen::fill(int index, QWidget *from)
     const Filter &f = m_decl.filters[index];
     auto *list = qobject_cast<QComboBox *>(m_road[index]);
     if (!list || !(f.fill || f.fillEntries)) return true;
+    if (!f.filledOnEnterOf.isEmpty() && from != filterControl(f.filledOnEnterOf)) return true;  // filled earlier on the road
     if (f.clearFirst) list->clear();
     using Entries = QList<std::pair<QString, QString>>;
     const auto read = attempt([&] {
@@ -374,6 +384,8 @@ bool ReportScreen::onEnter(QWidget *control)
         }
     }
     const int to = next(i);
+    for (int j = 0; j < m_decl.filters.size(); ++j)
+        if (j != to && m_decl.filters[j].filledOnEnterOf == f.name && !fill(j, control)) return true;
     if (to < 0) {
         if (m_decl.previewByRoad) cmdPreview->setEnabled(true);
         cmdPreview->setFocus();
@@ -484,7 +496,12 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
         r = attempt([&] { return reader(gcnMain(), v); }, errorTitle(), QStringLiteral("The report could not be read: "));
         if (r && r->grid.cancelled) return std::nullopt;
     } else {
-        r = attempt([&] { return reader(gcnMain(), v); }, errorTitle());
+        r = attempt(
+            [&] {
+                const BusyPointer busy;
+                return reader(gcnMain(), v);
+            },
+            errorTitle());
     }
     if (!r) return r;
     notice(r->notice);

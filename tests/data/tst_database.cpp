@@ -48,6 +48,31 @@ TAMSELL_WORKER("numbers", numberWorker)
 class TstDatabase : public QObject {
     Q_OBJECT
 private slots:
+    // Stored date texts as SQLite returns them: the plain forms to the millisecond, a
+    // time that is no time falling back to its day, and texts that are no date.
+    void storedDateTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        const QDate d(2026, 12, 10);
+        QTest::newRow("day") << "2026-12-10" << QDateTime(d, QTime(0, 0));
+        QTest::newRow("minutes") << "2026-12-10 08:05" << QDateTime(d, QTime(8, 5));
+        QTest::newRow("seconds") << "2026-12-10 08:05:09" << QDateTime(d, QTime(8, 5, 9));
+        QTest::newRow("T between") << "2026-12-10T08:05:09" << QDateTime(d, QTime(8, 5, 9));
+        QTest::newRow("milliseconds") << "2026-12-10 08:05:09.123" << QDateTime(d, QTime(8, 5, 9, 123));
+        QTest::newRow("microseconds") << " 2026-12-10 08:05:09.123456 " << QDateTime(d, QTime(8, 5, 9, 123));
+        QTest::newRow("hour 25: its day") << "2026-12-10 25:00:00" << QDateTime(d, QTime(0, 0));
+        QTest::newRow("30 February") << "2026-02-30" << QDateTime();
+        QTest::newRow("another order") << "10/12/2026" << QDateTime();
+        QTest::newRow("letters") << "abcd-ef-gh" << QDateTime();
+    }
+    void storedDateTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        QCOMPARE(db::toDateTime(text), expected);
+    }
+
     void serverSettingParse_data()
     {
         QTest::addColumn<QString>("text");

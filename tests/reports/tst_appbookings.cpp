@@ -117,7 +117,8 @@ private slots:
     }
 
     // The screen: grid hidden at open, no option chosen and no Print; a To date before the
-    // From date told and moved into the open month; the options reached by Enter; Preview
+    // From date told and moved into the open month; the options reached by Enter, where
+    // "Not Manifest" takes no Enter or Esc; Preview
     // without rows changes nothing untold; Excel of the grid under the dates and option.
     void screen_data() { testsupport::addEngineColumn(); }
     void screen()
@@ -140,6 +141,17 @@ private slots:
         w.dtpToDate->setDate(kDay);
         QTest::keyClick(w.dtpToDate, Qt::Key_Return);
         QVERIFY(detail->isChecked());
+        // "Not Manifest" has no keys: Enter and Esc leave the focus on it.
+        auto *notManifest = w.findChild<QRadioButton *>(QStringLiteral("optManifest"));
+        notManifest->setChecked(true);
+        notManifest->setFocus();
+        QTest::keyClick(notManifest, Qt::Key_Return);
+        QTest::keyClick(notManifest, Qt::Key_Escape);
+        QCOMPARE(w.focusWidget(), notManifest);
+        QVERIFY(w.msgReportPreview->isHidden());
+        QTest::keyClick(detail, Qt::Key_Return);
+        QCOMPARE(w.focusWidget(), w.cmdPreview);
+        detail->setChecked(true);
         w.cmdPreview_Click();
         QVERIFY(!w.msgReportPreview->isHidden());
         QCOMPARE(w.grid()->dataRows(), 1);

@@ -42,6 +42,28 @@ class TstDeletedLog : public QObject {
 private slots:
     void cleanup() { closeReportScreens(); }
 
+    // The stored creation text reads as the locale's "MM/dd/yyyy hh:mm:ss AP" reads it.
+    void createDates_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QDateTime>("expected");
+        const QDate d(2026, 12, 10);
+        QTest::newRow("afternoon") << "12/10/2026 03:05:09 PM" << QDateTime(d, QTime(15, 5, 9));
+        QTest::newRow("midnight") << "12/10/2026 12:00:00 AM" << QDateTime(d, QTime(0, 0));
+        QTest::newRow("noon") << " 12/10/2026 12:30:00 PM" << QDateTime(d, QTime(12, 30));
+        QTest::newRow("small letters") << "12/10/2026 09:00:00 am" << QDateTime(d, QTime(9, 0));
+        QTest::newRow("30 February") << "02/30/2026 10:00:00 AM" << QDateTime();
+        QTest::newRow("hour 13") << "12/10/2026 13:00:00 PM" << QDateTime();
+        QTest::newRow("another form") << "2026-12-10 10:00:00" << QDateTime();
+    }
+    void createDates()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QDateTime, expected);
+        QCOMPARE(deletedCreateDate(stored), expected);
+        QCOMPARE(deletedCreateDate(stored), QLocale::c().toDateTime(stored.trimmed(), QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
+    }
+
     // The range takes both ends' whole days; a type narrows; the count stands after the
     // rows; the creation text shows as its day, or as stored when it does not parse.
     void listing_data() { testsupport::addEngineColumn(); }

@@ -97,7 +97,7 @@ private slots:
         TEST_SERVER(server);
         QSqlDatabase db = openMonth(server, QStringLiteral("invoicequery"));
         queryFixture(db);
-        QCOMPARE(numbers(db, invoiceQuery(filter)), expected);
+        QCOMPARE(numbers(db, invoiceQuery(filter, db::dialect(db))), expected);
     }
 
     // The cascade (cancelled bookings count, manual ones not); the screen's live search

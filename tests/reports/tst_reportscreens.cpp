@@ -8,6 +8,7 @@
 #include "support/testmain.h"
 #include "support_screens.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -27,6 +28,9 @@ void setUp(testsupport::TestServer &server, bool headOffice)
 }
 
 void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+
+// The pointer the last read of numbersDeclaration() ran under (none: Qt::ArrowCursor).
+Qt::CursorShape g_readPointer = Qt::ArrowCursor;
 
 // The reports' tables gone: every read fails.
 void breakDatabase() { db::exec(gcnMain(), "DROP TABLE Invoice"); }
@@ -52,6 +56,7 @@ ReportDeclaration numbersDeclaration(QList<QVariantList> *activated)
                             {QStringLiteral("Amount"), 1200, Align::Right, Format::Money, QStringLiteral("a"), {}, true}};
     d.definition.shape.totalCaptionColumn = 0;
     d.read = [def = d.definition](QSqlDatabase cn, const FilterValues &v) {
+        g_readPointer = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
         ReportQuery q;
         q.select = QStringLiteral("SELECT ConsignmentNo AS n, Amount AS a FROM Invoice");
         q.dayColumn = QStringLiteral("BookingDate");
@@ -82,7 +87,8 @@ private slots:
     // A declared screen by keyboard: the road fills the list, a required list refuses a
     // blank, Preview shows the grid with its total, Enter and a double-click on a data row
     // run the row action (the total row does not), Excel writes the shown grid, and an
-    // empty day is told with its date, the grid shown before staying.
+    // empty day is told with its date, the grid shown before staying. Each read runs
+    // under the busy pointer, which is gone again afterwards.
     void declaredScreen_data() { testsupport::addEngineColumn(); }
     void declaredScreen()
     {
@@ -103,7 +109,10 @@ private slots:
         QCOMPARE(messages.messages.size(), 2);
         QVERIFY(w.msgReportPreview->isHidden());
         branch->setCurrentIndex(0);
+        g_readPointer = Qt::ArrowCursor;
         w.cmdPreview_Click();
+        QCOMPARE(g_readPointer, Qt::WaitCursor);
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w.grid()->gridRows(), 1 + 3 + 1 + 1);
         QCOMPARE(w.grid()->text(4, 1), QStringLiteral("300.00"));
         w.msgReportPreview->setCurrentIndex(w.grid()->index(1, 0));
@@ -121,6 +130,7 @@ private slots:
         w.dtpFromDate->setDate(kDay.addDays(1));
         w.cmdPreview_Click();
         QCOMPARE(messages.last().text, QStringLiteral("Nothing on 11-Dec-2026"));
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w.grid()->gridRows(), 6);  // the day shown before stays
     }
 

@@ -1,9 +1,14 @@
 #include "data/procedures/sortingmismatch.h"
+#include "common/message.h"
+#include "reports/frmsortingcode.h"
 #include "reports/sortingcode.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"
+#include "support_screens.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QtTest>
 
 using namespace reports;
@@ -73,6 +78,8 @@ void fixture(QSqlDatabase db)
 class TstSortingCode : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { closeReportScreens(); }
+
     // The mismatch lists a manifest row for another code than the expected one when the
     // pincode's codes lie in different groups (or none); the booking report lists the rows
     // for the expected code; no row is in both.
@@ -114,6 +121,49 @@ private slots:
         QCOMPARE(numbers(readPincodeList(db, PincodeList::NonManifest, scope), 0), (QStringList{"1"}));
         QCOMPARE(db::scalar(db, "SELECT COUNT(DISTINCT RunId) FROM tbl_Sorting_MFCode_Mismatch").toInt(), 1);
         QCOMPARE(db::scalar(db, "SELECT MIN(RunId) FROM tbl_Sorting_MFCode_Mismatch").toLongLong(), other);
+    }
+
+    // The pincode report by keys: Enter in the booking From date copies it into the
+    // manifest From date; Enter in the To date checks the order and fills the branch list
+    // (none: told, the focus back); the manifest dates pass on to the branch list without
+    // filling it again; the manifest To date never moves.
+    void pincodeScreen_data() { testsupport::addEngineColumn(); }
+    void pincodeScreen()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        ui::MessageCapture messages;
+        PincodeReportWindow w;
+        auto *mfFrom = static_cast<QDateEdit *>(w.filterControl(QStringLiteral("dtpMfFdate")));
+        auto *mfTo = static_cast<QDateEdit *>(w.filterControl(QStringLiteral("dtpMFTdate")));
+        QComboBox *branch = w.list(QStringLiteral("cboBCode"));
+        const QDate mfToAtOpen = mfTo->date();
+        w.dtpFromDate->setDate(kDay.addDays(5));
+        QCOMPARE(mfFrom->date(), mfToAtOpen);  // only Enter copies
+        QTest::keyClick(w.dtpFromDate, Qt::Key_Return);
+        QCOMPARE(mfFrom->date(), kDay.addDays(5));
+        QCOMPARE(w.focusWidget(), w.dtpToDate);
+        w.dtpToDate->setDate(kDay.addDays(4));
+        QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+        QCOMPARE(messages.last().text, QStringLiteral("Select correct To Date"));
+        QCOMPARE(w.focusWidget(), w.dtpToDate);
+        w.dtpToDate->setDate(kDay.addDays(5));
+        QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Branch"));
+        QCOMPARE(w.focusWidget(), w.dtpToDate);
+        w.dtpFromDate->setDate(kDay);
+        w.dtpToDate->setDate(kDay);
+        QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+        QCOMPARE(branch->count(), 1);
+        QCOMPARE(w.focusWidget(), mfFrom);
+        branch->setCurrentIndex(0);
+        QTest::keyClick(mfFrom, Qt::Key_Return);
+        QCOMPARE(w.focusWidget(), mfTo);
+        QTest::keyClick(mfTo, Qt::Key_Return);
+        QCOMPARE(w.focusWidget(), branch);
+        QCOMPARE(branch->currentText(), QStringLiteral("MO"));  // not filled again
+        QCOMPARE(mfTo->date(), mfToAtOpen);
+        QCOMPARE(messages.messages.size(), 2);
     }
 };
 

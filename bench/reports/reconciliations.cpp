@@ -1,0 +1,347 @@
+#include "reconciliations.h"
+
+#include "data/database.h"
+#include "data/procedures/pickupreport.h"
+#include "data/statementwatch.h"
+#include "data/transaction.h"
+#include "reports/appbookings.h"
+#include "reports/attendancereport.h"
+#include "reports/bookamount.h"
+#include "reports/bookentryreport.h"
+#include "reports/bookingnoreport.h"
+#include "reports/cumbookreport.h"
+#include "reports/deletedlogreport.h"
+#include "reports/mismatch.h"
+#include "reports/missingbooknos.h"
+#include "reports/missingconno.h"
+#include "reports/notissued.h"
+#include "reports/omfdrs.h"
+#include "reports/setpieceslog.h"
+#include "reports/sortingcode.h"
+#include "reports/stockreport.h"
+
+#include <QDateTime>
+#include <QMutex>
+#include <QSet>
+#include <cstdio>
+
+namespace benchreports {
+
+namespace {
+
+// Rows of one table written 200 to a statement.
+class Batch {
+public:
+    Batch(QSqlDatabase cn, QString head, QString marks) : m_cn(cn), m_head(std::move(head)), m_marks(std::move(marks)) {}
+    ~Batch() { flush(); }
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+    void add(const QVariantList &values)
+    {
+        m_values << values;
+        if (++m_rows == 200) flush();
+    }
+    void flush()
+    {
+        if (!m_rows) return;
+        QStringList m;
+        for (int k = 0; k < m_rows; ++k) m << m_marks;
+        db::exec(m_cn, m_head + m.join(QLatin1Char(',')), m_values);
+        m_values.clear();
+        m_rows = 0;
+    }
+
+private:
+    QSqlDatabase m_cn;
+    QString m_head, m_marks;
+    QVariantList m_values;
+    int m_rows = 0;
+};
+
+QString config(QSqlDatabase cn, const char *table) { return db::qualified(cn, db::kConfigDb, QString::fromLatin1(table)); }
+
+// The plans of every statement `body` runs (its reads; the writes of a procedure too).
+void plansOf(const Tools &tools, const QString &name, const std::function<void()> &body)
+{
+    QList<std::pair<QString, QVariantList>> seen;
+    QSet<QString> texts;
+    QMutex lock;
+    db::setStatementWatch([&](const QString &sql, const QVariantList &values) {
+        const QString head = sql.trimmed().left(6).toUpper();
+        if ((head == QLatin1String("SELECT") || head.startsWith(QLatin1String("WITH")) || head == QLatin1String("INSERT")
+             || head == QLatin1String("DELETE"))
+            && sql.contains(QLatin1String("FROM"), Qt::CaseInsensitive)) {
+            const QMutexLocker hold(&lock);
+            if (!texts.contains(sql)) seen.append({sql, values});  // one plan of the parts read side by side
+            texts.insert(sql);
+        }
+    });
+    body();
+    db::setStatementWatch({});
+    for (int i = 0; i < seen.size(); ++i)
+        tools.plan(seen.size() > 1 ? QStringLiteral("%1 (%2 of %3)").arg(name).arg(i + 1).arg(seen.size()) : name, seen[i].first,
+                   seen[i].second);
+}
+
+// Times a report and prints its plans and the rows it filled.
+void report(const Tools &tools, reports::ReportGridModel &model, const QString &name, int repeats, const std::function<void()> &body)
+{
+    tools.time(name, repeats, body);
+    const QString only = qEnvironmentVariable("TAMSELL_BENCH_ONLY");
+    if (!only.isEmpty() && !name.contains(only)) return;
+    std::printf("    (%d grid rows)\n", model.dataRows());
+    if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS")) plansOf(tools, name, body);
+}
+
+// The first of the month's generated bookings (the demo's own come before them).
+qint64 firstGenerated(QSqlDatabase main)
+{
+    return db::scalar(main, QStringLiteral("SELECT MIN(ConsignmentNo) FROM Invoice WHERE FromAddress1 LIKE 'DEMO SENDER %'")).toLongLong();
+}
+
+}  // namespace
+
+void generateReconciliationData(QSqlDatabase main, const QDate &first, int days, int n)
+{
+    const qint64 base = firstGenerated(main);
+    const auto dayOf = [&](qint64 i) { return first.addDays(int(i % days)); };
+    db::Transaction t(main);
+    // The bookings' region (one in three of the home region), city code and pincode.
+    db::exec(main, QStringLiteral("UPDATE Invoice SET Region = CASE WHEN ConsignmentNo % 3 = 0 THEN 'KERALA' ELSE 'TAMIL NADU' END, "
+                                  "CityCode = 'B0' || (ConsignmentNo % 10)"));
+    // Manifest row j of packet p (day p % days, round p / days, serial s) carries booking
+    // i = day + days * (round * 40 + s), a booking of its own day; one in a hundred keeps
+    // a number without a booking. The weight and regional-office rows follow it.
+    for (const auto &[table, column] : {std::pair{"Manifest", "ConsignmentNo"}, std::pair{"TBL_MANIFEST_WEIGHT_DET", "ConsignmentNo"},
+                                        std::pair{"tbl_RO_Outgoing_Details", "ConsignNo"}}) {
+        const QString c = QString::fromLatin1(column), j = QStringLiteral("(%1 - 800000000)").arg(c);
+        db::exec(main,
+                 QStringLiteral("UPDATE %1 SET %2 = %3 + (%4 / 40) % %5 + %5 * (((%4 / 40) / %5) * 40 + %4 % 40) "
+                                "WHERE %2 >= 800000000 AND %2 < ? AND %4 % 100 <> 7")
+                     .arg(QString::fromLatin1(table), c, QString::number(base), j, QString::number(days)),
+                 {800000000LL + n});
+    }
+    // A pincode per manifest destination (its sorting and heavy code that destination),
+    // city groups of some codes; each booking the pincode of the destination that carried
+    // it, one in a hundred another one's (a mismatch), one in a hundred none.
+    {
+        Batch pins(main, QStringLiteral("INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES "), QStringLiteral("(?,?,?,?)"));
+        for (int c = 0; c <= 61; ++c) {
+            const QString code = c == 61 ? QStringLiteral("ZZX") : QStringLiteral("B%1").arg(c, 2, 10, QLatin1Char('0'));
+            pins.add({c + 1, QString::number(680001 + c), code, code});
+        }
+        Batch groups(main, QStringLiteral("INSERT INTO TBL_CITY_GROUP_DETAILS (CityCode, Group_Id) VALUES "), QStringLiteral("(?,?)"));
+        for (int c = 0; c < 60; c += 3) groups.add({QStringLiteral("B%1").arg(c, 2, 10, QLatin1Char('0')), QStringLiteral("G%1").arg(c / 6)});
+    }
+    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = COALESCE((SELECT CASE WHEN length(m.Destination) = 3 AND m.Destination >= 'B00' "
+                                  "AND m.Destination <= 'B60' THEN CAST(substr(m.Destination, 2) AS INTEGER) + 1 ELSE 62 END FROM Manifest m "
+                                  "WHERE m.ConsignmentNo = Invoice.ConsignmentNo LIMIT 1), 5)"));
+    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = CASE WHEN ConsignmentNo % 100 = 11 THEN NULL ELSE Pincode % 62 + 1 END "
+                                  "WHERE ConsignmentNo % 100 IN (11, 13)"));
+    // Books of 50 numbers entered on the day of their first number; one in 200 a paid
+    // amount that is off.
+    {
+        Batch books(main,
+                    QStringLiteral("INSERT INTO ConNoBookMaster (EntryDate, BranchCode, StaffName, ConsStartNo, ConsEndNo, BookType, "
+                                   "TotalDocs, PaidAmount, MachineId, CreateUser) VALUES "),
+                    QStringLiteral("(?,?,'BENCH',?,?,?,50,?,'PC','BENCH')"));
+        for (qint64 k = 0; k * 50 < n; ++k)
+            books.add({dayOf(k * 50), k % 5 == 4 ? QStringLiteral("EKM") : QStringLiteral("MO"), base + k * 50, base + k * 50 + 49,
+                       k % 4 == 0 ? QStringLiteral("CREDIT") : QStringLiteral("CASH"), k % 200 == 9 ? 4999.5 : 5000.0});
+    }
+    // Run sheets of one booking in ten (several of some), the regional office's run
+    // sheets and incoming manifests of the home region's, not-issued numbers.
+    {
+        Batch sheets(main,
+                     QStringLiteral("INSERT INTO RunSheetDetails (RunsheetDate, AreaCode, StaffCode, RunsheetNo, ConsignmentNo, Origin, "
+                                    "ReasonCode) VALUES "),
+                     QStringLiteral("(?,'A1','S1',?,?,'RWK','OK')"));
+        Batch drs(main, QStringLiteral("INSERT INTO %1 (TDATE, ORIGIN, CNO, DRSNO, RCODE, DTIME, WEIGHT, UDATE) VALUES ").arg(config(main, "RO_DrFile")),
+                  QStringLiteral("(?,'RWK',?,?,?,'10:00',?,?)"));
+        Batch arrivals(main, QStringLiteral("INSERT INTO %1 (ORIGIN, CNO, TDATE, WEIGHT) VALUES ").arg(config(main, "RO_CnFile")),
+                       QStringLiteral("('RWK',?,?,?)"));
+        Batch notIssued(main,
+                        QStringLiteral("INSERT INTO %1 (Origin, ConsignmentNo, MF_DATE, MF_Destination, MF_No, MF_PKTNO, MF_SLNO, "
+                                       "ENTRY_TIME, TRAN_DATE) VALUES ").arg(config(main, "TBL_NOT_ISSUED_CONSIGNMENT_DET")),
+                        QStringLiteral("('RWK',?,?,?,?,1,1,'10:00:00',?)"));
+        for (qint64 i = 0; i < n; ++i) {
+            const QDate d = dayOf(i);
+            if (i % 10 == 1) sheets.add({QDateTime(d.addDays(1), QTime(9, 0)), QStringLiteral("R%1").arg(i % 500), base + i});
+            if ((base + i) % 3 == 0 && i % 10 < 3) {
+                for (int r = 0; r < 1 + int(i % 3); ++r)
+                    drs.add({d.addDays(1 + r), base + i, QStringLiteral("D%1").arg(i % 700), r ? QStringLiteral("NA") : QStringLiteral("OK"),
+                             0.5 + r, QDateTime(d.addDays(1 + r), QTime(8 + r, 0))});
+                arrivals.add({base + i, d.addDays(1), 0.5});
+            }
+            if (i % 100 == 50) notIssued.add({900000000LL + i, d, QStringLiteral("B0%1").arg(i % 10), 100000 + i / 40, QDateTime(d, QTime(10, 0))});
+        }
+    }
+    // Number series of 1,000 numbers, one open in four, since 2020.
+    {
+        Batch series(main,
+                     QStringLiteral("INSERT INTO %1 (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType, BookingMode, ActiveStatus, "
+                                    "IssueDate, LAST_BOOKING_NO, BOOKING_MACHINE) VALUES ").arg(config(main, "InvoiceNoMaster")),
+                     QStringLiteral("(?,?,?,?,'Computer',?,?,?,'PC')"));
+        for (qint64 k = 0; k * 1000 < n; ++k)
+            series.add({k % 5 == 4 ? QStringLiteral("EKM") : QStringLiteral("MO"), base + k * 1000, base + k * 1000 + 999,
+                        k % 2 ? QStringLiteral("CASH") : QStringLiteral("CREDIT"), k % 4 == 0 ? 1 : 0,
+                        QDateTime(QDate(2020, 9, 1).addDays(int(k % 1500)), QTime(10, 0)), base + k * 1000 + k % 1000});
+    }
+    // App bookings (one in 50; one in a hundred of them not keyed), branch-device
+    // bookings (one in 50, one in a hundred of them not manifested).
+    {
+        Batch apps(main,
+                   QStringLiteral("INSERT INTO %1 (REF_NO, BOOKING_DATE, BOOKING_TYPE, CUSTOMER_ID, CREATED_BY, NO_OF_PICES, Address1, "
+                                  "Amount, Weight) VALUES ").arg(db::qualified(main, db::kMobAppsDb, QStringLiteral("tbl_apps_booking_details"))),
+                   QStringLiteral("(?,?,'Credit',?,'APP',1,'BENCH SENDER',100,1.5)"));
+        Batch keyed(main, QStringLiteral("INSERT INTO Apps_Invoice (REF_NO, BookingDate, ConsignmentNo, CityCode, Destination, Pieces) VALUES "),
+                    QStringLiteral("(?,?,?,'B01','BENCH CITY 1',1)"));
+        Batch devices(main,
+                      QStringLiteral("INSERT INTO %1 (CONSIGN_NO, Tran_Date, Created_By, Branch_Code, entry_type) VALUES ")
+                          .arg(db::qualified(main, db::kMobAppsDb, QStringLiteral("tbl_apps_branch_booking"))),
+                      QStringLiteral("(?,?,'DEVICE','MO','BOOKING')"));
+        Batch deviceManifests(main, QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (MF_Date, ConsignmentNo, MF_CityCode, MF_Status) VALUES "),
+                              QStringLiteral("(?,?,'B01',1)"));
+        for (qint64 i = 0; i < n; i += 50) {
+            const QString ref = QStringLiteral("APP%1").arg(i);
+            apps.add({ref, dayOf(i), i});
+            if ((i / 50) % 100 != 3) keyed.add({ref, dayOf(i), base + i});
+            devices.add({base + i + 1, dayOf(i + 1)});
+            if ((i / 50) % 100 != 5) deviceManifests.add({dayOf(i + 1), base + i + 1});
+        }
+    }
+    // 100,000 rows of the deleted-entries log, the set-pieces log and attendance.
+    {
+        Batch deleted(main,
+                      QStringLiteral("INSERT INTO tab_Deleted (TransNo, EntryDate, Origin, ConsignmentNo, EntryType, Remarks, MachineId, "
+                                     "CreateUser, CreateDate) VALUES "),
+                      QStringLiteral("(?,?,'RWK',?,?,'',?,'BENCH',?)"));
+        Batch pieces(main,
+                     QStringLiteral("INSERT INTO TBL_SET_PIECES_UPDATE_LOG (TRAN_DATE, REF_NO, CONSIGNMENTNO, EXISTING_PCS, NEW_PCS, "
+                                    "CREATE_USER, CREATE_DATETIME, CREATE_MACHINE) VALUES "),
+                     QStringLiteral("(?,?,?,1,2,'BENCH',?,'PC')"));
+        Batch attendance(main,
+                         QStringLiteral("INSERT INTO %1 (Tran_Date, Login_UserName, BranchCode, Booking_Centre, Attendance_InTime, "
+                                        "Attendance_OutTime, Attendance_Type, Remarks, Attendance_Status, CreateDate, CreateMachine) VALUES ")
+                             .arg(config(main, "tbl_Attendance_Entry")),
+                         QStringLiteral("(?,?,?,'CENTRE',?,?,'IN_TIME','BENCH',1,?,'PC')"));
+        static const QStringList types = {"Scanner Manifest", "HOTC Manifest", "Manual Manifest", "Weight Register"};
+        for (int k = 0; k < 100000; ++k) {
+            const QDate d = dayOf(k);
+            const QDateTime at(d, QTime(8, 0).addSecs(k % 36000));
+            deleted.add({k, QDateTime(d, QTime(0, 0)), base + k * 7 % n, types[k % types.size()], QStringLiteral("PC%1").arg(k % 5),
+                         k % 1000 == 1 ? QStringLiteral("not a date") : QLocale::c().toString(at, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"))});
+            pieces.add({d, QStringLiteral("APP%1").arg(k % (n / 50) * 50), base + k % n, at});
+            attendance.add({d, QStringLiteral("STAFF%1").arg(k % 3000), k % 5 == 4 ? QStringLiteral("EKM") : QStringLiteral("MO"), at,
+                            at.addSecs(8 * 3600), at});
+        }
+    }
+    // 20,000 parties, one in four of them on a pickup sheet of some day.
+    {
+        Batch parties(main,
+                      QStringLiteral("INSERT INTO PartyMaster (PartyCode, PartyName, BranchCode, Address1, Address2, Address3, ActiveStatus) VALUES "),
+                      QStringLiteral("(?,?,?,'ADDRESS 1','ADDRESS 2','ADDRESS 3',?)"));
+        Batch sheets(main, QStringLiteral("INSERT INTO PARTY_PICKUP_MASTER (PickupId, PickupDate, Branch, PickupAreaId) VALUES "),
+                     QStringLiteral("(?,?,'MO','AREA')"));
+        Batch details(main, QStringLiteral("INSERT INTO Party_Pickup_Details (PickupId, PartyCode, NoOfCovers) VALUES "), QStringLiteral("(?,?,1)"));
+        for (int d = 0; d < days; ++d) sheets.add({900000 + d, first.addDays(d)});
+        sheets.flush();
+        for (int p = 0; p < 20000; ++p) {
+            const QString code = QStringLiteral("BP%1").arg(p, 5, 10, QLatin1Char('0'));
+            parties.add({code, QStringLiteral("BENCH PARTY %1").arg(p), p % 5 == 4 ? QStringLiteral("EKM") : QStringLiteral("MO"), p % 10 ? 1 : 0});
+            if (p % 4 == 0) details.add({900000 + p % days, code});
+        }
+    }
+    t.commit();
+}
+
+void timeReconciliationReports(QSqlDatabase main, const Tools &tools, const QDate &first, const QDate &last, const QDate &day,
+                               reports::ReportGridModel &model)
+{
+    using namespace reports;
+    const auto show = [&](const ReportDefinition &def, QList<QVariantList> rows) {
+        ReportData d;
+        d.rows = std::move(rows);
+        model.setReport(def, d);
+    };
+    const auto fill = [&](const ReportDefinition &def, const ReportData &d) { model.setReport(def, d); };
+    const qint64 low = firstGenerated(main);
+    const qint64 high = db::scalar(main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice")).toLongLong();
+    const QString region = QStringLiteral("RWK");
+    // The day reports.
+    report(tools, model, QStringLiteral("40.101 book entries, a day"), 9,
+           [&] { show(bookEntryDefinition(), bookEntryGridRows(readBookEntries(main, day, day, {}))); });
+    report(tools, model, QStringLiteral("40.104 books not manifested, a day"), 5, [&] {
+        fill(bookCheckDefinition(BookCheck::NotManifested), readBookCheck(main, BookCheck::NotManifested, {day, day, {}, false, false, region}).grid);
+    });
+    report(tools, model, QStringLiteral("40.104 books not booked, a day"), 5, [&] {
+        fill(bookCheckDefinition(BookCheck::NotBooked), readBookCheck(main, BookCheck::NotBooked, {day, day, {}, false, false, region}).grid);
+    });
+    report(tools, model, QStringLiteral("40.201 number runs, a day"), 9, [&] {
+        show(bookingNoDefinition(), bookingNoGridRows(readBookingNoRuns(main, {day, QStringLiteral("MO"), false, {}})));
+    });
+    report(tools, model, QStringLiteral("40.204 missing numbers, a day"), 9, [&] {
+        show(missingDefinition(), missingGridRows(readMissingBooks(main, {day, QStringLiteral("MO"), day, region}), region));
+    });
+    report(tools, model, QStringLiteral("40.205 book amounts, a day"), 9,
+           [&] { show(bookAmountDefinition(), bookAmountGridRows(readBookAmounts(main, day, QStringLiteral("MO")))); });
+    const MismatchScope byDate{day, day, day, day, 0, 0, region};  // the day's bookings and manifests
+    report(tools, model, QStringLiteral("41.101 invoice mismatch, a day"), 9,
+           [&] { fill(mismatchDefinition(MismatchKind::InvoiceByDate), readMismatch(main, MismatchKind::InvoiceByDate, byDate)); });
+    report(tools, model, QStringLiteral("41.103 manifest mismatch, a day"), 9,
+           [&] { fill(mismatchDefinition(MismatchKind::ManifestByDate), readMismatch(main, MismatchKind::ManifestByDate, byDate)); });
+    // The month-wide reports.
+    report(tools, model, QStringLiteral("40.203 cumulative books, month"), 3,
+           [&] { show(cumBookDefinition(), cumBookGridRows(readCumBooks(main, first, last, {}))); });
+    report(tools, model, QStringLiteral("40.206 number stock, every branch"), 3, [&] { fill(stockDefinition(), readStock(main, {})); });
+    const MismatchScope byRange{first, last, first, last, low, high, region};
+    report(tools, model, QStringLiteral("41.102 invoice mismatch, month's numbers"), 3,
+           [&] { fill(mismatchDefinition(MismatchKind::InvoiceByRange), readMismatch(main, MismatchKind::InvoiceByRange, byRange)); });
+    report(tools, model, QStringLiteral("41.104 manifest mismatch, month's numbers"), 3,
+           [&] { fill(mismatchDefinition(MismatchKind::ManifestByRange), readMismatch(main, MismatchKind::ManifestByRange, byRange)); });
+    const SortingScope month{first, last, {}, {}, {}};
+    report(tools, model, QStringLiteral("41.105 sorting-code mismatch, month"), 3,
+           [&] { fill(sortingDefinition(), readSorting(main, month, true)); });
+    report(tools, model, QStringLiteral("41.106 sorting-code bookings, month"), 3,
+           [&] { fill(sortingDefinition(), readSorting(main, month, false)); });
+    const PincodeScope pins{month, first, last};
+    for (const auto &[list, name] : {std::pair{PincodeList::Entry, "entry"}, std::pair{PincodeList::Missing, "missing"},
+                                     std::pair{PincodeList::Mismatch, "sorting run, mismatch"},
+                                     std::pair{PincodeList::NonManifest, "sorting run, not manifested"}})
+        report(tools, model, QStringLiteral("41.107 pincode %1, month").arg(QLatin1String(name)), 3,
+               [&, list = list] { fill(pincodeDefinition(list), readPincodeList(main, list, pins)); });
+    report(tools, model, QStringLiteral("41.201 not-issued numbers, month"), 3,
+           [&] { fill(notIssuedDefinition(), readNotIssued(main, first, last, {})); });
+    for (const auto &[kind, kindName] : {std::pair{AppBookingKind::App, "app"}, std::pair{AppBookingKind::Branch, "branch-device"}})
+        for (const auto &[view, viewName] : {std::pair{AppBookingView::Detailed, "detailed"}, std::pair{AppBookingView::NotBooked, "not booked"},
+                                             std::pair{AppBookingView::NotManifested, "not manifested"}})
+            report(tools, model, QStringLiteral("41.202 %1 bookings %2, month").arg(QLatin1String(kindName), QLatin1String(viewName)), 3,
+                   [&, kind = kind, view = view] {
+                       const NamedGrid g = readAppBookings(main, kind, view, first, last);
+                       model.setReport(g.definition, g.data);
+                   });
+    report(tools, model, QStringLiteral("41.204 OMF vs RO run sheets, month's sheets"), 3, [&] {
+        fill(omfDrsDefinition(), readOmfDrs(main, {day, day.addDays(1), last, QStringLiteral("KERALA"), region}));
+    });
+}
+
+void timeQueryLogReports(QSqlDatabase main, const Tools &tools, const QDate &first, const QDate &last, reports::ReportGridModel &model)
+{
+    using namespace reports;
+    report(tools, model, QStringLiteral("42.103 deleted entries, month"), 3, [&] {
+        const ReportData d = readDeleted(main, {first, last, {}});
+        model.setReport(deletedDefinition(), d);
+    });
+    report(tools, model, QStringLiteral("42.104 set-pieces log, month"), 3,
+           [&] { model.setReport(setPiecesResultDefinition(), readSetPieces(main, first, last)); });
+    report(tools, model, QStringLiteral("42.106 attendance, month"), 3,
+           [&] { model.setReport(attendanceDefinition(), readAttendance(main, {first, last, {}, {}})); });
+    tools.time(QStringLiteral("42.105 sp_Pickup_Report, month, 30 days"), 3, [&] {
+        db::proc::sp_Pickup_Report(main, first.toString(Qt::ISODate), last.toString(Qt::ISODate), 30);
+    });
+    if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS"))
+        plansOf(tools, QStringLiteral("42.105 sp_Pickup_Report"),
+                [&] { db::proc::sp_Pickup_Report(main, first.toString(Qt::ISODate), last.toString(Qt::ISODate), 30); });
+}
+
+}  // namespace benchreports
