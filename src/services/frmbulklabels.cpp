@@ -1,6 +1,7 @@
 #include "services/frmbulklabels.h"
 
 #include "common/gridexport.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -28,11 +29,6 @@ namespace {
 
 const QString kAddressTable = QStringLiteral("TBL_BULK_BOOKING_ADDRESS_DET");
 
-bool isEnter(const QKeyEvent *k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 QDate serverToday()
 {
     try {
@@ -41,8 +37,6 @@ QDate serverToday()
         return QDate::currentDate();
     }
 }
-
-ui::Notice info(const QString &text, const QString &focus) { return {text, {}, ui::Icon::Information, focus}; }
 
 QComboBox *pickList(QWidget *parent, const QString &name, const QStringList &items)
 {
@@ -84,7 +78,7 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
     dtpTranDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpTranDate->setDate(serverToday());
     onKeys(dtpTranDate, [this](QKeyEvent *k) {
-        if (isEnter(k)) focusControl(QStringLiteral("cmdFind"));
+        if (ui::isEnter(k)) focusControl(QStringLiteral("cmdFind"));
         else if (k->key() == Qt::Key_Escape) focusControl(QStringLiteral("cmdExit"));
         else return false;
         return true;
@@ -259,7 +253,7 @@ void frmBulkLabels::pickFromBookedDay(const QString &select, const QString &orde
         showNotice({e.message(), {}, ui::Icon::Critical, {}});
         return;
     }
-    showNotice(info(none, QStringLiteral("cmdFind")));
+    showNotice(ui::Notice::info(none, QStringLiteral("cmdFind")));
 }
 
 void frmBulkLabels::findColumn(int which)
@@ -304,7 +298,7 @@ void frmBulkLabels::findColumn(int which)
         showNotice({e.message(), {}, ui::Icon::Critical, {}});
         return;
     }
-    showNotice(info(missing[which], QStringLiteral("cmdFind")));
+    showNotice(ui::Notice::info(missing[which], QStringLiteral("cmdFind")));
 }
 
 void frmBulkLabels::cmdShow_Click()
@@ -340,7 +334,7 @@ void frmBulkLabels::cmdShow_Click()
     m_model->reset(m_listing.headings, m_listing.rows, m_listing.weightColumn);
     for (int c = 0; c < m_listing.widths.size(); ++c) LynxGrid1->setColumnWidth(c, m_listing.widths.at(c) / 15);
     if (m_listing.rows.isEmpty()) {
-        if (m_kind == Kind::Booked) showNotice(info(QStringLiteral("There is No Data"), QStringLiteral("dtpTranDate")));
+        if (m_kind == Kind::Booked) showNotice(ui::Notice::info(QStringLiteral("There is No Data"), QStringLiteral("dtpTranDate")));
         return;
     }
     focusControl(QStringLiteral("cmdPrint"));
@@ -397,10 +391,10 @@ bool frmBulkLabels::onConsignNo(QKeyEvent *k)
         focusControl(QStringLiteral("cmdExit"));
         return true;
     }
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     const QString typed = txtConsignNo->text().trimmed();
     if (typed.isEmpty()) {
-        showNotice(info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConsignNo")));
+        showNotice(ui::Notice::info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConsignNo")));
         return true;
     }
     bool found = false;
@@ -420,7 +414,7 @@ bool frmBulkLabels::onConsignNo(QKeyEvent *k)
     }
     if (!found) {
         txtConsignNo->clear();
-        showNotice(info(QStringLiteral("This Consignment No is not found"), QStringLiteral("txtConsignNo")));
+        showNotice(ui::Notice::info(QStringLiteral("This Consignment No is not found"), QStringLiteral("txtConsignNo")));
         return true;
     }
     focusControl(QStringLiteral("cmdReprint"));
@@ -431,7 +425,7 @@ void frmBulkLabels::cmdReprint_Click()
 {
     const QString typed = txtConsignNo->text().trimmed();
     if (typed.isEmpty()) {
-        showNotice(info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConsignNo")));
+        showNotice(ui::Notice::info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConsignNo")));
         return;
     }
     std::optional<BulkLabel> label;
@@ -447,7 +441,7 @@ void frmBulkLabels::cmdReprint_Click()
     }
     txtConsignNo->clear();
     if (!label) {
-        showNotice(info(QStringLiteral("This Consignment No is not found"), QStringLiteral("txtConsignNo")));
+        showNotice(ui::Notice::info(QStringLiteral("This Consignment No is not found"), QStringLiteral("txtConsignNo")));
         return;
     }
     printLabel(*label);
@@ -512,7 +506,7 @@ void frmBulkLabels::cmdBooking_Click()
         showNotice({QStringLiteral("No row was handed over.\n") + e.message(), {}, ui::Icon::Critical, {}});
         return;
     }
-    showNotice(info(QStringLiteral("Successfully Saved"), {}));
+    showNotice(ui::Notice::info(QStringLiteral("Successfully Saved"), {}));
 }
 
 }  // namespace services

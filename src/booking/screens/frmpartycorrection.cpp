@@ -26,12 +26,6 @@ namespace booking {
 
 using namespace correction;
 
-namespace {
-
-bool isEnterKey(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
-}  // namespace
-
 QGroupBox *PartyCorrectionWindow::frame(const char *name, const QString &title)
 {
     auto *f = new QGroupBox(title, fraEdit);
@@ -156,7 +150,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
             closeFrame(fraParty);
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         cmdChange->setEnabled(true);
         cmdChange->setFocus();
         return true;
@@ -180,7 +174,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
             closeFrame(fraDateChange);
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         cmdDateOk->setEnabled(true);
         cmdDateOk->setFocus();
         return true;
@@ -197,7 +191,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
             cmdDocTypeCancel->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         cmdDocTypeModify->setEnabled(true);
         cmdDocTypeModify->setFocus();
         return true;
@@ -210,7 +204,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     });
     connect(cmdRegionCancel, &QPushButton::clicked, this, [this] { closeFrame(fraRegion); });
     ui::KeyRouter::install(cboChangeRegion, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) {
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         cmdRegionModify->setEnabled(true);
         cmdRegionModify->setFocus();
         return true;
@@ -222,7 +216,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
             cmdDelCancle->setFocus();
             return true;
         }
-        if (!isEnterKey(k) || txtDelConsignNo->text().trimmed().isEmpty()) return isEnterKey(k);
+        if (!ui::isEnter(k) || txtDelConsignNo->text().trimmed().isEmpty()) return ui::isEnter(k);
         cmdDelete->setEnabled(mayCancel);
         txtToConsignNo->setText(txtDelConsignNo->text().trimmed());
         txtToConsignNo->setFocus();
@@ -233,7 +227,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
             cmdDelCancle->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (!mayCancel) {
             ui::showMessage(QStringLiteral("Please Contact Your Administrator"));
             cmdDelete->setEnabled(false);
@@ -318,7 +312,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
                          .monthDb = m_model->context().monthDb, .orderTitle = QStringLiteral("Invoice Query")});
     ui::KeyRouter::install(cboOrderBy, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
         if (toCancel(k)) return true;
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (cboOrderBy->currentIndex() < 0) cboOrderBy->setCurrentIndex(0);
         else txtFindCNo->setFocus();
         return true;
@@ -328,7 +322,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
     auto failed = [](const db::DbError &e) { ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical); };
     ui::KeyRouter::install(txtFindCNo)->setCharRule(numberRule)->onKeys([this, toCancel, failed](QKeyEvent *k) {
         if (toCancel(k)) return true;
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (!txtFindCNo->text().trimmed().isEmpty()) {
             findNumber(txtFindCNo, fraFind, false);
             return true;
@@ -356,7 +350,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
             txtFindCNo->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         try {
             refill(cboPartyCode, findPartyCodes(m_model->context(), dtpFromDate->date(), dtpToDate->date(), cboDestination->currentText()));
         } catch (const db::DbError &e) {
@@ -371,7 +365,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
             cboDestination->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         txtWeight->setFocus();
         return true;
     });
@@ -385,7 +379,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
             cboPartyCode->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         try {
             refill(cboRegion, findRegions(m_model->context(), findValues()));
         } catch (const db::DbError &e) {
@@ -396,7 +390,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
     });
     ui::KeyRouter::install(cboRegion, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
         if (toCancel(k)) return true;
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         txtFindPName->setFocus();
         return true;
     });
@@ -406,7 +400,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
             txtWeight->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         cmdFind->setEnabled(true);
         cmdFind->setFocus();
         return true;
@@ -443,7 +437,7 @@ void PartyCorrectionWindow::buildFind(QWidget *)
             closeFrame(fraConFind);
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (!txtConFindCNo->text().trimmed().isEmpty()) findNumber(txtConFindCNo, fraConFind, true);
         return true;
     });

@@ -29,8 +29,6 @@ namespace {
 
 const QString kEntryTitle = QStringLiteral("Consignment Entry");
 
-bool isEnterKey(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
 QLineEdit *line(QWidget *parent, const char *name)
 {
     auto *l = new QLineEdit(parent);
@@ -190,7 +188,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             cmdFindCancel->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         try {
             if (txtFindCNo->text().trimmed().isEmpty()) {
                 cboDestination->clear();
@@ -210,7 +208,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             cmdFindCancel->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         try {
             cboPartyCode->clear();
             cboPartyCode->addItems(
@@ -227,7 +225,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             cmdFindCancel->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         txtFindPName->setFocus();
         return true;
     });
@@ -242,7 +240,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
                 cmdFindCancel->setFocus();
                 return true;
             }
-            if (!isEnterKey(k)) return false;
+            if (!ui::isEnter(k)) return false;
             cmdFind->setEnabled(true);
             cmdFind->setFocus();
             return true;
@@ -299,7 +297,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             closeFrame(fraParty);
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         cmdChange->setEnabled(true);
         cmdChange->setFocus();
         return true;
@@ -322,7 +320,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             closeFrame(fraDateChange);
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         cmdDateOk->setEnabled(true);
         cmdDateOk->setFocus();
         return true;
@@ -342,7 +340,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
                 cancel->setFocus();
                 return true;
             }
-            if (!isEnterKey(k)) return false;
+            if (!ui::isEnter(k)) return false;
             modify->setEnabled(true);
             modify->setFocus();
             return true;
@@ -358,12 +356,12 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             Command2->setFocus();
             return true;
         }
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (!txtFromDelConsignNo->text().trimmed().isEmpty()) txtToDeleteConNo->setFocus();
         return true;
     });
     ui::KeyRouter::install(txtToDeleteConNo)->onKeys([this, mayDelete](QKeyEvent *k) {
-        if (!isEnterKey(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (!mayDelete) return true;
         if (correction::leadingNumber(txtToDeleteConNo->text()) >= correction::leadingNumber(txtFromDelConsignNo->text())) {
             cmdDele->setEnabled(true);
