@@ -329,6 +329,14 @@ QStringList findRegions(const Context &ctx, const FindFilter &f)
     return textsOf(db::exec(ctx.main, sql + QStringLiteral(" ORDER BY Region"), values));
 }
 
+QStringList activePartyCodes(const Context &ctx)
+{
+    return textsOf(db::exec(ctx.main,
+                            QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 "
+                                           "ORDER BY PartyCode"),
+                            {ctx.workBranch}));
+}
+
 Row readRow(const Context &ctx, const QDate &bookingDate, qint64 consignNo)
 {
     QSqlQuery q = db::exec(ctx.main,

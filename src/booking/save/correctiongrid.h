@@ -93,6 +93,8 @@ std::vector<Row> monthRows(const Context &ctx);
 QStringList findDestinations(const Context &ctx, const QDate &from, const QDate &to);
 QStringList findPartyCodes(const Context &ctx, const QDate &from, const QDate &to, const QString &destination);
 QStringList findRegions(const Context &ctx, const FindFilter &f);
+// The branch's active party codes (the party change's list).
+QStringList activePartyCodes(const Context &ctx);
 // The number typed in a find box: digits from the left, spaces skipped, up to any other
 // character ("12 34/5" is 1234).
 qint64 typedNumber(const QString &text);

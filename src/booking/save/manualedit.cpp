@@ -236,16 +236,6 @@ QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to,
     return out;
 }
 
-QStringList activePartyCodes(const Context &ctx)
-{
-    QSqlQuery q = db::exec(ctx.main,
-                           QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 ORDER BY PartyCode"),
-                           {ctx.workBranch});
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
-}
-
 bool correctedInPlace(int column)
 {
     return column == ColConsignNo || column == ColDestination || (column >= ColFromAddress1 && column <= ColToAddress5)

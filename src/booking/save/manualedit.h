@@ -17,6 +17,7 @@ namespace booking::manualedit {
 
 using correction::Context;
 using correction::Outcome;
+using correction::activePartyCodes;  // the party change's list
 
 // The grid's columns, in the order the grid shows them.
 enum Column {
@@ -62,8 +63,6 @@ std::vector<Row> allRows(const Context &ctx, bool cancelledToo);
 // destination when one is given).
 QStringList destinationsIn(const Context &ctx, const QDate &from, const QDate &to);
 QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to, const QString &destination);
-// The branch's active party codes (the party change's list).
-QStringList activePartyCodes(const Context &ctx);
 // The name of the find as searched: "O 'NEIL" reads O'NEIL.
 QString findName(const QString &typed);
 
