@@ -51,10 +51,7 @@ QStringList pickupBranches(QSqlDatabase cn, bool headOffice, const QString &user
         sql += QStringLiteral(" WHERE Branch = ?");
         values << userBranch.trimmed();
     }
-    QSqlQuery q = db::exec(cn, sql + QStringLiteral(" ORDER BY Branch"), values);
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    return db::texts(cn, sql + QStringLiteral(" ORDER BY Branch"), values);
 }
 
 std::optional<SheetHeader> sheetHeader(QSqlDatabase cn, qint64 pickupId)

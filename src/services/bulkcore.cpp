@@ -134,10 +134,7 @@ Listing listBooked(QSqlDatabase cnMain, const QString &regionCode, const BookedF
                                  "AND I.Booked_By = 'Automation' AND I.PrintStatus = 0 AND I.CancelStatus = 0")
                       .arg(invoice, address);
     QVariantList values{f.day.startOfDay(), f.day.addDays(1).startOfDay(), f.party.trimmed()};
-    if (!f.region.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND I.Region = ?");
-        values << f.region.trimmed();
-    }
+    db::andWhenGiven(sql, values, QStringLiteral("I.Region = ?"), f.region);
     sql += f.descending ? QStringLiteral(" ORDER BY I.ConsignmentNo DESC") : QStringLiteral(" ORDER BY I.ConsignmentNo ASC");
     QSqlQuery q = db::exec(cnMain, limited(sql, f.limit), values);
     while (q.next()) {
@@ -228,14 +225,9 @@ Listing listNonBooking(QSqlDatabase cnMain, const QString &regionCode, const Non
                                  "WHERE 1 = 1")
                       .arg(address, pins);
     QVariantList values{f.day.startOfDay(), f.day.addDays(1).startOfDay(), f.printed ? 1 : 0, f.processed ? 1 : 0};
-    const auto when = [&](const QString &text, const QString &column) {
-        if (text.trimmed().isEmpty()) return;
-        sql += QStringLiteral(" AND X.%1 = ?").arg(column);
-        values << text.trimmed();
-    };
-    when(f.state, QStringLiteral("STATE"));
-    when(f.destination, QStringLiteral("DESTN"));
-    when(f.courier, QStringLiteral("CourierName"));
+    db::andWhenGiven(sql, values, QStringLiteral("X.STATE = ?"), f.state);
+    db::andWhenGiven(sql, values, QStringLiteral("X.DESTN = ?"), f.destination);
+    db::andWhenGiven(sql, values, QStringLiteral("X.CourierName = ?"), f.courier);
     if (f.nonBooking) sql += QStringLiteral(" AND X.CONSIGNNO = '0'");
     if (f.velmora) sql += QStringLiteral(" AND X.VELMORA_STATUS = 'VELMORA SERVICE AVAILABLE'");
     sql += QStringLiteral(" ORDER BY ") + orderSql.at(order);

@@ -273,14 +273,8 @@ void frmBulkLabels::findColumn(int which)
                           .arg(c, aliases[which].at(0), aliases[which].at(1), table);
         QVariantList values{dtpTranDate->date().startOfDay(), dtpTranDate->date().addDays(1).startOfDay()};
         if (which < 2) sql += QStringLiteral(" AND PROCESSSTATUS = 0");
-        if (which >= 1 && !txtPartyCode->text().trimmed().isEmpty()) {
-            sql += QStringLiteral(" AND STATE = ?");
-            values << txtPartyCode->text().trimmed();
-        }
-        if (which == 2 && !txtDestination->text().trimmed().isEmpty()) {
-            sql += QStringLiteral(" AND DESTINATION = ?");
-            values << txtDestination->text().trimmed();
-        }
+        if (which >= 1) db::andWhenGiven(sql, values, QStringLiteral("STATE = ?"), txtPartyCode->text());
+        if (which == 2) db::andWhenGiven(sql, values, QStringLiteral("DESTINATION = ?"), txtDestination->text());
         sql += QStringLiteral(" ORDER BY ") + c;
         masters::Lookup l{sql, {c, aliases[which].at(0), aliases[which].at(1)}, QStringLiteral("NON Booking"),
                           {c, aliases[which].at(0), aliases[which].at(1)}, {4500, 0, 0}, kAddressTable, values};

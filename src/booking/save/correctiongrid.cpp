@@ -56,6 +56,13 @@ Row rowOf(const QSqlQuery &q)
     return r;
 }
 
+std::vector<Row> rowsOf(QSqlQuery q)
+{
+    std::vector<Row> rows;
+    while (q.next()) rows.push_back(rowOf(q));
+    return rows;
+}
+
 QDateTime day(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
 
 // Booking dates are compared by the day: a row may carry a time of day, so the range
@@ -205,15 +212,12 @@ bool mayCancelRanges(const QString &userCategory) { return userCategory == u"Sup
 
 std::vector<Row> loadRows(const Context &ctx, const QDate &from, const QDate &to, int order)
 {
-    QSqlQuery q = db::exec(ctx.main,
+    return rowsOf(db::exec(ctx.main,
                            QStringLiteral("SELECT ") + kRowColumns
                                + QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND ") + kDays
                                + QStringLiteral(" AND TransactionMode = ? AND InvBillUpdate = 0 AND CancelStatus = 0")
                                + kNotLocked + QStringLiteral(" ORDER BY ") + orderClause(order),
-                           QVariantList{ctx.workBranch} + days(from, to) + QVariantList{ctx.mode});
-    std::vector<Row> rows;
-    while (q.next()) rows.push_back(rowOf(q));
-    return rows;
+                           QVariantList{ctx.workBranch} + days(from, to) + QVariantList{ctx.mode}));
 }
 
 namespace {
@@ -222,18 +226,15 @@ namespace {
 const QString kLive = QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND TransactionMode = ? AND CancelStatus = 0 "
                                      "AND InvBillUpdate = 0");
 
-std::vector<Row> rowsOf(QSqlQuery q)
+// The find's party, destination and smallest weight, each when given.
+void narrowByFind(QString &sql, QVariantList &values, const FindFilter &f)
 {
-    std::vector<Row> rows;
-    while (q.next()) rows.push_back(rowOf(q));
-    return rows;
-}
-
-QStringList textsOf(QSqlQuery q)
-{
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    db::andWhenGiven(sql, values, QStringLiteral("PartyCode = ?"), f.partyCode);
+    db::andWhenGiven(sql, values, QStringLiteral("Destination = ?"), f.destination);
+    if (f.weight != 0) {
+        sql += QStringLiteral(" AND Weight >= ?");
+        values << f.weight;
+    }
 }
 
 }  // namespace
@@ -254,22 +255,8 @@ std::vector<Row> findRows(const Context &ctx, const FindFilter &f)
     QString sql = QStringLiteral("SELECT ") + kRowColumns + kLive + QStringLiteral(" AND ") + kDays
         + kNotLocked;
     QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(f.from, f.to);
-    if (!f.partyCode.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND PartyCode = ?");
-        values << f.partyCode.trimmed();
-    }
-    if (!f.destination.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Destination = ?");
-        values << f.destination.trimmed();
-    }
-    if (f.weight != 0) {
-        sql += QStringLiteral(" AND Weight >= ?");
-        values << f.weight;
-    }
-    if (!f.region.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Region = ?");
-        values << f.region.trimmed();
-    }
+    narrowByFind(sql, values, f);
+    db::andWhenGiven(sql, values, QStringLiteral("Region = ?"), f.region);
     if (!f.name.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND FromAddress1 LIKE ?") + db::kLikeEscape;
         values << db::likePrefix(f.name.trimmed());
@@ -293,48 +280,33 @@ std::vector<Row> monthRows(const Context &ctx)
 
 QStringList findDestinations(const Context &ctx, const QDate &from, const QDate &to)
 {
-    return textsOf(db::exec(ctx.main,
-                            QStringLiteral("SELECT DISTINCT Destination") + kLive
-                                + QStringLiteral(" AND ") + kDays + QStringLiteral(" ORDER BY Destination"),
-                            QVariantList{ctx.workBranch, ctx.mode} + days(from, to)));
+    return db::texts(ctx.main,
+                     QStringLiteral("SELECT DISTINCT Destination") + kLive + QStringLiteral(" AND ") + kDays
+                         + QStringLiteral(" ORDER BY Destination"),
+                     QVariantList{ctx.workBranch, ctx.mode} + days(from, to));
 }
 
 QStringList findPartyCodes(const Context &ctx, const QDate &from, const QDate &to, const QString &destination)
 {
     QString sql = QStringLiteral("SELECT DISTINCT PartyCode") + kLive + QStringLiteral(" AND ") + kDays;
     QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(from, to);
-    if (!destination.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Destination = ?");
-        values << destination.trimmed();
-    }
-    return textsOf(db::exec(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values));
+    db::andWhenGiven(sql, values, QStringLiteral("Destination = ?"), destination);
+    return db::texts(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values);
 }
 
 QStringList findRegions(const Context &ctx, const FindFilter &f)
 {
     QString sql = QStringLiteral("SELECT DISTINCT Region") + kLive + QStringLiteral(" AND ") + kDays;
     QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(f.from, f.to);
-    if (!f.partyCode.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND PartyCode = ?");
-        values << f.partyCode.trimmed();
-    }
-    if (!f.destination.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Destination = ?");
-        values << f.destination.trimmed();
-    }
-    if (f.weight != 0) {
-        sql += QStringLiteral(" AND Weight >= ?");
-        values << f.weight;
-    }
-    return textsOf(db::exec(ctx.main, sql + QStringLiteral(" ORDER BY Region"), values));
+    narrowByFind(sql, values, f);
+    return db::texts(ctx.main, sql + QStringLiteral(" ORDER BY Region"), values);
 }
 
 QStringList activePartyCodes(const Context &ctx)
 {
-    return textsOf(db::exec(ctx.main,
-                            QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 "
-                                           "ORDER BY PartyCode"),
-                            {ctx.workBranch}));
+    return db::texts(ctx.main,
+                     QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 ORDER BY PartyCode"),
+                     {ctx.workBranch});
 }
 
 Row readRow(const Context &ctx, const QDate &bookingDate, qint64 consignNo)

@@ -177,14 +177,8 @@ std::vector<Row> searchRows(const Context &ctx, const Find &find)
         sql += QStringLiteral(" AND ConsignmentNo = ?");
         values << static_cast<qint64>(correction::leadingNumber(find.consignNo));
     } else {
-        if (!find.destination.trimmed().isEmpty()) {
-            sql += QStringLiteral(" AND Destination = ?");
-            values << find.destination.trimmed();
-        }
-        if (!find.partyCode.trimmed().isEmpty()) {
-            sql += QStringLiteral(" AND PartyCode = ?");
-            values << find.partyCode.trimmed();
-        }
+        db::andWhenGiven(sql, values, QStringLiteral("Destination = ?"), find.destination);
+        db::andWhenGiven(sql, values, QStringLiteral("PartyCode = ?"), find.partyCode);
         if (!find.name.trimmed().isEmpty()) {
             sql += QStringLiteral(" AND FromAddress1 LIKE ?") + db::kLikeEscape;
             values << db::likePrefix(findName(find.name));
@@ -212,13 +206,10 @@ std::vector<Row> allRows(const Context &ctx, bool cancelledToo)
 
 QStringList destinationsIn(const Context &ctx, const QDate &from, const QDate &to)
 {
-    QSqlQuery q = db::exec(ctx.main,
-                           QStringLiteral("SELECT DISTINCT Destination FROM Invoice WHERE BookingDate >= ? AND BookingDate < ? "
-                                          "AND BranchCode = ? AND CancelStatus = 0 ORDER BY Destination"),
-                           {day(from), day(to.addDays(1)), ctx.workBranch});
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    return db::texts(ctx.main,
+                     QStringLiteral("SELECT DISTINCT Destination FROM Invoice WHERE BookingDate >= ? AND BookingDate < ? "
+                                    "AND BranchCode = ? AND CancelStatus = 0 ORDER BY Destination"),
+                     {day(from), day(to.addDays(1)), ctx.workBranch});
 }
 
 QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to, const QString &destination)
@@ -226,14 +217,8 @@ QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to,
     QString sql = QStringLiteral("SELECT DISTINCT PartyCode FROM Invoice WHERE BranchCode = ? AND BookingDate >= ? "
                                  "AND BookingDate < ? AND TransactionMode = ? AND CancelStatus = 0");
     QVariantList values{ctx.workBranch, day(from), day(to.addDays(1)), kAcct};
-    if (!destination.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Destination = ?");
-        values << destination.trimmed();
-    }
-    QSqlQuery q = db::exec(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values);
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    db::andWhenGiven(sql, values, QStringLiteral("Destination = ?"), destination);
+    return db::texts(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values);
 }
 
 bool correctedInPlace(int column)
