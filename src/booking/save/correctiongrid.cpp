@@ -1,6 +1,7 @@
 #include "booking/save/correctiongrid.h"
 
 #include "booking/save/consignentrysave.h"
+#include "booking/save/correctionsql.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -18,18 +19,11 @@ namespace booking::correction {
 
 namespace {
 
-const QString kAcct = QStringLiteral("Acct. Party");
-const QString kEntryTitle = QStringLiteral("Consignment Entry");
-
 // The columns a grid row is read from, in the grid's order, and the hidden ones after.
 const QString kRowColumns = QStringLiteral(
     "BookingDate, ConsignmentNo, Weight, Amount, PartyCode, FromAddress1, Destination, Region, TransactionMode, "
     "DocumentType, COALESCE(Remarks, ''), CityCode, BOOKING_TYPE, Pincode, ODA_CHARGE, VOL_WEIGHT, TOT_WEIGHT, "
     "VOL_METRIC_STATUS");
-
-// Days locked against corrections.
-const QString kNotLocked = QStringLiteral(
-    " AND BookingDate NOT IN (SELECT EntryDate FROM tab_Consignment_Entry WHERE Lock_Status = 1)");
 
 Row rowOf(const QSqlQuery &q)
 {
@@ -56,14 +50,7 @@ Row rowOf(const QSqlQuery &q)
     return r;
 }
 
-std::vector<Row> rowsOf(QSqlQuery q)
-{
-    std::vector<Row> rows;
-    while (q.next()) rows.push_back(rowOf(q));
-    return rows;
-}
-
-QDateTime day(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+std::vector<Row> rowsOf(QSqlQuery q) { return correction::rowsOf(std::move(q), rowOf); }
 
 // Booking dates are compared by the day: a row may carry a time of day, so the range
 // runs from the first day's midnight up to (not including) the midnight after the last.
@@ -93,11 +80,6 @@ ui::Notice changedSinceLoad(qint64 consignNo)
             kEntryTitle, ui::Icon::Information, {}};
 }
 
-ui::Notice failure(const db::DbError &e)
-{
-    return {QStringLiteral("The correction was not saved: ") + e.message(), kEntryTitle, ui::Icon::Critical, {}};
-}
-
 // One guarded UPDATE in its own transaction: the number of rows it changed.
 int guardedUpdate(const Context &ctx, const QString &sets, QVariantList values, const Row &row, const QString &more = {},
                   const QVariantList &moreValues = {})
@@ -110,8 +92,6 @@ int guardedUpdate(const Context &ctx, const QString &sets, QVariantList values, 
     tx.commit();
     return n;
 }
-
-QString now(const Context &ctx) { return db::dialect(ctx.main).now(); }
 
 // The correction marks (all seven), BrCorr_Amt bound.
 QString allMarks(const Context &ctx)
