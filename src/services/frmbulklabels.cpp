@@ -230,30 +230,38 @@ void frmBulkLabels::pickFromBookedDay(const QString &select, const QString &orde
                                       const QStringList &headings, const QList<int> &widths, const QString &none,
                                       const std::function<void(const std::array<QString, 3> &)> &take)
 {
-    try {
+    pickOrTell([&] {
         const QString invoice = db::qualified(gcnMain(), monthOf(dtpTranDate->date(), session().gstrRegionCode), QStringLiteral("Invoice"));
-        masters::Lookup l{QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BookingDate >= ? AND BookingDate < ? AND TransactionMode = "
-                                         "'Acct. Party' AND BranchCode = 'MO' AND Booked_By = 'Automation' AND CancelStatus = 0 "
-                                         "ORDER BY %3")
-                              .arg(select, invoice, orderBy),
-                          fields,
-                          QStringLiteral("Bulk Booking"),
-                          headings,
-                          widths,
-                          QStringLiteral("Invoice"),
-                          {dtpTranDate->date().startOfDay(), dtpTranDate->date().addDays(1).startOfDay()}};
-        if (const auto chosen = pick(l)) {
-            take(*chosen);
-            cboConPrint->setCurrentIndex(0);
-            cboOrderBy->setCurrentIndex(0);
-            focusControl(QStringLiteral("cmdShow"));
-            return;
-        }
+        return masters::Lookup{QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BookingDate >= ? AND BookingDate < ? AND "
+                                              "TransactionMode = 'Acct. Party' AND BranchCode = 'MO' AND Booked_By = 'Automation' "
+                                              "AND CancelStatus = 0 ORDER BY %3")
+                                   .arg(select, invoice, orderBy),
+                               fields,
+                               QStringLiteral("Bulk Booking"),
+                               headings,
+                               widths,
+                               QStringLiteral("Invoice"),
+                               {dtpTranDate->date().startOfDay(), dtpTranDate->date().addDays(1).startOfDay()}};
+    }, none, [&](const std::array<QString, 3> &chosen) {
+        take(chosen);
+        cboConPrint->setCurrentIndex(0);
+        cboOrderBy->setCurrentIndex(0);
+        focusControl(QStringLiteral("cmdShow"));
+    });
+}
+
+void frmBulkLabels::pickOrTell(const std::function<masters::Lookup()> &lookup, const QString &none,
+                               const std::function<void(const std::array<QString, 3> &)> &take)
+{
+    std::optional<std::array<QString, 3>> chosen;
+    try {
+        chosen = pick(lookup());
     } catch (const db::DbError &e) {
         showNotice({e.message(), {}, ui::Icon::Critical, {}});
         return;
     }
-    showNotice(ui::Notice::info(none, QStringLiteral("cmdFind")));
+    if (chosen) take(*chosen);
+    else showNotice(ui::Notice::info(none, QStringLiteral("cmdFind")));
 }
 
 void frmBulkLabels::findColumn(int which)
@@ -266,7 +274,7 @@ void frmBulkLabels::findColumn(int which)
                                        QStringLiteral("There is No Courier Details")};
     QLineEdit *field = which == 0 ? txtPartyCode : which == 1 ? txtDestination : txtCourierName;
     field->clear();
-    try {
+    pickOrTell([&] {
         const QString table = db::qualified(gcnMain(), monthOf(dtpTranDate->date(), session().gstrRegionCode), kAddressTable);
         const QString c = columns[which];
         QString sql = QStringLiteral("SELECT DISTINCT %1, %1 AS %2, %1 AS %3 FROM %4 WHERE TRANDate >= ? AND TRANDate < ? AND PRINT_STATUS = 0")
@@ -276,23 +284,17 @@ void frmBulkLabels::findColumn(int which)
         if (which >= 1) db::andWhenGiven(sql, values, QStringLiteral("STATE = ?"), txtPartyCode->text());
         if (which == 2) db::andWhenGiven(sql, values, QStringLiteral("DESTINATION = ?"), txtDestination->text());
         sql += QStringLiteral(" ORDER BY ") + c;
-        masters::Lookup l{sql, {c, aliases[which].at(0), aliases[which].at(1)}, QStringLiteral("NON Booking"),
-                          {c, aliases[which].at(0), aliases[which].at(1)}, {4500, 0, 0}, kAddressTable, values};
-        if (const auto chosen = pick(l)) {
-            field->setText(chosen->at(0).trimmed());
-            if (which == 0) {
-                focusControl(QStringLiteral("cmdFindDestn"));
-            } else {
-                setEnabled({QStringLiteral("cmdShow")}, true);
-                focusControl(QStringLiteral("cmdShow"));
-            }
-            return;
+        return masters::Lookup{sql, {c, aliases[which].at(0), aliases[which].at(1)}, QStringLiteral("NON Booking"),
+                               {c, aliases[which].at(0), aliases[which].at(1)}, {4500, 0, 0}, kAddressTable, values};
+    }, missing[which], [&](const std::array<QString, 3> &chosen) {
+        field->setText(chosen.at(0).trimmed());
+        if (which == 0) {
+            focusControl(QStringLiteral("cmdFindDestn"));
+        } else {
+            setEnabled({QStringLiteral("cmdShow")}, true);
+            focusControl(QStringLiteral("cmdShow"));
         }
-    } catch (const db::DbError &e) {
-        showNotice({e.message(), {}, ui::Icon::Critical, {}});
-        return;
-    }
-    showNotice(ui::Notice::info(missing[which], QStringLiteral("cmdFind")));
+    });
 }
 
 void frmBulkLabels::cmdShow_Click()
