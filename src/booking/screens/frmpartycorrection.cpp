@@ -392,9 +392,9 @@ void PartyCorrectionWindow::refresh(qint64 consignNo, int column)
 bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Escape) {
+        cmdExit->setFocus();  // before the grid hides: a range picker taking the focus would show the server's day
         fraEdit->hide();
         lblHead->hide();
-        cmdExit->setFocus();
         return true;
     }
     if (k->key() == Qt::Key_Tab) return true;
