@@ -59,7 +59,7 @@ int firstPrintWorker(const QStringList &args)
     if (!server) return 3;
     QSqlDatabase main = db::open(QStringLiteral("podW"), *server, reprinttest::monthDb());
     print::JobCapture capture;
-    const booking::PodOutcome o = booking::printPod(podContext(main), 50470001, PodVariant::Reprint);
+    const booking::PodOutcome o = booking::printPod(podContext(main), 50470001, PodVariant(args.value(2).toInt()));
     return o.kind == booking::PodOutcome::Kind::Printed ? 0 : 5;
 }
 TAMSELL_WORKER("firstpod", firstPrintWorker)
@@ -291,11 +291,18 @@ private slots:
         db::close(QStringLiteral("podFail"));
     }
 
-    // Two first prints of one booking at once: both print and mark it. A print that reads
-    // the booking after the other one marked it is a reprint with its log row, so at most
-    // one row (the workers' timing decides which case happens).
+    // Two first prints of one booking at once: one marks it, the other is logged as a
+    // reprint, whether it read the booking before the other's mark (it printed "P" and
+    // found the row marked when marking it) or after (the reprint screen prints "RP").
+    void twoFirstPrints_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("reprint screen") << int(PodVariant::Reprint);
+        QTest::newRow("manual counter run") << int(PodVariant::ManualCounter);
+    }
     void twoFirstPrints()
     {
+        QFETCH(int, variant);
         testsupport::TestServer server(QStringLiteral("postgres"));
         if (!server.available()) {
             if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
@@ -307,12 +314,13 @@ private slots:
             booking::insertInvoice(main, sampleBooking(50470001, db::serverNow(main)));
         }
         db::close(QStringLiteral("podRace"));
-        const QList<int> codes = testsupport::runWorkers(QStringLiteral("firstpod"), {server.dbServer().toString()}, 2);
+        const QList<int> codes =
+            testsupport::runWorkers(QStringLiteral("firstpod"), {server.dbServer().toString(), QString::number(variant)}, 2);
         QCOMPARE(codes, QList<int>({0, 0}));
         {
             QSqlDatabase main = db::open(QStringLiteral("podRace"), server.dbServer(), reprinttest::monthDb());
             QCOMPARE(printStatus(main, 50470001), 1);
-            QVERIFY(logRows(main, 50470001) <= 1);
+            QCOMPARE(logRows(main, 50470001), 1);
         }
         db::close(QStringLiteral("podRace"));
     }
