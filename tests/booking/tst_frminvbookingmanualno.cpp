@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -278,6 +280,39 @@ private slots:
         QVERIFY(!box->isChecked());
         // Off again: the city goes on to the postal code.
         failed = run(steps("key Return;focus txtPostalCode"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // The load writes the local copies of the party and city masters, the pincode copy left
+    // out; the documents box of a concession run (never shown here) sends Enter back to the
+    // booking type.
+    void loadAndDocuments_data() { testsupport::addEngineColumn(); }
+    void loadAndDocuments()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        QTemporaryDir xml;
+        session().gstrXmlFolder = xml.path() + QStringLiteral("/XML");
+        ui::MessageCapture messages;
+        ManualBookingWindow w;
+        session().gstrXmlFolder.clear();
+        QVERIFY2(!messages.texts().join(QLatin1Char('|')).contains(QStringLiteral("local copy")),
+                 qPrintable(messages.texts().join(QLatin1Char('|'))));
+        QStringList written = QDir(xml.path() + QStringLiteral("/XML")).entryList(QDir::Files);
+        written.sort();
+        QCOMPARE(written, (QStringList{"Bulk_PartyMaster.XML", "COD_Master.XML", "CityMaster.XML", "Credit_OrvEconomic.XML",
+                                       "PARTYMASTER.XML", "Paid_Concession.XML", "Paid_OrvEconomic.XML",
+                                       "ServiceCityMaster.XML"}));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *docs = w.findChild<QLineEdit *>(QStringLiteral("txtNoOfDocs"));
+        QVERIFY(docs->isHidden());
+        docs->show();
+        docs->setFocus();
+        const QString failed = runRoad(&w, messages, steps("keys 3a;text txtNoOfDocs=3;key Return;message Select Correct Booking Type;"
+                                                           "focus cboBookingType"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 

@@ -59,7 +59,6 @@ private:
     static void info(const QString &text, const QString &title = {});
     Road concessionRoad();
     void registerKeys();
-    void cacheMasters();
     bool onMobile(QKeyEvent *k);
     bool onGstId(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);

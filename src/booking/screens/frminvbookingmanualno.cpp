@@ -109,8 +109,8 @@ BookingTraits ManualBookingWindow::manualTraits()
                                    kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
                                    kept(field("cboBranch", "Branch", 0, K::Combo, 2, 0)),
                                    field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4)},
-                                  named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"), {},
-                                  "");
+                                  named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"),
+                                  {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")}, "");
     t.fields += CashBulkBlock::hintField(4, 4);
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
@@ -143,8 +143,8 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
             if (branch->itemData(i).toString().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) != 0)
                 branch->removeItem(i);
     loadPickupCentres();
-    for (const char *name : {"txtList", "txtPickup"}) e(name)->hide();
-    for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"txtList", "txtPickup", "txtNoOfDocs"}) e(name)->hide();
+    for (const char *name : {"lblPickup", "lblF1", "lblNoofDoc"}) label(QLatin1String(name))->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
@@ -155,6 +155,7 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
     registerKeys();
     e("txtConsignNo")->clear();  // the operator types the note's number without New
     EnableEntryFields(true);
+    cacheMasters(false);  // the party and city copies; this screen writes no pincode copy
 }
 
 // The branch's pickup centres: "name (30)|code (10)", the code as the entry's value; none
@@ -255,6 +256,16 @@ void ManualBookingWindow::registerKeys()
         return true;
     });
     onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) { return piecesEnter(k); });
+    // The documents of a concession run: this screen books "Normal" alone, so its Enter
+    // sends the operator back to the booking type.
+    onKeyBefore(e("txtNoOfDocs"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) CancelEntry();
+        else if (isEnter(k)) {
+            info(QStringLiteral("Select Correct Booking Type"));
+            focus(combo(QStringLiteral("cboBookingType")));
+        } else return false;
+        return true;
+    });
     cmdSave->installEventFilter(this);
 }
 
