@@ -85,6 +85,10 @@ private slots:
             {"outside the book", steps("type 50101000;message Enter Correct Manual Booking Consignment No. Series;text txtConsignNo=")},
             {"a scanned prefix is dropped", steps("keys RWK70200001;text txtConsignNo=70200001")},
             {"esc abandons the entry", steps("type 70200001;key Escape;focus cmdNew")},
+            {"the mode's Enter on an emptied number: the stock check's message, the walk goes on",
+             steps("type 70200001;focus cboPickupCenter;key Down;key Return;key Return;focus cboChoice;click txtConsignNo;"
+                   "keys \b\b\b\b\b\b\b\b;text txtConsignNo=;click cboChoice;key Return;"
+                   "message This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No;focus cboBranch")},
             {"account party: staff code",
              toCity(QStringLiteral("70200001"), QStringLiteral("key Down;"))
                  + steps("type COK;focus txtPostalCode;type 682016;focus txtPartyCode;type MO001;focus txtEmpCode;type 5;"
@@ -317,11 +321,25 @@ private slots:
     }
 
     // New: no "Computer" series running on this machine for the mode asks to register a
-    // new one; No leaves the number empty, Yes takes the newest new series' start, which
-    // the book's check then refuses (it is no hand-numbered note).
+    // new one; No leaves the number empty, Yes lists the branch's new series of the mode,
+    // newest first: the start picked is the number, which the book's check then refuses (it
+    // is no hand-numbered note), and a list closed without a pick says there is none. A
+    // series this machine books from proposes its next number.
     void newProposal_data() { testsupport::addEngineColumn(); }
     void newProposal()
     {
+        // The list's answer as soon as it shows: Enter picks the row selected, Esc closes it.
+        QStringList listed;
+        int listKey = Qt::Key_Return;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget());
+            if (!d) return;
+            listed << d->windowTitle() + QLatin1Char('|') + QString::number(d->rowCount());
+            QTest::keyClick(d->Grid, Qt::Key(listKey));
+        });
+        poll.start();
         TEST_SERVER(server);
         server.loadDemo();
         testsupport::setUpBookingSession(server);
@@ -344,9 +362,34 @@ private slots:
         QVERIFY2(runRoad(&w, messages, steps("key Escape;focus cmdNew")).isEmpty(), "Esc again");
         messages.queueAnswer(ui::Answer::Yes);
         newButton->click();
+        QCOMPARE(listed, QStringList{QStringLiteral("Consignment No Help - Help |1")});
         QCOMPARE(number->text(), QStringLiteral("50101000"));
-        const QString failed = runRoad(&w, messages, steps("key Return;message Enter Correct Manual Booking Consignment No. Series"));
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        number->setFocus();
+        QString failed = runRoad(&w, messages, steps("key Return;message Enter Correct Manual Booking Consignment No. Series;"
+                                                     "key Escape;focus cmdNew"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        listKey = Qt::Key_Escape;
+        messages.queueAnswer(ui::Answer::Yes);
+        newButton->click();
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact"
+                                                      " Main Office Administrator"));
+        QCOMPARE(number->text(), QString());
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdExit"));
+
+        db::exec(gcnConfig(), QStringLiteral("UPDATE InvoiceNoMaster SET LAST_BOOKING_NO = 50101006, BOOKING_MACHINE = ?"
+                                             " WHERE InvoiceStartNo = 50101000"),
+                 {session().gstrHostName});
+        failed = runRoad(&w, messages, steps("click txtConsignNo;key Escape;focus cmdNew"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        newButton->click();
+        QCOMPARE(number->text(), QStringLiteral("50101007"));
+        QCOMPARE(listed.size(), 2);
     }
 };
 

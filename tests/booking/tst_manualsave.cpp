@@ -12,6 +12,7 @@
 #include "support/testprocess.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -451,6 +452,45 @@ private slots:
         QVERIFY(dup.msg.closeScreen);
         QCOMPARE(count(cn.config, QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000")),
                  70200499);
+    }
+
+    // Each customer record after the commit failing alone: the booking stored, that step's
+    // failure told, the other steps done.
+    void afterCommitEachStep_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("failure");
+        const std::pair<const char *, const char *> rows[] = {{"TBL_CUST_GST_DETAILS", "the customer GST number failed: "},
+                                                              {"TBL_CUSTOMER_MASTER", "the sender's address failed: "},
+                                                              {"TBL_TO_CUSTOMER_MASTER", "the consignee's address failed: "}};
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[table, failure] : rows)
+                QTest::addRow("%s: %s", engine, table) << QString::fromLatin1(engine) << table << failure;
+    }
+    void afterCommitEachStep()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, failure);
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        const QStringList tables = {QStringLiteral("TBL_CUST_GST_DETAILS"), QStringLiteral("TBL_CUSTOMER_MASTER"),
+                                    QStringLiteral("TBL_TO_CUSTOMER_MASTER")};
+        QMap<QString, int> before;
+        for (const QString &t : tables) before[t] = count(cn.config, QStringLiteral("SELECT COUNT(*) FROM ") + t);
+        db::exec(cn.config, QStringLiteral("DROP TABLE ") + table);
+        ManualEntry e = manualEntry(QStringLiteral("70200007"));
+        e.custGstId = validGstId();
+        e.mobileNo = QStringLiteral("9876543210");
+        e.toAddr[4] = QStringLiteral("9123456789");
+        const ConcessionResult r = saveManualBooking(e, context(cn.main, cn.config));
+        QVERIFY(r.kind == SaveResult::Kind::Stored);
+        QCOMPARE(r.afterCommitFailures.size(), 1);
+        QVERIFY2(r.afterCommitFailures.first().startsWith(failure), qPrintable(r.afterCommitFailures.first()));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 70200007")), 1);
+        for (const QString &t : tables)
+            if (t != table) QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM ") + t), before[t] + 1);
     }
 
     // Two and eight counters save one note at once: one row; the others are told it is
