@@ -287,6 +287,45 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
+    // On a laser counter with the POD print on, the save's Yes prints the manual counter's
+    // POD page (no weighing mark, line 5 without the pincode) marked "P"; the reprint frame
+    // prints the same page marked "RP".
+    void podPages_data() { testsupport::addEngineColumn(); }
+    void podPages()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrBookingPrinterType = QStringLiteral("LASER");
+        session().gstrPodPrint = QStringLiteral("YES");
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        ManualBookingWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString failed = runRoad(&w, messages, toCity(QStringLiteral("70200001")) + paidDocumentToSave()
+                                                         + steps("answer Yes;key Return;text lblPreConNo=70200001"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        QCOMPARE(prints.jobs.size(), 1);
+        const auto manualPage = [](const QString &page) {
+            return page.contains(QLatin1String("Doc")) && !page.contains(QLatin1String("NW")) && !page.contains(QLatin1String("-10012"));
+        };
+        QString page = prints.jobs.last().toText();
+        QVERIFY2(manualPage(page) && page.contains(QLatin1String("|P ")), qPrintable(page));
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = 70200001")).toInt(), 1);
+
+        w.findChild<QPushButton *>(QStringLiteral("cmdRprint"))->click();
+        QString again = runRoad(&w, messages, steps("focus txtReprintConNo;type 70200001;focus cmdReprint"));
+        QVERIFY2(again.isEmpty(), qPrintable(again + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        w.findChild<QPushButton *>(QStringLiteral("cmdReprint"))->click();
+        again = runRoad(&w, messages, steps("focus cmdNew"));
+        QVERIFY2(again.isEmpty(), qPrintable(again));
+        QCOMPARE(prints.jobs.size(), 2);
+        page = prints.jobs.last().toText();
+        QVERIFY2(manualPage(page) && page.contains(QLatin1String("|RP ")), qPrintable(page));
+    }
+
     // The load writes the local copies of the party and city masters, the pincode copy left
     // out; the documents box of a concession run (never shown here) sends Enter back to the
     // booking type.

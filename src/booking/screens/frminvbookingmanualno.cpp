@@ -149,7 +149,7 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
     connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
     });
-    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::ManualCounter);
     m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     connect(cmdNew, &QPushButton::clicked, this, [this] { proposeTypedNumber(); });
     registerKeys();
@@ -455,7 +455,7 @@ void ManualBookingWindow::afterStored(const SaveResult &)
     const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, e("txtSortingCode")->text());
     PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, false);
     choice.noteOnly = true;
-    ConcessionPrintControls::printStored(r, values, choice);
+    ConcessionPrintControls::printStored(r, values, choice, PodVariant::ManualCounter);
 }
 
 QWidget *ManualBookingWindow::nextEntryField() const
