@@ -110,26 +110,13 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, qin
     std::vector<qint64> ns;
     ns.reserve(n);
     for (int i = 0; i < n; ++i) {
-        booking::ConcessionEntry e;
-        static_cast<booking::BookingEntry &>(e) = entry(next++, i);
-        e.documentType = QStringLiteral("Non");
-        e.cityCode = e.hubCode = QStringLiteral("COK");  // Kochi, at the demo's walk-in tariff
-        e.destination = QStringLiteral("KOCHI");
-        e.region = e.destRegion = QStringLiteral("KERALA");
-        e.amountText = QStringLiteral("100.00");
-        e.fromAddr[1] = e.toAddr[1] = QStringLiteral("MG ROAD");
-        e.toAddr[2] = QStringLiteral("ERNAKULAM");
-        e.contain[0] = QStringLiteral("BOOKS");
-        e.containValue = QStringLiteral("450.00");
+        booking::ConcessionEntry e = bench::kochiParcel(next++, i, ctx.branch);
         e.mfDestination = QStringLiteral("KTM");
         e.consignNoChecked = true;
         e.docWeightLimit = 0.25;
-        e.bookingType = QStringLiteral("Normal");
-        e.branchCode = ctx.branch;
         e.postalCodeText = QStringLiteral("682016");
         e.payment = QStringLiteral("Cash");
-        e.ccPriority = e.packing = QStringLiteral("No");
-        e.packingAmount = e.codInvAmount = QStringLiteral("0");
+        e.packingAmount = QStringLiteral("0");
         e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), e.weight};
         ctx.pcNow = QDateTime::currentDateTime();
         QElapsedTimer t;

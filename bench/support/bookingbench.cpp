@@ -34,12 +34,12 @@ booking::BookingEntry entry(qint64 n, int i)
     return e;
 }
 
-booking::ManualEntry manualEntry(qint64 n, int i, const QString &branch)
+booking::ConcessionEntry kochiParcel(qint64 n, int i, const QString &branch)
 {
-    booking::ManualEntry e;
+    booking::ConcessionEntry e;
     static_cast<booking::BookingEntry &>(e) = entry(n, i);
     e.documentType = QStringLiteral("Non");
-    e.cityCode = e.hubCode = QStringLiteral("COK");
+    e.cityCode = e.hubCode = QStringLiteral("COK");  // Kochi, at the demo's walk-in tariff
     e.destination = QStringLiteral("KOCHI");
     e.region = e.destRegion = QStringLiteral("KERALA");
     e.amountText = QStringLiteral("100.00");
@@ -48,9 +48,17 @@ booking::ManualEntry manualEntry(qint64 n, int i, const QString &branch)
     e.contain[0] = QStringLiteral("BOOKS");
     e.containValue = QStringLiteral("450.00");
     e.bookingType = QStringLiteral("Normal");
-    e.branchCode = e.pickupCentre = branch;
+    e.branchCode = branch;
     e.ccPriority = e.packing = QStringLiteral("No");
     e.codInvAmount = QStringLiteral("0");
+    return e;
+}
+
+booking::ManualEntry manualEntry(qint64 n, int i, const QString &branch)
+{
+    booking::ManualEntry e;
+    static_cast<booking::ConcessionEntry &>(e) = kochiParcel(n, i, branch);
+    e.pickupCentre = branch;
     return e;
 }
 

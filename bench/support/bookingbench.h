@@ -16,8 +16,11 @@ namespace bench {
 // A complete "Paid" entry of the counter screen to one of four cities (i picks it).
 booking::BookingEntry entry(qint64 n, int i);
 
-// A complete "Paid" entry of the manual-number counter on note n: a parcel to Kochi with
-// its contents, picked up at the branch's own centre, amount 100 typed (i varies the names).
+// A "Paid" parcel of the concession-family counters to Kochi on number n, with its
+// contents, a "Normal" booking of the branch, amount 100 typed (i varies the names).
+booking::ConcessionEntry kochiParcel(qint64 n, int i, const QString &branch);
+
+// That parcel on the manual-number counter's note n, picked up at the branch's own centre.
 booking::ManualEntry manualEntry(qint64 n, int i, const QString &branch);
 
 // A hand-numbered "CPOD-Manual" book of the branch, first .. first + count - 1, open, with

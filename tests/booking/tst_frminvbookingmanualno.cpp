@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -335,18 +333,11 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         testsupport::setUpBookingSession(server);
-        QTemporaryDir xml;
-        session().gstrXmlFolder = xml.path() + QStringLiteral("/XML");
         ui::MessageCapture messages;
-        ManualBookingWindow w;
-        session().gstrXmlFolder.clear();
-        QVERIFY2(!messages.texts().join(QLatin1Char('|')).contains(QStringLiteral("local copy")),
-                 qPrintable(messages.texts().join(QLatin1Char('|'))));
-        QStringList written = QDir(xml.path() + QStringLiteral("/XML")).entryList(QDir::Files);
-        written.sort();
-        QCOMPARE(written, (QStringList{"Bulk_PartyMaster.XML", "COD_Master.XML", "CityMaster.XML", "Credit_OrvEconomic.XML",
-                                       "PARTYMASTER.XML", "Paid_Concession.XML", "Paid_OrvEconomic.XML",
-                                       "ServiceCityMaster.XML"}));
+        std::unique_ptr<ManualBookingWindow> window;
+        QCOMPARE(testsupport::masterCopiesOfLoad(messages, [&window] { window = std::make_unique<ManualBookingWindow>(); }),
+                 testsupport::partyAndCityCopies());
+        ManualBookingWindow &w = *window;
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));

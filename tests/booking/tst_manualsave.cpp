@@ -145,31 +145,15 @@ ManualEntry killedEntry(qint64 n)
 // save ("T") and each one stored ("S"), and says "ready" after its first.
 int killedManualCounter(const QStringList &args)
 {
-    QFile log(args.value(2));
-    if (!log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
-    return testsupport::onConnections(args, [&log](const testsupport::Connections &cn) {
+    return testsupport::onConnections(args, [&args](const testsupport::Connections &cn) {
         db::proc::RepairSeriesUpkeep(cn.main);
         ManualContext ctx = context(cn.main, cn.config);
         ctx.hostName = QStringLiteral("KILLED");
-        for (bool first = true;; first = false) {
-            const qint64 last = db::scalar(cn.main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo"
-                                                                   " BETWEEN ? AND ?"),
-                                           {kKilledFirst, kKilledFirst + kKilledBook - 1})
-                                    .toLongLong();
-            const qint64 n = last ? last + 1 : kKilledFirst;
-            if (n == kKilledFirst + kKilledBook) return 0;  // the book is used up
-            log.write(QStringLiteral("T\t%1\n").arg(n).toUtf8());
+        return testsupport::bookAfterLastStored(cn.main, args.value(2), kKilledFirst, kKilledFirst + kKilledBook - 1, [&](qint64 n) {
             const ConcessionResult r = saveManualBooking(killedEntry(n), ctx);
-            if (r.kind != SaveResult::Kind::Stored) {
-                qWarning("save of %lld: %s", static_cast<long long>(n), qPrintable(r.msg.message));
-                return 8;
-            }
-            log.write(QByteArray("S\t") + QByteArray::number(n) + '\n');
-            if (first) {
-                std::fputs("ready\n", stdout);
-                std::fflush(stdout);
-            }
-        }
+            if (r.kind != SaveResult::Kind::Stored) qWarning("save of %lld: %s", static_cast<long long>(n), qPrintable(r.msg.message));
+            return r.kind == SaveResult::Kind::Stored;
+        });
     });
 }
 TAMSELL_WORKER("killed manual counter", killedManualCounter)
@@ -563,14 +547,7 @@ private slots:
         if (engine == u"postgres") QCOMPARE(db::scalar(cn.config, lastBooked, {kKilledFirst}).toLongLong(), numbers.last());
         db::proc::RepairSeriesUpkeep(cn.main);
         QCOMPARE(db::scalar(cn.config, lastBooked, {kKilledFirst}).toLongLong(), numbers.last());
-        QFile log(logPath);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QSet<qint64> typed, reported;
-        for (const QByteArray &line : log.readAll().split('\n')) {
-            const QList<QByteArray> f = line.split('\t');
-            if (f.size() == 2 && f.at(0) == "T") typed << f.at(1).toLongLong();
-            if (f.size() == 2 && f.at(0) == "S") reported << f.at(1).toLongLong();
-        }
+        const auto [typed, reported] = testsupport::readKillLog(logPath);
         qint64 expected = kKilledFirst;
         for (const qint64 n : numbers) {
             QCOMPARE(n, expected++);  // none twice, none skipped

@@ -238,13 +238,13 @@ private slots:
             o = booking::printPod(ctx, 401, PodVariant::Reprint);
             QVERIFY(o.reprint);
             QCOMPARE(logRows(main, 401), 1);
-            // A first print ("PRINT") of a booking already printed prints again, keeps the
-            // mark and writes no log row.
+            // A first print ("PRINT") of a booking another print had marked (only two runs
+            // at once reach it) prints its page, keeps the mark and logs the copy.
             o = booking::printPod(ctx, 401, PodVariant::Booking);
             QCOMPARE(o.kind, booking::PodOutcome::Kind::Printed);
-            QVERIFY(!o.reprint);
+            QVERIFY(o.reprint);
             QCOMPARE(printStatus(main, 401), 1);
-            QCOMPARE(logRows(main, 401), 1);
+            QCOMPARE(logRows(main, 401), 2);
             capture.jobs.removeLast();
             QCOMPARE(capture.jobs.size(), 2);
             QVERIFY(capture.jobs.at(0).toText().contains(QStringLiteral("|P ")));
@@ -292,8 +292,8 @@ private slots:
     }
 
     // Two first prints of one booking at once: one marks it, the other is logged as a
-    // reprint, whether it read the booking before the other's mark (it printed "P" and
-    // found the row marked when marking it) or after (the reprint screen prints "RP").
+    // reprint, whether it read the booking before the other's mark or after (the reprint
+    // screen then prints "RP", the counter's run "P").
     void twoFirstPrints_data()
     {
         QTest::addColumn<int>("variant");

@@ -33,13 +33,6 @@ int podPartyMark(QSqlDatabase main, const QSqlRecord &r)
     return 0;
 }
 
-// The row carries the first print's mark.
-bool isPrintMarked(const QSqlRecord &r)
-{
-    const QVariant mark = r.value(QStringLiteral("PrintStatus"));
-    return !mark.isNull() && mark.toInt() == 1;
-}
-
 PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {})
 {
     PodOutcome o;
@@ -174,7 +167,7 @@ PodOutcome printAppPod(const PodContext &ctx, qint64 number, bool reprint)
         o.kind = Kind::PrinterFailed;
         return o;
     }
-    markPodPrinted(ctx.main, number, reprint, ctx.loginUser, isPrintMarked(*row));
+    markPodPrinted(ctx.main, number, reprint, ctx.loginUser);
     o.kind = Kind::Printed;
     return o;
 }
@@ -202,19 +195,19 @@ int podWindowDays(const QString &userCategory, bool headOffice)
     return headOffice && isAdministrator(userCategory) ? 120 : 1;
 }
 
-bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser, bool markedWhenRead)
+bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser)
 {
     if (reprint) {
         logConsignmentPrint(main, number, loginUser);
         return true;
     }
-    // A first print marks the live row (again, when it already was when read) and logs
-    // nothing. A row read unmarked that another counter's print marked meanwhile (two runs
-    // of one machine's day at once) makes this page a reprint, logged as one.
+    // A first print marks the live row. A row another print had marked (two runs of one
+    // machine's day at once, whichever read it first) makes this page a second copy,
+    // logged as a reprint: every page that left a printer is accounted for once.
     const int marked = db::execCount(main, QStringLiteral("UPDATE Invoice SET PrintStatus = 1 WHERE ConsignmentNo = ?"
                                                           " AND CancelStatus = 0 AND (PrintStatus IS NULL OR PrintStatus <> 1)"),
                                      {number});
-    if (marked > 0 || markedWhenRead) return false;
+    if (marked > 0) return false;
     logConsignmentPrint(main, number, loginUser);
     return true;
 }
@@ -282,7 +275,7 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
             o.kind = Kind::PrinterFailed;
             return o;
         }
-        o.reprint = markPodPrinted(ctx.main, number, values.reprint, ctx.loginUser, isPrintMarked(*row));
+        o.reprint = markPodPrinted(ctx.main, number, values.reprint, ctx.loginUser);
         o.kind = Kind::Printed;
         return o;
     } catch (const db::DbError &e) {
