@@ -178,6 +178,11 @@ private slots:
              steps("key Alt+H;wait 300;message Enter To Customer Mobile No.;focus txtTAddr5")},
             {"search button lists even one stored address", Qt::Key_Return,
              steps("keys 9447011111;key Alt+H;wait 300;text txtTAddr1=RAHUL NAIR;text txtTAddr3=KADAVANTHRA;focus txtTAddr4")},
+            {"the mobile line's hint shows while it has the focus", 0,
+             steps("shown lblSMSStatus;click txtTAddr1;hidden lblSMSStatus;click txtTAddr5;shown lblSMSStatus")},
+            {"lines 2 and 3 take the destination's name as they get the focus", 0,
+             steps("click txtTAddr3;text txtTAddr3=KOCHI;keys X;text txtTAddr3=X;click txtTAddr2;text txtTAddr2=KOCHI;"
+                   "click txtTAddr3;text txtTAddr3=KOCHI")},
             {"empty line 4: the pickup staff box", 0,
              steps("hidden txtPickup;click txtTAddr4;key Return;shown txtPickup;shown lblPickup;focus txtPickup;key Up;"
                    "focus txtTAddr4;type MG ROAD;focus cboCCare")},

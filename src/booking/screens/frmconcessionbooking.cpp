@@ -354,8 +354,6 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     }
     if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
-    if (lblSMSStatus && watched == m_to->line(4) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        lblSMSStatus->setVisible(event->type() == QEvent::FocusIn);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include "booking/save/series.h"
 #include "booking/save/weightrules.h"
 #include "booking/screens/frmconcessionprints.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -248,6 +249,10 @@ void ManualBookingWindow::registerKeys()
             return true;
         });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
+    mobileLineHint(m_to->line(4), this);
+    // Consignee lines 2 and 3 take the destination's name as they get the focus.
+    for (int i : {1, 2})
+        ui::KeyRouter::of(m_to->line(i))->onFocus([this, i] { m_to->line(i)->setText(e("txtDestination")->text().trimmed()); });
     onKeyBefore(e("txtPickup"), [this](QKeyEvent *k) {
         if (k->key() == Qt::Key_Up) focus(m_to->line(3));
         else if (k->key() == Qt::Key_Escape) CancelEntry();
