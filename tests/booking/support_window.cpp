@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +99,26 @@ QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList
         if (!found.isEmpty()) return step + QStringLiteral(" -> ") + found;
     }
     return {};
+}
+
+QStringList masterCopiesOfLoad(ui::MessageCapture &messages, const std::function<void()> &open)
+{
+    QTemporaryDir xml;
+    session().gstrXmlFolder = xml.path() + QStringLiteral("/XML");
+    open();
+    session().gstrXmlFolder.clear();
+    for (const QString &text : messages.texts())
+        if (text.contains(QLatin1String("local copy"))) return {text};
+    QStringList written = QDir(xml.path() + QStringLiteral("/XML")).entryList(QDir::Files);
+    written.sort();
+    return written;
+}
+
+QStringList partyAndCityCopies()
+{
+    return {QStringLiteral("Bulk_PartyMaster.XML"), QStringLiteral("COD_Master.XML"),     QStringLiteral("CityMaster.XML"),
+            QStringLiteral("Credit_OrvEconomic.XML"), QStringLiteral("PARTYMASTER.XML"), QStringLiteral("Paid_Concession.XML"),
+            QStringLiteral("Paid_OrvEconomic.XML"), QStringLiteral("ServiceCityMaster.XML")};
 }
 
 QStringList concessionToMode()

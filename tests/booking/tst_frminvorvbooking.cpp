@@ -435,18 +435,8 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         testsupport::setUpBookingSession(server);
-        QTemporaryDir xml;
-        session().gstrXmlFolder = xml.path() + QStringLiteral("/XML");
         ui::MessageCapture messages;
-        PremiumBookingWindow w;
-        QVERIFY2(!messages.texts().join(QLatin1Char('|')).contains(QStringLiteral("local copy")), qPrintable(messages.texts().join(QLatin1Char('|'))));
-        QStringList written = QDir(session().gstrXmlFolder).entryList(QDir::Files);
-        written.sort();
-        QStringList expected{"Bulk_PartyMaster.XML", "COD_Master.XML", "CityMaster.XML", "Credit_OrvEconomic.XML",
-                             "PARTYMASTER.XML", "Paid_Concession.XML", "Paid_OrvEconomic.XML", "ServiceCityMaster.XML"};
-        expected.sort();
-        QCOMPARE(written, expected);
-        session().gstrXmlFolder.clear();
+        QCOMPARE(testsupport::masterCopiesOfLoad(messages, [] { PremiumBookingWindow w; }), testsupport::partyAndCityCopies());
     }
 
     // The frames the screen carries: built hidden with their buttons; each button opens its

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <QtTest>
 #include <Qt>
 #include <utility>
@@ -45,6 +46,13 @@ void setUpBookingSession(const TestServer &server);
 //   "invoice COLUMN=VALUE"  the stored booking 50101000 holds VALUE
 //   "hub CODE" / "region NAME"  the entry's hub code / destination region ("-": none)
 QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps);
+
+// The local master copies a booking screen's load writes: `open` builds the screen with a
+// fresh XML folder in the session; the files written there, sorted, or the first message
+// about a copy that could not be written.
+QStringList masterCopiesOfLoad(ui::MessageCapture &messages, const std::function<void()> &open);
+// The copies of the typed-number counters: every master but the pincodes.
+QStringList partyAndCityCopies();
 // The steps of a road written in one text, separated by ";".
 inline QStringList steps(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); }
 

@@ -1,6 +1,7 @@
 #include "booking/form/bookingform.h"
 
 #include "booking/form/codblock.h"
+#include "booking/prints/mastercopies.h"
 #include "booking/form/consigneeblock.h"
 #include "booking/save/lookups.h"
 #include "booking/form/manifestblock.h"
@@ -521,6 +522,18 @@ void BookingForm::proposeNumber()
 void BookingForm::showDbFailure(const QString &what) const
 {
     ui::showMessage(QStringLiteral("The database did not answer: ") + what, kCounterBooking, ui::Icon::Critical);
+}
+
+void BookingForm::cacheMasters(bool withPincodes)
+{
+    try {
+        const QString failed = cacheMastersInXmlFolder(gcnMain(), db::serverNow(gcnMain()).date(), withPincodes);
+        if (!failed.isEmpty())
+            ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
+                            session().gstrCompanyName, ui::Icon::Critical);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
 }
 
 void BookingForm::showEvent(QShowEvent *event)

@@ -48,7 +48,6 @@ private:
     void registerKeys();
     void bookingTypeEnter();
     void refillBranches();
-    void cacheMasters();
     bool paymentKeys(QKeyEvent *k);
     void cashBulkKey();
     bool senderLineKeys(int i, QKeyEvent *k);
