@@ -83,6 +83,8 @@ private slots:
             {"outside the book", steps("type 50101000;message Enter Correct Manual Booking Consignment No. Series;text txtConsignNo=")},
             {"a scanned prefix is dropped", steps("keys RWK70200001;text txtConsignNo=70200001")},
             {"esc abandons the entry", steps("type 70200001;key Escape;focus cmdNew")},
+            {"esc on Save abandons the entry",
+             toCity(QStringLiteral("70200001")) + paidDocumentToSave() + steps("key Escape;focus cmdNew;text txtTAddr1=")},
             {"the mode's Enter on an emptied number: the stock check's message, the walk goes on",
              steps("type 70200001;focus cboPickupCenter;key Down;key Return;key Return;focus cboChoice;click txtConsignNo;"
                    "keys \b\b\b\b\b\b\b\b;text txtConsignNo=;click cboChoice;key Return;"

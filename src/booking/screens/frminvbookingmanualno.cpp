@@ -271,7 +271,6 @@ void ManualBookingWindow::registerKeys()
         } else return false;
         return true;
     });
-    cmdSave->installEventFilter(this);
 }
 
 // ---- Number, pickup centre, type, mode ---------------------------------------------------
@@ -468,14 +467,5 @@ QWidget *ManualBookingWindow::nextEntryField() const
     return edit(QStringLiteral("txtConsignNo"));
 }
 
-// Esc on Save abandons the entry.
-bool ManualBookingWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == cmdSave && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        CancelEntry();
-        return true;
-    }
-    return BookingForm::eventFilter(watched, event);
-}
 
 }  // namespace booking

@@ -197,7 +197,6 @@ void PremiumBookingWindow::registerKeys()
         return false;  // the pieces' own step follows
     });
     onKeyBefore(e("txtAmount"), [this](QKeyEvent *k) { return amountKeys(k); });
-    cmdSave->installEventFilter(this);
 }
 
 // ---- Booking type, payment ----------------------------------------------------------------
@@ -492,14 +491,5 @@ QWidget *PremiumBookingWindow::nextEntryField() const
     return combo(QStringLiteral("cboChoice"));
 }
 
-// Esc on Save abandons the entry.
-bool PremiumBookingWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == cmdSave && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        CancelEntry();
-        return true;
-    }
-    return BookingForm::eventFilter(watched, event);
-}
 
 }  // namespace booking
