@@ -4,14 +4,13 @@
 #include "manifest/manifestprints.h"
 #include "print/printjob.h"
 #include "session/session.h"
-#include "support/fakescale.h"
 #include "support/keys.h"
 #include "support/manifestscreen.h"
+#include "support/scalesession.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,14 +199,7 @@ private slots:
         auto &[main, messages] = fixture;
         testsupport::FakeScale scale;
         QTemporaryDir dir;
-        Session &s = session();
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
-        ini.close();
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
+        testsupport::useFakeScale(scale, dir);
         if (!unasked) scale.setReply({{20, QByteArray("\r  1.234")}});
         ScannerManifestWindow w(unasked ? hotcScaleVariant() : hotcScale2Variant(), kHotc);
         QVERIFY(messages.messages.isEmpty());  // the port opened

@@ -2,12 +2,11 @@
 #include "data/database.h"
 #include "manifest/frmweightentry.h"
 #include "session/session.h"
-#include "support/fakescale.h"
 #include "support/keys.h"
+#include "support/scalesession.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,15 +170,7 @@ private slots:
     // saved; the weight saved is the one shown.
     void appScale_data()
     {
-        QTest::addColumn<QString>("engine");
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QString>("shown");
-        for (const char *engine : {"sqlite", "postgres"}) {
-            QTest::addRow("%s/scale line", engine) << QString::fromLatin1(engine) << QByteArray("ST\r 12.3456kg") << QStringLiteral("12.345");
-            QTest::addRow("%s/silent", engine) << QString::fromLatin1(engine) << QByteArray() << QStringLiteral("0.000");
-            QTest::addRow("%s/two characters", engine) << QString::fromLatin1(engine) << QByteArray("12") << QStringLiteral("0.000");
-            QTest::addRow("%s/garbage", engine) << QString::fromLatin1(engine) << QByteArray("\x01\xfe?#@!ZZ\x7f") << QStringLiteral("0.000");
-        }
+        testsupport::addScaleReplyRows(QStringLiteral("12.345"));
     }
     void appScale()
     {
@@ -190,20 +181,13 @@ private slots:
         setUp(server);
         testsupport::FakeScale scale;
         QTemporaryDir dir;
-        Session &s = session();
-        s.gblnScaleWeight = false;  // the screen switches it on
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
-        ini.close();
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
+        testsupport::useFakeScale(scale, dir);
+        session().gblnScaleWeight = false;  // the screen switches it on
         if (!reply.isEmpty()) scale.setReply({{20, reply}});
         ui::MessageCapture messages;
         WeightEntryWindow w(WeightEntryKind::Apps, {}, true);
         QVERIFY(messages.messages.isEmpty());  // the port opened
-        QVERIFY(s.gblnScaleWeight);
+        QVERIFY(session().gblnScaleWeight);
         QVERIFY(showActive(w));
         w.cmdNew_Click();
         typeEnter(QStringLiteral("APW2700003"));

@@ -8,14 +8,13 @@
 #include "manifest/frmweightregister.h"
 #include "print/printjob.h"
 #include "session/session.h"
-#include "support/fakescale.h"
 #include "support/keys.h"
+#include "support/scalesession.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
 
 #include <QDateEdit>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,15 +237,7 @@ private slots:
     // moves on; the weight saved is the one shown.
     void docsRegisterScale_data()
     {
-        QTest::addColumn<QString>("engine");
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QString>("shown");
-        for (const char *engine : {"sqlite", "postgres"}) {
-            QTest::addRow("%s/scale line", engine) << QString::fromLatin1(engine) << QByteArray("ST\r 12.3456kg") << QStringLiteral("12.346");
-            QTest::addRow("%s/silent", engine) << QString::fromLatin1(engine) << QByteArray() << QStringLiteral("0.000");
-            QTest::addRow("%s/two characters", engine) << QString::fromLatin1(engine) << QByteArray("12") << QStringLiteral("0.000");
-            QTest::addRow("%s/garbage", engine) << QString::fromLatin1(engine) << QByteArray("\x01\xfe?#@!ZZ\x7f") << QStringLiteral("0.000");
-        }
+        testsupport::addScaleReplyRows(QStringLiteral("12.346"));
     }
     void docsRegisterScale()
     {
@@ -257,15 +248,8 @@ private slots:
         QSqlDatabase cn = setUp(server.dbServer());
         testsupport::FakeScale scale;
         QTemporaryDir dir;
-        Session &s = session();
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
-        ini.close();
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
-        s.gblnScaleWeight = true;
+        testsupport::useFakeScale(scale, dir);
+        session().gblnScaleWeight = true;
         if (!reply.isEmpty()) scale.setReply({{20, reply}});
         ui::MessageCapture messages;
         auto *w = static_cast<WeightRegisterWindow *>(frmBookingDocWgtEntry(nullptr));
