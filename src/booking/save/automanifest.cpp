@@ -3,6 +3,7 @@
 #include "booking/save/invoicefit.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
+#include "data/procedures/statementcache.h"
 
 #include <QLocale>
 
@@ -44,7 +45,8 @@ AutoManifestPlan AutoManifestPlan::weightEntry()
 
 int CityManifestDocs(QSqlDatabase main, const QString &cityCode)
 {
-    return db::scalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()}).toInt();
+    return db::proc::cachedScalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()})
+        .toInt();
 }
 
 AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in,
@@ -78,7 +80,7 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
     r.packetNo = added.packetNo;
     r.sNo = added.sNo;
     if (plan.weightRow)
-        db::exec(main, QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+        db::proc::cachedExecCount(main, QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
                  {e.manifestDate, e.originCode, e.consignmentNo, in.weightType, e.createDate, e.createUser, e.machineId});
     if (r.sNo != packetSize) return r;  // the packet stays open
     r.completedManifestNo = ClosePacket(main, config, in.branchCode, in.bookingDate, {in.destination, r.packetNo}, plan);

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/numbers.h"
+#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ const QString kRangeTable = QStringLiteral("TBL_MANIFEST_NO_RANGE");
 // already holds the file's write lock).
 void advisoryLock(QSqlDatabase cn, const QString &name)
 {
-    if (!isSqlite(cn)) scalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {name});
+    if (!isSqlite(cn)) cachedScalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {name});
 }
 
 [[noreturn]] void fail(const QString &message)
@@ -30,13 +31,13 @@ const QString kPacketWhere = QStringLiteral(
 
 int mfDocs(QSqlDatabase cn, const QString &destination)
 {
-    return scalar(cn, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {destination}).toInt();
+    return cachedScalar(cn, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {destination}).toInt();
 }
 
 // A new packet: one above the highest of (date, destination, mode) over every PC and type.
 int nextPacketNo(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
 {
-    return scalar(cn,
+    return cachedScalar(cn,
                   QStringLiteral("SELECT MAX(PacketNo) FROM Manifest WHERE ManifestDate = ? AND Destination = ?"
                                  " AND ManifestMode = ?"),
                   {e.manifestDate, destination, e.manifestMode})
@@ -49,7 +50,7 @@ ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QStrin
                            int packetSize)
 {
     ManifestAdded out;
-    const auto open = firstRow(
+    const auto open = cachedFirstRow(
         cn,
         QStringLiteral("SELECT PacketNo, MAX(SlNo), COUNT(*) FROM Manifest"
                        " WHERE ManifestDate = ? AND Destination = ? AND MachineID = ? AND ManifestMode = ?"
@@ -149,7 +150,7 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
     lockManifestPackets(cn, e.manifestDate, e.manifestMode);
     if (e.manifestNo > 0)  // the number may be continued under another (date, mode)
         advisoryLock(cn, QStringLiteral("ManifestNo/%1").arg(e.manifestNo));
-    const QVariant stored = scalar(cn,
+    const QVariant stored = cachedScalar(cn,
                                    QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestDate = ? AND ConsignmentNo = ?"
                                                   " AND COALESCE(OriginCode, '') = ? AND ManifestMode = ?"),
                                    {e.manifestDate, e.consignmentNo, origin, e.manifestMode});
@@ -165,7 +166,7 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
     const ManifestAdded out = typed              ? chooseTypedPacket(cn, e, destination)
                               : e.manifestNo > 0 ? chooseLabelPacket(cn, e, destination)
                                                  : choosePacket(cn, e, destination, rule, packetSize);
-    exec(cn,
+    cachedExecCount(cn,
          QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
                         " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime,"
                         " CreateUser, CreateDate, MachineID, PrintStatus)"
