@@ -216,17 +216,23 @@ void timeStatementReports(QSqlDatabase main, const QDate &first, const QDate &la
         BookingTypeFilter o{first, last};
         o.detailed = false;
         printPlan(main, QStringLiteral("Orvane cumulative, the month"), bookingTypeQuery(o, orvaneKind()));
+        printPlan(main, QStringLiteral("international details, the month"),
+                  bookingTypeSelection(QStringLiteral("SELECT * FROM %1"), BookingTypeFilter{first, last}, internationalKind()));
     }
     for (const bool month : {true, false}) {
         const QDate from = month ? first : day, to = month ? last : day;
         const QString span = month ? QStringLiteral(", the month") : QStringLiteral(", a day");
         const int repeats = month ? 3 : 9;
-        for (const bool detailed : {true, false}) {
-            BookingTypeFilter f{from, to};
-            f.detailed = detailed;
-            time((detailed ? QStringLiteral("booking-type detailed") : QStringLiteral("booking-type cumulative")) + span, repeats,
-                 [&] { model.setReport(bookingTypeDefinition(f, generalKind()), readBookingType(main, f)); });
-        }
+        // No booking type chosen (every booking of the span), then the Orvane type chosen.
+        for (const QString &type : {QString(), QStringLiteral("Orvane")})
+            for (const bool detailed : {true, false}) {
+                BookingTypeFilter f{from, to};
+                f.detailed = detailed;
+                f.type = type;
+                time((detailed ? QStringLiteral("booking-type detailed") : QStringLiteral("booking-type cumulative"))
+                         + (type.isEmpty() ? QString() : QStringLiteral(" of ") + type) + span,
+                     repeats, [&] { model.setReport(bookingTypeDefinition(f, generalKind()), readBookingType(main, f)); });
+            }
         BookingTypeFilter c{from, to};
         c.detailed = false;
         time(QStringLiteral("Orvane statement") + span, repeats,
@@ -248,11 +254,9 @@ void timeStatementReports(QSqlDatabase main, const QDate &first, const QDate &la
             b.to = to;
             b.key = kind == BulkKind::Party ? party : sender;
             b.administrator = b.amountTicked = true;
-            time((kind == BulkKind::Party ? QStringLiteral("bulk-party statement") : QStringLiteral("cash-sender statement")) + span,
-                 repeats, [&] {
-                     model.setReport(bulkGridDefinition(b), readBulkGrid(main, b));
-                     readBulkStatement(main, b);
-                 });
+            const QString name = kind == BulkKind::Party ? QStringLiteral("bulk-party statement") : QStringLiteral("cash-sender statement");
+            time(name + span, repeats, [&] { model.setReport(bulkGridDefinition(b), readBulkGrid(main, b)); });
+            time(name + QStringLiteral(" print rows") + span, repeats, [&] { readBulkStatement(main, b); });
         }
     }
     // The continuous date-wise print of 200 parties of 50 rows: its text.
