@@ -19,7 +19,7 @@ using namespace reports;
 
 // The outgoing manifest reports of the day read while counters scan into it: whatever
 // moment a report reads, its totals are the sums of its lines, and the HOTC cut sheet's
-// consignment list and packet counts are of one moment.
+// consignment list names no destination or packet its packet counts lack.
 namespace {
 
 const int kScans = 45;
