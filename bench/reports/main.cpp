@@ -103,7 +103,10 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
 // A month of n outgoing manifest rows beside the bookings: 60 cities of 10 hubs (and one
 // destination without a city row), packets of 40 in every mode, one packet in ten still
 // open, a weight row for every other consignment and a regional office row for every tenth.
-void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n)
+// The measured day `busy` holds kBusyDayRows of them whatever n (a month of a million has
+// that many a day), the others share the rest, so months of different sizes time one day.
+constexpr int kBusyDayRows = 32000;
+void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n, const QDate &busy)
 {
     db::Transaction t(cn);
     for (int c = 0; c < 60; ++c)
@@ -135,7 +138,8 @@ void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n)
     };
     for (int i = 0; i < n; ++i) {
         const int packet = i / 40, slNo = i % 40 + 1;
-        const QDate day = first.addDays(packet % days);
+        const int other = packet % (days - 1);  // the days but the busy one
+        const QDate day = i < qMin(n, kBusyDayRows) ? busy : first.addDays(other < first.daysTo(busy) ? other : other + 1);
         const QString mode = modes[packet % modes.size()];
         const QString dest = packet % 61 == 60 ? QStringLiteral("ZZX") : QStringLiteral("B%1").arg(packet % 61, 2, 10, QLatin1Char('0'));
         const qint64 number = packet % 10 == 3 ? 0 : 100000 + packet;
@@ -306,7 +310,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         QElapsedTimer load;
         load.start();
         setup::generateDemoBookings(main, today, n, last);
-        generateManifests(main, first, last.day(), n);
+        generateManifests(main, first, last.day(), n, day);
         markStatementBookings(main);
         db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE"));
         std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
