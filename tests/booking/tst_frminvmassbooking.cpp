@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace booking;
@@ -54,25 +55,46 @@ void paidDocumentToSave()
 class TstFrmInvMassBooking : public QObject {
     Q_OBJECT
 private slots:
-    // A machine without "Computer" rows: no number at the load. Three bookings to one
-    // destination without typing it again: numbers n, n+1, n+2 stored printed, a note each
-    // without a question, packet 1 serials 1..3. F1 in the mode numbers the open packet
-    // and empties the destination; F1 again: nothing left to number.
+    // A machine with only "Manual" rows: no number at the load, New proposes the highest
+    // + 1. The region list: the five regions the settings name for the rate pairs, then
+    // the others. Three bookings to one destination without typing it again: numbers n,
+    // n+1, n+2 stored printed with the destination's region, a note each without a
+    // question, packet 1 serials 1..3. F1 in the mode numbers the open packet and empties
+    // the destination; F1 again: nothing left to number.
     void threeInARow_data() { testsupport::addEngineColumn(); }
     void threeInARow()
     {
         TEST_SERVER(server);
         server.loadDemo();
         testsupport::setUpBookingSession(server);
+        QTemporaryDir dir;
+        session().gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+        QFile ini(session().gstrConfigIni);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[MASS_BOOKING]\nRATE_REGIONS=SOUTH,KERALA,EAST,NORTH,WEST\n");
+        ini.close();
         session().gstrRegionCode = QStringLiteral("RWK");
+        db::exec(gcnMain(), QStringLiteral("UPDATE Invoice SET MachineID = 'OTHER-PC' WHERE MachineID = ?"), {session().gstrHostName});
+        db::exec(gcnMain(), QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, MachineID, BookingMode, MainStatus)"
+                                           " VALUES (60100000, CURRENT_DATE, ?, 'Manual', 1)"),
+                 {session().gstrHostName});
         ui::MessageCapture messages;
         print::JobCapture prints;
         InvMassBookingWindow w({screenargs::ManifestMode::Unset, screenargs::ManifestType::Bulk});  // as the menu item gives it
         QCOMPARE(textOf(w, "txtConsignNo"), QString());
+        auto *region = w.findChild<QComboBox *>(QStringLiteral("cboRegion"));
+        QCOMPARE(region->itemText(0), QStringLiteral("SOUTH"));
+        QCOMPARE(region->itemText(4), QStringLiteral("WEST"));
+        QCOMPARE(region->itemText(5), QStringLiteral("ANDAMAN"));
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
+        press(Qt::Key_Escape);
+        QCOMPARE(focused()->objectName(), QStringLiteral("cmdNew"));
+        press(Qt::Key_Return);
+        QCOMPARE(textOf(w, "txtConsignNo"), QStringLiteral("60100001"));
+        QCOMPARE(focused()->objectName(), QStringLiteral("txtConsignNo"));
         typeEnter(QStringLiteral("60200000"));
         QCOMPARE(focused()->objectName(), QStringLiteral("txtDestinationCode"));
         typeEnter(QStringLiteral("ktm"));
@@ -88,7 +110,8 @@ private slots:
         QCOMPARE(prints.jobs.size(), 3);
         QCOMPARE(prints.jobs.at(0).request.paperForm, QStringLiteral("ZVN1"));
         QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 60200000 AND 60200002"
-                                                      " AND PrintStatus = 1 AND HubCode = 'COK' AND Amount = 65"))
+                                                      " AND PrintStatus = 1 AND HubCode = 'COK' AND Amount = 65"
+                                                      " AND Region = 'KERALA'"))
                      .toInt(),
                  3);
         QCOMPARE(focused()->objectName(), QStringLiteral("cboChoice"));
@@ -121,6 +144,11 @@ private slots:
             {"amount 0 refused", toPieces + steps("key Return;type 0;message Amount Should be greator than Zero;"
                                                   "text txtAmount=;focus txtAmount")},
             {"amount .5 formatted, Save next", toPieces + steps("key Return;type .5;text txtAmount=0.50;focus cmdSave")},
+            {"the kept destination keeps its region",
+             toPieces + steps("key Return;type 65;focus cmdSave;key Return;text cboRegion=KERALA;focus cboChoice;key Return;"
+                              "text cboRegion=KERALA;type ANIL KUMAR;text cboRegion=KERALA;type MARINE DRIVE;key Return;type SREEJA MENON;type MG ROAD;"
+                              "key Return;text cboRegion=KERALA;type 0.250;text cboRegion=KERALA;key Return;key Return;type 65;text cboRegion=KERALA;"
+                              "focus cmdSave")},
         });
     }
     void roads() { testsupport::runRoadRow<InvMassBookingWindow>("txtConsignNo"); }

@@ -63,6 +63,8 @@ struct NumberSource {
     bool nextProposed = true;
     // The store keeps a series' LAST_BOOKING_NO (false: the row is inserted alone).
     bool keepsSeries = true;
+    // New writes its proposal into the number box (empty when there is none).
+    bool shownAtNew = false;
 };
 
 // The counter's series: a typed number in an open "Computer" series of the login branch,

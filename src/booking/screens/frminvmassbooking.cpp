@@ -36,6 +36,7 @@ NumberSource massNumbers()
     NumberSource n;
     n.name = QStringLiteral("mass");
     n.propose = [](const NumberQuery &q) { return massProposedNumber(q.main, q.hostName, false); };
+    n.shownAtNew = true;
     return n;
 }
 
@@ -95,7 +96,7 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     try {
         QComboBox *region = combo(QStringLiteral("cboRegion"));
         const QString rates = print::readIniSection(session().gstrConfigIni, QStringLiteral("MASS_BOOKING"))
-                                  .value(QStringLiteral("RATE_REGIONS"));
+                                  .value(QStringLiteral("rate_regions"));  // the keys are read in lower case
         QStringList names;
         for (int i = 0; i < region->count(); ++i) names << region->itemText(i);
         region->clear();
