@@ -95,6 +95,56 @@ private slots:
     }
     void enterRoad() { testsupport::runRoadRow<OlderWindow>(); }
 
+    // A concession run of three to Kottayam by keys: the party and the document count stay
+    // for the next booking of the run; the third prints the run's range bill beside its
+    // note when its print is answered Yes, and ends the run either way (the next booking
+    // starts a new one).
+    void concessionRunOfThree_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("printThird");
+        QTest::addColumn<QStringList>("printed");
+        const QString note = QStringLiteral("Consignment Note"), bill = QStringLiteral("Concession Bill");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: Yes on the third", engine) << engine << true << QStringList{note, note, bill, note};
+            QTest::addRow("%s: No on the third", engine) << engine << false << QStringList{note, note};
+        }
+    }
+    void concessionRunOfThree()
+    {
+        QFETCH(bool, printThird);
+        QFETCH(QStringList, printed);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        OlderWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString oneDocument = QStringLiteral("focus txtTAddr1;type STUDENT;type MG ROAD;key Return;focus cboType;key Return;"
+                                                   "type 0.250;key Return;focus txtAmount;text txtAmount=30.00;key Return;type 686001;"
+                                                   "focus txtMFDest;type ktm;focus cmdSave;%1key Return");
+        QStringList steps = road("key Return;focus txtNoOfDocs;type 3;focus txtPartyCode;type PC001;", 2)
+                            + oneDocument.arg(QString()).split(u';');
+        for (int n = 1; n < 3; ++n)
+            steps += testsupport::steps("focus txtDestinationCode;type ktm;type 686001;focus cboChoice;key Return;"
+                                        "focus txtPartyCode;text txtPartyCode=PC001;text txtNoOfDocs=3;key Return")
+                     // the third completes the packet of three: its notice, then the print question
+                     + oneDocument.arg(n == 2 && !printThird ? QStringLiteral("answer Yes;answer No;") : QString()).split(u';');
+        const QString failed = testsupport::runRoad(&w, messages, steps);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QStringList names;
+        for (const auto &job : prints.jobs) names << job.request.documentName.section(QLatin1Char(' '), 0, 1);
+        QCOMPARE(names, printed);
+        if (printThird) {
+            const QString bill = prints.jobs.at(2).toText();
+            QVERIFY2(bill.contains(QStringLiteral("50101000 KTM")) && bill.contains(QStringLiteral("50101002 KTM")), qPrintable(bill));
+        }
+        QCOMPARE(w.run().count, 0);
+    }
+
     // Save is enabled by the manifest destination alone, not by the fields before it.
     void saveOnlyFromManifestDestination_data() { testsupport::addEngineColumn(); }
     void saveOnlyFromManifestDestination()

@@ -130,6 +130,42 @@ private slots:
         QCOMPARE(prints.jobs.size(), 6);  // a receipt and a ZVNN note each
         QCOMPARE(prints.jobs.at(1).request.paperForm, QStringLiteral("ZVNN"));
     }
+
+    // The screen's own steps of the road, each from a fresh window without a scale: a city
+    // picked from the list is looked up (hub, region) and leads to the booking mode; the
+    // pieces of "I.O.C." go to the pincode as the amount would; a known manifest
+    // destination typed in small letters is taken in capitals and enables Save.
+    void roads_data()
+    {
+        const QStringList start = testsupport::steps("type 50101000;key Return;focus txtDestinationCode");
+        const QStringList iocToWeight = start + testsupport::steps(
+            "type cok;type 682016;focus cboChoice;key Down;key Down;key Down;text cboChoice=I.O.C.;key Return;"
+            "focus txtFAddr1;type ANIL KUMAR;type MARINE DRIVE;key Return;type SREEJA MENON;type MG ROAD;key Return;"
+            "focus cboType;key Return;type 0.250;focus txtPieces");
+        testsupport::addRoadRows({
+            {"a city picked from the list", start + testsupport::steps("keys AL;key F1;shown lstCity;key Return;focus lstCity;"
+                                                                       "key Return;text txtDestinationCode=ALV;hub COK;"
+                                                                       "region KERALA;focus cboChoice")},
+            {"I.O.C. pieces to the pincode", iocToWeight + testsupport::steps("key Return;focus txtPinCode;text txtAmount=0.00")},
+            {"a known destination in small letters",
+             iocToWeight + testsupport::steps("key Return;type 682016;focus txtMFDest;type maa;text txtMFDest=MAA;focus cmdSave")},
+        });
+    }
+    void roads()
+    {
+        QFETCH(QStringList, road);
+        TEST_SERVER(server);
+        server.loadDemo();
+        NoScaleSession session(server);
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        InvBookingWeightMFWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString failed = testsupport::runRoad(&w, messages, road);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
 };
 
 TAMSELL_TEST(TstFrmInvBookingWeightMF)

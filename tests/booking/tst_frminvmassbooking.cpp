@@ -4,6 +4,7 @@
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/testdb.h"
+#include "support/testprocess.h"
 #include "support/testmain.h"
 #include "windowroad.h"
 
@@ -131,6 +132,73 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("There is No Bulk Booking to take Manifest"));
     }
 
+    // F1 in the mode numbers this PC's open "Auto" packets of the destination, in packet
+    // order, one message each, then empties the destination; an empty destination code or
+    // only another PC's packet: told, nothing numbered.
+    void f1ClosesPackets_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("packets");  // "host:packet"
+        QTest::addColumn<QStringList>("starts");   // the messages' first lines
+        QTest::addColumn<QList<int>>("numbered");  // the packets numbered, in order
+        const QString done = QStringLiteral("Bulk Booking Manifest Completed.");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: empty code", engine) << engine << QString() << QStringList{QStringLiteral("COUNTER-7:4")}
+                                                    << QStringList{QStringLiteral("Destination (or) Destination Code Should not be Empty.")}
+                                                    << QList<int>{};
+            QTest::addRow("%s: packets 7 and 4", engine)
+                << engine << QStringLiteral("ktm") << QStringList{QStringLiteral("COUNTER-7:7"), QStringLiteral("COUNTER-7:4")}
+                << QStringList{done, done} << QList<int>{4, 7};
+            QTest::addRow("%s: another PC's packet", engine)
+                << engine << QStringLiteral("ktm") << QStringList{QStringLiteral("COUNTER-2:5")}
+                << QStringList{QStringLiteral("There is No Bulk Booking to take Manifest")} << QList<int>{};
+        }
+    }
+    void f1ClosesPackets()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, packets);
+        QFETCH(QStringList, starts);
+        QFETCH(QList<int>, numbered);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrRegionCode = QStringLiteral("RWK");
+        qint64 consignment = 60300000;
+        for (const QString &p : packets)
+            db::exec(gcnMain(),
+                     QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
+                                    " ManifestNo, ManifestMode, ManifestType, MachineID, PrintStatus)"
+                                    " VALUES (?, 'KTM', ?, 'RWK', 1, ?, 0, 'Auto', 'Bulk', ?, 0)"),
+                     {testsupport::today(), consignment++, p.section(u':', 1).toInt(), p.section(u':', 0, 0)});
+        ui::MessageCapture messages;
+        InvMassBookingWindow w({screenargs::ManifestMode::Unset, screenargs::ManifestType::Bulk});
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
+        typeEnter(QStringLiteral("60200000"));
+        if (code.isEmpty()) w.findChild<QComboBox *>(QStringLiteral("cboChoice"))->setFocus();
+        else typeEnter(code);
+        QCOMPARE(focused()->objectName(), QStringLiteral("cboChoice"));
+        messages.clear();
+        press(Qt::Key_F1);
+        QStringList first;
+        for (const QString &t : messages.texts()) first << t.section(u'\r', 0, 0);
+        QCOMPARE(first, starts);
+        QList<int> closed;
+        for (const auto &m : messages.messages)
+            if (m.text.startsWith(starts.value(0)) && m.text.contains(QLatin1String("Packet No")))
+                closed << m.text.section(u':', -1).trimmed().toInt();
+        QCOMPARE(closed, numbered);
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(DISTINCT ManifestNo) FROM Manifest WHERE ManifestNo > 0"
+                                                      " AND Destination = 'KTM' AND ManifestMode = 'Auto'"))
+                     .toInt(),
+                 int(numbered.size()));
+        QCOMPARE(textOf(w, "txtDestinationCode"), numbered.isEmpty() ? code.toUpper() : QString());
+    }
+
     // The pieces and the amount by the counter's rules: the pieces take digits and "+"
     // only, never a leading 0 ("0.5" stays "5"); the amount refuses 0 and is formatted.
     void roads_data()
@@ -144,6 +212,7 @@ private slots:
             {"amount 0 refused", toPieces + steps("key Return;type 0;message Amount Should be greator than Zero;"
                                                   "text txtAmount=;focus txtAmount")},
             {"amount .5 formatted, Save next", toPieces + steps("key Return;type .5;text txtAmount=0.50;focus cmdSave")},
+            {"nine digits at most in the number", steps("keys 1234567890;text txtConsignNo=123456789")},
             {"the kept destination keeps its region",
              toPieces + steps("key Return;type 65;focus cmdSave;key Return;text cboRegion=KERALA;focus cboChoice;key Return;"
                               "text cboRegion=KERALA;type ANIL KUMAR;text cboRegion=KERALA;type MARINE DRIVE;key Return;type SREEJA MENON;type MG ROAD;"
