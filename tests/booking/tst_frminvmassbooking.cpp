@@ -213,6 +213,11 @@ private slots:
                                                   "text txtAmount=;focus txtAmount")},
             {"amount .5 formatted, Save next", toPieces + steps("key Return;type .5;text txtAmount=0.50;focus cmdSave")},
             {"nine digits at most in the number", steps("keys 1234567890;text txtConsignNo=123456789")},
+            {"a booked number refused, any other taken",
+             steps("sql INSERT INTO Invoice (ConsignmentNo, BookingDate, MachineID, BookingMode, MainStatus)"
+                   " VALUES (60200500, '2026-01-01', 'OTHER-PC', 'Manual', 1);type 60200500;"
+                   "message Consignment No : 60200500  Already Exists.;text txtConsignNo=;focus txtConsignNo;type 60200501;"
+                   "focus txtDestinationCode")},
             {"the kept destination keeps its region",
              toPieces + steps("key Return;type 65;focus cmdSave;key Return;text cboRegion=KERALA;focus cboChoice;key Return;"
                               "text cboRegion=KERALA;type ANIL KUMAR;text cboRegion=KERALA;type MARINE DRIVE;key Return;type SREEJA MENON;type MG ROAD;"

@@ -95,6 +95,11 @@ const NumberSource &serverAssigned();
 // the booked number + 1 is proposed.
 const NumberSource &typedPrePrinted();
 
+// Enter on a number checked against the open month's Invoice alone: empty or not above 0
+// does nothing, a booked one is refused ("<prefix>Consignment No : n  Already Exists.",
+// "Reprinting"), any other is taken.
+NumberVerdict bookedNumberEnter(QSqlDatabase main, const QString &typed, const QString &prefix = {});
+
 // The checks with the counter's number checks replaced by the source's, at their place.
 SaveChecks withNumberChecks(SaveChecks checks, const NumberSource &number);
 

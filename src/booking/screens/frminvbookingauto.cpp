@@ -60,6 +60,7 @@ const NumberSource &autoInvoiceNumbers()
         s.propose = nextMachineNumber;
         s.checks = {rangeReachable()};
         s.shownAtNew = true;  // shown only: the save replaces it by the number the server assigns
+        s.checkTyped = [](const NumberQuery &q, const QString &typed, qint64) { return bookedNumberEnter(q.main, typed); };
         s.take = [](const SaveContext &ctx) {
             const db::proc::InvoiceLimit r = db::proc::sp_GetInvoiceLimit(ctx.config, ctx.branch);
             return db::proc::sp_AutoInvoiceNo(ctx.main, r.start, r.end, ctx.branch);
