@@ -28,6 +28,21 @@ struct OlderSettings {
 
 struct OlderWindow : OlderSettings, OlderConcessionBookingWindow {};
 
+// The demo's booking session, then the window with its messages and prints captured.
+struct DemoSession {
+    explicit DemoSession(testsupport::TestServer &server)
+    {
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+    }
+};
+struct OlderScreen : DemoSession {
+    explicit OlderScreen(testsupport::TestServer &server) : DemoSession(server) {}
+    ui::MessageCapture messages;
+    print::JobCapture prints;
+    OlderWindow w;
+};
+
 // From the number box to the booking mode of a booking to Kottayam (postal code 686001).
 // The booking type is the list's n-th entry (Down n times).
 QStringList road(const char *tail, int type = 1)
@@ -115,14 +130,9 @@ private slots:
         QFETCH(bool, printThird);
         QFETCH(QStringList, printed);
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
-        ui::MessageCapture messages;
-        print::JobCapture prints;
-        OlderWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        OlderScreen screen(server);
+        auto &[messages, prints, w] = screen;
+        QVERIFY(testsupport::showActive(w));
         const QString oneDocument = QStringLiteral("focus txtTAddr1;type STUDENT;type MG ROAD;key Return;focus cboType;key Return;"
                                                    "type 0.250;key Return;focus txtAmount;text txtAmount=30.00;key Return;type 686001;"
                                                    "focus txtMFDest;type ktm;focus cmdSave;%1key Return");
@@ -150,13 +160,9 @@ private slots:
     void saveOnlyFromManifestDestination()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
-        ui::MessageCapture messages;
-        OlderWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        OlderScreen screen(server);
+        auto &[messages, prints, w] = screen;
+        QVERIFY(testsupport::showActive(w));
         QPushButton *save = w.findChild<QPushButton *>(QStringLiteral("cmdSave"));
         const QStringList toPincode = road("key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;"
                                            "key Return;type 40;focus txtPinCode");
@@ -176,14 +182,9 @@ private slots:
     void rangeFrame()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
-        ui::MessageCapture messages;
-        print::JobCapture prints;
-        OlderWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        OlderScreen screen(server);
+        auto &[messages, prints, w] = screen;
+        QVERIFY(testsupport::showActive(w));
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdPOD_Print"))->isVisible());
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdRprint"))->isVisible());
         auto run = [&](const char *road) { return testsupport::runRoad(&w, messages, testsupport::steps(road)); };

@@ -58,9 +58,7 @@ private slots:
         print::JobCapture prints;
         InvBookingAutoWindow w;
         messages.clear();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         auto *consign = w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"));
         QVERIFY(consign->isReadOnly());
         QCOMPARE(focused()->objectName(), QStringLiteral("cboBranch"));

@@ -21,21 +21,34 @@ using testsupport::typeEnter;
 
 namespace {
 
-// The booking session with no scale on port 1: the screen stays, documents are typed.
+// No scale on port 1, over the booking session: the screen stays, documents are typed.
+void setNoScale(const QTemporaryDir &dir)
+{
+    Session &s = session();
+    s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+    QFile ini(s.gstrConfigIni);
+    if (ini.open(QIODevice::WriteOnly)) ini.write("[COMPORTS]\n1=/dev/no-such-scale\n");
+    s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+    s.gintScalePort = 1;
+    s.gstrRegionCode = QStringLiteral("RWK");
+}
+
+// The booking session without a scale.
 struct NoScaleSession {
     QTemporaryDir dir;
     explicit NoScaleSession(const testsupport::TestServer &server)
     {
         testsupport::setUpBookingSession(server);
-        Session &s = session();
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        if (ini.open(QIODevice::WriteOnly)) ini.write("[COMPORTS]\n1=/dev/no-such-scale\n");
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
-        s.gstrRegionCode = QStringLiteral("RWK");
+        setNoScale(dir);
     }
 };
+
+// The screen loaded without a scale (the booking session set up before it).
+struct NoScale {
+    QTemporaryDir dir;
+    NoScale() { setNoScale(dir); }
+};
+struct NoScaleWindow : NoScale, InvBookingWeightMFWindow {};
 
 // A "Paid" document to Kochi from the destination code, its pincode chosen: the manifest
 // destination has the focus.
@@ -87,9 +100,7 @@ private slots:
         InvBookingWeightMFWindow w;
         QVERIFY(!w.loadRefused());
         QCOMPARE(messages.last().text, QStringLiteral(" Use Comport - 1"));
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         typeEnter(QStringLiteral("50101000"));
         press(Qt::Key_Return);  // branch
         for (int n = 1; n <= 3; ++n) {
@@ -151,21 +162,7 @@ private slots:
              iocToWeight + testsupport::steps("key Return;type 682016;focus txtMFDest;type maa;text txtMFDest=MAA;focus cmdSave")},
         });
     }
-    void roads()
-    {
-        QFETCH(QStringList, road);
-        TEST_SERVER(server);
-        server.loadDemo();
-        NoScaleSession session(server);
-        ui::MessageCapture messages;
-        print::JobCapture prints;
-        InvBookingWeightMFWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        const QString failed = testsupport::runRoad(&w, messages, road);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    }
+    void roads() { testsupport::runRoadRow<NoScaleWindow>(); }
 };
 
 TAMSELL_TEST(TstFrmInvBookingWeightMF)

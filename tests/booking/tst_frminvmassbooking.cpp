@@ -87,9 +87,7 @@ private slots:
         QCOMPARE(region->itemText(0), QStringLiteral("SOUTH"));
         QCOMPARE(region->itemText(4), QStringLiteral("WEST"));
         QCOMPARE(region->itemText(5), QStringLiteral("ANDAMAN"));
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
         press(Qt::Key_Escape);
         QCOMPARE(focused()->objectName(), QStringLiteral("cmdNew"));
@@ -174,9 +172,7 @@ private slots:
                      {testsupport::today(), consignment++, p.section(u':', 1).toInt(), p.section(u':', 0, 0)});
         ui::MessageCapture messages;
         InvMassBookingWindow w({screenargs::ManifestMode::Unset, screenargs::ManifestType::Bulk});
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
         typeEnter(QStringLiteral("60200000"));
         if (code.isEmpty()) w.findChild<QComboBox *>(QStringLiteral("cboChoice"))->setFocus();
