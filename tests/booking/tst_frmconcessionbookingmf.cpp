@@ -103,6 +103,12 @@ private slots:
             {"account party: a new party asks the staff code",
              road("key Down;key Return;focus txtPartyCode;type MO001;focus txtEmpCode;type B;"
                   "message Enter Correct Employee Code;type B1;focus txtTAddr1")},
+            {"no postal code: the pincode asks for it, and its re-check returns to the pincode",
+             testsupport::steps("focus txtConsignNo;type 50101000;focus cboBookingType;key Return;key Down;key Return;"
+                                "focus cboBranch;key Return;type cok;focus txtPostalCode;key Return;focus cboChoice;"
+                                "key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;key Return;"
+                                "type 40;focus txtPinCode;type 682016;message Enter Postal Code;focus txtPostalCode;type 682016;"
+                                "focus txtPinCode")},
             {"esc in the manifest destination goes to exit",
              road("key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;key Return;type 40;"
                   "type 686001;focus txtMFDest;keys KTM;key Escape;focus cmdExit;text txtMFDest=KTM")},
