@@ -3,9 +3,11 @@
 #include "booking/save/invoicefit.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
+#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace booking {
 
@@ -45,7 +47,8 @@ AutoManifestPlan AutoManifestPlan::weightEntry()
 
 int CityManifestDocs(QSqlDatabase main, const QString &cityCode)
 {
-    return db::scalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()}).toInt();
+    return db::proc::cachedScalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()})
+        .toInt();
 }
 
 AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in,
@@ -70,19 +73,21 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
     e.createDate = in.createDate.isEmpty() ? db::serverNow(main).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : in.createDate;
     e.machineId = in.hostName;
     {
-        db::Transaction tx(main);  // the packet row and its weight row stand together
+        std::optional<db::Transaction> tx;  // the packet row and its weight row stand together
+        if (plan.weightRow) tx.emplace(main);
         const db::proc::ManifestAdded added =
-            db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs,
-                                     plan.packetSize == AutoManifestPlan::kCityDocs ? db::proc::kDestinationDocs : plan.packetSize);
+            db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs, packetSize);  // the city's, read above
         if (added.consignFlag) {
-            tx.commit();
+            if (tx) tx->commit();
             r.refused = true;
             return r;
         }
         r.packetNo = added.packetNo;
         r.sNo = added.sNo;
-        if (plan.weightRow) db::proc::addManifestWeightRow(main, e, in.weightType);
-        tx.commit();
+        if (tx) {
+            db::proc::addManifestWeightRow(main, e, in.weightType);
+            tx->commit();
+        }
     }
     if (r.sNo != packetSize) return r;  // the packet stays open
     r.completedManifestNo = ClosePacket(main, config, in.branchCode, in.bookingDate, {in.destination, r.packetNo}, plan);
