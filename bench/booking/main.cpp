@@ -1,12 +1,13 @@
 // Booking save and tariff timings on SQLite and PostgreSQL.
 //
-//   booking [N] [pg:host=... user=... dbname=<admin db>]
+//   booking [N] [pg:host=... user=... dbname=<admin db>] [--pod]
 //
 // Saves N bookings through the same save the counter screen uses (checks, tariff,
 // insert, series upkeep, series close), in an empty month and again with 200,000
 // bookings already in it, and times the paid-tariff look-up alone. PostgreSQL is used
 // when a pg: argument or TAMSELL_TEST_PG names an administrative connection (a
 // throw-away database is created and dropped). Prints median and p99 per booking.
+// --pod runs only the POD runs of a machine's 500 bookings.
 #include "benchsupport.h"
 #include "bookingbench.h"
 #include "booking/prints/billprints.h"
@@ -112,26 +113,13 @@ void concessionSaves(const QString &label, const booking::SaveContext &base, qin
     std::vector<qint64> ns;
     ns.reserve(n);
     for (int i = 0; i < n; ++i) {
-        booking::ConcessionEntry e;
-        static_cast<booking::BookingEntry &>(e) = entry(next++, i);
-        e.documentType = QStringLiteral("Non");
-        e.cityCode = e.hubCode = QStringLiteral("COK");  // Kochi, at the demo's walk-in tariff
-        e.destination = QStringLiteral("KOCHI");
-        e.region = e.destRegion = QStringLiteral("KERALA");
-        e.amountText = QStringLiteral("100.00");
-        e.fromAddr[1] = e.toAddr[1] = QStringLiteral("MG ROAD");
-        e.toAddr[2] = QStringLiteral("ERNAKULAM");
-        e.contain[0] = QStringLiteral("BOOKS");
-        e.containValue = QStringLiteral("450.00");
+        booking::ConcessionEntry e = bench::kochiParcel(next++, i, ctx.branch);
         e.mfDestination = QStringLiteral("KTM");
         e.consignNoChecked = true;
         e.docWeightLimit = 0.25;
-        e.bookingType = QStringLiteral("Normal");
-        e.branchCode = ctx.branch;
         e.postalCodeText = QStringLiteral("682016");
         e.payment = QStringLiteral("Cash");
-        e.ccPriority = e.packing = QStringLiteral("No");
-        e.packingAmount = e.codInvAmount = QStringLiteral("0");
+        e.packingAmount = QStringLiteral("0");
         e.volumetric = {QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), e.weight};
         ctx.pcNow = QDateTime::currentDateTime();
         QElapsedTimer t;
@@ -379,40 +367,15 @@ void manualSaves(const QString &label, const booking::SaveContext &base, int n)
 {
     const qint64 start = 81000000;
     const int stock = 1000000;
-    db::exec(base.config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType, BookingMode,"
-                                         " ActiveStatus, IssueDate) VALUES ('MO', ?, ?, 'CPOD-Manual', 'Paid', 0, ?)"),
-             {start, start + stock - 1, QDateTime::currentDateTime()});
     QElapsedTimer bulk;
     bulk.start();
-    const QString stockInsert = QStringLiteral("INSERT INTO tab_Consignment_Master (ConsignmentNo, BranchCode, ISSUE_DATE, Acct_Status)");
-    if (db::isSqlite(base.config))
-        db::exec(base.config, stockInsert + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)"
-                                                           " SELECT CAST(? AS BIGINT) + x, 'MO', ?, 0 FROM seq"),
-                 {stock - 1, start, QDateTime::currentDateTime()});
-    else
-        db::exec(base.config, stockInsert + QStringLiteral(" SELECT CAST(? AS BIGINT) + x, 'MO', ?, 0 FROM generate_series(0, ?) AS seq(x)"),
-                 {start, QDateTime::currentDateTime(), stock - 1});
-    db::exec(base.config, QStringLiteral("ANALYZE tab_Consignment_Master"));
+    bench::addManualBook(base.config, base.branch, start, stock);
     std::printf("%-10s bulk insert of %d stock rows: %.1f s\n", qPrintable(label), stock, bulk.elapsed() / 1000.0);
     booking::ManualContext ctx;
     static_cast<booking::SaveContext &>(ctx) = base;
     std::vector<qint64> ns, enter;
     for (int i = 0; i < n; ++i) {
-        booking::ManualEntry e;
-        static_cast<booking::BookingEntry &>(e) = entry(start + i, i);
-        e.documentType = QStringLiteral("Non");
-        e.cityCode = e.hubCode = QStringLiteral("COK");
-        e.destination = QStringLiteral("KOCHI");
-        e.region = e.destRegion = QStringLiteral("KERALA");
-        e.amountText = QStringLiteral("100.00");
-        e.fromAddr[1] = e.toAddr[1] = QStringLiteral("MG ROAD");
-        e.toAddr[2] = QStringLiteral("ERNAKULAM");
-        e.contain[0] = QStringLiteral("BOOKS");
-        e.containValue = QStringLiteral("450.00");
-        e.bookingType = QStringLiteral("Normal");
-        e.branchCode = e.pickupCentre = ctx.branch;
-        e.ccPriority = e.packing = QStringLiteral("No");
-        e.codInvAmount = QStringLiteral("0");
+        const booking::ManualEntry e = bench::manualEntry(start + i, i, ctx.branch);
         ctx.pcNow = QDateTime::currentDateTime();
         QElapsedTimer t;
         t.start();
@@ -619,10 +582,17 @@ void podRun(const QString &label, QSqlDatabase main)
                 mr.printed);
 }
 
+bool g_podOnly = false;  // --pod: the POD runs alone
+
 void run(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     setup::loadDemo(dbServer, QDate::currentDate());
-    runWith(label, dbServer, n);
+    if (g_podOnly) {
+        podRun(label, db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(QDate::currentDate())));
+        std::fflush(stdout);
+    } else {
+        runWith(label, dbServer, n);
+    }
     db::close(QStringLiteral("gcnMain"));
     db::close(QStringLiteral("gcnConfig"));
 }
@@ -825,6 +795,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    layoutTimings();
+    g_podOnly = app.arguments().contains(QStringLiteral("--pod"));
+    if (!g_podOnly) layoutTimings();
     return bench::runOnEngines(app.arguments(), 2000, run);
 }

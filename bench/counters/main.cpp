@@ -28,7 +28,15 @@
 // save; the verdict: every booking saved at most once and as often as reported, each job
 // on one machine, every saved booking's job done and its app booking marked keyed, no
 // job taken twice. Exits non-zero otherwise.
+//
+//   counters --manual [pg:...] [P] [N]
+//
+// The manual-number counter instead: P processes (default 8) type the notes of one shared
+// "CPOD-Manual" book whose every note is in the issued stock (counter i the notes i, i + P,
+// ...; the bench books the book's last note at the end), through the save of the
+// manual-number screen; the verdict is the shared series' one.
 #include "manifest/workqueue.h"
+#include "booking/save/manualsave.h"
 #include "booking/save/save.h"
 #include "booking/save/invoicerow.h"
 #include "booking/save/series.h"
@@ -56,11 +64,21 @@ namespace {
 const QString kMo = QStringLiteral("MO");
 const qint64 kFirst = 91000000000000LL;
 const qint64 kAutoFirst = 92000000000000LL;
+const qint64 kManualFirst = 93000000000000LL;
 
-// One save of the counter: the typed number, or (auto) one the server takes.
-booking::SaveResult saveOne(bool autoNumbers, qint64 number, int i, const booking::SaveContext &ctx)
+enum class Kind { Typed, Auto, Manual };
+const char *const kKindNames[] = {"typed", "auto", "manual"};
+
+// One save of the counter: the typed number, one the server takes (auto), or the typed
+// note of a hand-numbered book (manual).
+booking::SaveResult saveOne(Kind kind, qint64 number, int i, const booking::SaveContext &ctx)
 {
-    if (!autoNumbers) return booking::saveBooking(bench::entry(number, i), ctx);
+    if (kind == Kind::Manual) {
+        booking::ManualContext m;
+        static_cast<booking::SaveContext &>(m) = ctx;
+        return booking::saveManualBooking(bench::manualEntry(number, i, ctx.branch), m);
+    }
+    if (kind == Kind::Typed) return booking::saveBooking(bench::entry(number, i), ctx);
     booking::BookingEntry e = bench::entry(0, i);
     e.consignNo.clear();
     e.amountText = QStringLiteral("75.00");
@@ -78,12 +96,14 @@ int worker(const QStringList &args)
     const qint64 start = args.value(2).toLongLong();
     const qint64 step = args.value(3).toLongLong();
     const int n = args.value(4).toInt();
-    const bool autoNumbers = args.value(5) == QLatin1String("auto");
+    Kind kind = Kind::Typed;
+    for (Kind k : {Kind::Auto, Kind::Manual})
+        if (args.value(5) == QLatin1String(kKindNames[int(k)])) kind = k;
     if (!dbServer) return 3;
     QSqlDatabase main = db::open(QStringLiteral("main"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
     QSqlDatabase config = db::open(QStringLiteral("config"), *dbServer, db::kConfigDb);
     booking::SaveContext ctx = bench::context(main, config, QStringLiteral("COUNTER-") + QString::number(index));
-    booking::saveBooking(bench::entry(1, 0), ctx);  // warm-up: prepared statements (refused: no series)
+    saveOne(kind, 1, 0, ctx);  // warm-up: prepared statements (refused: no series)
     std::printf("ready\n");
     std::fflush(stdout);
     std::string go;
@@ -97,7 +117,7 @@ int worker(const QStringList &args)
         QElapsedTimer t;
         t.start();
         ctx.pcNow = QDateTime::currentDateTime();
-        const booking::SaveResult r = saveOne(autoNumbers, number, index + i, ctx);
+        const booking::SaveResult r = saveOne(kind, number, index + i, ctx);
         if (r.kind == booking::SaveResult::Kind::Stored) {
             out += "S " + std::to_string(r.row.ConsignmentNo) + ' ' + std::to_string(t.nsecsElapsed())
                    + (r.seriesClosed ? " 1\n" : " 0\n");
@@ -118,7 +138,7 @@ struct Outcome {
     double seconds = 0;
 };
 
-Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first, bool autoNumbers = false)
+Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first, Kind kind = Kind::Typed)
 {
     std::vector<std::unique_ptr<QProcess>> procs;
     for (int i = 0; i < p; ++i) {
@@ -127,7 +147,7 @@ Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared
         proc->start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--worker"), dbServer.toString(), QString::number(i),
                      QString::number(shared ? first + i : first + qint64(i) * n), QString::number(shared ? p : 1),
-                     QString::number(n), autoNumbers ? QStringLiteral("auto") : QStringLiteral("typed")});
+                     QString::number(n), QLatin1String(kKindNames[int(kind)])});
         procs.push_back(std::move(proc));
     }
     for (auto &proc : procs)
@@ -192,7 +212,8 @@ bool seriesClean(QSqlDatabase main, QSqlDatabase config, qint64 start, qint64 en
     return ok;
 }
 
-bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first)
+bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first,
+              Kind kind = Kind::Typed)
 {
     {
         QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
@@ -201,19 +222,24 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
         // closes when its end is booked, so the bench books the end itself once every
         // counter has finished (a counter running ahead would otherwise close it early).
         const int series = shared ? 1 : p, size = shared ? p * n + 1 : n;
-        for (int i = 0; i < series; ++i)
+        for (int i = 0; i < series; ++i) {
+            if (kind == Kind::Manual) {
+                bench::addManualBook(config, kMo, first + qint64(i) * size, size);
+                continue;
+            }
             db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
                                             " BookingMode, ActiveStatus) VALUES ('MO', ?, ?, 'Computer', 'Paid', 0)"),
                      {first + qint64(i) * size, first + qint64(i + 1) * size - 1});
+        }
     }
     db::close(QStringLiteral("bench config"));
-    Outcome o = runCounters(dbServer, p, n, shared, first);
+    Outcome o = runCounters(dbServer, p, n, shared, first, kind);
     if (shared) {
         const qint64 end = first + qint64(p) * n;
         QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
         QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
         booking::SaveContext ctx = bench::context(main, config, QStringLiteral("COUNTER-END"));
-        const booking::SaveResult r = booking::saveBooking(bench::entry(end, p), ctx);
+        const booking::SaveResult r = saveOne(kind, end, p, ctx);
         if (r.kind == booking::SaveResult::Kind::Stored) {
             o.stored << end;
             o.closes += r.seriesClosed ? 1 : 0;
@@ -226,7 +252,8 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
     db::close(QStringLiteral("bench config"));
     const bench::Stats s = bench::stats(o.ns);
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
-                shared ? "shared series" : "own series", o.stored.size() / o.seconds, s.median, s.p99);
+                kind == Kind::Manual ? "manual book" : shared ? "shared series" : "own series", o.stored.size() / o.seconds,
+                s.median, s.p99);
     bool ok = o.failures == 0;
     {
         QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
@@ -266,7 +293,7 @@ bool autoScenario(const QString &label, const db::ServerSetting &dbServer, int p
                  {kAutoFirst, kAutoFirst + qint64(p) * n * 2});
     }
     db::close(QStringLiteral("bench config"));
-    const Outcome o = runCounters(dbServer, p, n, false, 0, true);
+    const Outcome o = runCounters(dbServer, p, n, false, 0, Kind::Auto);
     const bench::Stats s = bench::stats(o.ns);
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
                 "auto numbers", o.stored.size() / o.seconds, s.median, s.p99);
@@ -451,13 +478,11 @@ bool queueRun(const QString &label, const db::ServerSetting &dbServer, int p, in
     return ok;
 }
 
-bool run(const QString &label, const db::ServerSetting &dbServer, int p, int n, bool autoNumbers)
+bool run(const QString &label, const db::ServerSetting &dbServer, int p, int n, Kind kind)
 {
-    if (autoNumbers) {
-        setup::loadDemo(dbServer, QDate::currentDate());
-        return autoScenario(label, dbServer, p, n);
-    }
     setup::loadDemo(dbServer, QDate::currentDate());
+    if (kind == Kind::Auto) return autoScenario(label, dbServer, p, n);
+    if (kind == Kind::Manual) return scenario(label, dbServer, p, n, true, kManualFirst, Kind::Manual);
     bool ok = scenario(label, dbServer, p, n, false, kFirst);
     ok = scenario(label, dbServer, p, n, true, kFirst + qint64(p) * n) && ok;
     return ok;
@@ -487,14 +512,16 @@ int main(int argc, char **argv)
     }
     QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
     QList<int> numbers;
-    bool autoNumbers = false, queue = false;
+    Kind kind = Kind::Typed;
+    bool queue = false;
     for (const QString &a : args.mid(1)) {
         if (a.startsWith(QLatin1String("pg:"))) pg = a;
         else if (a == QLatin1String("--queue")) queue = true;
-        else if (a == QLatin1String("--auto")) autoNumbers = true;
+        else if (a == QLatin1String("--auto")) kind = Kind::Auto;
+        else if (a == QLatin1String("--manual")) kind = Kind::Manual;
         else if (a.toInt() > 0) numbers << a.toInt();
     }
-    const int p = numbers.value(0, autoNumbers || queue ? 8 : 32), n = numbers.value(1, 500);
+    const int p = numbers.value(0, kind != Kind::Typed || queue ? 8 : 32), n = numbers.value(1, 500);
     bool ok = true;
     if (queue) {
         try {
@@ -520,12 +547,12 @@ int main(int argc, char **argv)
         db::ServerSetting lite;
         lite.engine = db::Engine::SQLite;
         lite.folder = dir.path();
-        ok = run(QStringLiteral("SQLite"), lite, std::min(p, 8), n, autoNumbers) && ok;
+        ok = run(QStringLiteral("SQLite"), lite, std::min(p, 8), n, kind) && ok;
         if (pg.isEmpty()) {
             std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
         } else {
             const bench::PgDatabase pgDb(pg);
-            ok = run(QStringLiteral("PostgreSQL"), pgDb.dbServer(), p, n, autoNumbers) && ok;
+            ok = run(QStringLiteral("PostgreSQL"), pgDb.dbServer(), p, n, kind) && ok;
         }
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));

@@ -34,6 +34,51 @@ booking::BookingEntry entry(qint64 n, int i)
     return e;
 }
 
+booking::ConcessionEntry kochiParcel(qint64 n, int i, const QString &branch)
+{
+    booking::ConcessionEntry e;
+    static_cast<booking::BookingEntry &>(e) = entry(n, i);
+    e.documentType = QStringLiteral("Non");
+    e.cityCode = e.hubCode = QStringLiteral("COK");  // Kochi, at the demo's walk-in tariff
+    e.destination = QStringLiteral("KOCHI");
+    e.region = e.destRegion = QStringLiteral("KERALA");
+    e.amountText = QStringLiteral("100.00");
+    e.fromAddr[1] = e.toAddr[1] = QStringLiteral("MG ROAD");
+    e.toAddr[2] = QStringLiteral("ERNAKULAM");
+    e.contain[0] = QStringLiteral("BOOKS");
+    e.containValue = QStringLiteral("450.00");
+    e.bookingType = QStringLiteral("Normal");
+    e.branchCode = branch;
+    e.ccPriority = e.packing = QStringLiteral("No");
+    e.codInvAmount = QStringLiteral("0");
+    return e;
+}
+
+booking::ManualEntry manualEntry(qint64 n, int i, const QString &branch)
+{
+    booking::ManualEntry e;
+    static_cast<booking::ConcessionEntry &>(e) = kochiParcel(n, i, branch);
+    e.pickupCentre = branch;
+    return e;
+}
+
+void addManualBook(QSqlDatabase config, const QString &branch, qint64 first, int count)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    db::exec(config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType, BookingMode,"
+                                    " ActiveStatus, IssueDate) VALUES (?, ?, ?, 'CPOD-Manual', 'Paid', 0, ?)"),
+             {branch, first, first + count - 1, now});
+    const QString stockInsert = QStringLiteral("INSERT INTO tab_Consignment_Master (ConsignmentNo, BranchCode, ISSUE_DATE, Acct_Status)");
+    if (db::isSqlite(config))
+        db::exec(config, stockInsert + QStringLiteral(" WITH RECURSIVE seq(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM seq WHERE x < ?)"
+                                                      " SELECT CAST(? AS BIGINT) + x, ?, ?, 0 FROM seq"),
+                 {count - 1, first, branch, now});
+    else
+        db::exec(config, stockInsert + QStringLiteral(" SELECT CAST(? AS BIGINT) + x, ?, ?, 0 FROM generate_series(0, ?) AS seq(x)"),
+                 {first, branch, now, count - 1});
+    db::exec(config, QStringLiteral("ANALYZE tab_Consignment_Master"));
+}
+
 booking::SaveContext context(QSqlDatabase main, QSqlDatabase config, const QString &hostName)
 {
     booking::SaveContext ctx;

@@ -83,6 +83,12 @@ private slots:
             {"outside the book", steps("type 50101000;message Enter Correct Manual Booking Consignment No. Series;text txtConsignNo=")},
             {"a scanned prefix is dropped", steps("keys RWK70200001;text txtConsignNo=70200001")},
             {"esc abandons the entry", steps("type 70200001;key Escape;focus cmdNew")},
+            {"esc on Save abandons the entry",
+             toCity(QStringLiteral("70200001")) + paidDocumentToSave() + steps("key Escape;focus cmdNew;text txtTAddr1=")},
+            {"the mode's Enter on an emptied number: the stock check's message, the walk goes on",
+             steps("type 70200001;focus cboPickupCenter;key Down;key Return;key Return;focus cboChoice;click txtConsignNo;"
+                   "keys \b\b\b\b\b\b\b\b;text txtConsignNo=;click cboChoice;key Return;"
+                   "message This Consignment No. is Already Booked. Enter/Scan the Correct Consignment No;focus cboBranch")},
             {"account party: staff code",
              toCity(QStringLiteral("70200001"), QStringLiteral("key Down;"))
                  + steps("type COK;focus txtPostalCode;type 682016;focus txtPartyCode;type MO001;focus txtEmpCode;type 5;"
@@ -174,6 +180,11 @@ private slots:
              steps("key Alt+H;wait 300;message Enter To Customer Mobile No.;focus txtTAddr5")},
             {"search button lists even one stored address", Qt::Key_Return,
              steps("keys 9447011111;key Alt+H;wait 300;text txtTAddr1=RAHUL NAIR;text txtTAddr3=KADAVANTHRA;focus txtTAddr4")},
+            {"the mobile line's hint shows while it has the focus", 0,
+             steps("shown lblSMSStatus;click txtTAddr1;hidden lblSMSStatus;click txtTAddr5;shown lblSMSStatus")},
+            {"lines 2 and 3 take the destination's name as they get the focus", 0,
+             steps("click txtTAddr3;text txtTAddr3=KOCHI;keys X;text txtTAddr3=X;click txtTAddr2;text txtTAddr2=KOCHI;"
+                   "click txtTAddr3;text txtTAddr3=KOCHI")},
             {"empty line 4: the pickup staff box", 0,
              steps("hidden txtPickup;click txtTAddr4;key Return;shown txtPickup;shown lblPickup;focus txtPickup;key Up;"
                    "focus txtTAddr4;type MG ROAD;focus cboCCare")},
@@ -281,12 +292,91 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
+    // On a laser counter with the POD print on, the save's Yes prints the manual counter's
+    // POD page (no weighing mark, line 5 without the pincode) marked "P"; the reprint frame
+    // prints the same page marked "RP".
+    void podPages_data() { testsupport::addEngineColumn(); }
+    void podPages()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrBookingPrinterType = QStringLiteral("LASER");
+        session().gstrPodPrint = QStringLiteral("YES");
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        ManualBookingWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString failed = runRoad(&w, messages, toCity(QStringLiteral("70200001")) + paidDocumentToSave()
+                                                         + steps("answer Yes;key Return;text lblPreConNo=70200001"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        QCOMPARE(prints.jobs.size(), 1);
+        const auto manualPage = [](const QString &page) {
+            return page.contains(QLatin1String("Doc")) && !page.contains(QLatin1String("NW")) && !page.contains(QLatin1String("-10012"));
+        };
+        QString page = prints.jobs.last().toText();
+        QVERIFY2(manualPage(page) && page.contains(QLatin1String("|P ")), qPrintable(page));
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = 70200001")).toInt(), 1);
+
+        w.findChild<QPushButton *>(QStringLiteral("cmdRprint"))->click();
+        QString again = runRoad(&w, messages, steps("focus txtReprintConNo;type 70200001;focus cmdReprint"));
+        QVERIFY2(again.isEmpty(), qPrintable(again + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
+        w.findChild<QPushButton *>(QStringLiteral("cmdReprint"))->click();
+        again = runRoad(&w, messages, steps("focus cmdNew"));
+        QVERIFY2(again.isEmpty(), qPrintable(again));
+        QCOMPARE(prints.jobs.size(), 2);
+        page = prints.jobs.last().toText();
+        QVERIFY2(manualPage(page) && page.contains(QLatin1String("|RP ")), qPrintable(page));
+    }
+
+    // The load writes the local copies of the party and city masters, the pincode copy left
+    // out; the documents box of a concession run (never shown here) sends Enter back to the
+    // booking type.
+    void loadAndDocuments_data() { testsupport::addEngineColumn(); }
+    void loadAndDocuments()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        std::unique_ptr<ManualBookingWindow> window;
+        QCOMPARE(testsupport::masterCopiesOfLoad(messages, [&window] { window = std::make_unique<ManualBookingWindow>(); }),
+                 testsupport::partyAndCityCopies());
+        ManualBookingWindow &w = *window;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *docs = w.findChild<QLineEdit *>(QStringLiteral("txtNoOfDocs"));
+        QVERIFY(docs->isHidden());
+        docs->show();
+        docs->setFocus();
+        const QString failed = runRoad(&w, messages, steps("keys 3a;text txtNoOfDocs=3;key Return;message Select Correct Booking Type;"
+                                                           "focus cboBookingType"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
     // New: no "Computer" series running on this machine for the mode asks to register a
-    // new one; No leaves the number empty, Yes takes the newest new series' start, which
-    // the book's check then refuses (it is no hand-numbered note).
+    // new one; No leaves the number empty, Yes lists the branch's new series of the mode,
+    // newest first: the start picked is the number, which the book's check then refuses (it
+    // is no hand-numbered note), and a list closed without a pick says there is none. A
+    // series this machine books from proposes its next number.
     void newProposal_data() { testsupport::addEngineColumn(); }
     void newProposal()
     {
+        // The list's answer as soon as it shows: Enter picks the row selected, Esc closes it.
+        QStringList listed;
+        int listKey = Qt::Key_Return;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<frmHelpNew *>(QApplication::activeModalWidget());
+            if (!d) return;
+            listed << d->windowTitle() + QLatin1Char('|') + QString::number(d->rowCount());
+            QTest::keyClick(d->Grid, Qt::Key(listKey));
+        });
+        poll.start();
         TEST_SERVER(server);
         server.loadDemo();
         testsupport::setUpBookingSession(server);
@@ -309,9 +399,34 @@ private slots:
         QVERIFY2(runRoad(&w, messages, steps("key Escape;focus cmdNew")).isEmpty(), "Esc again");
         messages.queueAnswer(ui::Answer::Yes);
         newButton->click();
+        QCOMPARE(listed, QStringList{QStringLiteral("Consignment No Help - Help |1")});
         QCOMPARE(number->text(), QStringLiteral("50101000"));
-        const QString failed = runRoad(&w, messages, steps("key Return;message Enter Correct Manual Booking Consignment No. Series"));
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        number->setFocus();
+        QString failed = runRoad(&w, messages, steps("key Return;message Enter Correct Manual Booking Consignment No. Series;"
+                                                     "key Escape;focus cmdNew"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        listKey = Qt::Key_Escape;
+        messages.queueAnswer(ui::Answer::Yes);
+        newButton->click();
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact"
+                                                      " Main Office Administrator"));
+        QCOMPARE(number->text(), QString());
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdExit"));
+
+        db::exec(gcnConfig(), QStringLiteral("UPDATE InvoiceNoMaster SET LAST_BOOKING_NO = 50101006, BOOKING_MACHINE = ?"
+                                             " WHERE InvoiceStartNo = 50101000"),
+                 {session().gstrHostName});
+        failed = runRoad(&w, messages, steps("click txtConsignNo;key Escape;focus cmdNew"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        newButton->click();
+        QCOMPARE(number->text(), QStringLiteral("50101007"));
+        QCOMPARE(listed.size(), 2);
     }
 };
 

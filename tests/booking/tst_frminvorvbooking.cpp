@@ -138,7 +138,7 @@ private slots:
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
                  + steps("text lblCost=250.00;focus cmdSave;key Return;messages 0;text lblPreConNo=88100001;text txtConsignNo=88100002;"
                          "focus cboChoice;text cboRegion=;text lblCost=0;"
-                         "type 88100001;message ORV Consignment No : 88100001  Already Exists.")},
+                         "click txtConsignNo;type 88100001;message ORV Consignment No : 88100001  Already Exists.")},
             {"cash bulk: the city code brings the last sender back, the next entry starts there",
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
                  + steps("focus cmdSave;key Return;messages 0;focus cboChoice;key F5;shown chkCashBulk;key Return;"
@@ -435,18 +435,8 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         testsupport::setUpBookingSession(server);
-        QTemporaryDir xml;
-        session().gstrXmlFolder = xml.path() + QStringLiteral("/XML");
         ui::MessageCapture messages;
-        PremiumBookingWindow w;
-        QVERIFY2(!messages.texts().join(QLatin1Char('|')).contains(QStringLiteral("local copy")), qPrintable(messages.texts().join(QLatin1Char('|'))));
-        QStringList written = QDir(session().gstrXmlFolder).entryList(QDir::Files);
-        written.sort();
-        QStringList expected{"Bulk_PartyMaster.XML", "COD_Master.XML", "CityMaster.XML", "Credit_OrvEconomic.XML",
-                             "PARTYMASTER.XML", "Paid_Concession.XML", "Paid_OrvEconomic.XML", "ServiceCityMaster.XML"};
-        expected.sort();
-        QCOMPARE(written, expected);
-        session().gstrXmlFolder.clear();
+        QCOMPARE(testsupport::masterCopiesOfLoad(messages, [] { PremiumBookingWindow w; }), testsupport::partyAndCityCopies());
     }
 
     // The frames the screen carries: built hidden with their buttons; each button opens its

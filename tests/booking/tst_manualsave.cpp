@@ -3,13 +3,21 @@
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
+#include "data/procedures/seriesrepair.h"
+#include "booking/save/series.h"
 #include "support/counter.h"
 #include "support/countercases.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
 
+#include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 using namespace booking;
 
@@ -99,6 +107,56 @@ int sharedBookCounter(const QStringList &args)
     }
 }
 TAMSELL_WORKER("shared book counter", sharedBookCounter)
+
+// Counter W<i> saves note 70200006: 0 stored, 1 refused as the other counter's (the
+// duplicate key that closes the screen, or the number check's "Already Exists" when it ran
+// after the other's commit), else 5.
+int oneNoteCounter(const QStringList &args)
+{
+    return testsupport::onConnections(args, [&args](const testsupport::Connections &cn) {
+        ManualContext ctx = context(cn.main, cn.config);
+        ctx.hostName = QStringLiteral("W%1").arg(args.value(0));
+        const ConcessionResult r = saveManualBooking(manualEntry(QStringLiteral("70200006")), ctx);
+        if (r.kind == SaveResult::Kind::Stored) return r.afterCommitFailures.isEmpty() ? 0 : 6;
+        if (r.kind == SaveResult::Kind::Duplicate && r.msg.closeScreen && r.msg.title == u"Duplication Error") return 1;
+        if (r.msg.title == u"Reprinting" && r.msg.message == alreadyExistsMessage(70200006)) return 1;
+        qWarning("%s / %s", qPrintable(r.msg.title), qPrintable(r.msg.message));
+        return 5;
+    });
+}
+TAMSELL_WORKER("one note counter", oneNoteCounter)
+
+// The killed counter's own book: MO's hand-numbered notes 71000000..71000199, all issued.
+const qint64 kKilledFirst = 71000000;
+const int kKilledBook = 200;
+
+// What the killed counter types on note n: its own weight, sender and consignee.
+ManualEntry killedEntry(qint64 n)
+{
+    ManualEntry e = manualEntry(QString::number(n));
+    e.weight = QString::number(0.75 + (n % 9) * 0.5, 'f', 3);
+    e.fromAddr[0] = QStringLiteral("SENDER %1").arg(n);
+    e.toAddr[0] = QStringLiteral("RECEIVER %1").arg(n);
+    return e;
+}
+
+// A manual counter as the program runs one: the series upkeep repaired at its start, then
+// the notes after the last one stored, one after another; it logs the note it is about to
+// save ("T") and each one stored ("S"), and says "ready" after its first.
+int killedManualCounter(const QStringList &args)
+{
+    return testsupport::onConnections(args, [&args](const testsupport::Connections &cn) {
+        db::proc::RepairSeriesUpkeep(cn.main);
+        ManualContext ctx = context(cn.main, cn.config);
+        ctx.hostName = QStringLiteral("KILLED");
+        return testsupport::bookAfterLastStored(cn.main, args.value(2), kKilledFirst, kKilledFirst + kKilledBook - 1, [&](qint64 n) {
+            const ConcessionResult r = saveManualBooking(killedEntry(n), ctx);
+            if (r.kind != SaveResult::Kind::Stored) qWarning("save of %lld: %s", static_cast<long long>(n), qPrintable(r.msg.message));
+            return r.kind == SaveResult::Kind::Stored;
+        });
+    });
+}
+TAMSELL_WORKER("killed manual counter", killedManualCounter)
 
 }  // namespace
 
@@ -378,6 +436,137 @@ private slots:
         QVERIFY(dup.msg.closeScreen);
         QCOMPARE(count(cn.config, QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000")),
                  70200499);
+    }
+
+    // Each customer record after the commit failing alone: the booking stored, that step's
+    // failure told, the other steps done.
+    void afterCommitEachStep_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("failure");
+        const std::pair<const char *, const char *> rows[] = {{"TBL_CUST_GST_DETAILS", "the customer GST number failed: "},
+                                                              {"TBL_CUSTOMER_MASTER", "the sender's address failed: "},
+                                                              {"TBL_TO_CUSTOMER_MASTER", "the consignee's address failed: "}};
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const auto &[table, failure] : rows)
+                QTest::addRow("%s: %s", engine, table) << QString::fromLatin1(engine) << table << failure;
+    }
+    void afterCommitEachStep()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, failure);
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        const QStringList tables = {QStringLiteral("TBL_CUST_GST_DETAILS"), QStringLiteral("TBL_CUSTOMER_MASTER"),
+                                    QStringLiteral("TBL_TO_CUSTOMER_MASTER")};
+        QMap<QString, int> before;
+        for (const QString &t : tables) before[t] = count(cn.config, QStringLiteral("SELECT COUNT(*) FROM ") + t);
+        db::exec(cn.config, QStringLiteral("DROP TABLE ") + table);
+        ManualEntry e = manualEntry(QStringLiteral("70200007"));
+        e.custGstId = validGstId();
+        e.mobileNo = QStringLiteral("9876543210");
+        e.toAddr[4] = QStringLiteral("9123456789");
+        const ConcessionResult r = saveManualBooking(e, context(cn.main, cn.config));
+        QVERIFY(r.kind == SaveResult::Kind::Stored);
+        QCOMPARE(r.afterCommitFailures.size(), 1);
+        QVERIFY2(r.afterCommitFailures.first().startsWith(failure), qPrintable(r.afterCommitFailures.first()));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 70200007")), 1);
+        for (const QString &t : tables)
+            if (t != table) QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM ") + t), before[t] + 1);
+    }
+
+    // Two and eight counters save one note at once: one row; the others are told it is
+    // another's (and the duplicate closes their screen); the book records the note once.
+    void oneNoteAtOnce_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("counters");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const int n : {2, 8}) QTest::addRow("%s: %d counters", engine, n) << QString::fromLatin1(engine) << n;
+    }
+    void oneNoteAtOnce()
+    {
+        QFETCH(int, counters);
+        TEST_SERVER(server);
+        server.loadDemo();
+        QList<int> codes = testsupport::runWorkers(QStringLiteral("one note counter"), {server.dbServer().toString()}, counters);
+        std::sort(codes.begin(), codes.end());
+        QList<int> expected(counters, 1);
+        expected[0] = 0;
+        QCOMPARE(codes, expected);
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = 70200006")), 1);
+        QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 70200000 AND 70200499")), 1);
+        const auto book = db::firstRow(cn.config, QStringLiteral("SELECT ActiveStatus, LAST_BOOKING_NO FROM InvoiceNoMaster"
+                                                                 " WHERE InvoiceStartNo = 70200000"));
+        QCOMPARE(book->value(0).toInt(), 0);
+        QCOMPARE(book->value(1).toLongLong(), 70200006);
+        QCOMPARE(count(cn.config, QStringLiteral("SELECT COUNT(*) FROM tab_Consignment_Master WHERE ConsignmentNo = 70200006"
+                                                 " AND Acct_Status = 0")), 1);  // the stock is only read
+    }
+
+    // A manual counter killed at random moments of its saves and started again: the notes
+    // stored are the book's first ones, none twice or skipped, each whole and as typed;
+    // every save it reported is stored; the book's LAST_BOOKING_NO is the last stored note
+    // (on PostgreSQL the row and the upkeep commit together; on SQLite the start's repair
+    // catches a booking up whose upkeep the kill cut off).
+    void killedMidSave_data() { testsupport::addEngineColumn(); }
+    void killedMidSave()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        {
+            const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("setup"));
+            db::exec(cn.config, QStringLiteral("INSERT INTO InvoiceNoMaster (BranchCode, InvoiceStartNo, InvoiceEndNo, BookingType,"
+                                               " BookingMode, ActiveStatus, IssueDate) VALUES ('MO', ?, ?, 'CPOD-Manual', 'Paid', 0, ?)"),
+                     {kKilledFirst, kKilledFirst + kKilledBook - 1, QDateTime::currentDateTime()});
+            QStringList rows;
+            for (int i = 0; i < kKilledBook; ++i) rows << QStringLiteral("(%1, 'MO', '2024-06-03 00:00:00', 0)").arg(kKilledFirst + i);
+            db::exec(cn.config, QStringLiteral("INSERT INTO tab_Consignment_Master (ConsignmentNo, BranchCode, ISSUE_DATE, Acct_Status)"
+                                               " VALUES ") + rows.join(u','));
+        }
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("kill seed %u", seed);
+        QRandomGenerator random(seed);
+        QTemporaryDir dir;
+        const QString logPath = dir.filePath(QStringLiteral("manual.log"));
+        QCOMPARE(testsupport::killAtRandom(QStringLiteral("killed manual counter"), {server.dbServer().toString(), logPath}, 8,
+                                           random, 40000),
+                 8);
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        QList<qint64> numbers;
+        QSqlQuery q = db::exec(cn.main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"
+                                                       " ORDER BY ConsignmentNo"),
+                               {kKilledFirst, kKilledFirst + kKilledBook - 1});
+        while (q.next()) numbers << q.value(0).toLongLong();
+        q.finish();
+        QVERIFY(!numbers.isEmpty());
+        const QString lastBooked = QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = ?");
+        if (engine == u"postgres") QCOMPARE(db::scalar(cn.config, lastBooked, {kKilledFirst}).toLongLong(), numbers.last());
+        db::proc::RepairSeriesUpkeep(cn.main);
+        QCOMPARE(db::scalar(cn.config, lastBooked, {kKilledFirst}).toLongLong(), numbers.last());
+        const auto [typed, reported] = testsupport::readKillLog(logPath);
+        qint64 expected = kKilledFirst;
+        for (const qint64 n : numbers) {
+            QCOMPARE(n, expected++);  // none twice, none skipped
+            QVERIFY(typed.contains(n));
+            const InvoiceRow row = readInvoice(cn.main, n);
+            const ManualEntry e = killedEntry(n);
+            QCOMPARE(QString::number(row.Weight, 'f', 3), e.weight);
+            QCOMPARE(row.FromAddress[0], e.fromAddr[0]);
+            QCOMPARE(row.ToAddress[0], e.toAddr[0]);
+            QCOMPARE(row.ToAddress[2], e.toAddr[2]);
+            QCOMPARE(row.Contain[0], e.contain[0]);
+            QCOMPARE(row.SUB_BRANCHCODE, e.pickupCentre);
+            QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Normal"));
+            QCOMPARE(row.MachineID, QStringLiteral("KILLED"));
+            QVERIFY(row.Amount > 0);
+            QVERIFY(row.CreateDate.isValid());
+        }
+        for (const qint64 n : reported) QVERIFY2(numbers.contains(n), qPrintable(QString::number(n)));
+        qInfo("%d bookings stored, %lld saves cut short", int(numbers.size()), static_cast<long long>(typed.size() - reported.size()));
     }
 
     // Eight counters book from one hand-numbered book at once, each trying every note:

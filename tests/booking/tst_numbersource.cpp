@@ -6,6 +6,7 @@
 #include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
+#include "support/testprocess.h"
 
 #include <QtTest>
 
@@ -17,11 +18,15 @@ using testsupport::saveContext;
 
 namespace {
 
-// MO's hand-numbered book (70200000 - 70200499) with 03 booked this month.
-void issueBook(const Connections &cn)
+// MO's hand-numbered book (70200000 - 70200499) with 03 booked this month and 04 last month.
+void issueBook(const Connections &cn, const db::ServerSetting &dbServer)
 {
     // The demo issues 00-19 of it (05 used) and 499, its last.
     db::exec(cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (70200003)"));
+    const QString lastMonth = db::monthDatabaseName(testsupport::today().addMonths(-1));
+    db::exec(db::open(QStringLiteral("last month"), dbServer, lastMonth),
+             QStringLiteral("INSERT INTO Invoice (ConsignmentNo) VALUES (70200004)"));
+    db::close(QStringLiteral("last month"));
 }
 
 int invoiceRows(QSqlDatabase main)
@@ -66,6 +71,7 @@ private slots:
              "Enter Correct Manual Booking Consignment No. Series"},
             {"zero", "0", NumberVerdict::Action::Nothing, ""},
             {"booked", "70200003", NumberVerdict::Action::Refuse, "Consignment No : 70200003  Already Exists."},
+            {"booked last month", "70200004", NumberVerdict::Action::Accept, ""},  // only this month is read
         };
         for (const char *engine : {"sqlite", "postgres"})
             for (const Row &r : rows)
@@ -80,7 +86,7 @@ private slots:
         QFETCH(QString, message);
         server.loadDemo();
         const Connections cn = openBoth(server.dbServer());
-        issueBook(cn);
+        issueBook(cn, server.dbServer());
         const NumberVerdict v = prePrintedBooks().checkTyped(query(cn), typed, 0);
         QCOMPARE(int(v.action), action);
         QCOMPARE(v.notice.message, message);
@@ -94,7 +100,7 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         const Connections cn = openBoth(server.dbServer());
-        issueBook(cn);
+        issueBook(cn, server.dbServer());
         const SaveContext ctx = saveContext(cn.main, cn.config);
         const SaveChecks checks = withNumberChecks(baseSaveChecks(), prePrintedBooks());
         SaveResult r = saveBooking(paidEntry(QStringLiteral("70200005")), ctx, checks, invoiceBaseColumnTable(), prePrintedBooks());

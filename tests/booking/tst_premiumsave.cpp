@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <cstdio>
 
 using namespace booking;
@@ -113,33 +114,17 @@ PremiumEntry killedEntry(qint64 n)
 // the entry it is about to save ("T") and each one stored ("S"); "ready" after its first.
 int killedPremiumCounter(const QStringList &args)
 {
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    QFile log(args.value(2));
-    if (!dbServer || !log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
-    try {
-        const testsupport::Connections cn = testsupport::openBoth(*dbServer);
+    return testsupport::onConnections(args, [&args](const testsupport::Connections &cn) {
         const PremiumContext ctx = context(cn.main, cn.config);
-        for (bool first = true;; first = false) {
-            const qint64 last = db::scalar(cn.main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo >= ?"),
-                                           {kKilledFirst}).toLongLong();
-            const qint64 n = last ? last + 1 : kKilledFirst;
-            const PremiumEntry e = killedEntry(n);
-            log.write(QStringLiteral("T\t%1\n").arg(n).toUtf8());
-            const ConcessionResult r = savePremiumBooking(e, ctx);
-            if (r.kind != SaveResult::Kind::Stored) {
-                qWarning("save of %lld: %s", static_cast<long long>(n), qPrintable(r.msg.message));
-                return 8;
-            }
-            log.write(QByteArray("S\t") + QByteArray::number(n) + '\n');
-            if (first) {
-                std::fputs("ready\n", stdout);
-                std::fflush(stdout);
-            }
-        }
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 7;
-    }
+        return testsupport::bookAfterLastStored(cn.main, args.value(2), kKilledFirst, std::numeric_limits<qint64>::max(),
+                                                [&](qint64 n) {
+                                                    const ConcessionResult r = savePremiumBooking(killedEntry(n), ctx);
+                                                    if (r.kind != SaveResult::Kind::Stored)
+                                                        qWarning("save of %lld: %s", static_cast<long long>(n),
+                                                                 qPrintable(r.msg.message));
+                                                    return r.kind == SaveResult::Kind::Stored;
+                                                });
+    });
 }
 TAMSELL_WORKER("killed premium", killedPremiumCounter)
 
@@ -474,14 +459,7 @@ private slots:
                                            40000),
                  8);
         QSqlDatabase main = db::open(QStringLiteral("check"), server.dbServer(), db::monthDatabaseName(testsupport::today()));
-        QFile log(logPath);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QSet<qint64> typed, reported;
-        for (const QByteArray &line : log.readAll().split('\n')) {
-            const QList<QByteArray> f = line.split('\t');
-            if (f.size() == 2 && f.at(0) == "T") typed << f.at(1).toLongLong();
-            if (f.size() == 2 && f.at(0) == "S") reported << f.at(1).toLongLong();
-        }
+        const auto [typed, reported] = testsupport::readKillLog(logPath);
         QList<qint64> numbers;
         QSqlQuery q = db::exec(main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo >= ? ORDER BY ConsignmentNo"),
                                {kKilledFirst});

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <QtTest>
 #include <Qt>
 #include <utility>
@@ -45,6 +46,13 @@ void setUpBookingSession(const TestServer &server);
 //   "invoice COLUMN=VALUE"  the stored booking 50101000 holds VALUE
 //   "hub CODE" / "region NAME"  the entry's hub code / destination region ("-": none)
 QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps);
+
+// The local master copies a booking screen's load writes: `open` builds the screen with a
+// fresh XML folder in the session; the files written there, sorted, or the first message
+// about a copy that could not be written.
+QStringList masterCopiesOfLoad(ui::MessageCapture &messages, const std::function<void()> &open);
+// The copies of the typed-number counters: every master but the pincodes.
+QStringList partyAndCityCopies();
 // The steps of a road written in one text, separated by ";".
 inline QStringList steps(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); }
 
@@ -55,6 +63,15 @@ inline void addRoadRows(const QList<std::pair<const char *, QStringList>> &roads
     QTest::addColumn<QStringList>("road");
     for (const char *engine : {"sqlite", "postgres"})
         for (const auto &[name, road] : roads) QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << road;
+}
+
+// Shows the window and makes it the active one, as the operator finds it; false when it
+// never became active.
+inline bool showActive(QWidget &w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
 }
 
 // One row of a road table on a new window W: the demo with the booking session, messages
@@ -71,9 +88,7 @@ void runRoadRow(const char *start = nullptr)
     print::JobCapture prints;
     W w;
     messages.clear();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     if (start) w.template findChild<QWidget *>(QLatin1String(start))->setFocus();
     const QString failed = runRoad(&w, messages, road);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));

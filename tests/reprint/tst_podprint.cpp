@@ -58,7 +58,7 @@ int firstPrintWorker(const QStringList &args)
     if (!server) return 3;
     QSqlDatabase main = db::open(QStringLiteral("podW"), *server, reprinttest::monthDb());
     print::JobCapture capture;
-    const booking::PodOutcome o = booking::printPod(podContext(main), 50470001, PodVariant::Reprint);
+    const booking::PodOutcome o = booking::printPod(podContext(main), 50470001, PodVariant(args.value(2).toInt()));
     return o.kind == booking::PodOutcome::Kind::Printed ? 0 : 5;
 }
 TAMSELL_WORKER("firstpod", firstPrintWorker)
@@ -221,13 +221,13 @@ private slots:
             o = booking::printPod(ctx, 401, PodVariant::Reprint);
             QVERIFY(o.reprint);
             QCOMPARE(logRows(main, 401), 1);
-            // A first print ("PRINT") of a booking already printed prints again, keeps the
-            // mark and writes no log row.
+            // A first print ("PRINT") of a booking another print had marked (only two runs
+            // at once reach it) prints its page, keeps the mark and logs the copy.
             o = booking::printPod(ctx, 401, PodVariant::Booking);
             QCOMPARE(o.kind, booking::PodOutcome::Kind::Printed);
-            QVERIFY(!o.reprint);
+            QVERIFY(o.reprint);
             QCOMPARE(printStatus(main, 401), 1);
-            QCOMPARE(logRows(main, 401), 1);
+            QCOMPARE(logRows(main, 401), 2);
             capture.jobs.removeLast();
             QCOMPARE(capture.jobs.size(), 2);
             QVERIFY(capture.jobs.at(0).toText().contains(QStringLiteral("|P ")));
@@ -339,11 +339,18 @@ private slots:
         db::close(QStringLiteral("podFail"));
     }
 
-    // Two first prints of one booking at once: both print and mark it. A print that reads
-    // the booking after the other one marked it is a reprint with its log row, so at most
-    // one row (the workers' timing decides which case happens).
+    // Two first prints of one booking at once: one marks it, the other is logged as a
+    // reprint, whether it read the booking before the other's mark or after (the reprint
+    // screen then prints "RP", the counter's run "P").
+    void twoFirstPrints_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("reprint screen") << int(PodVariant::Reprint);
+        QTest::newRow("manual counter run") << int(PodVariant::ManualCounter);
+    }
     void twoFirstPrints()
     {
+        QFETCH(int, variant);
         testsupport::TestServer server(QStringLiteral("postgres"));
         if (!server.available()) {
             if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
@@ -355,12 +362,13 @@ private slots:
             booking::insertInvoice(main, sampleBooking(50470001, db::serverNow(main)));
         }
         db::close(QStringLiteral("podRace"));
-        const QList<int> codes = testsupport::runWorkers(QStringLiteral("firstpod"), {server.dbServer().toString()}, 2);
+        const QList<int> codes =
+            testsupport::runWorkers(QStringLiteral("firstpod"), {server.dbServer().toString(), QString::number(variant)}, 2);
         QCOMPARE(codes, QList<int>({0, 0}));
         {
             QSqlDatabase main = db::open(QStringLiteral("podRace"), server.dbServer(), reprinttest::monthDb());
             QCOMPARE(printStatus(main, 50470001), 1);
-            QVERIFY(logRows(main, 50470001) <= 1);
+            QCOMPARE(logRows(main, 50470001), 1);
         }
         db::close(QStringLiteral("podRace"));
     }

@@ -204,4 +204,39 @@ void TestServer::createEmpty(const QStringList &monthDbs)
     for (const QString &m : monthDbs) setup::createMonthDatabase(m_setting, m);
 }
 
+int bookAfterLastStored(QSqlDatabase main, const QString &logPath, qint64 first, qint64 last,
+                        const std::function<bool(qint64)> &save)
+{
+    QFile log(logPath);
+    if (!log.open(QIODevice::Append | QIODevice::Unbuffered)) return 3;
+    for (bool firstSave = true;; firstSave = false) {
+        const qint64 highest = db::scalar(main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
+                                          {first, last})
+                                   .toLongLong();
+        if (highest == last) return 0;
+        const qint64 n = highest ? highest + 1 : first;
+        log.write("T\t" + QByteArray::number(n) + '\n');
+        if (!save(n)) return 8;
+        log.write("S\t" + QByteArray::number(n) + '\n');
+        if (firstSave) {
+            std::fputs("ready\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+}
+
+KillLog readKillLog(const QString &logPath)
+{
+    KillLog k;
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly)) return k;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() != 2) continue;
+        if (f.at(0) == "T") k.typed << f.at(1).toLongLong();
+        if (f.at(0) == "S") k.stored << f.at(1).toLongLong();
+    }
+    return k;
+}
+
 }  // namespace testsupport

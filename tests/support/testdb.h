@@ -2,6 +2,7 @@
 
 #include "data/serversetting.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,20 @@ Connections openBoth(const db::ServerSetting &dbServer, const QString &suffix = 
 // A worker process's body on both connections of the server its arguments name (the
 // second argument): 3 when they name none; a database failure is printed and gives 7.
 int onConnections(const QStringList &workerArgs, const std::function<int(const Connections &)> &body);
+
+// The body of a counter killed at random moments (killAtRandom): books the numbers after
+// the highest one stored in [first, last], one after another, through `save` (true:
+// stored), writing to the log the number it is about to save ("T", tab, number) and each
+// one stored ("S", tab, number), and "ready" to its output after the first. 0 when the
+// range is used up, 3 when the log cannot be opened, 8 when a save is refused.
+int bookAfterLastStored(QSqlDatabase main, const QString &logPath, qint64 first, qint64 last,
+                        const std::function<bool(qint64)> &save);
+
+// What such a counter's log holds: the numbers it was about to save and those it stored.
+struct KillLog {
+    QSet<qint64> typed, stored;
+};
+KillLog readKillLog(const QString &logPath);
 
 // Adds a QString column "engine" with the rows "sqlite" and "postgres".
 void addEngineColumn();

@@ -1,6 +1,7 @@
 #include "booking/form/bookingform.h"
 
 #include "booking/form/codblock.h"
+#include "booking/prints/mastercopies.h"
 #include "booking/form/consigneeblock.h"
 #include "booking/save/lookups.h"
 #include "booking/form/manifestblock.h"
@@ -523,6 +524,18 @@ void BookingForm::showDbFailure(const QString &what) const
     ui::showMessage(QStringLiteral("The database did not answer: ") + what, kCounterBooking, ui::Icon::Critical);
 }
 
+void BookingForm::cacheMasters(bool withPincodes)
+{
+    try {
+        const QString failed = cacheMastersInXmlFolder(gcnMain(), db::serverNow(gcnMain()).date(), withPincodes);
+        if (!failed.isEmpty())
+            ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
+                            session().gstrCompanyName, ui::Icon::Critical);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+    }
+}
+
 void BookingForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -608,8 +621,11 @@ void BookingForm::newEntry()
         proposeNumber();
     } catch (const db::DbError &e) {
         showDbFailure(e.message());
+        mdblNextConsignNo = 0;
     }
-    focus(edit(QStringLiteral("txtConsignNo")));
+    QLineEdit *number = edit(QStringLiteral("txtConsignNo"));
+    if (number && m_traits.number.shownAtNew) number->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QString());
+    focus(number);
 }
 
 }  // namespace booking

@@ -273,6 +273,9 @@ protected:
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
+    // The load's rewrite of the local copies of the masters the lookups read (the pincode
+    // copy too when asked); a failure is told and the screen opens with the copies it has.
+    void cacheMasters(bool withPincodes);
     // Enter in the manifest destination (txtMFDest): a known city code enables Save and
     // moves to it; an empty or unknown code is told (an unknown one emptied).
     bool onManifestDestination(QKeyEvent *k);

@@ -5,7 +5,9 @@
 #include "booking/save/concessionsave.h"
 #include "data/database.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <QSqlQuery>
@@ -115,6 +117,44 @@ QWidget *consigneeRecallKey(const AddressBlock &to, const CityPicker &city, int 
         return box->text().trimmed().isEmpty() ? box : to.line(1);
     }
     return city.hotKey(k, nullptr, box) ? box : nullptr;
+}
+
+namespace {
+
+// Shows its label while the line has the focus.
+class FocusHint : public QObject {
+public:
+    FocusHint(QLineEdit *line, QLabel *hint) : QObject(hint), m_hint(hint) { line->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            m_hint->setVisible(event->type() == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    QLabel *m_hint;
+};
+
+}  // namespace
+
+QLabel *mobileLineHint(QLineEdit *mobile, QWidget *screen)
+{
+    auto *hint = new QLabel(QStringLiteral("Enter Mobile No."), screen);
+    hint->setObjectName(QStringLiteral("lblSMSStatus"));
+    for (QGridLayout *grid : screen->findChildren<QGridLayout *>()) {
+        const int at = grid->indexOf(mobile);
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->addWidget(hint, row, column + columns);
+        break;
+    }
+    hint->hide();
+    new FocusHint(mobile, hint);
+    return hint;
 }
 
 }  // namespace booking

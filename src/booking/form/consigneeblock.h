@@ -8,6 +8,8 @@
 #include <optional>
 
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 // The consignee address book search (button "cmdSearch"): the addresses kept for the
@@ -61,5 +63,9 @@ MobileLineEnter consigneeMobileEnter(const QString &line, bool smsCity, const QS
 // line itself when it stays; line 2 after a filled line 1; `afterLines` after F4 on line 4),
 // or null when the key is none of these.
 QWidget *consigneeRecallKey(const AddressBlock &to, const CityPicker &city, int i, QKeyEvent *k, QWidget *afterLines);
+
+// The hint "Enter Mobile No." (lblSMSStatus) right of the consignee's mobile line in its
+// grid on the screen: hidden, shown while the line has the focus.
+QLabel *mobileLineHint(QLineEdit *mobile, QWidget *screen);
 
 }  // namespace booking

@@ -8,6 +8,7 @@
 #include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
 #include "booking/save/seriesbymode.h"
+#include "common/frmhelpnew.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -69,7 +70,27 @@ bool BookingForm::seriesNumberFirst()
                 focus(m_areas->pickGrid());
                 return true;
             }
-            e("txtConsignNo")->setText(QString::number(series.first().startNo));
+            // Without the pick area: the branch's new series of the mode in the look-up list.
+            common::LookupQuery q;
+            q.select = QStringLiteral("SELECT InvoiceStartNo, InvoiceEndNo, BookingMode FROM ")
+                + db::qualified(gcnMain(), db::kConfigDb, QStringLiteral("InvoiceNoMaster"));
+            q.where = QStringLiteral("BranchCode = ? AND BookingMode = ? AND ActiveStatus = 0 AND LAST_BOOKING_NO IS NULL"
+                                     " AND BookingType = 'Computer'");
+            q.orderBy = QStringLiteral("ISSUEID DESC");
+            q.values = {session().gstrUserBranchCode.trimmed(), mode()};
+            q.fields = {QStringLiteral("InvoiceStartNo"), QStringLiteral("INVOICEENDNO"), QStringLiteral("BOOKINGMODE")};
+            q.headings = q.fields;
+            q.caption = QStringLiteral("Consignment No Help");
+            q.widthsTwips = {2900, 2900, 2500};
+            const std::optional<QStringList> picked = frmHelpNew::pick(q, gcnMain(), this);
+            if (!picked || picked->value(0).trimmed().isEmpty()) {
+                ui::showMessage(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
+                                    " Administrator"));
+                e("txtConsignNo")->clear();
+                focus(cmdExit);
+                return true;
+            }
+            e("txtConsignNo")->setText(picked->value(0).trimmed());
         } catch (const db::DbError &err) {
             showDbFailure(err.message());
         }

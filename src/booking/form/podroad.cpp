@@ -201,10 +201,15 @@ bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QStrin
         logConsignmentPrint(main, number, loginUser);
         return true;
     }
-    // A first print marks the live row (again, when it already was) and logs nothing.
-    db::execCount(main, QStringLiteral("UPDATE Invoice SET PrintStatus = 1 WHERE ConsignmentNo = ? AND CancelStatus = 0"),
-                  {number});
-    return false;
+    // A first print marks the live row. A row another print had marked (two runs of one
+    // machine's day at once, whichever read it first) makes this page a second copy,
+    // logged as a reprint: every page that left a printer is accounted for once.
+    const int marked = db::execCount(main, QStringLiteral("UPDATE Invoice SET PrintStatus = 1 WHERE ConsignmentNo = ?"
+                                                          " AND CancelStatus = 0 AND (PrintStatus IS NULL OR PrintStatus <> 1)"),
+                                     {number});
+    if (marked > 0) return false;
+    logConsignmentPrint(main, number, loginUser);
+    return true;
 }
 
 PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind)

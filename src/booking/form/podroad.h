@@ -61,8 +61,9 @@ int podWindowDays(const QString &userCategory, bool headOffice);
 PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind = false);
 
 // Writes the print mark of a page that printed: a first print sets PrintStatus 1 on the
-// live row, also when it is already marked, and writes no log row; a reprint inserts one
-// print log row and leaves the mark. Returns true when a log row was written.
+// live row and writes no log row, or, when another print had marked the row, is logged as
+// a reprint; a reprint inserts one print log row and leaves the mark. Returns true when a
+// log row was written.
 bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QString &loginUser);
 
 }  // namespace booking

@@ -7,7 +7,6 @@
 #include "booking/form/codblock.h"
 #include "booking/screens/frmconcessionprints.h"
 #include "booking/save/lookups.h"
-#include "booking/prints/mastercopies.h"
 #include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
 #include "booking/save/weightrules.h"
@@ -121,7 +120,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
         e("txtBranchCode")->setText(s.gstrBranchCode);
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);
-    cacheMasters();
+    cacheMasters(true);
     for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     for (const char *name : {"lblPickup", "lblF1", "lblPostalName", "lblPinCode", "lblSortingCode"}) label(QLatin1String(name))->hide();
@@ -154,20 +153,6 @@ void ConcessionBookingWindow::keepPlaces()
         QSizePolicy p = w->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
-    }
-}
-
-// The load rewrites the local copies of the masters that the lookups read; a failure is
-// told and the screen opens with the copies it has.
-void ConcessionBookingWindow::cacheMasters()
-{
-    try {
-        const QString failed = cacheMastersInXmlFolder(gcnMain(), db::serverNow(gcnMain()).date());
-        if (!failed.isEmpty())
-            ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
-                            session().gstrCompanyName, ui::Icon::Critical);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
     }
 }
 
@@ -369,8 +354,6 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     }
     if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
-    if (lblSMSStatus && watched == m_to->line(4) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        lblSMSStatus->setVisible(event->type() == QEvent::FocusIn);
     return QWidget::eventFilter(watched, event);
 }
 

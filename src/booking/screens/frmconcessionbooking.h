@@ -59,7 +59,6 @@ private:
     static void info(const QString &text, const QString &title = {});
     Road concessionRoad();
     void registerKeys();
-    void cacheMasters();
     bool onMobile(QKeyEvent *k);
     bool onGstId(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);
@@ -92,7 +91,6 @@ private:
     void searchPincodes();
 
     ConcessionResult m_concessionSaved;  // the last save's result
-    QLabel *lblSMSStatus = nullptr;  // "Enter Mobile No." while the consignee's mobile has the focus
     int m_smsCity = 0;  // the destination asks for the consignee's mobile (the last save's finding)
     double m_minPackingCharge = 0;  // the packing's minimum at the packing box's last Enter
     QString m_paymentLink;  // paymentLink()

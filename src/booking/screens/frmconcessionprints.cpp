@@ -369,12 +369,12 @@ SaveValues ConcessionPrintControls::saveValuesOf(const ConcessionResult &r, qint
 }
 
 QList<BookingPrintOutcome> ConcessionPrintControls::printStored(const ConcessionResult &r, const SaveValues &values,
-                                                                const PrintChoice &choice)
+                                                                const PrintChoice &choice, PodVariant pod)
 {
     const qint64 n = r.row.ConsignmentNo;
     QList<BookingPrintOutcome> out;
     try {
-        out = printAfterSave(gcnMain(), n, values, choice);
+        out = printAfterSave(gcnMain(), n, values, choice, pod);
     } catch (const db::DbError &err) {
         ui::showMessage(QStringLiteral("Booking %1 saved; the prints failed: %2").arg(n).arg(err.message()), kCounterBooking,
                         ui::Icon::Warning);

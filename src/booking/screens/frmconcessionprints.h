@@ -44,11 +44,12 @@ public:
 
     QGroupBox *fraPODPrint = nullptr, *fraReprint = nullptr, *fraPrint = nullptr;
 
-    // The print step of a stored booking: the prints the choice gives, in order. A
-    // database failure is told ("Booking n saved; the prints failed: …") and the screen
-    // goes on; the booking stays stored. Returns the outcomes (empty after a failure).
+    // The print step of a stored booking: the prints the choice gives, in order, the POD
+    // on the screen's page. A database failure is told ("Booking n saved; the prints
+    // failed: …") and the screen goes on; the booking stays stored. Returns the outcomes
+    // (empty after a failure).
     static QList<BookingPrintOutcome> printStored(const ConcessionResult &r, const SaveValues &values,
-                                                  const PrintChoice &choice);
+                                                  const PrintChoice &choice, PodVariant pod = PodVariant::Booking);
     // The save's values the prints read, from a stored booking and the concession run.
     static SaveValues saveValuesOf(const ConcessionResult &r, qint64 runFirst, qint64 runLast, const QString &sortingCode);
 

@@ -49,8 +49,6 @@ void ConcessionBookingWindow::buildConsignee()
 {
     QLineEdit *mobile = m_to->line(4);
     mobile->setMaxLength(10);
-    lblSMSStatus = new QLabel(QStringLiteral("Enter Mobile No."), this);
-    lblSMSStatus->setObjectName(QStringLiteral("lblSMSStatus"));
     for (QGridLayout *grid : findChildren<QGridLayout *>()) {
         const int at = grid->indexOf(m_to->line(0));
         if (at < 0) continue;
@@ -59,10 +57,8 @@ void ConcessionBookingWindow::buildConsignee()
         for (int i = 0; i < 5; ++i) grid->removeWidget(m_to->line(i));
         grid->addWidget(mobile, row, column, 1, columns);
         for (int i = 0; i < 4; ++i) grid->addWidget(m_to->line(i), row + 1 + i, column, 1, columns);
-        grid->addWidget(lblSMSStatus, row, column + columns);
     }
-    lblSMSStatus->hide();
-    mobile->installEventFilter(this);
+    mobileLineHint(mobile, this);
     onKeyBefore(mobile, [this](QKeyEvent *k) { return onConsigneeMobile(k); });
     onKeyBefore(m_to->line(1), [this](QKeyEvent *k) {
         if (!isEnter(k) || filled(m_to->line(1))) return false;

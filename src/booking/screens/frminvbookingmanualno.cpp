@@ -10,6 +10,7 @@
 #include "booking/save/series.h"
 #include "booking/save/weightrules.h"
 #include "booking/screens/frmconcessionprints.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -109,8 +110,8 @@ BookingTraits ManualBookingWindow::manualTraits()
                                    kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
                                    kept(field("cboBranch", "Branch", 0, K::Combo, 2, 0)),
                                    field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4)},
-                                  named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"), {},
-                                  "");
+                                  named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"),
+                                  {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")}, "");
     t.fields += CashBulkBlock::hintField(4, 4);
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
@@ -143,18 +144,19 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
             if (branch->itemData(i).toString().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) != 0)
                 branch->removeItem(i);
     loadPickupCentres();
-    for (const char *name : {"txtList", "txtPickup"}) e(name)->hide();
-    for (const char *name : {"lblPickup", "lblF1"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"txtList", "txtPickup", "txtNoOfDocs"}) e(name)->hide();
+    for (const char *name : {"lblPickup", "lblF1", "lblNoofDoc"}) label(QLatin1String(name))->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
     });
-    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
+    m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::ManualCounter);
     m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     connect(cmdNew, &QPushButton::clicked, this, [this] { proposeTypedNumber(); });
     registerKeys();
     e("txtConsignNo")->clear();  // the operator types the note's number without New
     EnableEntryFields(true);
+    cacheMasters(false);  // the party and city copies; this screen writes no pincode copy
 }
 
 // The branch's pickup centres: "name (30)|code (10)", the code as the entry's value; none
@@ -247,6 +249,10 @@ void ManualBookingWindow::registerKeys()
             return true;
         });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
+    mobileLineHint(m_to->line(4), this);
+    // Consignee lines 2 and 3 take the destination's name as they get the focus.
+    for (int i : {1, 2})
+        ui::KeyRouter::of(m_to->line(i))->onFocus([this, i] { m_to->line(i)->setText(e("txtDestination")->text().trimmed()); });
     onKeyBefore(e("txtPickup"), [this](QKeyEvent *k) {
         if (k->key() == Qt::Key_Up) focus(m_to->line(3));
         else if (k->key() == Qt::Key_Escape) CancelEntry();
@@ -255,7 +261,16 @@ void ManualBookingWindow::registerKeys()
         return true;
     });
     onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) { return piecesEnter(k); });
-    cmdSave->installEventFilter(this);
+    // The documents of a concession run: this screen books "Normal" alone, so its Enter
+    // sends the operator back to the booking type.
+    onKeyBefore(e("txtNoOfDocs"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Escape) CancelEntry();
+        else if (isEnter(k)) {
+            info(QStringLiteral("Select Correct Booking Type"));
+            focus(combo(QStringLiteral("cboBookingType")));
+        } else return false;
+        return true;
+    });
 }
 
 // ---- Number, pickup centre, type, mode ---------------------------------------------------
@@ -444,7 +459,7 @@ void ManualBookingWindow::afterStored(const SaveResult &)
     const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, e("txtSortingCode")->text());
     PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, false);
     choice.noteOnly = true;
-    ConcessionPrintControls::printStored(r, values, choice);
+    ConcessionPrintControls::printStored(r, values, choice, PodVariant::ManualCounter);
 }
 
 QWidget *ManualBookingWindow::nextEntryField() const
@@ -452,14 +467,5 @@ QWidget *ManualBookingWindow::nextEntryField() const
     return edit(QStringLiteral("txtConsignNo"));
 }
 
-// Esc on Save abandons the entry.
-bool ManualBookingWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == cmdSave && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        CancelEntry();
-        return true;
-    }
-    return BookingForm::eventFilter(watched, event);
-}
 
 }  // namespace booking

@@ -38,7 +38,6 @@ protected:
     const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &) override;
     QWidget *nextEntryField() const override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     double documentLimit() const override;
     void priceWeight(double weight) override;
     QWidget *cityTakenField() override;

@@ -3,7 +3,6 @@
 #include "booking/form/codblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
-#include "booking/prints/mastercopies.h"
 #include "booking/save/lookups.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/weightrules.h"
@@ -117,21 +116,7 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent) : BookingForm(premiu
     registerKeys();
     e("txtConsignNo")->clear();  // the operator types or scans the note's number
     EnableEntryFields(true);
-    cacheMasters();
-}
-
-// The load rewrites the local copies of the masters, all but the pincodes; a failure is
-// told and the screen opens with the copies it has.
-void PremiumBookingWindow::cacheMasters()
-{
-    try {
-        const QString failed = cacheMastersInXmlFolder(gcnMain(), db::serverNow(gcnMain()).date(), false);
-        if (!failed.isEmpty())
-            ui::showMessage(QStringLiteral("The local copy ") + failed + QStringLiteral(" could not be written."),
-                            session().gstrCompanyName, ui::Icon::Critical);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-    }
+    cacheMasters(false);  // all but the pincodes
 }
 
 // The counter road in this screen's order: number, branch, booking type, mode, payment,
@@ -212,7 +197,6 @@ void PremiumBookingWindow::registerKeys()
         return false;  // the pieces' own step follows
     });
     onKeyBefore(e("txtAmount"), [this](QKeyEvent *k) { return amountKeys(k); });
-    cmdSave->installEventFilter(this);
 }
 
 // ---- Booking type, payment ----------------------------------------------------------------
@@ -507,14 +491,5 @@ QWidget *PremiumBookingWindow::nextEntryField() const
     return combo(QStringLiteral("cboChoice"));
 }
 
-// Esc on Save abandons the entry.
-bool PremiumBookingWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == cmdSave && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        CancelEntry();
-        return true;
-    }
-    return BookingForm::eventFilter(watched, event);
-}
 
 }  // namespace booking

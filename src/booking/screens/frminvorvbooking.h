@@ -36,7 +36,6 @@ protected:
     const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &) override;
     QWidget *nextEntryField() const override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     double documentLimit() const override;
     // The amount is typed: the weight prices nothing. The accepted weight remembers the
     // sender's mobile number and GST id beside the lines (cash bulk puts them back).
@@ -48,7 +47,6 @@ private:
     void registerKeys();
     void bookingTypeEnter();
     void refillBranches();
-    void cacheMasters();
     bool paymentKeys(QKeyEvent *k);
     void cashBulkKey();
     bool senderLineKeys(int i, QKeyEvent *k);

@@ -5,6 +5,7 @@
 #include "data/dialect.h"
 #include "data/numbers.h"
 #include "data/procedures/tariffrules.h"
+#include "data/procedures/statementcache.h"
 #include "data/procedures/tariffs.h"
 #include "data/transaction.h"
 
@@ -68,7 +69,7 @@ qint64 sp_Auto_APPS_INVOICENO(QSqlDatabase cnMain, const QString &branch, const 
     const QString name = branch.trimmed() + QLatin1Char('|') + bookingType.trimmed();
     const QVariantList stockKey{branch.trimmed(), bookingType.trimmed()};
     Transaction tx(cnMain);
-    if (!scalar(cnMain, QStringLiteral("SELECT 1 FROM %1 WHERE COUNTER_NAME = ?").arg(counter), {name}).isValid()) {
+    if (!cachedScalar(cnMain, QStringLiteral("SELECT 1 FROM %1 WHERE COUNTER_NAME = ?").arg(counter), {name}).isValid()) {
         const QVariant first = scalar(
             cnMain, QStringLiteral("SELECT MIN(InvoiceStartNo) FROM %1 WHERE BranchCode = ? AND BOOKING_TYPE = ? AND ActiveStatus = 1")
                         .arg(stock),
@@ -91,14 +92,14 @@ qint64 sp_Auto_APPS_INVOICENO(QSqlDatabase cnMain, const QString &branch, const 
                                  .arg(stock);
     const qint64 taken = n;
     for (;;) {
-        const auto range = firstRow(cnMain, rangeSql, stockKey + QVariantList{n});
+        const auto range = cachedFirstRow(cnMain, rangeSql, stockKey + QVariantList{n});
         if (!range) return 0;  // the stock is used up: the transaction gives the number back
         const qint64 start = range->value(0).toLongLong();
         const qint64 end = range->value(1).toLongLong();
         n = std::max(n, start);  // past a used-up range: on at the next one
         // A number booked in the month's rows (a counter reset, numbers booked by hand)
         // is never given again: on past the range's highest booked one.
-        const QVariant highest = scalar(cnMain, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
+        const QVariant highest = cachedScalar(cnMain, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo BETWEEN ? AND ?"),
                                         {start * 10, end * 10 + 9});
         if (highest.isValid() && !highest.isNull() && highest.toLongLong() >= n * 10) n = highest.toLongLong() / 10 + 1;
         if (n <= end) break;
