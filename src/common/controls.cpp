@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace common {
@@ -113,6 +114,11 @@ void ResizeControls(QWidget *screen)
             w->setFont(f);
         }
     }
+}
+
+void setRowTexts(QTableWidget *grid, int row, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c) grid->setItem(row, c, new QTableWidgetItem(cells.at(c)));
 }
 
 }  // namespace common

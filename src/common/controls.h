@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
+class QTableWidget;
 class QWidget;
 
 // Groups of controls switched on and off together, and the proportional
@@ -23,5 +26,8 @@ void SaveControlLayout(QWidget *screen);
 // font, in proportion to the screen's new inner size (fonts by the height
 // only); a drop-down list keeps its own height. Nothing while minimised.
 void ResizeControls(QWidget *screen);
+
+// One grid row's cells, from the first column: a text each (the grid has the row).
+void setRowTexts(QTableWidget *grid, int row, const QStringList &cells);
 
 }  // namespace common

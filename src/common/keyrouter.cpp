@@ -71,7 +71,9 @@ bool isKey(const QKeyEvent *e, int key)
     return k == key && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
-bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool isEnter(const QKeyEvent *e) { return isEnter(e->key()); }
 
 KeyRouter::KeyRouter(QWidget *control, FieldKind kind) : QObject(control), m_control(control), m_kind(kind)
 {

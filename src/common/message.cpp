@@ -1,5 +1,7 @@
 #include "common/message.h"
 
+#include "common/check.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -104,6 +106,16 @@ Answer showMessage(const QString &text, const QString &titleIn, Icon icon, Butto
         }
     }
     return runBox(text, title, icon, buttons, QMessageBox::NoButton, parent);
+}
+
+void showFailure(const QString &text, const QString &title, QWidget *parent)
+{
+    showMessage(text + QStringLiteral("    "), title, Icon::Critical, Buttons::Ok, parent);
+}
+
+void showNotice(const Notice &notice, QWidget *parent)
+{
+    if (!notice.isEmpty()) showMessage(notice.message, notice.title, notice.icon, Buttons::Ok, parent);
 }
 
 bool askYesNo(const QString &text, const QString &title, bool defaultNo, QWidget *parent)

@@ -12,6 +12,8 @@ class QWidget;
 // tests can capture the exact text and title and answer for the operator.
 namespace ui {
 
+struct Notice;  // common/check.h
+
 inline const QString kProgramTitle = QStringLiteral("ZVN-TESSALY");
 
 // The width a window needs so that the window manager shows its whole title.
@@ -23,6 +25,11 @@ enum class Answer { Ok, Cancel, Yes, No, Retry };
 // A modal message; an empty title shows the program title.
 Answer showMessage(const QString &text, const QString &title = {}, Icon icon = Icon::Information,
                    Buttons buttons = Buttons::Ok, QWidget *parent = nullptr);
+// A notice as it stands (its message, title and icon); an empty notice shows nothing.
+void showNotice(const Notice &notice, QWidget *parent = nullptr);
+// A failure as the prints and their screens tell one: the text and four blanks, under
+// `title` (the company's name), with the critical icon.
+void showFailure(const QString &text, const QString &title, QWidget *parent = nullptr);
 // Yes/No question (default button Yes unless defaultNo).
 bool askYesNo(const QString &text, const QString &title = {}, bool defaultNo = false, QWidget *parent = nullptr);
 // Input box: returns the text typed, or an empty text on Cancel.

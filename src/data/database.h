@@ -87,6 +87,8 @@ QDate toDate(const QVariant &v);
 
 // The server's current local date and time, to the millisecond ("Select Getdate()").
 QDateTime serverNow(QSqlDatabase db);
+// The server's current day.
+inline QDate serverDay(QSqlDatabase db) { return serverNow(db).date(); }
 // The name the server knows this client by (host of the machine).
 QString clientHostName(QSqlDatabase db);
 

@@ -1,6 +1,8 @@
 #include "manifest/frmmanifestcancel.h"
 
+#include "common/controls.h"
 #include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
@@ -21,8 +23,6 @@ namespace manifest {
 namespace {
 
 const QString kReprintTitle = QStringLiteral("Manifest Reprint");
-
-bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 // The distinct values of one column over the numbered, non-manual rows that match.
 QStringList distinctValues(const QString &column, const QString &where, const QVariantList &values)
@@ -195,7 +195,7 @@ bool frmManifestCancel::onDateKey(QKeyEvent *e)
         leaveChoices();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     if (movedIntoMonth(pcDate())) return true;
     try {
         const QStringList modes = distinctValues(QStringLiteral("ManifestMode"), QStringLiteral("ManifestDate = ?"),
@@ -216,7 +216,7 @@ bool frmManifestCancel::onModeKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) leaveChoices();
     else if (e->key() == Qt::Key_PageUp) dtpManifestDate->setFocus();
-    else if (!isEnter(e)) return false;
+    else if (!ui::isEnter(e)) return false;
     else if (!movedIntoMonth(dtpManifestDate->date())) {
         try {
             const QStringList dests = distinctValues(QStringLiteral("Destination"),
@@ -235,7 +235,7 @@ bool frmManifestCancel::onDestinationKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) leaveChoices();
     else if (e->key() == Qt::Key_PageUp) cboManifestMode->setFocus();
-    else if (!isEnter(e)) return false;
+    else if (!ui::isEnter(e)) return false;
     else {
         try {
             const QStringList packets = distinctValues(
@@ -261,7 +261,7 @@ bool frmManifestCancel::onPacketKey(QKeyEvent *e)
         cboDestination->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     const QVariantList key{dtpManifestDate->date(), cboDestination->currentText().trimmed(),
                            cboPacketNo->currentText().trimmed().toInt(), cboManifestMode->currentText().trimmed()};
     const QString where = QStringLiteral(
@@ -290,7 +290,7 @@ bool frmManifestCancel::onPacketKey(QKeyEvent *e)
             msgManifestView->setRowCount(row + 2);
             const QStringList cells{QString(), QString::number(row + 1), q.value(3).toString(), q.value(1).toString(),
                                     q.value(2).toString()};
-            for (int c = 0; c < cells.size(); ++c) msgManifestView->setItem(row, c, new QTableWidgetItem(cells[c]));
+            common::setRowTexts(msgManifestView, row, cells);
             ++row;
         }
     } catch (const db::DbError &ex) {
@@ -313,7 +313,7 @@ void frmManifestCancel::cmdScreen_Click()
 
 bool frmManifestCancel::onGridKey(QKeyEvent *e)
 {
-    if (e->key() != Qt::Key_Escape && !isEnter(e)) return false;
+    if (e->key() != Qt::Key_Escape && !ui::isEnter(e)) return false;
     msgManifestView->clearSelection();
     msgManifestView->setEnabled(false);
     lblEsc->hide();

@@ -1,5 +1,6 @@
 #include "manifest/frmmanifestnos.h"
 
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "manifest/manifestnumbers.h"
@@ -23,7 +24,7 @@ ManifestNosWindow::ManifestNosWindow(QWidget *parent)
 {
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) {
         if (e->key() == Qt::Key_Escape) cmdExit->setFocus();
-        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        else if (ui::isEnter(e)) {
             cmdScreen->setEnabled(true);
             cmdScreen->setFocus();
         } else return false;
@@ -54,7 +55,7 @@ ManifestNosWindow::ManifestNosWindow(QWidget *parent)
         if (e->key() == Qt::Key_Escape) {
             msgManifest->hide();
             cmdExit->setFocus();
-        } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        } else if (ui::isEnter(e)) {
             cmdPrint->setEnabled(true);
             cmdPrint->setFocus();
         } else return false;

@@ -1,5 +1,7 @@
 #include "manifest/frmmanifestreprint.h"
 
+#include "common/controls.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/rtfreport.h"
@@ -24,8 +26,6 @@ namespace {
 
 const QString kReprintTitle = QStringLiteral("Manifest Reprint");
 
-bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
 QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &heads, const QList<int> &twips)
 {
     auto *g = new QTableWidget(0, int(heads.size()), parent);
@@ -36,12 +36,6 @@ QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &head
     for (int c = 0; c < twips.size(); ++c) g->setColumnWidth(c, twips.at(c) / 15);
     return g;
 }
-
-void fillRow(QTableWidget *g, int row, const QStringList &cells)
-{
-    for (int c = 0; c < cells.size(); ++c) g->setItem(row, c, new QTableWidgetItem(cells.at(c)));
-}
-
 
 // The list the next box offers, read on Enter: a failure is told (`failed`), an empty
 // list is told by `none`, else the box is filled and takes the focus.
@@ -246,7 +240,7 @@ bool ManifestReprintWindow::onOptionKey(QKeyEvent *e)
         cmdExit->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     if (auto *option = qobject_cast<QRadioButton *>(focusWidget())) option->setChecked(true);
     if (packetWay()) dtpManifestDate->setFocus();
     else if (numberWay()) txtManifestNo->setFocus();
@@ -274,7 +268,7 @@ void ManifestReprintWindow::noEntries(QWidget *focus)
 bool ManifestReprintWindow::onDateKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) return leaveFields();
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     if (movedToOpenMonth(dtpManifestDate)) return true;
     return fillNext(
         cboManifestMode, [&] { return viewModes(m_ctx, dtpManifestDate->date(), manifestReprintVariant()); },
@@ -292,7 +286,7 @@ bool ManifestReprintWindow::onModeKey(QKeyEvent *e)
         dtpManifestDate->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     if (movedToOpenMonth(dtpManifestDate)) return true;
     m_ctx.manifestMode = cboManifestMode->currentText().trimmed();
     return fillNext(
@@ -307,7 +301,7 @@ bool ManifestReprintWindow::onDestinationKey(QKeyEvent *e)
         cboManifestMode->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     m_ctx.manifestMode = cboManifestMode->currentText().trimmed();
     QList<ViewPacket> packets;
     try {
@@ -332,7 +326,7 @@ bool ManifestReprintWindow::onPacketKey(QKeyEvent *e)
         cboDestination->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     // Decided: without a packet (an empty list) there is no number to show or print.
     const int index = cboPacketNo->currentIndex();
     if (index < 0 || index >= m_packets.size() || m_packets.at(index).manifestNo <= 0) return true;
@@ -363,7 +357,7 @@ bool ManifestReprintWindow::onNumberKey(QKeyEvent *e)
         cmdExit->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     const qint64 number = manifestNumberValue(txtManifestNo->text());
     if (number <= 0) return true;
     PacketListing rows;
@@ -397,7 +391,7 @@ bool ManifestReprintWindow::onNumberKey(QKeyEvent *e)
 
 bool ManifestReprintWindow::onGridKey(QKeyEvent *e)
 {
-    if (!isEnter(e) && e->key() != Qt::Key_Escape) return false;
+    if (!ui::isEnter(e) && e->key() != Qt::Key_Escape) return false;
     msgManifestView->clearSelection();
     msgManifestView->setEnabled(false);
     lblEsc->hide();
@@ -412,7 +406,7 @@ void ManifestReprintWindow::showRows(const PacketListing &rows)
     msgManifestView->setRowCount(int(rows.rows.size()));
     for (int r = 0; r < rows.rows.size(); ++r) {
         const PacketRow &p = rows.rows.at(r);
-        fillRow(msgManifestView, r, {QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks});
+        common::setRowTexts(msgManifestView, r, {QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks});
     }
 }
 
@@ -427,7 +421,7 @@ void ManifestReprintWindow::showNotIssued()
     }
     msgGrid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
-        fillRow(msgGrid, r, {QString::number(rows.at(r).slNo), rows.at(r).origin, QString::number(rows.at(r).consignmentNo)});
+        common::setRowTexts(msgGrid, r, {QString::number(rows.at(r).slNo), rows.at(r).origin, QString::number(rows.at(r).consignmentNo)});
     msgGrid->setCurrentCell(0, 0);
     lblStatus->setText(QStringLiteral("Unwanted Consignments in this Manifest No."));
     lblStatus->show();

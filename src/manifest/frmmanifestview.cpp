@@ -1,5 +1,7 @@
 #include "manifest/frmmanifestview.h"
 
+#include "common/controls.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 
@@ -20,8 +22,6 @@ namespace manifest {
 namespace {
 
 const QString kManifestPrint = QStringLiteral("Manifest Print");
-
-bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 }  // namespace
 
@@ -164,7 +164,7 @@ bool ManifestViewWindow::onDateKey(QKeyEvent *e)
         leaveFields();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     if (movedToOpenMonth(dtpManifestDate)) return true;
     QStringList destinations;
     try {
@@ -197,7 +197,7 @@ bool ManifestViewWindow::onDateKey(QKeyEvent *e)
 
 bool ManifestViewWindow::onOptionKey(QKeyEvent *e)
 {
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     auto *option = qobject_cast<QRadioButton *>(focusWidget());
     if (option) option->setChecked(true);
     if (optAllDestination->isChecked()) {
@@ -233,7 +233,7 @@ bool ManifestViewWindow::onDestinationKey(QKeyEvent *e)
         dtpManifestDate->setFocus();
         return true;
     }
-    if (!isEnter(e) || cboDestination->currentText().trimmed().isEmpty()) return isEnter(e);
+    if (!ui::isEnter(e) || cboDestination->currentText().trimmed().isEmpty()) return ui::isEnter(e);
     if (!m_variant.printModes || optHubWise->isChecked()) {
         cmdPrinter->setEnabled(true);
         cmdPrinter->setFocus();
@@ -269,7 +269,7 @@ bool ManifestViewWindow::onPacketKey(QKeyEvent *e)
         cboDestination->setFocus();
         return true;
     }
-    if (!isEnter(e) || cboPacketNo->currentIndex() < 0) return isEnter(e);
+    if (!ui::isEnter(e) || cboPacketNo->currentIndex() < 0) return ui::isEnter(e);
     ViewPacket &packet = m_packets[cboPacketNo->currentIndex()];
     // The number lookup: the labels show the packet's number, or are hidden when no row is left.
     PacketListing rows;
@@ -298,8 +298,7 @@ void ManifestViewWindow::showRows(const PacketListing &rows)
     msgManifestView->setRowCount(int(rows.rows.size()));
     for (int r = 0; r < rows.rows.size(); ++r) {
         const PacketRow &p = rows.rows.at(r);
-        const QStringList cells{QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks};
-        for (int c = 0; c < cells.size(); ++c) msgManifestView->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+        common::setRowTexts(msgManifestView, r, {QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks});
     }
 }
 
@@ -313,7 +312,7 @@ void ManifestViewWindow::cmdScreen_Click()
 
 bool ManifestViewWindow::onGridKey(QKeyEvent *e)
 {
-    if (!isEnter(e) && e->key() != Qt::Key_Escape) return false;
+    if (!ui::isEnter(e) && e->key() != Qt::Key_Escape) return false;
     msgManifestView->clearSelection();
     msgManifestView->setEnabled(false);
     lblEsc->hide();

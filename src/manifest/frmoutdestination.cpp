@@ -1,6 +1,7 @@
 #include "manifest/frmoutdestination.h"
 
 #include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "manifest/manifestprints.h"
@@ -18,7 +19,6 @@
 namespace manifest {
 
 namespace {
-bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 // The numbered, printed rows of the date, further narrowed.
 const QString kPrinted = QStringLiteral("ManifestDate = ? AND ManifestNo <> 0 AND PrintStatus = 1");
@@ -128,7 +128,7 @@ bool frmOutDestination::onDateKey(QKeyEvent *e)
         cmdExit->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     if (!session().gblnHeadOffice || movedIntoMonth()) return true;
     const auto modes = tryRead(this, [&] { return reprintModes(gcnMain(), dtpManifestDate->date()); });
     if (!modes) return true;
@@ -154,7 +154,7 @@ bool frmOutDestination::onModeKey(QKeyEvent *e)
         dtpManifestDate->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     const auto destinations =
         tryRead(this, [&] { return reprintDestinations(gcnMain(), dtpManifestDate->date(), cboMFType->currentText().trimmed()); });
     if (!destinations) return true;
@@ -176,7 +176,7 @@ bool frmOutDestination::onListKey(QKeyEvent *e)
         cmdExit->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     cmdPrint->setEnabled(true);
     cmdSelectAll->setFocus();
     return true;

@@ -1,6 +1,7 @@
 #include "manifest/frmscannermanifest.h"
 
 #include "common/fields.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "devices/scaleweight.h"
@@ -40,8 +41,6 @@ int headerKey(int key)
 }
 
 int upperKey(int key) { return QChar(char16_t(key)).toUpper().unicode(); }
-
-bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 QLabel *legend(const QString &name, const QString &text, QWidget *parent)
 {
@@ -384,7 +383,7 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
         CancelManifestEntry();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     const Session &s = session();
     if (s.gblnHeadOffice) {
         const QDate inMonth = common::pickerDateForMonth(dtpManifestDate->date(), s.gstrMonthDb);
@@ -426,7 +425,7 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         (txtMFNo ? txtMFNo : txtWeight)->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     const QString code = txtDestination->text().trimmed();
     bool numeric = false;
     code.toDouble(&numeric);
@@ -488,7 +487,7 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
         if (!m_variant.hotcOrder()) txtDestination->setFocus();
         return true;
     }
-    if (!isEnter(e)) return false;
+    if (!ui::isEnter(e)) return false;
     const QString name = txtManifestBy->text().trimmed();
     if (name.isEmpty()) return true;
     if (name.left(3) == m_ctx.regionCode) {
@@ -515,7 +514,7 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
     if (m_variant.remarksStores()) {  // a typed weight, then the remarks
         if (e->key() == Qt::Key_Escape) CancelManifestEntry();
         else if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
-        else if (!isEnter(e)) return false;
+        else if (!ui::isEnter(e)) return false;
         else if (bool ok = false; txtWeight->text().trimmed().toDouble(&ok), !ok) {
             ui::showMessage(QStringLiteral("Weight Should be in Numeric"), kManifest, ui::Icon::Information,
                             ui::Buttons::Ok, this);
@@ -527,7 +526,7 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
     }
     if (m_variant.weightStores()) {  // the weight box stores; its keys are the scan box's
         if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
-        else if (isEnter(e)) scanEntered();
+        else if (ui::isEnter(e)) scanEntered();
         else if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_F1 || e->key() == Qt::Key_F3 || e->key() == Qt::Key_F4)
             return onConsignKey(e);
         else return false;
@@ -536,10 +535,10 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
     else if (e->key() == Qt::Key_Up) {
         if (!m_scale) txtManifestBy->setFocus();
-    } else if (m_scale && isEnter(e) && leadingNumber(txtWeight->text()) == 0)
+    } else if (m_scale && ui::isEnter(e) && leadingNumber(txtWeight->text()) == 0)
         m_scale->reader()->request();  // no weight yet: read again
-    else if (isEnter(e) && m_variant.hotcOrder()) txtDestination->setFocus();
-    else if (isEnter(e)) {
+    else if (ui::isEnter(e) && m_variant.hotcOrder()) txtDestination->setFocus();
+    else if (ui::isEnter(e)) {
         if (!m_variant.scan.remarksTag.isEmpty()) txtRemarks->setText(m_variant.scan.remarksTag);
         txtRemarks->setFocus();
     }
@@ -552,7 +551,7 @@ bool ScannerManifestWindow::onRemarksKey(QKeyEvent *e)
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
     else if (e->key() == Qt::Key_Up)
         (m_variant.hotcOrder() ? txtDestination : m_variant.weightStores() ? txtManifestBy : txtWeight)->setFocus();
-    else if (!isEnter(e)) return false;
+    else if (!ui::isEnter(e)) return false;
     else if (m_variant.remarksStores()) scanEntered();  // the remarks' Enter stores the typed entry
     else if (txtRemarks->text().trimmed().left(3) == m_ctx.regionCode) {
         ui::showMessage(QStringLiteral("Don't Scan Here. Please Enter Remarks."), kScannerTitle,

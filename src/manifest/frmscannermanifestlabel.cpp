@@ -2,6 +2,7 @@
 // the scanned label judged against its stored rows, and the continue of an open one.
 #include "manifest/frmscannermanifest.h"
 
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "manifest/manifestlabel.h"
 #include "session/session.h"
@@ -17,7 +18,7 @@ bool ScannerManifestWindow::onManifestNoKey(QKeyEvent *e)
     const bool typed = m_variant.typedNumber();
     if (e->key() == Qt::Key_Escape) {
         if (!typed) CancelManifestEntry();  // the typed number's Esc does nothing
-    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    } else if (ui::isEnter(e))
         typed ? acceptTypedNumber() : acceptLabel();
     else return e->key() == Qt::Key_Up;  // Up stays here
     return true;

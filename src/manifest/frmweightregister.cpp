@@ -1,5 +1,7 @@
 #include "manifest/frmweightregister.h"
 
+#include "common/controls.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -32,8 +34,6 @@ const QString kAlreadyExists = QStringLiteral("This Consignment No. is Already E
 const QString kNoEntries = QStringLiteral("There is No Entries in this Date");
 const QString kEnterReprint = QStringLiteral("Enter Reprint Consignment No");
 const QString kNotFound = QStringLiteral("Consignment No. is not Found");
-
-bool isEnterKey(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 // The HOTC number box: capitals, digits and "/".
 int numberChar(int c)
@@ -354,7 +354,7 @@ void WeightRegisterWindow::cmdView_Click()
 
 bool WeightRegisterWindow::onDateKey(QKeyEvent *e)
 {
-    if (isEnterKey(e)) {
+    if (ui::isEnter(e)) {
         if (movedToOpenMonth(dtpManifestDate)) return true;  // the operator sees the moved day first
         dtpManifestDate->setEnabled(false);
         focusControl(txtConsignmentNo);
@@ -495,7 +495,7 @@ void WeightRegisterWindow::FillWeightGrid(const QDate &date)
                           QString::number(r.weight, 'f', 3)};
         if (m_variant.hotc) cells << QString::number(r.pieces) << r.remarks << r.cityCode;
         else cells << r.remarks;
-        for (int c = 0; c < cells.size(); ++c) msgGrid->setItem(i, c, new QTableWidgetItem(cells[c]));
+        common::setRowTexts(msgGrid, i, cells);
     }
 }
 
@@ -576,7 +576,7 @@ bool WeightRegisterWindow::onEditDateKey(QKeyEvent *e)
         focusControl(cmdEdit);
         return true;
     }
-    if (!isEnterKey(e)) return false;
+    if (!ui::isEnter(e)) return false;
     const QDate date = dtpEditDate->date();
     try {
         if (!dateHasRows(gcnMain(), m_variant, date)) {

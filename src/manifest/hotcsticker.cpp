@@ -44,7 +44,7 @@ int printHotcStickers(QSqlDatabase cn, qint64 number, const QString &origin)
     try {
         row = stickerRow(cn, number, origin);
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message() + QStringLiteral("    "), s.gstrCompanyName, ui::Icon::Critical);
+        ui::showFailure(e.message(), s.gstrCompanyName);
         return 0;
     }
     if (!row || row->pieces <= 0) return 0;

@@ -216,7 +216,7 @@ void frmAttendanceEntry::FillAttendance()
                                 a.remarks,
                                 a.createDate.isValid() ? a.createDate.toString(QStringLiteral("dd-MMM-yyyy HH:mm:ss")) : QString(),
                                 a.createMachine};
-        for (int c = 0; c < cells.size(); ++c) LynxGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
+        common::setRowTexts(LynxGrid, r, cells);
     }
 }
 

@@ -191,7 +191,7 @@ void TableEditor::focusControl(QWidget *w)
 
 void TableEditor::showNotice(const Notice &notice)
 {
-    if (!notice.message.isEmpty()) ui::showMessage(notice.message, notice.title, notice.icon, ui::Buttons::Ok, this);
+    ui::showNotice(notice, this);
     if (!notice.focus.isEmpty()) focusControl(notice.focus);
 }
 

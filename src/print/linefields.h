@@ -18,6 +18,8 @@ enum class Align { Left, Right };
 
 // `n` blanks (none for n <= 0).
 QString sp(int n);
+// `n` dashes: a rule across the layout (none for n <= 0).
+inline QString dashes(int n) { return QString(n, QLatin1Char('-')); }
 
 // A money value as the prints show it: two decimals, no grouping.
 inline QString moneyText(double v) { return QString::number(v, 'f', 2); }

@@ -11,7 +11,7 @@
 
 namespace reports {
 
-ReportQuery bookAmountBranchQuery(const QDate &day)
+ReportQuery bookRegisterBranchQuery(const QDate &day)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT DISTINCT BranchCode FROM ConNoBookMaster");

@@ -23,8 +23,8 @@ struct BookAmount {
     bool differs() const { return bookedPaise && *bookedPaise != paidPaise; }
 };
 
-// The entry day's branches of the register.
-ReportQuery bookAmountBranchQuery(const QDate &day);
+// The entry day's branches of the book register (ConNoBookMaster).
+ReportQuery bookRegisterBranchQuery(const QDate &day);
 // One grouped statement: the entries with a paid amount, each with its range's bookings
 // summed (as paise), by first number.
 QList<BookAmount> readBookAmounts(QSqlDatabase db, const QDate &day, const QString &branch);

@@ -10,9 +10,9 @@
 namespace reports {
 
 namespace {
+using print::dashes;
 using print::sp;
 
-QString dashes(int n) { return QString(n, QLatin1Char('-')); }
 QString count(qint64 n) { return numberField(QString::number(n), 6); }
 
 void plain(print::LineDocument &doc, const BlockPrint &p, const QString &text)

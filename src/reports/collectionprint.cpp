@@ -8,9 +8,9 @@
 namespace reports {
 
 namespace {
+using print::dashes;
 using print::sp;
 
-QString dashes(int n) { return QString(n, QLatin1Char('-')); }
 // Numbers print whole: a field is only ever widened.
 QString leftNo(qint64 n, int width) { return print::leftNumber(QString::number(n), width); }
 QString rightNo(const QString &n, int width) { return numberField(n, width); }

@@ -133,7 +133,7 @@ QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const Dai
                                 const DailyCollectionLogin &login)
 {
     QString sql;
-    QVariantList values{QDateTime(f.day, QTime(0, 0)), QDateTime(f.day.addDays(1), QTime(0, 0))};
+    QVariantList values = dayRange(f.day);
     const QString day = QStringLiteral("BookingDate >= ? AND BookingDate < ?");
     if (which == CollectionList::Branch) {
         const QString part = QStringLiteral("SELECT DISTINCT %1 AS Code FROM Invoice WHERE ") + day
@@ -230,7 +230,7 @@ print::LineDocument dailyCollectionDocument(const DailyCollectionPrint &p)
     using print::sp;
     const print::PrintFont heading(QStringLiteral("Lucida Console"), 10, true);
     const print::PrintFont body(QStringLiteral("Lucida Console"), 9);
-    const QString dashes(40, QLatin1Char('-'));
+    const QString dashes = print::dashes(40);
     const DailyCollectionFilter &f = p.filter;
     print::LineDocument doc;
     doc.feedOnToNextSheet();  // the printout has no page length of its own

@@ -8,7 +8,7 @@ print::LineDocument dailyFormDocument(const QString &branch, const QDateTime &se
 {
     const print::PrintFont plain(QStringLiteral("Lucida Console"), 10), bold(QStringLiteral("Lucida Console"), 10, true);
     // A writing line: 19 blanks and 11 dashes (the 30 characters of its field).
-    const QString writing = print::sp(19) + QString(11, QLatin1Char('-'));
+    const QString writing = print::sp(19) + print::dashes(11);
     const auto field = [](const char *label) { return print::leftField(QLatin1String(label), 15) + QStringLiteral(" :"); };
     print::LineDocument d;
     d.newLine();

@@ -13,9 +13,6 @@
 namespace reports {
 
 namespace {
-const QString kPaise = QStringLiteral("SUM(CAST(ROUND(%1 * 100) AS BIGINT))");
-
-QVariantList dayRange(const QDate &d) { return {QDateTime(d, QTime(0, 0)), QDateTime(d.addDays(1), QTime(0, 0))}; }
 
 QList<ModeLine> modeLines(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {

@@ -9,13 +9,6 @@
 
 namespace reports {
 
-namespace {
-QVariantList dayRange(const QDate &d) { return {QDateTime(d, QTime(0, 0)), QDateTime(d.addDays(1), QTime(0, 0))}; }
-
-// Money sums as whole paise on both engines.
-const QString kPaise = QStringLiteral("SUM(CAST(ROUND(%1 * 100) AS BIGINT))");
-}  // namespace
-
 DailyPaidStatement readDailyPaid(QSqlDatabase cn, const DailyPaidScope &s)
 {
     db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);

@@ -104,7 +104,7 @@ print::LineDocument deletedDocument(const DeletedPrint &p)
         tw = qMax(tw, int(text(i, 1).size()));
         cw = qMax(cw, int(text(i, 4).size()));
     }
-    const QString dash = m + QString(134 + (sw - 4) + (tw - 7) + (cw - 14), QLatin1Char('-'));
+    const QString dash = m + print::dashes(134 + (sw - 4) + (tw - 7) + (cw - 14));
     const auto centred60 = [](const QString &t) { return QString(qMax(0, print::centreSpaces(60, int(t.size()))), QLatin1Char(' ')) + t; };
     const QString blanks60(60, QLatin1Char(' '));
     const auto fields = [&](const QStringList &v) {

@@ -13,7 +13,7 @@ ReportDeclaration bookingAmtVerDeclaration()
     d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
     d.filters[0].escape = Escape::Exit;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("BCode"));
-    branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookAmountBranchQuery(v.from)); };
+    branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookRegisterBranchQuery(v.from)); };
     branch.required = {When::Always, When::Never};
     branch.escape = Escape::Exit;
     d.filters << branch;

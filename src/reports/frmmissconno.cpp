@@ -1,5 +1,6 @@
 #include "reports/frmmissconno.h"
 
+#include "reports/bookamount.h"
 #include "session/session.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@ ReportDeclaration missConNoDeclaration(const std::shared_ptr<MissingShown> &show
     entry.dates.intoMonth = entry.dates.stayWhenMoved = true;
     entry.escape = Escape::Exit;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch Code"));
-    branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, missingBranchQuery(v.from)); };
+    branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookRegisterBranchQuery(v.from)); };
     branch.editable = true;
     branch.required = {When::Always, When::Never};
     branch.escape = Escape::Exit;

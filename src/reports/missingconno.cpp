@@ -12,15 +12,6 @@
 
 namespace reports {
 
-ReportQuery missingBranchQuery(const QDate &entryDay)
-{
-    ReportQuery q;
-    q.select = QStringLiteral("SELECT DISTINCT BranchCode FROM ConNoBookMaster");
-    q.conditions << Condition{QStringLiteral("EntryDate = ?"), entryDay, true};
-    q.tail = QStringLiteral("ORDER BY BranchCode");
-    return q;
-}
-
 bool manifestDayExists(QSqlDatabase cn, const QDate &day)
 {
     return db::firstRow(cn, QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestDate = ?"), {day}).has_value();

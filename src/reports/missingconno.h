@@ -21,8 +21,6 @@ struct MissingScope {
     QString region;     // gstrRegionCode: the manifests' origin code
 };
 
-// The entry day's branches of the register.
-ReportQuery missingBranchQuery(const QDate &entryDay);
 // Whether any manifest row has the day.
 bool manifestDayExists(QSqlDatabase db, const QDate &day);
 

@@ -123,7 +123,7 @@ print::LineDocument paidStatementDocument(const PaidStatementPrint &p, const Pai
     using print::sp;
     const ReportStyle &st = p.style;
     const QString m = st.margin;
-    const QString rule = m + QString(80, QLatin1Char('-'));
+    const QString rule = m + print::dashes(80);
     // Fields widen to the widest value of the whole print; headings move with them.
     int serialW = 3, weightW = 6, amountW = 6;
     for (int i = 0; i < s.lines.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "data/dialect.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -48,6 +49,17 @@ struct Condition {
     bool always = false;  // applies even when the value is empty
     QVariantList each;    // when set: the values of the "?"s of sql in turn (a subquery's own filters); applies always
 };
+
+// The two values of a half-open day range ("col >= ? AND col < ?"): from 00:00, and 00:00
+// of the day after `to`.
+inline QVariantList dayRange(const QDate &from, const QDate &to)
+{
+    return {QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
+}
+inline QVariantList dayRange(const QDate &day) { return dayRange(day, day); }
+
+// A money column's sum as whole paise on both engines (%1: the column).
+inline const QString kPaise = QStringLiteral("SUM(CAST(ROUND(%1 * 100) AS BIGINT))");
 
 // SELECT ... FROM ... WHERE <day range> AND <set conditions> ORDER BY ...
 // The day range is half-open on the bare column: col >= from 00:00 AND col < to+1 00:00.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/linefields.h"
 #include "print/printfont.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ struct ReportStyle {
 
     // margin + blanks + text, centred over lineWidth (halves to even; never negative).
     QString centred(const QString &text) const;
-    QString dashes(int n = 80) const { return margin + QString(n, QLatin1Char('-')); }
+    QString dashes(int n = 80) const { return margin + print::dashes(n); }
 };
 
 // A field of a fixed-width line. Texts keep their leftmost characters; numbers

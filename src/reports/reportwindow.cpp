@@ -143,7 +143,7 @@ void ReportWindow::showEvent(QShowEvent *event)
 bool ReportWindow::routeKey(QWidget *control, QKeyEvent *e)
 {
     const int key = e->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = ui::isEnter(key);
     if (enter && control == msgReportPreview && activateRow(msgReportPreview->currentIndex().row())) return true;
     if (enter && !qobject_cast<QPushButton *>(control) && onEnter(control)) return true;
     if (key != Qt::Key_Escape) return false;

@@ -161,7 +161,7 @@ bool isClosedDay(QSqlDatabase db, const QDate &day, const QString &userBranch)
 {
     return db::scalar(db,
                       QStringLiteral("SELECT 1 FROM TBL_PROCESS_DETAILS WHERE BDate >= ? AND BDate < ? AND BCode = ?"),
-                      {QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0)), userBranch})
+                      dayRange(day) + QVariantList{userBranch})
         .isValid();
 }
 

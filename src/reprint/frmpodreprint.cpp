@@ -1,5 +1,6 @@
 #include "reprint/frmpodreprint.h"
 
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "reprint/frmdummypod.h"
@@ -56,7 +57,7 @@ bool PodReprintWindow::onKey(QLineEdit *box, int key)
 {
     if (box != m_number) return false;
     if (key == Qt::Key_Escape) m_exit->setFocus();
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter) enter();
+    else if (ui::isEnter(key)) enter();
     else return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "reprint/frmreprint.h"
 
 #include "booking/prints/reprintnotes.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/dberror.h"
 #include "session/session.h"
@@ -91,7 +92,7 @@ void CancelReissueWindow::showEvent(QShowEvent *event)
 
 bool CancelReissueWindow::onKey(QLineEdit *box, int key)
 {
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = ui::isEnter(key);
     if (box == m_consign && enter) lookup();
     else if (box == m_consign && key == Qt::Key_Escape) reject();
     else if (box == m_newConsign && enter && !m_sameNumber) checkNew();
@@ -103,11 +104,6 @@ bool CancelReissueWindow::onKey(QLineEdit *box, int key)
 void CancelReissueWindow::clearItems()
 {
     for (QLabel *l : std::as_const(m_values)) l->clear();
-}
-
-void CancelReissueWindow::tell(const booking::Notice &n)
-{
-    if (!n.message.isEmpty()) ui::showMessage(n.message, n.title, ui::Icon::Information, ui::Buttons::Ok, this);
 }
 
 void CancelReissueWindow::backToEmpty()
@@ -125,12 +121,12 @@ void CancelReissueWindow::lookup()
     try {
         r = lookupBooking(BookingContext::fromSession(), m_consign->text(), !m_sameNumber);
     } catch (const db::DbError &e) {
-        tell({e.message(), QStringLiteral("Reprint")});
+        ui::showNotice({e.message(), QStringLiteral("Reprint")}, this);
         return;
     }
     if (r.kind == LookupResult::Kind::Empty) return;
     if (r.kind != LookupResult::Kind::Found) {
-        tell(r.notice);
+        ui::showNotice(r.notice, this);
         backToEmpty();
         return;
     }
@@ -189,7 +185,7 @@ void CancelReissueWindow::cancelShown()
         return;
     }
     const ChangeResult r = cancelBooking(BookingContext::fromSession(), m_shown, !m_sameNumber);
-    tell(r.notice);
+    ui::showNotice(r.notice, this);
     const bool keepDisplay = r.kind == ChangeResult::Kind::Refused
         && r.notice.message.startsWith(QLatin1String("Cancellation is Not Possible"));
     if (keepDisplay) {
@@ -211,7 +207,7 @@ void CancelReissueWindow::checkNew()
         m_print->setFocus();
         return;
     }
-    tell(r.notice);
+    ui::showNotice(r.notice, this);
     m_newConsign->clear();
     m_newConsign->setFocus();
 }
@@ -231,7 +227,7 @@ void CancelReissueWindow::reissueShown()
     if (m_shown <= 0 || m_checkedNew <= 0) return;
     const ChangeResult r = reissueBooking(BookingContext::fromSession(), m_shown, m_checkedNew);
     if (!r.done()) {
-        tell(r.notice);
+        ui::showNotice(r.notice, this);
         m_print->setEnabled(false);
         m_newConsign->setFocus();
         return;

@@ -34,7 +34,6 @@ private:
     bool cancelMode() const;
     void clearItems();
     void display(const LookupResult &r);
-    void tell(const booking::Notice &n);
     void backToEmpty();
 
     QLineEdit *m_consign = nullptr;

@@ -31,11 +31,6 @@ qint64 leadingNumber(const QString &text)
     return digits.left(18).toLongLong();
 }
 
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 }  // namespace
 
 WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
@@ -131,7 +126,7 @@ bool WhiteSlipWindow::onKey(QLineEdit *box, int key)
         cmdCancel->setFocus();
         return true;
     }
-    if (!isEnter(key)) return false;
+    if (!ui::isEnter(key)) return false;
     if (box == txtMobileNo) {
         if (txtMobileNo->text().trimmed().isEmpty()) tell(QStringLiteral("Enter Party Code"));
         else txtSNo->setFocus();

@@ -53,7 +53,7 @@ QLineEdit *ReprintForm::box(const QString &name, ui::FieldKind kind)
     // Enter, Esc and Up go to the screen's onKey; the keys it leaves reach the box.
     ui::KeyRouter::install(e, kind)->onKeys([this, e](QKeyEvent *k) {
         const int key = k->key();
-        return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Up)
+        return (ui::isEnter(key) || key == Qt::Key_Escape || key == Qt::Key_Up)
             && onKey(e, key);
     });
     return e;

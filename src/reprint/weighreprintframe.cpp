@@ -129,7 +129,7 @@ void WeighReprintFrame::checkNumber()
             ? booking::checkAppReprint(m_prints.main, byReference, txtReprintConNo->text())
             : booking::checkBranchReprint(m_prints.main, m_prints.regionCode, txtReprintConNo->text());
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message() + QStringLiteral("    "), m_prints.companyName, ui::Icon::Critical);
+        ui::showFailure(e.message(), m_prints.companyName);
         return;
     }
     if (!c.accepted) {
@@ -156,7 +156,7 @@ void WeighReprintFrame::cmdPrint_Click()
             booking::PodContext ctx = m_pod;
             ctx.appReference = m_reference;
             const booking::PodOutcome o = booking::printPod(ctx, number, booking::PodVariant::App, true);
-            if (!o.notice.isEmpty()) ui::showMessage(o.notice.message, o.notice.title, o.notice.icon);
+            ui::showNotice(o.notice);
             if (!o.weightFlag.isEmpty()) emit weightFlagRead(o.weightFlag);
         } else {
             if (!m_report) m_report = std::make_unique<print::RtfReport>();

@@ -36,11 +36,6 @@ int entryRule(int c)
     return kept ? kept->unicode() : 0;
 }
 
-void showFailure(const db::DbError &e)
-{
-    ui::showMessage(e.message() + QStringLiteral("    "), session().gstrCompanyName, ui::Icon::Critical);
-}
-
 QString machine()
 {
     const QString host = session().gstrHostName;
@@ -245,7 +240,7 @@ bool frmServiceFinish::onConNo(QKeyEvent *k)
             return true;
         }
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ui::showFailure(e.message(), session().gstrCompanyName);
         return true;
     }
     m_current = *number;
@@ -255,7 +250,7 @@ bool frmServiceFinish::onConNo(QKeyEvent *k)
         try {
             txtBoxes->setText(seasonBoxes(gcnMain(), m_current));
         } catch (const db::DbError &e) {
-            showFailure(e);
+            ui::showFailure(e.message(), session().gstrCompanyName);
         }
         txtSecond->setText(QString::number(m_current));
         checkSecond();
@@ -294,7 +289,7 @@ void frmServiceFinish::checkSecond()
             return;
         }
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ui::showFailure(e.message(), session().gstrCompanyName);
         return;
     }
     if (m_variant.kind == FinishKind::Season) applyState({{QStringLiteral("cmdPrint")}, {}, QStringLiteral("cmdPrint")});
@@ -362,7 +357,7 @@ void frmServiceFinish::printPremium()
                        ? NotePrint::Printed
                        : NotePrint::Failed;
         } catch (const db::DbError &err) {
-            showFailure(err);
+            ui::showFailure(err.message(), session().gstrCompanyName);
             return NotePrint::Failed;
         }
     };
@@ -373,7 +368,7 @@ void frmServiceFinish::printPremium()
                 booking::printNote(booking::premiumLabelLayout(*b, premiumNo, true), booking::kPremiumLabelPrinter,
                                    QStringLiteral("ZVNL"), QStringLiteral("Orvane Label ") + QString::number(consignmentNo));
         } catch (const db::DbError &err) {
-            showFailure(err);
+            ui::showFailure(err.message(), session().gstrCompanyName);
         }
     };
     const PremiumOutcome out = finishPremium(main, entry, context);
@@ -427,7 +422,7 @@ void frmServiceFinish::printSeason()
             }
             return true;
         } catch (const db::DbError &e) {
-            showFailure(e);
+            ui::showFailure(e.message(), session().gstrCompanyName);
             return false;
         }
     };
@@ -446,7 +441,7 @@ void frmServiceFinish::printCod()
         context.machine = machine();
         context.serverDateTime = db::serverNow(main).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ui::showFailure(e.message(), session().gstrCompanyName);
         return;
     }
     const bool preview = chkPreview->isChecked();

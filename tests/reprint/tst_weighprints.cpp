@@ -23,6 +23,8 @@
 #include <QtTest>
 
 using reprinttest::compareGolden;
+using reprinttest::logRows;
+using reprinttest::printStatus;
 using testsupport::sampleBooking;
 
 namespace {
@@ -67,14 +69,10 @@ booking::PodPrintValues podValues(bool reprint)
 
 const QString kPrinterError = QStringLiteral("Printer not Connected. Please Contact Your Administrator");
 
+// The reprint tests' POD context, on the weighing machine.
 booking::PodContext podContext(QSqlDatabase main)
 {
-    booking::PodContext c;
-    c.main = main;
-    c.printerName = QStringLiteral("pdf:/tmp");
-    c.regionCode = QStringLiteral("RWK");
-    c.workBranch = QStringLiteral("MO");
-    c.loginUser = QStringLiteral("CLERK");
+    booking::PodContext c = reprinttest::podContext(main);
     c.hostName = QStringLiteral("WEIGH-PC");
     c.appReference = QStringLiteral("WPREF1");
     return c;
@@ -112,21 +110,6 @@ void addApp(QSqlDatabase main, const QString &ref, const QVariant &number, int b
 void cancel(QSqlDatabase main, qint64 n)
 {
     db::execCount(main, QStringLiteral("UPDATE Invoice SET CancelStatus = 1 WHERE ConsignmentNo = ?"), {n});
-}
-
-int countOf(QSqlDatabase main, const QString &sql, qint64 n)
-{
-    return db::scalar(main, sql, {n}).toInt();
-}
-
-int logRows(QSqlDatabase main, qint64 n)
-{
-    return countOf(main, QStringLiteral("SELECT COUNT(*) FROM TBL_BOOKING_CONSIGNMENT_PRINT_LOG WHERE CONSIGNMENT_NO = ?"), n);
-}
-
-int printStatus(QSqlDatabase main, qint64 n)
-{
-    return countOf(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), n);
 }
 
 }  // namespace

@@ -28,15 +28,6 @@
 // leaves it.
 namespace booking {
 
-namespace {
-
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
-}  // namespace
-
 // The key road: each control's handler.
 void BookingForm::useCounterRoad(const Road &road)
 {
@@ -78,7 +69,7 @@ bool BookingForm::onConsignNo(QKeyEvent *k)
     case NumberVerdict::Action::Nothing:
         break;
     case NumberVerdict::Action::Refuse:
-        info(v.notice.message, v.notice.title);
+        ui::showMessage(v.notice.message, v.notice.title);
         box->clear();
         box->setFocus();
         break;
@@ -350,7 +341,7 @@ bool BookingForm::onWeight(QKeyEvent *k)
     if (!isEnter(k)) return false;
     if (!filled(weight)) return true;
     if (weight->text().trimmed().toDouble() <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        ui::showMessage(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
         weight->clear();
         return true;
     }
@@ -394,7 +385,7 @@ void BookingForm::typeEnter()
 {
     const QString t = combo(QStringLiteral("cboType"))->currentText();
     if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
-        info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
         return;
     }
     if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
@@ -434,11 +425,11 @@ bool BookingForm::onScaleWeight(QKeyEvent *k)
     case WeightEntry::Verdict::Empty:
         return true;
     case WeightEntry::Verdict::NotPositive:
-        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        ui::showMessage(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
         weight->clear();
         return true;
     case WeightEntry::Verdict::OverDocLimit:
-        info(QStringLiteral("Select the correct Document Type"));
+        ui::showMessage(QStringLiteral("Select the correct Document Type"));
         weight->clear();
         focus(combo(QStringLiteral("cboType")));
         return true;
@@ -541,7 +532,7 @@ bool BookingForm::amountAccepted()
     const double v = amount->text().trimmed().toDouble(&ok);
     if (!ok) return false;
     if (v == 0 && mode() != QLatin1String("I.O.C.")) {
-        info(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
+        ui::showMessage(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
         amount->clear();
         return false;
     }
@@ -561,7 +552,7 @@ bool BookingForm::onAmount(QKeyEvent *k)
     if (!amountAccepted()) return true;
     mdblAmount = amount->text().toDouble();
     if (mode() == QLatin1String("Paid") && session().gblnCashMinRateCheck && mdblAmount < mdblMinimumRate) {
-        info(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));
+        ui::showMessage(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));
         amount->setText(shortNumber(mdblMinimumRate));
         return true;
     }
@@ -624,12 +615,12 @@ bool BookingForm::onManifestDestination(QKeyEvent *k)
     QLineEdit *box = e("txtMFDest");
     const QString code = box->text().trimmed();
     if (code.isEmpty()) {
-        info(QStringLiteral("Enter the Outgoing Manifest Destination Code"));
+        ui::showMessage(QStringLiteral("Enter the Outgoing Manifest Destination Code"));
         return true;
     }
     try {
         if (!findCityByCode(gcnMain(), code)) {
-            info(QStringLiteral("Enter the Correct Outgoing Manifest Code"));
+            ui::showMessage(QStringLiteral("Enter the Correct Outgoing Manifest Code"));
             box->clear();
             return true;
         }
@@ -665,7 +656,7 @@ bool BookingForm::onPinCode(QKeyEvent *k)
     if (!isEnter(k)) return false;
     if (!filled(pin)) {
         if (filled(e("txtPostalCode"))) {
-            info(QStringLiteral("Enter Pin Code"));
+            ui::showMessage(QStringLiteral("Enter Pin Code"));
             return true;
         }
         e("txtSortingCode")->clear();
@@ -679,16 +670,16 @@ bool BookingForm::onPinCode(QKeyEvent *k)
         if (postal != 0) {
             if (pin->text().trimmed().toLongLong() == postal) finishPostOffice(QStringLiteral("txtPinCode"));
             else {
-                info(QStringLiteral("Enter Correct Pincode"));
+                ui::showMessage(QStringLiteral("Enter Correct Pincode"));
                 recheckPincode();
             }
         } else if (!p->pincode.isEmpty()) {
-            info(QStringLiteral("Enter Postal Code"));
+            ui::showMessage(QStringLiteral("Enter Postal Code"));
             recheckPincode();
         }
         return true;
     }
-    info(QStringLiteral("There is no Pincode details"));
+    ui::showMessage(QStringLiteral("There is no Pincode details"));
     if (!ui::askYesNo(QStringLiteral("Do you want to contine"))) {
         pin->clear();
         return true;
@@ -730,12 +721,12 @@ void BookingForm::searchListEnter()
     const qint64 postal = m_postOffice->postalCode;
     if (postal != 0) {
         if (p->pincode.isEmpty()) {
-            info(QStringLiteral("Enter pincode"));
+            ui::showMessage(QStringLiteral("Enter pincode"));
             focus(e("txtPinCode"));
             return;
         }
         if (p->pincode.toLongLong() != postal) {
-            info(QStringLiteral("Enter Correct Postal Code"));
+            ui::showMessage(QStringLiteral("Enter Correct Postal Code"));
             recheckPincode();
             return;
         }

@@ -1,4 +1,5 @@
 #include "booking/form/pincodeblock.h"
+#include "common/controls.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -21,11 +22,6 @@ QTableWidget *makeGrid(QWidget *parent, const QString &name, const QStringList &
     return g;
 }
 
-void setRow(QTableWidget *g, int row, const QStringList &cells)
-{
-    for (int c = 0; c < cells.size(); ++c) g->setItem(row, c, new QTableWidgetItem(cells.at(c)));
-}
-
 }  // namespace
 
 PincodeAreaBlock::PincodeAreaBlock(QWidget *parent)
@@ -45,7 +41,7 @@ void PincodeAreaBlock::showAreas(const QList<PincodeArea> &areas)
         return;
     }
     m_areas->setRowCount(static_cast<int>(areas.size()));
-    for (int i = 0; i < areas.size(); ++i) setRow(m_areas, i, {areas.at(i).area, areas.at(i).documents, areas.at(i).parcels});
+    for (int i = 0; i < areas.size(); ++i) common::setRowTexts(m_areas, i, {areas.at(i).area, areas.at(i).documents, areas.at(i).parcels});
     m_areas->setCurrentCell(0, 0);
     m_areas->show();
     m_areas->raise();
@@ -63,7 +59,7 @@ void PincodeAreaBlock::showPick(const QStringList &headings, const QList<QString
     m_pick->setColumnCount(static_cast<int>(headings.size()));
     m_pick->setHorizontalHeaderLabels(headings);
     m_pick->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) setRow(m_pick, i, rows.at(i));
+    for (int i = 0; i < rows.size(); ++i) common::setRowTexts(m_pick, i, rows.at(i));
     if (rows.isEmpty()) {
         hidePick();
         return;

@@ -20,15 +20,6 @@
 
 namespace booking {
 
-namespace {
-
-void info(const QString &text)
-{
-    ui::showMessage(text, {}, ui::Icon::Information);
-}
-
-}  // namespace
-
 // The postal code box: its pincode's post office, then (by mode) the party code or the
 // sender's mobile; while a pincode is confirmed, back to the pincode search.
 bool BookingForm::postalCodeToSender(QKeyEvent *k)
@@ -76,7 +67,7 @@ bool BookingForm::senderMobileEnter(QKeyEvent *k)
     }
     try {
         if (auto refusal = m_sender->enter(gcnConfig(), false)) {
-            info(*refusal);
+            ui::showMessage(*refusal);
             return true;
         }
         const bool known = SenderByMobile(gcnConfig(), mobile).has_value();
@@ -98,12 +89,12 @@ bool BookingForm::senderGstIdEnter(QKeyEvent *k)
     const QString id = box->text();
     if (!id.trimmed().isEmpty()) {
         if (id.size() != 15) {
-            info(QStringLiteral("Enter Correct Customer GST Id"));
+            ui::showMessage(QStringLiteral("Enter Correct Customer GST Id"));
             return true;
         }
         QLineEdit *mobile = e("txtMobileNo");
         if (mobile->text().trimmed().isEmpty() || charges::fieldValue(mobile->text()) == 0) {
-            info(QStringLiteral("Enter Mobile No. (Booking Customer)"));
+            ui::showMessage(QStringLiteral("Enter Mobile No. (Booking Customer)"));
             mobile->clear();
             focus(mobile);
             return true;
@@ -121,7 +112,7 @@ bool BookingForm::senderGstIdEnter(QKeyEvent *k)
         }
     }
     if (mode() == charges::kAcctParty) {
-        info(QStringLiteral("Acct. Party GST No. is Not Accepted. Please Check the Booking Mode!"));
+        ui::showMessage(QStringLiteral("Acct. Party GST No. is Not Accepted. Please Check the Booking Mode!"));
         box->clear();
         focus(e("txtPartyCode"));
         return true;

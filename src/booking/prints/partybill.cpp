@@ -192,7 +192,7 @@ bool printRangeBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const QStri
     try {
         bill = readRangeBill(main, startNo, endNo, partyCode, QDate::currentDate(), bookingTime, workBranch);
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message() + QStringLiteral("    "), session().gstrCompanyName, ui::Icon::Critical);
+        ui::showFailure(e.message(), session().gstrCompanyName);
         return false;
     }
     return printNote(partyBillLayout(bill), kCashPrinter, QString(), QStringLiteral("Concession Bill ") + QString::number(startNo));
@@ -279,7 +279,7 @@ bool printConcessionBill(QSqlDatabase main, qint64 startNo, qint64 endNo, const 
     try {
         bill = readPartyBill(main, startNo, endNo, partyCode, gtaTax, workBranch);
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message() + QStringLiteral("    "), session().gstrCompanyName, ui::Icon::Critical);
+        ui::showFailure(e.message(), session().gstrCompanyName);
         return false;
     }
     return printNote(partyBillLayout(bill), kCashPrinter, QStringLiteral("ZVN6"),

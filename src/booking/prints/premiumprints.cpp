@@ -25,11 +25,6 @@ print::Lines lines(const PremiumBooking &b, bool label)
                          .leftMargin = b.margin});
 }
 
-void showFailure(const db::DbError &e)
-{
-    ui::showMessage(e.message() + QStringLiteral("    "), session().gstrCompanyName, ui::Icon::Critical);
-}
-
 }  // namespace
 
 std::optional<PremiumBooking> readPremiumBooking(QSqlDatabase main, qint64 number)
@@ -137,7 +132,7 @@ bool printOrvNote(QSqlDatabase main, qint64 number)
                       {number, number});
         return b.has_value();
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ui::showFailure(e.message(), session().gstrCompanyName);
         return false;
     }
 }
@@ -149,7 +144,7 @@ bool printOrvLabel(QSqlDatabase main, qint64 number)
         return b && printNote(premiumLabelLayout(*b, number), kPremiumLabelPrinter, QStringLiteral("ZVNL"),
                               QStringLiteral("Orvane Label ") + QString::number(number));
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ui::showFailure(e.message(), session().gstrCompanyName);
         return false;
     }
 }

@@ -46,11 +46,6 @@ void podAndCustomer(QSqlDatabase main, const QSqlRecord &row, RtfNoteValues &v)
     }
 }
 
-void showFailure(const QString &text)
-{
-    ui::showMessage(text + QStringLiteral("    "), session().gstrCompanyName, ui::Icon::Critical);
-}
-
 }  // namespace
 
 QList<RtfSectionValues> rtfNoteSections(const QSqlRecord &row, const RtfNoteValues &v)
@@ -144,9 +139,9 @@ RtfNoteResult printRtfNote(const RtfNoteContext &ctx, print::RtfReport &report, 
         }
         return RtfNoteResult::Printed;
     } catch (const print::RtfError &e) {
-        showFailure(e.message());
+        ui::showFailure(e.message(), session().gstrCompanyName);
     } catch (const db::DbError &e) {
-        showFailure(e.message());
+        ui::showFailure(e.message(), session().gstrCompanyName);
     }
     return RtfNoteResult::Failed;
 }

@@ -29,12 +29,6 @@ QString text(const QSqlRecord &r, const char *column)
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-// Any other failure: its description and four blanks, titled with the company name.
-void showFailure(const WeighPrintContext &ctx, const QString &message)
-{
-    ui::showMessage(message + QStringLiteral("    "), ctx.companyName, ui::Icon::Critical);
-}
-
 QString hubName(QSqlDatabase main, const QString &hubCode)
 {
     const auto r = db::firstRow(main, QStringLiteral("SELECT Disp_Name FROM tbl_Van_Hub_Mapping WHERE HubCode = ?"), {hubCode});
@@ -207,7 +201,7 @@ LabelRun printPieceLabel(const WeighPrintContext &ctx, qint64 number, int serial
         else
             run.failed = true;
     } catch (const db::DbError &e) {
-        showFailure(ctx, e.message());
+        ui::showFailure(e.message(), ctx.companyName);
         run.failed = true;
     }
     return run;
@@ -221,7 +215,7 @@ LabelRun printAllPieceLabels(const WeighPrintContext &ctx, const QString &refere
                                                               "ORDER BY EntryId"),
                                                reference.trimmed()));
     } catch (const db::DbError &e) {
-        showFailure(ctx, e.message());
+        ui::showFailure(e.message(), ctx.companyName);
         return {0, true};
     }
 }
@@ -234,7 +228,7 @@ LabelRun printPieceLabelsOf(const WeighPrintContext &ctx, qint64 number)
                                                               "ORDER BY EntryId"),
                                                number));
     } catch (const db::DbError &e) {
-        showFailure(ctx, e.message());
+        ui::showFailure(e.message(), ctx.companyName);
         return {0, true};
     }
 }
@@ -255,7 +249,7 @@ LabelRun printConsignLabels(const WeighPrintContext &ctx, qint64 number)
             ++run.printed;
         }
     } catch (const db::DbError &e) {
-        showFailure(ctx, e.message());
+        ui::showFailure(e.message(), ctx.companyName);
         run.failed = true;
     }
     return run;
@@ -336,9 +330,9 @@ NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfRep
         report.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
         return report.print(1) ? NoteReprintResult::Printed : NoteReprintResult::Failed;
     } catch (const print::RtfError &e) {
-        showFailure(ctx, e.message());
+        ui::showFailure(e.message(), ctx.companyName);
     } catch (const db::DbError &e) {
-        showFailure(ctx, e.message());
+        ui::showFailure(e.message(), ctx.companyName);
     }
     return NoteReprintResult::Failed;
 }

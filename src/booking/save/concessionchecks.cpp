@@ -2,6 +2,7 @@
 #include "booking/save/concessionstate.h"
 
 #include "booking/save/lookups.h"
+#include "booking/save/notice.h"
 #include "booking/save/series.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
@@ -14,11 +15,6 @@ namespace {
 using State = ConcessionState;
 using Refuses = std::function<bool(const State &)>;
 using Effects = std::function<void(const State &, SaveResult &)>;
-
-bool blank(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
 
 // A check over the concession state: refused with the message and focus, then the effects.
 SaveCheck check(const QString &name, Refuses refuses, const QString &message, const QString &focus, Effects effects = {})

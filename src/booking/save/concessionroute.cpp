@@ -3,6 +3,7 @@
 // then its charge steps.
 #include "booking/save/concessionstate.h"
 
+#include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
 #include "booking/save/tariffs.h"
@@ -12,25 +13,18 @@
 namespace booking {
 
 namespace {
-
 using State = ConcessionState;
+using Refusal = StepRefusal;
+}  // namespace
 
-bool blank(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
-
-bool numeric(const QString &t)
+bool numericText(const QString &t)
 {
     bool ok = false;
     t.trimmed().toDouble(&ok);
     return ok;
 }
 
-using Refusal = StepRefusal;
-
-// A check whose step finds its refusal (or nothing) from the state.
-SaveCheck finding(const QString &name, std::function<std::optional<Refusal>(State &)> find)
+SaveCheck refusalCheck(const QString &name, std::function<std::optional<StepRefusal>(ConcessionState &)> find)
 {
     SaveCheck c;
     c.name = name;
@@ -46,23 +40,22 @@ SaveCheck finding(const QString &name, std::function<std::optional<Refusal>(Stat
     return c;
 }
 
-Refusal emptied(const QString &text, const QString &title, const QString &control)
+StepRefusal emptied(const QString &text, const QString &title, const QString &control)
 {
     return {text, title, control, QPair<QString, QString>{control, QString()}};
 }
 
-std::optional<Refusal> consigneeMobile(const State &s)
+std::optional<StepRefusal> mobileLineRefusal(const QString &text, const QString &control)
 {
-    const QString line = s.entry.toAddr[4].trimmed();
+    const QString line = text.trimmed();
     if (line.isEmpty()) return std::nullopt;
     const QString title = QStringLiteral("Enter Mobile No.");
-    if (line.size() > 10) return emptied(QStringLiteral("Enter 10 Digits Mobile No."), title, QStringLiteral("txtTAddr5"));
-    if (!numeric(line)) return emptied(QStringLiteral("Enter Mobile No. (10 digits)"), title, QStringLiteral("txtTAddr5"));
+    if (line.size() > 10) return emptied(QStringLiteral("Enter 10 Digits Mobile No."), title, control);
+    if (!numericText(line)) return emptied(QStringLiteral("Enter Mobile No. (10 digits)"), title, control);
     return std::nullopt;
 }
 
-// The premium service: the addresses, contents, pickup staff and its amount.
-std::optional<Refusal> orvaneRefusal(State &s)
+std::optional<StepRefusal> orvaneEntryRefusal(const ConcessionState &s, bool tenDigitConsignee)
 {
     const QString title = QStringLiteral("Orvane Booking");
     for (int side = 0; side < 2; ++side) {
@@ -72,7 +65,9 @@ std::optional<Refusal> orvaneRefusal(State &s)
         const QString box = side == 0 ? QStringLiteral("txtFAddr%1") : QStringLiteral("txtTAddr%1");
         for (int i = 2; i < 5; ++i)
             if (blank(lines[i])) return Refusal{QStringLiteral("Enter %1 Address%2").arg(prefix).arg(i + 1), title, box.arg(i + 1)};
-        if (!numeric(lines[4])) return emptied(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"), box.arg(5));
+        if (!numericText(lines[4])) return emptied(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"), box.arg(5));
+        if (tenDigitConsignee && side == 1 && lines[4].trimmed().size() < 10)
+            return Refusal{QStringLiteral("Enter 10 digit Mobile No."), QString(), box.arg(5)};
     }
     if (blank(s.entry.contain[0])) return Refusal{QStringLiteral("Enter Contain1"), QStringLiteral("Orvane"), QStringLiteral("txtContain1")};
     if (blank(s.entry.containValue) || valueOf(s.entry.containValue) == 0)
@@ -82,6 +77,21 @@ std::optional<Refusal> orvaneRefusal(State &s)
     if (amount == 0) return Refusal{QStringLiteral("Enter Orvane Amount"), QString(), QStringLiteral("txtAmount")};
     if (amount < 100)
         return emptied(QStringLiteral("Enter Correct Orvane Amount. Enter Greater than Rs.100"), QString(), QStringLiteral("txtAmount"));
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<Refusal> consigneeMobile(const State &s)
+{
+    return mobileLineRefusal(s.entry.toAddr[4], QStringLiteral("txtTAddr5"));
+}
+
+// The premium service: the addresses, contents, pickup staff and its amount, then the
+// tariff's minimum.
+std::optional<Refusal> orvaneRefusal(State &s)
+{
+    if (auto r = orvaneEntryRefusal(s, false)) return r;
     if (s.in.tariffMinimum > s.in.bookingAmount) {
         const QString min = charges::plainNumber(s.in.tariffMinimum);
         return Refusal{QStringLiteral("This Orv Consignment Minimum Rate is :") + min, QString(), QStringLiteral("txtAmount"),
@@ -128,7 +138,7 @@ bool accountCod(const State &s)
 SaveCheck routeCheck(const QString &name, std::function<bool(const State &)> takes,
                      std::function<std::optional<Refusal>(State &)> find)
 {
-    return finding(name, [takes, find](State &s) { return takes(s) ? find(s) : std::nullopt; });
+    return refusalCheck(name, [takes, find](State &s) { return takes(s) ? find(s) : std::nullopt; });
 }
 
 }  // namespace
@@ -217,14 +227,14 @@ std::optional<Refusal> volumetricRefusal(State &s)
 SaveChecks concessionRouteChecks()
 {
     SaveChecks c = premiumRouteChecks();
-    c.push_back(finding(QStringLiteral("employeeCode"), employeeRefusal));
-    c.push_back(finding(QStringLiteral("postal"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("employeeCode"), employeeRefusal));
+    c.push_back(refusalCheck(QStringLiteral("postal"), [](State &s) -> std::optional<Refusal> {
         if (s.mode == kPaidMode && (blank(s.in.postalCodeText) || valueOf(s.in.postalCodeText) == 0))
             return Refusal{QStringLiteral("Enter Pincode"), QString(), QStringLiteral("txtPostalCode")};
         return std::nullopt;
     }));
-    c.push_back(finding(QStringLiteral("volumetric"), volumetricRefusal));
-    c.push_back(finding(QStringLiteral("normalValue"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("volumetric"), volumetricRefusal));
+    c.push_back(refusalCheck(QStringLiteral("normalValue"), [](State &s) -> std::optional<Refusal> {
         if (s.type != kNormalType) return std::nullopt;
         const double v = valueOf(s.entry.containValue);
         if (v >= 10000)
@@ -242,7 +252,7 @@ SaveChecks concessionRouteChecks()
 SaveChecks concessionChargeChecks()
 {
     SaveChecks c;
-    c.push_back(finding(QStringLiteral("charge"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("charge"), [](State &s) -> std::optional<Refusal> {
         const BookingEntry &e = s.entry;
         const QString region = destinationRegion(e);
         s.result.region = region;
@@ -268,14 +278,14 @@ SaveChecks concessionChargeChecks()
         if (r.amountText) out.fieldText = QPair<QString, QString>{QStringLiteral("txtAmount"), *r.amountText};
         return out;
     }));
-    c.push_back(finding(QStringLiteral("packing"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("packing"), [](State &s) -> std::optional<Refusal> {
         if (s.in.packing.trimmed() == u"Yes" && !blank(s.in.packingAmount) && valueOf(s.in.packingAmount) != 0)
             s.minPackingCharge = charges::minimumPackingCharge(s.ctx.main, s.bookingDate);
         s.packing = charges::savePacking(s.in.packing, s.in.packingAmount, s.minPackingCharge);
         if (s.packing.refusal) return Refusal{s.packing.refusal->text, QString(), s.packing.refusal->focus};
         return std::nullopt;
     }));
-    c.push_back(finding(QStringLiteral("taxes"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("taxes"), [](State &s) -> std::optional<Refusal> {
         charges::GstInputs g;
         g.mode = s.mode;
         g.bookingDate = s.bookingDate;

@@ -55,6 +55,21 @@ inline const ConcessionState &concession(const SaveState &s)
     return static_cast<const ConcessionState &>(s);
 }
 
+// The steps the concession screens' checks share.
+// A number once trimmed (a decimal point allowed).
+bool numericText(const QString &text);
+// A check whose step finds its refusal (or nothing) from the state: the refusal's text is
+// the message, its title, focus (unless kept) and field text go to the result.
+SaveCheck refusalCheck(const QString &name, std::function<std::optional<StepRefusal>(ConcessionState &)> find);
+// A refusal that also empties its control.
+StepRefusal emptied(const QString &text, const QString &title, const QString &control);
+// A mobile-number line: at most 10 characters and a number (a blank line passes).
+std::optional<StepRefusal> mobileLineRefusal(const QString &text, const QString &control);
+// The premium service's entry: the address blocks down to the number on line 5 (the
+// consignor's in mode "Paid" only; with `tenDigitConsignee` the consignee's has 10
+// characters), contents, pickup staff and an amount of at least 100.
+std::optional<StepRefusal> orvaneEntryRefusal(const ConcessionState &s, bool tenDigitConsignee);
+
 // The row of a checked concession state (every column of the full screens).
 InvoiceRow concessionRow(const ConcessionState &s);
 

@@ -2,6 +2,7 @@
 
 #include "booking/save/manualstate.h"
 #include "booking/save/invoicefit.h"
+#include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
@@ -9,15 +10,8 @@
 
 namespace booking {
 
-namespace {
-
-bool blank(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
-
-SaveCheck check(const QString &name, std::function<bool(const ManualState &)> refuses, const QString &message,
-                const QString &focus)
+SaveCheck manualsteps::check(const QString &name, std::function<bool(const ManualState &)> refuses, const QString &message,
+                             const QString &focus)
 {
     SaveCheck c;
     c.name = name;
@@ -27,13 +21,18 @@ SaveCheck check(const QString &name, std::function<bool(const ManualState &)> re
     return c;
 }
 
-SaveCheck step(const QString &name, std::function<void(ManualState &)> prepare)
+SaveCheck manualsteps::step(const QString &name, std::function<void(ManualState &)> prepare)
 {
     SaveCheck c;
     c.name = name;
     c.prepare = [prepare](SaveState &s) { prepare(manual(s)); };
     return c;
 }
+
+namespace {
+
+using manualsteps::check;
+using manualsteps::step;
 
 void emptying(SaveCheck &c, const QString &control)
 {

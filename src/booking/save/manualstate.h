@@ -23,4 +23,13 @@ inline const ManualState &manual(const SaveState &s)
     return static_cast<const ManualState &>(s);
 }
 
+// The two shapes of the manual-number screens' checks, on a ManualState.
+namespace manualsteps {
+// Refuses with `message`, the focus going to `focus`.
+SaveCheck check(const QString &name, std::function<bool(const ManualState &)> refuses, const QString &message,
+                const QString &focus);
+// Refuses nothing: works out values for the checks after it.
+SaveCheck step(const QString &name, std::function<void(ManualState &)> prepare);
+}  // namespace manualsteps
+
 }  // namespace booking

@@ -2,6 +2,7 @@
 
 #include "booking/save/automanifest.h"
 #include "booking/save/concessionstate.h"
+#include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
 
@@ -12,98 +13,25 @@ namespace {
 using State = ConcessionState;
 using Refusal = StepRefusal;
 
-bool blank(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
-
-bool numeric(const QString &t)
-{
-    bool ok = false;
-    t.trimmed().toDouble(&ok);
-    return ok;
-}
-
-// A check whose step finds its refusal (or nothing) from the state.
-SaveCheck finding(const QString &name, std::function<std::optional<Refusal>(State &)> find)
-{
-    SaveCheck c;
-    c.name = name;
-    c.prepare = [find](SaveState &s) { concession(s).refusal = find(concession(s)); };
-    c.refuses = [](const SaveState &s) { return concession(s).refusal.has_value(); };
-    c.text = [](const SaveState &s) { return concession(s).refusal->text; };
-    c.effects = [](const SaveState &s, SaveResult &r) {
-        const Refusal &f = *concession(s).refusal;
-        r.msg.title = f.title;
-        r.msg.focus = f.focus;
-        if (f.fieldText) r.fieldTexts.append(*f.fieldText);
-    };
-    return c;
-}
-
-Refusal emptied(const QString &text, const QString &title, const QString &control)
-{
-    return {text, title, control, QPair<QString, QString>{control, QString()}};
-}
-
-// A mobile-number line: at most 10 characters and a number (a blank line passes).
-std::optional<Refusal> mobileLine(const QString &text, const QString &control)
-{
-    const QString line = text.trimmed();
-    if (line.isEmpty()) return std::nullopt;
-    const QString title = QStringLiteral("Enter Mobile No.");
-    if (line.size() > 10) return emptied(QStringLiteral("Enter 10 Digits Mobile No."), title, control);
-    if (!numeric(line)) return emptied(QStringLiteral("Enter Mobile No. (10 digits)"), title, control);
-    return std::nullopt;
-}
-
-// The premium service: both address blocks down to the number on line 5 (the consignor's
-// in mode "Paid" only), contents, pickup staff and an amount of at least 100.
-std::optional<Refusal> orvaneRefusal(State &s)
-{
-    const QString title = QStringLiteral("Orvane Booking");
-    for (int side = 0; side < 2; ++side) {
-        if (side == 0 && s.mode != kPaidMode) continue;
-        const QString *lines = side == 0 ? s.entry.fromAddr : s.entry.toAddr;
-        const QString prefix = side == 0 ? QStringLiteral("From") : QStringLiteral("To");
-        const QString box = side == 0 ? QStringLiteral("txtFAddr%1") : QStringLiteral("txtTAddr%1");
-        for (int i = 2; i < 5; ++i)
-            if (blank(lines[i])) return Refusal{QStringLiteral("Enter %1 Address%2").arg(prefix).arg(i + 1), title, box.arg(i + 1)};
-        if (!numeric(lines[4])) return emptied(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"), box.arg(5));
-        if (side == 1 && lines[4].trimmed().size() < 10)
-            return Refusal{QStringLiteral("Enter 10 digit Mobile No."), QString(), box.arg(5)};
-    }
-    if (blank(s.entry.contain[0]))
-        return Refusal{QStringLiteral("Enter Contain1"), QStringLiteral("Orvane"), QStringLiteral("txtContain1")};
-    if (blank(s.entry.containValue) || valueOf(s.entry.containValue) == 0)
-        return Refusal{QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"), QStringLiteral("txtContainValue")};
-    if (blank(s.in.pickup)) return Refusal{QStringLiteral("Enter Pickup Staff Name"), QString(), QStringLiteral("txtPickup")};
-    const double amount = valueOf(s.entry.amountText);
-    if (amount == 0) return Refusal{QStringLiteral("Enter Orvane Amount"), QString(), QStringLiteral("txtAmount")};
-    if (amount < 100)
-        return emptied(QStringLiteral("Enter Correct Orvane Amount. Enter Greater than Rs.100"), QString(), QStringLiteral("txtAmount"));
-    return std::nullopt;
-}
-
 SaveChecks ownEntryChecks()
 {
     SaveChecks c;
-    c.push_back(finding(QStringLiteral("consignorMobile"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("consignorMobile"), [](State &s) -> std::optional<Refusal> {
         if (s.type == kOrvaneType || s.mode != kPaidMode || s.type != kNormalType) return std::nullopt;
-        return mobileLine(s.entry.fromAddr[2], QStringLiteral("txtFAddr3"));
+        return mobileLineRefusal(s.entry.fromAddr[2], QStringLiteral("txtFAddr3"));
     }));
-    c.push_back(finding(QStringLiteral("consigneeMobile"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("consigneeMobile"), [](State &s) -> std::optional<Refusal> {
         if (s.type != kNormalType || s.smsCity != 1 || (s.mode != kPaidMode && s.mode != kAcctMode)) return std::nullopt;
-        return mobileLine(s.entry.toAddr[2], QStringLiteral("txtTAddr3"));
+        return mobileLineRefusal(s.entry.toAddr[2], QStringLiteral("txtTAddr3"));
     }));
-    c.push_back(finding(QStringLiteral("orvane"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("orvane"), [](State &s) -> std::optional<Refusal> {
         s.pickup = QStringLiteral("-");
         if (s.type != kOrvaneType) return std::nullopt;
-        if (auto r = orvaneRefusal(s)) return r;
+        if (auto r = orvaneEntryRefusal(s, true)) return r;
         s.pickup = s.in.pickup.trimmed();
         return std::nullopt;
     }));
-    c.push_back(finding(QStringLiteral("employee"), [](State &s) -> std::optional<Refusal> {
+    c.push_back(refusalCheck(QStringLiteral("employee"), [](State &s) -> std::optional<Refusal> {
         s.empCode = QStringLiteral("-");
         if (s.mode != kAcctMode) return std::nullopt;
         if (blank(s.in.empCode)) return Refusal{QStringLiteral("Enter Employee Code"), QString(), QStringLiteral("txtEmpCode")};
@@ -117,7 +45,7 @@ SaveChecks ownEntryChecks()
 // The amount by mode and type, on the region the destination selects.
 SaveCheck amountCheck()
 {
-    SaveCheck c = finding(QStringLiteral("amount"), [](State &s) -> std::optional<Refusal> {
+    SaveCheck c = refusalCheck(QStringLiteral("amount"), [](State &s) -> std::optional<Refusal> {
         const BookingEntry &e = s.entry;
         s.result.region = destinationRegion(e);
         charges::SaveAmountInputs in;

@@ -13,8 +13,6 @@ namespace booking::postbooking {
 
 namespace {
 
-ui::Notice info(const QString &text, const QString &focus = {}) { return {text, {}, ui::Icon::Information, focus}; }
-
 QDateTime serverDay(QSqlDatabase main) { return QDateTime(db::serverNow(main).date(), QTime(0, 0)); }
 
 // The eligible booking: this number, the server's day, "Paid", "Computer".
@@ -28,7 +26,7 @@ PaymentBooking lookupPaymentBooking(QSqlDatabase main, const QString &numberText
     PaymentBooking b;
     const QString text = numberText.trimmed();
     if (text.isEmpty()) {
-        b.notice = info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConNo"));
+        b.notice = ui::Notice::info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConNo"));
         return b;
     }
     const auto r = db::firstRow(
@@ -39,7 +37,7 @@ PaymentBooking lookupPaymentBooking(QSqlDatabase main, const QString &numberText
             + kEligible,
         {serverDay(main), text.toLongLong()});
     if (!r) {
-        b.notice = info(QStringLiteral("This Consignment Details is Not Found. Please Check BookingDate/Tran Mode/Payment Type"),
+        b.notice = ui::Notice::info(QStringLiteral("This Consignment Details is Not Found. Please Check BookingDate/Tran Mode/Payment Type"),
                         QStringLiteral("txtConNo"));
         return b;
     }
@@ -69,7 +67,7 @@ PaymentBooking lookupPaymentBooking(QSqlDatabase main, const QString &numberText
     };
     b.paymentType = s(8) == u"Cash" ? QStringLiteral("Cash") : QStringLiteral("UPI");
     b.cancelled = r->value(20).toInt() == 1;
-    if (b.cancelled) b.notice = info(QStringLiteral("This Consignment is Already Cancelled"), QStringLiteral("cmdNew"));
+    if (b.cancelled) b.notice = ui::Notice::info(QStringLiteral("This Consignment is Already Cancelled"), QStringLiteral("cmdNew"));
     return b;
 }
 
@@ -77,7 +75,7 @@ ReferenceStep referenceStep(const QString &paymentType, const QString &reference
 {
     if (paymentType.trimmed() != u"UPI") return {std::nullopt, QString()};
     if (referenceWanted && reference.trimmed().isEmpty())
-        return {info(QStringLiteral("Enter Payment Ref./URN No."), QStringLiteral("txtRefNo")), QString()};
+        return {ui::Notice::info(QStringLiteral("Enter Payment Ref./URN No."), QStringLiteral("txtRefNo")), QString()};
     return {std::nullopt, reference.trimmed()};
 }
 
@@ -86,17 +84,17 @@ ui::Notice changePaymentType(QSqlDatabase main, const QString &numberText, const
 {
     if (written) *written = false;
     const QString text = numberText.trimmed();
-    if (text.isEmpty()) return info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConNo"));
+    if (text.isEmpty()) return ui::Notice::info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConNo"));
     const QString type = paymentType.trimmed();
-    if (type.isEmpty()) return info(QStringLiteral("Select Payment Type"), QStringLiteral("cboPayment"));
+    if (type.isEmpty()) return ui::Notice::info(QStringLiteral("Select Payment Type"), QStringLiteral("cboPayment"));
     const QDateTime day = serverDay(main);
     const qint64 number = text.toLongLong();
     const auto r = db::firstRow(main, QStringLiteral("SELECT CancelStatus") + kEligible, {day, number});
     if (!r)
-        return info(QStringLiteral("Consignment Details Not Found. Please Check Booking Date or Payment Type"),
+        return ui::Notice::info(QStringLiteral("Consignment Details Not Found. Please Check Booking Date or Payment Type"),
                     QStringLiteral("txtConNo"));
     if (r->value(0).toInt() == 1)
-        return info(QStringLiteral("This Consignment No. Cancelled. Enter Correct ConsignmentNo"), QStringLiteral("txtConNo"));
+        return ui::Notice::info(QStringLiteral("This Consignment No. Cancelled. Enter Correct ConsignmentNo"), QStringLiteral("txtConNo"));
     // A reference goes with "UPI" only.
     const QString ref = type == u"UPI" ? reference.trimmed() : QString();
     const int n = db::execCount(main,
@@ -106,9 +104,9 @@ ui::Notice changePaymentType(QSqlDatabase main, const QString &numberText, const
                                                      "AND TransactionMode = 'Paid' AND BookingMode = 'Computer' AND CancelStatus = 0"),
                                 {type, ref, loginUser, day, number});
     if (n == 0)
-        return info(QStringLiteral("This Consignment No. Cancelled. Enter Correct ConsignmentNo"), QStringLiteral("txtConNo"));
+        return ui::Notice::info(QStringLiteral("This Consignment No. Cancelled. Enter Correct ConsignmentNo"), QStringLiteral("txtConNo"));
     if (written) *written = true;
-    return info(QStringLiteral("Successfully Payment Type Updated"), QStringLiteral("cmdNew"));
+    return ui::Notice::info(QStringLiteral("Successfully Payment Type Updated"), QStringLiteral("cmdNew"));
 }
 
 SplitNumber splitBookedNumber(const QString &text, const QString &regionCode)
@@ -130,7 +128,7 @@ SplitNumber splitBookedNumber(const QString &text, const QString &regionCode)
 
 BookedCheck checkInternationalBooking(QSqlDatabase main, const QString &text, const QString &regionCode)
 {
-    if (text.trimmed().isEmpty()) return {0, info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConNo"))};
+    if (text.trimmed().isEmpty()) return {0, ui::Notice::info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConNo"))};
     const SplitNumber s = splitBookedNumber(text, regionCode);
     if (!s.accepted) return {};
     const QVariant found = db::scalar(main,
@@ -138,7 +136,7 @@ BookedCheck checkInternationalBooking(QSqlDatabase main, const QString &text, co
                                                      "AND BookingMode = 'Computer' AND BOOKING_TYPE = 'International'"),
                                       {s.number});
     if (!found.isValid())
-        return {0, info(QStringLiteral("Enter Correct Internation Booking ConsignmentNo"), QStringLiteral("txtConNo"))};
+        return {0, ui::Notice::info(QStringLiteral("Enter Correct Internation Booking ConsignmentNo"), QStringLiteral("txtConNo"))};
     return {s.number, {}};
 }
 
@@ -147,9 +145,9 @@ std::optional<ui::Notice> checkInternationalNumber(QSqlDatabase main, const QStr
     const QString t = text.trimmed();
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
-    if (!ok || n == 0) return info(QStringLiteral("Enter Orvane  ConsignmentNo"), QStringLiteral("txtOrvConNo"));
+    if (!ok || n == 0) return ui::Notice::info(QStringLiteral("Enter Orvane  ConsignmentNo"), QStringLiteral("txtOrvConNo"));
     if (db::scalar(main, QStringLiteral("SELECT 1 FROM Invoice WHERE ORV_CONSIGNNO = ? AND CancelStatus = 0"), {n}).isValid())
-        return info(QStringLiteral("This Consignment No. Already Exist"), QStringLiteral("txtOrvConNo"));
+        return ui::Notice::info(QStringLiteral("This Consignment No. Already Exist"), QStringLiteral("txtOrvConNo"));
     return std::nullopt;
 }
 
@@ -186,14 +184,14 @@ ui::Notice savePackingType(QSqlDatabase main, const QString &numberText, const Q
     if (written) *written = false;
     const QString text = numberText.trimmed();
     const qint64 number = text.toLongLong();
-    if (text.isEmpty() || number == 0) return info(QStringLiteral("Enter Correct Consignment No"), QStringLiteral("txtConsignNo"));
-    if (packingType.trimmed().isEmpty()) return info(QStringLiteral("Select Correct Packing Type"), QStringLiteral("cboPackingType"));
+    if (text.isEmpty() || number == 0) return ui::Notice::info(QStringLiteral("Enter Correct Consignment No"), QStringLiteral("txtConsignNo"));
+    if (packingType.trimmed().isEmpty()) return ui::Notice::info(QStringLiteral("Select Correct Packing Type"), QStringLiteral("cboPackingType"));
     if (!db::scalar(main, QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = ? AND PACKING_TYPE = 'NORMAL'"), {number})
              .isValid())
-        return info(QStringLiteral("This is Consignment No. is not Needed Packing"), QStringLiteral("cmdNew"));
+        return ui::Notice::info(QStringLiteral("This is Consignment No. is not Needed Packing"), QStringLiteral("cmdNew"));
     db::proc::SP_INSERT_PACKING_TYPE(main, number, packingType, loginUser);
     if (written) *written = true;
-    return info(QStringLiteral("Successfully Saved"), QStringLiteral("cmdNew"));
+    return ui::Notice::info(QStringLiteral("Successfully Saved"), QStringLiteral("cmdNew"));
 }
 
 }  // namespace booking::postbooking

@@ -3,17 +3,13 @@
 #include "booking/save/invoicefit.h"
 #include "booking/save/lookups.h"
 #include "booking/save/manualstate.h"
+#include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
 #include "session/session.h"
 
 namespace booking {
 
 namespace {
-
-bool blank(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
 
 // A text that converts as a whole (the read-as-a-number rule).
 std::optional<double> asNumber(const QString &t)
@@ -24,23 +20,8 @@ std::optional<double> asNumber(const QString &t)
     return v;
 }
 
-SaveCheck check(const QString &name, std::function<bool(const ManualState &)> refuses, const QString &message, const QString &focus)
-{
-    SaveCheck c;
-    c.name = name;
-    c.refuses = [refuses](const SaveState &s) { return refuses(manual(s)); };
-    c.notice.message = message;
-    c.notice.focus = focus;
-    return c;
-}
-
-SaveCheck step(const QString &name, std::function<void(ManualState &)> prepare)
-{
-    SaveCheck c;
-    c.name = name;
-    c.prepare = [prepare](SaveState &s) { prepare(manual(s)); };
-    return c;
-}
+using manualsteps::check;
+using manualsteps::step;
 
 // The payment checks come before Save is disabled: a refusal leaves it enabled.
 SaveCheck keepingSave(SaveCheck c)

@@ -2,6 +2,7 @@
 
 #include "booking/save/invoicefit.h"
 #include "booking/save/lookups.h"
+#include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
 #include "booking/save/tariffs.h"
@@ -66,11 +67,6 @@ SaveContext SaveContext::fromSession()
 }
 
 namespace {
-
-bool blank(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
 
 // A check of one entry text: refused when the text is blank.
 SaveCheck blankCheck(const QString &name, QString BookingEntry::*field, const QString &message, const QString &focus)

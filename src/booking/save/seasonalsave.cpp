@@ -5,6 +5,7 @@
 #include "booking/save/invoiceinsert.h"
 #include "booking/save/mobilenumber.h"
 #include "booking/save/lookups.h"
+#include "booking/save/notice.h"
 #include "booking/save/series.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
@@ -19,11 +20,6 @@ namespace booking::seasonal {
 namespace {
 
 using charges::fieldValue;
-
-bool blank(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
 
 const SeasonalState &seasonal(const SaveState &s)
 {

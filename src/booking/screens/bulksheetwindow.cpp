@@ -30,11 +30,6 @@ namespace {
 const QString kNoData = QStringLiteral("There is No Data's.  Select Correct Excel Sheet");
 constexpr double kTwipsPerPixel = 15.0;  // 1440 twips an inch at 96 dots an inch
 
-void info(const QString &text)
-{
-    ui::showMessage(text, {}, ui::Icon::Information);
-}
-
 QTableWidget *grid(QWidget *parent, const char *name)
 {
     auto *g = new QTableWidget(parent);
@@ -64,11 +59,6 @@ void fitColumns(QTableWidget *g)
         const int wanted = std::min(std::max(headingWidth, static_cast<QAbstractItemView *>(g)->sizeHintForColumn(c)), 400);
         if (wanted > g->columnWidth(c)) g->setColumnWidth(c, wanted);
     }
-}
-
-QDate serverDay()
-{
-    return db::serverNow(gcnMain()).date();
 }
 
 QString dayText(const QDate &d)
@@ -234,7 +224,7 @@ void BulkSheetWindow::cmdNew_Click()
 {
     m_entryMode = QStringLiteral("New");
     try {
-        dtpTranDate->setDateTime(QDateTime(serverDay(), QTime(0, 0)));
+        dtpTranDate->setDateTime(QDateTime(db::serverDay(gcnMain()), QTime(0, 0)));
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), session().gstrCompanyName, ui::Icon::Critical);
     }
@@ -261,7 +251,7 @@ void BulkSheetWindow::cmdFind_Click()
                          QStringLiteral("PartyMaster"),
                          {QStringLiteral("MO")}});
     if (!v) {
-        info(QStringLiteral("There is No Party Details"));
+        ui::showMessage(QStringLiteral("There is No Party Details"));
         cmdFind->setFocus();
         return;
     }
@@ -294,7 +284,7 @@ void BulkSheetWindow::cmdShow_Click()
     fitColumns(msgGrid);
     msgGrid->setUpdatesEnabled(true);
     if (m_sheet.isEmpty()) {
-        info(sheet.error.isEmpty() ? kNoData : kNoData + QLatin1Char('\n') + sheet.error);
+        ui::showMessage(sheet.error.isEmpty() ? kNoData : kNoData + QLatin1Char('\n') + sheet.error);
         cmdBrowse->setFocus();
         return;
     }
@@ -337,12 +327,12 @@ void BulkSheetWindow::cmdProcess_Click()
     msgGrid1->setUpdatesEnabled(true);
     prgBar->hide();
     if (!check.error.isEmpty()) {
-        info(check.error);
+        ui::showMessage(check.error);
         cmdSave->setEnabled(false);
         cmdExit->setFocus();
         return;
     }
-    if (check.anyRefused) info(m_variant.refusedMessage);
+    if (check.anyRefused) ui::showMessage(m_variant.refusedMessage);
     if (check.anyRefused && m_variant.refusedBlocksSave) {
         cmdSave->setEnabled(false);
         cmdExit->setFocus();
@@ -361,23 +351,23 @@ void BulkSheetWindow::cmdSave_Click()
     ctx.user = s.gstrLoginUser;
     ctx.machine = s.gstrHostName;
     try {
-        ctx.day = serverDay();
+        ctx.day = db::serverDay(gcnMain());
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), s.gstrCompanyName, ui::Icon::Critical);
         return;
     }
     if (dayText(dtpTranDate->date()) != dayText(ctx.day)) {
-        info(QStringLiteral("Select Correct Tran Date"));
+        ui::showMessage(QStringLiteral("Select Correct Tran Date"));
         dtpTranDate->setFocus();
         return;
     }
     if (txtFileName->text().trimmed().isEmpty()) {
-        info(QStringLiteral("Select File Name"));
+        ui::showMessage(QStringLiteral("Select File Name"));
         cmdBrowse->setFocus();
         return;
     }
     if (m_variant.corporate && txtPartyCode->text().trimmed().isEmpty()) {
-        info(QStringLiteral("Select Party Code"));
+        ui::showMessage(QStringLiteral("Select Party Code"));
         txtPartyCode->setFocus();
         return;
     }
@@ -389,11 +379,11 @@ void BulkSheetWindow::cmdSave_Click()
     else o = saveUpdateSheet(ctx, m_results);
     if (!o.saved) {
         ui::showMessage(o.error, {}, ui::Icon::None);
-        info(QStringLiteral("Data's Not Saved. Please check it"));
+        ui::showMessage(QStringLiteral("Data's Not Saved. Please check it"));
         cmdExit->setFocus();
         return;
     }
-    info(m_variant.done);
+    ui::showMessage(m_variant.done);
     lockAfterSave();
 }
 
@@ -429,7 +419,7 @@ void BulkSheetWindow::cmdNonProcessPrint_Click()
                                 .documentName = QStringLiteral("Address Label ") + label.reference}))
             break;  // the printer said why; the labels printed so far stay
     }
-    info(QStringLiteral("Successfully Printed..."));
+    ui::showMessage(QStringLiteral("Successfully Printed..."));
     lockAfterSave();
 }
 

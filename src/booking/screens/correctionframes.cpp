@@ -181,11 +181,6 @@ void showCorrectionFailure(const db::DbError &e)
     ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical);
 }
 
-void showCorrectionNotice(const ui::Notice &n)
-{
-    if (!n.isEmpty()) ui::showMessage(n.message, n.title, n.icon);
-}
-
 bool confirmRangeDelete()
 {
     return ui::askYesNo(QStringLiteral("Are You Sure To Delete?"), QStringLiteral("Consignment No. Deletion"));

@@ -97,9 +97,8 @@ void openCorrectionFind(QGroupBox *frame, QPushButton *find, QDateEdit *from, QD
 // The find frame left: the number and the name emptied, no destination or party chosen.
 void clearCorrectionFind(QLineEdit *number, QLineEdit *name, QComboBox *destination, QComboBox *partyCode);
 
-// A read or write that failed, under "Consignment Entry"; a notice (empty: nothing).
+// A read or write that failed, under "Consignment Entry".
 void showCorrectionFailure(const db::DbError &e);
-void showCorrectionNotice(const ui::Notice &n);
 // The range delete's question.
 bool confirmRangeDelete();
 

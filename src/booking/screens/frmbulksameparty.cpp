@@ -29,11 +29,6 @@ namespace {
 
 const QString kAccount = QStringLiteral("Acct. Party");
 
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
 }  // namespace
 
 BookingTraits BulkSamePartyWindow::samePartyTraits()
@@ -506,7 +501,7 @@ bool BulkSamePartyWindow::onAmount(QKeyEvent *k)
     if (!amountAccepted()) return true;
     mdblAmount = amount->text().toDouble();
     if (mode() == QLatin1String("Paid") && session().gblnCashMinRateCheck && mdblMinimumRate > mdblAmount) {
-        info(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate),
+        ui::showMessage(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate),
              QCoreApplication::applicationName());
         amount->setText(shortNumber(mdblMinimumRate));
         return true;

@@ -157,7 +157,7 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
             const auto party = findPartyOfType(gcnMain(), type, e("txtPartyCode")->text());
             if (!party) {
                 if (type == kConcession) {
-                    info(QStringLiteral("Enter Correct Concession/Bulk Party Code"));
+                    ui::showMessage(QStringLiteral("Enter Correct Concession/Bulk Party Code"));
                     return true;
                 }
                 return false;  // the party list opens
@@ -239,11 +239,6 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
     cmdSave->setEnabled(false);
 }
 
-void OlderConcessionBookingWindow::info(const QString &text, const QString &title)
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
 QString OlderConcessionBookingWindow::bookingType() const
 {
     return trimmedText(combo(QStringLiteral("cboBookingType")));
@@ -269,7 +264,7 @@ bool OlderConcessionBookingWindow::bookingTypeEnter()
 {
     const QString type = bookingType();
     if (type.isEmpty()) {
-        info(QStringLiteral("Select Booking Type"));
+        ui::showMessage(QStringLiteral("Select Booking Type"));
         return true;
     }
     // The party's mobile line: line 3 of each block, line 5 for the premium service.
@@ -382,12 +377,12 @@ bool OlderConcessionBookingWindow::documentCountEnter()
 {
     QLineEdit *docs = e("txtNoOfDocs");
     if (bookingType() != kConcession) {
-        info(QStringLiteral("Select Correct Booking Type"));
+        ui::showMessage(QStringLiteral("Select Correct Booking Type"));
         focus(combo(QStringLiteral("cboBookingType")));
         return true;
     }
     if (!filled(docs)) {
-        info(QStringLiteral("Enter No. Of Consignment Booking Docs"));
+        ui::showMessage(QStringLiteral("Enter No. Of Consignment Booking Docs"));
         return true;
     }
     if (charges::fieldValue(docs->text()) == 1) e("txtPartyCode")->clear();
@@ -400,11 +395,11 @@ bool OlderConcessionBookingWindow::empCodeEnter()
 {
     QLineEdit *box = e("txtEmpCode");
     if (!filled(box)) {
-        info(QStringLiteral("Enter Emp Code"));
+        ui::showMessage(QStringLiteral("Enter Emp Code"));
         return true;
     }
     if (box->text().size() < 2) {
-        info(QStringLiteral("Enter Correct Employee Code"));
+        ui::showMessage(QStringLiteral("Enter Correct Employee Code"));
         box->clear();
         return true;
     }
@@ -415,7 +410,7 @@ bool OlderConcessionBookingWindow::empCodeEnter()
 bool OlderConcessionBookingWindow::pickupEnter()
 {
     if (bookingType() == kOrvane && !filled(e("txtPickup"))) {
-        info(QStringLiteral("Enter Pickup staff Name"), QStringLiteral("Orvane Booking"));
+        ui::showMessage(QStringLiteral("Enter Pickup staff Name"), QStringLiteral("Orvane Booking"));
         return true;
     }
     focus(combo(QStringLiteral("cboType")));
@@ -428,7 +423,7 @@ void OlderConcessionBookingWindow::typeEnter()
 {
     const QString t = combo(QStringLiteral("cboType"))->currentText();
     if (t != u"Non" && t != u"Doc") {
-        info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
         return;
     }
     docWeightLimitFromRegion();
@@ -497,7 +492,7 @@ bool OlderConcessionBookingWindow::weightEnter()
     QString text = weight->text().trimmed();
     if (text.isEmpty()) return true;
     if (charges::fieldValue(text) <= 0) {
-        info(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
+        ui::showMessage(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
         weight->clear();
         return true;
     }
@@ -526,7 +521,7 @@ bool OlderConcessionBookingWindow::containValueEnter()
 {
     const QString t = txtContainValue->text().trimmed();
     if (bookingType() == kOrvane && (t.isEmpty() || charges::fieldValue(t) == 0)) {
-        info(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
+        ui::showMessage(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
         return true;
     }
     bool ok = false;
@@ -599,7 +594,7 @@ void OlderConcessionBookingWindow::closePackets(bool all)
     const Session &s = session();
     const QString dest = e("txtDestinationCode")->text().trimmed();
     if (!all && dest.isEmpty()) {
-        info(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
+        ui::showMessage(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
         focus(e("txtDestinationCode"));
         return;
     }
@@ -609,16 +604,16 @@ void OlderConcessionBookingWindow::closePackets(bool all)
             OpenPackets(gcnMain(), s.gstrHostName, kHotc, day, all ? std::nullopt : std::optional<QString>(dest));
         if (packets.isEmpty()) {
             if (all) {
-                info(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
+                ui::showMessage(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
             } else {
-                info(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
+                ui::showMessage(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
                 focus(combo(QStringLiteral("cboChoice")));
             }
             return;
         }
         for (const OpenPacket &p : packets) {
             const qint64 no = ClosePacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, AutoManifestPlan::hotc(), all);
-            info(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
+            ui::showMessage(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
         }
     } catch (const db::DbError &err) {
         showDbFailure(err.message());  // the packets closed before stay closed
@@ -661,7 +656,7 @@ void OlderConcessionBookingWindow::afterStored(const SaveResult &)
     const qint64 n = r.row.ConsignmentNo;
     for (const QString &failure : r.afterCommitFailures)
         ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
-    if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
+    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     mstrLastBookingType = r.row.BOOKING_TYPE;
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)

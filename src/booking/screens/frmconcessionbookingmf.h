@@ -31,7 +31,6 @@ protected:
     bool modeOffered(const QString &mode) const override;
 
 private:
-    static void info(const QString &text, const QString &title = {});
     QString bookingType() const;
     bool bookingTypeEnter();
     void choiceEnter();

@@ -24,16 +24,6 @@ namespace booking {
 
 namespace {
 
-void tell(const Notice &n)
-{
-    if (!n.message.isEmpty()) ui::showMessage(n.message, n.title, ui::Icon::Information);
-}
-
-QDate serverDay()
-{
-    return db::serverNow(gcnMain()).date();
-}
-
 QPushButton *button(QWidget *parent, const char *caption, const char *name)
 {
     QPushButton *b = common::makeFormButton(parent, QLatin1String(caption), QLatin1String(name));
@@ -178,14 +168,14 @@ void ConcessionPrintControls::podOpen()
     cboSystem->clear();
     QStringList machines;
     try {
-        machines = podMachines(gcnMain(), session().gstrBranchCode, serverDay());
+        machines = podMachines(gcnMain(), session().gstrBranchCode, db::serverDay(gcnMain()));
     } catch (const db::DbError &err) {
         failed(err.message());
         cmdPODCancel->setFocus();
         return;
     }
     if (machines.isEmpty()) {
-        tell({QStringLiteral("There is No POD to Print"), {}});
+        ui::showNotice({QStringLiteral("There is No POD to Print"), {}});
         cmdPODCancel->setFocus();
         return;
     }
@@ -200,17 +190,17 @@ void ConcessionPrintControls::podRun()
     PodRunResult r;
     try {
         lblPrintStatus->setText(QStringLiteral("Please wait POD Printing!..."));
-        r = runMachinePods(PodContext::fromSession(m_pod), cboSystem->currentText(), s.gstrBranchCode, serverDay());
+        r = runMachinePods(PodContext::fromSession(m_pod), cboSystem->currentText(), s.gstrBranchCode, db::serverDay(gcnMain()));
     } catch (const db::DbError &err) {
         failed(err.message());
     }
     if (r.notice.message == u"Select Booking System Name") {
-        tell(r.notice);
+        ui::showNotice(r.notice);
         cboSystem->setFocus();
         return;
     }
-    tell(r.notice);
-    tell(r.failure);
+    ui::showNotice(r.notice);
+    ui::showNotice(r.failure);
     if (!r.status.isEmpty()) {
         QString status = r.status;
         if (r.skipped || r.failed)
@@ -241,14 +231,14 @@ bool ConcessionPrintControls::reprintKey(int key)
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     ReprintCheck c;
     try {
-        c = checkReprintNumber(gcnMain(), txtReprintConNo->text(), serverDay());
+        c = checkReprintNumber(gcnMain(), txtReprintConNo->text(), db::serverDay(gcnMain()));
     } catch (const db::DbError &err) {
         failed(err.message());
         return true;
     }
     if (!c.found) {
         m_reprintNo = 0;
-        tell(c.notice);
+        ui::showNotice(c.notice);
         if (c.number) cmdReprint->setEnabled(false);
         txtReprintConNo->clear();
         txtReprintConNo->setFocus();
@@ -265,14 +255,14 @@ bool ConcessionPrintControls::reprintKey(int key)
 void ConcessionPrintControls::reprint()
 {
     if (m_reprintNo <= 0) {
-        tell({QStringLiteral("Enter Reprint Consignment No"), {}});
+        ui::showNotice({QStringLiteral("Enter Reprint Consignment No"), {}});
         txtReprintConNo->setFocus();
         return;
     }
     {
         try {
             const PodOutcome o = printPod(PodContext::fromSession(m_pod), m_reprintNo, m_pod, true);
-            tell(o.notice);
+            ui::showNotice(o.notice);
         } catch (const db::DbError &err) {
             failed(err.message());
         }
@@ -301,7 +291,7 @@ bool ConcessionPrintControls::rangeKey(QLineEdit *b, int key)
     QWidget *next = nullptr;
     if (b == txtPCode) {
         try {
-            n = checkConcessionParty(gcnMain(), txtPCode->text(), m_range.anyPartyOfPcDay ? QDate::currentDate() : serverDay(),
+            n = checkConcessionParty(gcnMain(), txtPCode->text(), m_range.anyPartyOfPcDay ? QDate::currentDate() : db::serverDay(gcnMain()),
                                      m_range.anyPartyOfPcDay);
         } catch (const db::DbError &err) {
             failed(err.message());
@@ -318,7 +308,7 @@ bool ConcessionPrintControls::rangeKey(QLineEdit *b, int key)
         if (n.message.isEmpty()) cmdCPrint->setEnabled(true);
         next = cmdCPrint;
     }
-    tell(n);
+    ui::showNotice(n);
     (n.message.isEmpty() ? next : static_cast<QWidget *>(b))->setFocus();
     return true;
 }
@@ -338,7 +328,7 @@ bool ConcessionPrintControls::systemKey(int key)
         cmdPODCancel->setFocus();
         return true;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !cboSystem->currentText().trimmed().isEmpty()) {
+    if (ui::isEnter(key) && !cboSystem->currentText().trimmed().isEmpty()) {
         cmdPodPrint->setEnabled(true);
         cmdPodPrint->setFocus();
         return true;
@@ -380,7 +370,7 @@ QList<BookingPrintOutcome> ConcessionPrintControls::printStored(const Concession
                         ui::Icon::Warning);
         return {};
     }
-    for (const BookingPrintOutcome &o : out) tell(o.notice);
+    for (const BookingPrintOutcome &o : out) ui::showNotice(o.notice);
     return out;
 }
 

@@ -31,11 +31,6 @@ namespace booking {
 
 namespace {
 
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
 // The destination asks for the consignee's mobile number (TBL_SMS_CITY_MASTER).
 bool isSmsCity(QSqlDatabase main, const QString &cityCode)
 {
@@ -240,7 +235,7 @@ void ManualBookingWindow::registerKeys()
             QLineEdit *line = m_from->line(i);
             if (i == 0 && !filled(line)) return true;
             if (i == 2 && !filled(line)) {
-                info(QStringLiteral("Enter From Address3"));
+                ui::showMessage(QStringLiteral("Enter From Address3"));
                 return true;
             }
             if (i == 0) m_from->line(1)->setText(session().gstrCompanyCity);
@@ -266,7 +261,7 @@ void ManualBookingWindow::registerKeys()
     onKeyBefore(e("txtNoOfDocs"), [this](QKeyEvent *k) {
         if (k->key() == Qt::Key_Escape) CancelEntry();
         else if (isEnter(k)) {
-            info(QStringLiteral("Select Correct Booking Type"));
+            ui::showMessage(QStringLiteral("Select Correct Booking Type"));
             focus(combo(QStringLiteral("cboBookingType")));
         } else return false;
         return true;
@@ -284,7 +279,7 @@ void ManualBookingWindow::proposeTypedNumber()
 bool ManualBookingWindow::pickupCentreEnter()
 {
     if (combo(QStringLiteral("cboPickupCenter"))->currentText().trimmed().isEmpty()) {
-        info(QStringLiteral("Select Pickup Centre Name"));
+        ui::showMessage(QStringLiteral("Select Pickup Centre Name"));
         return true;
     }
     combo(QStringLiteral("cboBookingType"))->setCurrentIndex(0);
@@ -309,7 +304,7 @@ bool ManualBookingWindow::modeEnter()
     QLineEdit *number = e("txtConsignNo");
     try {
         if (!IsConsignNoIssued(gcnMain(), consignNoValue(number->text()))) {
-            info(notIssuedMessage());
+            ui::showMessage(notIssuedMessage());
             number->clear();
         }
     } catch (const db::DbError &err) {
@@ -378,7 +373,7 @@ bool ManualBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
         return true;
     }
     if (text.isEmpty()) {
-        info(QStringLiteral("Enter To Address%1").arg(i + 1));
+        ui::showMessage(QStringLiteral("Enter To Address%1").arg(i + 1));
         focus(line);
         return true;
     }
@@ -466,6 +461,5 @@ QWidget *ManualBookingWindow::nextEntryField() const
 {
     return edit(QStringLiteral("txtConsignNo"));
 }
-
 
 }  // namespace booking

@@ -24,11 +24,6 @@ namespace {
 
 const QString kAutoManifestTitle = QStringLiteral("Auto Manifest");
 
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
 // Any number of this machine, typed: only a number booked already is refused.
 NumberSource massNumbers()
 {
@@ -136,14 +131,14 @@ void InvMassBookingWindow::afterStored(const SaveResult &r)
     const MassSaved &m = m_massSaved;
     m_bookedCity = r.row.CityCode;
     m_bookedHub = r.row.HubCode;
-    if (!m.manifestError.isEmpty()) info(m.manifestError, QStringLiteral("Manifest Error"));
+    if (!m.manifestError.isEmpty()) ui::showMessage(m.manifestError, QStringLiteral("Manifest Error"));
     if (m.packet.packetNo > 0 && !m.packet.refused) {
         mintPacketNo = m.packet.packetNo;
         mintPacketSerial = m.packet.sNo;
     }
     if (m.packet.completedManifestNo > 0) {
         mlngManifestNo = m.packet.completedManifestNo;
-        info(m.packet.message, kAutoManifestTitle);
+        ui::showMessage(m.packet.message, kAutoManifestTitle);
     }
     label(QStringLiteral("lblPacketNo"))->setText(mintPacketNo ? QString::number(mintPacketNo) : QString());
     label(QStringLiteral("lblDocNo"))->setText(mintPacketSerial ? QString::number(mintPacketSerial) : QString());
@@ -226,7 +221,7 @@ void InvMassBookingWindow::closeDestinationPackets()
     QLineEdit *code = e("txtDestinationCode");
     const QString destination = code->text().trimmed();
     if (destination.isEmpty()) {
-        info(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Bulk Booking - Auto Manifest"));
+        ui::showMessage(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Bulk Booking - Auto Manifest"));
         focus(code);
         return;
     }
@@ -236,13 +231,13 @@ void InvMassBookingWindow::closeDestinationPackets()
     try {
         const QList<OpenPacket> open = OpenPackets(gcnMain(), s.gstrHostName, plan.mode, today, destination);
         if (open.isEmpty()) {
-            info(QStringLiteral("There is No Bulk Booking to take Manifest"), kAutoManifestTitle);
+            ui::showMessage(QStringLiteral("There is No Bulk Booking to take Manifest"), kAutoManifestTitle);
             focus(combo(QStringLiteral("cboChoice")));
             return;
         }
         for (const OpenPacket &p : open) {
             mlngManifestNo = ClosePacket(gcnMain(), gcnConfig(), s.gstrBranchCode, today, p, plan);
-            info(closeDestinationMessage(today, mlngManifestNo, p, QStringLiteral("Bulk Booking Manifest Completed.")),
+            ui::showMessage(closeDestinationMessage(today, mlngManifestNo, p, QStringLiteral("Bulk Booking Manifest Completed.")),
                  kAutoManifestTitle);
         }
     } catch (const db::DbError &err) {

@@ -31,11 +31,6 @@ namespace {
 const QString kOrvane = QStringLiteral("Orvane");
 const QString kOrvaneBooking = QStringLiteral("Orvane Booking");
 
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
 // The region list shows the city's region: none is selected until a city is taken, as at
 // the load.
 FieldDef emptyAtReset(FieldDef list)
@@ -205,7 +200,7 @@ void PremiumBookingWindow::registerKeys()
 void PremiumBookingWindow::bookingTypeEnter()
 {
     if (combo(QStringLiteral("cboBookingType"))->currentText().trimmed().isEmpty()) {
-        info(QStringLiteral("Select Booking Type"));
+        ui::showMessage(QStringLiteral("Select Booking Type"));
         return;
     }
     m_cod->showFor(kNormalType);  // hidden at "0"
@@ -281,7 +276,7 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
 void PremiumBookingWindow::cashBulkKey()
 {
     if (mode() != charges::kPaid) {
-        info(QStringLiteral("Bulk Booking Option for Cash Only"));
+        ui::showMessage(QStringLiteral("Bulk Booking Option for Cash Only"));
         focus(combo(QStringLiteral("cboChoice")));
         return;
     }
@@ -324,11 +319,11 @@ bool PremiumBookingWindow::senderLineKeys(int i, QKeyEvent *k)
     }
     if (i < 4) {
         if (filled(line)) focus(m_from->line(i + 1));
-        else info(QStringLiteral("Enter From Address %1").arg(i + 1), kOrvaneBooking);
+        else ui::showMessage(QStringLiteral("Enter From Address %1").arg(i + 1), kOrvaneBooking);
         return true;
     }
     if (const std::optional<LineRefusal> r = senderPhoneRefusal(line->text())) {
-        info(r->text, r->title);
+        ui::showMessage(r->text, r->title);
         if (r->empties) line->clear();
         return true;
     }
@@ -355,11 +350,11 @@ bool PremiumBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
     switch (i) {
     case 4:
         if (text.isEmpty()) {
-            info(QStringLiteral("Enter Mobile No."), kOrvaneBooking);
+            ui::showMessage(QStringLiteral("Enter Mobile No."), kOrvaneBooking);
         } else if (text.size() < 10) {
-            info(QStringLiteral("Enter 10 digit Mobile No."));
+            ui::showMessage(QStringLiteral("Enter 10 digit Mobile No."));
         } else if (!readsAsNumber(text)) {
-            info(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"));
+            ui::showMessage(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"));
             line->clear();
         } else {
             toAddressHelp();
@@ -370,7 +365,7 @@ bool PremiumBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
         return true;
     case 3:
         if (text.isEmpty()) {
-            info(QStringLiteral("Enter To Address 4"), kOrvaneBooking);
+            ui::showMessage(QStringLiteral("Enter To Address 4"), kOrvaneBooking);
             return true;
         }
         label(QStringLiteral("lblPickup"))->show();
@@ -379,7 +374,7 @@ bool PremiumBookingWindow::consigneeLineKeys(int i, QKeyEvent *k)
         return true;
     default:
         if (text.isEmpty()) {
-            info(QStringLiteral("Enter To Address%1").arg(i + 1));
+            ui::showMessage(QStringLiteral("Enter To Address%1").arg(i + 1));
             return true;
         }
         if (i == 2) m_to->line(3)->setText(e("txtDestination")->text().trimmed());
@@ -393,7 +388,7 @@ bool PremiumBookingWindow::contentsKeys(int i, QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
     if (const std::optional<LineRefusal> r = contentsRefusal(i + 1, txtContain[i]->text())) {
-        info(r->text);
+        ui::showMessage(r->text);
         if (r->empties) txtContain[i]->clear();
         return true;
     }
@@ -463,7 +458,7 @@ const SaveResult &PremiumBookingWindow::storeEntry()
 void PremiumBookingWindow::afterStored(const SaveResult &)
 {
     const ConcessionResult &r = m_premiumSaved;
-    if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
+    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     for (const QString &failure : r.afterCommitFailures)
         ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(r.row.ConsignmentNo).arg(failure), kCounterBooking,
                         ui::Icon::Warning);
@@ -490,6 +485,5 @@ QWidget *PremiumBookingWindow::nextEntryField() const
     if (mblnCashBulk) return edit(QStringLiteral("txtDestinationCode"));
     return combo(QStringLiteral("cboChoice"));
 }
-
 
 }  // namespace booking

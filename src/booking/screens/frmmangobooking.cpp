@@ -19,11 +19,6 @@ namespace booking {
 
 namespace {
 
-void info(const QString &text, const QString &title = {}, ui::Icon icon = ui::Icon::Information)
-{
-    ui::showMessage(text, title, icon);
-}
-
 NumberVerdict checkTypedNumber(const NumberQuery &q, const QString &typed, qint64)
 {
     NumberVerdict v;
@@ -226,7 +221,7 @@ bool MangoBookingWindow::onBranch(QKeyEvent *k)
     choice->clear();
     if (login ? s.gblnRightPaid : s.gblnRightAccountParty) choice->addItem(seasonal::kPaid);
     if (choice->count() == 0) {
-        info(QStringLiteral("You Are Not an Authorized User to Make this Entry"), QStringLiteral("Permission Denied"),
+        ui::showMessage(QStringLiteral("You Are Not an Authorized User to Make this Entry"), QStringLiteral("Permission Denied"),
              ui::Icon::Critical);
         branch->setFocus();
         return true;
@@ -243,10 +238,10 @@ bool MangoBookingWindow::mobileEntered(bool from)
     const AddressBlock *block = from ? m_from : m_to;
     switch (block->mobileState()) {
     case AddressBlock::Mobile::Empty:
-        info(QStringLiteral("Enter Mobile No."), seasonal::kTitle);
+        ui::showMessage(QStringLiteral("Enter Mobile No."), seasonal::kTitle);
         return false;
     case AddressBlock::Mobile::Wrong:
-        info(QStringLiteral("Enter Mobile No"), seasonal::kTitle);
+        ui::showMessage(QStringLiteral("Enter Mobile No"), seasonal::kTitle);
         block->line(block->mobileLine())->clear();
         return false;
     default:
@@ -280,7 +275,7 @@ bool MangoBookingWindow::onAddressLine(bool from, int i, QKeyEvent *k)
             return true;
         }
         if (from && (i == 2 || i == 3) && !filled(box)) {
-            info(i == 2 ? QStringLiteral("Enter From Address3 line") : QStringLiteral("Enter From Address4"));
+            ui::showMessage(i == 2 ? QStringLiteral("Enter From Address3 line") : QStringLiteral("Enter From Address4"));
             return true;
         }
         if (QWidget *w = block->enterTarget(i, from ? static_cast<QWidget *>(m_to->line(0)) : weight)) focus(w);
@@ -305,7 +300,7 @@ bool MangoBookingWindow::onAddressLine(bool from, int i, QKeyEvent *k)
 bool MangoBookingWindow::onMangoType(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    if (combo(QStringLiteral("cboBookingType"))->currentText().trimmed().isEmpty()) info(QStringLiteral("Select Mango Type"));
+    if (combo(QStringLiteral("cboBookingType"))->currentText().trimmed().isEmpty()) ui::showMessage(QStringLiteral("Select Mango Type"));
     else focus(m_from->line(0));
     return true;
 }
@@ -313,7 +308,7 @@ bool MangoBookingWindow::onMangoType(QKeyEvent *k)
 bool MangoBookingWindow::onBoxWeight(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    if (combo(QStringLiteral("cboBoxWgt"))->currentText().trimmed().isEmpty()) info(QStringLiteral("Select Box Wgt"));
+    if (combo(QStringLiteral("cboBoxWgt"))->currentText().trimmed().isEmpty()) ui::showMessage(QStringLiteral("Select Box Wgt"));
     else focus(e("txtPieces"));
     return true;
 }
@@ -330,7 +325,7 @@ bool MangoBookingWindow::onBoxes(QKeyEvent *k)
     if (filled(pieces)) {
         const auto weight = seasonal::boxesWeightText(combo(QStringLiteral("cboBoxWgt"))->currentText(), pieces->text());
         if (!weight) {
-            info(QStringLiteral("Enter No. Of Boxes"));
+            ui::showMessage(QStringLiteral("Enter No. Of Boxes"));
             pieces->clear();
             return true;
         }
@@ -371,7 +366,7 @@ bool MangoBookingWindow::onMangoWeight(QKeyEvent *k)
     case seasonal::WeightVerdict::Kind::Empty:
         break;
     case seasonal::WeightVerdict::Kind::Refused:
-        info(v.message, v.title);
+        ui::showMessage(v.message, v.title);
         weight->clear();
         weight->setFocus();
         break;
@@ -408,7 +403,7 @@ bool MangoBookingWindow::onDocumentType(QKeyEvent *k)
         paidAmount();
         focus(txtContain[0]);
     } else {
-        info(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
     }
     return true;
 }
@@ -423,7 +418,7 @@ bool MangoBookingWindow::onContents(int i, QKeyEvent *k)
     }
     if (!isEnter(k)) return false;
     if (i == 0 && !filled(txtContain[0])) {
-        info(QStringLiteral("Invalid entry"), {}, ui::Icon::None);
+        ui::showMessage(QStringLiteral("Invalid entry"), {}, ui::Icon::None);
         txtContain[0]->clear();
     } else if (i == 0) {
         focus(txtContain[1]);
@@ -444,7 +439,7 @@ bool MangoBookingWindow::onContentsValue(QKeyEvent *k)
     if (!isEnter(k)) return false;
     const QString t = txtContainValue->text().trimmed();
     if (!readsAsNumber(t)) {
-        info(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
+        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
         txtContainValue->clear();
         return true;
     }
@@ -470,7 +465,7 @@ bool MangoBookingWindow::onMangoAmount(QKeyEvent *k)
     case seasonal::AmountVerdict::Kind::Nothing:
         break;
     case seasonal::AmountVerdict::Kind::Refused:
-        info(v.message, v.title);
+        ui::showMessage(v.message, v.title);
         amount->setText(v.text);
         amount->setFocus();
         break;

@@ -34,7 +34,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     Context ctx = Context::fromSession();
     if (!correctionMode.isEmpty()) ctx.mode = correctionMode;
     m_model = new CorrectionModel(ctx, this);
-    connect(m_model, &CorrectionModel::notice, this, [](const ui::Notice &n) { showCorrectionNotice(n); });
+    connect(m_model, &CorrectionModel::notice, this, [](const ui::Notice &n) { ui::showNotice(n); });
 
     auto *top = new QHBoxLayout;
     dtpFromDate1 = correctionPicker(this, "dtpFromDate1");
@@ -108,7 +108,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     // Party change.
     connect(cmdChange, &QPushButton::clicked, this, [this] {
         const Outcome o = changeParty(m_model->context(), m_noted, cboPartyName->currentText());
-        showCorrectionNotice(o.notice);
+        ui::showNotice(o.notice);
         if (o.written) {
             closeCorrectionFrame(dbgConSign, fraParty);
             refresh(m_noted.consignNo, ColPartyCode);
@@ -122,7 +122,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     // Date change.
     connect(cmdDateOk, &QPushButton::clicked, this, [this] {
         const Outcome o = changeBookingDate(m_model->context(), m_noted, dtpChangeDate->date());
-        showCorrectionNotice(o.notice);
+        ui::showNotice(o.notice);
         if (!o.written && o.notice.title == u"Date Selection Error") {
             dtpChangeDate->setDate(m_noted.bookingDate);
             cmdDateOk->setEnabled(false);
@@ -137,7 +137,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
                   {.escape = [this] { closeCorrectionFrame(dbgConSign, fraDateChange); }, .enter = enableAndFocus(cmdDateOk)});
     // Mode change.
     connect(cmdDocTypeModify, &QPushButton::clicked, this, [this] {
-        showCorrectionNotice(changeMode(m_model->context(), m_noted, cboDocTypeChange->currentText()).notice);
+        ui::showNotice(changeMode(m_model->context(), m_noted, cboDocTypeChange->currentText()).notice);
         closeCorrectionFrame(dbgConSign, fraDocTypeChange);
         refresh(m_noted.consignNo, ColDocType);
     });
@@ -146,7 +146,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
                   {.escape = focusOn(cmdDocTypeCancel), .enter = enableAndFocus(cmdDocTypeModify)});
     // Region change.
     connect(cmdRegionModify, &QPushButton::clicked, this, [this] {
-        showCorrectionNotice(changeRegion(m_model->context(), m_noted, cboChangeRegion->currentText()).notice);
+        ui::showNotice(changeRegion(m_model->context(), m_noted, cboChangeRegion->currentText()).notice);
         closeCorrectionFrame(dbgConSign, fraRegion);
         refresh(m_noted.consignNo, ColDestination);
     });
@@ -174,7 +174,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
             return;
         }
         const Outcome o = cancelRange(m_model->context(), txtDelConsignNo->text(), txtToConsignNo->text());
-        showCorrectionNotice(o.notice);
+        ui::showNotice(o.notice);
         if (o.written) {
             m_model->reload();
             txtToConsignNo->clear();

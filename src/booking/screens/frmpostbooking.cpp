@@ -24,8 +24,6 @@ using namespace postbooking;
 
 namespace {
 
-bool enter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
 QPushButton *button(QWidget *parent, const char *caption, const char *name)
 {
     QPushButton *b = common::makeFormButton(parent, QLatin1String(caption), QLatin1String(name));
@@ -52,11 +50,6 @@ QComboBox *list(QWidget *parent, const char *name)
 }
 
 QSqlDatabase mainDb() { return db::connection(QStringLiteral("gcnMain")); }
-
-void say(const ui::Notice &n)
-{
-    if (!n.isEmpty()) ui::showMessage(n.message, n.title, n.icon);
-}
 
 // The window's frame: a title, the form rows and the buttons.
 QFormLayout *shape(QWidget *w, const char *objectName, const char *caption, const char *title,
@@ -118,20 +111,20 @@ PaymentModeChangeWindow::PaymentModeChangeWindow(QWidget *parent) : QWidget(pare
     };
     ui::KeyRouter::of(txtConNo)->onKeys([this, escapeResets](QKeyEvent *k) {
         if (escapeResets(k)) return true;
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         lookUp();
         return true;
     });
     ui::KeyRouter::of(cboPayment)->onKeys([this, escapeResets](QKeyEvent *k) {
         if (escapeResets(k)) return true;
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (cboPayment->currentText().trimmed().isEmpty()) ui::showMessage(QStringLiteral("Select Payment Type"));
         else txtRefNo->setFocus();
         return true;
     });
     ui::KeyRouter::of(txtRefNo)->onKeys([this, escapeResets](QKeyEvent *k) {
         if (escapeResets(k)) return true;
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         referenceEntered();
         return true;
     });
@@ -166,7 +159,7 @@ void PaymentModeChangeWindow::lookUp()
     }
     LynxGrid1->setRowCount(0);
     if (!b.found) {
-        say(b.notice);
+        ui::showNotice(b.notice);
         if (!txtConNo->text().trimmed().isEmpty()) txtConNo->clear();
         cmdUpdate->setEnabled(false);
         txtConNo->setFocus();
@@ -179,7 +172,7 @@ void PaymentModeChangeWindow::lookUp()
     }
     cboPayment->setCurrentIndex(cboPayment->findText(b.paymentType));
     if (b.cancelled) {
-        say(b.notice);
+        ui::showNotice(b.notice);
         cmdUpdate->setEnabled(false);
         cmdNew->setFocus();
         return;
@@ -193,7 +186,7 @@ void PaymentModeChangeWindow::referenceEntered()
     const bool wanted = upi && ui::askYesNo(QStringLiteral("Do You Want To Enter Payment Ref No."), {}, true, this);
     const ReferenceStep step = referenceStep(cboPayment->currentText(), txtRefNo->text(), wanted);
     if (step.refusal) {
-        say(*step.refusal);
+        ui::showNotice(*step.refusal);
         txtRefNo->setFocus();
         return;
     }
@@ -220,7 +213,7 @@ void PaymentModeChangeWindow::update()
     }
     bool written = false;
     try {
-        say(changePaymentType(mainDb(), txtConNo->text(), cboPayment->currentText(), txtRefNo->text(), session().gstrLoginUser,
+        ui::showNotice(changePaymentType(mainDb(), txtConNo->text(), cboPayment->currentText(), txtRefNo->text(), session().gstrLoginUser,
                               &written));
     } catch (const db::DbError &e) {
         ui::showMessage(QStringLiteral("The payment type was not changed: ") + e.message(), {}, ui::Icon::Critical);
@@ -259,11 +252,11 @@ InternationalEntryWindow::InternationalEntryWindow(QWidget *parent) : QWidget(pa
     };
     ui::KeyRouter::of(txtConNo)->onKeys([this, escape](QKeyEvent *k) {
         if (escape(k)) return true;
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         try {
             const BookedCheck c = checkInternationalBooking(mainDb(), txtConNo->text(), session().gstrRegionCode);
             if (c.consignNo == 0) {
-                say(c.notice);
+                ui::showNotice(c.notice);
                 if (!txtConNo->text().trimmed().isEmpty()) txtConNo->clear();
                 return true;
             }
@@ -277,10 +270,10 @@ InternationalEntryWindow::InternationalEntryWindow(QWidget *parent) : QWidget(pa
     });
     ui::KeyRouter::of(txtOrvConNo)->onKeys([this, escape](QKeyEvent *k) {
         if (escape(k)) return true;
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         try {
             if (const auto refusal = checkInternationalNumber(mainDb(), txtOrvConNo->text())) {
-                say(*refusal);
+                ui::showNotice(*refusal);
                 if (refusal->message == u"This Consignment No. Already Exist") txtOrvConNo->clear();
                 return true;
             }
@@ -343,7 +336,7 @@ PackingTypeEntryWindow::PackingTypeEntryWindow(QWidget *parent) : QWidget(parent
             cmdExit->setFocus();
             return true;
         }
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (cboPackingType->currentText().trimmed().isEmpty()) ui::showMessage(QStringLiteral("Select Correct Packing Type"));
         else txtConsignNo->setFocus();
         return true;
@@ -353,7 +346,7 @@ PackingTypeEntryWindow::PackingTypeEntryWindow(QWidget *parent) : QWidget(parent
             cmdExit->setFocus();
             return true;
         }
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (txtConsignNo->text().trimmed().toLongLong() == 0) {
             ui::showMessage(QStringLiteral("Enter Correct Consignment No"));
             return true;
@@ -371,7 +364,7 @@ PackingTypeEntryWindow::PackingTypeEntryWindow(QWidget *parent) : QWidget(parent
             ui::showMessage(QStringLiteral("The packing type was not saved: ") + e.message(), {}, ui::Icon::Critical);
             return;
         }
-        say(n);
+        ui::showNotice(n);
         if (n.focus == u"txtConsignNo" || n.focus == u"cboPackingType") {
             (n.focus == u"txtConsignNo" ? static_cast<QWidget *>(txtConsignNo) : cboPackingType)->setFocus();
             return;

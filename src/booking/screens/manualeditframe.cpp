@@ -54,7 +54,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
 {
     setObjectName(QStringLiteral("fraEdit"));
     m_model = new ManualEditModel(ctx, this);
-    connect(m_model, &ManualEditModel::notice, this, [](const ui::Notice &n) { showCorrectionNotice(n); });
+    connect(m_model, &ManualEditModel::notice, this, [](const ui::Notice &n) { ui::showNotice(n); });
 
     auto *all = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
@@ -194,7 +194,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     connect(cmdChange, &QPushButton::clicked, this, [this] {
         const Outcome o = changeParty(m_model->context(), m_noted, cboPartyName->currentText());
         if (!o.written) {
-            showCorrectionNotice(o.notice);
+            ui::showNotice(o.notice);
             cmdChange->setFocus();
             return;
         }
@@ -210,7 +210,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     connect(cmdDateOk, &QPushButton::clicked, this, [this] {
         const Outcome o = changeBookingDate(m_model->context(), m_noted, dtpChangeDate->date());
         if (!o.written && o.notice.title == u"Date Selection Error") {
-            showCorrectionNotice(o.notice);
+            ui::showNotice(o.notice);
             dtpChangeDate->setDate(m_noted.bookingDate);
             cmdDateOk->setEnabled(false);
             dtpChangeDate->setFocus();
@@ -254,7 +254,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             return;
         }
         const Outcome o = deleteRange(m_model->context(), txtFromDelConsignNo->text(), txtToDeleteConNo->text());
-        showCorrectionNotice(o.notice);
+        ui::showNotice(o.notice);
         if (o.written) {
             try {
                 m_model->reload();
@@ -340,7 +340,7 @@ void ManualEditFrame::openFrame(QGroupBox *f, QWidget *focus, QPushButton *actio
 
 void ManualEditFrame::afterCommand(const Outcome &o, QGroupBox *f, int column)
 {
-    showCorrectionNotice(o.notice);
+    ui::showNotice(o.notice);
     try {
         m_model->reload();
     } catch (const db::DbError &e) {
