@@ -223,7 +223,7 @@ QDate pickerDateForMonth(const QDate &shown, const QString &monthDb)
 void SetPickerToServerDate(QDateEdit *picker)
 {
     const Session &s = session();
-    if (!s.gblnHeadOffice) picker->setDate(db::serverNow(gcnStartup()).date());
+    if (!s.gblnHeadOffice) picker->setDate(db::serverDay(gcnStartup()));
     else picker->setDate(pickerDateForMonth(picker->date(), s.gstrMonthDb));
 }
 

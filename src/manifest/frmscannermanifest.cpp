@@ -71,7 +71,7 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
     // Start: fields off, the server's date, review hidden, grid laid out and off.
     EnableManifestFields(false);
     try {
-        dtpManifestDate->setDate(db::serverNow(m_ctx.main).date());
+        dtpManifestDate->setDate(db::serverDay(m_ctx.main));
     } catch (const db::DbError &) {
         // The picker keeps the PC's date; the date step asks the server again.
     }
@@ -395,7 +395,7 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
     if (m_variant.scan.dateIsServerDay) {
         QDate today;
         try {
-            today = db::serverNow(m_ctx.main).date();
+            today = db::serverDay(m_ctx.main);
         } catch (const db::DbError &ex) {
             showFailure(ex.message());
             return true;

@@ -217,7 +217,7 @@ frmVehicleEntry::frmVehicleEntry(QWidget *parent)
     const bool admin = session().gstrUserCategory == QLatin1String("Administrator");  // exactly, case and all
     cmdMaster->setEnabled(admin);
     try {
-        dtpTranDate->setDate(db::serverNow(gcnMain()).date());
+        dtpTranDate->setDate(db::serverDay(gcnMain()));
     } catch (const db::DbError &) {
         dtpTranDate->setDate(QDate::currentDate());
     }

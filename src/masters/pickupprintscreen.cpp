@@ -121,7 +121,7 @@ void frmPickupPrint::cmdNew_Click()
 {
     const Session &s = session();
     try {
-        dtpDate->setDate(db::serverNow(cnMain()).date());
+        dtpDate->setDate(db::serverDay(cnMain()));
         const QStringList branches = pickupBranches(cnMain(), s.gblnHeadOffice, s.gstrUserBranchCode);
         cboBranch->clear();
         if (branches.isEmpty()) {

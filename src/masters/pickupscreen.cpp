@@ -164,7 +164,7 @@ void frmPickupEntry::failed(const QString &what, const QString &detail)
 QDate frmPickupEntry::serverDay()
 {
     try {
-        return db::serverNow(gcnMain()).date();
+        return db::serverDay(gcnMain());
     } catch (const db::DbError &) {
         return QDate::currentDate();
     }

@@ -187,7 +187,7 @@ QString ReportWindow::trimmed(const QComboBox *list) { return list->currentText(
 void ReportWindow::setServerDay(QDateEdit *picker)
 {
     try {
-        picker->setDate(db::serverNow(gcnMain()).date());
+        picker->setDate(db::serverDay(gcnMain()));
     } catch (const db::DbError &) {
         picker->setDate(QDate::currentDate());
     }

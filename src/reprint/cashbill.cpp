@@ -60,7 +60,7 @@ CashBillResult printDuplicateCashBill(const CashBillContext &ctx, const QString 
                 r.notice = {QStringLiteral("Reprint Is Not Possible. Please Contact Head Office/Administrator"), {}};
                 return r;
             }
-            if (bill.bookingDate.daysTo(db::serverNow(ctx.main).date()) > 1) {
+            if (bill.bookingDate.daysTo(db::serverDay(ctx.main)) > 1) {
                 r.kind = CashBillResult::Kind::Refused;
                 r.notice = {QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date"), {}};
                 return r;

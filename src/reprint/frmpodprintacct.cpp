@@ -21,7 +21,7 @@ AcctPodWindow::AcctPodWindow(QWidget *parent)
     : ReprintForm(parent, QStringLiteral("frmPodPrintAcct"), QStringLiteral("POD Print - Account Party."),
                   QStringLiteral("POD Print - Acct. Party"))
 {
-    m_date = new QDateEdit(db::serverNow(gcnMain()).date(), this);
+    m_date = new QDateEdit(db::serverDay(gcnMain()), this);
     m_date->setObjectName(QStringLiteral("dtpBookingDate"));
     m_date->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     m_system = new QComboBox(this);
@@ -66,7 +66,7 @@ AcctPodWindow::AcctPodWindow(QWidget *parent)
             ->on(Qt::Key_Return, enter)
             ->on(Qt::Key_Escape, [this] { m_exit->setFocus(); });
     connect(m_new, &QPushButton::clicked, this, [this] {
-        m_date->setDate(db::serverNow(gcnMain()).date());
+        m_date->setDate(db::serverDay(gcnMain()));
         m_date->setFocus();
     });
     connect(m_print, &QPushButton::clicked, this, &AcctPodWindow::printList);

@@ -19,20 +19,6 @@
 
 namespace reprint {
 
-namespace {
-
-qint64 leadingNumber(const QString &text)
-{
-    QString digits;
-    for (QChar c : text.trimmed()) {
-        if (!c.isDigit()) break;
-        digits += c;
-    }
-    return digits.left(18).toLongLong();
-}
-
-}  // namespace
-
 WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     : ReprintForm(parent, QStringLiteral("frmWhiteSlipPrint"), QStringLiteral("Bulk Booking WhiteSlip print."),
                   QStringLiteral("Bulk Booking Paid - White Slip Print"))
@@ -89,7 +75,7 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     connect(cmdCPrint, &QPushButton::clicked, this, &WhiteSlipWindow::print);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     try {
-        dtpBookingDate->setDate(db::serverNow(gcnMain()).date());
+        dtpBookingDate->setDate(db::serverDay(gcnMain()));
     } catch (const db::DbError &) {
         dtpBookingDate->setDate(QDate::currentDate());
     }
@@ -143,7 +129,7 @@ bool WhiteSlipWindow::onKey(QLineEdit *box, int key)
             const booking::Notice n = checkWhiteSlipNumber(ctx, txtENo->text(), true, txtSNo->text());
             tell(n.message);
             if (n.message.isEmpty()) {
-                txtTotDocs->setText(QString::number(countWhiteSlip(ctx, leadingNumber(txtSNo->text()), leadingNumber(txtENo->text()))));
+                txtTotDocs->setText(QString::number(countWhiteSlip(ctx, numberOf(txtSNo->text()), numberOf(txtENo->text()))));
                 cmdCPrint->setEnabled(true);
                 cmdCPrint->setFocus();
             } else if (n.message.startsWith(QLatin1String("Consignment No is Not Found"))) {
@@ -163,8 +149,8 @@ void WhiteSlipWindow::print()
 {
     try {
         if (dayClosed()) return;
-        const WhiteSlipResult r = printWhiteSlip(WhiteSlipContext::fromSession(filter()), leadingNumber(txtSNo->text()),
-                                                 leadingNumber(txtENo->text()));
+        const WhiteSlipResult r = printWhiteSlip(WhiteSlipContext::fromSession(filter()), numberOf(txtSNo->text()),
+                                                 numberOf(txtENo->text()));
         tell(r.notice.message);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);

@@ -38,15 +38,6 @@ QString whereClause(const WhiteSlipFilter &f, QVariantList &values)
     return sql;
 }
 
-qint64 numberOf(const QString &typed)
-{
-    QString digits;
-    for (QChar c : typed.trimmed()) {
-        if (!c.isDigit()) break;
-        digits += c;
-    }
-    return digits.left(18).toLongLong();
-}
 
 QString entryText(const WhiteSlipEntry &e)
 {
@@ -56,6 +47,16 @@ QString entryText(const WhiteSlipEntry &e)
 }
 
 }  // namespace
+
+qint64 numberOf(const QString &typed)
+{
+    QString digits;
+    for (QChar c : typed.trimmed()) {
+        if (!c.isDigit()) break;
+        digits += c;
+    }
+    return digits.left(18).toLongLong();
+}
 
 WhiteSlipContext WhiteSlipContext::fromSession(const WhiteSlipFilter &filter)
 {

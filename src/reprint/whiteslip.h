@@ -30,6 +30,9 @@ struct WhiteSlipContext {
 // user's branch; empty when it is open.
 booking::Notice closedDayCheck(QSqlDatabase main, const QDate &date, const QString &userBranch);
 
+// A typed consignment number: its leading digits (at most 18), 0 when none.
+qint64 numberOf(const QString &typed);
+
 // The start and end checks: a live paid booking of the filter with that number.
 booking::Notice checkWhiteSlipNumber(const WhiteSlipContext &ctx, const QString &typed, bool end, const QString &startTyped = {});
 // The bookings of the range that the slip lists.

@@ -32,7 +32,7 @@ const QString kAddressTable = QStringLiteral("TBL_BULK_BOOKING_ADDRESS_DET");
 QDate serverToday()
 {
     try {
-        return db::serverNow(gcnMain()).date();
+        return db::serverDay(gcnMain());
     } catch (const db::DbError &) {
         return QDate::currentDate();
     }

@@ -4,6 +4,7 @@
 #include "print/printjob.h"
 #include "session/session.h"
 
+#include <QSqlRecord>
 #include <QTime>
 #include <cmath>
 
@@ -109,6 +110,12 @@ QString weightField(const NotePrintData &d, bool parcel)
 bool isAcct(const NotePrintData &d)
 {
     return d.mode.trimmed() == QLatin1String("Acct. Party");
+}
+
+QString columnText(const QSqlRecord &row, const char *column)
+{
+    const QVariant v = row.value(QLatin1String(column));
+    return v.isNull() ? QString() : v.toString().trimmed();
 }
 
 QString shortDate(const QDate &date)

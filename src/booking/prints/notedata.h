@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+class QSqlRecord;
+
 // What every consignment note and cash note of the booking screens prints: the booking
 // as the screen holds it after the save (or as a reprint reads it back), the print values
 // of the session, and the field helpers the note layouts share.
@@ -92,6 +94,8 @@ QString amountField(const NotePrintData &d, ModeRule rule);  // 8 wide, right
 QString documentField(const NotePrintData &d);               // "Doc" / "Non Doc", 7 wide
 QString weightField(const NotePrintData &d, bool parcel);    // "Parcel" or 0.000, 7 wide, right
 bool isAcct(const NotePrintData &d);
+// A column of a stored row as the notes print it: trimmed, empty when NULL.
+QString columnText(const QSqlRecord &row, const char *column);
 QString shortDate(const QDate &date);                        // dd/MM/yy
 QString hhmm(const QString &time, bool seconds);
 

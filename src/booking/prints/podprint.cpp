@@ -18,12 +18,6 @@ using print::sp;
 
 namespace {
 
-QString text(const QSqlRecord &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString().trimmed();
-}
-
 double leading(const QString &s)
 {
     int i = 0;
@@ -69,7 +63,7 @@ int podPieces(const QVariant &pieces)
 
 QString podRowFault(const QSqlRecord &row, PodVariant variant)
 {
-    if (variant == PodVariant::ManualCounter && text(row, "TransactionMode") == QLatin1String("Acct. Party")
+    if (variant == PodVariant::ManualCounter && columnText(row, "TransactionMode") == QLatin1String("Acct. Party")
         && row.value(QStringLiteral("FromAddress3")).isNull())
         return QStringLiteral("The account booking has no sender line 3.");
     return {};
@@ -81,15 +75,15 @@ PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues 
     p.consignmentNo = row.value(QStringLiteral("ConsignmentNo")).toLongLong();
     p.regionCode = v.regionCode.trimmed();
     p.date = leftField(db::toDate(row.value(QStringLiteral("BookingDate"))).toString(QStringLiteral("dd/MM/yy")), 10);
-    p.time = leftField(timeText(text(row, "BookingTime")), 10);
-    p.destination = leftField(text(row, "Destination"), 20);
+    p.time = leftField(timeText(columnText(row, "BookingTime")), 10);
+    p.destination = leftField(columnText(row, "Destination"), 20);
     p.number = leftNumber(QString::number(p.consignmentNo), 9);  // 14 digits print whole
     for (int i = 0; i < 3; ++i) {
-        p.from[i] = leftField(text(row, QStringLiteral("FromAddress%1").arg(i + 1).toLatin1().constData()), 30);
-        p.to[i] = leftField(text(row, QStringLiteral("ToAddress%1").arg(i + 1).toLatin1().constData()), 30);
+        p.from[i] = leftField(columnText(row, QStringLiteral("FromAddress%1").arg(i + 1).toLatin1().constData()), 30);
+        p.to[i] = leftField(columnText(row, QStringLiteral("ToAddress%1").arg(i + 1).toLatin1().constData()), 30);
     }
-    const QString to5 = text(row, "ToAddress5");
-    const QString pin = text(row, "Pincode");
+    const QString to5 = columnText(row, "ToAddress5");
+    const QString pin = columnText(row, "Pincode");
     switch (variant) {
     case PodVariant::Booking:
     case PodVariant::Reprint: p.to5 = leftField(to5 + QLatin1Char('-') + pin, 30); break;
@@ -102,14 +96,14 @@ PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues 
     }
     p.pieces = leftNumber(QString::number(podPieces(row.value(QStringLiteral("Pieces")))), 4);
 
-    const bool doc = text(row, "DocumentType") == QLatin1String("Doc");
+    const bool doc = columnText(row, "DocumentType") == QLatin1String("Doc");
     const bool volumetric = row.value(QStringLiteral("VOL_METRIC_STATUS")).toInt() == 1;
     const double weight = row.value(QStringLiteral("Weight")).toDouble();
     double printed = weight;
     if (variant == PodVariant::Booking && volumetric && !row.value(QStringLiteral("TOT_WEIGHT")).isNull())
         printed = row.value(QStringLiteral("TOT_WEIGHT")).toDouble();
     QString weightText = QString::number(printed, 'f', 3);
-    if (text(row, "TransactionMode") == QLatin1String("Acct. Party"))
+    if (columnText(row, "TransactionMode") == QLatin1String("Acct. Party"))
         weightText = weight > v.docWeight ? QStringLiteral("Parcel") : QString::number(weight, 'f', 3);
     p.weight = rightNumber(weightText, 8);
     const QString docText = doc ? QStringLiteral("Doc") : QStringLiteral("Non-Doc");
@@ -118,7 +112,7 @@ PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues 
         : leftField(docText, 7);
     p.podMark = rightField(v.podParty ? QStringLiteral("*P*") : QString(), 5);
     p.bookingType = leftField(row.value(QStringLiteral("BOOKING_TYPE")).toString(), 12);
-    p.payment = leftField(podPaymentLabel(text(row, "TransactionMode")), 7);
+    p.payment = leftField(podPaymentLabel(columnText(row, "TransactionMode")), 7);
     p.branch = leftField(v.workBranch.trimmed(), 4);
     p.marker = v.reprint ? QStringLiteral("RP") : QStringLiteral("P");
     p.printTime = v.printTime.toString(QStringLiteral("dd-MM HH:mm:ss"));

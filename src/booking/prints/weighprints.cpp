@@ -23,16 +23,10 @@ namespace {
 
 const QString kWindowText = QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date");
 
-QString text(const QSqlRecord &r, const char *column)
-{
-    const QVariant v = r.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString().trimmed();
-}
-
 QString hubName(QSqlDatabase main, const QString &hubCode)
 {
     const auto r = db::firstRow(main, QStringLiteral("SELECT Disp_Name FROM tbl_Van_Hub_Mapping WHERE HubCode = ?"), {hubCode});
-    return r ? text(*r, "Disp_Name") : QString();
+    return r ? columnText(*r, "Disp_Name") : QString();
 }
 
 // The label's Invoice values: number text, booking date and time, hub, pieces.
@@ -145,20 +139,20 @@ std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 number, int s
     l.serial = serial;
     l.consignment = print::composedField(regionCode.trimmed(), QString::number(invoice->value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
     l.bookingDate = db::toDate(invoice->value(QStringLiteral("BookingDate")));
-    l.pieces = static_cast<int>(std::lround(leadingNumber(text(*invoice, "Pieces"))));
+    l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(*invoice, "Pieces"))));
     const auto piece = db::firstRow(main,
                                     QStringLiteral("SELECT Ref_No, EntryDate FROM TBL_APPS_NO_PCS_ENTRY WHERE Consign_No = ? "
                                                    "ORDER BY EntryId"),
                                     {number});
     if (piece) {
-        l.reference = text(*piece, "Ref_No");
+        l.reference = columnText(*piece, "Ref_No");
         l.time = pieceEntryTime(db::toDateTime(piece->value(QStringLiteral("EntryDate"))));
         const auto app = db::firstRow(main, QStringLiteral("SELECT MF_CityCode, MF_CityName FROM Apps_Invoice WHERE REF_NO = ? "
                                                            "ORDER BY EntryId"),
                                       {l.reference});
         if (app) {
-            l.cityCode = text(*app, "MF_CityCode");
-            l.cityName = text(*app, "MF_CityName");
+            l.cityCode = columnText(*app, "MF_CityCode");
+            l.cityName = columnText(*app, "MF_CityName");
         }
     }
     // The piece label looks the hub up as stored.
@@ -174,17 +168,17 @@ std::optional<WeighLabel> readConsignLabel(QSqlDatabase main, qint64 number, con
     WeighLabel l;
     l.consignment = print::composedField(regionCode.trimmed(), QString::number(invoice->value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
     l.bookingDate = db::toDate(invoice->value(QStringLiteral("BookingDate")));
-    l.time = text(*invoice, "BookingTime").left(8);
-    l.pieces = piecesCount(text(*invoice, "Pieces"));
+    l.time = columnText(*invoice, "BookingTime").left(8);
+    l.pieces = piecesCount(columnText(*invoice, "Pieces"));
     const auto queued = db::firstRow(main,
                                      QStringLiteral("SELECT MF_CityCode, MF_Destination FROM tbl_Branch_Booking_Manifest "
                                                     "WHERE ConsignmentNo = ? ORDER BY TranId DESC"),
                                      {number});
     if (queued) {
-        l.cityCode = text(*queued, "MF_CityCode");
-        l.cityName = text(*queued, "MF_Destination");
+        l.cityCode = columnText(*queued, "MF_CityCode");
+        l.cityName = columnText(*queued, "MF_Destination");
     }
-    const QString hub = text(*invoice, "HubCode");
+    const QString hub = columnText(*invoice, "HubCode");
     if (!hub.isEmpty()) l.hubName = hubName(main, hub);
     return l;
 }
@@ -260,7 +254,7 @@ LabelRun printConsignLabels(const WeighPrintContext &ctx, qint64 number)
 QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QString &regionCode,
                                                 const QString &workBranch, bool reprint, const QDateTime &now)
 {
-    auto t = [&row](const char *c) { return text(row, c); };
+    auto t = [&row](const char *c) { return columnText(row, c); };
     const QString mode = t("TransactionMode");
     const bool acct = mode == QLatin1String("Acct. Party");
     const QString amount = QString::number(row.value(QStringLiteral("Amount")).toDouble(), 'f', 2);

@@ -100,7 +100,7 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
 
 QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName, const std::optional<QString> &destination)
 {
-    return OpenPackets(main, hostName, kHotc, db::serverNow(main).date(), destination);
+    return OpenPackets(main, hostName, kHotc, db::serverDay(main), destination);
 }
 
 QList<OpenPacket> OpenHotcPackets(QSqlDatabase main, const QString &hostName, const QDate &manifestDate,

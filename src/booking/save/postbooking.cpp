@@ -13,7 +13,7 @@ namespace booking::postbooking {
 
 namespace {
 
-QDateTime serverDay(QSqlDatabase main) { return QDateTime(db::serverNow(main).date(), QTime(0, 0)); }
+QDateTime serverDay(QSqlDatabase main) { return QDateTime(db::serverDay(main), QTime(0, 0)); }
 
 // The eligible booking: this number, the server's day, "Paid", "Computer".
 const QString kEligible = QStringLiteral(

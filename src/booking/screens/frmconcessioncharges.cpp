@@ -79,7 +79,7 @@ void ConcessionBookingWindow::packingEnter()
     QLineEdit *amount = e("txtPackingAmount");
     if (combo(QStringLiteral("cboPacking"))->currentText().trimmed() == u"Yes") {
         try {
-            m_minPackingCharge = charges::minimumPackingCharge(gcnMain(), db::serverNow(gcnMain()).date());
+            m_minPackingCharge = charges::minimumPackingCharge(gcnMain(), db::serverDay(gcnMain()));
         } catch (const db::DbError &err) {
             showDbFailure(err.message());
             return;
@@ -204,7 +204,7 @@ bool ConcessionBookingWindow::printUpiSlip(double total)
     slip.total = total;
     slip.link = m_paymentLink;
     try {
-        slip.bookingDate = db::serverNow(gcnMain()).date();
+        slip.bookingDate = db::serverDay(gcnMain());
         takeSlipSession(slip, gcnMain());
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
@@ -257,7 +257,7 @@ void ConcessionBookingWindow::closePackets(bool all)
             }
             return;
         }
-        const QDate day = db::serverNow(gcnMain()).date();
+        const QDate day = db::serverDay(gcnMain());
         for (const OpenPacket &p : packets) {
             const qint64 no = CloseHotcPacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, all);
             info(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));

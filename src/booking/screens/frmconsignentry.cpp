@@ -170,7 +170,7 @@ ConsignEntryWindow::ConsignEntryWindow(QWidget *parent) : BookingForm(consignEnt
         fillModes(QStringLiteral("Normal"));
         QComboBox *pickup = combo(QStringLiteral("cboPickupCenter"));
         for (const BranchName &c : pickupCentres(mainDb(), s.gstrWorkBranchCode)) pickup->addItem(pickupCentreItem(c.name, c.code));
-        dtpBookingDate->setDate(db::serverNow(mainDb()).date());
+        dtpBookingDate->setDate(db::serverDay(mainDb()));
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
@@ -396,7 +396,7 @@ bool ConsignEntryWindow::onBookingDate(QKeyEvent *k)
     if (!inOpenMonth(dtpBookingDate->date(), s.gstrMonthDb)) {
         ui::showMessage(QStringLiteral("Check the Booking Date"), kEntryTitle);
         try {
-            dtpBookingDate->setDate(dayInOpenMonth(db::serverNow(mainDb()).date(), s.gstrMonthDb, QDate::currentDate().year()));
+            dtpBookingDate->setDate(dayInOpenMonth(db::serverDay(mainDb()), s.gstrMonthDb, QDate::currentDate().year()));
         } catch (const db::DbError &err) {
             showDbFailure(err.message());
         }
@@ -612,7 +612,7 @@ void ConsignEntryWindow::showRefusal(const ConsignResult &r)
     if (r.resetBookingDate) {
         const Session &s = session();
         try {
-            dtpBookingDate->setDate(dayInOpenMonth(db::serverNow(mainDb()).date(), s.gstrMonthDb, QDate::currentDate().year()));
+            dtpBookingDate->setDate(dayInOpenMonth(db::serverDay(mainDb()), s.gstrMonthDb, QDate::currentDate().year()));
         } catch (const db::DbError &) {
         }
     }

@@ -126,7 +126,7 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
     type->clear();
     type->addItem(QStringLiteral("Doc"));
     try {
-        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverDay(gcnMain()));
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }

@@ -86,7 +86,7 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent) : BookingForm(premiu
     type->clear();
     type->addItem(QStringLiteral("Doc"));
     try {
-        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverNow(gcnMain()).date());
+        mblnScaleException = HasScaleException(gcnConfig(), s.gstrUserBranchCode, db::serverDay(gcnMain()));
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
