@@ -14,13 +14,6 @@
 
 namespace reprint {
 
-namespace {
-void tell(QWidget *parent, const QString &text, const QString &title)
-{
-    ui::showMessage(text, title, ui::Icon::Information, ui::Buttons::Ok, parent);
-}
-}  // namespace
-
 RangePrintWindow::RangePrintWindow(QWidget *parent)
     : ReprintForm(parent, QStringLiteral("frmBulkBkgPrint"), QStringLiteral("Bulk Booking Print."),
                   QStringLiteral("Bulk Booking Print"))
@@ -77,7 +70,7 @@ bool RangePrintWindow::onKey(QLineEdit *box, int key)
         m_print->setEnabled(true);
         m_print->setFocus();
     } else {
-        tell(this, QStringLiteral("End Cons No Must Be Greater Than Start Cons No...!"), session().gstrCompanyName);
+        tell(QStringLiteral("End Cons No Must Be Greater Than Start Cons No...!"), session().gstrCompanyName);
         m_to->setFocus();
     }
     return true;
@@ -90,11 +83,11 @@ void RangePrintWindow::printRange()
     try {
         numbers = rangeBookings(gcnMain(), typedNumber(m_from->text()), typedNumber(m_to->text()));
     } catch (const db::DbError &e) {
-        tell(this, e.message(), title);
+        tell(e.message(), title);
         return;
     }
     if (numbers.isEmpty()) {
-        tell(this, QStringLiteral("Consignment Nos Not Found ......"), title);
+        tell(QStringLiteral("Consignment Nos Not Found ......"), title);
         m_print->setEnabled(false);
         startEntry();
         return;

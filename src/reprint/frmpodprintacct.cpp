@@ -79,11 +79,6 @@ AcctFilter AcctPodWindow::filter() const
     return {m_date->date(), session().gstrUserBranchCode, m_system->currentText(), m_unprinted->isChecked()};
 }
 
-void AcctPodWindow::tell(const QString &text)
-{
-    ui::showMessage(text, {}, ui::Icon::Information, ui::Buttons::Ok, this);
-}
-
 
 void AcctPodWindow::fillSystems()
 {

@@ -26,7 +26,6 @@ protected:
 
 private:
     AcctFilter filter() const;
-    void tell(const QString &text);
 
     QDateEdit *m_date = nullptr;
     QComboBox *m_system = nullptr;

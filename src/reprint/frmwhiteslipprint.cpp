@@ -92,11 +92,6 @@ WhiteSlipFilter WhiteSlipWindow::filter() const
     return {optMobileNo->isChecked(), txtMobileNo->text(), dtpBookingDate->date(), session().gstrUserBranchCode};
 }
 
-void WhiteSlipWindow::tell(const QString &text)
-{
-    if (!text.isEmpty()) ui::showMessage(text, {}, ui::Icon::Information, ui::Buttons::Ok, this);
-}
-
 bool WhiteSlipWindow::dayClosed()
 {
     const booking::Notice n = closedDayCheck(gcnMain(), dtpBookingDate->date(), session().gstrUserBranchCode);

@@ -22,7 +22,6 @@ protected:
 private:
     WhiteSlipFilter filter() const;
     bool dayClosed();
-    void tell(const QString &text);
 
     QRadioButton *optPartyCode = nullptr, *optMobileNo = nullptr;
     QLabel *lblName = nullptr;

@@ -1,6 +1,7 @@
 #include "reprint/reprintform.h"
 
 #include "common/keyrouter.h"
+#include "common/message.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -104,6 +105,11 @@ void ReprintForm::addButtons(const QList<QPushButton *> &buttons)
     row->addStretch();
     for (QPushButton *b : buttons) row->addWidget(b);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
+}
+
+void ReprintForm::tell(const QString &text, const QString &title)
+{
+    if (!text.isEmpty()) ui::showMessage(text, title, ui::Icon::Information, ui::Buttons::Ok, this);
 }
 
 }  // namespace reprint

@@ -33,6 +33,9 @@ protected:
     void addRow(QLabel *label, QWidget *field, QWidget *label2 = nullptr, QWidget *field2 = nullptr);
     void addWide(QWidget *w);
     void addButtons(const QList<QPushButton *> &buttons);
+    // An information message over this screen under `title` (empty: the program's); an
+    // empty text shows nothing.
+    void tell(const QString &text, const QString &title = {});
     // Key handler of the entry boxes: return true when the key was taken.
     virtual bool onKey(QLineEdit *box, int key) = 0;
 
