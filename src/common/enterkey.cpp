@@ -1,5 +1,7 @@
 #include "common/enterkey.h"
 
+#include "common/keyrouter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -18,7 +20,7 @@ protected:
             auto *button = qobject_cast<QPushButton *>(watched);
             const auto *ke = static_cast<QKeyEvent *>(event);
             if (button && button->isEnabled() && !ke->isAutoRepeat()
-                && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+                && ui::isEnter(ke)
                 && (ke->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 button->click();
                 return true;

@@ -342,11 +342,7 @@ bool ManifestReprintWindow::onPacketKey(QKeyEvent *e)
     } catch (const db::DbError &ex) {
         return failed(ex);
     }
-    if (!rows.rows.isEmpty()) showRows(rows);
-    enableFields(false);
-    enableCommands(true);
-    cmdPrinter->setFocus();
-    return true;
+    return showFound(rows);
 }
 
 bool ManifestReprintWindow::onNumberKey(QKeyEvent *e)
@@ -382,11 +378,7 @@ bool ManifestReprintWindow::onNumberKey(QKeyEvent *e)
     } catch (const db::DbError &ex) {
         return failed(ex);
     }
-    if (!rows.rows.isEmpty()) showRows(rows);
-    enableFields(false);
-    enableCommands(true);
-    cmdPrinter->setFocus();
-    return true;
+    return showFound(rows);
 }
 
 bool ManifestReprintWindow::onGridKey(QKeyEvent *e)
@@ -396,6 +388,17 @@ bool ManifestReprintWindow::onGridKey(QKeyEvent *e)
     msgManifestView->setEnabled(false);
     lblEsc->hide();
     cmdPrinter->setEnabled(true);
+    cmdPrinter->setFocus();
+    return true;
+}
+
+// A packet found: its rows shown (none: the grid keeps what it showed), the fields closed
+// and the print next.
+bool ManifestReprintWindow::showFound(const PacketListing &rows)
+{
+    if (!rows.rows.isEmpty()) showRows(rows);
+    enableFields(false);
+    enableCommands(true);
     cmdPrinter->setFocus();
     return true;
 }

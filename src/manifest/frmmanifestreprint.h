@@ -75,6 +75,7 @@ private:
     void enableFields(bool enabled);
     void enableCommands(bool enabled);
     void clearLists();
+    bool showFound(const PacketListing &rows);
     void showRows(const PacketListing &rows);
     void showNotIssued();
     void noEntries(QWidget *focus);

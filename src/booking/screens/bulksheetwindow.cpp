@@ -2,6 +2,7 @@
 
 #include "booking/prints/bulklabels.h"
 #include "common/gridexport.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -133,7 +134,7 @@ BulkSheetWindow::BulkSheetWindow(BulkSheetVariant variant, QWidget *parent)
     dtpTranDate->setObjectName(QStringLiteral("dtpTranDate"));
     dtpTranDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     onKeys(dtpTranDate, [this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) cmdBrowse->setFocus();
+        if (ui::isEnter(k)) cmdBrowse->setFocus();
         else if (k->key() == Qt::Key_Escape) cmdExit->setFocus();
         else return false;
         return true;
