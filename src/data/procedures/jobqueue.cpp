@@ -10,10 +10,16 @@ namespace db::proc {
 namespace {
 
 // The allotments' statements are kept prepared: one round trip each on PostgreSQL, so
-// the queue lock is held for as few of them as can be.
+// the queue lock is held for as few of them as can be. A kept statement would run, after
+// a few runs, on a plan made once for the table sizes of that moment; a queue's job table
+// grows from empty through the day (a month's first day from nothing), and a plan made
+// for a few rows reads every job once the day holds thousands. The locked statements
+// are therefore planned afresh each time (till the transaction ends), on the sizes of now.
 void queueLock(QSqlDatabase cn, const QString &queue)
 {
-    if (!isSqlite(cn)) cachedScalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {queue});
+    if (!isSqlite(cn))
+        cachedScalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?)), set_config('plan_cache_mode', 'force_custom_plan', true)"),
+                     {queue});
 }
 
 bool hasOpenJob(QSqlDatabase cn, const QString &table, const QString &machineColumn, const QString &statusColumn,
@@ -37,25 +43,43 @@ void SP_JOB_ALLOCATE(QSqlDatabase cn, const QString &user, const QString &machin
     // Only this machine ever gives itself a job, so an open job it already holds is seen
     // without the lock: New after Hold No, or after Esc, never waits on other counters.
     const DayBounds day = serverDay(cn);
-    if (hasOpenJob(cn, QStringLiteral("TBL_JOB_ALLOCATE"), QStringLiteral("LOGIN_SYSTEM"), QStringLiteral("JOB_STATUS"),
-                   QStringLiteral("HOLD_STATUS"), machine, day))
-        return;
+    if (!hasOpenJob(cn, QStringLiteral("TBL_JOB_ALLOCATE"), QStringLiteral("LOGIN_SYSTEM"), QStringLiteral("JOB_STATUS"),
+                    QStringLiteral("HOLD_STATUS"), machine, day))
+        allotAppJob(cn, user, machine, date, day);
+}
+
+std::optional<AllottedJob> allotAppJob(QSqlDatabase cn, const QString &user, const QString &machine, const QDate &date,
+                                       const DayBounds &day)
+{
+    // The lock is held for this one statement: it tests the machine again (two programs
+    // may run under one machine name), picks the oldest free booking and inserts its job.
+    // Its plan stays a few index look-ups however old the table statistics are (the day's
+    // bookings arrive faster than the server re-analyses them):
+    // - the booking day as a range and the order (day, TRAN_ID), which the table's key
+    //   cannot give, so the walk runs in the index of unkeyed bookings (mobapps 360) and
+    //   never past the day's keyed ones;
+    // - the booking's job looked up as a value by the unique BK_TRANID index, once per
+    //   booking walked, which the planner cannot turn into a join over every job;
+    // - the machine's open jobs in their own small index (month 361).
+    // RETURNING gives New the job without reading it again.
     Transaction tx(cn);
     queueLock(cn, QStringLiteral("JobQueue/App"));
-    // One statement under the lock: the oldest free booking becomes the machine's job,
-    // unless the machine got one meanwhile (the test again, now under the lock).
-    cachedExecCount(cn, QStringLiteral(
+    const auto row = cachedFirstRow(cn, QStringLiteral(
                  "INSERT INTO TBL_JOB_ALLOCATE (REF_NO, BK_TRANID, TRAN_DATE, LOGIN_SYSTEM, LOGIN_USER, JOB_STATUS, HOLD_STATUS,"
                  " MF_STATUS, MF_HOLD_STATUS)"
                  " SELECT b.REF_NO, b.TRAN_ID, %1, ?, ?, 0, 0, 0, 0 FROM RWKMOB_APPS.tbl_apps_booking_details b"
-                 " WHERE b.BOOKING_DATE = ? AND (b.DOWNLOAD_STATUS = 0 OR b.DOWNLOAD_STATUS IS NULL) AND b.IMG_DOWN_STATUS = 1"
-                 " AND NOT EXISTS (SELECT 1 FROM TBL_JOB_ALLOCATE j WHERE j.BK_TRANID = b.TRAN_ID)"
+                 " WHERE b.BOOKING_DATE >= ? AND b.BOOKING_DATE < ?"
+                 " AND (b.DOWNLOAD_STATUS = 0 OR b.DOWNLOAD_STATUS IS NULL) AND b.IMG_DOWN_STATUS = 1"
+                 " AND (SELECT j.TRAN_ID FROM TBL_JOB_ALLOCATE j WHERE j.BK_TRANID = b.TRAN_ID) IS NULL"
                  " AND NOT EXISTS (SELECT 1 FROM TBL_JOB_ALLOCATE o WHERE o.LOGIN_SYSTEM = ? AND o.JOB_STATUS = 0"
                  " AND o.HOLD_STATUS = 0 AND o.TRAN_DATE >= ? AND o.TRAN_DATE < ?)"
-                 " ORDER BY b.TRAN_ID LIMIT 1")
+                 " ORDER BY b.BOOKING_DATE, b.TRAN_ID LIMIT 1"
+                 " RETURNING TRAN_ID, REF_NO, BK_TRANID")
                  .arg(dialect(cn).now()),
-         {machine, user, date, machine, day.from, day.to});
+         {machine, user, date, date.addDays(1), machine, day.from, day.to});
     tx.commit();
+    if (!row) return std::nullopt;
+    return AllottedJob{row->value(0).toLongLong(), row->value(1).toString().trimmed(), row->value(2).toLongLong()};
 }
 
 void SP_MF_JOB_ALLOCATE(QSqlDatabase cn, const QString &user, const QString &machine, const QDate &date)
