@@ -171,13 +171,31 @@ struct PartRows {
     QList<qint64> totals;
 };
 
+// Whether the statement's tail only orders its rows by the day column first (ascending),
+// so runs of days read apart and joined in their order give the rows in that order.
+bool orderedByDayFirst(const ReportQuery &query)
+{
+    const QString head = QStringLiteral("ORDER BY ") + query.dayColumn;
+    if (query.dayColumn.isEmpty() || !query.tail.startsWith(head, Qt::CaseInsensitive)) return false;
+    const QString rest = query.tail.mid(head.size()).trimmed();
+    if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(','))) return false;
+    // Only more columns of the order: no grouping, limit or direction of the day column.
+    for (const char *word : {"GROUP ", "LIMIT", "OFFSET", "HAVING", "UNION", "(", "?"})
+        if (rest.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+    // Nor values that look at the other rows.
+    for (const char *word : {"DISTINCT", " OVER", "GROUP BY"})
+        if (query.select.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+    return true;
+}
+
 // The parts a run reads side by side: a range of a week or more, when the program
-// orders the rows (orderBy, no tail), in two to four runs of days (one a core); else the
-// query whole.
+// orders the rows (orderBy, no tail) or the tail orders them by the day first, in two to
+// four runs of days (one a core); else the query whole.
 QList<ReportQuery> partsOf(const ReportQuery &query)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
-    if (query.orderBy.isEmpty() || !query.tail.isEmpty() || query.dayColumn.isEmpty() || days < 7) return {query};
+    const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
+    if (!apart || query.dayColumn.isEmpty() || days < 7) return {query};
     const int n = qBound(2, QThread::idealThreadCount(), 4);
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
