@@ -493,6 +493,28 @@ private slots:
         QVERIFY(!db::verifyPassword(hash, QStringLiteral("ADMIN123")));
     }
 
+    // A schema statement marked @PG@ runs on PostgreSQL only: the sender-prefix pattern
+    // index, which the planner takes for a LIKE on the first letters whatever the
+    // server's collation.
+    void postgresOnlyStatements_data() { testsupport::addEngineColumn(); }
+    void postgresOnlyStatements()
+    {
+        TEST_SERVER(server);
+        const QString text = QStringLiteral("CREATE TABLE t (a INT);\n@PG@ CREATE INDEX ix_t ON t\n  (a);\n");
+        QCOMPARE(db::schema::statements(db::Engine::SQLite, text), QStringList{QStringLiteral("CREATE TABLE t (a INT)")});
+        QCOMPARE(db::schema::statements(db::Engine::Postgres, text),
+                 (QStringList{QStringLiteral("CREATE TABLE t (a INT)"), QStringLiteral("CREATE INDEX ix_t ON t\n  (a)")}));
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        if (db::isSqlite(cn)) return;
+        db::Transaction tx(cn);
+        db::exec(cn, QStringLiteral("SET LOCAL enable_seqscan = off"));
+        QStringList plan;
+        for (QSqlQuery q = db::exec(cn, QStringLiteral("EXPLAIN SELECT ConsignmentNo FROM Invoice WHERE UPPER(FromAddress1) LIKE 'MA%'")); q.next();)
+            plan << q.value(0).toString();
+        QVERIFY2(plan.join(QLatin1Char('\n')).contains(QLatin1String("ix_query_invoice_senderprefix")), qPrintable(plan.join(QLatin1Char('\n'))));
+    }
+
     void schemaUpgradeIsIdempotent_data() { testsupport::addEngineColumn(); }
     void schemaUpgradeIsIdempotent()
     {
