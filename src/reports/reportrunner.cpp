@@ -50,7 +50,7 @@ QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
 
 QVariantList ReportQuery::values() const
 {
-    QVariantList v;
+    QVariantList v = selectValues;
     if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
     for (const Condition &c : conditions) {
         if (!c.each.isEmpty()) v << c.each;
