@@ -172,12 +172,29 @@ struct PartRows {
 };
 
 // Whether the statement's tail only orders its rows by the day column first (ascending),
-// so runs of days read apart and joined in their order give the rows in that order.
+// so runs of days read apart and joined in their order give the rows in that order. A
+// grouping before that order may stand when the day column is one of its keys: each
+// group then lies within one run of days (its sums add up over the runs as they are).
 bool orderedByDayFirst(const ReportQuery &query)
 {
+    if (query.dayColumn.isEmpty()) return false;
+    QString order = query.tail;
+    static const QString groupBy = QStringLiteral("GROUP BY ");
+    if (order.startsWith(groupBy, Qt::CaseInsensitive)) {
+        const qsizetype at = order.indexOf(QStringLiteral(" ORDER BY "), 0, Qt::CaseInsensitive);
+        if (at < 0) return false;
+        const QString keys = order.mid(groupBy.size(), at - groupBy.size());
+        for (const char *word : {"(", "?", "HAVING", "ROLLUP", "CUBE", "GROUPING"})
+            if (keys.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+        bool byDay = false;
+        for (const QString &key : keys.split(QLatin1Char(',')))
+            if (key.trimmed().compare(query.dayColumn, Qt::CaseInsensitive) == 0) byDay = true;
+        if (!byDay) return false;
+        order = order.mid(at + 1);
+    }
     const QString head = QStringLiteral("ORDER BY ") + query.dayColumn;
-    if (query.dayColumn.isEmpty() || !query.tail.startsWith(head, Qt::CaseInsensitive)) return false;
-    const QString rest = query.tail.mid(head.size()).trimmed();
+    if (!order.startsWith(head, Qt::CaseInsensitive)) return false;
+    const QString rest = order.mid(head.size()).trimmed();
     if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(','))) return false;
     // Only more columns of the order: no grouping, limit or direction of the day column.
     for (const char *word : {"GROUP ", "LIMIT", "OFFSET", "HAVING", "UNION", "(", "?"})

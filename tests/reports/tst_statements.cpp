@@ -221,15 +221,18 @@ private slots:
 
     // A month whose statement orders its rows by the booking day first is read in runs of
     // days side by side too: the rows, their numbering and totals are the statement's own
-    // when run whole (ties of one moment kept in the statement's order); a tail that orders
-    // otherwise, or groups, reads whole.
+    // when run whole (ties of one moment kept in the statement's order), also when they are
+    // grouped with the day among the keys (a moment's group summed once); a tail that
+    // orders otherwise, or groups without the day, reads whole.
     void monthOrderedByDay_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("tail");
         for (const char *engine : {"sqlite", "postgres"})
             for (const char *tail : {"ORDER BY BookingDate, ConsignmentNo", "ORDER BY BookingDate DESC, ConsignmentNo",
-                                     "ORDER BY BookingDate, Amount DESC, ConsignmentNo"})
+                                     "ORDER BY BookingDate, Amount DESC, ConsignmentNo", "GROUP BY BookingDate ORDER BY BookingDate",
+                                     "GROUP BY BranchCode, BookingDate ORDER BY BookingDate, BranchCode",
+                                     "GROUP BY BranchCode ORDER BY BranchCode"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(engine), QLatin1String(tail))))
                     << QString::fromLatin1(engine) << QString::fromLatin1(tail);
     }
@@ -255,7 +258,10 @@ private slots:
                        {QStringLiteral("No"), 1200, Align::Right, Format::Integer, QStringLiteral("ConsignmentNo"), {}, false},
                        {QStringLiteral("Amount"), 1200, Align::Right, Format::Money, QStringLiteral("Amount"), {}, true}};
         ReportQuery q;
-        q.select = QStringLiteral("SELECT BookingDate, ConsignmentNo, Amount FROM Invoice");
+        const bool grouped = tail.startsWith(QLatin1String("GROUP"));
+        q.select = grouped ? QStringLiteral("SELECT MIN(BookingDate) AS FirstAt, MIN(ConsignmentNo) AS ConsignmentNo, "
+                                            "SUM(Amount) AS Amount FROM Invoice")
+                           : QStringLiteral("SELECT BookingDate, ConsignmentNo, Amount FROM Invoice");
         q.dayColumn = QStringLiteral("BookingDate");
         q.from = QDate(2026, 12, 1);
         q.to = QDate(2026, 12, 31);
@@ -267,7 +273,7 @@ private slots:
             whole << r.value(1).toLongLong();
             paise += *toPaise(r.value(2));
         }
-        QCOMPARE(whole.size(), times.size());
+        QCOMPARE(whole.size(), grouped ? tail.contains(QLatin1String("BookingDate")) ? times.size() - 1 : 1 : times.size());
         QCOMPARE(read.rows.size(), whole.size());
         for (int i = 0; i < whole.size(); ++i) {
             QCOMPARE(read.rows[i][0].toInt(), i + 1);
