@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QHash>
 #include <cmath>
+#include <cstring>
 #include <libpq-fe.h>
 #include <vector>
 #include <sqlite3.h>
@@ -251,6 +252,7 @@ public:
         m_types.reserve(size_t(columns));
         for (int i = 0; i < columns; ++i) m_types.push_back(kindOf(PQftype(m_result, i)));
         m_texts.resize(size_t(columns));
+        m_moments.resize(size_t(columns));
     }
     ~PostgresRows() override { PQclear(m_result); }
 
@@ -287,8 +289,17 @@ public:
         }
         case QMetaType::QTime:
             return QVariant(QTime::fromString(QString::fromLatin1(val, size), Qt::ISODate));
-        case QMetaType::QDateTime:
-            return dateTime(val, size, k.zoned);
+        case QMetaType::QDateTime: {
+            // A column's rows mostly repeat the moment before (a day's bookings share the
+            // booking day): it is made once, as a local time costs a look at the zone
+            // under the C library's lock, which the reads side by side queue on.
+            Moment &last = m_moments[size_t(column)];
+            if (!last.text.isNull() && last.text.size() == size && std::memcmp(last.text.constData(), val, size_t(size)) == 0)
+                return last.value;
+            last.value = dateTime(val, size, k.zoned);
+            last.text = QByteArray(val, size);
+            return last.value;
+        }
         case QMetaType::QByteArray: {
             size_t length = 0;
             unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &length);
@@ -302,6 +313,12 @@ public:
     }
 
 private:
+    // The last timestamp text of a column and its value.
+    struct Moment {
+        QByteArray text;
+        QVariant value;
+    };
+
     struct Kind {
         QMetaType type;
         bool numeric = false;  // NUMERIC (the connection's precision policy applies)
@@ -407,6 +424,7 @@ private:
     int m_row = -1;
     std::vector<Kind> m_types;
     mutable std::vector<ColumnTexts> m_texts;
+    mutable std::vector<Moment> m_moments;
 };
 
 sqlite3 *sqliteHandle(const QSqlDatabase &cn)

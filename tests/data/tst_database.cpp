@@ -330,7 +330,9 @@ private slots:
              QStringLiteral("ß")},
             {4, 12, -1.5, QStringLiteral("MO"), at.addMSecs(999), 0, 0, QDate(2026, 1, 31), 0, QString("")},
             {-5, 1, 1, QStringLiteral("skip"), at, 1, 1, QDate(2026, 12, 10), 1, QStringLiteral("x")},
-            {6000000000LL, 99999.999, 3.5, QStringLiteral("?'?"), at.addSecs(-1), 2, 2, QDate(1999, 12, 31), 10, QStringLiteral("y")}};
+            {6000000000LL, 99999.999, 3.5, QStringLiteral("?'?"), at.addSecs(-1), 2, 2, QDate(1999, 12, 31), 10, QStringLiteral("y")},
+            // The moment of the row before, read again.
+            {6000000001LL, 1, 1, QStringLiteral("?'?"), at.addSecs(-1), 1, 1, QDate(1999, 12, 31), 1, QStringLiteral("z")}};
         for (const QVariantList &r : rows)
             db::exec(cn, QStringLiteral("INSERT INTO bulk_t (n, w, r, s, at, i, k, d, big, c) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), r);
         if (!db::isSqlite(cn)) {
@@ -354,7 +356,7 @@ private slots:
             return out;
         };
         const QList<QVariantList> want = readQuery(sql, values);
-        QCOMPARE(want.size(), db::isSqlite(cn) ? 5 : 8);
+        QCOMPARE(want.size(), db::isSqlite(cn) ? 6 : 9);
         const auto compareBulk = [&](db::BulkRead &b) {
             QList<QVariantList> read;
             for (const QVariantList &w : want) {
@@ -422,7 +424,7 @@ private slots:
             // The session goes on after the failure.
             db::BulkRead after(cn, QStringLiteral("SELECT COUNT(*) AS n FROM bulk_t"), {});
             QVERIFY(after.next());
-            QCOMPARE(after.value(0).toLongLong(), 9);
+            QCOMPARE(after.value(0).toLongLong(), 10);
         }
     }
 
