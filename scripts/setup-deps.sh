@@ -7,7 +7,7 @@ PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-serialport-dev libgl-dev
-  libqrencode-dev libxlsxwriter-dev libfreexl-dev libsodium-dev libsqlite3-dev zlib1g-dev
+  libqrencode-dev libxlsxwriter-dev libfreexl-dev libsodium-dev libsqlite3-dev libpq-dev zlib1g-dev
   postgresql postgresql-client
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   poppler-utils unzip xvfb xauth

@@ -314,7 +314,10 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         generateManifests(main, first, last.day(), n, day);
         benchreports::generateReconciliationData(main, first, last.day(), n);
         markStatementBookings(main);
-        db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE"));
+        db::exec(main, QStringLiteral("ANALYZE"));
+        // The loaded month moves from the write-ahead log into the file, as the counters'
+        // own checkpoints keep it, so the reports read it through the memory map.
+        if (db::isSqlite(main)) db::exec(main, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
     } else {
         std::printf("%s: the kept month of %lld bookings reused\n", qPrintable(label), static_cast<long long>(stored()));

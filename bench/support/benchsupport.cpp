@@ -36,14 +36,17 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
     // PostgreSQL database is "tamsell_bench_keep", neither removed afterwards, so a
     // benchmark that finds its data already there can skip generating them.
     const QString keep = qEnvironmentVariable("TAMSELL_BENCH_KEEP");
+    // TAMSELL_BENCH_ENGINE=sqlite or postgres: only that engine is timed.
+    const QString only = qEnvironmentVariable("TAMSELL_BENCH_ENGINE").toLower();
     try {
         QTemporaryDir dir;
         db::ServerSetting lite;
         lite.engine = db::Engine::SQLite;
         lite.folder = keep.isEmpty() ? dir.path() : keep;
         if (!keep.isEmpty()) QDir().mkpath(keep);
-        run(QStringLiteral("SQLite"), lite, n);
+        if (only != QLatin1String("postgres")) run(QStringLiteral("SQLite"), lite, n);
 
+        if (only == QLatin1String("sqlite")) return 0;
         if (pg.isEmpty()) {
             std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
             return 0;

@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QHash>
+#include <cmath>
+#include <cstring>
+#include <libpq-fe.h>
 #include <vector>
 #include <sqlite3.h>
 
@@ -61,6 +64,19 @@ private:
     QHash<QString, QVariant> m_texts;
     bool m_open = true;
 };
+
+// A bound value that the drivers send as NULL: no value, or a null text, date or time.
+bool boundNull(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
+    case QMetaType::QDate: return static_cast<const QDate *>(v.constData())->isNull();
+    case QMetaType::QTime: return static_cast<const QTime *>(v.constData())->isNull();
+    case QMetaType::QDateTime: return static_cast<const QDateTime *>(v.constData())->isNull();
+    default: return !v.isValid() || v.isNull();
+    }
+}
 
 class QueryRows : public BulkRead::Source {
 public:
@@ -129,7 +145,7 @@ private:
     void bind(int at, const QVariant &v)
     {
         int rc = SQLITE_OK;
-        if (!v.isValid() || v.isNull()) {
+        if (boundNull(v)) {
             rc = sqlite3_bind_null(m_stmt, at);
         } else {
             switch (v.typeId()) {
@@ -168,12 +184,267 @@ private:
     mutable std::vector<ColumnTexts> m_texts;
 };
 
+// The statement's "?" marks as PostgreSQL's numbered ones ($1, $2, ...), as the driver
+// turns them when it prepares a statement; a "?" inside quotes stays.
+QByteArray numberedMarks(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++n);
+            continue;
+        }
+        out += c;
+    }
+    return out.toUtf8();
+}
+
+// PostgreSQL's rows read with libpq on the connection's own session: the whole result
+// in one reply (the driver fetches a forward read one row at a time), each value typed as
+// the driver types it (its column's type; a NULL as a null value of that type), so a
+// report reads here exactly what it would read through QSqlQuery. The statement is sent
+// with its values apart from its text, every value of unstated type, as the driver's
+// prepared statements are, so the server gives each "?" the type it would there.
+class PostgresRows : public BulkRead::Source {
+public:
+    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values)
+        : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy())
+    {
+        std::vector<QByteArray> texts;
+        std::vector<const char *> pointers;
+        std::vector<int> lengths, formats;
+        texts.reserve(size_t(values.size()));
+        for (const QVariant &raw : values) {
+            const QVariant v = toSqlValue(cn, raw);
+            QByteArray text;
+            int format = 0;
+            if (!boundNull(v)) {
+                switch (v.typeId()) {
+                case QMetaType::QDate: text = v.toDate().toString(Qt::ISODate).toLatin1(); break;
+                case QMetaType::QTime: text = v.toTime().toString(Qt::ISODateWithMs).toLatin1(); break;
+                case QMetaType::QByteArray:
+                    text = v.toByteArray();
+                    format = 1;
+                    break;
+                default: text = v.toString().toUtf8();
+                }
+                if (text.isNull()) text = QByteArray("");
+            }
+            texts.push_back(text);
+            formats.push_back(format);
+            lengths.push_back(int(text.size()));
+        }
+        for (const QByteArray &t : texts) pointers.push_back(t.isNull() ? nullptr : t.constData());
+        const QByteArray statement = numberedMarks(sql);
+        m_result = PQexecParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
+                                formats.data(), 0);
+        const ExecStatusType status = m_result ? PQresultStatus(m_result) : PGRES_FATAL_ERROR;
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail();
+        m_rows = PQntuples(m_result);
+        const int columns = PQnfields(m_result);
+        m_types.reserve(size_t(columns));
+        for (int i = 0; i < columns; ++i) m_types.push_back(kindOf(PQftype(m_result, i)));
+        m_texts.resize(size_t(columns));
+        m_moments.resize(size_t(columns));
+    }
+    ~PostgresRows() override { PQclear(m_result); }
+
+    int indexOf(const QString &name) const override
+    {
+        for (int i = 0, n = PQnfields(m_result); i < n; ++i)
+            if (name.compare(QString::fromUtf8(PQfname(m_result, i)), Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+
+    bool next() override { return ++m_row < m_rows; }
+
+    QVariant value(int column) const override
+    {
+        const Kind &k = m_types[size_t(column)];
+        if (PQgetisnull(m_result, m_row, column)) return QVariant(k.type, nullptr);
+        const char *val = PQgetvalue(m_result, m_row, column);
+        const int size = PQgetlength(m_result, m_row, column);
+        switch (k.type.id()) {
+        case QMetaType::Bool:
+            return QVariant(bool(val[0] == 't'));
+        case QMetaType::LongLong: {
+            // As the driver: a value without a sign as an unsigned one.
+            const QByteArray text = QByteArray::fromRawData(val, size);
+            return val[0] == '-' ? QVariant(text.toLongLong()) : QVariant(text.toULongLong());
+        }
+        case QMetaType::Int:
+            return QVariant(int(std::strtol(val, nullptr, 10)));
+        case QMetaType::Double:
+            return number(val, size, k.numeric);
+        case QMetaType::QDate: {
+            const QDate d = isoDate(val, size);
+            return d.isValid() ? QVariant(d) : QVariant(QDate::fromString(QString::fromLatin1(val, size), Qt::ISODate));
+        }
+        case QMetaType::QTime:
+            return QVariant(QTime::fromString(QString::fromLatin1(val, size), Qt::ISODate));
+        case QMetaType::QDateTime: {
+            // A column's rows mostly repeat the moment before (a day's bookings share the
+            // booking day): it is made once, as a local time costs a look at the zone
+            // under the C library's lock, which the reads side by side queue on.
+            Moment &last = m_moments[size_t(column)];
+            if (!last.text.isNull() && last.text.size() == size && std::memcmp(last.text.constData(), val, size_t(size)) == 0)
+                return last.value;
+            last.value = dateTime(val, size, k.zoned);
+            last.text = QByteArray(val, size);
+            return last.value;
+        }
+        case QMetaType::QByteArray: {
+            size_t length = 0;
+            unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &length);
+            const QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(length));
+            PQfreemem(bytes);
+            return out;
+        }
+        default:
+            return m_texts[size_t(column)].fromUtf8(val, size);
+        }
+    }
+
+private:
+    // The last timestamp text of a column and its value.
+    struct Moment {
+        QByteArray text;
+        QVariant value;
+    };
+
+    struct Kind {
+        QMetaType type;
+        bool numeric = false;  // NUMERIC (the connection's precision policy applies)
+        bool zoned = false;    // a timestamp with its zone
+    };
+
+    // The value type of a column of this server type, as the driver gives it.
+    static Kind kindOf(Oid oid)
+    {
+        switch (oid) {
+        case 16: return {QMetaType::fromType<bool>()};
+        case 20: return {QMetaType::fromType<qlonglong>()};
+        case 21: case 23: case 24: case 26: case 28: case 29: return {QMetaType::fromType<int>()};
+        case 1700: return {QMetaType::fromType<double>(), true};
+        case 700: case 701: return {QMetaType::fromType<double>()};
+        case 1082: return {QMetaType::fromType<QDate>()};
+        case 1083: case 1266: return {QMetaType::fromType<QTime>()};
+        case 1114: return {QMetaType::fromType<QDateTime>()};
+        case 1184: return {QMetaType::fromType<QDateTime>(), false, true};
+        case 17: return {QMetaType::fromType<QByteArray>()};
+        default: return {QMetaType::fromType<QString>()};
+        }
+    }
+
+    QVariant number(const char *val, int size, bool numeric) const
+    {
+        if (numeric && m_policy == QSql::HighPrecision) return QString::fromLatin1(val, size);
+        bool ok = false;
+        double d = QByteArray::fromRawData(val, size).toDouble(&ok);
+        if (!ok) {
+            if (qstricmp(val, "NaN") == 0) d = qQNaN();
+            else if (qstricmp(val, "Infinity") == 0) d = qInf();
+            else if (qstricmp(val, "-Infinity") == 0) d = -qInf();
+            else return QVariant();
+        }
+        if (numeric && m_policy == QSql::LowPrecisionInt64) return QVariant(qlonglong(d));
+        if (numeric && m_policy == QSql::LowPrecisionInt32) return QVariant(int(d));
+        return QVariant(d);
+    }
+
+    // Digits at val[at..at+count), or -1.
+    static int digits(const char *val, int at, int count)
+    {
+        int n = 0;
+        for (int i = at; i < at + count; ++i) {
+            if (val[i] < '0' || val[i] > '9') return -1;
+            n = n * 10 + (val[i] - '0');
+        }
+        return n;
+    }
+    // "yyyy-MM-dd" (an invalid date for any other text).
+    static QDate isoDate(const char *val, int size)
+    {
+        if (size < 10 || val[4] != '-' || val[7] != '-') return {};
+        const int y = digits(val, 0, 4), m = digits(val, 5, 2), d = digits(val, 8, 2);
+        return y >= 0 && m >= 0 && d >= 0 && (size == 10 || val[10] == ' ') ? QDate(y, m, d) : QDate();
+    }
+    // The server's "yyyy-MM-dd HH:mm:ss[.ffffff]" read as the driver reads it (a local
+    // date and time, the fraction to the nearest millisecond); any other form (a zone,
+    // a fraction that rounds up to the next second, BC, infinity) through the driver's
+    // own parse.
+    static QVariant dateTime(const char *val, int size, bool zoned)
+    {
+        if (size == 0) return QDateTime();
+        if (!zoned && size >= 19 && val[10] == ' ' && val[13] == ':' && val[16] == ':') {
+            const QDate day = isoDate(val, 10);
+            const int h = digits(val, 11, 2), mi = digits(val, 14, 2), s = digits(val, 17, 2);
+            int ms = 0;
+            bool plain = day.isValid() && h >= 0 && mi >= 0 && s >= 0 && (size == 19 || (val[19] == '.' && size > 20));
+            if (plain && size > 20) {
+                for (int i = 20; i < size; ++i) plain = plain && val[i] >= '0' && val[i] <= '9';
+                if (plain) {
+                    const double fraction = (QByteArrayLiteral("0.") + QByteArray::fromRawData(val + 20, size - 20)).toDouble();
+                    ms = qRound(fraction * 1000.0);
+                    plain = ms < 1000;
+                }
+            }
+            const QTime time(h, mi, s, ms);
+            if (plain && time.isValid()) return QDateTime(day, time);
+        }
+        // The driver's way: an offset of whole hours completed, the moment in local time.
+        if (size < 10) return QDateTime();
+        QString text = QString::fromLatin1(val, size);
+        const QChar sign = text.at(text.size() - 3);
+        if (sign == QLatin1Char('-') || sign == QLatin1Char('+')) text += QStringLiteral(":00");
+        return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
+    }
+
+    [[noreturn]] void fail() const
+    {
+        const QString code = m_result ? QString::fromLatin1(PQresultErrorField(m_result, PG_DIAG_SQLSTATE)) : QString();
+        const QString text = QString::fromUtf8(m_result ? PQresultErrorMessage(m_result) : PQerrorMessage(m_conn));
+        const QSqlError e(QStringLiteral("QPSQL: Unable to create query"), code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
+                          QSqlError::StatementError, code);
+        throw DbError::fromSqlError(e, m_sql);
+    }
+
+    PGconn *m_conn;
+    QString m_sql;
+    QSql::NumericalPrecisionPolicy m_policy;
+    PGresult *m_result = nullptr;
+    int m_rows = 0;
+    int m_row = -1;
+    std::vector<Kind> m_types;
+    mutable std::vector<ColumnTexts> m_texts;
+    mutable std::vector<Moment> m_moments;
+};
+
 sqlite3 *sqliteHandle(const QSqlDatabase &cn)
 {
     if (!isSqlite(cn) || !cn.driver()) return nullptr;
     const QVariant h = cn.driver()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3 *const *>(h.data());
+}
+
+// The connection's libpq session, when it is PostgreSQL's and idle (no statement of the
+// driver still handing out rows on it, which would stand in the way).
+PGconn *postgresHandle(const QSqlDatabase &cn)
+{
+    if (isSqlite(cn) || !cn.driver()) return nullptr;
+    const QVariant h = cn.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0) return nullptr;
+    PGconn *conn = *static_cast<PGconn *const *>(h.data());
+    if (!conn || PQstatus(conn) != CONNECTION_OK || PQisBusy(conn) || PQtransactionStatus(conn) == PQTRANS_ACTIVE) return nullptr;
+    return conn;
 }
 
 }  // namespace
@@ -183,6 +454,8 @@ BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &valu
     watchStatement(sql, values);
     if (sqlite3 *handle = sqliteHandle(cn))
         m_source = std::make_unique<SqliteRows>(handle, cn, sql, values);
+    else if (PGconn *conn = postgresHandle(cn))
+        m_source = std::make_unique<PostgresRows>(conn, cn, sql, values);
     else
         m_source = std::make_unique<QueryRows>(cn, sql, values);
 }

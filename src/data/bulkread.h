@@ -8,13 +8,19 @@
 namespace db {
 
 // A SELECT read row by row, for statements that return many rows (a month's statement).
-// Values are bound as db::exec binds them. On SQLite the values come straight from the
-// engine: text as QString (from the file's UTF-8), whole numbers as qint64, reals as
-// double, NULL as a null QVariant. Through QtSql every text is first turned into UTF-16
-// by the engine and then copied, which for a month's 290,000 rows costs as much as the
-// query itself. On PostgreSQL the rows are read through QSqlQuery. Texts repeated down
-// a column (while it holds few distinct ones) share one copy. The read sees the
-// connection's own state (its transaction, its memory map). Throws DbError.
+// Values are bound as db::exec binds them, and come back as QSqlQuery hands them out on
+// the engine, without its per-value cost:
+// - SQLite: straight from the engine: text as QString (from the file's UTF-8), whole
+//   numbers as qint64, reals as double, NULL as a null QVariant. Through QtSql every text
+//   is first turned into UTF-16 by the engine and then copied, which for a month's
+//   290,000 rows costs as much as the query itself.
+// - PostgreSQL: through libpq on the connection's own session, the whole result in one
+//   reply (the driver fetches a forward read a row at a time, a result each), each value
+//   of its column's type as the driver types it; a timestamp is read without the date
+//   parser. While a query of the driver still hands out rows on the connection, the read
+//   goes through QSqlQuery.
+// Texts repeated down a column (while it holds few distinct ones) share one copy. The read
+// sees the connection's own state (its transaction, its memory map). Throws DbError.
 class BulkRead {
 public:
     BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values);

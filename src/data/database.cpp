@@ -136,6 +136,10 @@ QSqlDatabase openPostgres(const QString &name, const ServerSetting &dbServer, co
     QSqlQuery set(db);
     if (!set.exec(QStringLiteral("SET search_path TO ") + path.join(QLatin1Char(','))))
         throw DbError::fromSqlError(set.lastError(), QStringLiteral("search_path"));
+    // No compiling of statements to machine code: the compiling (half a second when the
+    // planner overrates a range join, as a report's books against the bookings) costs the
+    // reports more than it saves them; the rows are the same.
+    if (!set.exec(QStringLiteral("SET jit = off"))) throw DbError::fromSqlError(set.lastError(), QStringLiteral("jit"));
     return db;
 }
 

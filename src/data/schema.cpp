@@ -141,7 +141,14 @@ QStringList statements(Engine engine, const QString &sqlText)
     }
     if (!current.trimmed().isEmpty())
         out << current.trimmed();
-    return out;
+    // A statement marked @PG@ serves PostgreSQL only (an index of its own kind).
+    const QString pgOnly = QStringLiteral("@PG@");
+    QStringList kept;
+    for (const QString &stmt : std::as_const(out)) {
+        if (!stmt.startsWith(pgOnly)) kept << stmt;
+        else if (!lite) kept << stmt.mid(pgOnly.size()).trimmed();
+    }
+    return kept;
 }
 
 namespace {

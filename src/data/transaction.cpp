@@ -22,7 +22,9 @@ constexpr const char *kMapped = "tamsellMapped";
 void setMapped(QSqlDatabase &db, bool on)
 {
     if (db.driver()->property(kMapped).toBool() == on) return;
-    QSqlQuery(db).exec(on ? QStringLiteral("PRAGMA mmap_size=1073741824") : QStringLiteral("PRAGMA mmap_size=0"));
+    // The most the library maps (a month of a million bookings and manifest rows is a file
+    // of about 1.7 GB; what lies beyond the map is read by system calls).
+    QSqlQuery(db).exec(on ? QStringLiteral("PRAGMA mmap_size=2147418112") : QStringLiteral("PRAGMA mmap_size=0"));
     db.driver()->setProperty(kMapped, on);
 }
 

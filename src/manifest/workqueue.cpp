@@ -243,30 +243,46 @@ const QueueVariant &queueVariant(Queue queue)
 
 std::optional<Job> takeNextJob(QSqlDatabase cn, Queue queue, const Who &who, const QDate &appsDate)
 {
-    QString sql;
+    // The machine's open jobs are few: they are read whole through the machine's index and
+    // the first by TRAN_ID taken, so no plan walks the job table in TRAN_ID order.
+    QString open;
     switch (queue) {
     case Queue::AppBooking:
-        db::proc::SP_JOB_ALLOCATE(cn, who.user, who.machine, appsDate);
-        sql = QStringLiteral("SELECT TRAN_ID, REF_NO, BK_TRANID FROM TBL_JOB_ALLOCATE WHERE LOGIN_SYSTEM = ? AND JOB_STATUS = 0"
-                             " AND HOLD_STATUS = 0 AND TRAN_DATE >= ? AND TRAN_DATE < ? ORDER BY TRAN_ID LIMIT 1");
+        open = QStringLiteral("TBL_JOB_ALLOCATE WHERE LOGIN_SYSTEM = ? AND JOB_STATUS = 0 AND HOLD_STATUS = 0");
+        break;
+    case Queue::AppManifest:
+        open = QStringLiteral("TBL_JOB_ALLOCATE WHERE MF_SYSTEM = ? AND JOB_STATUS = 1 AND MF_STATUS = 0 AND MF_HOLD_STATUS = 0");
+        break;
+    case Queue::BranchManifest:
+        open = QStringLiteral("TBL_BRANCH_JOB_ALLOCATE WHERE LOGIN_SYSTEM = ? AND JOB_STATUS = 0 AND HOLD_STATUS = 0");
+        break;
+    }
+    const QString sql = QStringLiteral("WITH mine AS MATERIALIZED (SELECT TRAN_ID, %1, BK_TRANID FROM %2"
+                                       " AND TRAN_DATE >= ? AND TRAN_DATE < ?)"
+                                       " SELECT * FROM mine ORDER BY TRAN_ID LIMIT 1")
+                            .arg(queue == Queue::BranchManifest ? QStringLiteral("CONSIGN_NO") : QStringLiteral("REF_NO"), open);
+    const db::proc::DayBounds day = db::proc::serverDay(cn);
+    const auto first = [&]() -> std::optional<Job> {
+        const auto r = db::proc::cachedFirstRow(cn, sql, {who.machine, day.from, day.to});
+        if (!r) return std::nullopt;
+        return Job{r->value(0).toLongLong(), r->value(1).toString().trimmed(), r->value(2).toLongLong()};
+    };
+    // An allotment gives nothing to a machine with an open job, so New looks first and
+    // runs the allotment (and waits for its lock) only when the machine has none.
+    if (auto job = first()) return job;
+    switch (queue) {
+    case Queue::AppBooking:
+        if (const auto given = db::proc::allotAppJob(cn, who.user, who.machine, appsDate, day))
+            return Job{given->tranId, given->refNo, given->bkTranId};
         break;
     case Queue::AppManifest:
         db::proc::SP_MF_JOB_ALLOCATE(cn, who.user, who.machine, appsDate);
-        sql = QStringLiteral("SELECT TRAN_ID, REF_NO, BK_TRANID FROM TBL_JOB_ALLOCATE WHERE MF_SYSTEM = ? AND JOB_STATUS = 1"
-                             " AND MF_STATUS = 0 AND MF_HOLD_STATUS = 0 AND TRAN_DATE >= ? AND TRAN_DATE < ?"
-                             " ORDER BY TRAN_ID LIMIT 1");
         break;
     case Queue::BranchManifest:
         db::proc::SP_BOOKING_JOB_ALLOCATE(cn, who.user, who.machine, appsDate);
-        sql = QStringLiteral("SELECT TRAN_ID, CONSIGN_NO, BK_TRANID FROM TBL_BRANCH_JOB_ALLOCATE WHERE LOGIN_SYSTEM = ?"
-                             " AND JOB_STATUS = 0 AND HOLD_STATUS = 0 AND TRAN_DATE >= ? AND TRAN_DATE < ?"
-                             " ORDER BY TRAN_ID LIMIT 1");
         break;
     }
-    const db::proc::DayBounds day = db::proc::serverDay(cn);
-    const auto r = db::proc::cachedFirstRow(cn, sql, {who.machine, day.from, day.to});
-    if (!r) return std::nullopt;
-    return Job{r->value(0).toLongLong(), r->value(1).toString().trimmed(), r->value(2).toLongLong()};
+    return first();
 }
 
 LoadedBooking loadJobBooking(QSqlDatabase cn, Queue queue, const Job &job)

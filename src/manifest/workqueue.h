@@ -56,8 +56,8 @@ struct Job {
     qint64 bkTranId = 0;
 };
 
-// Runs the queue's allotment for the apps booking date, then takes this machine's
-// first open, unheld job of the server's day (by TRAN_ID). Nothing when none.
+// Takes this machine's first open, unheld job of the server's day (by TRAN_ID), after
+// the queue's allotment for the apps booking date when it has none. Nothing when none.
 std::optional<Job> takeNextJob(QSqlDatabase cn, Queue queue, const Who &who, const QDate &appsDate);
 
 // Control name -> text, what a load fills (the other fields stay as they are).

@@ -1,7 +1,6 @@
 #include "reports/bookamount.h"
 
 #include "data/database.h"
-#include "data/dialect.h"
 #include "print/linefields.h"
 #include "print/pagedwriter.h"
 #include "reports/gridplan.h"
@@ -23,24 +22,23 @@ ReportQuery bookRegisterBranchQuery(const QDate &day)
 QList<BookAmount> readBookAmounts(QSqlDatabase cn, const QDate &day, const QString &branch)
 {
     // Each entry numbered once (two equal entries stay two), then range-joined to the
-    // day's live bookings of the branch: each book's numbers looked up by number (the
-    // day and branch marked as holding for nearly every row, so SQLite does not walk
-    // the branch's whole day for every book).
-    const db::Dialect d = db::dialect(cn);
+    // bookings by number alone (a book's numbers looked up in the number index), its day's
+    // live bookings of the branch summed and counted: a join that also bounds the day and
+    // branch lets the server read the branch's whole day for every book.
+    const QString ofDay = QStringLiteral("i.BookingDate >= ? AND i.BookingDate < ? AND i.BranchCode = ?");
+    const QDateTime dayStart(day, QTime(0, 0)), dayEnd(day.addDays(1), QTime(0, 0));
     auto q = db::exec(
         cn,
         QStringLiteral(
             "SELECT b.n, b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo, b.Paid, "
-            "SUM(CAST(ROUND(i.Amount * 100) AS BIGINT)), COUNT(i.ConsignmentNo) "
+            "SUM(CASE WHEN %1 THEN CAST(ROUND(i.Amount * 100) AS BIGINT) END), COUNT(CASE WHEN %1 THEN i.ConsignmentNo END) "
             "FROM (SELECT EntryDate, BranchCode, ConsStartNo, ConsEndNo, CAST(ROUND(PaidAmount * 100) AS BIGINT) AS Paid, "
             "ROW_NUMBER() OVER (ORDER BY ConsStartNo, ConsEndNo) AS n FROM ConNoBookMaster "
             "WHERE EntryDate = ? AND BranchCode = ? AND PaidAmount <> 0) b "
-            "LEFT JOIN Invoice i ON %1 AND %2 AND %3 "
-            "AND i.ConsignmentNo >= b.ConsStartNo AND i.ConsignmentNo <= b.ConsEndNo AND i.CancelStatus = 0 "
+            "LEFT JOIN Invoice i ON i.ConsignmentNo >= b.ConsStartNo AND i.ConsignmentNo <= b.ConsEndNo AND i.CancelStatus = 0 "
             "GROUP BY b.n, b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo, b.Paid ORDER BY b.n")
-            .arg(d.likely(QStringLiteral("i.BookingDate >= ?"), 0.99), d.likely(QStringLiteral("i.BookingDate < ?"), 0.99),
-                 d.likely(QStringLiteral("i.BranchCode = ?"), 0.99)),
-        {day, branch, QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0)), branch});
+            .arg(ofDay),
+        {dayStart, dayEnd, branch, dayStart, dayEnd, branch, day, branch});
     QList<BookAmount> out;
     while (q.next()) {
         BookAmount a;

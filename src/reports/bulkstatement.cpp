@@ -6,6 +6,7 @@
 #include "print/pagedwriter.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace reports {
 
@@ -141,12 +142,21 @@ QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
     ReportQuery q = ranged(QStringLiteral("SELECT ConsignmentNo, BookingDate, ToAddress1, ToAddress2, CityCode, Weight, Amount FROM Invoice"), f,
                            isCash(f));
     q.conditions << keyCondition(f);
-    q.tail = QStringLiteral("ORDER BY BookingDate, ConsignmentNo");
-    QSqlQuery rows = exec(db, q);
+    // Read as the grid reads them (by number: the server takes the party's or sender's
+    // index, and a month is read in runs of days side by side), then put in day order;
+    // within a moment the number order stays (ORDER BY BookingDate, ConsignmentNo).
+    q.orderBy = QStringLiteral("ConsignmentNo");
+    ReportDefinition def;
+    for (const char *field : {"ConsignmentNo", "BookingDate", "ToAddress1", "ToAddress2", "CityCode", "Weight", "Amount"})
+        def.columns << Column{QString(), 0, Align::Left, Format::Text, QLatin1String(field), {}, false};
+    ReportData rows = run(db, def, q);
+    std::stable_sort(rows.rows.begin(), rows.rows.end(), [](const QVariantList &a, const QVariantList &b) {
+        return QVariant::compare(a[1], b[1]) == QPartialOrdering::Less;
+    });
     QList<BulkRow> out;
-    while (rows.next())
-        out << BulkRow{rows.value(0).toLongLong(), rows.value(1).toDate(), rows.value(2).toString(), rows.value(3).toString(),
-                       rows.value(4).toString(), milliOf(rows.value(5)), paiseOf(rows.value(6))};
+    out.reserve(rows.rows.size());
+    for (const QVariantList &r : std::as_const(rows.rows))
+        out << BulkRow{r[0].toLongLong(), r[1].toDate(), r[2].toString(), r[3].toString(), r[4].toString(), milliOf(r[5]), paiseOf(r[6])};
     return out;
 }
 

@@ -23,12 +23,16 @@ ReportQuery mismatchQuery(QSqlDatabase cn, MismatchKind kind, const MismatchScop
     ReportQuery q;
     if (invoiceKind(kind)) {
         // Manifest rows of the region's and premium notes, each with every series that
-        // holds its number (none: an empty issuing branch).
+        // holds its number (none: an empty issuing branch). A series holding the number
+        // starts at most the longest series' length below it: that bound lets the series'
+        // start index find them, where the end alone would read every later series.
+        const QString series = db::qualified(cn, db::kConfigDb, QStringLiteral("InvoiceNoMaster"));
         q.select = QStringLiteral("SELECT mf.ConsignmentNo, mf.ManifestDate, mf.Destination, mf.Weight, mf.Remarks, "
                                   "mf.PacketNo, mf.SlNo, mf.BranchCode AS MF_Branch, im.BranchCode AS ISS_Branch "
                                   "FROM Manifest mf LEFT JOIN %1 im ON im.InvoiceStartNo <= mf.ConsignmentNo AND "
-                                  "im.InvoiceEndNo >= mf.ConsignmentNo")
-                       .arg(db::qualified(cn, db::kConfigDb, QStringLiteral("InvoiceNoMaster")));
+                                  "im.InvoiceStartNo >= mf.ConsignmentNo - (SELECT COALESCE(MAX(InvoiceEndNo - InvoiceStartNo), 0) FROM %1) "
+                                  "AND im.InvoiceEndNo >= mf.ConsignmentNo")
+                       .arg(series);
         q.conditions << Condition{QStringLiteral("mf.OriginCode IN (?, 'ORV')"), s.region, true};
         if (kind == MismatchKind::InvoiceByDate) {
             q.conditions

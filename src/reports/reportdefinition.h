@@ -65,6 +65,7 @@ inline const QString kPaise = QStringLiteral("SUM(CAST(ROUND(%1 * 100) AS BIGINT
 // The day range is half-open on the bare column: col >= from 00:00 AND col < to+1 00:00.
 struct ReportQuery {
     QString select;       // "SELECT ConsignmentNo, ... FROM Invoice"
+    QVariantList selectValues;  // the values of the "?"s in select (a join's own filters), bound first
     QString dayColumn;    // "BookingDate"; empty: no day range
     QDate from, to;
     QList<Condition> conditions;

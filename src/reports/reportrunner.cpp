@@ -50,7 +50,7 @@ QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
 
 QVariantList ReportQuery::values() const
 {
-    QVariantList v;
+    QVariantList v = selectValues;
     if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
     for (const Condition &c : conditions) {
         if (!c.each.isEmpty()) v << c.each;
@@ -171,13 +171,48 @@ struct PartRows {
     QList<qint64> totals;
 };
 
+// Whether the statement's tail only orders its rows by the day column first (ascending),
+// so runs of days read apart and joined in their order give the rows in that order. A
+// grouping before that order may stand when the day column is one of its keys: each
+// group then lies within one run of days (its sums add up over the runs as they are).
+bool orderedByDayFirst(const ReportQuery &query)
+{
+    if (query.dayColumn.isEmpty()) return false;
+    QString order = query.tail;
+    static const QString groupBy = QStringLiteral("GROUP BY ");
+    if (order.startsWith(groupBy, Qt::CaseInsensitive)) {
+        const qsizetype at = order.indexOf(QStringLiteral(" ORDER BY "), 0, Qt::CaseInsensitive);
+        if (at < 0) return false;
+        const QString keys = order.mid(groupBy.size(), at - groupBy.size());
+        for (const char *word : {"(", "?", "HAVING", "ROLLUP", "CUBE", "GROUPING"})
+            if (keys.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+        bool byDay = false;
+        for (const QString &key : keys.split(QLatin1Char(',')))
+            if (key.trimmed().compare(query.dayColumn, Qt::CaseInsensitive) == 0) byDay = true;
+        if (!byDay) return false;
+        order = order.mid(at + 1);
+    }
+    const QString head = QStringLiteral("ORDER BY ") + query.dayColumn;
+    if (!order.startsWith(head, Qt::CaseInsensitive)) return false;
+    const QString rest = order.mid(head.size()).trimmed();
+    if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(','))) return false;
+    // Only more columns of the order: no grouping, limit or direction of the day column.
+    for (const char *word : {"GROUP ", "LIMIT", "OFFSET", "HAVING", "UNION", "(", "?"})
+        if (rest.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+    // Nor values that look at the other rows.
+    for (const char *word : {"DISTINCT", " OVER", "GROUP BY"})
+        if (query.select.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+    return true;
+}
+
 // The parts a run reads side by side: a range of a week or more, when the program
-// orders the rows (orderBy, no tail), in two to four runs of days (one a core); else the
-// query whole.
+// orders the rows (orderBy, no tail) or the tail orders them by the day first, in two to
+// four runs of days (one a core); else the query whole.
 QList<ReportQuery> partsOf(const ReportQuery &query)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
-    if (query.orderBy.isEmpty() || !query.tail.isEmpty() || query.dayColumn.isEmpty() || days < 7) return {query};
+    const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
+    if (!apart || query.dayColumn.isEmpty() || days < 7) return {query};
     const int n = qBound(2, QThread::idealThreadCount(), 4);
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {

@@ -1,5 +1,6 @@
 #include "reports/sortingcode.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/procedures/sortingmismatch.h"
 #include "data/transaction.h"
@@ -20,37 +21,66 @@ QString dayText(const QVariant &v, const char *format)
     return v.isNull() ? QString() : QLocale::c().toString(db::toDate(v), QString::fromLatin1(format));
 }
 
-// The booking filters shared by the lists: branch, region and booking mode when chosen.
-QString bookingFilters(const SortingScope &s, QVariantList &values, bool withBranch = true)
+// The days' texts of a list's rows, each day's made once (a month's rows hold a few
+// dozen days) and shared by its rows.
+class DayTexts {
+public:
+    explicit DayTexts(const char *format) : m_format(format) {}
+    QString operator()(const QVariant &v)
+    {
+        if (v.isNull()) return {};
+        const QDate day = db::toDate(v);
+        const auto it = m_made.constFind(day.toJulianDay());
+        if (it != m_made.constEnd()) return *it;
+        const QString text = QLocale::c().toString(day, QString::fromLatin1(m_format));
+        m_made.insert(day.toJulianDay(), text);
+        return text;
+    }
+
+private:
+    const char *m_format;
+    QHash<qint64, QString> m_made;
+};
+
+// The booking filters shared by the lists as conditions: branch, region and booking
+// mode when chosen.
+QList<Condition> bookingConditions(const SortingScope &s)
 {
-    QString sql;
-    if (withBranch && !s.branch.isEmpty()) {
-        sql += QStringLiteral(" AND i.BranchCode = ?");
-        values << s.branch;
-    }
-    if (!s.region.isEmpty()) {
-        sql += QStringLiteral(" AND i.Region = ?");
-        values << s.region;
-    }
-    if (!s.bookingMode.isEmpty()) {
-        sql += QStringLiteral(" AND i.BookingMode = ?");
-        values << s.bookingMode;
-    }
-    return sql;
+    return {{QStringLiteral("i.BranchCode = ?"), s.branch}, {QStringLiteral("i.Region = ?"), s.region},
+            {QStringLiteral("i.BookingMode = ?"), s.bookingMode}};
 }
 
-QDateTime dayStart(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+// A list of bookings of the days read by the runner (a month in runs of days side by
+// side), its fields in order after a serial when asked; `days`: the fields shown as
+// "dd-MM-yyyy" text.
+ReportData readListed(QSqlDatabase cn, const ReportQuery &q, const QStringList &fields, bool serial, const QList<int> &days)
+{
+    ReportDefinition def;
+    if (serial) def.columns << Column{QString(), 0, Align::Left, Format::Serial, {}, {}, false};
+    for (const QString &field : fields) def.columns << Column{QString(), 0, Align::Left, Format::Text, field, {}, false};
+    ReportData d = run(cn, def, q);
+    DayTexts text("dd-MM-yyyy");
+    const int first = serial ? 1 : 0;
+    for (QVariantList &row : d.rows)
+        for (const int c : days) row[first + c] = text(row.value(first + c));
+    d.totals.clear();
+    return d;
+}
+
 
 // Every row of a statement as values, a serial first when asked; `days`: the columns
 // (counted without the serial) shown as "dd-MM-yyyy" text.
-ReportData readRows(QSqlQuery q, int columns, bool serial, const QList<int> &days)
+ReportData readRows(QSqlDatabase cn, const QString &sql, const QVariantList &values, int columns, bool serial, const QList<int> &days)
 {
+    db::BulkRead q(cn, sql, values);
     ReportData d;
+    DayTexts text("dd-MM-yyyy");
     int n = 0;
     while (q.next()) {
         QVariantList row;
+        row.reserve(columns + 1);
         if (serial) row << ++n;
-        for (int c = 0; c < columns; ++c) row << (days.contains(c) ? QVariant(dayText(q.value(c), "dd-MM-yyyy")) : q.value(c));
+        for (int c = 0; c < columns; ++c) row << (days.contains(c) ? QVariant(text(q.value(c))) : q.value(c));
         d.rows << row;
     }
     return d;
@@ -121,9 +151,10 @@ ReportDefinition sortingDefinition()
 ReportData readSorting(QSqlDatabase cn, const SortingScope &s, bool mismatch)
 {
     ReportData d = run(cn, sortingDefinition(), sortingQuery(s, mismatch));
+    DayTexts text("dd-MMM-yy");
     for (QVariantList &r : d.rows) {
-        r[1] = dayText(r.value(1), "dd-MMM-yy");
-        r[9] = dayText(r.value(9), "dd-MMM-yy");
+        r[1] = text(r.value(1));
+        r[9] = text(r.value(9));
     }
     return d;
 }
@@ -165,34 +196,34 @@ ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope
     const SortingScope &b = s.booking;
     QVariantList values;
     switch (list) {
-    case PincodeList::Entry: {
-        values << s.mfFrom << s.mfTo << dayStart(b.from) << dayStart(b.to.addDays(1));
-        const QString filters = bookingFilters(b, values);
-        return readRows(db::exec(cn,
-                                 QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, "
-                                                "p.SORT_CODE, m.Destination, m.ManifestDate, i.TransactionMode, i.Weight, "
-                                                "i.BookingMode, i.BranchCode FROM Invoice i "
-                                                "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
-                                                "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? "
-                                                "AND m.ManifestDate <= ? WHERE i.BookingDate >= ? AND i.BookingDate < ? "
-                                                "AND i.Pincode IS NOT NULL AND i.CancelStatus = 0%1 "
-                                                "ORDER BY i.BookingDate, i.ConsignmentNo")
-                                     .arg(filters),
-                                 values),
-                        12, false, {0, 7});
-    }
+    case PincodeList::Entry:
     case PincodeList::Missing: {
-        values << dayStart(b.from) << dayStart(b.to.addDays(1));
-        const QString filters = bookingFilters(b, values);
-        return readRows(db::exec(cn,
-                                 QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, "
-                                                "i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode, i.Region FROM Invoice i "
-                                                "WHERE i.BookingDate >= ? AND i.BookingDate < ? "
-                                                "AND (i.Pincode IS NULL OR i.Pincode = 0) AND i.CancelStatus = 0%1 "
-                                                "ORDER BY i.BookingDate, i.ConsignmentNo")
-                                     .arg(filters),
-                                 values),
-                        9, true, {0});
+        ReportQuery q;
+        q.dayColumn = QStringLiteral("i.BookingDate");
+        q.from = b.from;
+        q.to = b.to;
+        q.conditions = bookingConditions(b);
+        q.tail = QStringLiteral("ORDER BY i.BookingDate, i.ConsignmentNo");
+        if (list == PincodeList::Entry) {
+            q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, p.SORT_CODE, "
+                                      "m.Destination AS MF_Destination, m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, "
+                                      "i.BranchCode FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
+                                      "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? "
+                                      "AND m.ManifestDate <= ?");
+            q.selectValues = {s.mfFrom, s.mfTo};
+            q.conditions.prepend(Condition{QStringLiteral("i.Pincode IS NOT NULL AND i.CancelStatus = 0"), {}, true});
+            return readListed(cn, q,
+                              {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PINCODE", "SORT_CODE", "MF_Destination",
+                               "ManifestDate", "TransactionMode", "Weight", "BookingMode", "BranchCode"},
+                              false, {0, 7});
+        }
+        q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, i.TransactionMode, i.Weight, "
+                                  "i.BookingMode, i.BranchCode, i.Region FROM Invoice i");
+        q.conditions.prepend(Condition{QStringLiteral("(i.Pincode IS NULL OR i.Pincode = 0) AND i.CancelStatus = 0"), {}, true});
+        return readListed(cn, q,
+                          {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "TransactionMode", "Weight", "BookingMode",
+                           "BranchCode", "Region"},
+                          true, {0});
     }
     case PincodeList::Equal:
     case PincodeList::Mismatch:
@@ -211,13 +242,13 @@ ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope
         ReportData d;
         {
             db::Transaction tx(cn);
-            d = readRows(db::exec(cn,
+            d = readRows(cn,
                                   QStringLiteral("SELECT BookingDate, ConsignmentNo, Destination, CityCode, PinCode, SortGroup, "
                                                  "MFGroup, ManifestDate, TransactionMode, Weight, BookingMode, BranchCode "
                                                  "FROM tbl_Sorting_MFCode_Mismatch WHERE RunId = ? AND %1%2 "
                                                  "ORDER BY BookingDate, ConsignmentNo")
                                       .arg(condition, mode),
-                                  values),
+                                  values,
                          12, true, {0, 7});
             db::proc::dropSortingRun(cn, runId);
             tx.commit();

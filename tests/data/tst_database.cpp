@@ -309,51 +309,123 @@ private slots:
 
     // A bulk read hands back what a query does (types and values, NULL and empty text,
     // letters beyond ASCII, bound texts and dates), with a column's repeated texts shared.
+    // On PostgreSQL it reads through libpq: every column type the program's tables hold,
+    // fractions of a second that round, a "?" inside quotes, and a read beside a query
+    // still handing out rows on the same connection.
     void bulkReadAsQuery_data() { testsupport::addEngineColumn(); }
     void bulkReadAsQuery()
     {
         TEST_SERVER(server);
         server.createEmpty({QStringLiteral("RWKDEC26")});
         QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
-        db::exec(cn, QStringLiteral("CREATE TABLE bulk_t (n BIGINT, w NUMERIC(10,3), r REAL, s VARCHAR(60), at TIMESTAMP)"));
+        db::exec(cn, QString(QStringLiteral("CREATE TABLE bulk_t (n BIGINT, w NUMERIC(10,3), r REAL, s VARCHAR(60), at TIMESTAMP, "
+                                            "i INTEGER, k SMALLINT, d DATE, big NUMERIC(18,2), c @CI@)"))
+                         .replace(QLatin1String("@CI@"), db::isSqlite(cn) ? QStringLiteral("TEXT COLLATE NOCASE")
+                                                                          : QStringLiteral("citext")));
         const QDateTime at(QDate(2026, 12, 10), QTime(10, 30));
-        const QVariantList rows[] = {{1, 1.5, 2.25, QStringLiteral("MO"), at},
-                                     {2, QVariant(), QVariant(), QString(""), at.addDays(1)},
-                                     {3, 0.125, 0, QStringLiteral("Ünïcode 'q' %_"), QVariant()},
-                                     {4, 12, -1.5, QStringLiteral("MO"), at},
-                                     {5, 1, 1, QStringLiteral("skip"), at}};
+        const QVariantList rows[] = {
+            {1, 1.5, 2.25, QStringLiteral("MO"), at, 7, 3, QDate(2026, 12, 1), QStringLiteral("1234567890123456.78"), QStringLiteral("Ab")},
+            {2, QVariant(), QVariant(), QString(""), at.addDays(1), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+            {3, 0.125, 0, QStringLiteral("Ünïcode 'q' %_ മലയാളം हिन्दी"), QVariant(), -2147483647, -32767, QDate(2000, 2, 29), -0.05,
+             QStringLiteral("ß")},
+            {4, 12, -1.5, QStringLiteral("MO"), at.addMSecs(999), 0, 0, QDate(2026, 1, 31), 0, QString("")},
+            {-5, 1, 1, QStringLiteral("skip"), at, 1, 1, QDate(2026, 12, 10), 1, QStringLiteral("x")},
+            {6000000000LL, 99999.999, 3.5, QStringLiteral("?'?"), at.addSecs(-1), 2, 2, QDate(1999, 12, 31), 10, QStringLiteral("y")},
+            // The moment of the row before, read again.
+            {6000000001LL, 1, 1, QStringLiteral("?'?"), at.addSecs(-1), 1, 1, QDate(1999, 12, 31), 1, QStringLiteral("z")}};
         for (const QVariantList &r : rows)
-            db::exec(cn, QStringLiteral("INSERT INTO bulk_t (n, w, r, s, at) VALUES (?, ?, ?, ?, ?)"), r);
-        const QString sql = QStringLiteral("SELECT n, w, r, s, at FROM bulk_t WHERE (s <> ? OR s IS NULL) AND (at >= ? OR at IS NULL) ORDER BY n");
-        const QVariantList values{QStringLiteral("skip"), at};
-        QList<QVariantList> want;
-        for (QSqlQuery q = db::exec(cn, sql, values); q.next();)
-            want << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
-        QCOMPARE(want.size(), 4);
-        db::BulkRead b(cn, sql, values);
-        QCOMPARE(b.indexOf(QStringLiteral("S")), 3);
-        QCOMPARE(b.indexOf(QStringLiteral("missing")), -1);
-        QList<QVariantList> read;
-        for (const QVariantList &w : want) {
-            QVERIFY(b.next());
-            QVariantList row;
-            for (int i = 0; i < 5; ++i) {
-                const QVariant got = b.value(i);
-                QCOMPARE(got.isNull(), w[i].isNull());
-                if (!w[i].isNull()) {
-                    QCOMPARE(got.typeId(), w[i].typeId());
-                    QCOMPARE(got, w[i]);
-                }
-                row << got;
-            }
-            read << row;
+            db::exec(cn, QStringLiteral("INSERT INTO bulk_t (n, w, r, s, at, i, k, d, big, c) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), r);
+        if (!db::isSqlite(cn)) {
+            // Fractions of a second beyond the millisecond, as the server may store them.
+            db::exec(cn, QStringLiteral("INSERT INTO bulk_t (n, s, at) VALUES (7, 'us', '2026-12-10 10:30:00.1235'), "
+                                        "(8, 'us', '2026-12-10 23:59:59.9996'), (9, 'us', '2026-12-10 10:30:00.000001')"));
         }
-        QVERIFY(!b.next());
-        QCOMPARE(read[1].value(3).toString(), QString(""));
-        QCOMPARE(read[2].value(3).toString(), QStringLiteral("Ünïcode 'q' %_"));
-        QCOMPARE(read[0].value(3).toString().constData(), read[3].value(3).toString().constData());
-        // A failing statement is a database error.
+        const QString sql = QStringLiteral(
+            "SELECT n, w, r, s, at, i, k, d, big, c, '?' AS q, COUNT(*) OVER () AS total, n * 2 AS twice, w * 2 AS w2, "
+            "CAST(NULL AS VARCHAR(1)) AS none_here FROM bulk_t WHERE (s <> ? OR s IS NULL) AND (at >= ? OR at IS NULL OR s = ?) "
+            "AND n <> ? ORDER BY n");
+        const QVariantList values{QStringLiteral("skip"), at.addSecs(-1), QStringLiteral("us"), 123};
+        const int columns = 15;
+        const auto readQuery = [&](const QString &text, const QVariantList &bound) {
+            QList<QVariantList> out;
+            for (QSqlQuery q = db::exec(cn, text, bound); q.next();) {
+                QVariantList row;
+                for (int i = 0; i < columns; ++i) row << q.value(i);
+                out << row;
+            }
+            return out;
+        };
+        const QList<QVariantList> want = readQuery(sql, values);
+        QCOMPARE(want.size(), db::isSqlite(cn) ? 6 : 9);
+        const auto compareBulk = [&](db::BulkRead &b) {
+            QList<QVariantList> read;
+            for (const QVariantList &w : want) {
+                if (!b.next()) return read;
+                QVariantList row;
+                for (int i = 0; i < columns; ++i) {
+                    const QVariant got = b.value(i);
+                    const QString where = QStringLiteral("row %1 column %2: %3 / %4").arg(read.size()).arg(i).arg(got.toString(), w[i].toString());
+                    [&] {
+                        QVERIFY2(got.isNull() == w[i].isNull(), qPrintable(where));
+                        if (!db::isSqlite(cn)) QVERIFY2(got.typeId() == w[i].typeId(), qPrintable(where));
+                        if (!w[i].isNull()) {
+                            QVERIFY2(got.typeId() == w[i].typeId(), qPrintable(where));
+                            QVERIFY2(got == w[i], qPrintable(where));
+                            if (got.typeId() == QMetaType::QDateTime)
+                                QVERIFY2(got.toDateTime().timeSpec() == w[i].toDateTime().timeSpec(), qPrintable(where));
+                        }
+                    }();
+                    row << got;
+                }
+                read << row;
+            }
+            if (b.next()) read << QVariantList();  // a row too many
+            return read;
+        };
+        {
+            db::BulkRead b(cn, sql, values);
+            QCOMPARE(b.indexOf(QStringLiteral("S")), 3);
+            QCOMPARE(b.indexOf(QStringLiteral("missing")), -1);
+            const QList<QVariantList> read = compareBulk(b);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(read.size(), want.size());
+            QCOMPARE(read[1].value(3).toString(), QString(""));
+            QCOMPARE(read[2].value(3).toString(), QStringLiteral("Ünïcode 'q' %_ മലയാളം हिन्दी"));
+            QCOMPARE(read[0].value(3).toString().constData(), read[3].value(3).toString().constData());
+            QCOMPARE(read[0].value(10).toString(), QStringLiteral("?"));
+            QCOMPARE(read.last().value(3).toString(), QStringLiteral("?'?"));
+        }
+        // A read while a query on the connection still hands out its rows (on PostgreSQL
+        // the driver drops that query's other rows, as for any statement run beside it).
+        {
+            QSqlQuery open = db::exec(cn, QStringLiteral("SELECT n FROM bulk_t ORDER BY n"));
+            QVERIFY(open.next());
+            db::BulkRead b(cn, sql, values);
+            QCOMPARE(compareBulk(b).size(), want.size());
+        }
+        // A null text binds as NULL, an empty one as a text, as the driver binds them.
+        for (const QString &text : {QString(), QString("")}) {
+            const QString countSql = QStringLiteral("SELECT COUNT(*) AS n FROM bulk_t WHERE c = ?");
+            db::BulkRead b(cn, countSql, {text});
+            QVERIFY(b.next());
+            QCOMPARE(b.value(0).toInt(), text.isNull() ? 0 : 1);
+            QCOMPARE(b.value(0).toInt(), db::scalar(cn, countSql, {text}).toInt());
+        }
+        // A failing statement is a database error, with the engine's code.
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::BulkRead(cn, QStringLiteral("SELECT no_such_column FROM bulk_t"), {}));
+        if (!db::isSqlite(cn)) {
+            try {
+                db::BulkRead(cn, QStringLiteral("SELECT n FROM bulk_t WHERE n = ?"), {QStringLiteral("abc")});
+                QFAIL("a text for a number was read");
+            } catch (const db::DbError &e) {
+                QCOMPARE(e.nativeCode(), QStringLiteral("22P02"));
+                QVERIFY2(e.message().contains(QLatin1String("abc")), qPrintable(e.message()));
+            }
+            // The session goes on after the failure.
+            db::BulkRead after(cn, QStringLiteral("SELECT COUNT(*) AS n FROM bulk_t"), {});
+            QVERIFY(after.next());
+            QCOMPARE(after.value(0).toLongLong(), 10);
+        }
     }
 
     void serverClock_data() { testsupport::addEngineColumn(); }
@@ -421,6 +493,28 @@ private slots:
         QVERIFY(hash.startsWith(QLatin1String("$argon2id$")));
         QVERIFY(db::verifyPassword(hash, QStringLiteral("admin123")));
         QVERIFY(!db::verifyPassword(hash, QStringLiteral("ADMIN123")));
+    }
+
+    // A schema statement marked @PG@ runs on PostgreSQL only: the sender-prefix pattern
+    // index, which the planner takes for a LIKE on the first letters whatever the
+    // server's collation.
+    void postgresOnlyStatements_data() { testsupport::addEngineColumn(); }
+    void postgresOnlyStatements()
+    {
+        TEST_SERVER(server);
+        const QString text = QStringLiteral("CREATE TABLE t (a INT);\n@PG@ CREATE INDEX ix_t ON t\n  (a);\n");
+        QCOMPARE(db::schema::statements(db::Engine::SQLite, text), QStringList{QStringLiteral("CREATE TABLE t (a INT)")});
+        QCOMPARE(db::schema::statements(db::Engine::Postgres, text),
+                 (QStringList{QStringLiteral("CREATE TABLE t (a INT)"), QStringLiteral("CREATE INDEX ix_t ON t\n  (a)")}));
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        if (db::isSqlite(cn)) return;
+        db::Transaction tx(cn);
+        db::exec(cn, QStringLiteral("SET LOCAL enable_seqscan = off"));
+        QStringList plan;
+        for (QSqlQuery q = db::exec(cn, QStringLiteral("EXPLAIN SELECT ConsignmentNo FROM Invoice WHERE UPPER(FromAddress1) LIKE 'MA%'")); q.next();)
+            plan << q.value(0).toString();
+        QVERIFY2(plan.join(QLatin1Char('\n')).contains(QLatin1String("ix_query_invoice_senderprefix")), qPrintable(plan.join(QLatin1Char('\n'))));
     }
 
     void schemaUpgradeIsIdempotent_data() { testsupport::addEngineColumn(); }

@@ -97,6 +97,22 @@ private slots:
         // Released, the booking goes out again.
         QCOMPARE(takeNextJob(cn, Queue::AppBooking, m3, today)->refNo, QStringLiteral("APP0001"));
 
+        // An allotment that fails says so with the database's text and gives nothing; the
+        // connection stays usable and the machine's next New gets the booking.
+        appBooking(cn, QStringLiteral("APP0004"));
+        {
+            BrokenTable broken(cn, QStringLiteral("tbl_apps_booking_details"));
+            try {
+                takeNextJob(cn, Queue::AppBooking, m1, today);
+                QFAIL("the failed allotment gave a job");
+            } catch (const db::DbError &e) {
+                QVERIFY2(e.message().contains(QStringLiteral("tbl_apps_booking_details"), Qt::CaseInsensitive),
+                         qPrintable(e.message()));
+            }
+        }
+        QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_JOB_ALLOCATE WHERE REF_NO = 'APP0004'")), 0);
+        QCOMPARE(takeNextJob(cn, Queue::AppBooking, m1, today)->refNo, QStringLiteral("APP0004"));
+
         // A job whose app booking row is gone shows only its reference.
         db::exec(cn, QStringLiteral("INSERT INTO TBL_JOB_ALLOCATE (REF_NO, BK_TRANID, TRAN_DATE, LOGIN_SYSTEM) VALUES ('APP0999', 999, ?, ?)"),
                  {db::serverNow(cn), QStringLiteral("COUNTER-9")});

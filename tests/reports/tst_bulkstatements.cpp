@@ -326,6 +326,14 @@ private slots:
         const QList<BulkRow> odd = readBulkStatement(db, f);
         QCOMPARE(odd.size(), 1);
         QCOMPARE(odd.first().number, 501);
+
+        // By booking day, then number.
+        for (const auto &[n, day] : {std::pair{510, 0}, {505, 1}, {507, 2}, {506, 2}})
+            book(db, {n, "Paid", QString(), "DAY ORDER", 10, kDay.addDays(day)});
+        f.key = QStringLiteral("DAY ORDER");
+        QList<qint64> order;
+        for (const BulkRow &r : readBulkStatement(db, f)) order << r.number;
+        QCOMPARE(order, (QList<qint64>{510, 505, 506, 507}));
     }
 
     // The date-wise lists: the branches (a branch installation only its own), the parties

@@ -42,7 +42,8 @@ class TstMismatch : public QObject {
 private slots:
     // Manifested numbers without a live booking of the period: a cancelled or earlier booking
     // is listed, a seasonal booking counts, other origins never show, "ORV" does; a number
-    // manifested twice is listed twice and a number in two series once per series.
+    // manifested twice is listed twice and a number in two series once per series (the
+    // series' edges too).
     void invoiceMismatch_data() { testsupport::addEngineColumn(); }
     void invoiceMismatch()
     {
@@ -64,19 +65,21 @@ private slots:
         manifest(db, 106, kMf, "XYZ");              // another region: never
         manifest(db, 107, kMf.addDays(5));          // outside the manifest days
         manifest(db, 155, kMf);                     // two series
+        manifest(db, 160, kMf);                     // the shorter series' last number: two series
+        manifest(db, 199, kMf);                     // the longest series' last number
         manifest(db, 120, kMf);
         manifest(db, 120, kMf.addDays(1));          // manifested twice
         manifest(db, 900, kMf);                     // no series
         MismatchScope s{kDay, kDay, kMf, kMf.addDays(1), 0, 0, "RWK"};
         const ReportData byDate = readMismatch(db, MismatchKind::InvoiceByDate, s);
-        QCOMPARE(numbers(byDate), (QStringList{"102", "103", "105", "120", "120", "155", "155", "900"}));
-        QCOMPARE(numbers(byDate, 8), (QStringList{"MO", "MO", "MO", "MO", "MO", "EKM", "MO", ""}));
+        QCOMPARE(numbers(byDate), (QStringList{"102", "103", "105", "120", "120", "155", "155", "160", "160", "199", "900"}));
+        QCOMPARE(numbers(byDate, 8), (QStringList{"MO", "MO", "MO", "MO", "MO", "EKM", "MO", "EKM", "MO", "MO", ""}));
 
         // By numbers: any booking counts (a cancelled one too), every day.
         s.startNo = 100;
         s.endNo = 199;
         const ReportData byRange = readMismatch(db, MismatchKind::InvoiceByRange, s);
-        QCOMPARE(numbers(byRange), (QStringList{"104", "105", "120", "155", "155", "120", "107"}));
+        QCOMPARE(numbers(byRange), (QStringList{"104", "105", "120", "155", "155", "160", "160", "199", "120", "107"}));
         QCOMPARE(byRange.rows[0].value(2).toString(), QStringLiteral("11-Dec-2026"));
     }
 

@@ -219,6 +219,69 @@ private slots:
         }
     }
 
+    // A month whose statement orders its rows by the booking day first is read in runs of
+    // days side by side too: the rows, their numbering and totals are the statement's own
+    // when run whole (ties of one moment kept in the statement's order), also when they are
+    // grouped with the day among the keys (a moment's group summed once); a tail that
+    // orders otherwise, or groups without the day, reads whole.
+    void monthOrderedByDay_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("tail");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const char *tail : {"ORDER BY BookingDate, ConsignmentNo", "ORDER BY BookingDate DESC, ConsignmentNo",
+                                     "ORDER BY BookingDate, Amount DESC, ConsignmentNo", "GROUP BY BookingDate ORDER BY BookingDate",
+                                     "GROUP BY BranchCode, BookingDate ORDER BY BookingDate, BranchCode",
+                                     "GROUP BY BranchCode ORDER BY BranchCode"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(engine), QLatin1String(tail))))
+                    << QString::fromLatin1(engine) << QString::fromLatin1(tail);
+    }
+    void monthOrderedByDay()
+    {
+        QFETCH(QString, tail);
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("gcnMain"));
+        db::exec(db, QStringLiteral("DELETE FROM Invoice"));
+        QList<QDateTime> times = {at(1, "00:00:00"), at(31, "23:59:59"), at(16), at(16)};
+        for (int day : {7, 10, 15, 20, 23}) times << at(day, "23:59:59") << at(day + 1, "00:00:00");
+        for (int day = 2; day <= 30; day += 3) times << at(day);
+        FixtureBooking x;
+        for (int i = 0; i < times.size(); ++i) {
+            x.number = 5000 - i;  // later days, lower numbers
+            x.at = times[i];
+            x.amount = 10 + i % 4;
+            insertBooking(db, x);
+        }
+        ReportDefinition def;
+        def.columns = {{QStringLiteral("Sl"), 600, Align::Right, Format::Serial, {}, {}, false},
+                       {QStringLiteral("Day"), 1200, Align::Left, Format::Day, QStringLiteral("BookingDate"), {}, false},
+                       {QStringLiteral("No"), 1200, Align::Right, Format::Integer, QStringLiteral("ConsignmentNo"), {}, false},
+                       {QStringLiteral("Amount"), 1200, Align::Right, Format::Money, QStringLiteral("Amount"), {}, true}};
+        ReportQuery q;
+        const bool grouped = tail.startsWith(QLatin1String("GROUP"));
+        q.select = grouped ? QStringLiteral("SELECT MIN(BookingDate) AS FirstAt, MIN(ConsignmentNo) AS ConsignmentNo, "
+                                            "SUM(Amount) AS Amount FROM Invoice")
+                           : QStringLiteral("SELECT BookingDate, ConsignmentNo, Amount FROM Invoice");
+        q.dayColumn = QStringLiteral("BookingDate");
+        q.from = QDate(2026, 12, 1);
+        q.to = QDate(2026, 12, 31);
+        q.tail = tail;
+        const ReportData read = run(db, def, q);
+        QList<qint64> whole;
+        qint64 paise = 0;
+        for (QSqlQuery r = db::exec(db, q.sql(db::dialect(db)), q.values()); r.next();) {
+            whole << r.value(1).toLongLong();
+            paise += *toPaise(r.value(2));
+        }
+        QCOMPARE(whole.size(), grouped ? tail.contains(QLatin1String("BookingDate")) ? times.size() - 1 : 1 : times.size());
+        QCOMPARE(read.rows.size(), whole.size());
+        for (int i = 0; i < whole.size(); ++i) {
+            QCOMPARE(read.rows[i][0].toInt(), i + 1);
+            QCOMPARE(read.rows[i][2].toLongLong(), whole[i]);
+        }
+        QCOMPARE(read.total(3), paise);
+    }
+
     void exactMoney_data()
     {
         QTest::addColumn<QVariant>("value");
