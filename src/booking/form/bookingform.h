@@ -337,6 +337,9 @@ protected:
     // book, line 1, the question (Yes: the line again, No: line 1), or the refusal told
     // (the line emptied, the focus kept).
     void consigneeMobileEntered(bool smsCity, const QString &bookingType);
+    // A city taken from the city list sets `flag` (a member of the screen): 1 when the
+    // destination asks for the consignee's mobile, else 0.
+    void smsCityOfListPick(int &flag);
     // The CC priority list (cboCCare): Enter on to the type; Up asks the amount again and
     // goes back to the last filled consignee line.
     bool ccPriorityKeys(QKeyEvent *k);

@@ -345,7 +345,7 @@ QWidget *ConcessionBookingWindow::nextEntryField() const
 bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A box taking the focus (not a window coming back): the amounts wait for the weight;
-    // consignor line 2 shows the company's city.
+    // consignor line 2 shows the company's city, consignee line 3 the destination's name.
     const bool focusTaken = event->type() == QEvent::FocusIn
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
@@ -354,6 +354,7 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     }
     if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
+    if (focusTaken && watched == m_to->line(2)) m_to->line(2)->setText(e("txtDestination")->text().trimmed());
     return QWidget::eventFilter(watched, event);
 }
 
