@@ -180,7 +180,7 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
 
 void addManifestWeightRow(QSqlDatabase cn, const ManifestEntry &e, const QString &weightType)
 {
-    exec(cn,
+    cachedExecCount(cn,
          QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type,"
                         " CreateDate, CreateUser, MachineID, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
          {e.manifestDate, e.originCode.trimmed(), e.consignmentNo, weightType, e.createDate, e.createUser, e.machineId});
@@ -188,7 +188,7 @@ void addManifestWeightRow(QSqlDatabase cn, const ManifestEntry &e, const QString
 
 ManifestRange sp_GetManifestLimit(QSqlDatabase cnConfig, const QString &branchCode)
 {
-    const auto row = firstRow(cnConfig,
+    const auto row = cachedFirstRow(cnConfig,
                               QStringLiteral("SELECT START_NO, END_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = ?"),
                               {branchCode.trimmed()});
     if (!row)
@@ -206,7 +206,7 @@ AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, con
     const QVariantList packet{manifestDate, destination.trimmed(), manifestMode, manifestType, packetNo};
     Transaction tx(cn);
     lockManifestPackets(cn, manifestDate, manifestMode);
-    const auto rows = firstRow(cn, QStringLiteral("SELECT COUNT(*), MAX(ManifestNo) FROM Manifest WHERE ") + kPacketWhere,
+    const auto rows = cachedFirstRow(cn, QStringLiteral("SELECT COUNT(*), MAX(ManifestNo) FROM Manifest WHERE ") + kPacketWhere,
                                packet);
     if (!rows || rows->value(0).toInt() == 0)
         fail(QStringLiteral("Packet %1 of %2 has no manifest entries.").arg(packetNo).arg(destination.trimmed()));
@@ -215,21 +215,21 @@ AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, con
         return {had, false};
     }
     const QString rangeWhere = QStringLiteral("START_NO = ? AND END_NO = ?");
-    if (!scalar(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(range, rangeWhere), {startNo, endNo}).isValid())
+    if (!cachedScalar(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(range, rangeWhere), {startNo, endNo}).isValid())
         fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
     qint64 n = takeNextNumber(cn, range, QStringLiteral("LAST_NO"), rangeWhere, {startNo, endNo});
     // On SQLite the range (configuration file) and the rows (month file) commit
     // separately; never issue a number the month already carries.
-    const qint64 monthMax = scalar(cn, QStringLiteral("SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo BETWEEN ? AND ?"),
+    const qint64 monthMax = cachedScalar(cn, QStringLiteral("SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo BETWEEN ? AND ?"),
                                    {startNo, endNo})
                                 .toLongLong();
     if (n <= monthMax) {
         n = monthMax + 1;
-        exec(cn, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE %2").arg(range, rangeWhere), {n, startNo, endNo});
+        cachedExecCount(cn, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE %2").arg(range, rangeWhere), {n, startNo, endNo});
     }
     if (n > endNo)
         fail(QStringLiteral("Manifest number range %1 - %2 exhausted.").arg(startNo).arg(endNo));
-    exec(cn, QStringLiteral("UPDATE Manifest SET ManifestNo = ? WHERE ManifestNo = 0 AND ") + kPacketWhere,
+    cachedExecCount(cn, QStringLiteral("UPDATE Manifest SET ManifestNo = ? WHERE ManifestNo = 0 AND ") + kPacketWhere,
          QVariantList{n} + packet);
     tx.commit();
     return {n, true};
