@@ -63,7 +63,6 @@ private:
     bool onGstId(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);
     void buildConsignee();
-    void keepPlaces();
     bool onConsigneeMobile(QKeyEvent *k);
     bool consigneeLineEnter(int i);
     bool bookingTypeEnter();
