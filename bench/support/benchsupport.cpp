@@ -42,7 +42,10 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
         lite.engine = db::Engine::SQLite;
         lite.folder = keep.isEmpty() ? dir.path() : keep;
         if (!keep.isEmpty()) QDir().mkpath(keep);
-        run(QStringLiteral("SQLite"), lite, n);
+        // TAMSELL_BENCH_ENGINE=sqlite or postgres: that engine alone.
+        const QString engine = qEnvironmentVariable("TAMSELL_BENCH_ENGINE");
+        if (engine != QLatin1String("postgres")) run(QStringLiteral("SQLite"), lite, n);
+        if (engine == QLatin1String("sqlite")) return 0;
 
         if (pg.isEmpty()) {
             std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");

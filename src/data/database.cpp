@@ -1,4 +1,5 @@
 #include "data/database.h"
+
 #include "data/dialect.h"
 #include "data/sidebyside.h"
 #include "data/statementwatch.h"
@@ -16,6 +17,8 @@
 #include <QSysInfo>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace db {
 
@@ -440,6 +443,39 @@ int execCount(QSqlDatabase db, const QString &sql, const QVariantList &values)
     const int n = q.numRowsAffected();
     q.finish();
     return n;
+}
+
+void selectIn(QSqlDatabase db, const QString &sql, const QVariantList &keys, const std::function<void(const QSqlQuery &)> &take)
+{
+    constexpr qsizetype kPart = 400;
+    for (qsizetype at = 0; at < keys.size(); at += kPart) {
+        const QVariantList part = keys.mid(at, kPart);
+        QStringList marks;
+        marks.reserve(part.size());
+        for (qsizetype i = 0; i < part.size(); ++i) marks << QStringLiteral("?");
+        QSqlQuery q = exec(db, sql.arg(marks.join(QLatin1Char(','))), part);
+        while (q.next()) take(q);
+    }
+}
+
+void insertRows(QSqlDatabase db, const QString &head, const QString &row, const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty()) return;
+    // 999 is the smallest limit of bound values SQLite has been built with.
+    const qsizetype perRow = std::max<qsizetype>(1, rows.first().size());
+    const qsizetype perStatement = std::max<qsizetype>(1, 999 / perRow);
+    for (qsizetype at = 0; at < rows.size(); at += perStatement) {
+        const qsizetype n = std::min(perStatement, rows.size() - at);
+        QString sql = head;
+        sql.reserve(head.size() + n * (row.size() + 2));
+        QVariantList values;
+        values.reserve(n * perRow);
+        for (qsizetype i = 0; i < n; ++i) {
+            sql += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + row;
+            values += rows.at(at + i);
+        }
+        exec(db, sql, values);
+    }
 }
 
 QString likePrefix(const QString &prefix)
