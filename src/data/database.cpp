@@ -18,8 +18,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-
 namespace db {
 
 // The database layer's log: a failed statement is written here with its text, never
@@ -455,26 +453,6 @@ void selectIn(QSqlDatabase db, const QString &sql, const QVariantList &keys, con
         for (qsizetype i = 0; i < part.size(); ++i) marks << QStringLiteral("?");
         QSqlQuery q = exec(db, sql.arg(marks.join(QLatin1Char(','))), part);
         while (q.next()) take(q);
-    }
-}
-
-void insertRows(QSqlDatabase db, const QString &head, const QString &row, const QList<QVariantList> &rows)
-{
-    if (rows.isEmpty()) return;
-    // 999 is the smallest limit of bound values SQLite has been built with.
-    const qsizetype perRow = std::max<qsizetype>(1, rows.first().size());
-    const qsizetype perStatement = std::max<qsizetype>(1, 999 / perRow);
-    for (qsizetype at = 0; at < rows.size(); at += perStatement) {
-        const qsizetype n = std::min(perStatement, rows.size() - at);
-        QString sql = head;
-        sql.reserve(head.size() + n * (row.size() + 2));
-        QVariantList values;
-        values.reserve(n * perRow);
-        for (qsizetype i = 0; i < n; ++i) {
-            sql += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + row;
-            values += rows.at(at + i);
-        }
-        exec(db, sql, values);
     }
 }
 

@@ -68,12 +68,6 @@ int execCount(QSqlDatabase db, const QString &sql, const QVariantList &values = 
 // Runs `sql`, which holds one "%1" for an IN list, over `keys` in parts of a few hundred
 // values (every key bound); each row read goes to `take`. Throws DbError.
 void selectIn(QSqlDatabase db, const QString &sql, const QVariantList &keys, const std::function<void(const QSqlQuery &)> &take);
-// Inserts many rows with few statements: `head` ("INSERT INTO T (a, b, c) VALUES") followed
-// by `row` (one row's values, e.g. "(?, ?, 'N')") once per row of `rows`, each row's
-// values bound in order; the rows go in the order given, as many to a statement as stay
-// within the engines' limit of bound values. Throws DbError; call inside a transaction
-// to have all or none.
-void insertRows(QSqlDatabase db, const QString &head, const QString &row, const QList<QVariantList> &rows);
 // First column of the first row; an invalid QVariant when there is no row.
 QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
 // First row, or nothing.
