@@ -104,7 +104,10 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
 // A month of n outgoing manifest rows beside the bookings: 60 cities of 10 hubs (and one
 // destination without a city row), packets of 40 in every mode, one packet in ten still
 // open, a weight row for every other consignment and a regional office row for every tenth.
-void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n)
+// The measured day `busy` holds kBusyDayRows of them whatever n (a month of a million has
+// that many a day), the others share the rest, so months of different sizes time one day.
+constexpr int kBusyDayRows = 32000;
+void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n, const QDate &busy)
 {
     db::Transaction t(cn);
     for (int c = 0; c < 60; ++c)
@@ -136,7 +139,8 @@ void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n)
     };
     for (int i = 0; i < n; ++i) {
         const int packet = i / 40, slNo = i % 40 + 1;
-        const QDate day = first.addDays(packet % days);
+        const int other = packet % (days - 1);  // the days but the busy one
+        const QDate day = i < qMin(n, kBusyDayRows) ? busy : first.addDays(other < first.daysTo(busy) ? other : other + 1);
         const QString mode = modes[packet % modes.size()];
         const QString dest = packet % 61 == 60 ? QStringLiteral("ZZX") : QStringLiteral("B%1").arg(packet % 61, 2, 10, QLatin1Char('0'));
         const qint64 number = packet % 10 == 3 ? 0 : 100000 + packet;
@@ -217,17 +221,23 @@ void timeStatementReports(QSqlDatabase main, const QDate &first, const QDate &la
         BookingTypeFilter o{first, last};
         o.detailed = false;
         printPlan(main, QStringLiteral("Orvane cumulative, the month"), bookingTypeQuery(o, orvaneKind()));
+        printPlan(main, QStringLiteral("international details, the month"),
+                  bookingTypeSelection(QStringLiteral("SELECT * FROM %1"), BookingTypeFilter{first, last}, internationalKind()));
     }
     for (const bool month : {true, false}) {
         const QDate from = month ? first : day, to = month ? last : day;
         const QString span = month ? QStringLiteral(", the month") : QStringLiteral(", a day");
         const int repeats = month ? 3 : 9;
-        for (const bool detailed : {true, false}) {
-            BookingTypeFilter f{from, to};
-            f.detailed = detailed;
-            time((detailed ? QStringLiteral("booking-type detailed") : QStringLiteral("booking-type cumulative")) + span, repeats,
-                 [&] { model.setReport(bookingTypeDefinition(f, generalKind()), readBookingType(main, f)); });
-        }
+        // No booking type chosen (every booking of the span), then the Orvane type chosen.
+        for (const QString &type : {QString(), QStringLiteral("Orvane")})
+            for (const bool detailed : {true, false}) {
+                BookingTypeFilter f{from, to};
+                f.detailed = detailed;
+                f.type = type;
+                time((detailed ? QStringLiteral("booking-type detailed") : QStringLiteral("booking-type cumulative"))
+                         + (type.isEmpty() ? QString() : QStringLiteral(" of ") + type) + span,
+                     repeats, [&] { model.setReport(bookingTypeDefinition(f, generalKind()), readBookingType(main, f)); });
+            }
         BookingTypeFilter c{from, to};
         c.detailed = false;
         time(QStringLiteral("Orvane statement") + span, repeats,
@@ -249,11 +259,9 @@ void timeStatementReports(QSqlDatabase main, const QDate &first, const QDate &la
             b.to = to;
             b.key = kind == BulkKind::Party ? party : sender;
             b.administrator = b.amountTicked = true;
-            time((kind == BulkKind::Party ? QStringLiteral("bulk-party statement") : QStringLiteral("cash-sender statement")) + span,
-                 repeats, [&] {
-                     model.setReport(bulkGridDefinition(b), readBulkGrid(main, b));
-                     readBulkStatement(main, b);
-                 });
+            const QString name = kind == BulkKind::Party ? QStringLiteral("bulk-party statement") : QStringLiteral("cash-sender statement");
+            time(name + span, repeats, [&] { model.setReport(bulkGridDefinition(b), readBulkGrid(main, b)); });
+            time(name + QStringLiteral(" print rows") + span, repeats, [&] { readBulkStatement(main, b); });
         }
     }
     // The continuous date-wise print of 200 parties of 50 rows: its text.
@@ -303,7 +311,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         QElapsedTimer load;
         load.start();
         setup::generateDemoBookings(main, today, n, last);
-        generateManifests(main, first, last.day(), n);
+        generateManifests(main, first, last.day(), n, day);
         benchreports::generateReconciliationData(main, first, last.day(), n);
         markStatementBookings(main);
         db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE"));

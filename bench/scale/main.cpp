@@ -2,8 +2,9 @@
 // (DC1) answer at once; their reading is taken when the wait ends, so the time is from the
 // end of the wait (request plus wait) to the weight shown in the box: the weigh screens'
 // 0.5 s and the HOTC scale manifest's 0.4 s. The scale that sends unasked writes its weight
-// every 50 ms; the time is from the screen's clock tick to the weight shown. Prints median
-// and p99 over N readings of each (default 40).
+// every 50 ms; the time is from the screen's clock tick to the weight shown. The app and
+// branch weight screens read the seven characters after the first CR. Prints median and
+// p99 over N readings of each (default 40).
 #include "benchsupport.h"
 #include "devices/scaleweight.h"
 
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <cstring>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@ struct Case {
     int waitMs;
     devices::ScaleRule rule;
     bool unasked;
+    const char *reply = "\r  1.250";  // what an asked scale answers to DC1
 };
 
 // One case's readings; 0 when they all came.
@@ -39,11 +42,12 @@ int run(QApplication &app, const Case &c, int n)
     ::cfmakeraw(&raw);
     ::tcsetattr(slave, TCSANOW, &raw);
     QSocketNotifier notifier(master, QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [master] {
+    QObject::connect(&notifier, &QSocketNotifier::activated, [master, &c] {
         char buf[64];
         const ssize_t got = ::read(master, buf, sizeof buf);
+        const ssize_t len = static_cast<ssize_t>(std::strlen(c.reply));
         for (ssize_t i = 0; i < got; ++i)
-            if (buf[i] == 17 && ::write(master, "\r  1.250", 8) != 8) std::exit(3);
+            if (buf[i] == 17 && ::write(master, c.reply, len) != len) std::exit(3);
     });
     QTimer sender;  // the unasked scale
     QObject::connect(&sender, &QTimer::timeout, [master] {
@@ -132,6 +136,8 @@ int main(int argc, char **argv)
         {"HOTC scale manifest (DC1, 0.4 s), wait's end to the weight shown", 400, devices::ScaleRule::AfterCarriageReturn,
          false},
         {"HOTC scale sending unasked, tick to the weight shown", 0, devices::ScaleRule::SixHundredths, true},
+        {"app and branch weight screens (DC1, 0.5 s, seven after CR), wait's end to the weight shown",
+         devices::kScaleWaitMs, devices::ScaleRule::SevenAfterReturn, false, "ST\r 12.3456kg"},
     };
     for (const Case &c : cases)
         if (const int code = run(app, c, n)) return code;

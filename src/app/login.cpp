@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <variant>
 
 namespace app {
 
@@ -34,16 +35,29 @@ QString fit(const QString &text, int width)
     return text.left(width).leftJustified(width, QLatin1Char(' '));
 }
 
-// The active row of a user whose stored hash matches the typed password.
-std::optional<QSqlRecord> activeUser(QSqlDatabase cn, const QString &user, const QString &password)
+// A step's refusal: what it tells, under which title, where the focus goes, and whether
+// the fields are emptied.
+struct Refusal {
+    QString message, title;
+    LoginFocus focus = LoginFocus::None;
+    bool clearFields = false;
+};
+
+// The checks both steps open with, in order: a user name (`noUser` as the step words it),
+// a password, and an active user whose stored hash matches the typed password (`invalid`).
+// The user's row (name, hash, branch code, branch name), or the first refusal.
+std::variant<QSqlRecord, Refusal> signIn(QSqlDatabase cn, const QString &user, const QString &password, const Refusal &noUser,
+                                         const Refusal &invalid)
 {
+    if (user.isEmpty()) return noUser;
+    if (password.isEmpty()) return Refusal{QStringLiteral("Enter Login Password"), {}, LoginFocus::Password};
     auto row = db::firstRow(cn,
                             QStringLiteral("SELECT l.UserName, l.Password, l.BranchCode, b.BranchName FROM LoginMaster l "
                                            "LEFT OUTER JOIN BranchMaster b ON b.BranchCode = l.BranchCode "
                                            "WHERE l.UserName = ? AND l.ActiveStatus = 1"),
                             {user});
-    if (!row || !db::verifyPassword(row->value(1).toString(), password)) return std::nullopt;
-    return row;
+    if (!row || !db::verifyPassword(row->value(1).toString(), password)) return invalid;
+    return *row;
 }
 }  // namespace
 
@@ -55,25 +69,17 @@ QString Centre::listText() const
 PasswordStepResult passwordStep(Session &s, QSqlDatabase cn, const QString &userIn, const QString &passwordIn)
 {
     PasswordStepResult r;
-    const QString user = userIn.trimmed(), password = passwordIn.trimmed();
-    if (user.isEmpty()) {
-        r.message = QStringLiteral("Enter Your Login UserName");
-        r.focus = LoginFocus::UserName;
+    const auto checked = signIn(cn, userIn.trimmed(), passwordIn.trimmed(),
+                                {QStringLiteral("Enter Your Login UserName"), {}, LoginFocus::UserName},
+                                {QStringLiteral("Invalid UserName or Password. Enter Correct UserName/Password"), {}, LoginFocus::Password});
+    if (const auto *no = std::get_if<Refusal>(&checked)) {
+        r.message = no->message;
+        r.focus = no->focus;
         return r;
     }
-    if (password.isEmpty()) {
-        r.message = QStringLiteral("Enter Login Password");
-        r.focus = LoginFocus::Password;
-        return r;
-    }
-    const auto row = activeUser(cn, user, password);
-    if (!row) {
-        r.message = QStringLiteral("Invalid UserName or Password. Enter Correct UserName/Password");
-        r.focus = LoginFocus::Password;
-        return r;
-    }
-    const QString branchCode = row->value(2).toString();
-    const QString branchName = row->value(3).toString();
+    const QSqlRecord &row = std::get<QSqlRecord>(checked);
+    const QString branchCode = row.value(2).toString();
+    const QString branchName = row.value(3).toString();
     r.ok = true;
     r.branchText = branchCode + QLatin1Char('|') + branchName;
     QSqlQuery q = db::exec(cn,
@@ -98,27 +104,19 @@ OkStepResult okStep(Session &s, QSqlDatabase cn, const QString &userIn, const QS
                     const std::optional<Centre> &chosenCentre)
 {
     OkStepResult r;
-    const QString user = userIn.trimmed(), password = passwordIn.trimmed();
-    if (user.isEmpty()) {
-        r.message = QStringLiteral("Enter User Name");
-        r.focus = LoginFocus::UserName;
-        return r;
-    }
-    if (password.isEmpty()) {
-        r.message = QStringLiteral("Enter Login Password");
-        r.focus = LoginFocus::Password;
-        return r;
-    }
-    const auto row = activeUser(cn, user, password);
-    if (!row) {
-        r.message = QStringLiteral("Invalid UserName/Password. Please Enter Valid UserName and Password.");
-        r.title = QStringLiteral("Login");
-        r.focus = LoginFocus::UserName;
-        r.clearFields = true;
+    const QString user = userIn.trimmed();
+    const auto checked = signIn(cn, user, passwordIn.trimmed(), {QStringLiteral("Enter User Name"), {}, LoginFocus::UserName},
+                                {QStringLiteral("Invalid UserName/Password. Please Enter Valid UserName and Password."),
+                                 QStringLiteral("Login"), LoginFocus::UserName, true});
+    if (const auto *no = std::get_if<Refusal>(&checked)) {
+        r.message = no->message;
+        r.title = no->title;
+        r.focus = no->focus;
+        r.clearFields = no->clearFields;
         return r;
     }
     s.gstrLoginUser = user;
-    s.gstrUserBranchCode = row->value(2).toString();
+    s.gstrUserBranchCode = std::get<QSqlRecord>(checked).value(2).toString();
     if (centreFlag) {
         if (!chosenCentre) {
             r.message = QStringLiteral("Select Your Colllection Centre Name");

@@ -24,6 +24,8 @@ struct Notice {
     QString focus;
 
     bool isEmpty() const { return message.isEmpty(); }
+    // An information notice under the program's title, the focus going to `focus`.
+    static Notice info(const QString &message, const QString &focus = {}) { return {message, {}, Icon::Information, focus}; }
 };
 
 // A named check: `refuses` true stops the run with `notice`; `text`, when given, builds

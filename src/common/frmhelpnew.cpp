@@ -164,7 +164,7 @@ frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQuery
             QApplication::sendEvent(txtSearch, &copy);
             return true;
         }
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (ui::isEnter(e)) {
             cmd_ok_Click();
             return true;
         }

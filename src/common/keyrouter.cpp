@@ -71,6 +71,8 @@ bool isKey(const QKeyEvent *e, int key)
     return k == key && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
+bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
 KeyRouter::KeyRouter(QWidget *control, FieldKind kind) : QObject(control), m_control(control), m_kind(kind)
 {
     if (auto *field = qobject_cast<QLineEdit *>(control)) {

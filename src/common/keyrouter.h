@@ -40,6 +40,8 @@ char16_t keptChar(FieldKind kind, char16_t character);
 
 // A Qt key without Ctrl, Alt or Shift; the keypad's Enter counts as Return.
 bool isKey(const QKeyEvent *e, int key);
+// Return or the keypad's Enter, whatever the modifiers (a screen's own key handlers).
+bool isEnter(const QKeyEvent *e);
 
 // Installed on one control (and owned by it): runs the control's keys in this order:
 //   1. the screen's own key handler (onKeys), when it takes the key;

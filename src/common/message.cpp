@@ -42,9 +42,6 @@ QStringList MessageCapture::texts() const
     return l;
 }
 
-namespace {
-
-// The width a window needs so that the window manager shows its whole title.
 int titleWidth(const QString &title)
 {
     // The window manager draws the title in a bold face, with the window's icon and its
@@ -53,6 +50,8 @@ int titleWidth(const QString &title)
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) * 6 / 5 + 150;
 }
+
+namespace {
 
 // A box sizes itself to its layout: a row as wide as the title widens it.
 void widenForTitle(QLayout *layout, const QString &title)

@@ -14,6 +14,9 @@ namespace ui {
 
 inline const QString kProgramTitle = QStringLiteral("ZVN-TESSALY");
 
+// The width a window needs so that the window manager shows its whole title.
+int titleWidth(const QString &title);
+
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 

@@ -1,5 +1,7 @@
 #include "common/screendialog.h"
 
+#include "common/message.h"
+
 #include <QKeyEvent>
 
 namespace common {
@@ -11,6 +13,13 @@ void ScreenDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void ScreenDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        setMinimumWidth(qMax(minimumWidth(), ui::titleWidth(windowTitle())));
+    QDialog::changeEvent(event);
 }
 
 }  // namespace common

@@ -456,6 +456,21 @@ void selectIn(QSqlDatabase db, const QString &sql, const QVariantList &keys, con
     }
 }
 
+QStringList texts(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = exec(db, sql, values);
+    QStringList out;
+    while (q.next()) out << q.value(0).toString().trimmed();
+    return out;
+}
+
+void andWhenGiven(QString &sql, QVariantList &values, const QString &condition, const QString &value)
+{
+    if (value.trimmed().isEmpty()) return;
+    sql += QStringLiteral(" AND ") + condition;
+    values << value.trimmed();
+}
+
 QString likePrefix(const QString &prefix)
 {
     QString out;

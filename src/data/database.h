@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -72,6 +73,11 @@ void selectIn(QSqlDatabase db, const QString &sql, const QVariantList &keys, con
 QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
 // First row, or nothing.
 std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+// The first column of every row, trimmed (a list's entries).
+QStringList texts(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+// A filter that applies only when its value is given: appends " AND " + `condition` (one
+// "?") and binds the trimmed value; a blank value adds nothing.
+void andWhenGiven(QString &sql, QVariantList &values, const QString &condition, const QString &value);
 
 // A LIKE pattern for texts that begin with `prefix` as typed: "%", "_" and a backslash in
 // it match themselves. The statement says `LIKE ?` followed by kLikeEscape (both engines).

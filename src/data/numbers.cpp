@@ -1,6 +1,7 @@
 #include "data/numbers.h"
 
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
 namespace db {
@@ -11,9 +12,12 @@ qint64 takeNextNumber(QSqlDatabase db, const QString &table, const QString &colu
     Transaction tx(db);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 RETURNING %2")
                             .arg(table, column, whereSql);
-    QSqlQuery q = exec(db, sql, whereValues);
-    if (!q.next())
+    // Kept prepared: every booking save takes a number.
+    QSqlQuery &q = proc::cachedExec(db, sql, whereValues);
+    if (!q.next()) {
+        q.finish();
         throw DbError(ErrorKind::Other, QStringLiteral("No number row in %1 for the key given.").arg(table));
+    }
     const qint64 n = q.value(0).toLongLong();
     while (q.next()) {
     }

@@ -119,6 +119,12 @@ void ScannerManifestWindow::buildControls()
     lblMessage->setWordWrap(true);
     lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (QLabel *l : {lblPacket, lblDocument}) l->setStyleSheet(QStringLiteral("font: bold 14pt;"));
+    // An emptied count or message keeps its line (two for a wrapped message): the buttons
+    // below never move when a message shows or clears.
+    for (QLabel *l : {lblPacket, lblDocument, lblMessage}) {
+        l->ensurePolished();
+        l->setMinimumHeight(l->fontMetrics().lineSpacing() * (l == lblMessage ? 2 : 1));
+    }
 
     msgScannerManifest = new QTableWidget(this);
     msgScannerManifest->setObjectName(QStringLiteral("msgScannerManifest"));

@@ -98,6 +98,7 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         entry->addWidget(w, row++, 1);
         keys(w)->on(Qt::Key_Return, [this] {
             if (numberOf(text(QStringLiteral("txtWeight"))) != 0) cmdSave_Click();
+            else if (m_scale) m_scale->reader()->request();  // the scale once more; Enter again saves
         });
     }
     left->addLayout(entry);
@@ -277,18 +278,17 @@ void WeightEntryWindow::buildAppFrames(QBoxLayout *into)
 
 void WeightEntryWindow::setUpScale()
 {
+    // The seven characters after the scale's first CR, read when the box gets the focus and
+    // by Enter at weight 0 (no clock: the operator asks again once the scale has settled).
     m_scale = new devices::ScaleWeight(control<QLineEdit>(QStringLiteral("txtWeight")), {}, this);
-    m_scale->setReadingRule(devices::kScaleWaitMs, devices::ScaleRule::AfterCarriageReturn);
+    m_scale->setReadingRule(devices::kScaleWaitMs, devices::ScaleRule::SevenAfterReturn);
     if (m_scale->setUpFromSession() != devices::ScaleWeight::SetUp::Open) {
         ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
         m_opened = false;  // the menu does not show a screen without its scale
         return;
     }
     session().gblnScaleWeight = true;  // every screen opened later weighs on the scale
-    auto *poll = new QTimer(this);
-    poll->setInterval(1000);
-    connect(poll, &QTimer::timeout, m_scale, &devices::ScaleWeight::tick);
-    poll->start();
+    keys(QStringLiteral("txtWeight"))->setCharRule([](int) { return 0; });  // the scale's weight only: typing is dropped
 }
 
 bool WeightEntryWindow::event(QEvent *event)

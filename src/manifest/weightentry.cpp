@@ -6,6 +6,7 @@
 #include "data/dberror.h"
 #include "data/dialect.h"
 #include "data/procedures/bulkbooking.h"
+#include "data/procedures/statementcache.h"
 #include "data/procedures/tariffrules.h"
 #include "data/procedures/tariffs.h"
 #include "data/transaction.h"
@@ -30,7 +31,7 @@ struct Weighed {
 };
 Weighed weighedOf(QSqlDatabase main, const QString &refNo)
 {
-    const auto r = db::firstRow(main, QStringLiteral("SELECT COUNT(Consign_No), SUM(Weight) FROM TBL_APPS_NO_PCS_ENTRY WHERE Ref_No = ?"),
+    const auto r = db::proc::cachedFirstRow(main, QStringLiteral("SELECT COUNT(Consign_No), SUM(Weight) FROM TBL_APPS_NO_PCS_ENTRY WHERE Ref_No = ?"),
                                 {refNo});
     if (!r) return {};
     return {r->value(0).toInt(), r->value(1).toDouble()};
@@ -71,9 +72,10 @@ void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, cons
     if (!r.message.isEmpty()) notices << r.message;
 }
 
-// Runs one step after the commit; its failure is told, the booking stays saved.
+// Runs one step of a save that may fail on its own: its failure is told, the booking
+// stays saved.
 template <typename F>
-void afterCommit(qint64 consignNo, const QString &step, QStringList &notices, F &&f)
+void toldStep(qint64 consignNo, const QString &step, QStringList &notices, F &&f)
 {
     try {
         f();
@@ -282,7 +284,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             }
         }
         const QDateTime now = db::serverNow(main);
-        db::exec(main, QStringLiteral("INSERT INTO TBL_APPS_NO_PCS_ENTRY (EntryDate, Ref_No, Consign_No, Weight, ScanDate, ScanMachine,"
+        db::proc::cachedExecCount(main, QStringLiteral("INSERT INTO TBL_APPS_NO_PCS_ENTRY (EntryDate, Ref_No, Consign_No, Weight, ScanDate, ScanMachine,"
                                       " WeightFlag, ScanStatus, ScanNote, POD_Type) VALUES (?, ?, ?, ?, ?, ?, ?, 0, NULL, ?)"),
                  {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()});
         const Weighed w = weighedOf(main, ref);
@@ -292,7 +294,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         if (!single || w.count == 1)
             InsertAppsInvoice(main, *app, number, weight, single, weightType, b.partyCode, b.region);
         if (w.count == 1)
-            db::exec(main, QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ? WHERE REF_NO = ?"), {number, ref});
+            db::proc::cachedExecCount(main, QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ? WHERE REF_NO = ?"), {number, ref});
         if (single && addPieces) {
             db::exec(main, QStringLiteral("UPDATE Invoice SET Pieces = ?, ModiUser = ?, ModiDate = ? WHERE ConsignmentNo = ?"),
                      {QString::number(w.count), s.user, now, number});
@@ -300,43 +302,50 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
                      {remarksOf(w.count), w.weight, s.user, now, number});
         }
         out.complete = w.count == b.pieces;
-        if (out.complete) db::exec(main, QStringLiteral("UPDATE Apps_Invoice SET MF_Status = 1 WHERE REF_NO = ?"), {ref});
+        if (out.complete)
+            db::proc::cachedExecCount(main, QStringLiteral("UPDATE Apps_Invoice SET MF_Status = 1 WHERE REF_NO = ?"), {ref});
+
+        // The packet: every piece of its own number at once, a "Single POD-SI" booking
+        // with its last piece at the total weight (pieces added to a filed consignment:
+        // its packet row took the new total above); never an "Orvane" booking. Filed
+        // under a savepoint of this transaction, so the booking and its packet row take
+        // one commit, and a failing packet leaves the piece saved and is told.
+        const bool orvane = b.bookingType.trimmed() == kOrvane;
+        const bool file = !orvane && (!single || (out.complete && !(addPieces && db::scalar(main, QStringLiteral(
+                                                      "SELECT 1 FROM Manifest WHERE ConsignmentNo = ?"), {number}).isValid())));
+        QStringList packetFailed;
+        if (file)
+            toldStep(number, QStringLiteral("the manifest"), packetFailed, [&] {
+                fileInPacket(main, config, s, b.mfCityCode, number, single ? out.totalWeight : weight,
+                             remarksOf(single ? out.weighed : b.pieces), weightType, out.packetTried, out.manifested,
+                             out.packetNo, out.serialNo, out.notices);
+            });
         tx.commit();
         out.written = true;
+        out.notices << packetFailed;
     }
 
-    // After the commit: the packet and the prints.
-    const bool orvane = b.bookingType.trimmed() == kOrvane;
+    // After the commit: the prints.
     const qint64 n = out.consignNo;
-    const auto manifest = [&](double kg) {
-        if (orvane) return;
-        afterCommit(n, QStringLiteral("the manifest"), out.notices, [&] {
-            fileInPacket(main, config, s, b.mfCityCode, n, kg, remarksOf(single ? out.weighed : b.pieces), weightType,
-                         out.packetTried, out.manifested, out.packetNo, out.serialNo, out.notices);
-        });
-    };
     const auto pod = [&] {
-        if (prints.pod) afterCommit(n, QStringLiteral("the POD print"), out.notices, [&] { prints.pod(n, ref); });
+        if (prints.pod) toldStep(n, QStringLiteral("the POD print"), out.notices, [&] { prints.pod(n, ref); });
+    };
+    const auto pieceLabel = [&] {
+        if (prints.pieceLabel)
+            toldStep(n, QStringLiteral("the label print"), out.notices, [&] { prints.pieceLabel(n, out.weighed); });
     };
     if (single) {
         if (addPieces) {
             pod();
             if (prints.allPieceLabels)
-                afterCommit(n, QStringLiteral("the label print"), out.notices, [&] { prints.allPieceLabels(ref); });
-        } else if (prints.pieceLabel) {
-            afterCommit(n, QStringLiteral("the label print"), out.notices, [&] { prints.pieceLabel(n, out.weighed); });
+                toldStep(n, QStringLiteral("the label print"), out.notices, [&] { prints.allPieceLabels(ref); });
+        } else {
+            pieceLabel();
         }
-        if (out.complete) {
-            pod();
-            // Pieces added to a filed consignment: its packet row took the new total.
-            const bool filed = addPieces && db::scalar(main, QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ?"), {n}).isValid();
-            if (!filed) manifest(out.totalWeight);
-        }
+        if (out.complete) pod();
     } else {
-        manifest(weight);
         pod();
-        if (prints.pieceLabel)
-            afterCommit(n, QStringLiteral("the label print"), out.notices, [&] { prints.pieceLabel(n, out.weighed); });
+        pieceLabel();
     }
     return out;
 }
@@ -402,7 +411,7 @@ BranchSave saveBranchBooking(QSqlDatabase main, QSqlDatabase config, const Branc
         db::exec(main, QStringLiteral("UPDATE tbl_Branch_Booking_Manifest SET MF_Status = 1 WHERE ConsignmentNo = ?"), {b.consignNo});
         tx.commit();
     }
-    if (printLabel) afterCommit(b.consignNo, QStringLiteral("the label print"), out.notices, [&] { printLabel(b.consignNo); });
+    if (printLabel) toldStep(b.consignNo, QStringLiteral("the label print"), out.notices, [&] { printLabel(b.consignNo); });
     return out;
 }
 

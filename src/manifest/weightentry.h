@@ -109,7 +109,9 @@ struct PieceSave {
 // pieces, party, region and manifest destination are its). The number, the piece row, the
 // Invoice row ("Single POD-SI": with the first piece; else one per piece), the number and
 // the manifested mark on the app booking and, when pieces are added to a manifested
-// booking, the Invoice pieces and the packet row's remark and weight, in one transaction.
+// booking, the Invoice pieces and the packet row's remark and weight, in one transaction;
+// the packet under a savepoint of it (a failing packet is told, the piece stays saved), the
+// prints after its commit.
 PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking &booking, double weight,
                         bool addPieces, const Station &station, const AppPrints &prints = {});
 

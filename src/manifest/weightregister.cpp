@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"
+#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 #include "masters/editorcore.h"
 
@@ -79,6 +80,7 @@ std::optional<BookedConsignment> bookedOn(QSqlDatabase cn, qint64 number, const 
                              r->value(2).toString().trimmed()};
 }
 
+// The save's statements are kept prepared (one round trip each on PostgreSQL).
 namespace {
 
 // Holds the date's serials against the other counters until the transaction ends
@@ -86,7 +88,7 @@ namespace {
 void lockDate(QSqlDatabase cn, const RegisterVariant &v, const QDate &date)
 {
     if (!db::isSqlite(cn))
-        scalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"),
+        db::proc::cachedScalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"),
                {v.table + QStringLiteral("/") + date.toString(Qt::ISODate)});
 }
 
@@ -98,7 +100,7 @@ QVariantList keyValues(const QDate &date, const ConsignmentKey &k) { return {dat
 
 bool isRegistered(QSqlDatabase cn, const RegisterVariant &v, const QDate &date, const ConsignmentKey &key)
 {
-    return scalar(cn, QStringLiteral("SELECT 1 FROM ") + v.table + keyWhere(), keyValues(date, key)).isValid();
+    return db::proc::cachedScalar(cn, QStringLiteral("SELECT 1 FROM ") + v.table + keyWhere(), keyValues(date, key)).isValid();
 }
 
 bool dateHasRows(QSqlDatabase cn, const RegisterVariant &v, const QDate &date)
@@ -109,7 +111,7 @@ bool dateHasRows(QSqlDatabase cn, const RegisterVariant &v, const QDate &date)
 
 int nextSerialNo(QSqlDatabase cn, const RegisterVariant &v, const QDate &date)
 {
-    return scalar(cn, QStringLiteral("SELECT COALESCE(MAX(SerialNo), 0) + 1 FROM ") + v.table
+    return db::proc::cachedScalar(cn, QStringLiteral("SELECT COALESCE(MAX(SerialNo), 0) + 1 FROM ") + v.table
                           + QStringLiteral(" WHERE ManifestDate = ?"),
                   {date})
         .toInt();
@@ -177,11 +179,11 @@ SaveResult saveEntry(QSqlDatabase cn, const RegisterVariant &v, const RegisterEn
             }
             QString marks = QStringLiteral("?");
             for (int i = 1; i < values.size(); ++i) marks += QStringLiteral(", ?");
-            exec(cn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(v.table, columns, marks), values);
+            db::proc::cachedExecCount(cn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(v.table, columns, marks), values);
             out.kind = SaveResult::Kind::Inserted;
         }
         if (v.hotc)  // the manifests of the date carry the registered weight
-            exec(cn,
+            db::proc::cachedExecCount(cn,
                  QStringLiteral("UPDATE Manifest SET Weight = ?, ModiUser = ?, ModiDate = ") + now
                      + QStringLiteral(" WHERE ManifestDate = ? AND ConsignmentNo = ? AND OriginCode = ?"),
                  {e.weight, who.loginUser, e.manifestDate, e.key.number, e.key.origin});

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/procedures/jobqueue.h"
+#include "data/procedures/statementcache.h"
 #include "data/procedures/tariffs.h"
 
 #include <QLocale>
@@ -263,7 +264,7 @@ std::optional<Job> takeNextJob(QSqlDatabase cn, Queue queue, const Who &who, con
         break;
     }
     const db::proc::DayBounds day = db::proc::serverDay(cn);
-    const auto r = db::firstRow(cn, sql, {who.machine, day.from, day.to});
+    const auto r = db::proc::cachedFirstRow(cn, sql, {who.machine, day.from, day.to});
     if (!r) return std::nullopt;
     return Job{r->value(0).toLongLong(), r->value(1).toString().trimmed(), r->value(2).toLongLong()};
 }

@@ -34,6 +34,13 @@ const QStringList kPanel{QStringLiteral("txtAppsBooking"), QStringLiteral("txtDo
 const QStringList kFrame{QStringLiteral("txtAppsBooking1"), QStringLiteral("txtDownDocs1"), QStringLiteral("txtBookedDocs1"),
                          QStringLiteral("txtBalanceDocs1")};
 
+void keepRoomWhenHidden(QWidget *w)
+{
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
 }  // namespace
 
 WorkQueueWindow::WorkQueueWindow(Queue queue, QWidget *parent)
@@ -143,6 +150,7 @@ void WorkQueueWindow::buildImageArea(QBoxLayout *into)
     lblRStatus = new QLabel(QStringLiteral("F2 - Rotate  F3 - Zoom"), this);
     lblRStatus->setObjectName(QStringLiteral("lblRStatus"));
     lblRStatus->setStyleSheet(QStringLiteral("color: red"));
+    keepRoomWhenHidden(lblRStatus);  // the image and the fields stay where they are
     lblRStatus->hide();
     into->addWidget(lblRStatus);
     auto *scroll = new QScrollArea(this);
@@ -235,6 +243,7 @@ QGridLayout *WorkQueueWindow::buildFields()
     lblSearch = new QLabel(QStringLiteral("F1 - Search"), this);
     lblSearch->setObjectName(QStringLiteral("lblSearch"));
     lblSearch->setStyleSheet(QStringLiteral("color: red"));
+    keepRoomWhenHidden(lblSearch);
     lblSearch->hide();
     grid->addWidget(lblSearch, row, 0);
     lstSearch = static_cast<QListWidget *>(createField({QStringLiteral("lstSearch"), {}, FieldKind::List}));
@@ -257,7 +266,10 @@ QString WorkQueueWindow::text(const QString &field) const
 
 void WorkQueueWindow::setText(const QString &field, const QString &value)
 {
-    if (auto *e = findChild<QLineEdit *>(field)) e->setText(value);
+    if (auto *e = findChild<QLineEdit *>(field)) {
+        e->setText(value);
+        if (!e->hasFocus()) e->setCursorPosition(0);  // a long name shows its start, not its end
+    }
 }
 
 Who WorkQueueWindow::who() const

@@ -116,10 +116,7 @@ QList<BookRow> dayBooks(QSqlDatabase main, QSqlDatabase config, const QDate &day
                                  "%1, BookingMode, RowVersion FROM ConNoBookMaster WHERE EntryDate = ?")
                       .arg(paiseSql(QStringLiteral("COALESCE(PaidAmount, 0)")));
     QVariantList values{day};
-    if (!branch.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND BranchCode = ?");
-        values << branch.trimmed();
-    }
+    db::andWhenGiven(sql, values, QStringLiteral("BranchCode = ?"), branch);
     sql += QStringLiteral(" ORDER BY EntryDate, BranchCode");
     QList<BookRow> rows;
     QSqlQuery q = db::exec(main, sql, values);
@@ -136,12 +133,8 @@ QList<BookRow> dayBooks(QSqlDatabase main, QSqlDatabase config, const QDate &day
 
 QStringList dayBranches(QSqlDatabase main, const QDate &day)
 {
-    QStringList out;
-    QSqlQuery q = db::exec(main, QStringLiteral("SELECT DISTINCT BranchCode FROM ConNoBookMaster WHERE EntryDate = ? "
-                                                "ORDER BY BranchCode"),
-                           {day});
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    return db::texts(main, QStringLiteral("SELECT DISTINCT BranchCode FROM ConNoBookMaster WHERE EntryDate = ? ORDER BY BranchCode"),
+                     {day});
 }
 
 std::optional<QPair<QString, QString>> findBranch(QSqlDatabase config, const QString &code)

@@ -78,14 +78,6 @@ Outcome deleteCity(QSqlDatabase cn, const QString &code, const QString &name)
 
 namespace {
 
-QStringList column(QSqlDatabase cn, const QString &sql)
-{
-    QSqlQuery q = db::exec(cn, sql);
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
-}
-
 const QString kCityColumns = QStringLiteral("CityCode, CityName, HubCode, Region, State");
 
 CityRow rowOf(const QSqlQuery &q)
@@ -114,17 +106,17 @@ std::optional<CityRow> findCity(QSqlDatabase cn, const QString &code)
 
 QStringList hubCodes(QSqlDatabase cn)
 {
-    return column(cn, QStringLiteral("SELECT HubCODE FROM HubMaster ORDER BY HubNAME"));
+    return db::texts(cn, QStringLiteral("SELECT HubCODE FROM HubMaster ORDER BY HubNAME"));
 }
 
 QStringList states(QSqlDatabase cn)
 {
-    return column(cn, QStringLiteral("SELECT State FROM StateMaster ORDER BY State"));
+    return db::texts(cn, QStringLiteral("SELECT State FROM StateMaster ORDER BY State"));
 }
 
 QStringList regions(QSqlDatabase cn)
 {
-    return column(cn, QStringLiteral("SELECT RegionName FROM RegionMaster ORDER BY RegionName"));
+    return db::texts(cn, QStringLiteral("SELECT RegionName FROM RegionMaster ORDER BY RegionName"));
 }
 
 QString cityItemText(const CityRow &row)

@@ -15,18 +15,13 @@ namespace {
 
 const QString kTitle;  // the messages of these screens carry no title
 
-Notice note(const QString &text, const QString &focus = {})
-{
-    return {text, kTitle, ui::Icon::Information, focus};
-}
-
 Checks<VehicleEntry> vehicleChecks()
 {
     return {
         Check<VehicleEntry>{QStringLiteral("vehicleNo"), [](const VehicleEntry &e) { return e.vehicleNo.trimmed().isEmpty(); },
-         note(QStringLiteral("Enter Vehicle No."), QStringLiteral("txtVehicleName"))},
+         Notice::info(QStringLiteral("Enter Vehicle No."), QStringLiteral("txtVehicleName"))},
         Check<VehicleEntry>{QStringLiteral("ownedBy"), [](const VehicleEntry &e) { return e.ownedBy.trimmed().isEmpty(); },
-         note(QStringLiteral("Enter Owned By"), QStringLiteral("txtCityCode"))},
+         Notice::info(QStringLiteral("Enter Owned By"), QStringLiteral("txtCityCode"))},
     };
 }
 
@@ -39,7 +34,7 @@ bool vehicleExists(QSqlDatabase cn, const QString &vehicleNo, const QString &exc
                .toLongLong() > 0;
 }
 
-const Notice kDuplicateVehicle = note(QStringLiteral("Vehicle No. Already Exists"), QStringLiteral("txtVehicleName"));
+const Notice kDuplicateVehicle = Notice::info(QStringLiteral("Vehicle No. Already Exists"), QStringLiteral("txtVehicleName"));
 
 }  // namespace
 
@@ -63,12 +58,12 @@ Outcome saveVehicle(QSqlDatabase cn, const VehicleEntry &e, const Writer &who)
                      QStringLiteral("INSERT INTO TBL_OTC_VEHICLE_MASTER (VEHICLE_NO, OWNED_BY, ACTIVE_STATUS, "
                                     "CREATE_USER, CREATE_DATE) VALUES (?, ?, ?, ?, ?)"),
                      {number, owner, active, who.loginUser, db::serverNow(cn)});
-            return Outcome::done(note(QStringLiteral("Successfully Saved"), QStringLiteral("cmdNew")), 1);
+            return Outcome::done(Notice::info(QStringLiteral("Successfully Saved"), QStringLiteral("cmdNew")), 1);
         }, kTitle, kDuplicateVehicle);  // two counters adding one number at once: the key refuses the later
     }
     if (e.mode == QLatin1String("Edit")) {
         if (e.keptVehicleNo.trimmed().isEmpty())
-            return Outcome::notWritten(note(QStringLiteral("Select Vehicle No"), QStringLiteral("cmdFindVeh")));
+            return Outcome::notWritten(Notice::info(QStringLiteral("Select Vehicle No"), QStringLiteral("cmdFindVeh")));
         return inTransaction(cn, [&] {
             if (vehicleExists(cn, number, e.keptVehicleNo.trimmed())) return Outcome::refused(kDuplicateVehicle);
             const int n = db::execCount(
@@ -78,11 +73,11 @@ Outcome saveVehicle(QSqlDatabase cn, const VehicleEntry &e, const Writer &who)
                                "WHERE VEHICLE_NO = ? AND ROW_VERSION = ?"),
                 {number, owner, active, who.loginUser, db::serverNow(cn), e.keptVehicleNo.trimmed(), e.keptVersion});
             if (n == 0)
-                return Outcome::notWritten(note(
+                return Outcome::notWritten(Notice::info(
                     QStringLiteral("Not Updated: the vehicle was changed or removed at another counter. "
                                    "Select the Vehicle No again."),
                     QStringLiteral("cmdFindVeh")));
-            return Outcome::done(note(QStringLiteral("Successfully Updated"), QStringLiteral("cmdNew")), n);
+            return Outcome::done(Notice::info(QStringLiteral("Successfully Updated"), QStringLiteral("cmdNew")), n);
         }, kTitle, kDuplicateVehicle);
     }
     return Outcome::notWritten({});
@@ -128,7 +123,7 @@ Outcome insertGroup(QSqlDatabase cn, const GroupEntry &e, const Writer &who)
     for (const SectorItem &i : e.items)
         if (i.chosen) chosen << i;
     if (chosen.isEmpty())
-        return Outcome::notWritten(note(QStringLiteral("Select the Sectors of the Vehicle. Nothing was saved."),
+        return Outcome::notWritten(Notice::info(QStringLiteral("Select the Sectors of the Vehicle. Nothing was saved."),
                                         QStringLiteral("lstSector")));
     return inTransaction(cn, [&] {
         lockForWrite(cn, QStringLiteral("TBL_OTC_VEHICLE_DETAILS"));
@@ -137,7 +132,7 @@ Outcome insertGroup(QSqlDatabase cn, const GroupEntry &e, const Writer &who)
                 cn, QStringLiteral("SELECT VEHICLE_NO FROM TBL_OTC_VEHICLE_DETAILS WHERE TRAN_DATE = ? AND SECTOR_CODE = ?"),
                 {e.tranDate, i.code.left(10).trimmed()});
             if (taken.isValid())
-                return Outcome::refused(note(QStringLiteral("Sector %1 Already Has Vehicle %2 On This Date. "
+                return Outcome::refused(Notice::info(QStringLiteral("Sector %1 Already Has Vehicle %2 On This Date. "
                                                             "Nothing was saved.")
                                                  .arg(i.code.trimmed(), taken.toString().trimmed()),
                                              QStringLiteral("dtpTranDate")));
@@ -156,14 +151,14 @@ Outcome insertGroup(QSqlDatabase cn, const GroupEntry &e, const Writer &who)
                                     "VALUES (?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
                      {e.tranDate, group, e.vehicleNo.trimmed(), i.code.left(10).trimmed(), i.name.left(30).trimmed(),
                       who.loginUser, now, machine});
-        return Outcome::done(note(QStringLiteral("Successfully Saved"), QStringLiteral("cmdNew")), chosen.size());
+        return Outcome::done(Notice::info(QStringLiteral("Successfully Saved"), QStringLiteral("cmdNew")), chosen.size());
     });
 }
 
 Outcome updateGroup(QSqlDatabase cn, const GroupEntry &e, const Writer &who)
 {
     if (e.groupId == 0 || e.items.isEmpty())
-        return Outcome::notWritten(note(QStringLiteral("Select the Group to Edit. Nothing was updated."),
+        return Outcome::notWritten(Notice::info(QStringLiteral("Select the Group to Edit. Nothing was updated."),
                                         QStringLiteral("cmdFindTranId")));
     return inTransaction(cn, [&] {
         const QDateTime now = db::serverNow(cn);
@@ -184,9 +179,9 @@ Outcome updateGroup(QSqlDatabase cn, const GroupEntry &e, const Writer &who)
         }
         if (rows == 0)
             return Outcome::notWritten(
-                note(QStringLiteral("Not Updated: the group was changed or removed at another counter."),
+                Notice::info(QStringLiteral("Not Updated: the group was changed or removed at another counter."),
                      QStringLiteral("cmdFindTranId")));
-        return Outcome::done(note(QStringLiteral("Successfully Updated"), QStringLiteral("cmdNew")), rows);
+        return Outcome::done(Notice::info(QStringLiteral("Successfully Updated"), QStringLiteral("cmdNew")), rows);
     });
 }
 
@@ -195,7 +190,7 @@ Outcome updateGroup(QSqlDatabase cn, const GroupEntry &e, const Writer &who)
 Outcome saveGroup(QSqlDatabase cn, const GroupEntry &e, const Writer &who)
 {
     if (e.vehicleNo.trimmed().isEmpty())
-        return Outcome::refused(note(QStringLiteral("Enter Vehicle Name"), QStringLiteral("txtVehicleName")));
+        return Outcome::refused(Notice::info(QStringLiteral("Enter Vehicle Name"), QStringLiteral("txtVehicleName")));
     if (e.mode == QLatin1String("New")) return insertGroup(cn, e, who);
     if (e.mode == QLatin1String("Edit")) return updateGroup(cn, e, who);
     return Outcome::notWritten({});

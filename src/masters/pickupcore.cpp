@@ -27,11 +27,6 @@ QVariantList sheetValues(const SheetRef &s)
     return {s.day, s.branch.trimmed(), s.areaCode.trimmed(), s.pickupId};
 }
 
-Notice note(const QString &text, const QString &focus = {})
-{
-    return {text, {}, ui::Icon::Information, focus};
-}
-
 }  // namespace
 
 const QString kPartyLookup = QStringLiteral("SELECT p.PartyCode AS PARTYCODE, p.PartyName AS PARTYNAME, m.PickupAreaId ") +
@@ -56,10 +51,7 @@ QStringList pickupBranches(QSqlDatabase cn, bool headOffice, const QString &user
         sql += QStringLiteral(" WHERE Branch = ?");
         values << userBranch.trimmed();
     }
-    QSqlQuery q = db::exec(cn, sql + QStringLiteral(" ORDER BY Branch"), values);
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    return db::texts(cn, sql + QStringLiteral(" ORDER BY Branch"), values);
 }
 
 std::optional<SheetHeader> sheetHeader(QSqlDatabase cn, qint64 pickupId)
@@ -110,12 +102,12 @@ Outcome savePartyResult(QSqlDatabase cn, qint64 pickupId, const QString &partyCo
 {
     const qint64 covers = fieldNumber(coversText);
     const QString reason = reasonText.trimmed();
-    if (partyCode.trimmed().isEmpty()) return Outcome::refused(note(QStringLiteral("Enter or Select PartyCode"), QStringLiteral("cmdSearch")));
-    if (covers == 0 && reason.isEmpty()) return Outcome::refused(note(QStringLiteral("Enter Reason"), QStringLiteral("txtReason")));
+    if (partyCode.trimmed().isEmpty()) return Outcome::refused(Notice::info(QStringLiteral("Enter or Select PartyCode"), QStringLiteral("cmdSearch")));
+    if (covers == 0 && reason.isEmpty()) return Outcome::refused(Notice::info(QStringLiteral("Enter Reason"), QStringLiteral("txtReason")));
     if (covers == 0 && reason != QLatin1String("1") && reason != QLatin1String("2") && reason != QLatin1String("3"))
-        return Outcome::refused(note(QStringLiteral("Enter Valid Reason"), QStringLiteral("txtReason")));
-    if (covers < 0) return Outcome::refused(note(QStringLiteral("Enter No. Of Covers"), QStringLiteral("txtCovers")));
-    const Notice twice = note(QStringLiteral("Party %1 is already entered on this sheet.").arg(partyCode.trimmed()),
+        return Outcome::refused(Notice::info(QStringLiteral("Enter Valid Reason"), QStringLiteral("txtReason")));
+    if (covers < 0) return Outcome::refused(Notice::info(QStringLiteral("Enter No. Of Covers"), QStringLiteral("txtCovers")));
+    const Notice twice = Notice::info(QStringLiteral("Party %1 is already entered on this sheet.").arg(partyCode.trimmed()),
                               QStringLiteral("txtPartyCode"));
     return inTransaction(
         cn,
@@ -139,7 +131,7 @@ Outcome saveSheet(QSqlDatabase cn, qint64 pickupId, const QString &totalText, co
 {
     return inTransaction(cn, [&] {
         if (enteredCovers(cn, pickupId) != fieldNumber(totalText))
-            return Outcome::refused(note(QStringLiteral("Kindly Check Your Pickup Entry. Total Covers does not matched"),
+            return Outcome::refused(Notice::info(QStringLiteral("Kindly Check Your Pickup Entry. Total Covers does not matched"),
                                          QStringLiteral("txtPartyCode")));
         const int n = db::execCount(cn,
                                     QStringLiteral("UPDATE PARTY_PICKUP_MASTER SET StaffName = ?, MobileNo = ?, VehicleNo = ?, "
@@ -147,26 +139,26 @@ Outcome saveSheet(QSqlDatabase cn, qint64 pickupId, const QString &totalText, co
                                     {staffName.trimmed(), mobileNo.trimmed(), vehicleNo.trimmed(), fieldNumber(totalText),
                                      pickupId});
         if (n == 0)
-            return Outcome::notWritten(note(QStringLiteral("Not Saved: this sheet was saved already (at another counter)."),
+            return Outcome::notWritten(Notice::info(QStringLiteral("Not Saved: this sheet was saved already (at another counter)."),
                                             QStringLiteral("cmdNew")));
-        return Outcome::done(note(QStringLiteral("Successfully Saved"), QStringLiteral("cmdNew")), n);
+        return Outcome::done(Notice::info(QStringLiteral("Successfully Saved"), QStringLiteral("cmdNew")), n);
     });
 }
 
 Outcome saveCorrection(QSqlDatabase cn, const QString &pickupIdText, const QString &partyCode,
                        const QString &coversText, const Writer &who)
 {
-    if (pickupIdText.trimmed().isEmpty()) return Outcome::refused(note(QStringLiteral("Select Pickup Id"), QStringLiteral("cmdEditFind")));
-    if (partyCode.trimmed().isEmpty()) return Outcome::refused(note(QStringLiteral("Enter Party Code"), QStringLiteral("cmdEditFind")));
+    if (pickupIdText.trimmed().isEmpty()) return Outcome::refused(Notice::info(QStringLiteral("Select Pickup Id"), QStringLiteral("cmdEditFind")));
+    if (partyCode.trimmed().isEmpty()) return Outcome::refused(Notice::info(QStringLiteral("Enter Party Code"), QStringLiteral("cmdEditFind")));
     const qint64 covers = fieldNumber(coversText);
     if (covers == 0)
-        return Outcome::refused(note(QStringLiteral("Enter Correct No. Of Covers"), QStringLiteral("txtEditCovers")));
+        return Outcome::refused(Notice::info(QStringLiteral("Enter Correct No. Of Covers"), QStringLiteral("txtEditCovers")));
     return inTransaction(cn, [&] {
         db::exec(cn,
                  QStringLiteral("INSERT INTO Party_Pickup_Details (PickupId, PartyCode, NoOfCovers, INTime, CorrStatus, "
                                 "Reason, MachineId, CreateUser, CreateDate) VALUES (?, ?, ?, NULL, 1, NULL, ?, ?, ?)"),
                  {fieldNumber(pickupIdText), partyCode.trimmed(), covers, who.hostName, who.loginUser, db::serverNow(cn)});
-        return Outcome::done(note(QStringLiteral("Successfully Updated"), QStringLiteral("cmdEditFind")), 1);
+        return Outcome::done(Notice::info(QStringLiteral("Successfully Updated"), QStringLiteral("cmdEditFind")), 1);
     });
 }
 

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace masters {
 
@@ -51,6 +52,9 @@ frmPickupPrint::frmPickupPrint(QWidget *parent) : QDialog(parent)
     dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpDate->setEnabled(false);
     lstPickup = sheetList(this, "lstPickup");
+    // An area row (name, "|", code: 41 characters) stands whole, without scrolling sideways.
+    lstPickup->setMinimumWidth(lstPickup->fontMetrics().horizontalAdvance(QString(42, QLatin1Char('M')))
+                               + lstPickup->verticalScrollBar()->sizeHint().width());
     lstPrint = sheetList(this, "lstPrint");
     chkSelect = named(new QCheckBox(QStringLiteral("Select All"), this), "chkSelect");
     chkReprint = named(new QCheckBox(QStringLiteral("&Reprint"), this), "chkReprint");

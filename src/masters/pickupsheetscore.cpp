@@ -2,7 +2,6 @@
 
 #include "data/database.h"
 #include "data/procedures/pickup.h"
-#include "data/transaction.h"
 
 #include <QSqlQuery>
 
@@ -31,7 +30,10 @@ SavedSheets savePickupSheets(QSqlDatabase cn, const QDate &day, const QString &b
 {
     SavedSheets saved;
     for (const Area &area : areas) {
-        db::Transaction tx(cn);
+        // The number is taken and committed first, then the sheet stored: the counter lives
+        // in the configuration, and on SQLite a transaction over both files commits them one
+        // by one, so a counter ended between the two would leave the range behind its sheets
+        // and every later save refused. A save ended between the steps only skips a number.
         const qint64 number = db::proc::sp_Auto_LASER_INVOICENO(cn, QStringLiteral("HO"), QStringLiteral("Pickup"));
         if (number == 0) {
             saved.noNumber = true;
@@ -39,7 +41,6 @@ SavedSheets savePickupSheets(QSqlDatabase cn, const QDate &day, const QString &b
         }
         db::proc::SP_INSERT_PICKUP_DATA(cn, number, day, branch.trimmed(), area.code.left(10).trimmed(), area.name.left(30).trimmed(),
                                         who.hostName, who.loginUser);
-        tx.commit();
         saved.numbers << number;
     }
     return saved;

@@ -30,8 +30,8 @@ inline const QString kNoPickupNumbersText =
     QStringLiteral("There is No Starting and Ending Number Settings for Pickup Entry. Kindly Contact Administrator");
 
 // One sheet per area, in order: its number from the shared range ("HO", "Pickup"), then
-// the stored unprinted sheet, each sheet whole or not at all. A 0 stops the save; the
-// sheets stored before stay. Throws db::DbError.
+// the stored unprinted sheet (a transaction each), each sheet whole or not at all. A 0
+// stops the save; the sheets stored before stay. Throws db::DbError.
 SavedSheets savePickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, const QList<Area> &areas, const Writer &who);
 
 enum class Paper { All, A4, Cutsheet };

@@ -286,36 +286,13 @@ void frmPrinterSetUp::cmdPrintProperties_Click()
 
 // ---- clsPrintDialog ----
 
-void clsPrintDialog::setMinPage(int v)
+// The pages stay in order, min <= from <= to <= max: the one set (never below 0) raises
+// the pages after it and lowers the pages before it to its value where they pass it.
+void clsPrintDialog::setPage(int which, int v)
 {
-    m_min = qMax(0, v);
-    m_from = qMax(m_from, m_min);
-    m_to = qMax(m_to, m_min);
-    m_max = qMax(m_max, m_min);
-}
-
-void clsPrintDialog::setFromPage(int v)
-{
-    m_from = qMax(0, v);
-    m_to = qMax(m_to, m_from);
-    m_max = qMax(m_max, m_from);
-    m_min = qMin(m_min, m_from);
-}
-
-void clsPrintDialog::setToPage(int v)
-{
-    m_to = qMax(0, v);
-    m_max = qMax(m_max, m_to);
-    m_from = qMin(m_from, m_to);
-    m_min = qMin(m_min, m_to);
-}
-
-void clsPrintDialog::setMaxPage(int v)
-{
-    m_max = qMax(0, v);
-    m_to = qMin(m_to, m_max);
-    m_from = qMin(m_from, m_max);
-    m_min = qMin(m_min, m_max);
+    int *const pages[] = {&m_min, &m_from, &m_to, &m_max};
+    const int set = qMax(0, v);
+    for (int i = 0; i < 4; ++i) *pages[i] = i == which ? set : i > which ? qMax(*pages[i], set) : qMin(*pages[i], set);
 }
 
 bool clsPrintDialog::ShowPrinter(const QString &queue)

@@ -68,13 +68,13 @@ public:
     bool CancelError = false;
 
     int MinPage() const { return m_min; }
-    void setMinPage(int v);
+    void setMinPage(int v) { setPage(0, v); }
     int FromPage() const { return m_from; }
-    void setFromPage(int v);
+    void setFromPage(int v) { setPage(1, v); }
     int ToPage() const { return m_to; }
-    void setToPage(int v);
+    void setToPage(int v) { setPage(2, v); }
     int MaxPage() const { return m_max; }
-    void setMaxPage(int v);
+    void setMaxPage(int v) { setPage(3, v); }
     int Copies() const { return m_copies; }
     void setCopies(int v) { m_copies = v > 1 ? v : 1; }
     int MaxCopies() const { return m_maxCopies; }
@@ -91,6 +91,8 @@ public:
     int orientation = 1, colorMode = 2, duplex = 1;
 
 private:
+    void setPage(int which, int v);  // 0 min, 1 from, 2 to, 3 max
+
     int m_min = 0, m_from = 0, m_to = 0, m_max = 0, m_copies = 1, m_maxCopies = 1;
 };
 

@@ -172,15 +172,30 @@ double fitToPage(const LineDocument::Line &l, double room)
 
 }  // namespace
 
+LineDocument &LineDocument::feedOnToNextSheet()
+{
+    m_feedOn = true;
+    return *this;
+}
+
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options)
 {
     const QList<LineDocument::Page> pages = doc.pages();
     const double room = target.pageSize().width() - options.left;
+    const double bottom = target.pageSize().height();
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) target.newPage();
         const LineDocument::Page &page = pages.at(p);
         double y = options.top + page.twipsBefore / 1440.0;
+        bool linesOnSheet = false;
         for (const LineDocument::Line &l : page.lines) {
+            // A printout without a page length of its own feeds on, as its printer does:
+            // a line past the sheet's bottom goes on at the top of a new sheet.
+            if (doc.feedsOnToNextSheet() && linesOnSheet && bottom > 0 && y + textHeight(l.endFont) > bottom + 1e-6) {
+                target.newPage();
+                y = options.top;
+            }
+            linesOnSheet = true;
             // A line wider than the page is drawn in a smaller size, never cut at the page's
             // edge (its height on the page stays that of its own fonts).
             const double k = fitToPage(l, room);

@@ -83,6 +83,11 @@ public:
     // The finished pages (the open line included as not ended, a trailing empty page left out).
     QList<Page> pages() const;
 
+    // A printout with no page length of its own (a roll printer's report): painted on
+    // sheets, a line that would run past a sheet's bottom goes on at the top of the next.
+    LineDocument &feedOnToNextSheet();
+    bool feedsOnToNextSheet() const { return m_feedOn; }
+
     // Golden text: "--- page n" lines; each line "«font»text«font»text", where a
     // font mark stands before a run whose font differs from the run before (the
     // first run always), "«→font»" when the line ends in another font than its
@@ -98,6 +103,7 @@ private:
     QList<Run> m_open;
     int m_pendingFeed = 0;
     PrintFont m_font;
+    bool m_feedOn = false;
 };
 
 struct LinePaintOptions {

@@ -1,5 +1,6 @@
 #include "reports/cutsheet.h"
 
+#include "data/transaction.h"
 #include "reports/gridplan.h"
 #include "reports/statements.h"
 #include "print/linefields.h"
@@ -95,6 +96,14 @@ QList<HotcConsignment> readHotcConsignments(QSqlDatabase db, const QDate &day, c
     while (rows.next())
         out << HotcConsignment{rows.value(0).toLongLong(), toMilli(rows.value(1)).value_or(0), rows.value(2).toString(),
                                rows.value(3).toLongLong()};
+    return out;
+}
+
+CutSheetHotc readCutSheetHotc(QSqlDatabase db, const QDate &day, const QString &hub)
+{
+    db::Transaction snapshot(db, db::Transaction::Kind::Snapshot);
+    CutSheetHotc out{readPacketCounts(db, day, hub), readHotcConsignments(db, day, hub)};
+    snapshot.commit();
     return out;
 }
 

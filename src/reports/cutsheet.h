@@ -50,6 +50,13 @@ struct HotcConsignment {
 };
 // The day's HOTC consignments of the hub's cities, by destination and number.
 QList<HotcConsignment> readHotcConsignments(QSqlDatabase db, const QDate &day, const QString &hub);
+// The hub's packet counts and its HOTC consignments read in one snapshot, so the list
+// shows no consignment of a packet the counts do not hold (throws db::DbError).
+struct CutSheetHotc {
+    PacketCounts counts;
+    QList<HotcConsignment> hotc;
+};
+CutSheetHotc readCutSheetHotc(QSqlDatabase db, const QDate &day, const QString &hub);
 
 // "Sl. No", "Destination", "No.Of Doc Pkts", "No. Hotc Pkts".
 ReportDefinition cutSheetDefinition(CutSheetGrid widths = CutSheetGrid::Hub);

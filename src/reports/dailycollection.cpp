@@ -233,6 +233,7 @@ print::LineDocument dailyCollectionDocument(const DailyCollectionPrint &p)
     const QString dashes(40, QLatin1Char('-'));
     const DailyCollectionFilter &f = p.filter;
     print::LineDocument doc;
+    doc.feedOnToNextSheet();  // the printout has no page length of its own
     doc.line(QString());
     doc.line(heading, sp(print::centreSpaces(36, 7)) + QStringLiteral("ZVN/RWK"));
     doc.feed(80);

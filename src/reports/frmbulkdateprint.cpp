@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QDateEdit>
 #include <QFont>
@@ -70,6 +71,13 @@ BulkDatePrintWindow::BulkDatePrintWindow(QWidget *parent) : ReportWindow(parent,
     layoutScreen({{QStringLiteral("From Date"), dtpFromDate}, {QStringLiteral("To Date"), dtpToDate}, {QStringLiteral("Branch"), cboBranch},
                   {QString(), options}, {QStringLiteral("Party Name :"), lblPartyName}, {QString(), lstPartyName}},
                  {cmdPreview, cmdSelect, cmdPrintNew, cmdExcel, cmdExit});
+    // The party list gives way to the grid and the party's name comes and goes: the last
+    // column takes the spare room and the fields' column holds a whole name, so the
+    // filters keep their places.
+    if (auto *form = qobject_cast<QGridLayout *>(layout()->itemAt(1)->layout())) {
+        form->setColumnStretch(3, 1);
+        form->setColumnMinimumWidth(1, lblPartyName->fontMetrics().averageCharWidth() * 40);
+    }
     for (QWidget *w : {static_cast<QWidget *>(dtpToDate), static_cast<QWidget *>(cboBranch)})
         ui::KeyRouter::install(w)->on(Qt::Key_PageUp, [this] { dtpFromDate->setFocus(); });
     connect(cmdPreview, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdScreen_Click);

@@ -30,6 +30,7 @@ DailyFormatWindow::DailyFormatWindow(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(buttons);
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);  // the title stands whole in the frame
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
 }

@@ -114,9 +114,10 @@ ReportDeclaration cutSheetHotcDeclaration()
     d.definition = cutSheetDefinition(CutSheetGrid::Wide);
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         const QString hub = v.text(kHub);
-        const PacketCounts counts = readPacketCounts(cn, v.from, hub);
+        const CutSheetHotc read = readCutSheetHotc(cn, v.from, hub);
+        const PacketCounts &counts = read.counts;
+        const QList<HotcConsignment> &hotc = read.hotc;
         ReportResult r = packetsResult(counts, v.from, hub, CutSheetKind::Hub);
-        const QList<HotcConsignment> hotc = readHotcConsignments(cn, v.from, hub);
         r.grid = cutSheetGrid(counts, hotc);
         // The OTC details come with Submit: the document takes them then.
         r.document = [counts, hotc, day = v.from, hub, region = session().gstrRegionCode](const PrintContext &c) {

@@ -1,8 +1,9 @@
 #include "reports/namedgrid.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
-
-#include <QSqlQuery>
+#include "data/dialect.h"
+#include "data/transaction.h"
 
 namespace reports {
 
@@ -25,13 +26,17 @@ NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const
     g.definition = laidOutGrid(QStringLiteral("Named grid"), {});
     g.definition.shape.gapRows = 1;
     for (const NamedColumn &c : columns) g.definition.columns << textColumn(c.name, twips);
-    QSqlQuery q = exec(db, query);
+    // A month's listing runs to tens of thousands of rows of thirty columns: read in bulk.
+    db::readInBulk(db);
+    db::BulkRead q(db, query.sql(db::dialect(db)), query.values());
     while (q.next()) {
         QVariantList row;
+        row.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i) {
             const QVariant v = q.value(i);
             QString text = v.isNull() ? QString() : columns[i].text ? columns[i].text(v) : v.toString();
-            row << text.remove(QStringLiteral("\r\n"));
+            if (text.contains(QLatin1Char('\r'))) text.remove(QStringLiteral("\r\n"));
+            row << text;
         }
         g.data.rows << row;
     }

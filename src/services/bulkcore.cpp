@@ -40,6 +40,45 @@ double leading(const QString &text)
 // The first `n` rows of a select; both engines take LIMIT.
 QString limited(const QString &sql, int n) { return sql + QStringLiteral(" LIMIT %1").arg(qMax(1, n)); }
 
+// The listing's rows: one cell a heading, the weight column as "0.000", the others trimmed.
+void fillRows(Listing &out, QSqlQuery q)
+{
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < out.headings.size(); ++i)
+            row << (i == out.weightColumn ? weightText(q.value(i)) : cellText(q.value(i)));
+        out.rows << row;
+    }
+}
+
+// A label's address as a grid row shows it from `first` on: the four lines (trimmed), the
+// destination, state, telephone and mobile, the weight skipped, the pincode and the pieces.
+void gridAddress(BulkLabel &l, const QStringList &c, int first)
+{
+    for (int i = 0; i < 4; ++i) l.to[i] = c.value(first + i).trimmed();
+    l.destination = c.value(first + 4);
+    l.state = c.value(first + 5);
+    l.telephone = c.value(first + 6);
+    l.mobile = c.value(first + 7);
+    l.pincode = c.value(first + 9);
+    l.pieces = pieceCount(c.value(first + 10));
+}
+
+// A stored value as text, NULL as empty.
+QString raw(const QSqlRecord &r, int i) { return r.value(i).isNull() ? QString() : r.value(i).toString(); }
+
+// A label's address as stored, read from `first` on: the four lines, the destination,
+// state, pincode, mobile and telephone.
+void storedAddress(BulkLabel &l, const QSqlRecord &r, int first)
+{
+    for (int i = 0; i < 4; ++i) l.to[i] = raw(r, first + i);
+    l.destination = raw(r, first + 4);
+    l.state = raw(r, first + 5);
+    l.pincode = raw(r, first + 6);
+    l.mobile = raw(r, first + 7);
+    l.telephone = raw(r, first + 8);
+}
+
 }  // namespace
 
 QString monthOf(const QDate &day, const QString &regionCode)
@@ -134,17 +173,9 @@ Listing listBooked(QSqlDatabase cnMain, const QString &regionCode, const BookedF
                                  "AND I.Booked_By = 'Automation' AND I.PrintStatus = 0 AND I.CancelStatus = 0")
                       .arg(invoice, address);
     QVariantList values{f.day.startOfDay(), f.day.addDays(1).startOfDay(), f.party.trimmed()};
-    if (!f.region.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND I.Region = ?");
-        values << f.region.trimmed();
-    }
+    db::andWhenGiven(sql, values, QStringLiteral("I.Region = ?"), f.region);
     sql += f.descending ? QStringLiteral(" ORDER BY I.ConsignmentNo DESC") : QStringLiteral(" ORDER BY I.ConsignmentNo ASC");
-    QSqlQuery q = db::exec(cnMain, limited(sql, f.limit), values);
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < 14; ++i) row << (i == 11 ? weightText(q.value(i)) : cellText(q.value(i)));
-        out.rows << row;
-    }
+    fillRows(out, db::exec(cnMain, limited(sql, f.limit), values));
     return out;
 }
 
@@ -152,16 +183,10 @@ BulkLabel bookedLabel(const QStringList &c, const QString &regionCode)
 {
     BulkLabel l;
     l.kind = BulkLabel::Kind::Print;
-    for (int i = 0; i < 4; ++i) l.to[i] = c.value(3 + i).trimmed();
-    l.destination = c.value(7);
-    l.state = c.value(8);
-    l.telephone = c.value(9);
-    l.mobile = c.value(10);
-    l.pincode = c.value(12);
+    gridAddress(l, c, 3);
     l.cityCode = c.value(2);
     l.number = QString::number(qint64(leading(c.value(1))));
     l.regionCode = regionCode;
-    l.pieces = pieceCount(c.value(13));
     l.reference = c.value(0).trimmed();
     return l;
 }
@@ -178,17 +203,11 @@ std::optional<BulkLabel> bookedReprintLabel(QSqlDatabase cnMain, const QString &
                                     .arg(invoice, address),
                                 {QString::number(number)});
     if (!r) return std::nullopt;
-    auto raw = [&r](int i) { return r->value(i).isNull() ? QString() : r->value(i).toString(); };
     BulkLabel l;
     l.kind = BulkLabel::Kind::Reprint;
-    for (int i = 0; i < 4; ++i) l.to[i] = raw(1 + i);
-    l.destination = raw(5);
-    l.state = raw(6);
-    l.pincode = raw(7);
-    l.mobile = raw(8);
-    l.telephone = raw(9);
-    l.pieces = pieceCount(raw(10));
-    l.reference = raw(11).trimmed();
+    storedAddress(l, *r, 1);
+    l.pieces = pieceCount(raw(*r, 10));
+    l.reference = raw(*r, 11).trimmed();
     l.number = QString::number(r->value(0).toLongLong());
     l.regionCode = QStringLiteral("RWK");
     return l;
@@ -228,23 +247,13 @@ Listing listNonBooking(QSqlDatabase cnMain, const QString &regionCode, const Non
                                  "WHERE 1 = 1")
                       .arg(address, pins);
     QVariantList values{f.day.startOfDay(), f.day.addDays(1).startOfDay(), f.printed ? 1 : 0, f.processed ? 1 : 0};
-    const auto when = [&](const QString &text, const QString &column) {
-        if (text.trimmed().isEmpty()) return;
-        sql += QStringLiteral(" AND X.%1 = ?").arg(column);
-        values << text.trimmed();
-    };
-    when(f.state, QStringLiteral("STATE"));
-    when(f.destination, QStringLiteral("DESTN"));
-    when(f.courier, QStringLiteral("CourierName"));
+    db::andWhenGiven(sql, values, QStringLiteral("X.STATE = ?"), f.state);
+    db::andWhenGiven(sql, values, QStringLiteral("X.DESTN = ?"), f.destination);
+    db::andWhenGiven(sql, values, QStringLiteral("X.CourierName = ?"), f.courier);
     if (f.nonBooking) sql += QStringLiteral(" AND X.CONSIGNNO = '0'");
     if (f.velmora) sql += QStringLiteral(" AND X.VELMORA_STATUS = 'VELMORA SERVICE AVAILABLE'");
     sql += QStringLiteral(" ORDER BY ") + orderSql.at(order);
-    QSqlQuery q = db::exec(cnMain, limited(sql, f.limit), values);
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < 16; ++i) row << (i == 9 ? weightText(q.value(i)) : cellText(q.value(i)));
-        out.rows << row;
-    }
+    fillRows(out, db::exec(cnMain, limited(sql, f.limit), values));
     return out;
 }
 
@@ -253,13 +262,7 @@ BulkLabel nonBookingLabel(const QStringList &c)
     BulkLabel l;
     l.kind = BulkLabel::Kind::NonBooking;
     // The grid's cells are trimmed: the lines are cut as the print's are.
-    for (int i = 0; i < 4; ++i) l.to[i] = c.value(1 + i).trimmed();
-    l.destination = c.value(5);
-    l.state = c.value(6);
-    l.telephone = c.value(7);
-    l.mobile = c.value(8);
-    l.pincode = c.value(10);
-    l.pieces = pieceCount(c.value(11));
+    gridAddress(l, c, 1);
     l.number = c.value(13).trimmed();
     return l;
 }
@@ -273,17 +276,11 @@ std::optional<BulkLabel> nonBookingReprintLabel(QSqlDatabase cnMain, const QStri
                                     .arg(address),
                                 {consignNo.trimmed()});
     if (!r) return std::nullopt;
-    auto raw = [&r](int i) { return r->value(i).isNull() ? QString() : r->value(i).toString(); };
     BulkLabel l;
     l.kind = BulkLabel::Kind::NonBooking;
-    for (int i = 0; i < 4; ++i) l.to[i] = raw(i);
-    l.destination = raw(4);
-    l.state = raw(5);
-    l.pincode = raw(6);
-    l.mobile = raw(7);
-    l.telephone = raw(8);
-    l.number = raw(9).trimmed();
-    l.pieces = pieceCount(raw(10));
+    storedAddress(l, *r, 0);
+    l.number = raw(*r, 9).trimmed();
+    l.pieces = pieceCount(raw(*r, 10));
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include "services/frmbulklabels.h"
 
 #include "common/gridexport.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -28,11 +29,6 @@ namespace {
 
 const QString kAddressTable = QStringLiteral("TBL_BULK_BOOKING_ADDRESS_DET");
 
-bool isEnter(const QKeyEvent *k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 QDate serverToday()
 {
     try {
@@ -41,8 +37,6 @@ QDate serverToday()
         return QDate::currentDate();
     }
 }
-
-ui::Notice info(const QString &text, const QString &focus) { return {text, {}, ui::Icon::Information, focus}; }
 
 QComboBox *pickList(QWidget *parent, const QString &name, const QStringList &items)
 {
@@ -84,7 +78,7 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
     dtpTranDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpTranDate->setDate(serverToday());
     onKeys(dtpTranDate, [this](QKeyEvent *k) {
-        if (isEnter(k)) focusControl(QStringLiteral("cmdFind"));
+        if (ui::isEnter(k)) focusControl(QStringLiteral("cmdFind"));
         else if (k->key() == Qt::Key_Escape) focusControl(QStringLiteral("cmdExit"));
         else return false;
         return true;
@@ -236,30 +230,38 @@ void frmBulkLabels::pickFromBookedDay(const QString &select, const QString &orde
                                       const QStringList &headings, const QList<int> &widths, const QString &none,
                                       const std::function<void(const std::array<QString, 3> &)> &take)
 {
-    try {
+    pickOrTell([&] {
         const QString invoice = db::qualified(gcnMain(), monthOf(dtpTranDate->date(), session().gstrRegionCode), QStringLiteral("Invoice"));
-        masters::Lookup l{QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BookingDate >= ? AND BookingDate < ? AND TransactionMode = "
-                                         "'Acct. Party' AND BranchCode = 'MO' AND Booked_By = 'Automation' AND CancelStatus = 0 "
-                                         "ORDER BY %3")
-                              .arg(select, invoice, orderBy),
-                          fields,
-                          QStringLiteral("Bulk Booking"),
-                          headings,
-                          widths,
-                          QStringLiteral("Invoice"),
-                          {dtpTranDate->date().startOfDay(), dtpTranDate->date().addDays(1).startOfDay()}};
-        if (const auto chosen = pick(l)) {
-            take(*chosen);
-            cboConPrint->setCurrentIndex(0);
-            cboOrderBy->setCurrentIndex(0);
-            focusControl(QStringLiteral("cmdShow"));
-            return;
-        }
+        return masters::Lookup{QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BookingDate >= ? AND BookingDate < ? AND "
+                                              "TransactionMode = 'Acct. Party' AND BranchCode = 'MO' AND Booked_By = 'Automation' "
+                                              "AND CancelStatus = 0 ORDER BY %3")
+                                   .arg(select, invoice, orderBy),
+                               fields,
+                               QStringLiteral("Bulk Booking"),
+                               headings,
+                               widths,
+                               QStringLiteral("Invoice"),
+                               {dtpTranDate->date().startOfDay(), dtpTranDate->date().addDays(1).startOfDay()}};
+    }, none, [&](const std::array<QString, 3> &chosen) {
+        take(chosen);
+        cboConPrint->setCurrentIndex(0);
+        cboOrderBy->setCurrentIndex(0);
+        focusControl(QStringLiteral("cmdShow"));
+    });
+}
+
+void frmBulkLabels::pickOrTell(const std::function<masters::Lookup()> &lookup, const QString &none,
+                               const std::function<void(const std::array<QString, 3> &)> &take)
+{
+    std::optional<std::array<QString, 3>> chosen;
+    try {
+        chosen = pick(lookup());
     } catch (const db::DbError &e) {
         showNotice({e.message(), {}, ui::Icon::Critical, {}});
         return;
     }
-    showNotice(info(none, QStringLiteral("cmdFind")));
+    if (chosen) take(*chosen);
+    else showNotice(ui::Notice::info(none, QStringLiteral("cmdFind")));
 }
 
 void frmBulkLabels::findColumn(int which)
@@ -272,39 +274,27 @@ void frmBulkLabels::findColumn(int which)
                                        QStringLiteral("There is No Courier Details")};
     QLineEdit *field = which == 0 ? txtPartyCode : which == 1 ? txtDestination : txtCourierName;
     field->clear();
-    try {
+    pickOrTell([&] {
         const QString table = db::qualified(gcnMain(), monthOf(dtpTranDate->date(), session().gstrRegionCode), kAddressTable);
         const QString c = columns[which];
         QString sql = QStringLiteral("SELECT DISTINCT %1, %1 AS %2, %1 AS %3 FROM %4 WHERE TRANDate >= ? AND TRANDate < ? AND PRINT_STATUS = 0")
                           .arg(c, aliases[which].at(0), aliases[which].at(1), table);
         QVariantList values{dtpTranDate->date().startOfDay(), dtpTranDate->date().addDays(1).startOfDay()};
         if (which < 2) sql += QStringLiteral(" AND PROCESSSTATUS = 0");
-        if (which >= 1 && !txtPartyCode->text().trimmed().isEmpty()) {
-            sql += QStringLiteral(" AND STATE = ?");
-            values << txtPartyCode->text().trimmed();
-        }
-        if (which == 2 && !txtDestination->text().trimmed().isEmpty()) {
-            sql += QStringLiteral(" AND DESTINATION = ?");
-            values << txtDestination->text().trimmed();
-        }
+        if (which >= 1) db::andWhenGiven(sql, values, QStringLiteral("STATE = ?"), txtPartyCode->text());
+        if (which == 2) db::andWhenGiven(sql, values, QStringLiteral("DESTINATION = ?"), txtDestination->text());
         sql += QStringLiteral(" ORDER BY ") + c;
-        masters::Lookup l{sql, {c, aliases[which].at(0), aliases[which].at(1)}, QStringLiteral("NON Booking"),
-                          {c, aliases[which].at(0), aliases[which].at(1)}, {4500, 0, 0}, kAddressTable, values};
-        if (const auto chosen = pick(l)) {
-            field->setText(chosen->at(0).trimmed());
-            if (which == 0) {
-                focusControl(QStringLiteral("cmdFindDestn"));
-            } else {
-                setEnabled({QStringLiteral("cmdShow")}, true);
-                focusControl(QStringLiteral("cmdShow"));
-            }
-            return;
+        return masters::Lookup{sql, {c, aliases[which].at(0), aliases[which].at(1)}, QStringLiteral("NON Booking"),
+                               {c, aliases[which].at(0), aliases[which].at(1)}, {4500, 0, 0}, kAddressTable, values};
+    }, missing[which], [&](const std::array<QString, 3> &chosen) {
+        field->setText(chosen.at(0).trimmed());
+        if (which == 0) {
+            focusControl(QStringLiteral("cmdFindDestn"));
+        } else {
+            setEnabled({QStringLiteral("cmdShow")}, true);
+            focusControl(QStringLiteral("cmdShow"));
         }
-    } catch (const db::DbError &e) {
-        showNotice({e.message(), {}, ui::Icon::Critical, {}});
-        return;
-    }
-    showNotice(info(missing[which], QStringLiteral("cmdFind")));
+    });
 }
 
 void frmBulkLabels::cmdShow_Click()
@@ -340,7 +330,7 @@ void frmBulkLabels::cmdShow_Click()
     m_model->reset(m_listing.headings, m_listing.rows, m_listing.weightColumn);
     for (int c = 0; c < m_listing.widths.size(); ++c) LynxGrid1->setColumnWidth(c, m_listing.widths.at(c) / 15);
     if (m_listing.rows.isEmpty()) {
-        if (m_kind == Kind::Booked) showNotice(info(QStringLiteral("There is No Data"), QStringLiteral("dtpTranDate")));
+        if (m_kind == Kind::Booked) showNotice(ui::Notice::info(QStringLiteral("There is No Data"), QStringLiteral("dtpTranDate")));
         return;
     }
     focusControl(QStringLiteral("cmdPrint"));
@@ -397,10 +387,10 @@ bool frmBulkLabels::onConsignNo(QKeyEvent *k)
         focusControl(QStringLiteral("cmdExit"));
         return true;
     }
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     const QString typed = txtConsignNo->text().trimmed();
     if (typed.isEmpty()) {
-        showNotice(info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConsignNo")));
+        showNotice(ui::Notice::info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConsignNo")));
         return true;
     }
     bool found = false;
@@ -420,7 +410,7 @@ bool frmBulkLabels::onConsignNo(QKeyEvent *k)
     }
     if (!found) {
         txtConsignNo->clear();
-        showNotice(info(QStringLiteral("This Consignment No is not found"), QStringLiteral("txtConsignNo")));
+        showNotice(ui::Notice::info(QStringLiteral("This Consignment No is not found"), QStringLiteral("txtConsignNo")));
         return true;
     }
     focusControl(QStringLiteral("cmdReprint"));
@@ -431,7 +421,7 @@ void frmBulkLabels::cmdReprint_Click()
 {
     const QString typed = txtConsignNo->text().trimmed();
     if (typed.isEmpty()) {
-        showNotice(info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConsignNo")));
+        showNotice(ui::Notice::info(QStringLiteral("Enter Consignment No"), QStringLiteral("txtConsignNo")));
         return;
     }
     std::optional<BulkLabel> label;
@@ -447,7 +437,7 @@ void frmBulkLabels::cmdReprint_Click()
     }
     txtConsignNo->clear();
     if (!label) {
-        showNotice(info(QStringLiteral("This Consignment No is not found"), QStringLiteral("txtConsignNo")));
+        showNotice(ui::Notice::info(QStringLiteral("This Consignment No is not found"), QStringLiteral("txtConsignNo")));
         return;
     }
     printLabel(*label);
@@ -512,7 +502,7 @@ void frmBulkLabels::cmdBooking_Click()
         showNotice({QStringLiteral("No row was handed over.\n") + e.message(), {}, ui::Icon::Critical, {}});
         return;
     }
-    showNotice(info(QStringLiteral("Successfully Saved"), {}));
+    showNotice(ui::Notice::info(QStringLiteral("Successfully Saved"), {}));
 }
 
 }  // namespace services

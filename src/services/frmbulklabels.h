@@ -53,6 +53,10 @@ private:
                            const QStringList &headings, const QList<int> &widths, const QString &none,
                            const std::function<void(const std::array<QString, 3> &)> &take);
     void findColumn(int which);  // the non-booking lookups: state, destination, courier
+    // The pick list `lookup` builds: the chosen row goes to `take`; a failed read is told,
+    // an empty list says `none` (the focus on Find).
+    void pickOrTell(const std::function<masters::Lookup()> &lookup, const QString &none,
+                    const std::function<void(const std::array<QString, 3> &)> &take);
     bool onConsignNo(QKeyEvent *k);
     void showReprint(bool on);
     bool printLabel(const BulkLabel &label);

@@ -5,6 +5,7 @@
 #include "booking/form/podroad.h"
 #include "booking/prints/notedata.h"
 #include "booking/prints/premiumprints.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -27,11 +28,6 @@ namespace services {
 namespace {
 
 const QString kLabelPrinter = QStringLiteral("Bar Code Printer TT033-50");
-
-bool isEnter(const QKeyEvent *k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
 
 int entryRule(int c)
 {
@@ -155,7 +151,7 @@ frmServiceFinish::frmServiceFinish(const FinishVariant &variant, QWidget *parent
         chkPreview = new QCheckBox(QStringLiteral("&Receipt Preview"), this);
         chkPreview->setObjectName(QStringLiteral("chkPreview"));
         onKeys(chkPreview, [this](QKeyEvent *k) {
-            if (isEnter(k)) focusControl(QStringLiteral("cmdPrint"));
+            if (ui::isEnter(k)) focusControl(QStringLiteral("cmdPrint"));
             else if (k->key() == Qt::Key_Escape) focusControl(QStringLiteral("cmdExit"));
             else return false;
             return true;
@@ -231,7 +227,7 @@ bool frmServiceFinish::onConNo(QKeyEvent *k)
         escape();
         return true;
     }
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     if (txtConNo->text().trimmed().isEmpty()) {
         showNotice({QStringLiteral("Enter Consignment No"), {}, ui::Icon::Information, QStringLiteral("txtConNo")});
         return true;
@@ -277,7 +273,7 @@ bool frmServiceFinish::onSecond(QKeyEvent *k)
         escape();
         return true;
     }
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     checkSecond();
     return true;
 }
@@ -311,7 +307,7 @@ bool frmServiceFinish::onFlyer(QKeyEvent *k)
         focusControl(QStringLiteral("cmdExit"));
         return true;
     }
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     if (txtFlyerNo->text().trimmed().isEmpty()) {
         showNotice({QStringLiteral("Enter Flyer Number"), {}, ui::Icon::Information, QStringLiteral("txtFlyerNo")});
         return true;
@@ -326,7 +322,7 @@ bool frmServiceFinish::onWeight(QKeyEvent *k)
         focusControl(txtConNo);
         return true;
     }
-    if (!isEnter(k)) return false;
+    if (!ui::isEnter(k)) return false;
     if (masters::leadingNumber(txtWeight->text()) != 0) {
         applyState({{QStringLiteral("cmdPrint")}, {}, QStringLiteral("cmdPrint")});
     } else if (m_scale) {

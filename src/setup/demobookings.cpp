@@ -16,6 +16,7 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
     static const QStringList payments = {"Cash", "UPI", "Cash"};
     static const QStringList rates = {"NORMAL", "SPECIAL", "NORMAL"};
     static const QStringList places = {"KOCHI", "CHENNAI", "MUMBAI", "DELHI", "KOLKATA", "PORT BLAIR"};
+    static const QStringList cities = {"COK", "MAA", "BOM", "DEL", "CCU", "IXZ"};  // the places' city codes
     static const QStringList parties = {"MO001", "MO002", "MO003"};
     static const QStringList users = {"ADMIN", "CLERK"};
     const QDate first(month.year(), month.month(), 1);
@@ -26,8 +27,8 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
     static const QString columns = QStringLiteral(
         "INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, TransactionMode, BookingMode, BOOKING_TYPE, "
         "PAYMENT_TYPE, RATE_TYPE, CancelStatus, BranchCode, Booked_Branch, SUB_BRANCHCODE, PartyCode, FromAddress1, "
-        "Destination, Weight, Amount, PACKING_TYPE, PACKING_CHARGE, CreateUser, MachineID, Booked_By) VALUES ");
-    static const QString marks = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        "CityCode, Destination, Weight, Amount, PACKING_TYPE, PACKING_CHARGE, CreateUser, MachineID, Booked_By) VALUES ");
+    static const QString marks = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     // Rows go in batches of one statement each, so a month of a million rows loads quickly.
     constexpr int kBatch = 200;
     db::Transaction t(cn);
@@ -51,12 +52,13 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
         const bool packed = i % 11 == 0;
         const double weight = 0.25 + 0.25 * rng.bounded(40);
         const QVariant amount = i % 37 == 5 ? QVariant() : QVariant(40.0 + 20.0 * rng.bounded(30) + (i % 4) * 0.5);
-        values << QVariantList{base + i, QDateTime(day, time), time.toString(QStringLiteral("HH:mm:ss")), mode,
+        // As the counter stores it: the day at midnight, the time of day in BookingTime.
+        values << QVariantList{base + i, QDateTime(day, QTime(0, 0)), time.toString(QStringLiteral("HH:mm:ss")), mode,
                                i % 7 == 3 ? QStringLiteral("Manual") : QStringLiteral("Computer"), types[i % types.size()],
                                payments[(i / 2) % payments.size()], rates[(i / 3) % rates.size()], i % 29 == 7 ? 1 : 0, branch,
                                i % 13 == 0 ? QString() : branch, centre,
                                mode == QLatin1String("Acct. Party") ? parties[i % parties.size()] : QString(),
-                               QStringLiteral("DEMO SENDER %1").arg(i % 40 + 1), places[i % places.size()], weight, amount,
+                               QStringLiteral("DEMO SENDER %1").arg(i % 40 + 1), cities[i % cities.size()], places[i % places.size()], weight, amount,
                                packed ? QStringLiteral("NORMAL") : QString(), packed ? QVariant(30.0) : QVariant(),
                                users[(i / 29) % users.size()], (i / 3) % 2 ? QStringLiteral("DEMO-PC2") : QStringLiteral("DEMO-PC"),
                                users[(i / 29) % users.size()]};

@@ -53,48 +53,53 @@ QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList
         const qsizetype blank = step.indexOf(QLatin1Char(' '));
         const QString verb = step.left(blank), arg = step.mid(blank + 1);
         QString found;
+        // What was found, quoted, unless it is what the step wants (an empty text found
+        // where another was wanted is a miss too).
+        const auto expect = [&found](const QString &value, bool holds) {
+            if (!holds) found = QLatin1Char('"') + value + QLatin1Char('"');
+        };
         if (verb == QLatin1String("type")) typeEnter(arg);
         else if (verb == QLatin1String("keys")) QTest::keyClicks(focused(), arg);
         else if (verb == QLatin1String("key")) press(arg);
         else if (verb == QLatin1String("mark")) before = messages.messages.size();
         else if (verb == QLatin1String("answer")) messages.queueAnswer(arg == QLatin1String("No") ? ui::Answer::No : ui::Answer::Yes);
         else if (verb == QLatin1String("focus")) {
-            found = focused() ? focused()->objectName() : QStringLiteral("<none>");
-            if (found == arg) found.clear();
+            const QString name = focused() ? focused()->objectName() : QStringLiteral("<none>");
+            expect(name, name == arg);
         } else if (verb == QLatin1String("text")) {
             const qsizetype eq = arg.indexOf(QLatin1Char('='));
-            found = shown(window, arg.left(eq));
-            if (found == arg.mid(eq + 1)) found.clear();
+            const QString value = shown(window, arg.left(eq));
+            expect(value, value == arg.mid(eq + 1));
         } else if (verb == QLatin1String("shown") || verb == QLatin1String("hidden")) {
             auto *w = window->findChild<QWidget *>(arg);
             if (!w || w->isVisible() != (verb == QLatin1String("shown"))) found = w ? QStringLiteral("the other") : QStringLiteral("none");
         } else if (verb == QLatin1String("message")) {
-            found = messages.last().text;
-            if (found == arg) found.clear();
+            const QString text = messages.last().text;
+            expect(text, text == arg);
         } else if (verb == QLatin1String("messages")) {
-            found = QString::number(messages.messages.size() - before) + QLatin1Char(' ') + messages.texts().join(QLatin1Char('|'));
-            if (messages.messages.size() - before == arg.toInt()) found.clear();
+            expect(QString::number(messages.messages.size() - before) + QLatin1Char(' ') + messages.texts().join(QLatin1Char('|')),
+                   messages.messages.size() - before == arg.toInt());
         }
         else if (verb == QLatin1String("click")) {
             if (auto *w = window->findChild<QWidget *>(arg)) w->setFocus();
         } else if (verb == QLatin1String("sql")) {
             db::exec(gcnMain(), arg);
         } else if (verb == QLatin1String("starts")) {
-            found = messages.last().text;
-            if (found.startsWith(arg)) found.clear();
+            const QString text = messages.last().text;
+            expect(text, text.startsWith(arg));
         } else if (verb == QLatin1String("rows")) {
             const qsizetype eq = arg.indexOf(QLatin1Char('='));
-            found = db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM ") + arg.left(eq)).toString();
-            if (found == arg.mid(eq + 1)) found.clear();
+            const QString count = db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM ") + arg.left(eq)).toString();
+            expect(count, count == arg.mid(eq + 1));
         } else if (verb == QLatin1String("invoice")) {
             const qsizetype eq = arg.indexOf(QLatin1Char('='));
-            found = db::scalar(gcnMain(), QStringLiteral("SELECT ") + arg.left(eq)
-                                              + QStringLiteral(" FROM Invoice WHERE ConsignmentNo = 50101000")).toString();
-            if (found == arg.mid(eq + 1)) found.clear();
+            const QString value = db::scalar(gcnMain(), QStringLiteral("SELECT ") + arg.left(eq)
+                                                             + QStringLiteral(" FROM Invoice WHERE ConsignmentNo = 50101000")).toString();
+            expect(value, value == arg.mid(eq + 1));
         } else if (verb == QLatin1String("hub") || verb == QLatin1String("region")) {
             const booking::BookingEntry e = static_cast<booking::BookingForm *>(window)->entry();
-            found = QLatin1Char('[') + (verb == QLatin1String("hub") ? e.hubCode : e.destRegion) + QLatin1Char(']');
-            if (found == QLatin1Char('[') + (arg == QLatin1String("-") ? QString() : arg) + QLatin1Char(']')) found.clear();
+            const QString value = verb == QLatin1String("hub") ? e.hubCode : e.destRegion;
+            expect(value, value == (arg == QLatin1String("-") ? QString() : arg));
         }
         if (!found.isEmpty()) return step + QStringLiteral(" -> ") + found;
     }

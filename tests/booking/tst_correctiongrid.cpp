@@ -1,6 +1,7 @@
 #include "booking/save/correctiongrid.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
+#include "support/correction.h"
 #include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -14,12 +15,9 @@ using namespace booking::correction;
 
 namespace {
 
-QDate dayOfMonth(int d)
-{
-    const QDate t = testsupport::today();
-    return QDate(t.year(), t.month(), d);
-}
-QDateTime at(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+using testsupport::correctionContext;
+using testsupport::dayOfMonth;
+using testsupport::midnight;
 
 // An "Acct. Party" booking of MO001 (KERALA, Normal, 1.000 kg, 350.00) on day 7.
 struct Booking {
@@ -47,17 +45,6 @@ void insert(QSqlDatabase main, const Booking &b)
               b.totWeight});
 }
 
-Context context(const testsupport::DemoCounter &c)
-{
-    Context x;
-    x.main = c.main;
-    x.workBranch = QStringLiteral("MO");
-    x.userBranch = QStringLiteral("MO");
-    x.loginUser = QStringLiteral("CLERK");
-    x.monthDb = c.ctx.monthDb;
-    x.userCategory = QStringLiteral("Super Administrator");
-    return x;
-}
 
 std::optional<QSqlRecord> stored(const testsupport::DemoCounter &c, qint64 number)
 {
@@ -137,8 +124,8 @@ private slots:
         open.date = dayOfMonth(9);
         insert(c.main, open);
         db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1), (?, 0)"),
-                 {at(dayOfMonth(8)), at(dayOfMonth(9))});
-        CorrectionModel model(context(c));
+                 {midnight(dayOfMonth(8)), midnight(dayOfMonth(9))});
+        CorrectionModel model(correctionContext(c));
         model.load(dayOfMonth(1), dayOfMonth(28));
         QList<qint64> listed;  // this test's own rows among the demo's
         for (int i = 0; i < model.rowCount(); ++i)
@@ -177,9 +164,9 @@ private slots:
         db::exec(c.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BranchCode, TransactionMode, PartyCode, "
                                         "Weight, Amount, InvBillUpdate, CancelStatus, FromAddress1) VALUES "
                                         "(9150006, ?, 'MO', 'Acct. Party', 'MO001', 1, 1, 0, 0, '50X_OFF')"),
-                 {at(dayOfMonth(7))});
-        db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1)"), {at(dayOfMonth(8))});
-        Context x = context(c);
+                 {midnight(dayOfMonth(7))});
+        db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1)"), {midnight(dayOfMonth(8))});
+        Context x = correctionContext(c);
         x.userBranch = QStringLiteral("EKM");  // the work branch counts throughout
         auto mine = [](const std::vector<Row> &rows) {
             QList<qint64> out;
@@ -242,7 +229,7 @@ private slots:
         TEST_SERVER(server);
         testsupport::DemoCounter c(server);
         insert(c.main, {9200001, QStringLiteral("SHORT")});
-        const Context x = context(c);
+        const Context x = correctionContext(c);
         const Row loaded = readRow(x, dayOfMonth(7), 9200001);
         db::exec(c.main, QStringLiteral("UPDATE Invoice SET %1 = 1 WHERE ConsignmentNo = 9200001").arg(change));
         const Outcome o = correction(x, loaded);
@@ -268,7 +255,7 @@ private slots:
         QFETCH(Correction, correction);
         TEST_SERVER(server);
         testsupport::DemoCounter c(server);
-        const Context x = context(c);
+        const Context x = correctionContext(c);
         Booking evening{9250001, {}};
         evening.time = QTime(17, 45, 10);
         insert(c.main, evening);
@@ -298,7 +285,7 @@ private slots:
         // The day re-rating reaches the late row of the 28th too.
         QCOMPARE(rerateDay(x, dayOfMonth(28)).notice.message, QStringLiteral("Party Amount Successfully Changed..."));
         QCOMPARE(stored(c, 9250002)->value(0).toDouble(),
-                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.0, at(dayOfMonth(28)), {}, QStringLiteral("Non")).amount);
+                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.0, midnight(dayOfMonth(28)), {}, QStringLiteral("Non")).amount);
     }
 
     // Mode, date and region corrections: the tags and marks they write.
@@ -307,7 +294,7 @@ private slots:
     {
         TEST_SERVER(server);
         testsupport::DemoCounter c(server);
-        const Context x = context(c);
+        const Context x = correctionContext(c);
         insert(c.main, {9300001, {}});
         insert(c.main, {9300002, QStringLiteral("LATE")});
         Booking heavy{9300003, {}};
@@ -336,7 +323,7 @@ private slots:
         QVERIFY(o.written);
         r = stored(c, 9300003);
         QCOMPARE(r->value(0).toDouble(),
-                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("SOUTH"), 1.8, at(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
+                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("SOUTH"), 1.8, midnight(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
         QCOMPARE(r->value(1).toString(), QStringLiteral("RC-KERALA"));
         QCOMPARE(r->value(10).toString(), QStringLiteral("SOUTH"));
         o = changeRegion(x, readRow(x, dayOfMonth(7), 9300002), QStringLiteral("SOUTH"));
@@ -363,7 +350,7 @@ private slots:
     {
         TEST_SERVER(server);
         testsupport::DemoCounter c(server);
-        const Context x = context(c);
+        const Context x = correctionContext(c);
         insert(c.main, {9400001, {}});
         Booking concession{9400002, QStringLiteral("SHORT")};
         concession.type = QStringLiteral("Concession");
@@ -378,7 +365,7 @@ private slots:
         QCOMPARE(r->value(15).toString(), QStringLiteral("PERIYAR BOOK HOUSE"));
         QCOMPARE(r->value(1).toString(), QStringLiteral("PC-MO001"));
         QCOMPARE(r->value(0).toDouble(),
-                 GetPartyAmount(c.main, QStringLiteral("MO003"), QStringLiteral("KERALA"), 1.0, at(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
+                 GetPartyAmount(c.main, QStringLiteral("MO003"), QStringLiteral("KERALA"), 1.0, midnight(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
         QCOMPARE(r->value(2).toDouble(), 350.0);
 
         o = changeParty(x, readRow(x, dayOfMonth(7), 9400002), QStringLiteral("MO003"));
@@ -402,7 +389,7 @@ private slots:
     {
         TEST_SERVER(server);
         testsupport::DemoCounter c(server);
-        Context x = context(c);
+        Context x = correctionContext(c);
         insert(c.main, {9500001, QStringLiteral("SHORT")});
         insert(c.main, {9500002, {}, 1});  // billed
         insert(c.main, {9500003, {}});
@@ -438,12 +425,12 @@ private slots:
         insert(c.main, a);
         Booking billed{9600002, {}, 1};
         insert(c.main, billed);
-        const Outcome o = rerateDay(context(c), dayOfMonth(7));
+        const Outcome o = rerateDay(correctionContext(c), dayOfMonth(7));
         QCOMPARE(o.notice.message, QStringLiteral("Party Amount Successfully Changed..."));
         QCOMPARE(stored(c, 9600001)->value(0).toDouble(),
-                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 3.5, at(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
+                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 3.5, midnight(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
         QCOMPARE(stored(c, 9600002)->value(0).toDouble(), 350.0);
-        QCOMPARE(rerateDay(context(c), dayOfMonth(20)).notice.message, QStringLiteral("There is No Records Avilable in this Date"));
+        QCOMPARE(rerateDay(correctionContext(c), dayOfMonth(20)).notice.message, QStringLiteral("There is No Records Avilable in this Date"));
     }
 
     // In-grid corrections through the model: re-rating, tags, the old weight kept as total,
@@ -455,7 +442,7 @@ private slots:
         testsupport::DemoCounter c(server);
         insert(c.main, {9700001, QStringLiteral("REWEIGHED")});
         insert(c.main, {9700002, {}});
-        CorrectionModel model(context(c));
+        CorrectionModel model(correctionContext(c));
         model.load(dayOfMonth(1), dayOfMonth(28));
         const int first = model.indexOf(9700001), second = model.indexOf(9700002);
         QVERIFY(first >= 0 && second >= 0);
@@ -467,7 +454,7 @@ private slots:
         QCOMPARE(r->value(14).toDouble(), 1.0);  // the weight it held before
         QCOMPARE(r->value(1).toString(), QStringLiteral("REWEIGHED!WC-1"));
         QCOMPARE(r->value(0).toDouble(),
-                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.5, at(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
+                 GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.5, midnight(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
         QCOMPARE(r->value(2).toDouble(), 350.0);
         QCOMPARE(model.data(model.index(first, ColWeight)).toString(), QStringLiteral("2.500"));
 
@@ -477,7 +464,7 @@ private slots:
         QCOMPARE(notices.last().first().value<ui::Notice>().message, QStringLiteral("Consign No.: 9700001 Already Exist"));
 
         // Another counter corrects the second row after this load: this one is told.
-        Context other = context(c);
+        Context other = correctionContext(c);
         Row theirs = readRow(other, dayOfMonth(7), 9700002);
         QVERIFY(correctCell(other, theirs, ColAmount, QStringLiteral("400")).written);
         QVERIFY(!model.setData(model.index(second, ColAmount), QStringLiteral("410")));

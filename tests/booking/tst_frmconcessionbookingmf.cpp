@@ -28,6 +28,21 @@ struct OlderSettings {
 
 struct OlderWindow : OlderSettings, OlderConcessionBookingWindow {};
 
+// The demo's booking session, then the window with its messages and prints captured.
+struct DemoSession {
+    explicit DemoSession(testsupport::TestServer &server)
+    {
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+    }
+};
+struct OlderScreen : DemoSession {
+    explicit OlderScreen(testsupport::TestServer &server) : DemoSession(server) {}
+    ui::MessageCapture messages;
+    print::JobCapture prints;
+    OlderWindow w;
+};
+
 // From the number box to the booking mode of a booking to Kottayam (postal code 686001).
 // The booking type is the list's n-th entry (Down n times).
 QStringList road(const char *tail, int type = 1)
@@ -88,6 +103,12 @@ private slots:
             {"account party: a new party asks the staff code",
              road("key Down;key Return;focus txtPartyCode;type MO001;focus txtEmpCode;type B;"
                   "message Enter Correct Employee Code;type B1;focus txtTAddr1")},
+            {"no postal code: the pincode asks for it, and its re-check returns to the pincode",
+             testsupport::steps("focus txtConsignNo;type 50101000;focus cboBookingType;key Return;key Down;key Return;"
+                                "focus cboBranch;key Return;type cok;focus txtPostalCode;key Return;focus cboChoice;"
+                                "key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;key Return;"
+                                "type 40;focus txtPinCode;type 682016;message Enter Postal Code;focus txtPostalCode;type 682016;"
+                                "focus txtPinCode")},
             {"esc in the manifest destination goes to exit",
              road("key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;key Return;type 40;"
                   "type 686001;focus txtMFDest;keys KTM;key Escape;focus cmdExit;text txtMFDest=KTM")},
@@ -95,18 +116,59 @@ private slots:
     }
     void enterRoad() { testsupport::runRoadRow<OlderWindow>(); }
 
+    // A concession run of three to Kottayam by keys: the party and the document count stay
+    // for the next booking of the run; the third prints the run's range bill beside its
+    // note when its print is answered Yes, and ends the run either way (the next booking
+    // starts a new one).
+    void concessionRunOfThree_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("printThird");
+        QTest::addColumn<QStringList>("printed");
+        const QString note = QStringLiteral("Consignment Note"), bill = QStringLiteral("Concession Bill");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: Yes on the third", engine) << engine << true << QStringList{note, note, bill, note};
+            QTest::addRow("%s: No on the third", engine) << engine << false << QStringList{note, note};
+        }
+    }
+    void concessionRunOfThree()
+    {
+        QFETCH(bool, printThird);
+        QFETCH(QStringList, printed);
+        TEST_SERVER(server);
+        OlderScreen screen(server);
+        auto &[messages, prints, w] = screen;
+        QVERIFY(testsupport::showActive(w));
+        const QString oneDocument = QStringLiteral("focus txtTAddr1;type STUDENT;type MG ROAD;key Return;focus cboType;key Return;"
+                                                   "type 0.250;key Return;focus txtAmount;text txtAmount=30.00;key Return;type 686001;"
+                                                   "focus txtMFDest;type ktm;focus cmdSave;%1key Return");
+        QStringList steps = road("key Return;focus txtNoOfDocs;type 3;focus txtPartyCode;type PC001;", 2)
+                            + oneDocument.arg(QString()).split(u';');
+        for (int n = 1; n < 3; ++n)
+            steps += testsupport::steps("focus txtDestinationCode;type ktm;type 686001;focus cboChoice;key Return;"
+                                        "focus txtPartyCode;text txtPartyCode=PC001;text txtNoOfDocs=3;key Return")
+                     // the third completes the packet of three: its notice, then the print question
+                     + oneDocument.arg(n == 2 && !printThird ? QStringLiteral("answer Yes;answer No;") : QString()).split(u';');
+        const QString failed = testsupport::runRoad(&w, messages, steps);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QStringList names;
+        for (const auto &job : prints.jobs) names << job.request.documentName.section(QLatin1Char(' '), 0, 1);
+        QCOMPARE(names, printed);
+        if (printThird) {
+            const QString bill = prints.jobs.at(2).toText();
+            QVERIFY2(bill.contains(QStringLiteral("50101000 KTM")) && bill.contains(QStringLiteral("50101002 KTM")), qPrintable(bill));
+        }
+        QCOMPARE(w.run().count, 0);
+    }
+
     // Save is enabled by the manifest destination alone, not by the fields before it.
     void saveOnlyFromManifestDestination_data() { testsupport::addEngineColumn(); }
     void saveOnlyFromManifestDestination()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
-        ui::MessageCapture messages;
-        OlderWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        OlderScreen screen(server);
+        auto &[messages, prints, w] = screen;
+        QVERIFY(testsupport::showActive(w));
         QPushButton *save = w.findChild<QPushButton *>(QStringLiteral("cmdSave"));
         const QStringList toPincode = road("key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;"
                                            "key Return;type 40;focus txtPinCode");
@@ -126,14 +188,9 @@ private slots:
     void rangeFrame()
     {
         TEST_SERVER(server);
-        server.loadDemo();
-        testsupport::setUpBookingSession(server);
-        ui::MessageCapture messages;
-        print::JobCapture prints;
-        OlderWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        OlderScreen screen(server);
+        auto &[messages, prints, w] = screen;
+        QVERIFY(testsupport::showActive(w));
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdPOD_Print"))->isVisible());
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdRprint"))->isVisible());
         auto run = [&](const char *road) { return testsupport::runRoad(&w, messages, testsupport::steps(road)); };

@@ -20,6 +20,29 @@ using testsupport::focused;
 using testsupport::press;
 using testsupport::typeEnter;
 
+namespace {
+
+using testsupport::steps;
+
+// A user without any booking-mode right, set before the load.
+struct NoModeRights {
+    NoModeRights()
+    {
+        Session &s = session();
+        s.gblnRightPaid = s.gblnRightAccountParty = s.gblnRightNotPaid = s.gblnRightToPay = s.gblnRightIoc = false;
+    }
+};
+struct NoRightsWindow : NoModeRights, InvBookingAutoWindow {};
+
+// From the branch list to the weight of a "Paid" booking to Kochi.
+QStringList toWeight()
+{
+    return steps("key Return;focus txtDestinationCode;type cok;focus cboChoice;key Return;focus txtFAddr1;type ANIL KUMAR;"
+                 "type MARINE DRIVE;key Return;type SREEJA MENON;type MG ROAD;key Return;focus txtWeight");
+}
+
+}  // namespace
+
 class TstFrmInvBookingAuto : public QObject {
     Q_OBJECT
 private slots:
@@ -35,9 +58,7 @@ private slots:
         print::JobCapture prints;
         InvBookingAutoWindow w;
         messages.clear();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         auto *consign = w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"));
         QVERIFY(consign->isReadOnly());
         QCOMPARE(focused()->objectName(), QStringLiteral("cboBranch"));
@@ -83,7 +104,47 @@ private slots:
         press(Qt::Key_Return);
         QCOMPARE(consign->text(), QStringLiteral("50600001"));
         QVERIFY(db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = 50600001")).isNull());
+        // An "Acct. Party" document: the next number of the range, the POD copy alone.
+        prints.jobs.clear();
+        const QString failed = testsupport::runRoad(
+            &w, messages,
+            steps("key Return;focus cboBranch;key Return;type cok;focus cboChoice;key Down;key Return;focus txtPartyCode;"
+                  "type MO001;focus txtTAddr1;type SREEJA MENON;type MG ROAD;key Return;focus txtWeight;type 0.250;"
+                  "key Return;key Return;focus cmdSave;key Return;text lblPreConNo=50600001"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(readInvoice(gcnMain(), 50600001).TransactionMode, QStringLiteral("Acct. Party"));
+        QCOMPARE(prints.jobs.size(), 1);
+        QVERIFY(prints.jobs.at(0).request.documentName.startsWith(QLatin1String("POD Copy 50600001")));
     }
+
+    // The entry's own rules, each from a fresh window: the modes by the rights and the
+    // branch, the weight, pieces and amount formats and refusals, F4 before any weight.
+    void roads_data()
+    {
+        const QStringList toPieces = toWeight() + steps("type 1.2;focus cboType;key Return;focus txtPieces");
+        testsupport::addRoadRows({
+            {"another branch: Acct. Party only", steps("key Down;key Return;focus txtDestinationCode;text cboChoice=Acct. Party;"
+                                                       "click cboChoice;key Down;text cboChoice=Acct. Party")},
+            {"weight .5", toWeight() + steps("type .5;text txtWeight=0.500;focus cboType")},
+            {"weight 0 refused", toWeight() + steps("type 0;message Weight Should be greater than Zero.;text txtWeight=;focus txtWeight")},
+            {"pieces 2", toPieces + steps("type 2;text txtPieces=1+1;focus txtAmount")},
+            {"pieces 10, and 1+9 again", toPieces + steps("type 10;text txtPieces=1+9;key Up;focus txtPieces;key Return;text txtPieces=1+9")},
+            {"amount .5", toPieces + steps("key Return;type .5;text txtAmount=0.50;focus cmdSave")},
+            {"no tariff: the amount is typed",
+             steps("sql DELETE FROM TBL_PAID_TARIFF;key Return;type ixz;key Return;type ANIL KUMAR;type MARINE DRIVE;key Return;type SREEJA MENON;type MG ROAD;"
+                   "key Return;type 1.2;text txtAmount=0.00;key Return;key Return;focus txtAmount;key Return;"
+                   "message Amount Should be greator than Zero;type 45;text txtAmount=45.00;focus cmdSave")},
+            {"F4 before any weight recalls an empty line",
+             steps("key Return;type cok;key Return;type ANIL KUMAR;keys XYZ;key F4;text txtFAddr2=;focus txtTAddr1")},
+            {"a place picked from the list", steps("key Return;keys KO;key F1;shown lstCity;key Return;focus lstCity;key Return;"
+                                                   "hidden lstCity;focus cboChoice;hub COK")},
+        });
+    }
+    void roads() { testsupport::runRoadRow<InvBookingAutoWindow>(); }
+
+    // No booking-mode right at all: the branch's Enter says so and keeps the focus.
+    void noModeRight_data() { testsupport::addRoadRows({{"Permission Denied", steps("key Return;message You Are Not an Authorized User to Make this Entry;focus cboBranch")}}); }
+    void noModeRight() { testsupport::runRoadRow<NoRightsWindow>(); }
 };
 
 TAMSELL_TEST(TstFrmInvBookingAuto)

@@ -309,12 +309,25 @@ private slots:
         typeEnter(QStringLiteral("682018"));  // a post office sorted to the city code
         press(Qt::Key_Return);  // "Paid"
         QCOMPARE(focused()->objectName(), QStringLiteral("txtPaidCode"));
+        const auto places = [&w] {
+            QStringList at;
+            for (const char *name : {"lblTime", "txtDestination", "cboBType", "txtTAddr1", "cboRegion"})
+                at << QString::fromLatin1(name) + u' '
+                          + QString::number(w.findChild<QWidget *>(QLatin1String(name))->geometry().left());
+            return at;
+        };
+        const QStringList before = places();
         QTest::keyClicks(focused(), QStringLiteral("ker"));
         auto *list = w.findChild<QListWidget *>(QStringLiteral("lstPaidCode"));
         QVERIFY(list->isVisible());
         press(Qt::Key_Down);
         press(Qt::Key_Return);
         QCOMPARE(text(w, "txtPaidCode"), QStringLiteral("PP001"));
+        // The party's name shows whole and moves no field.
+        auto *name = w.findChild<QLabel *>(QStringLiteral("lblname"));
+        QCOMPARE(name->text(), QStringLiteral("KERALA BOOK HOUSE"));
+        QVERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
+        QCOMPARE(places(), before);
         QCOMPARE(text(w, "txtFAddr1"), QStringLiteral("KERALA BOOK HOUSE"));
         QCOMPARE(text(w, "txtFAddr4"), QStringLiteral("KOCHI 682031"));
         QCOMPARE(focused()->objectName(), QStringLiteral("txtTAddr1"));

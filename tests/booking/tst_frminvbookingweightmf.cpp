@@ -21,21 +21,34 @@ using testsupport::typeEnter;
 
 namespace {
 
-// The booking session with no scale on port 1: the screen stays, documents are typed.
+// No scale on port 1, over the booking session: the screen stays, documents are typed.
+void setNoScale(const QTemporaryDir &dir)
+{
+    Session &s = session();
+    s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
+    QFile ini(s.gstrConfigIni);
+    if (ini.open(QIODevice::WriteOnly)) ini.write("[COMPORTS]\n1=/dev/no-such-scale\n");
+    s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
+    s.gintScalePort = 1;
+    s.gstrRegionCode = QStringLiteral("RWK");
+}
+
+// The booking session without a scale.
 struct NoScaleSession {
     QTemporaryDir dir;
     explicit NoScaleSession(const testsupport::TestServer &server)
     {
         testsupport::setUpBookingSession(server);
-        Session &s = session();
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        if (ini.open(QIODevice::WriteOnly)) ini.write("[COMPORTS]\n1=/dev/no-such-scale\n");
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
-        s.gstrRegionCode = QStringLiteral("RWK");
+        setNoScale(dir);
     }
 };
+
+// The screen loaded without a scale (the booking session set up before it).
+struct NoScale {
+    QTemporaryDir dir;
+    NoScale() { setNoScale(dir); }
+};
+struct NoScaleWindow : NoScale, InvBookingWeightMFWindow {};
 
 // A "Paid" document to Kochi from the destination code, its pincode chosen: the manifest
 // destination has the focus.
@@ -87,9 +100,7 @@ private slots:
         InvBookingWeightMFWindow w;
         QVERIFY(!w.loadRefused());
         QCOMPARE(messages.last().text, QStringLiteral(" Use Comport - 1"));
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         typeEnter(QStringLiteral("50101000"));
         press(Qt::Key_Return);  // branch
         for (int n = 1; n <= 3; ++n) {
@@ -130,6 +141,28 @@ private slots:
         QCOMPARE(prints.jobs.size(), 6);  // a receipt and a ZVNN note each
         QCOMPARE(prints.jobs.at(1).request.paperForm, QStringLiteral("ZVNN"));
     }
+
+    // The screen's own steps of the road, each from a fresh window without a scale: a city
+    // picked from the list is looked up (hub, region) and leads to the booking mode; the
+    // pieces of "I.O.C." go to the pincode as the amount would; a known manifest
+    // destination typed in small letters is taken in capitals and enables Save.
+    void roads_data()
+    {
+        const QStringList start = testsupport::steps("type 50101000;key Return;focus txtDestinationCode");
+        const QStringList iocToWeight = start + testsupport::steps(
+            "type cok;type 682016;focus cboChoice;key Down;key Down;key Down;text cboChoice=I.O.C.;key Return;"
+            "focus txtFAddr1;type ANIL KUMAR;type MARINE DRIVE;key Return;type SREEJA MENON;type MG ROAD;key Return;"
+            "focus cboType;key Return;type 0.250;focus txtPieces");
+        testsupport::addRoadRows({
+            {"a city picked from the list", start + testsupport::steps("keys AL;key F1;shown lstCity;key Return;focus lstCity;"
+                                                                       "key Return;text txtDestinationCode=ALV;hub COK;"
+                                                                       "region KERALA;focus cboChoice")},
+            {"I.O.C. pieces to the pincode", iocToWeight + testsupport::steps("key Return;focus txtPinCode;text txtAmount=0.00")},
+            {"a known destination in small letters",
+             iocToWeight + testsupport::steps("key Return;type 682016;focus txtMFDest;type maa;text txtMFDest=MAA;focus cmdSave")},
+        });
+    }
+    void roads() { testsupport::runRoadRow<NoScaleWindow>(); }
 };
 
 TAMSELL_TEST(TstFrmInvBookingWeightMF)

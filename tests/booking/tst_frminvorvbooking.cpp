@@ -138,7 +138,7 @@ private slots:
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
                  + steps("text lblCost=250.00;focus cmdSave;key Return;messages 0;text lblPreConNo=88100001;text txtConsignNo=88100002;"
                          "focus cboChoice;text cboRegion=;text lblCost=0;"
-                         "type 88100001;message ORV Consignment No : 88100001  Already Exists.")},
+                         "click txtConsignNo;type 88100001;message ORV Consignment No : 88100001  Already Exists.")},
             {"cash bulk: the city code brings the last sender back, the next entry starts there",
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
                  + steps("focus cmdSave;key Return;messages 0;focus cboChoice;key F5;shown chkCashBulk;key Return;"

@@ -66,6 +66,10 @@ private slots:
         QCOMPARE(row->value(1).toString(), QStringLiteral("WC-1"));
         QCOMPARE(row->value(2).toInt(), 1);
         QCOMPARE(row->value(3).toDouble(), 350.0);  // a bulk party keeps its amount
+        // Esc leaves the grid for Exit, the range still as typed.
+        const QString left = testsupport::runRoad(&w, messages, testsupport::steps("key Escape;hidden fraEdit;focus cmdExit"));
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+        QCOMPARE(from->date(), typed);
     }
 
     // A range or find picker that takes the focus shows the server's date again, so From's

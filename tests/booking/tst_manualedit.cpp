@@ -1,6 +1,7 @@
 #include "booking/save/manualedit.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
+#include "support/correction.h"
 #include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -13,12 +14,9 @@ using namespace booking::manualedit;
 
 namespace {
 
-QDate dayOfMonth(int d)
-{
-    const QDate t = testsupport::today();
-    return QDate(t.year(), t.month(), d);
-}
-QDateTime at(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+using testsupport::correctionContext;
+using testsupport::dayOfMonth;
+using testsupport::midnight;
 
 // A booking of branch MO on day 7: by default "Acct. Party" of MO001, KERALA, Normal,
 // 1.000 kg, 350.00, to KOCHI.
@@ -41,19 +39,9 @@ void insert(QSqlDatabase main, const Booking &b)
                             "Amount, BOOKING_TYPE, DocumentType, Remarks, InvBillUpdate, CancelStatus, CityCode, Destination, "
                             "HubCode, FromAddress1, BookingMode) VALUES "
                             "(?, ?, ?, ?, 'MO001', 'KERALA', 1, 350, ?, 'Non', ?, 1, ?, 'COK', 'KOCHI', 'COK', ?, ?)"),
-             {b.number, at(b.date), b.branch, b.mode, b.type, b.remarks, b.cancelled, b.from1, b.bookingMode});
+             {b.number, midnight(b.date), b.branch, b.mode, b.type, b.remarks, b.cancelled, b.from1, b.bookingMode});
 }
 
-Context context(const testsupport::DemoCounter &c, const QString &category = QStringLiteral("Super Administrator"))
-{
-    Context x;
-    x.main = c.main;
-    x.workBranch = x.userBranch = QStringLiteral("MO");
-    x.loginUser = QStringLiteral("CLERK");
-    x.monthDb = c.ctx.monthDb;
-    x.userCategory = category;
-    return x;
-}
 
 std::optional<QSqlRecord> stored(const testsupport::DemoCounter &c, qint64 number)
 {
@@ -68,7 +56,7 @@ enum { SAmount, SRemarks, SModiUser, SModiStatus, SBilled, SWeight, SDest, SCity
 
 double rate(const testsupport::DemoCounter &c, const QString &region, double weight, const QString &party = QStringLiteral("MO001"))
 {
-    return std::round(GetPartyAmount(c.main, party, region, weight, at(dayOfMonth(7)), {}, {}).amount * 100) / 100;
+    return std::round(GetPartyAmount(c.main, party, region, weight, midnight(dayOfMonth(7)), {}, {}).amount * 100) / 100;
 }
 
 QList<qint64> numbers(const std::vector<Row> &rows)
@@ -103,8 +91,8 @@ private slots:
         insert(c.main, {9500007, QStringLiteral("Acct. Party"), QStringLiteral("Normal"), {}, 0, dayOfMonth(8)});  // locked day
         insert(c.main, {9500008, QStringLiteral("Paid"), QStringLiteral("Normal"), {}, 0, dayOfMonth(7), QStringLiteral("MO"),
                         QStringLiteral("X"), QStringLiteral("Computer")});
-        db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1)"), {at(dayOfMonth(8))});
-        const Context x = context(c);
+        db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1)"), {midnight(dayOfMonth(8))});
+        const Context x = correctionContext(c);
         auto search = [&](const Find &f) {
             QList<qint64> mine;
             for (qint64 n : numbers(searchRows(x, f)))
@@ -214,7 +202,7 @@ private slots:
         TEST_SERVER(server);
         testsupport::DemoCounter c(server);
         insert(c.main, {9500010, mode, type, QStringLiteral("PC-A12")});
-        ManualEditModel model(context(c));
+        ManualEditModel model(correctionContext(c));
         model.loadNumber(9500010);
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(model.setData(model.index(0, column), typed), written);
@@ -245,7 +233,7 @@ private slots:
         TEST_SERVER(server);
         testsupport::DemoCounter c(server);
         insert(c.main, {9500020});
-        ManualEditModel model(context(c));
+        ManualEditModel model(correctionContext(c));
         model.loadNumber(9500020);
         QSignalSpy moved(&model, &ManualEditModel::moveOn);
         QVERIFY(model.setData(model.index(0, ColDestination), QStringLiteral("CHENNAI")));
@@ -270,7 +258,7 @@ private slots:
         testsupport::DemoCounter c(server);
         insert(c.main, {9500030});
         insert(c.main, {9500031, QStringLiteral("Acct. Party"), QStringLiteral("Bulk Party"), QStringLiteral("OLD")});
-        const Context x = context(c);
+        const Context x = correctionContext(c);
         auto row = [&](qint64 n) { return rowsOfNumber(x, n).at(0); };
 
         // The same party: the sender lines and the amount from the master, no tag, no mark.
@@ -338,7 +326,7 @@ private slots:
         testsupport::DemoCounter c(server);
         insert(c.main, {9500040});
         db::exec(c.main, QStringLiteral("UPDATE Invoice SET HubCode = 'XXX', OBCShareAmount = 7 WHERE ConsignmentNo = 9500040"));
-        Context x = context(c);
+        Context x = correctionContext(c);
         auto row = [&](qint64 n) { return rowsOfNumber(x, n).at(0); };
         auto share = [&] {
             return db::scalar(c.main, QStringLiteral("SELECT OBCShareAmount FROM Invoice WHERE ConsignmentNo = 9500040")).toDouble();
@@ -370,12 +358,12 @@ private slots:
         insert(c.main, {9500043, QStringLiteral("Paid"), QStringLiteral("Normal"), {}, 0, dayOfMonth(8)});  // locked
         insert(c.main, {9500044, QStringLiteral("Paid"), QStringLiteral("Normal"), {}, 0, dayOfMonth(7), QStringLiteral("EKM")});
         insert(c.main, {9500045});
-        db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1)"), {at(dayOfMonth(8))});
-        const Context x = context(c);
+        db::exec(c.main, QStringLiteral("INSERT INTO tab_Consignment_Entry (EntryDate, Lock_Status) VALUES (?, 1)"), {midnight(dayOfMonth(8))});
+        const Context x = correctionContext(c);
         auto left = [&] {
             return c.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 9500041 AND 9500045"));
         };
-        QVERIFY(!deleteRange(context(c, QStringLiteral("Administrator")), QStringLiteral("9500041"), QStringLiteral("9500045")).written);
+        QVERIFY(!deleteRange(correctionContext(c, QStringLiteral("Administrator")), QStringLiteral("9500041"), QStringLiteral("9500045")).written);
         QVERIFY(!deleteRange(x, QString(), QStringLiteral("9500045")).written);  // an empty From deletes nothing
         QCOMPARE(deleteRange(x, QStringLiteral("9500045"), QStringLiteral("9500041")).notice.message,
                  QStringLiteral("To Consign.No can not be Lesst than From Consign.No"));

@@ -81,8 +81,9 @@ private slots:
 
     // Three saves in a row: numbers n, n+1, n+2 stored printed ("Computer", the typed
     // amount and region), each with one packet row of the session's type, serials 1..3,
-    // no weight row. An empty destination code: stored, no packet row, told. A number
-    // booked already: "Duplication Error", nothing more stored.
+    // no weight row. An empty destination code: stored, no packet row, told. A number in
+    // the counter's series moves no series. A number booked already: "Duplication Error",
+    // nothing more stored.
     void saves_data() { testsupport::addEngineColumn(); }
     void saves()
     {
@@ -114,6 +115,13 @@ private slots:
         QCOMPARE(unmanifested.manifestError,
                  QStringLiteral("Consign No : 60200010 not Manifested. Please Remove from Bulk."));
         QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 60200010")), 0);
+
+        // A number inside the counter's open series leaves the series as it was.
+        const QString lastNo = QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE BookingType = 'Computer'"
+                                              " AND 50101500 BETWEEN InvoiceStartNo AND InvoiceEndNo");
+        const QVariant before = db::scalar(cn.config, lastNo);
+        QCOMPARE(saveMassBooking(massEntry(50101500), ctx, QStringLiteral("RWK"), kType).save.kind, SaveResult::Kind::Stored);
+        QCOMPARE(db::scalar(cn.config, lastNo), before);
 
         const MassSaved twice = saveMassBooking(massEntry(60200001), ctx, QStringLiteral("RWK"), kType);
         QCOMPARE(twice.save.kind, SaveResult::Kind::Duplicate);

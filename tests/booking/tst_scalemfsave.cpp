@@ -43,6 +43,8 @@ private slots:
             const auto row = [engine](const char *name) {
                 return &QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(engine), QLatin1String(name))));
             };
+            *row("the month first") << engine << "Doc" << "" << "You are Logon on JAN-2099. You Can't make Counter Booking"
+                                    << "cmdNew";
             *row("document weight first") << engine << "Doc" << "" << "Select the correct Document Type" << "cboType";
             *row("empty destination") << engine << "Non" << "" << "Enter the Manifest Destination" << "txtMFDest";
             *row("blank destination") << engine << "Non" << "   " << "Enter the Manifest Destination" << "txtMFDest";
@@ -59,7 +61,12 @@ private slots:
         const DemoCounter cn(server);
         BookingEntry e = mfEntry(50100500, mfDestination);  // outside every open series
         e.documentType = type;
-        const SaveResult r = saveBooking(e, cn.ctx, weighScaleMFChecks(), weighScaleColumns());
+        SaveContext ctx = cn.ctx;
+        if (focus == QLatin1String("cmdNew")) {  // a head-office counter on another month's database
+            ctx.headOffice = true;
+            ctx.monthDb = QStringLiteral("RWKJAN99");
+        }
+        const SaveResult r = saveBooking(e, ctx, weighScaleMFChecks(), weighScaleColumns());
         QCOMPARE(r.kind, SaveResult::Kind::Refused);
         QCOMPARE(r.msg.message, message);
         QCOMPARE(r.msg.focus, focus);
@@ -105,9 +112,16 @@ private slots:
         QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET")), 3);
 
         // A packet size lowered below an open packet's serial: that packet is never
-        // numbered at booking; the next booking opens a packet of the new size.
-        for (qint64 n = 50101003; n < 50101005; ++n)
-            fileStoredBooking(ctx, mfEntry(n), InvoiceRow{.ConsignmentNo = n}, QStringLiteral("RWK"));
+        // numbered at booking; the next booking opens a packet of the new size. A document
+        // of one piece without contents is remarked "-1".
+        for (qint64 n = 50101003; n < 50101005; ++n) {
+            BookingEntry document = mfEntry(n);
+            document.contain[0].clear();
+            document.pieces = QStringLiteral("1");
+            fileStoredBooking(ctx, document, InvoiceRow{.ConsignmentNo = n}, QStringLiteral("RWK"));
+        }
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT Remarks FROM Manifest WHERE ConsignmentNo = 50101003")).toString(),
+                 QStringLiteral("-1"));
         db::exec(cn.main, QStringLiteral("UPDATE CityMaster SET MF_Docs = 1 WHERE CityCode = 'KTM'"));
         const StoredPacket lowered =
             fileStoredBooking(ctx, mfEntry(50101005), InvoiceRow{.ConsignmentNo = 50101005}, QStringLiteral("RWK"));

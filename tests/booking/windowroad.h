@@ -65,6 +65,15 @@ inline void addRoadRows(const QList<std::pair<const char *, QStringList>> &roads
         for (const auto &[name, road] : roads) QTest::addRow("%s: %s", engine, name) << QString::fromLatin1(engine) << road;
 }
 
+// Shows the window and makes it the active one, as the operator finds it; false when it
+// never became active.
+inline bool showActive(QWidget &w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
+}
+
 // One row of a road table on a new window W: the demo with the booking session, messages
 // and prints captured, the window shown and active (the focus on `start` when named), the
 // road run to its end or its first step that does not hold.
@@ -79,9 +88,7 @@ void runRoadRow(const char *start = nullptr)
     print::JobCapture prints;
     W w;
     messages.clear();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     if (start) w.template findChild<QWidget *>(QLatin1String(start))->setFocus();
     const QString failed = runRoad(&w, messages, road);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));

@@ -1,10 +1,13 @@
 // Message and input boxes as the operator sees them (not captured).
 #include "common/message.h"
+#include "common/screendialog.h"
 #include "support/testmain.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -75,6 +78,22 @@ private slots:
         const int needed = QFontMetrics(bold).horizontalAdvance(shown) + 120;
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
         QCOMPARE(defaultNo, kind == 1);
+    }
+
+    // A screen's window whose controls need less room than its title (the cash bill
+    // reprint: one number box) is as wide as its title needs.
+    void screenWindowNeverNarrowerThanItsTitle()
+    {
+        common::ScreenDialog w;
+        auto *row = new QHBoxLayout(&w);
+        row->addWidget(new QLineEdit(&w));
+        w.setWindowTitle(QStringLiteral("Cash Consignment Reprint"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + 120;
+        QVERIFY2(w.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(w.width()).arg(needed)));
     }
 };
 

@@ -41,10 +41,8 @@ NumberRangeError::Reason failure(const std::function<void()> &call)
 // Worker: takes and books five numbers, each in its own transaction; writes them to DIR/w<i>.txt.
 int takeWorker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        const auto [main, config] = testsupport::openBoth(*dbServer, QStringLiteral("w"));
+    return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
+        const auto &[main, config] = cn;
         QFile out(args.value(2) + QStringLiteral("/w%1.txt").arg(args.value(0)));
         if (!out.open(QIODevice::WriteOnly)) return 4;
         for (int i = 0; i < 5; ++i) {
@@ -55,11 +53,8 @@ int takeWorker(const QStringList &args)
             tx.commit();
             out.write(QByteArray::number(n) + ' ');
         }
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 5;
-    }
-    return 0;
+        return 0;
+    });
 }
 TAMSELL_WORKER("autoinvoiceno", takeWorker)
 

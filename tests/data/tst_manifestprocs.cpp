@@ -74,11 +74,8 @@ void loadDemoWithoutManifests(testsupport::TestServer &server)
 int packetWorker(const QStringList &args)
 {
     const QString index = args.value(0);
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
-        QSqlDatabase config = db::open(QStringLiteral("wc"), *dbServer, db::kConfigDb);
+    return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
+        QSqlDatabase main = cn.main, config = cn.config;
         const QString pc = QStringLiteral("PC-") + index;
         int packet = 0;
         for (qint64 k = 0; k < 5; ++k) {
@@ -91,33 +88,24 @@ int packetWorker(const QStringList &args)
         QFile out(args.value(2) + QStringLiteral("/w") + index + QStringLiteral(".txt"));
         if (!out.open(QIODevice::WriteOnly)) return 4;
         out.write(QByteArray::number(packet) + ' ' + QByteArray::number(n));
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 5;
-    }
-    return 0;
+        return 0;
+    });
 }
 TAMSELL_WORKER("manifestpacket", packetWorker)
 
 // Worker: numbers packet 1 inside an open transaction, says so and waits to be killed.
 int hangingNumberWorker(const QStringList &args)
 {
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
-        QSqlDatabase config = db::open(QStringLiteral("wc"), *dbServer, db::kConfigDb);
+    return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
+        QSqlDatabase main = cn.main, config = cn.config;
         db::Transaction tx(main);
         NextManifestNo(main, config, kMo, QDate::currentDate(), QStringLiteral("TST"), QStringLiteral("Computer"),
                        QStringLiteral("Normal"), 1);
         fputs("numbered\n", stdout);
         fflush(stdout);
         QThread::sleep(600);
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 5;
-    }
-    return 0;
+        return 0;
+    });
 }
 TAMSELL_WORKER("manifesthang", hangingNumberWorker)
 
@@ -126,10 +114,8 @@ TAMSELL_WORKER("manifesthang", hangingNumberWorker)
 int typedNumberWorker(const QStringList &args)
 {
     const QString index = args.value(0);
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
+    return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
+        QSqlDatabase main = cn.main;
         int stored = 0;
         for (qint64 k = 0; k < 3; ++k) {
             ManifestEntry e = entry(9000000 + index.toLongLong() * 10 + k, QStringLiteral("TST"),
@@ -140,11 +126,8 @@ int typedNumberWorker(const QStringList &args)
         QFile out(args.value(2) + QStringLiteral("/w") + index + QStringLiteral(".txt"));
         if (!out.open(QIODevice::WriteOnly)) return 4;
         out.write(QByteArray::number(stored));
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 5;
-    }
-    return 0;
+        return 0;
+    });
 }
 TAMSELL_WORKER("manifesttyped", typedNumberWorker)
 

@@ -5,14 +5,13 @@
 #include "manifest/manifestprints.h"
 #include "print/printjob.h"
 #include "session/session.h"
-#include "support/fakescale.h"
 #include "support/keys.h"
 #include "support/manifestscreen.h"
+#include "support/scalesession.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,19 +47,6 @@ QString weightType(QSqlDatabase main, qint64 consignNo)
 double storedWeight(QSqlDatabase main, qint64 consignNo)
 {
     return db::scalar(main, QStringLiteral("SELECT Weight FROM Manifest WHERE ConsignmentNo = ?"), {consignNo}).toDouble();
-}
-
-// The branch settings of a scale on COM port 1: the fake's terminal.
-bool scaleOnPortOne(const testsupport::FakeScale &scale, const QTemporaryDir &dir)
-{
-    Session &s = session();
-    s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-    QFile ini(s.gstrConfigIni);
-    if (!ini.open(QIODevice::WriteOnly)) return false;
-    ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
-    s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-    s.gintScalePort = 1;
-    return true;
 }
 
 }  // namespace
@@ -225,7 +211,7 @@ private slots:
         auto &[main, messages] = fixture;
         testsupport::FakeScale scale;
         QTemporaryDir dir;
-        QVERIFY(scaleOnPortOne(scale, dir));
+        testsupport::useFakeScale(scale, dir);
         if (!unasked) scale.setReply({{20, QByteArray("\r  1.234")}});
         ScannerManifestWindow w(unasked ? hotcScaleVariant() : hotcScale2Variant(), kHotc);
         QVERIFY(messages.messages.isEmpty());  // the port opened
@@ -279,7 +265,7 @@ private slots:
         auto &[main, messages] = fixture;
         testsupport::FakeScale scale;
         QTemporaryDir dir;
-        QVERIFY(scaleOnPortOne(scale, dir));
+        testsupport::useFakeScale(scale, dir);
         scale.setReply({{250, QByteArray("\r  1.234")}});  // within the screen's 0.4 s
         ScannerManifestWindow w(hotcScale2Variant(), kHotc);
         QVERIFY(showActive(w));

@@ -41,62 +41,45 @@ db::proc::ManifestEntry labelEntry(qint64 consignNo, const QString &pc, qint64 m
 
 const int kScansPerWorker = 12;
 
-// Worker: one counter scans its own consignments and ten shared ones into
-// pre-printed number 777 (continued after the confirmation) through the scan core.
-int labelWorker(const QStringList &args)
+// One counter's scans into the pre-printed number `manifestNo` (continued after the
+// confirmation) through the scan core: four numbers every counter scans from `shared` on,
+// its own from `own` on, each behind `prefix`; a scan `refused` judges wrong stops the
+// counter (4).
+int scanLabels(const QStringList &args, qint64 manifestNo, const QString &prefix, qint64 shared, qint64 own,
+               const ManifestScreenVariant &variant, bool (*refused)(const ScanOutcome &))
 {
     const int index = args.value(0).toInt();
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
-        const ScanContext c = scanContext(main, main, QStringLiteral("PC-%1").arg(index));
-        ManifestHeader h{db::serverNow(main).date(), QStringLiteral("IXZ"), QStringLiteral("LOAD"), 0};
-        h.manifestNo = 777;
+    return testsupport::onConnections(args, [&](const testsupport::Connections &cn) {
+        const ScanContext c = scanContext(cn.main, cn.main, QStringLiteral("PC-%1").arg(index));
+        ManifestHeader h{db::serverNow(cn.main).date(), QStringLiteral("IXZ"), QStringLiteral("LOAD"), 0};
+        h.manifestNo = manifestNo;
         for (int k = 0; k < kScansPerWorker; ++k) {
-            const qint64 no = k < 4 ? 5000 + k : 6000 + index * 100 + k;
-            const ScanOutcome o = scanConsignment(c, h, {QStringLiteral("RWK%1").arg(no), {}, QStringLiteral("0.5"), {}},
-                                                  scannerManifestVariant());
-            if (o.result == ScanResult::Failed || o.result == ScanResult::NumberTaken) {
-                qWarning("%s", qPrintable(o.message));
-                return 4;
-            }
-        }
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 5;
-    }
-    return 0;
-}
-TAMSELL_WORKER("manifestlabelload", labelWorker)
-
-// Worker: one counter of the premium documents screen scans four shared premium labels and
-// its own into pre-printed number 888 through the scan core.
-int premiumWorker(const QStringList &args)
-{
-    const int index = args.value(0).toInt();
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
-        const ScanContext c = scanContext(main, main, QStringLiteral("PC-%1").arg(index));
-        ManifestHeader h{db::serverNow(main).date(), QStringLiteral("IXZ"), QStringLiteral("LOAD"), 0};
-        h.manifestNo = 888;
-        for (int k = 0; k < kScansPerWorker; ++k) {
-            const qint64 no = k < 4 ? 7000 + k : 8000 + index * 100 + k;
-            const ScanOutcome o = scanConsignment(c, h, {QStringLiteral("ORV%1").arg(no), {}, QStringLiteral("0.5"), {}},
-                                                  orvManifestVariant());
-            if (o.result != ScanResult::Stored && o.result != ScanResult::AlreadyScanned
-                && o.result != ScanResult::Duplicate) {
+            const qint64 no = k < 4 ? shared + k : own + index * 100 + k;
+            const ScanOutcome o = scanConsignment(c, h, {prefix + QString::number(no), {}, QStringLiteral("0.5"), {}}, variant);
+            if (refused(o)) {
                 qWarning("%d: %s", int(o.result), qPrintable(o.message));
                 return 4;
             }
         }
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 5;
-    }
-    return 0;
+        return 0;
+    });
+}
+
+// Worker: one counter of the label screen into 777.
+int labelWorker(const QStringList &args)
+{
+    return scanLabels(args, 777, QStringLiteral("RWK"), 5000, 6000, scannerManifestVariant(), [](const ScanOutcome &o) {
+        return o.result == ScanResult::Failed || o.result == ScanResult::NumberTaken;
+    });
+}
+TAMSELL_WORKER("manifestlabelload", labelWorker)
+
+// Worker: one counter of the premium documents screen into 888: premium labels.
+int premiumWorker(const QStringList &args)
+{
+    return scanLabels(args, 888, QStringLiteral("ORV"), 7000, 8000, orvManifestVariant(), [](const ScanOutcome &o) {
+        return o.result != ScanResult::Stored && o.result != ScanResult::AlreadyScanned && o.result != ScanResult::Duplicate;
+    });
 }
 TAMSELL_WORKER("premiumlabelload", premiumWorker)
 
@@ -229,11 +212,24 @@ private slots:
                  LabelVerdict::Closed);
     }
 
-    // Counters scanning into one pre-printed number at once: serials 1..n without
-    // gaps or repeats, every consignment once, one packet.
-    void manyCounters_data() { testsupport::addEngineColumn(); }
+    // Counters scanning into one pre-printed number at once: serials 1..n without gaps or
+    // repeats, every consignment once, one packet. The premium documents counters scan
+    // four premium labels each into theirs.
+    void manyCounters_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("worker");
+        QTest::addColumn<QString>("rows");  // the number's rows
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s: labels", engine) << QString::fromLatin1(engine) << "manifestlabelload" << "ManifestNo = 777";
+            QTest::addRow("%s: premium labels", engine)
+                << QString::fromLatin1(engine) << "premiumlabelload" << "ManifestNo = 888 AND OriginCode = 'ORV'";
+        }
+    }
     void manyCounters()
     {
+        QFETCH(QString, worker);
+        QFETCH(QString, rows);
         TEST_SERVER(server);
         server.loadDemo();
         const int counters = engine == QLatin1String("postgres") ? 8 : 2;
@@ -243,43 +239,13 @@ private slots:
             db::exec(main, QStringLiteral("DELETE FROM Manifest"));
         }
         db::close(QStringLiteral("gcnMain"));
-        const QList<int> codes = testsupport::runWorkers(QStringLiteral("manifestlabelload"),
-                                                         {server.dbServer().toString()}, counters);
+        const QList<int> codes = testsupport::runWorkers(worker, {server.dbServer().toString()}, counters);
         QCOMPARE(codes, QList<int>(counters, 0));
         QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
         const auto stats = db::firstRow(main, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT SlNo), MIN(SlNo), MAX(SlNo),"
                                                              " COUNT(DISTINCT PacketNo), COUNT(DISTINCT ConsignmentNo)"
-                                                             " FROM Manifest WHERE ManifestNo = 777"));
-        const int expected = 4 + counters * (kScansPerWorker - 4);
-        QCOMPARE(stats->value(0).toInt(), expected);
-        QCOMPARE(stats->value(1).toInt(), expected);
-        QCOMPARE(stats->value(2).toInt(), 1);
-        QCOMPARE(stats->value(3).toInt(), expected);
-        QCOMPARE(stats->value(4).toInt(), 1);
-        QCOMPARE(stats->value(5).toInt(), expected);
-    }
-
-    // Premium documents counters scanning into one pre-printed number at once, four premium
-    // labels on every counter: each label stored once, serials 1..n, one packet.
-    void premiumCounters_data() { testsupport::addEngineColumn(); }
-    void premiumCounters()
-    {
-        TEST_SERVER(server);
-        server.loadDemo();
-        const int counters = engine == QLatin1String("postgres") ? 8 : 2;
-        {
-            QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(),
-                                         db::monthDatabaseName(QDate::currentDate()));
-            db::exec(main, QStringLiteral("DELETE FROM Manifest"));
-        }
-        db::close(QStringLiteral("gcnMain"));
-        const QList<int> codes = testsupport::runWorkers(QStringLiteral("premiumlabelload"),
-                                                         {server.dbServer().toString()}, counters);
-        QCOMPARE(codes, QList<int>(counters, 0));
-        QSqlDatabase main = db::open(QStringLiteral("gcnMain"), server.dbServer(), db::monthDatabaseName(QDate::currentDate()));
-        const auto stats = db::firstRow(main, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT SlNo), MIN(SlNo), MAX(SlNo),"
-                                                             " COUNT(DISTINCT PacketNo), COUNT(DISTINCT ConsignmentNo)"
-                                                             " FROM Manifest WHERE ManifestNo = 888 AND OriginCode = 'ORV'"));
+                                                             " FROM Manifest WHERE ")
+                                                  + rows);
         const int expected = 4 + counters * (kScansPerWorker - 4);
         QCOMPARE(stats->value(0).toInt(), expected);
         QCOMPARE(stats->value(1).toInt(), expected);

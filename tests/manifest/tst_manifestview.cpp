@@ -96,19 +96,15 @@ ScanContext context(QSqlDatabase main, const QString &mode, const QString &type)
 
 // Worker: one print screen's run on today: even counters run All Destination of
 // COUNTER-7's open packets, odd ones the HOTC print of every destination; 4 when a run
-// stops, 5 on a database failure.
+// stops.
 int printRunWorker(const QStringList &args)
 {
     const int index = args.value(0).toInt();
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
-        QSqlDatabase config = db::open(QStringLiteral("wc"), *dbServer, db::kConfigDb);
+    return testsupport::onConnections(args, [index](const testsupport::Connections &cn) {
         const bool hotc = index % 2 == 1;
-        ScanContext c = context(main, hotc ? QStringLiteral("HOTC") : QStringLiteral("Computer"),
+        ScanContext c = context(cn.main, hotc ? QStringLiteral("HOTC") : QStringLiteral("Computer"),
                                 hotc ? QString() : QStringLiteral("Normal"));
-        c.config = config;
+        c.config = cn.config;
         const PrintViewVariant &v = hotc ? mfHotcPrintVariant() : manifestViewVariant();
         const QDate today = QDate::currentDate();
         print::JobCapture jobs;
@@ -119,11 +115,8 @@ int printRunWorker(const QStringList &args)
             qWarning("%s", qPrintable(r.notice.message));
             return 4;
         }
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 5;
-    }
-    return 0;
+        return 0;
+    });
 }
 TAMSELL_WORKER("manifestprintrun", printRunWorker)
 

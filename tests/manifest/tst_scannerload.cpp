@@ -23,13 +23,10 @@ const int kScans = 30;
 int scanWorker(const QStringList &args)
 {
     const int index = args.value(0).toInt();
-    const auto dbServer = db::ServerSetting::parse(args.value(1));
-    if (!dbServer) return 3;
-    try {
-        QSqlDatabase main = db::open(QStringLiteral("w"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
-        QSqlDatabase config = db::open(QStringLiteral("wc"), *dbServer, db::kConfigDb);
+    return testsupport::onConnections(args, [index](const testsupport::Connections &cn) {
+        QSqlDatabase main = cn.main;
         session().gstrHostName = QStringLiteral("PC-%1").arg(index);
-        const ScanContext c = scanContext(main, config, session().gstrHostName);
+        const ScanContext c = scanContext(main, cn.config, session().gstrHostName);
         const bool small = index % 2 == 0;
         const ManifestHeader h{db::serverNow(main).date(), small ? QStringLiteral("TST") : QStringLiteral("IXZ"),
                                QStringLiteral("LOAD"), small ? 3 : 10};
@@ -55,11 +52,8 @@ int scanWorker(const QStringList &args)
                 deleteLogged(c, key, QStringLiteral("Scanner Manifest"));
             }
         }
-    } catch (const db::DbError &e) {
-        qWarning("%s", qPrintable(e.message()));
-        return 5;
-    }
-    return 0;
+        return 0;
+    });
 }
 TAMSELL_WORKER("manifestscanload", scanWorker)
 

@@ -199,14 +199,18 @@ private slots:
         typeEnter(QStringLiteral("RWK401"));
         QCoreApplication::processEvents();
         QVERIFY(w.fraUserMode->isVisible());
-        const QRect grid = w.msgScannerManifest->geometry();
+        const QRect grid = w.msgScannerManifest->geometry(), buttons = w.cmdNew->geometry();
         w.txtRemarks->setFocus();
         QCoreApplication::processEvents();
         QVERIFY(!w.fraUserMode->isVisible());
         QCOMPARE(w.msgScannerManifest->geometry(), grid);
-        w.lblMessage->setText(kCancelledText);
-        QCoreApplication::processEvents();
-        QCOMPARE(w.msgScannerManifest->geometry(), grid);
+        // The buttons below the message line stay put whether it shows a message or none.
+        for (const QString &message : {kCancelledText, QString(), QStringLiteral("-")}) {
+            w.lblMessage->setText(message);
+            QCoreApplication::processEvents();
+            QCOMPARE(w.msgScannerManifest->geometry(), grid);
+            QCOMPARE(w.cmdNew->geometry(), buttons);
+        }
         QVERIFY(!w.msgScannerManifest->isEnabled());
         const QPalette &p = w.msgScannerManifest->palette();
         QCOMPARE(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));

@@ -234,8 +234,8 @@ private slots:
     }
 
     // A piece's number, piece row, Invoice row and app-booking marks stand together: no
-    // number or a failing write leaves nothing; a failing packet after the commit keeps
-    // the booking and says which step failed. Blank reference and zero weight are refused.
+    // number or a failing write leaves nothing; a failing packet (its savepoint rolled
+    // back, its row with it) keeps the booking and says which step failed. Blank reference and zero weight are refused.
     void pieceSaveAllOrNothing_data() { testsupport::addEngineColumn(); }
     void pieceSaveAllOrNothing()
     {
@@ -268,7 +268,8 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), invoices);
         db::exec(f.cn.config, QStringLiteral("UPDATE APPS_INVOICENO_MASTER SET ActiveStatus = 1 WHERE BOOKING_TYPE = 'APPS-BOOKING'"));
 
-        // The packet fails after the commit: the booking stands, the step is named.
+        // The packet fails after its row was written: the booking stands without it, the
+        // step is named.
         PieceSave s;
         {
             RenamedTable away(f.cn.main, QStringLiteral("TBL_MANIFEST_WEIGHT_DET"));

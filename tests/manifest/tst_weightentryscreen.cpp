@@ -3,6 +3,7 @@
 #include "manifest/frmweightentry.h"
 #include "session/session.h"
 #include "support/keys.h"
+#include "support/scalesession.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -161,6 +162,64 @@ private slots:
         messages.clear();
         w.cmdAllMF_Close_Click();
         QCOMPARE(messages.last().text, QStringLiteral("There is No Manifest Detail to Close."));
+    }
+
+    // The app screen on a fake scale: the weight box takes the seven characters after the
+    // reply's first CR when it gets the focus, and reads again only on Enter at weight 0; a
+    // scale that stays silent, sends two characters or garbage shows 0.000 and nothing is
+    // saved; the weight saved is the one shown.
+    void appScale_data()
+    {
+        testsupport::addScaleReplyRows(QStringLiteral("12.345"));
+    }
+    void appScale()
+    {
+        TEST_SERVER(server);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shown);
+        server.loadDemo();
+        setUp(server);
+        testsupport::FakeScale scale;
+        QTemporaryDir dir;
+        testsupport::useFakeScale(scale, dir);
+        session().gblnScaleWeight = false;  // the screen switches it on
+        if (!reply.isEmpty()) scale.setReply({{20, reply}});
+        ui::MessageCapture messages;
+        WeightEntryWindow w(WeightEntryKind::Apps, {}, true);
+        QVERIFY(messages.messages.isEmpty());  // the port opened
+        QVERIFY(session().gblnScaleWeight);
+        QVERIFY(showActive(w));
+        w.cmdNew_Click();
+        typeEnter(QStringLiteral("APW2700003"));
+        auto *weight = w.findChild<QLineEdit *>(QStringLiteral("txtWeight"));
+        QCOMPARE(focused(), weight);
+        QTRY_COMPARE(weight->text(), shown);
+        const auto pieces = [] {
+            return db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY WHERE Ref_No = 'APW2700003'")).toInt();
+        };
+        int asked = scale.requests();
+        QTest::qWait(1300);  // no clock on this screen
+        QCOMPARE(scale.requests(), asked);
+        QTest::keyClicks(weight, QStringLiteral("7"));  // typing is dropped
+        QCOMPARE(weight->text(), shown);
+        if (shown == QStringLiteral("0.000")) {
+            testsupport::press(Qt::Key_Return);  // weight 0: read again, nothing saved
+            QTRY_VERIFY(scale.requests() > asked);
+            QTest::qWait(800);  // the reading's wait ends
+            QCOMPARE(weight->text(), QStringLiteral("0.000"));
+            QCOMPARE(focused(), weight);
+            QCOMPARE(pieces(), 0);
+            scale.setReply({{20, QByteArray("ST\r 12.3456kg")}});
+            asked = scale.requests();
+            testsupport::press(Qt::Key_Return);
+            QTRY_VERIFY(scale.requests() > asked);
+            QTRY_COMPARE(weight->text(), QStringLiteral("12.345"));
+        }
+        testsupport::press(Qt::Key_Return);
+        QCOMPARE(pieces(), 1);
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT Weight FROM TBL_APPS_NO_PCS_ENTRY WHERE Ref_No = 'APW2700003'")).toDouble(),
+                 12.345);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'|')));
     }
 };
 

@@ -205,6 +205,34 @@ private slots:
         QCOMPARE(std::get<TextItem>(items.at(3)).font, PrintFont(QStringLiteral("Draft 10Cpi")));
     }
 
+    // A printout without a page length of its own (a roll printer's report on a page
+    // printer) goes on at the top of the next sheet: every line printed, in order, none
+    // below the bottom.
+    void longLayoutFeedsOnToTheNextSheet()
+    {
+        LineDocument d(PrintFont(QStringLiteral("Draft 10Cpi")));  // 1/6 inch a line
+        for (int i = 1; i <= 60; ++i) d.line(QStringLiteral("LINE %1").arg(i));
+        RecordingTarget paged(QSizeF(3.0, 5.0));
+        paintLineDocument(d, paged, {0.1, 0.25});
+        QCOMPARE(paged.pages().size(), 1);  // a layout that pages itself keeps its pages
+        d.feedOnToNextSheet();
+        RecordingTarget rec(QSizeF(3.0, 5.0));
+        paintLineDocument(d, rec, {0.1, 0.25});
+        QCOMPARE(rec.pages().size(), 3);  // 28 lines a sheet below its top margin
+        QStringList printed;
+        for (const RecordedPage &page : rec.pages())
+            for (const PrintItem &item : page.items) {
+                const auto &t = std::get<TextItem>(item);
+                QVERIFY2(t.pos.y() + textHeight(t.font) <= 5.0 + 1e-6, qPrintable(t.text));
+                printed << t.text;
+            }
+        QCOMPARE(printed.size(), 60);
+        QCOMPARE(printed.first(), QStringLiteral("LINE 1"));
+        QCOMPARE(printed.last(), QStringLiteral("LINE 60"));
+        QCOMPARE(std::get<TextItem>(rec.pages().at(1).items.first()).text, QStringLiteral("LINE 29"));
+        QCOMPARE(std::get<TextItem>(rec.pages().at(1).items.first()).pos.y(), 0.25);
+    }
+
     // A print on the current printer before any print chose one goes to the default
     // printer the settings name (the demo's PDF printer), not to a missing system default.
     void currentPrinterIsTheSettingsDefault()

@@ -1,6 +1,7 @@
 #include "booking/save/correctiongrid.h"
 #include "booking/save/manualedit.h"
 #include "data/database.h"
+#include "support/correction.h"
 #include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -43,13 +44,7 @@ void insert(QSqlDatabase main, qint64 number)
 
 correction::Context contextOf(QSqlDatabase main)
 {
-    correction::Context x;
-    x.main = main;
-    x.workBranch = x.userBranch = QStringLiteral("MO");
-    x.loginUser = QStringLiteral("CLERK");
-    x.monthDb = db::monthDatabaseName(testsupport::today());
-    x.userCategory = QStringLiteral("Super Administrator");
-    return x;
+    return testsupport::correctionContext(main, db::monthDatabaseName(testsupport::today()));
 }
 
 int count(QSqlDatabase cn, const QString &sql)

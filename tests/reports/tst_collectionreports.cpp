@@ -5,6 +5,8 @@
 #include "reports/paidnewformat.h"
 #include "support/golden.h"
 #include "support/testdb.h"
+#include "print/linedocument.h"
+#include "print/printtarget.h"
 #include "support/testmain.h"
 #include "support_fixture.h"
 
@@ -81,6 +83,12 @@ private slots:
         testsupport::compareGolden("reports", "daily_collection_roll", dailyCollectionDocument(p).toText());
         for (const QString &line : pageTexts(dailyCollectionDocument(p)).join('\n').split('\n'))
             QVERIFY2(line.size() <= 40, qPrintable(line));
+        // It has no page length of its own: on sheets shorter than it, it goes on to the
+        // next sheet and ends with its print line.
+        print::RecordingTarget sheets(QSizeF(3.0, 2.0));
+        print::paintLineDocument(dailyCollectionDocument(p), sheets);
+        QVERIFY(sheets.pages().size() > 1);
+        QVERIFY2(sheets.toText().contains(QLatin1String("Print Date/Time: 10-Dec-26")), qPrintable(sheets.toText()));
     }
 
     // User-wise: a block per user (an all-cancelled user has Total 0), the grand total in

@@ -1,5 +1,6 @@
 #include "reports/branchmanifest.h"
 #include "reports/cutsheet.h"
+#include "reports/entrytime.h"
 #include "reports/frmmanifestreports.h"
 #include "reports/reportgridmodel.h"
 #include "common/message.h"
@@ -156,7 +157,7 @@ private slots:
     }
 
     // The full demo's manifest day loads on the engine: every mode, open and numbered
-    // packets, a destination without a city row, the regional office's rows.
+    // packets, a destination without a city row, the regional office's rows, both weight types.
     void demoDay_data() { testsupport::addEngineColumn(); }
     void demoDay()
     {
@@ -169,6 +170,8 @@ private slots:
         QCOMPARE(all.lines.size(), 9);
         QVERIFY(all.hotc > 0 && all.documents > 0);
         QCOMPARE(db::scalar(db, "SELECT COUNT(*) FROM tbl_RO_Outgoing_Details").toInt(), 4);
+        for (const bool manual : {false, true})  // both weight types
+            QCOMPARE(run(db, weightTypeDefinition(), weightTypeQuery({kDay, {}, manual})).rows.size(), 3);
     }
 
     // The printed pages: the cut sheet and the packets report 50 destinations a page, the

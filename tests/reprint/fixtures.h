@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/form/podroad.h"
 #include "data/database.h"
 #include "support/golden.h"
 #include "support/samplebooking.h"
@@ -14,6 +15,33 @@
 namespace reprinttest {
 
 inline QString monthDb() { return db::monthDatabaseName(QDate::currentDate()); }
+
+// The POD prints' context: the PDF printer, clerk CLERK of branch MO in region RWK, a user
+// of `category` (an administrator only widens the reprint window, at the head office).
+inline booking::PodContext podContext(QSqlDatabase main, const QString &category = QStringLiteral("Operator"),
+                                      bool headOffice = false)
+{
+    booking::PodContext c;
+    c.main = main;
+    c.printerName = QStringLiteral("pdf:/tmp");
+    c.userCategory = category;
+    c.headOffice = headOffice;
+    c.regionCode = QStringLiteral("RWK");
+    c.workBranch = QStringLiteral("MO");
+    c.loginUser = QStringLiteral("CLERK");
+    return c;
+}
+
+// A booking's print-log rows, and its print mark.
+inline int logRows(QSqlDatabase main, qint64 n)
+{
+    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_BOOKING_CONSIGNMENT_PRINT_LOG WHERE CONSIGNMENT_NO = ?"), {n})
+        .toInt();
+}
+inline int printStatus(QSqlDatabase main, qint64 n)
+{
+    return db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt();
+}
 
 // Compares with tests/reprint/golden/<name>.txt.
 inline void compareGolden(const QString &name, const QString &text)

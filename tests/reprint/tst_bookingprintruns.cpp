@@ -17,6 +17,9 @@
 #include <QtTest>
 
 using namespace booking;
+using reprinttest::logRows;
+using reprinttest::podContext;
+using reprinttest::printStatus;
 using testsupport::sampleBooking;
 
 namespace {
@@ -37,27 +40,6 @@ void book(QSqlDatabase main, qint64 number, const QDateTime &when, const QString
 void set(QSqlDatabase main, qint64 number, const QString &assignments, const QVariantList &values)
 {
     db::execCount(main, QStringLiteral("UPDATE Invoice SET %1 WHERE ConsignmentNo = ?").arg(assignments), QVariantList(values) << number);
-}
-
-int logRows(QSqlDatabase main, qint64 n)
-{
-    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_BOOKING_CONSIGNMENT_PRINT_LOG WHERE CONSIGNMENT_NO = ?"), {n}).toInt();
-}
-
-int printStatus(QSqlDatabase main, qint64 n)
-{
-    return db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt();
-}
-
-booking::PodContext podContext(QSqlDatabase main)
-{
-    booking::PodContext c;
-    c.main = main;
-    c.printerName = QStringLiteral("pdf:/tmp");
-    c.regionCode = QStringLiteral("RWK");
-    c.workBranch = QStringLiteral("MO");
-    c.loginUser = QStringLiteral("CLERK");
-    return c;
 }
 
 }  // namespace

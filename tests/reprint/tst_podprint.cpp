@@ -14,35 +14,34 @@
 
 using booking::PodVariant;
 using reprinttest::compareGolden;
+using reprinttest::logRows;
+using reprinttest::podContext;
+using reprinttest::printStatus;
 using testsupport::sampleBooking;
 
 namespace {
 
-booking::PodContext podContext(QSqlDatabase main, const QString &category = QStringLiteral("Operator"), bool headOffice = false)
-{
-    booking::PodContext c;
-    c.main = main;
-    c.printerName = QStringLiteral("pdf:/tmp");
-    c.userCategory = category;
-    c.headOffice = headOffice;
-    c.regionCode = QStringLiteral("RWK");
-    c.workBranch = QStringLiteral("MO");
-    c.loginUser = QStringLiteral("CLERK");
-    return c;
-}
-
-int logRows(QSqlDatabase main, qint64 n)
-{
-    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_BOOKING_CONSIGNMENT_PRINT_LOG WHERE CONSIGNMENT_NO = ?"), {n})
-        .toInt();
-}
-
-int printStatus(QSqlDatabase main, qint64 n)
-{
-    return db::scalar(main, QStringLiteral("SELECT PrintStatus FROM Invoice WHERE ConsignmentNo = ?"), {n}).toInt();
-}
-
 // One page of that variant on form ZVNN, as the printer receives it.
+// The counters' page: booking 50450002 without consignee line 5, 0.75 kg and a Null sender
+// line 3, printed at MO at 14:06 on the 15th.
+QSqlRecord counterRow()
+{
+    booking::InvoiceRow r = sampleBooking(50450002);
+    r.ToAddress[4].clear();
+    r.Weight = 0.75;
+    QSqlRecord row = testsupport::invoiceRecord(r);
+    row.setNull(QStringLiteral("FromAddress3"));
+    return row;
+}
+booking::PodPrintValues counterValues()
+{
+    booking::PodPrintValues v;
+    v.regionCode = QStringLiteral("RWK");
+    v.workBranch = QStringLiteral("MO");
+    v.printTime = QDateTime(QDate(2026, 12, 15), QTime(14, 6, 0));
+    return v;
+}
+
 bool drawPage(const QSqlRecord &row, PodVariant variant, const booking::PodPrintValues &v)
 {
     clsMultiPgPreview page;
@@ -159,17 +158,9 @@ private slots:
     void manualCounterPage()
     {
         print::JobCapture capture;
-        booking::InvoiceRow r = sampleBooking(50450002);
-        r.ToAddress[4].clear();
-        r.Weight = 0.75;
-        QSqlRecord row = testsupport::invoiceRecord(r);
-        row.setNull(QStringLiteral("FromAddress3"));
+        QSqlRecord row = counterRow();
         QCOMPARE(booking::podRowFault(row, PodVariant::ManualCounter), QString());
-        booking::PodPrintValues v;
-        v.regionCode = QStringLiteral("RWK");
-        v.workBranch = QStringLiteral("MO");
-        v.printTime = QDateTime(QDate(2026, 12, 15), QTime(14, 6, 0));
-        QVERIFY(drawPage(row, PodVariant::ManualCounter, v));
+        QVERIFY(drawPage(row, PodVariant::ManualCounter, counterValues()));
         compareGolden(QStringLiteral("pod_manual_counter"), capture.jobs.first().toText());
 
         row.setValue(QStringLiteral("TransactionMode"), QStringLiteral("Acct. Party"));
@@ -184,16 +175,8 @@ private slots:
     void premiumPage()
     {
         print::JobCapture capture;
-        booking::InvoiceRow r = sampleBooking(50450002);
-        r.ToAddress[4].clear();
-        r.Weight = 0.75;
-        QSqlRecord row = testsupport::invoiceRecord(r);
-        row.setNull(QStringLiteral("FromAddress3"));
-        booking::PodPrintValues v;
-        v.regionCode = QStringLiteral("RWK");
-        v.workBranch = QStringLiteral("MO");
-        v.printTime = QDateTime(QDate(2026, 12, 15), QTime(14, 6, 0));
-        QVERIFY(drawPage(row, PodVariant::Premium, v));
+        QSqlRecord row = counterRow();
+        QVERIFY(drawPage(row, PodVariant::Premium, counterValues()));
         compareGolden(QStringLiteral("pod_manual_counter"), capture.jobs.first().toText());
         row.setValue(QStringLiteral("TransactionMode"), QStringLiteral("Acct. Party"));
         QCOMPARE(booking::podRowFault(row, PodVariant::Premium), QString());

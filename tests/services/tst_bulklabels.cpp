@@ -115,6 +115,36 @@ private slots:
                  QStringLiteral("Non_Booking_Label_Print_KERALA_16Dec25_143005"));
     }
 
+    // A label from a grid row of either listing: every field from its own column (the
+    // cells numbered c0, c1, ...; the pieces and the booked number from numbers).
+    void labelsFromGridRows_data()
+    {
+        QTest::addColumn<bool>("booked");
+        QTest::addColumn<int>("first");  // the column of the first address line
+        QTest::newRow("booked") << true << 3;
+        QTest::newRow("non-booking") << false << 1;
+    }
+    void labelsFromGridRows()
+    {
+        QFETCH(bool, booked);
+        QFETCH(int, first);
+        QStringList row;
+        for (int i = 0; i < 16; ++i) row << QStringLiteral(" c%1 ").arg(i);
+        row[first + 10] = QStringLiteral("4");
+        if (booked) row[1] = QStringLiteral("50990007");
+        const BulkLabel l = booked ? bookedLabel(row, QStringLiteral("RWK")) : nonBookingLabel(row);
+        for (int i = 0; i < 4; ++i) QCOMPARE(l.to[i], QStringLiteral("c%1").arg(first + i));
+        QCOMPARE(l.destination, row.at(first + 4));
+        QCOMPARE(l.state, row.at(first + 5));
+        QCOMPARE(l.telephone, row.at(first + 6));
+        QCOMPARE(l.mobile, row.at(first + 7));
+        QCOMPARE(l.pincode, row.at(first + 9));
+        QCOMPARE(l.pieces, 4);
+        QCOMPARE(l.number, booked ? QStringLiteral("50990007") : QStringLiteral("c13"));
+        QCOMPARE(l.cityCode, booked ? row.at(2) : QString());
+        QCOMPARE(l.reference, booked ? QStringLiteral("c0") : QString());
+    }
+
     void listings_data() { testsupport::addEngineColumn(); }
     // The filters, the status boxes, the partner mark, the count and the order; the
     // marks land in the month listed even when another month is open.
@@ -181,7 +211,12 @@ private slots:
             markRowPrinted(main, l.monthDb, l.rows.first().value(12).toLongLong());
             QCOMPARE(refs(listNonBooking(main, QStringLiteral("RWK"), f)).size(), 4);
             QCOMPARE(nonBookingLabel(l.rows.first()).number, QStringLiteral("0"));
-            QVERIFY(nonBookingReprintLabel(main, month, QStringLiteral("504")).has_value());
+            const auto stored = nonBookingReprintLabel(main, month, QStringLiteral("504"));
+            QVERIFY(stored.has_value());
+            QCOMPARE((QStringList{stored->to[0], stored->to[1], stored->destination, stored->state, stored->pincode,
+                                  stored->mobile, stored->telephone, stored->number}),
+                     (QStringList{"ASHA", "", "KOCHI", "GOA", "682004", "98470", "", "504"}));
+            QCOMPARE(stored->pieces, 2);
             QVERIFY(!nonBookingReprintLabel(main, month, QStringLiteral("999")).has_value());
         }
         db::close(QStringLiteral("bulkMain"));

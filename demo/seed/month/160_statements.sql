@@ -32,11 +32,11 @@ VALUES ('@DAY1@ 00:00:00.000', 50160007, 8800002, 'SIN', 'SIN', 'KERALA', 'GULF 
 INSERT INTO Invoice (BookingDate, ConsignmentNo, ORV_CONSIGNNO, Destination, CityCode, Region, FromAddress1, ToAddress1, ToAddress2, ToAddress5,
     Weight, Amount, TransactionMode, PartyCode, Pickup, Pieces, DocumentType, BranchCode, BookingTime, EntryDate, BookingMode, Booked_Branch, BOOKING_TYPE, CancelStatus)
 VALUES ('@DAY0@ 00:00:00.000', 50160008, 0, 'COK', 'COK', 'KERALA', 'ST. MARY SCHOOL', 'PRINCIPAL', 'MAIN ROAD', NULL,
-    0.5, 40, 'Paid', NULL, NULL, '1', 'Doc', 'MO', '10:00:00', '@DAY0@ 10:00:00.000', 'Computer', 'MO', 'Concession', 0);
+    0.5, 40, 'Paid', 'CN001', NULL, '1', 'Doc', 'MO', '10:00:00', '@DAY0@ 10:00:00.000', 'Computer', 'MO', 'Concession', 0);
 INSERT INTO Invoice (BookingDate, ConsignmentNo, ORV_CONSIGNNO, Destination, CityCode, Region, FromAddress1, ToAddress1, ToAddress2, ToAddress5,
     Weight, Amount, TransactionMode, PartyCode, Pickup, Pieces, DocumentType, BranchCode, BookingTime, EntryDate, BookingMode, Booked_Branch, BOOKING_TYPE, CancelStatus)
 VALUES ('@DAY0@ 00:00:00.000', 50160009, 0, 'TVM', 'TVM', 'KERALA', 'ST. MARY SCHOOL', 'DIRECTOR', 'MAIN ROAD', NULL,
-    1.0, 60, 'Paid', NULL, NULL, '1', 'Doc', 'MO', '10:00:00', '@DAY0@ 10:00:00.000', 'Computer', 'MO', 'Concession', 0);
+    1.0, 60, 'Paid', 'CN001', NULL, '1', 'Doc', 'MO', '10:00:00', '@DAY0@ 10:00:00.000', 'Computer', 'MO', 'Concession', 0);
 INSERT INTO Invoice (BookingDate, ConsignmentNo, ORV_CONSIGNNO, Destination, CityCode, Region, FromAddress1, ToAddress1, ToAddress2, ToAddress5,
     Weight, Amount, TransactionMode, PartyCode, Pickup, Pieces, DocumentType, BranchCode, BookingTime, EntryDate, BookingMode, Booked_Branch, BOOKING_TYPE, CancelStatus)
 VALUES ('@DAY1@ 00:00:00.000', 50160010, 0, 'CLT', 'CLT', 'KERALA', 'KERALA SPICES EXPORT CORPORATION', 'BUYER ONE', 'MAIN ROAD', NULL,

@@ -110,8 +110,61 @@ VALUES ('@DAY0@', 'ZZX', 50640035, 'RWK', 1, 1, 64011, 'Computer', 'Normal', 0.7
 INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
     Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
 VALUES ('@DAY0@', 'ZZX', 50640036, 'RWK', 2, 1, 64011, 'Computer', 'Normal', 0.7, NULL, 'ANIL', 'MO', '09:36:00', 'CLERK', '@DAY0@ 09:36:00', 'COUNTER-1', 1);
+-- A second packet of fifteen to TCR: the day's details run to a second page.
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640041, 'RWK', 1, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:00:00', 'CLERK', '@DAY0@ 10:00:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640042, 'RWK', 2, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:01:00', 'CLERK', '@DAY0@ 10:01:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640043, 'RWK', 3, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:02:00', 'CLERK', '@DAY0@ 10:02:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640044, 'RWK', 4, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:03:00', 'CLERK', '@DAY0@ 10:03:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640045, 'RWK', 5, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:04:00', 'CLERK', '@DAY0@ 10:04:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640046, 'RWK', 6, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:05:00', 'CLERK', '@DAY0@ 10:05:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640047, 'RWK', 7, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:06:00', 'CLERK', '@DAY0@ 10:06:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640048, 'RWK', 8, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:07:00', 'CLERK', '@DAY0@ 10:07:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640049, 'RWK', 9, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:08:00', 'CLERK', '@DAY0@ 10:08:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640050, 'RWK', 10, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:09:00', 'CLERK', '@DAY0@ 10:09:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640051, 'RWK', 11, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:10:00', 'CLERK', '@DAY0@ 10:10:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640052, 'RWK', 12, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:11:00', 'CLERK', '@DAY0@ 10:11:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640053, 'RWK', 13, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:12:00', 'CLERK', '@DAY0@ 10:12:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640054, 'RWK', 14, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:13:00', 'CLERK', '@DAY0@ 10:13:00', 'COUNTER-1', 1);
+INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType,
+    Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, CreateDate, MachineID, PrintStatus)
+VALUES ('@DAY0@', 'TCR', 50640055, 'RWK', 15, 2, 64012, 'Computer', 'Normal', 0.25, NULL, 'ANIL', 'MO', '10:14:00', 'CLERK', '@DAY0@ 10:14:00', 'COUNTER-1', 1);
 -- The regional office's outgoing consignments of the day (one to a destination without a city row).
 INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ('@DAY0@', 'RWK', 50649001, 'COK', 0.5, 60.00);
 INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ('@DAY0@', 'RWK', 50649002, 'COK', 2.75, 180.00);
 INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ('@DAY0@', 'TCR', 50649003, 'MAA', 1.2, 150.50);
 INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ('@DAY0@', 'RWK', 50649004, 'ZZX', 4.0, 320.00);
+-- The weight types of the day's scans: the scale's ("Automatic") and typed ("Manual").
+INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type, CreateDate, CreateUser, MachineID, Status) VALUES ('@DAY0@', 'RWK', 50640004, 'Automatic', '@DAY0@ 09:04:00', 'CLERK', 'COUNTER-1', 0);
+INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type, CreateDate, CreateUser, MachineID, Status) VALUES ('@DAY0@', 'RWK', 50640005, 'Automatic', '@DAY0@ 09:05:00', 'CLERK', 'COUNTER-1', 0);
+INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type, CreateDate, CreateUser, MachineID, Status) VALUES ('@DAY0@', 'RWK', 50640006, 'Automatic', '@DAY0@ 09:06:00', 'CLERK', 'COUNTER-1', 0);
+INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type, CreateDate, CreateUser, MachineID, Status) VALUES ('@DAY0@', 'RWK', 50640008, 'Manual', '@DAY0@ 09:08:00', 'ADMIN', 'COUNTER-2', 0);
+INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type, CreateDate, CreateUser, MachineID, Status) VALUES ('@DAY0@', 'RWK', 50640010, 'Manual', '@DAY0@ 09:10:00', 'ADMIN', 'COUNTER-2', 0);
+INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type, CreateDate, CreateUser, MachineID, Status) VALUES ('@DAY0@', 'RWK', 50640026, 'Manual', '@DAY0@ 09:26:00', 'ADMIN', 'COUNTER-2', 0);

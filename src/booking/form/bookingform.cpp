@@ -621,8 +621,11 @@ void BookingForm::newEntry()
         proposeNumber();
     } catch (const db::DbError &e) {
         showDbFailure(e.message());
+        mdblNextConsignNo = 0;
     }
-    focus(edit(QStringLiteral("txtConsignNo")));
+    QLineEdit *number = edit(QStringLiteral("txtConsignNo"));
+    if (number && m_traits.number.shownAtNew) number->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QString());
+    focus(number);
 }
 
 }  // namespace booking

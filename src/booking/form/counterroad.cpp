@@ -175,9 +175,12 @@ bool BookingForm::onPostalCode(QKeyEvent *k)
 
 // ---- Mode, party, region, addresses --------------------------------------------------
 
+// The destination's region, when one is known: a destination kept from the last booking
+// (not looked up again) keeps the region shown, never a blank entry of the list.
 void BookingForm::selectDestRegion()
 {
     QComboBox *region = combo(QStringLiteral("cboRegion"));
+    if (m_city->city().region.isEmpty()) return;
     for (int i = 0; i < region->count(); ++i)
         if (region->itemText(i).trimmed() == m_city->city().region) {
             region->setCurrentIndex(i);

@@ -3,8 +3,11 @@
 #include "booking/save/invoicefit.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
+#include "data/procedures/statementcache.h"
+#include "data/transaction.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace booking {
 
@@ -44,7 +47,8 @@ AutoManifestPlan AutoManifestPlan::weightEntry()
 
 int CityManifestDocs(QSqlDatabase main, const QString &cityCode)
 {
-    return db::scalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()}).toInt();
+    return db::proc::cachedScalar(main, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {cityCode.trimmed()})
+        .toInt();
 }
 
 AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const AutoManifestInput &in,
@@ -68,18 +72,23 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
     e.entryTime = in.clock.toString(QStringLiteral("HH:mm:ss"));
     e.createDate = in.createDate.isEmpty() ? db::serverNow(main).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : in.createDate;
     e.machineId = in.hostName;
-    const db::proc::ManifestAdded added =
-        db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs,
-                                 plan.packetSize == AutoManifestPlan::kCityDocs ? db::proc::kDestinationDocs : plan.packetSize);
-    if (added.consignFlag) {
-        r.refused = true;
-        return r;
+    {
+        std::optional<db::Transaction> tx;  // the packet row and its weight row stand together
+        if (plan.weightRow) tx.emplace(main);
+        const db::proc::ManifestAdded added =
+            db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs, packetSize);  // the city's, read above
+        if (added.consignFlag) {
+            if (tx) tx->commit();
+            r.refused = true;
+            return r;
+        }
+        r.packetNo = added.packetNo;
+        r.sNo = added.sNo;
+        if (tx) {
+            db::proc::addManifestWeightRow(main, e, in.weightType);
+            tx->commit();
+        }
     }
-    r.packetNo = added.packetNo;
-    r.sNo = added.sNo;
-    if (plan.weightRow)
-        db::exec(main, QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
-                 {e.manifestDate, e.originCode, e.consignmentNo, in.weightType, e.createDate, e.createUser, e.machineId});
     if (r.sNo != packetSize) return r;  // the packet stays open
     r.completedManifestNo = ClosePacket(main, config, in.branchCode, in.bookingDate, {in.destination, r.packetNo}, plan);
     r.message = QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : %2 PacketNo : %3")
@@ -125,14 +134,19 @@ qint64 CloseHotcPacket(QSqlDatabase main, QSqlDatabase config, const QString &br
 qint64 ClosePacket(QSqlDatabase main, QSqlDatabase config, const QString &branchCode, const QDate &manifestDate,
                    const OpenPacket &packet, const AutoManifestPlan &plan, bool stampModiDate)
 {
+    if (!plan.printedMark)
+        return db::proc::NextManifestNo(main, config, branchCode, manifestDate, packet.destination, plan.mode, plan.type,
+                                        packet.packetNo);
+    const QVariant modiDate = stampModiDate ? QVariant(db::serverNow(main)) : QVariant();
+    db::qualified(main, db::kConfigDb, QStringLiteral("TBL_MANIFEST_NO_RANGE"));  // an attach cannot happen inside the transaction
+    db::Transaction tx(main);  // numbered and marked printed together
     const qint64 no = db::proc::NextManifestNo(main, config, branchCode, manifestDate, packet.destination, plan.mode,
                                                plan.type, packet.packetNo);
-    if (!plan.printedMark) return no;
     if (stampModiDate)
-        db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1, ModiDate = ? WHERE ManifestNo = ?"),
-                 {db::serverNow(main), no});
+        db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1, ModiDate = ? WHERE ManifestNo = ?"), {modiDate, no});
     else
         db::exec(main, QStringLiteral("UPDATE Manifest SET PrintStatus = 1 WHERE ManifestNo = ?"), {no});
+    tx.commit();
     return no;
 }
 

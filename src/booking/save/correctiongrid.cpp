@@ -1,6 +1,7 @@
 #include "booking/save/correctiongrid.h"
 
 #include "booking/save/consignentrysave.h"
+#include "booking/save/correctionsql.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -18,18 +19,11 @@ namespace booking::correction {
 
 namespace {
 
-const QString kAcct = QStringLiteral("Acct. Party");
-const QString kEntryTitle = QStringLiteral("Consignment Entry");
-
 // The columns a grid row is read from, in the grid's order, and the hidden ones after.
 const QString kRowColumns = QStringLiteral(
     "BookingDate, ConsignmentNo, Weight, Amount, PartyCode, FromAddress1, Destination, Region, TransactionMode, "
     "DocumentType, COALESCE(Remarks, ''), CityCode, BOOKING_TYPE, Pincode, ODA_CHARGE, VOL_WEIGHT, TOT_WEIGHT, "
     "VOL_METRIC_STATUS");
-
-// Days locked against corrections.
-const QString kNotLocked = QStringLiteral(
-    " AND BookingDate NOT IN (SELECT EntryDate FROM tab_Consignment_Entry WHERE Lock_Status = 1)");
 
 Row rowOf(const QSqlQuery &q)
 {
@@ -56,7 +50,7 @@ Row rowOf(const QSqlQuery &q)
     return r;
 }
 
-QDateTime day(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+std::vector<Row> rowsOf(QSqlQuery q) { return correction::rowsOf(std::move(q), rowOf); }
 
 // Booking dates are compared by the day: a row may carry a time of day, so the range
 // runs from the first day's midnight up to (not including) the midnight after the last.
@@ -86,11 +80,6 @@ ui::Notice changedSinceLoad(qint64 consignNo)
             kEntryTitle, ui::Icon::Information, {}};
 }
 
-ui::Notice failure(const db::DbError &e)
-{
-    return {QStringLiteral("The correction was not saved: ") + e.message(), kEntryTitle, ui::Icon::Critical, {}};
-}
-
 // One guarded UPDATE in its own transaction: the number of rows it changed.
 int guardedUpdate(const Context &ctx, const QString &sets, QVariantList values, const Row &row, const QString &more = {},
                   const QVariantList &moreValues = {})
@@ -103,8 +92,6 @@ int guardedUpdate(const Context &ctx, const QString &sets, QVariantList values, 
     tx.commit();
     return n;
 }
-
-QString now(const Context &ctx) { return db::dialect(ctx.main).now(); }
 
 // The correction marks (all seven), BrCorr_Amt bound.
 QString allMarks(const Context &ctx)
@@ -205,15 +192,12 @@ bool mayCancelRanges(const QString &userCategory) { return userCategory == u"Sup
 
 std::vector<Row> loadRows(const Context &ctx, const QDate &from, const QDate &to, int order)
 {
-    QSqlQuery q = db::exec(ctx.main,
+    return rowsOf(db::exec(ctx.main,
                            QStringLiteral("SELECT ") + kRowColumns
                                + QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND ") + kDays
                                + QStringLiteral(" AND TransactionMode = ? AND InvBillUpdate = 0 AND CancelStatus = 0")
                                + kNotLocked + QStringLiteral(" ORDER BY ") + orderClause(order),
-                           QVariantList{ctx.workBranch} + days(from, to) + QVariantList{ctx.mode});
-    std::vector<Row> rows;
-    while (q.next()) rows.push_back(rowOf(q));
-    return rows;
+                           QVariantList{ctx.workBranch} + days(from, to) + QVariantList{ctx.mode}));
 }
 
 namespace {
@@ -222,18 +206,15 @@ namespace {
 const QString kLive = QStringLiteral(" FROM Invoice WHERE BranchCode = ? AND TransactionMode = ? AND CancelStatus = 0 "
                                      "AND InvBillUpdate = 0");
 
-std::vector<Row> rowsOf(QSqlQuery q)
+// The find's party, destination and smallest weight, each when given.
+void narrowByFind(QString &sql, QVariantList &values, const FindFilter &f)
 {
-    std::vector<Row> rows;
-    while (q.next()) rows.push_back(rowOf(q));
-    return rows;
-}
-
-QStringList textsOf(QSqlQuery q)
-{
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    db::andWhenGiven(sql, values, QStringLiteral("PartyCode = ?"), f.partyCode);
+    db::andWhenGiven(sql, values, QStringLiteral("Destination = ?"), f.destination);
+    if (f.weight != 0) {
+        sql += QStringLiteral(" AND Weight >= ?");
+        values << f.weight;
+    }
 }
 
 }  // namespace
@@ -254,22 +235,8 @@ std::vector<Row> findRows(const Context &ctx, const FindFilter &f)
     QString sql = QStringLiteral("SELECT ") + kRowColumns + kLive + QStringLiteral(" AND ") + kDays
         + kNotLocked;
     QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(f.from, f.to);
-    if (!f.partyCode.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND PartyCode = ?");
-        values << f.partyCode.trimmed();
-    }
-    if (!f.destination.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Destination = ?");
-        values << f.destination.trimmed();
-    }
-    if (f.weight != 0) {
-        sql += QStringLiteral(" AND Weight >= ?");
-        values << f.weight;
-    }
-    if (!f.region.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Region = ?");
-        values << f.region.trimmed();
-    }
+    narrowByFind(sql, values, f);
+    db::andWhenGiven(sql, values, QStringLiteral("Region = ?"), f.region);
     if (!f.name.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND FromAddress1 LIKE ?") + db::kLikeEscape;
         values << db::likePrefix(f.name.trimmed());
@@ -293,40 +260,33 @@ std::vector<Row> monthRows(const Context &ctx)
 
 QStringList findDestinations(const Context &ctx, const QDate &from, const QDate &to)
 {
-    return textsOf(db::exec(ctx.main,
-                            QStringLiteral("SELECT DISTINCT Destination") + kLive
-                                + QStringLiteral(" AND ") + kDays + QStringLiteral(" ORDER BY Destination"),
-                            QVariantList{ctx.workBranch, ctx.mode} + days(from, to)));
+    return db::texts(ctx.main,
+                     QStringLiteral("SELECT DISTINCT Destination") + kLive + QStringLiteral(" AND ") + kDays
+                         + QStringLiteral(" ORDER BY Destination"),
+                     QVariantList{ctx.workBranch, ctx.mode} + days(from, to));
 }
 
 QStringList findPartyCodes(const Context &ctx, const QDate &from, const QDate &to, const QString &destination)
 {
     QString sql = QStringLiteral("SELECT DISTINCT PartyCode") + kLive + QStringLiteral(" AND ") + kDays;
     QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(from, to);
-    if (!destination.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Destination = ?");
-        values << destination.trimmed();
-    }
-    return textsOf(db::exec(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values));
+    db::andWhenGiven(sql, values, QStringLiteral("Destination = ?"), destination);
+    return db::texts(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values);
 }
 
 QStringList findRegions(const Context &ctx, const FindFilter &f)
 {
     QString sql = QStringLiteral("SELECT DISTINCT Region") + kLive + QStringLiteral(" AND ") + kDays;
     QVariantList values = QVariantList{ctx.workBranch, ctx.mode} + days(f.from, f.to);
-    if (!f.partyCode.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND PartyCode = ?");
-        values << f.partyCode.trimmed();
-    }
-    if (!f.destination.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Destination = ?");
-        values << f.destination.trimmed();
-    }
-    if (f.weight != 0) {
-        sql += QStringLiteral(" AND Weight >= ?");
-        values << f.weight;
-    }
-    return textsOf(db::exec(ctx.main, sql + QStringLiteral(" ORDER BY Region"), values));
+    narrowByFind(sql, values, f);
+    return db::texts(ctx.main, sql + QStringLiteral(" ORDER BY Region"), values);
+}
+
+QStringList activePartyCodes(const Context &ctx)
+{
+    return db::texts(ctx.main,
+                     QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 ORDER BY PartyCode"),
+                     {ctx.workBranch});
 }
 
 Row readRow(const Context &ctx, const QDate &bookingDate, qint64 consignNo)

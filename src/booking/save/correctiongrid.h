@@ -93,6 +93,8 @@ std::vector<Row> monthRows(const Context &ctx);
 QStringList findDestinations(const Context &ctx, const QDate &from, const QDate &to);
 QStringList findPartyCodes(const Context &ctx, const QDate &from, const QDate &to, const QString &destination);
 QStringList findRegions(const Context &ctx, const FindFilter &f);
+// The branch's active party codes (the party change's list).
+QStringList activePartyCodes(const Context &ctx);
 // The number typed in a find box: digits from the left, spaces skipped, up to any other
 // character ("12 34/5" is 1234).
 qint64 typedNumber(const QString &text);
@@ -118,8 +120,42 @@ Outcome rerateDay(const Context &ctx, const QDate &day);
 // needed), "CAN" appended to their remarks.
 Outcome cancelRange(const Context &ctx, const QString &fromText, const QString &toText);
 
+// What both correction grids (this one and the manual entry's) share: the column captions,
+// the columns corrected in place, the rows replaced at each load, and the notices of the
+// in-place corrections. The rows and their cells are the grid's own.
+class CorrectionGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // A correction's message (a refusal, a city not found, a row changed since the load).
+    void notice(const ui::Notice &notice);
+
+protected:
+    CorrectionGridModel(QStringList captions, bool (*inPlace)(int column), QObject *parent);
+    // A cell shown (display or edit role), a cell edited in place.
+    bool shows(const QModelIndex &index, int role) const;
+    bool edits(const QModelIndex &index, int role) const;
+    // The rows of a load in place of the shown ones, the view told; how many.
+    template <typename Rows>
+    int take(Rows &shown, Rows rows)
+    {
+        beginResetModel();
+        shown = std::move(rows);
+        endResetModel();
+        return static_cast<int>(shown.size());
+    }
+
+private:
+    QStringList m_captions;
+    bool (*m_inPlace)(int column);
+};
+
 // The grid: the loaded rows, edited in place through correctCell.
-class CorrectionModel : public QAbstractTableModel {
+class CorrectionModel : public CorrectionGridModel {
     Q_OBJECT
 public:
     explicit CorrectionModel(Context ctx, QObject *parent = nullptr);
@@ -138,19 +174,11 @@ public:
     const Context &context() const { return m_ctx; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-
-signals:
-    // A correction's message (a refusal, a city not found, a row changed since the load).
-    void notice(const ui::Notice &notice);
 
 private:
     Context m_ctx;
-    int take(std::vector<Row> rows);
 
     enum class Load { Range, Find, Number, Month };
     std::vector<Row> m_rows;

@@ -2,18 +2,53 @@
 
 #include <QLocale>
 
-// The billing correction's grid model: the loaded rows shown by column, and an edited
-// cell written through correctCell.
+// The correction grids' shared model, and the billing correction's: the loaded rows shown
+// by column, and an edited cell written through correctCell.
 namespace booking::correction {
 
-CorrectionModel::CorrectionModel(Context ctx, QObject *parent) : QAbstractTableModel(parent), m_ctx(std::move(ctx)) {}
-
-int CorrectionModel::take(std::vector<Row> rows)
+CorrectionGridModel::CorrectionGridModel(QStringList captions, bool (*inPlace)(int), QObject *parent)
+    : QAbstractTableModel(parent), m_captions(std::move(captions)), m_inPlace(inPlace)
 {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    return static_cast<int>(m_rows.size());
+}
+
+int CorrectionGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_captions.size());
+}
+
+QVariant CorrectionGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return m_captions.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags CorrectionGridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && m_inPlace(index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool CorrectionGridModel::shows(const QModelIndex &index, int role) const
+{
+    return index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole);
+}
+
+bool CorrectionGridModel::edits(const QModelIndex &index, int role) const
+{
+    return index.isValid() && role == Qt::EditRole && m_inPlace(index.column());
+}
+
+CorrectionModel::CorrectionModel(Context ctx, QObject *parent)
+    : CorrectionGridModel({QStringLiteral("Booking Date"), QStringLiteral("Consign.No"), QStringLiteral("Weight"),
+                           QStringLiteral("Amount"), QStringLiteral("Party Code"), QStringLiteral("Party Name"),
+                           QStringLiteral("Destination"), QStringLiteral("Region"), QStringLiteral("Mode"), QStringLiteral("Doc Type"),
+                           QStringLiteral("Remarks"), QStringLiteral("CityCode"), QStringLiteral("Booking Type"),
+                           QStringLiteral("Pincode"), QStringLiteral("ODA Charge"), QStringLiteral("Vol_Metric Wgt"),
+                           QStringLiteral("Tot Weight")},
+                          &correctedInPlace, parent),
+      m_ctx(std::move(ctx))
+{
 }
 
 int CorrectionModel::load(const QDate &from, const QDate &to, int order)
@@ -22,27 +57,27 @@ int CorrectionModel::load(const QDate &from, const QDate &to, int order)
     m_to = to;
     m_order = order;
     m_load = Load::Range;
-    return take(loadRows(m_ctx, from, to, order));
+    return take(m_rows, loadRows(m_ctx, from, to, order));
 }
 
 int CorrectionModel::find(const FindFilter &f)
 {
     m_load = Load::Find;
     m_find = f;
-    return take(findRows(m_ctx, f));
+    return take(m_rows, findRows(m_ctx, f));
 }
 
 int CorrectionModel::loadNumber(qint64 consignNo)
 {
     m_load = Load::Number;
     m_number = consignNo;
-    return take(numberRows(m_ctx, consignNo));
+    return take(m_rows, numberRows(m_ctx, consignNo));
 }
 
 int CorrectionModel::loadMonth()
 {
     m_load = Load::Month;
-    return take(monthRows(m_ctx));
+    return take(m_rows, monthRows(m_ctx));
 }
 
 int CorrectionModel::reload()
@@ -67,11 +102,9 @@ int CorrectionModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
-int CorrectionModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant CorrectionModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!shows(index, role)) return {};
     const Row &r = row(index.row());
     switch (index.column()) {
     case ColBookingDate: return QLocale(QLocale::English).toString(r.bookingDate, QStringLiteral("dd-MMM-yyyy"));
@@ -95,29 +128,9 @@ QVariant CorrectionModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant CorrectionModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    static const QStringList captions = {
-        QStringLiteral("Booking Date"), QStringLiteral("Consign.No"), QStringLiteral("Weight"), QStringLiteral("Amount"),
-        QStringLiteral("Party Code"), QStringLiteral("Party Name"), QStringLiteral("Destination"), QStringLiteral("Region"),
-        QStringLiteral("Mode"), QStringLiteral("Doc Type"), QStringLiteral("Remarks"), QStringLiteral("CityCode"),
-        QStringLiteral("Booking Type"), QStringLiteral("Pincode"), QStringLiteral("ODA Charge"), QStringLiteral("Vol_Metric Wgt"),
-        QStringLiteral("Tot Weight"),
-    };
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return captions.value(section);
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-Qt::ItemFlags CorrectionModel::flags(const QModelIndex &index) const
-{
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && correctedInPlace(index.column())) f |= Qt::ItemIsEditable;
-    return f;
-}
-
 bool CorrectionModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || !correctedInPlace(index.column())) return false;
+    if (!edits(index, role)) return false;
     Row &r = m_rows[static_cast<size_t>(index.row())];
     const Outcome o = correctCell(m_ctx, r, index.column(), value.toString());
     if (!o.notice.isEmpty()) emit notice(o.notice);

@@ -1,6 +1,7 @@
 #include "booking/save/manualedit.h"
 
 #include "booking/save/consignentrysave.h"
+#include "booking/save/correctionsql.h"
 #include "booking/save/destinations.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
@@ -16,8 +17,12 @@ namespace booking::manualedit {
 
 namespace {
 
-const QString kAcct = QStringLiteral("Acct. Party");
-const QString kEntryTitle = QStringLiteral("Consignment Entry");
+using correction::day;
+using correction::failure;
+using correction::kAcct;
+using correction::kEntryTitle;
+using correction::kNotLocked;
+using correction::now;
 
 const QString kColumns = QStringLiteral(
     "BookingDate, ConsignmentNo, Destination, PartyCode, FromAddress1, FromAddress2, FromAddress3, FromAddress4, "
@@ -29,13 +34,7 @@ const char *const kInvoiceColumn[ColumnCount] = {
     "FromAddress4", "FromAddress5", "ToAddress1", "ToAddress2", "ToAddress3", "ToAddress4", "ToAddress5", "Region",
     "Weight", "Amount", "TransactionMode", "DocumentType", "Remarks", "CityCode", "BOOKING_TYPE"};
 
-const QString kNotLocked = QStringLiteral(
-    " AND BookingDate NOT IN (SELECT EntryDate FROM tab_Consignment_Entry WHERE Lock_Status = 1)");
 const QString kOrder = QStringLiteral(" ORDER BY BookingDate, ConsignmentNo");
-
-// A day's midnight: ranges run from the first day's to the midnight after the last day,
-// so rows stored with a time of day on the last day are in.
-QDateTime day(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
 
 Row rowOf(const QSqlQuery &q)
 {
@@ -61,19 +60,7 @@ Row rowOf(const QSqlQuery &q)
     return r;
 }
 
-std::vector<Row> rowsOf(QSqlQuery q)
-{
-    std::vector<Row> rows;
-    while (q.next()) rows.push_back(rowOf(q));
-    return rows;
-}
-
-QString now(const Context &ctx) { return db::dialect(ctx.main).now(); }
-
-ui::Notice failure(const db::DbError &e)
-{
-    return {QStringLiteral("The correction was not saved: ") + e.message(), kEntryTitle, ui::Icon::Critical, {}};
-}
+std::vector<Row> rowsOf(QSqlQuery q) { return correction::rowsOf(std::move(q), rowOf); }
 
 double partyAmount(const Context &ctx, const QString &party, const QString &region, double weight, const QDate &date)
 {
@@ -177,14 +164,8 @@ std::vector<Row> searchRows(const Context &ctx, const Find &find)
         sql += QStringLiteral(" AND ConsignmentNo = ?");
         values << static_cast<qint64>(correction::leadingNumber(find.consignNo));
     } else {
-        if (!find.destination.trimmed().isEmpty()) {
-            sql += QStringLiteral(" AND Destination = ?");
-            values << find.destination.trimmed();
-        }
-        if (!find.partyCode.trimmed().isEmpty()) {
-            sql += QStringLiteral(" AND PartyCode = ?");
-            values << find.partyCode.trimmed();
-        }
+        db::andWhenGiven(sql, values, QStringLiteral("Destination = ?"), find.destination);
+        db::andWhenGiven(sql, values, QStringLiteral("PartyCode = ?"), find.partyCode);
         if (!find.name.trimmed().isEmpty()) {
             sql += QStringLiteral(" AND FromAddress1 LIKE ?") + db::kLikeEscape;
             values << db::likePrefix(findName(find.name));
@@ -212,13 +193,10 @@ std::vector<Row> allRows(const Context &ctx, bool cancelledToo)
 
 QStringList destinationsIn(const Context &ctx, const QDate &from, const QDate &to)
 {
-    QSqlQuery q = db::exec(ctx.main,
-                           QStringLiteral("SELECT DISTINCT Destination FROM Invoice WHERE BookingDate >= ? AND BookingDate < ? "
-                                          "AND BranchCode = ? AND CancelStatus = 0 ORDER BY Destination"),
-                           {day(from), day(to.addDays(1)), ctx.workBranch});
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    return db::texts(ctx.main,
+                     QStringLiteral("SELECT DISTINCT Destination FROM Invoice WHERE BookingDate >= ? AND BookingDate < ? "
+                                    "AND BranchCode = ? AND CancelStatus = 0 ORDER BY Destination"),
+                     {day(from), day(to.addDays(1)), ctx.workBranch});
 }
 
 QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to, const QString &destination)
@@ -226,24 +204,8 @@ QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to,
     QString sql = QStringLiteral("SELECT DISTINCT PartyCode FROM Invoice WHERE BranchCode = ? AND BookingDate >= ? "
                                  "AND BookingDate < ? AND TransactionMode = ? AND CancelStatus = 0");
     QVariantList values{ctx.workBranch, day(from), day(to.addDays(1)), kAcct};
-    if (!destination.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND Destination = ?");
-        values << destination.trimmed();
-    }
-    QSqlQuery q = db::exec(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values);
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
-}
-
-QStringList activePartyCodes(const Context &ctx)
-{
-    QSqlQuery q = db::exec(ctx.main,
-                           QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 ORDER BY PartyCode"),
-                           {ctx.workBranch});
-    QStringList out;
-    while (q.next()) out << q.value(0).toString().trimmed();
-    return out;
+    db::andWhenGiven(sql, values, QStringLiteral("Destination = ?"), destination);
+    return db::texts(ctx.main, sql + QStringLiteral(" ORDER BY PartyCode"), values);
 }
 
 bool correctedInPlace(int column)
@@ -538,34 +500,37 @@ Outcome deleteRange(const Context &ctx, const QString &fromText, const QString &
 
 // ---- the grid model ----
 
-ManualEditModel::ManualEditModel(Context ctx, QObject *parent) : QAbstractTableModel(parent), m_ctx(std::move(ctx)) {}
-
-int ManualEditModel::take(std::vector<Row> rows)
+ManualEditModel::ManualEditModel(Context ctx, QObject *parent)
+    : CorrectionGridModel({QStringLiteral("Booking Date"), QStringLiteral("Consign.No"), QStringLiteral("Destination"),
+                           QStringLiteral("Party Code"), QStringLiteral("From Address1"), QStringLiteral("From Address2"),
+                           QStringLiteral("From Address3"), QStringLiteral("From Address4"), QStringLiteral("From Address5"),
+                           QStringLiteral("To Address1"), QStringLiteral("To Address2"), QStringLiteral("To Address3"),
+                           QStringLiteral("To Address4"), QStringLiteral("To Address5"), QStringLiteral("Region"),
+                           QStringLiteral("Weight"), QStringLiteral("Amount"), QStringLiteral("Mode"), QStringLiteral("Doc Type"),
+                           QStringLiteral("Remarks"), QStringLiteral("City Code"), QStringLiteral("B Type")},
+                          &correctedInPlace, parent),
+      m_ctx(std::move(ctx))
 {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    return static_cast<int>(m_rows.size());
 }
 
 int ManualEditModel::search(const Find &find)
 {
     m_load = Load::Search;
     m_find = find;
-    return take(searchRows(m_ctx, find));
+    return take(m_rows, searchRows(m_ctx, find));
 }
 
 int ManualEditModel::loadNumber(qint64 consignNo)
 {
     m_load = Load::Number;
     m_number = consignNo;
-    return take(rowsOfNumber(m_ctx, consignNo));
+    return take(m_rows, rowsOfNumber(m_ctx, consignNo));
 }
 
 int ManualEditModel::loadAll(bool cancelledToo)
 {
     m_load = cancelledToo ? Load::All : Load::AllLive;
-    return take(allRows(m_ctx, cancelledToo));
+    return take(m_rows, allRows(m_ctx, cancelledToo));
 }
 
 int ManualEditModel::reload()
@@ -583,26 +548,10 @@ int ManualEditModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
-int ManualEditModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant ManualEditModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!shows(index, role)) return {};
     return row(index.row()).cell(index.column());
-}
-
-QVariant ManualEditModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    static const QStringList captions = {
-        QStringLiteral("Booking Date"), QStringLiteral("Consign.No"), QStringLiteral("Destination"), QStringLiteral("Party Code"),
-        QStringLiteral("From Address1"), QStringLiteral("From Address2"), QStringLiteral("From Address3"),
-        QStringLiteral("From Address4"), QStringLiteral("From Address5"), QStringLiteral("To Address1"),
-        QStringLiteral("To Address2"), QStringLiteral("To Address3"), QStringLiteral("To Address4"), QStringLiteral("To Address5"),
-        QStringLiteral("Region"), QStringLiteral("Weight"), QStringLiteral("Amount"), QStringLiteral("Mode"),
-        QStringLiteral("Doc Type"), QStringLiteral("Remarks"), QStringLiteral("City Code"), QStringLiteral("B Type"),
-    };
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return captions.value(section);
-    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 int ManualEditModel::widthOf(int column)
@@ -612,16 +561,9 @@ int ManualEditModel::widthOf(int column)
     return column >= 0 && column < ColumnCount ? widths[column] : 0;
 }
 
-Qt::ItemFlags ManualEditModel::flags(const QModelIndex &index) const
-{
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && correctedInPlace(index.column())) f |= Qt::ItemIsEditable;
-    return f;
-}
-
 bool ManualEditModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || !correctedInPlace(index.column())) return false;
+    if (!edits(index, role)) return false;
     Row &r = m_rows[static_cast<size_t>(index.row())];
     const CellOutcome o = correctCell(m_ctx, r, index.column(), value.toString());
     if (!o.notice.isEmpty()) emit notice(o.notice);

@@ -17,6 +17,7 @@ namespace booking::manualedit {
 
 using correction::Context;
 using correction::Outcome;
+using correction::activePartyCodes;  // the party change's list
 
 // The grid's columns, in the order the grid shows them.
 enum Column {
@@ -62,8 +63,6 @@ std::vector<Row> allRows(const Context &ctx, bool cancelledToo);
 // destination when one is given).
 QStringList destinationsIn(const Context &ctx, const QDate &from, const QDate &to);
 QStringList partyCodesIn(const Context &ctx, const QDate &from, const QDate &to, const QString &destination);
-// The branch's active party codes (the party change's list).
-QStringList activePartyCodes(const Context &ctx);
 // The name of the find as searched: "O 'NEIL" reads O'NEIL.
 QString findName(const QString &typed);
 
@@ -98,7 +97,7 @@ Outcome changeDocType(const Context &ctx, const Row &row, const QString &choice)
 Outcome deleteRange(const Context &ctx, const QString &fromText, const QString &toText);
 
 // The grid: the rows of the last load, corrected in place through correctCell.
-class ManualEditModel : public QAbstractTableModel {
+class ManualEditModel : public correction::CorrectionGridModel {
     Q_OBJECT
 public:
     enum class Load { Search, Number, AllLive, All };
@@ -114,23 +113,17 @@ public:
     const Context &context() const { return m_ctx; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // The grid's column widths in twips (0: hidden).
     static int widthOf(int column);
 
 signals:
-    void notice(const ui::Notice &notice);
     // A rule asks the grid to move on to the next column of the row.
     void moveOn(int row, int column);
 
 private:
-    int take(std::vector<Row> rows);
-
     Context m_ctx;
     std::vector<Row> m_rows;
     Load m_load = Load::AllLive;

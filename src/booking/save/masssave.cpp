@@ -88,6 +88,7 @@ MassSaved saveMassBooking(const BookingEntry &entry, const SaveContext &ctx, con
         out.packet = AutoManifest(ctx.main, ctx.config, in, AutoManifestPlan::mass(manifestType));
     };
     NumberSource typed;  // the number as typed: the database refuses a duplicate
+    typed.keepsSeries = false;  // the row and its packet row alone: a typed number moves no series
     try {  // a full packet's numbering reads the range through the month: reachable before the transaction
         if (!destination.isEmpty()) db::qualified(ctx.main, db::kConfigDb, QStringLiteral("TBL_MANIFEST_NO_RANGE"));
     } catch (const db::DbError &err) {

@@ -266,10 +266,7 @@ const NumberSource &typedPrePrinted()
         NumberSource s;
         s.name = QStringLiteral("typedPrePrinted");
         s.checkTyped = [](const NumberQuery &q, const QString &typed, qint64) {
-            const qint64 n = consignNoValue(typed);
-            if (n <= 0) return NumberVerdict{};
-            if (ConsignNoExists(q.main, n)) return refused(QStringLiteral("ORV ") + alreadyExistsMessage(n), QStringLiteral("Reprinting"));
-            return accepted();
+            return bookedNumberEnter(q.main, typed, QStringLiteral("ORV "));
         };
         SaveCheck number;
         number.name = QStringLiteral("number");
@@ -279,6 +276,14 @@ const NumberSource &typedPrePrinted()
         return s;
     }();
     return source;
+}
+
+NumberVerdict bookedNumberEnter(QSqlDatabase main, const QString &typed, const QString &prefix)
+{
+    const qint64 n = consignNoValue(typed);
+    if (n <= 0) return NumberVerdict{};
+    if (ConsignNoExists(main, n)) return refused(prefix + alreadyExistsMessage(n), QStringLiteral("Reprinting"));
+    return accepted();
 }
 
 SaveChecks withNumberChecks(SaveChecks checks, const NumberSource &number)

@@ -63,6 +63,8 @@ struct NumberSource {
     bool nextProposed = true;
     // The store keeps a series' LAST_BOOKING_NO (false: the row is inserted alone).
     bool keepsSeries = true;
+    // New writes its proposal into the number box (empty when there is none).
+    bool shownAtNew = false;
 };
 
 // The counter's series: a typed number in an open "Computer" series of the login branch,
@@ -92,6 +94,11 @@ const NumberSource &serverAssigned();
 // "Reprinting" at the save); no series, stock or earlier month, no upkeep. After a save
 // the booked number + 1 is proposed.
 const NumberSource &typedPrePrinted();
+
+// Enter on a number checked against the open month's Invoice alone: empty or not above 0
+// does nothing, a booked one is refused ("<prefix>Consignment No : n  Already Exists.",
+// "Reprinting"), any other is taken.
+NumberVerdict bookedNumberEnter(QSqlDatabase main, const QString &typed, const QString &prefix = {});
 
 // The checks with the counter's number checks replaced by the source's, at their place.
 SaveChecks withNumberChecks(SaveChecks checks, const NumberSource &number);

@@ -73,7 +73,6 @@ private:
 
 void wireCorrectionDates(const CorrectionDates &d)
 {
-    const auto enter = [](const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; };
     const auto intoMonth = [monthDb = d.monthDb](QDateEdit *p) {
         if (correction::inOpenMonth(p->date(), monthDb)) return true;
         p->setDate(common::pickerDateForMonth(p->date(), monthDb));
@@ -83,19 +82,19 @@ void wireCorrectionDates(const CorrectionDates &d)
     // own day in the open month), so From's Enter copies its day into To and To then shows
     // the server's date again.
     for (QDateEdit *p : {d.from, d.to}) new ServerDateOnFocus(p);
-    ui::KeyRouter::install(d.from, ui::FieldKind::Date)->onKeys([d, enter, intoMonth](QKeyEvent *k) {
+    ui::KeyRouter::install(d.from, ui::FieldKind::Date)->onKeys([d, intoMonth](QKeyEvent *k) {
         if (k->key() == Qt::Key_Escape) {
             d.escape->setFocus();
             return true;
         }
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (intoMonth(d.from)) {
             d.to->setDate(d.from->date());
             d.to->setFocus();
         }
         return true;
     });
-    ui::KeyRouter::install(d.to, ui::FieldKind::Date)->onKeys([d, enter, intoMonth](QKeyEvent *k) {
+    ui::KeyRouter::install(d.to, ui::FieldKind::Date)->onKeys([d, intoMonth](QKeyEvent *k) {
         if (k->key() == Qt::Key_Escape) {
             d.escape->setFocus();
             return true;
@@ -104,7 +103,7 @@ void wireCorrectionDates(const CorrectionDates &d)
             d.from->setFocus();
             return true;
         }
-        if (!enter(k)) return false;
+        if (!ui::isEnter(k)) return false;
         if (!intoMonth(d.to)) return true;
         if (d.from->date() > d.to->date()) {
             ui::showMessage(QStringLiteral("From Date Should be Lessthan Or Equal to To Date"), d.orderTitle);

@@ -67,6 +67,8 @@ BookingTraits ConcessionBookingWindow::olderTraits()
     list.ownEscape = true;
     FieldDef weight = text(field("txtWeight", "Weight :", 9, K::Weight, -1, 0), "0.250");
     weight.unit = QStringLiteral("Kgs.");
+    FieldDef pinCode = field("txtPinCode", "Pincode", 6, K::Digits, -1, 0);
+    pinCode.fits = QStringLiteral("000000");  // the six digits shown whole in the charge strip
     FieldDef pickup = named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 7, 0, 2), "lblPickup");
     pickup.helper = true;
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "Con. No. :", 14, K::Digits, 0, 2),
@@ -83,7 +85,7 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                 kept(field("txtEmpCode", "Enter Emp Code", 4, K::Upper, 5, 2), true), pickup,
                 field("cboType", "Type :", 0, K::Combo, -1, 0), weight, text(field("txtPieces", "Pieces :", 5, K::Plain, -1, 0), "1"),
                 text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"), districtField(-1, 0),
-                field("txtPinCode", "Pincode", 6, K::Digits, -1, 0), field("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
+                pinCode, field("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
     for (FieldDef d : ManifestBlock::fields(6, 0)) {
         if (d.name == u"txtMFDest") {
             d.caption = QStringLiteral("Manifest Destination");

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace booking {
 
@@ -60,6 +59,8 @@ const NumberSource &autoInvoiceNumbers()
         s.name = QStringLiteral("autoInvoiceNumbers");
         s.propose = nextMachineNumber;
         s.checks = {rangeReachable()};
+        s.shownAtNew = true;  // shown only: the save replaces it by the number the server assigns
+        s.checkTyped = [](const NumberQuery &q, const QString &typed, qint64) { return bookedNumberEnter(q.main, typed); };
         s.take = [](const SaveContext &ctx) {
             const db::proc::InvoiceLimit r = db::proc::sp_GetInvoiceLimit(ctx.config, ctx.branch);
             return db::proc::sp_AutoInvoiceNo(ctx.main, r.start, r.end, ctx.branch);
@@ -110,10 +111,6 @@ InvBookingAutoWindow::InvBookingAutoWindow(QWidget *parent) : BookingForm(autoTr
     QLineEdit *number = e("txtConsignNo");
     number->setReadOnly(true);
     number->clear();
-    // New shows the proposal only; the save replaces it by the number the server assigns.
-    connect(cmdNew, &QPushButton::clicked, this, [this] {
-        e("txtConsignNo")->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QString());
-    });
     Picture2 = new QLabel(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setFixedHeight(60);

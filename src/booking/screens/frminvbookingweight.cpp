@@ -85,6 +85,13 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
     paid.ownEscape = true;  // Esc leaves the focus in the box
     t.fields << bType << paid;
+    // The paying party's name takes the row beside the region (the account party's code
+    // and search box never show here), so a long name neither is cut nor moves a field.
+    for (FieldDef &f : t.fields)
+        if (f.name == u"lblname") {
+            f.column = 2;
+            f.span = 4;
+        }
     t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); }),
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                 {QString(), printOf<NotePrintData>([](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); }),
@@ -114,7 +121,9 @@ CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : Bookin
     useCounterRoad(road);
     combo(QStringLiteral("cboBType"))->addItems({QStringLiteral("Bulk"), kSingle});
     m_city->cityRateOnly = true;
-    label(QStringLiteral("lblname"))->setText(QStringLiteral("--"));  // until a party is first taken
+    QLabel *name = label(QStringLiteral("lblname"));
+    name->setText(QStringLiteral("--"));  // until a party is first taken
+    name->setSizePolicy(QSizePolicy::Ignored, name->sizePolicy().verticalPolicy());
     connect(e("txtPaidCode"), &QLineEdit::textEdited, this, &CityInvBookingWeightWindow::refillPaidList);
 }
 

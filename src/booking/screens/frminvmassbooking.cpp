@@ -5,7 +5,6 @@
 #include "booking/save/chargeentry.h"
 #include "booking/save/charges.h"
 #include "booking/save/lookups.h"
-#include "booking/save/series.h"
 #include "booking/screens/frminvbooking.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -36,6 +35,8 @@ NumberSource massNumbers()
     NumberSource n;
     n.name = QStringLiteral("mass");
     n.propose = [](const NumberQuery &q) { return massProposedNumber(q.main, q.hostName, false); };
+    n.shownAtNew = true;
+    n.checkTyped = [](const NumberQuery &q, const QString &typed, qint64) { return bookedNumberEnter(q.main, typed); };
     return n;
 }
 
@@ -82,9 +83,9 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     : BookingForm(massTraits(), parent), m_manifestType(screenargs::text(args.type))
 {
     Road road = ui::without(counterRoad(), {QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode")});
-    road = replacedSteps(std::move(road), {{QStringLiteral("txtConsignNo"), [this](QKeyEvent *k) { return onConsignNo(k); }},
-                                           {QStringLiteral("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); }},
+    road = replacedSteps(std::move(road), {{QStringLiteral("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); }},
                                            {QStringLiteral("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); }}});
+    roadStep(road, QStringLiteral("txtConsignNo")).next = QStringLiteral("txtDestinationCode");  // no branch list here
     useCounterRoad(road);
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     onKeyBefore(choice, [this](QKeyEvent *k) { return onModeF1(k); });
@@ -95,7 +96,7 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     try {
         QComboBox *region = combo(QStringLiteral("cboRegion"));
         const QString rates = print::readIniSection(session().gstrConfigIni, QStringLiteral("MASS_BOOKING"))
-                                  .value(QStringLiteral("RATE_REGIONS"));
+                                  .value(QStringLiteral("rate_regions"));  // the keys are read in lower case
         QStringList names;
         for (int i = 0; i < region->count(); ++i) names << region->itemText(i);
         region->clear();
@@ -175,27 +176,6 @@ void InvMassBookingWindow::priceWeight(double weight)
         mdblAdditionalRate = rates->additional;
     }
     amount->setText(QString::number(regionalAccountAmount(mdblBaseRate, mdblAdditionalRate, weight), 'f', 2));
-}
-
-// A typed number: empty or not above 0 stays; a booked one is refused ("Reprinting").
-bool InvMassBookingWindow::onConsignNo(QKeyEvent *k)
-{
-    if (!isEnter(k)) return false;
-    QLineEdit *box = e("txtConsignNo");
-    const qint64 n = box->text().trimmed().toLongLong();
-    if (n <= 0) return true;
-    try {
-        if (ConsignNoExists(gcnMain(), n)) {
-            info(alreadyExistsMessage(n), QStringLiteral("Reprinting"));
-            box->clear();
-            return true;
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    focus(e("txtDestinationCode"));
-    return true;
 }
 
 bool InvMassBookingWindow::onPieces(QKeyEvent *k)

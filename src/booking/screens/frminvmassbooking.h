@@ -31,7 +31,6 @@ protected:
     BookingEntry entry() const override;
 
 private:
-    bool onConsignNo(QKeyEvent *k);
     bool onPieces(QKeyEvent *k);
     bool onAmount(QKeyEvent *k);
     bool onModeF1(QKeyEvent *k);

@@ -2,6 +2,7 @@
 
 #include "booking/save/lookups.h"
 #include "booking/screens/correctiondates.h"
+#include "booking/screens/correctionframes.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -26,21 +27,6 @@ namespace booking {
 
 using namespace correction;
 
-namespace {
-
-bool isEnterKey(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
-}  // namespace
-
-QGroupBox *PartyCorrectionWindow::frame(const char *name, const QString &title)
-{
-    auto *f = new QGroupBox(title, fraEdit);
-    f->setObjectName(QLatin1String(name));
-    new QHBoxLayout(f);
-    f->hide();
-    return f;
-}
-
 PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmPartyCorrection"));
@@ -48,7 +34,7 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     Context ctx = Context::fromSession();
     if (!correctionMode.isEmpty()) ctx.mode = correctionMode;
     m_model = new CorrectionModel(ctx, this);
-    connect(m_model, &CorrectionModel::notice, this, [this](const ui::Notice &n) { tell({false, n}); });
+    connect(m_model, &CorrectionModel::notice, this, [](const ui::Notice &n) { showCorrectionNotice(n); });
 
     auto *top = new QHBoxLayout;
     dtpFromDate1 = correctionPicker(this, "dtpFromDate1");
@@ -69,14 +55,8 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     lblHead = new QLabel(QStringLiteral("You Are Working In Edit Mode..."), fraEdit);
     lblHead->setObjectName(QStringLiteral("lblHead"));
     edit->addWidget(lblHead);
-    dbgConSign = new QTableView(fraEdit);
-    dbgConSign->setObjectName(QStringLiteral("dbgConSign"));
-    dbgConSign->setModel(m_model);
-    dbgConSign->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    dbgConSign->setSelectionMode(QAbstractItemView::SingleSelection);
     static const int widths[] = {1250, 1800, 1000, 1000, 1200, 2600, 1800, 1300, 1200, 900, 1000, 900, 1200, 1200, 1400, 1400, 1400};
-    dbgConSign->setWordWrap(false);
-    for (int c = 0; c < ColumnCount; ++c) setCorrectionColumnWidth(dbgConSign, c, widths[c], c == ColBookingDate);
+    dbgConSign = correctionGrid(fraEdit, m_model, ColumnCount, [](int c) { return widths[c]; }, ColBookingDate);
     edit->addWidget(dbgConSign, 1);
     auto *hints = new QHBoxLayout;
     for (const char *hint : {"F3 - Find", "F4- Con No Find", "Esc - Cancel", "F2 - Acct. Change / Date / Region / T Mode Change",
@@ -86,43 +66,29 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     edit->addLayout(hints);
 
     // The correction frames.
-    fraParty = frame("fraParty", QStringLiteral("Acct. Party Change"));
-    cboPartyName = new QComboBox(fraParty);
-    cboPartyName->setObjectName(QStringLiteral("cboPartyName"));
-    cmdChange = correctionButton(fraParty, "&Change", "cmdChange");
-    QPushButton *cmdCancel = correctionButton(fraParty, "C&ancel", "cmdCancel");
-    fraDateChange = frame("fraDateChange", QStringLiteral("Date Change"));
-    dtpChangeDate = correctionPicker(fraDateChange, "dtpChangeDate");
-    cmdDateOk = correctionButton(fraDateChange, "&Modify", "cmdDateOk");
-    QPushButton *cmdDateExit = correctionButton(fraDateChange, "Re&turn", "cmdDateExit");
-    fraDocTypeChange = frame("fraDocTypeChange", QStringLiteral("T Mode Change"));
-    cboDocTypeChange = new QComboBox(fraDocTypeChange);
-    cboDocTypeChange->setObjectName(QStringLiteral("cboDocTypeChange"));
-    cmdDocTypeModify = correctionButton(fraDocTypeChange, "&Modify", "cmdDocTypeModify");
-    QPushButton *cmdDocTypeCancel = correctionButton(fraDocTypeChange, "Cance&l", "cmdDocTypeCancel");
-    fraRegion = frame("fraRegion", QStringLiteral("Region Change"));
-    cboChangeRegion = new QComboBox(fraRegion);
-    cboChangeRegion->setObjectName(QStringLiteral("cboChangeRegion"));
-    cmdRegionModify = correctionButton(fraRegion, "&Modify", "cmdRegionModify");
-    QPushButton *cmdRegionCancel = correctionButton(fraRegion, "Cance&l", "cmdRegionCancel");
-    fraDelete = frame("fraDelete", QStringLiteral("Delete"));
-    txtDelConsignNo = new QLineEdit(fraDelete);
-    txtDelConsignNo->setObjectName(QStringLiteral("txtDelConsignNo"));
-    txtToConsignNo = new QLineEdit(fraDelete);
-    txtToConsignNo->setObjectName(QStringLiteral("txtToConsignNo"));
+    const ChangeFrame party = changeFrame(fraEdit, {"fraParty", QStringLiteral("Acct. Party Change"), "cboPartyName", "&Change",
+                                                    "cmdChange", "C&ancel", "cmdCancel"});
+    const ChangeFrame date = changeFrame(fraEdit, {"fraDateChange", QStringLiteral("Date Change"), "dtpChangeDate", "&Modify",
+                                                   "cmdDateOk", "Re&turn", "cmdDateExit", true});
+    const ChangeFrame mode = changeFrame(fraEdit, {"fraDocTypeChange", QStringLiteral("T Mode Change"), "cboDocTypeChange",
+                                                   "&Modify", "cmdDocTypeModify", "Cance&l", "cmdDocTypeCancel"});
+    const ChangeFrame region = changeFrame(fraEdit, {"fraRegion", QStringLiteral("Region Change"), "cboChangeRegion", "&Modify",
+                                                     "cmdRegionModify", "Cance&l", "cmdRegionCancel"});
+    fraParty = party.frame, cboPartyName = party.list, cmdChange = party.action;
+    fraDateChange = date.frame, dtpChangeDate = date.day, cmdDateOk = date.action;
+    fraDocTypeChange = mode.frame, cboDocTypeChange = mode.list, cmdDocTypeModify = mode.action;
+    fraRegion = region.frame, cboChangeRegion = region.list, cmdRegionModify = region.action;
+    QPushButton *cmdCancel = party.cancel, *cmdDateExit = date.cancel, *cmdDocTypeCancel = mode.cancel,
+                *cmdRegionCancel = region.cancel;
+    fraDelete = correctionFrame(fraEdit, "fraDelete", QStringLiteral("Delete"));
+    txtDelConsignNo = correctionLine(fraDelete, "txtDelConsignNo");
+    txtToConsignNo = correctionLine(fraDelete, "txtToConsignNo");
     cmdDelete = correctionButton(fraDelete, "&Delete", "cmdDelete");
     QPushButton *cmdDelCancle = correctionButton(fraDelete, "E&xit", "cmdDelCancle");
-    auto add = [](QGroupBox *f, std::initializer_list<QWidget *> ws) {
-        for (QWidget *w : ws) f->layout()->addWidget(w);
-    };
-    add(fraParty, {cboPartyName, cmdChange, cmdCancel});
-    add(fraDateChange, {dtpChangeDate, cmdDateOk, cmdDateExit});
-    add(fraDocTypeChange, {cboDocTypeChange, cmdDocTypeModify, cmdDocTypeCancel});
-    add(fraRegion, {cboChangeRegion, cmdRegionModify, cmdRegionCancel});
-    add(fraDelete, {new QLabel(QStringLiteral("From Consign No."), fraDelete), txtDelConsignNo,
-                    new QLabel(QStringLiteral("To Consign No."), fraDelete), txtToConsignNo, cmdDelete, cmdDelCancle});
+    addCaptioned(fraDelete, {{"From Consign No.", txtDelConsignNo}, {"To Consign No.", txtToConsignNo}});
+    addToFrame(fraDelete, {cmdDelete, cmdDelCancle});
     for (QGroupBox *f : {fraParty, fraDateChange, fraDocTypeChange, fraRegion, fraDelete}) edit->addWidget(f);
-    buildFind(this);
+    buildFind();
     edit->addWidget(fraFind);
     edit->addWidget(fraConFind);
 
@@ -142,114 +108,73 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     // Party change.
     connect(cmdChange, &QPushButton::clicked, this, [this] {
         const Outcome o = changeParty(m_model->context(), m_noted, cboPartyName->currentText());
-        tell(o);
+        showCorrectionNotice(o.notice);
         if (o.written) {
-            closeFrame(fraParty);
+            closeCorrectionFrame(dbgConSign, fraParty);
             refresh(m_noted.consignNo, ColPartyCode);
         } else {
             cmdChange->setFocus();
         }
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { closeFrame(fraParty); });
-    ui::KeyRouter::install(cboPartyName, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            closeFrame(fraParty);
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        cmdChange->setEnabled(true);
-        cmdChange->setFocus();
-        return true;
-    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraParty); });
+    wireFrameKeys(cboPartyName, ui::FieldKind::Combo,
+                  {.escape = [this] { closeCorrectionFrame(dbgConSign, fraParty); }, .enter = enableAndFocus(cmdChange)});
     // Date change.
     connect(cmdDateOk, &QPushButton::clicked, this, [this] {
         const Outcome o = changeBookingDate(m_model->context(), m_noted, dtpChangeDate->date());
-        tell(o);
+        showCorrectionNotice(o.notice);
         if (!o.written && o.notice.title == u"Date Selection Error") {
             dtpChangeDate->setDate(m_noted.bookingDate);
             cmdDateOk->setEnabled(false);
             dtpChangeDate->setFocus();
             return;
         }
-        closeFrame(fraDateChange);
+        closeCorrectionFrame(dbgConSign, fraDateChange);
         refresh(m_noted.consignNo, ColConsignNo);
     });
-    connect(cmdDateExit, &QPushButton::clicked, this, [this] { closeFrame(fraDateChange); });
-    ui::KeyRouter::install(dtpChangeDate, ui::FieldKind::Date)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            closeFrame(fraDateChange);
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        cmdDateOk->setEnabled(true);
-        cmdDateOk->setFocus();
-        return true;
-    });
+    connect(cmdDateExit, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraDateChange); });
+    wireFrameKeys(dtpChangeDate, ui::FieldKind::Date,
+                  {.escape = [this] { closeCorrectionFrame(dbgConSign, fraDateChange); }, .enter = enableAndFocus(cmdDateOk)});
     // Mode change.
     connect(cmdDocTypeModify, &QPushButton::clicked, this, [this] {
-        tell(changeMode(m_model->context(), m_noted, cboDocTypeChange->currentText()));
-        closeFrame(fraDocTypeChange);
+        showCorrectionNotice(changeMode(m_model->context(), m_noted, cboDocTypeChange->currentText()).notice);
+        closeCorrectionFrame(dbgConSign, fraDocTypeChange);
         refresh(m_noted.consignNo, ColDocType);
     });
-    connect(cmdDocTypeCancel, &QPushButton::clicked, this, [this] { closeFrame(fraDocTypeChange); });
-    ui::KeyRouter::install(cboDocTypeChange, ui::FieldKind::Combo)->onKeys([this, cmdDocTypeCancel](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdDocTypeCancel->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        cmdDocTypeModify->setEnabled(true);
-        cmdDocTypeModify->setFocus();
-        return true;
-    });
+    connect(cmdDocTypeCancel, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraDocTypeChange); });
+    wireFrameKeys(cboDocTypeChange, ui::FieldKind::Combo,
+                  {.escape = focusOn(cmdDocTypeCancel), .enter = enableAndFocus(cmdDocTypeModify)});
     // Region change.
     connect(cmdRegionModify, &QPushButton::clicked, this, [this] {
-        tell(changeRegion(m_model->context(), m_noted, cboChangeRegion->currentText()));
-        closeFrame(fraRegion);
+        showCorrectionNotice(changeRegion(m_model->context(), m_noted, cboChangeRegion->currentText()).notice);
+        closeCorrectionFrame(dbgConSign, fraRegion);
         refresh(m_noted.consignNo, ColDestination);
     });
-    connect(cmdRegionCancel, &QPushButton::clicked, this, [this] { closeFrame(fraRegion); });
-    ui::KeyRouter::install(cboChangeRegion, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) {
-        if (!isEnterKey(k)) return false;
-        cmdRegionModify->setEnabled(true);
-        cmdRegionModify->setFocus();
-        return true;
-    });
+    connect(cmdRegionCancel, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraRegion); });
+    wireFrameKeys(cboChangeRegion, ui::FieldKind::Combo, {.enter = enableAndFocus(cmdRegionModify)});
     // Range cancel: a "Super Administrator" only.
     const bool mayCancel = mayCancelRanges(ctx.userCategory);
-    ui::KeyRouter::install(txtDelConsignNo)->onKeys([this, mayCancel, cmdDelCancle](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdDelCancle->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k) || txtDelConsignNo->text().trimmed().isEmpty()) return isEnterKey(k);
-        cmdDelete->setEnabled(mayCancel);
-        txtToConsignNo->setText(txtDelConsignNo->text().trimmed());
-        txtToConsignNo->setFocus();
-        return true;
-    });
-    ui::KeyRouter::install(txtToConsignNo)->onKeys([this, mayCancel, cmdDelCancle](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdDelCancle->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        if (!mayCancel) {
-            ui::showMessage(QStringLiteral("Please Contact Your Administrator"));
-            cmdDelete->setEnabled(false);
-            return true;
-        }
-        cmdDelete->setEnabled(true);
-        cmdDelete->setFocus();
-        return true;
-    });
+    wireFrameKeys(txtDelConsignNo, ui::FieldKind::Plain, {.escape = focusOn(cmdDelCancle), .enter = [this, mayCancel] {
+                      if (txtDelConsignNo->text().trimmed().isEmpty()) return;
+                      cmdDelete->setEnabled(mayCancel);
+                      txtToConsignNo->setText(txtDelConsignNo->text().trimmed());
+                      txtToConsignNo->setFocus();
+                  }});
+    wireFrameKeys(txtToConsignNo, ui::FieldKind::Plain, {.escape = focusOn(cmdDelCancle), .enter = [this, mayCancel] {
+                      if (mayCancel) {
+                          enableAndFocus(cmdDelete)();
+                          return;
+                      }
+                      ui::showMessage(QStringLiteral("Please Contact Your Administrator"));
+                      cmdDelete->setEnabled(false);
+                  }});
     connect(cmdDelete, &QPushButton::clicked, this, [this, cmdDelCancle] {
-        if (!ui::askYesNo(QStringLiteral("Are You Sure To Delete?"), QStringLiteral("Consignment No. Deletion"))) {
+        if (!confirmRangeDelete()) {
             cmdDelCancle->setFocus();
             return;
         }
         const Outcome o = cancelRange(m_model->context(), txtDelConsignNo->text(), txtToConsignNo->text());
-        tell(o);
+        showCorrectionNotice(o.notice);
         if (o.written) {
             m_model->reload();
             txtToConsignNo->clear();
@@ -263,161 +188,94 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
             fraDelete->hide();
             fraEdit->hide();
         } else {
-            closeFrame(fraDelete);
+            closeCorrectionFrame(dbgConSign, fraDelete);
         }
     });
 }
 
-void PartyCorrectionWindow::buildFind(QWidget *)
+void PartyCorrectionWindow::buildFind()
 {
-    fraFind = frame("fraFind", QStringLiteral("Find"));
+    fraFind = correctionFrame(fraEdit, "fraFind", QStringLiteral("Find"));
     dtpFromDate = correctionPicker(fraFind, "dtpFromDate");
     dtpToDate = correctionPicker(fraFind, "dtpToDate");
-    auto combo = [](QWidget *parent, const char *name, bool typed) {
-        auto *c = new QComboBox(parent);
-        c->setObjectName(QLatin1String(name));
-        c->setEditable(typed);
-        return c;
-    };
-    auto line = [](QWidget *parent, const char *name) {
-        auto *l = new QLineEdit(parent);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    cboOrderBy = combo(fraFind, "cboOrderBy", false);
+    cboOrderBy = correctionList(fraFind, "cboOrderBy");
     cboOrderBy->addItems(orderChoices());
-    txtFindCNo = line(fraFind, "txtFindCNo");
-    cboDestination = combo(fraFind, "cboDestination", true);
-    cboPartyCode = combo(fraFind, "cboPartyCode", true);
-    txtWeight = line(fraFind, "txtWeight");
-    cboRegion = combo(fraFind, "cboRegion", true);
-    txtFindPName = line(fraFind, "txtFindPName");
+    txtFindCNo = correctionLine(fraFind, "txtFindCNo");
+    cboDestination = correctionList(fraFind, "cboDestination", true);
+    cboPartyCode = correctionList(fraFind, "cboPartyCode", true);
+    txtWeight = correctionLine(fraFind, "txtWeight");
+    cboRegion = correctionList(fraFind, "cboRegion", true);
+    txtFindPName = correctionLine(fraFind, "txtFindPName");
     cmdFind = correctionButton(fraFind, "&Find", "cmdFind");
     cmdFindCancel = correctionButton(fraFind, "Ca&ncel", "cmdFindCancel");
-    const std::pair<const char *, QWidget *> parts[] = {
-        {"From", dtpFromDate}, {"To", dtpToDate}, {"Order By", cboOrderBy}, {"Consign No.", txtFindCNo},
-        {"Destination", cboDestination}, {"Party Code", cboPartyCode}, {"Weight (>=)", txtWeight}, {"Region", cboRegion},
-        {"Party Name", txtFindPName}};
-    for (const auto &[caption, w] : parts) {
-        fraFind->layout()->addWidget(new QLabel(QLatin1String(caption), fraFind));
-        fraFind->layout()->addWidget(w);
-    }
-    fraFind->layout()->addWidget(cmdFind);
-    fraFind->layout()->addWidget(cmdFindCancel);
-    fraConFind = frame("fraConFind", QStringLiteral("Consignment No. Find"));
-    txtConFindCNo = line(fraConFind, "txtConFindCNo");
-    fraConFind->layout()->addWidget(new QLabel(QStringLiteral("Con. No."), fraConFind));
-    fraConFind->layout()->addWidget(txtConFindCNo);
+    addCaptioned(fraFind, {{"From", dtpFromDate}, {"To", dtpToDate}, {"Order By", cboOrderBy}, {"Consign No.", txtFindCNo},
+                           {"Destination", cboDestination}, {"Party Code", cboPartyCode}, {"Weight (>=)", txtWeight},
+                           {"Region", cboRegion}, {"Party Name", txtFindPName}});
+    addToFrame(fraFind, {cmdFind, cmdFindCancel});
+    fraConFind = correctionFrame(fraEdit, "fraConFind", QStringLiteral("Consignment No. Find"));
+    txtConFindCNo = correctionLine(fraConFind, "txtConFindCNo");
+    addCaptioned(fraConFind, {{"Con. No.", txtConFindCNo}});
 
-    auto toCancel = [this](QKeyEvent *k) {
-        if (k->key() != Qt::Key_Escape) return false;
-        cmdFindCancel->setFocus();
-        return true;
-    };
+    const auto toCancel = focusOn(cmdFindCancel);
     wireCorrectionDates({.from = dtpFromDate, .to = dtpToDate, .escape = cmdFindCancel, .next = cboOrderBy,
                          .monthDb = m_model->context().monthDb, .orderTitle = QStringLiteral("Invoice Query")});
-    ui::KeyRouter::install(cboOrderBy, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (!isEnterKey(k)) return false;
-        if (cboOrderBy->currentIndex() < 0) cboOrderBy->setCurrentIndex(0);
-        else txtFindCNo->setFocus();
-        return true;
-    });
-    // The number boxes drop the characters 33 to 46 and 58 to 126.
-    auto numberRule = [](int c) { return (c >= 33 && c <= 46) || (c >= 58 && c <= 126) ? 0 : c; };
-    auto failed = [](const db::DbError &e) { ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical); };
-    ui::KeyRouter::install(txtFindCNo)->setCharRule(numberRule)->onKeys([this, toCancel, failed](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (!isEnterKey(k)) return false;
-        if (!txtFindCNo->text().trimmed().isEmpty()) {
-            findNumber(txtFindCNo, fraFind, false);
-            return true;
-        }
-        cboDestination->clear();
-        try {
-            cboDestination->addItems(findDestinations(m_model->context(), dtpFromDate->date(), dtpToDate->date()));
-        } catch (const db::DbError &e) {
-            failed(e);
-        }
-        cboDestination->setCurrentIndex(-1);
-        cboDestination->setFocus();
-        return true;
-    });
+    wireFrameKeys(cboOrderBy, ui::FieldKind::Combo, {.escape = toCancel, .enter = [this] {
+                      if (cboOrderBy->currentIndex() < 0) cboOrderBy->setCurrentIndex(0);
+                      else txtFindCNo->setFocus();
+                  }});
+    wireFrameKeys(txtFindCNo, ui::FieldKind::Plain, {.escape = toCancel, .enter = [this] {
+                      if (!txtFindCNo->text().trimmed().isEmpty()) {
+                          findNumber(txtFindCNo, fraFind, false);
+                          return;
+                      }
+                      cboDestination->clear();
+                      try {
+                          cboDestination->addItems(findDestinations(m_model->context(), dtpFromDate->date(), dtpToDate->date()));
+                      } catch (const db::DbError &e) {
+                          showCorrectionFailure(e);
+                      }
+                      cboDestination->setCurrentIndex(-1);
+                      cboDestination->setFocus();
+                  }})
+        ->setCharRule(correctionNumberChar);
     // A list refilled only when its query finds rows.
     auto refill = [](QComboBox *c, const QStringList &items) {
-        if (items.isEmpty()) return;
-        c->clear();
-        c->addItems(items);
-        c->setCurrentIndex(-1);
+        if (!items.isEmpty()) replaceItems(c, items);
     };
-    ui::KeyRouter::install(cboDestination, ui::FieldKind::Combo)->onKeys([this, toCancel, refill, failed](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (k->key() == Qt::Key_PageUp) {
-            txtFindCNo->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        try {
-            refill(cboPartyCode, findPartyCodes(m_model->context(), dtpFromDate->date(), dtpToDate->date(), cboDestination->currentText()));
-        } catch (const db::DbError &e) {
-            failed(e);
-        }
-        cboPartyCode->setFocus();
-        return true;
-    });
-    ui::KeyRouter::install(cboPartyCode, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (k->key() == Qt::Key_PageUp) {
-            cboDestination->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        txtWeight->setFocus();
-        return true;
-    });
+    wireFrameKeys(cboDestination, ui::FieldKind::Combo,
+                  {.escape = toCancel, .back = {{Qt::Key_PageUp, txtFindCNo}}, .enter = [this, refill] {
+                       try {
+                           refill(cboPartyCode, findPartyCodes(m_model->context(), dtpFromDate->date(), dtpToDate->date(),
+                                                               cboDestination->currentText()));
+                       } catch (const db::DbError &e) {
+                           showCorrectionFailure(e);
+                       }
+                       cboPartyCode->setFocus();
+                   }});
+    wireFrameKeys(cboPartyCode, ui::FieldKind::Combo,
+                  {.escape = toCancel, .back = {{Qt::Key_PageUp, cboDestination}}, .enter = focusOn(txtWeight)});
     for (QComboBox *c : {cboDestination, cboPartyCode})
         connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString &t) {
             if (t != t.toUpper()) c->lineEdit()->setText(t.toUpper());
         });
-    ui::KeyRouter::install(txtWeight, ui::FieldKind::Weight)->onKeys([this, toCancel, refill, failed](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (k->key() == Qt::Key_Up) {
-            cboPartyCode->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        try {
-            refill(cboRegion, findRegions(m_model->context(), findValues()));
-        } catch (const db::DbError &e) {
-            failed(e);
-        }
-        cboRegion->setFocus();
-        return true;
-    });
-    ui::KeyRouter::install(cboRegion, ui::FieldKind::Combo)->onKeys([this, toCancel](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (!isEnterKey(k)) return false;
-        txtFindPName->setFocus();
-        return true;
-    });
-    ui::KeyRouter::install(txtFindPName, ui::FieldKind::UpperText)->onKeys([this, toCancel](QKeyEvent *k) {
-        if (toCancel(k)) return true;
-        if (k->key() == Qt::Key_Up) {
-            txtWeight->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        cmdFind->setEnabled(true);
-        cmdFind->setFocus();
-        return true;
-    });
+    wireFrameKeys(txtWeight, ui::FieldKind::Weight, {.escape = toCancel, .back = {{Qt::Key_Up, cboPartyCode}}, .enter = [this, refill] {
+                      try {
+                          refill(cboRegion, findRegions(m_model->context(), findValues()));
+                      } catch (const db::DbError &e) {
+                          showCorrectionFailure(e);
+                      }
+                      cboRegion->setFocus();
+                  }});
+    wireFrameKeys(cboRegion, ui::FieldKind::Combo, {.escape = toCancel, .enter = focusOn(txtFindPName)});
+    wireFrameKeys(txtFindPName, ui::FieldKind::UpperText,
+                  {.escape = toCancel, .back = {{Qt::Key_Up, txtWeight}}, .enter = enableAndFocus(cmdFind)});
     // Every change of the name filters the grid again.
-    connect(txtFindPName, &QLineEdit::textEdited, this, [this, failed] {
+    connect(txtFindPName, &QLineEdit::textEdited, this, [this] {
         if (cboOrderBy->currentIndex() < 0) cboOrderBy->setCurrentIndex(0);
         try {
             m_model->find(findValues());
         } catch (const db::DbError &e) {
-            failed(e);
+            showCorrectionFailure(e);
         }
     });
     connect(cmdFind, &QPushButton::clicked, this, [this] {
@@ -430,23 +288,18 @@ void PartyCorrectionWindow::buildFind(QWidget *)
         cmdFind->setEnabled(false);
         closeFind();
     });
-    connect(cmdFindCancel, &QPushButton::clicked, this, [this, failed] {
+    connect(cmdFindCancel, &QPushButton::clicked, this, [this] {
         try {
             if (m_model->rowCount() == 0) m_model->loadMonth();
         } catch (const db::DbError &e) {
-            failed(e);
+            showCorrectionFailure(e);
         }
         closeFind();
     });
-    ui::KeyRouter::install(txtConFindCNo)->setCharRule(numberRule)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            closeFrame(fraConFind);
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        if (!txtConFindCNo->text().trimmed().isEmpty()) findNumber(txtConFindCNo, fraConFind, true);
-        return true;
-    });
+    wireFrameKeys(txtConFindCNo, ui::FieldKind::Plain, {.escape = [this] { closeCorrectionFrame(dbgConSign, fraConFind); }, .enter = [this] {
+                      if (!txtConFindCNo->text().trimmed().isEmpty()) findNumber(txtConFindCNo, fraConFind, true);
+                  }})
+        ->setCharRule(correctionNumberChar);
 }
 
 FindFilter PartyCorrectionWindow::findValues() const
@@ -465,12 +318,9 @@ FindFilter PartyCorrectionWindow::findValues() const
 
 void PartyCorrectionWindow::closeFind()
 {
-    txtFindCNo->clear();
-    txtFindPName->clear();
-    cboDestination->setCurrentIndex(-1);
-    cboPartyCode->setCurrentIndex(-1);
+    clearCorrectionFind(txtFindCNo, txtFindPName, cboDestination, cboPartyCode);
     if (m_model->rowCount() > 0 && !dbgConSign->currentIndex().isValid()) dbgConSign->setCurrentIndex(m_model->index(0, 0));
-    closeFrame(fraFind);
+    closeCorrectionFrame(dbgConSign, fraFind);
 }
 
 void PartyCorrectionWindow::findNumber(QLineEdit *box, QGroupBox *f, bool rangeOnMiss)
@@ -479,22 +329,17 @@ void PartyCorrectionWindow::findNumber(QLineEdit *box, QGroupBox *f, bool rangeO
         if (m_model->loadNumber(typedNumber(box->text())) > 0) {
             box->clear();
             dbgConSign->setCurrentIndex(m_model->index(0, ColConsignNo));
-            closeFrame(f);
+            closeCorrectionFrame(dbgConSign, f);
             return;
         }
         ui::showMessage(QStringLiteral("Record Not Found."), QStringLiteral("Consignment Edit"));
         if (rangeOnMiss) m_model->load(dtpFromDate1->date(), dtpToDate1->date());
         else m_model->loadMonth();
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical);
+        showCorrectionFailure(e);
     }
     box->clear();
     box->setFocus();
-}
-
-void PartyCorrectionWindow::tell(const Outcome &o)
-{
-    if (!o.notice.isEmpty()) ui::showMessage(o.notice.message, o.notice.title, o.notice.icon);
 }
 
 void PartyCorrectionWindow::cmdEdit_Click()
@@ -525,21 +370,10 @@ const Row *PartyCorrectionWindow::currentRow() const
     return at.isValid() ? &m_model->row(at.row()) : nullptr;
 }
 
-void PartyCorrectionWindow::openFrame(QGroupBox *f, QWidget *focusOn, QPushButton *action)
+void PartyCorrectionWindow::openFrame(QGroupBox *f, QWidget *focus, QPushButton *action)
 {
     m_noted = *currentRow();
-    if (action) action->setEnabled(false);
-    f->setEnabled(true);
-    f->show();
-    focusOn->setFocus();
-}
-
-// The grid takes the focus before the frame hides: a focused frame that hides hands the
-// focus along the chain, and a date picker taking it would be set to the server's day.
-void PartyCorrectionWindow::closeFrame(QGroupBox *f)
-{
-    dbgConSign->setFocus();
-    f->hide();
+    showCorrectionFrame(f, focus, action);
 }
 
 void PartyCorrectionWindow::refresh(qint64 consignNo, int column)
@@ -547,7 +381,7 @@ void PartyCorrectionWindow::refresh(qint64 consignNo, int column)
     try {
         m_model->reload();
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical);
+        showCorrectionFailure(e);
         return;
     }
     const int row = m_model->indexOf(consignNo);
@@ -558,21 +392,17 @@ void PartyCorrectionWindow::refresh(qint64 consignNo, int column)
 bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Escape) {
+        cmdExit->setFocus();  // before the grid hides: a range picker taking the focus would show the server's day
         fraEdit->hide();
         lblHead->hide();
-        cmdExit->setFocus();
         return true;
     }
     if (k->key() == Qt::Key_Tab) return true;
     if (k->key() == Qt::Key_F3) {
-        fraFind->show();
-        cmdFind->setEnabled(false);
-        dtpFromDate->setDate(common::pickerDateForMonth(QDate::currentDate(), m_model->context().monthDb));
-        dtpToDate->setDate(dtpFromDate->date());
         cboDestination->clear();
         cboPartyCode->clear();
         txtWeight->clear();
-        dtpFromDate->setFocus();
+        openCorrectionFind(fraFind, cmdFind, dtpFromDate, dtpToDate, m_model->context().monthDb);
         return true;
     }
     if (k->key() == Qt::Key_F4) {
@@ -598,28 +428,12 @@ bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
             return true;
         case ColPartyCode: {
             if (row->mode != u"Acct. Party") return true;
-            QSqlQuery q = db::exec(m_model->context().main,
-                                   QStringLiteral("SELECT PartyCode FROM PartyMaster WHERE BranchCode = ? AND ActiveStatus = 1 "
-                                                  "ORDER BY PartyCode"),
-                                   {m_model->context().workBranch});
-            QStringList parties;
-            while (q.next()) parties << q.value(0).toString().trimmed();
-            if (parties.isEmpty()) {
-                ui::showMessage(QStringLiteral("No Party Available"));
-            } else {
-                cboPartyName->clear();
-                cboPartyName->addItems(parties);
-            }
-            const int at = cboPartyName->findText(row->partyCode);
-            cboPartyName->setCurrentIndex(at >= 0 ? at : cboPartyName->count() - 1);
+            offerParties(cboPartyName, activePartyCodes(m_model->context()), row->partyCode);
             openFrame(fraParty, cboPartyName, cmdChange);
             return true;
         }
         case ColRegion: {
-            cboChangeRegion->clear();
-            cboChangeRegion->addItems(regionNames(m_model->context().main));
-            const int at = cboChangeRegion->findText(row->region);
-            cboChangeRegion->setCurrentIndex(at >= 0 ? at : cboChangeRegion->count() - 1);
+            offerChoices(cboChangeRegion, regionNames(m_model->context().main), row->region);
             openFrame(fraRegion, cboChangeRegion, cmdRegionModify);
             return true;
         }
@@ -633,7 +447,7 @@ bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
         default: return true;
         }
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), QStringLiteral("Consignment Entry"), ui::Icon::Critical);
+        showCorrectionFailure(e);
         return true;
     }
 }

@@ -28,13 +28,10 @@ public:
 private:
     void cmdEdit_Click();
     bool onGridKey(QKeyEvent *k);
-    void openFrame(QGroupBox *frame, QWidget *focusOn, QPushButton *action);
-    void closeFrame(QGroupBox *frame);
+    void openFrame(QGroupBox *frame, QWidget *focus, QPushButton *action);
     void refresh(qint64 consignNo, int column);
-    void tell(const correction::Outcome &o);
     const correction::Row *currentRow() const;
-    QGroupBox *frame(const char *name, const QString &title);
-    void buildFind(QWidget *cmdExitOwner);
+    void buildFind();
     correction::FindFilter findValues() const;
     void findNumber(QLineEdit *box, QGroupBox *frame, bool rangeOnMiss);
     void closeFind();

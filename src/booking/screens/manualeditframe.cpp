@@ -2,6 +2,7 @@
 
 #include "booking/save/lookups.h"
 #include "booking/screens/correctiondates.h"
+#include "booking/screens/correctionframes.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -29,30 +30,6 @@ namespace {
 
 const QString kEntryTitle = QStringLiteral("Consignment Entry");
 
-bool isEnterKey(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
-QLineEdit *line(QWidget *parent, const char *name)
-{
-    auto *l = new QLineEdit(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QComboBox *list(QWidget *parent, const char *name)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
-
-void tell(const ui::Notice &n)
-{
-    if (!n.isEmpty()) ui::showMessage(n.message, n.title, n.icon);
-}
-
-// The number boxes drop the characters 33 to 46 and 58 to 126: digits, "/" and space pass.
-int numberBoxChar(int c) { return (c >= 33 && c <= 46) || (c >= 58 && c <= 126) ? 0 : c; }
-
 // The grid's cell editor keeps only the characters of its column.
 class CellDelegate : public QStyledItemDelegate {
 public:
@@ -73,20 +50,11 @@ public:
 
 }  // namespace
 
-QGroupBox *ManualEditFrame::frame(const char *name, const QString &title)
-{
-    auto *f = new QGroupBox(title, this);
-    f->setObjectName(QLatin1String(name));
-    new QHBoxLayout(f);
-    f->hide();
-    return f;
-}
-
 ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("fraEdit"));
     m_model = new ManualEditModel(ctx, this);
-    connect(m_model, &ManualEditModel::notice, this, [](const ui::Notice &n) { tell(n); });
+    connect(m_model, &ManualEditModel::notice, this, [](const ui::Notice &n) { showCorrectionNotice(n); });
 
     auto *all = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
@@ -108,14 +76,8 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     head->addStretch();
     all->addLayout(head);
 
-    dbgConSign = new QTableView(this);
-    dbgConSign->setObjectName(QStringLiteral("dbgConSign"));
-    dbgConSign->setModel(m_model);
+    dbgConSign = correctionGrid(this, m_model, ColumnCount, &ManualEditModel::widthOf, ColBookingDate);
     dbgConSign->setItemDelegate(new CellDelegate(dbgConSign));
-    dbgConSign->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    dbgConSign->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgConSign->setWordWrap(false);
-    for (int c = 0; c < ColumnCount; ++c) setCorrectionColumnWidth(dbgConSign, c, ManualEditModel::widthOf(c), c == ColBookingDate);
     all->addWidget(dbgConSign, 1);
     connect(dbgConSign->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now, const QModelIndex &before) {
@@ -131,53 +93,41 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     });
 
     // The find frame.
-    fraFind = frame("fraFind", QStringLiteral("Find"));
+    fraFind = correctionFrame(this, "fraFind", QStringLiteral("Find"));
     dtpFromDate = correctionPicker(fraFind, "dtpFromDate");
     dtpToDate = correctionPicker(fraFind, "dtpToDate");
-    txtFindCNo = line(fraFind, "txtFindCNo");
-    cboDestination = list(fraFind, "cboDestination");
-    cboPartyCode = list(fraFind, "cboPartyCode");
-    cboDestination->setEditable(true);
-    cboPartyCode->setEditable(true);
-    txtFindPName = line(fraFind, "txtFindPName");
+    txtFindCNo = correctionLine(fraFind, "txtFindCNo");
+    cboDestination = correctionList(fraFind, "cboDestination", true);
+    cboPartyCode = correctionList(fraFind, "cboPartyCode", true);
+    txtFindPName = correctionLine(fraFind, "txtFindPName");
     cmdFind = correctionButton(fraFind, "&Find", "cmdFind");
     cmdFindCancel = correctionButton(fraFind, "Ca&ncel", "cmdFindCancel");
-    auto add = [](QGroupBox *f, std::initializer_list<QWidget *> ws) {
-        for (QWidget *w : ws) f->layout()->addWidget(w);
-    };
-    add(fraFind, {new QLabel(QStringLiteral("From"), fraFind), dtpFromDate, new QLabel(QStringLiteral("To"), fraFind), dtpToDate,
-                  new QLabel(QStringLiteral("Consign No."), fraFind), txtFindCNo, new QLabel(QStringLiteral("Destination"), fraFind),
-                  cboDestination, new QLabel(QStringLiteral("Party Code"), fraFind), cboPartyCode,
-                  new QLabel(QStringLiteral("From Adds1"), fraFind), txtFindPName, cmdFind, cmdFindCancel});
+    addCaptioned(fraFind, {{"From", dtpFromDate}, {"To", dtpToDate}, {"Consign No.", txtFindCNo}, {"Destination", cboDestination},
+                           {"Party Code", cboPartyCode}, {"From Adds1", txtFindPName}});
+    addToFrame(fraFind, {cmdFind, cmdFindCancel});
 
     // The correction frames.
-    fraParty = frame("fraParty", QStringLiteral("Acct. Party Change"));
-    cboPartyName = list(fraParty, "cboPartyName");
-    cmdChange = correctionButton(fraParty, "&Change", "cmdChange");
-    QPushButton *cmdCancel = correctionButton(fraParty, "C&ancel", "cmdCancel");
-    add(fraParty, {cboPartyName, cmdChange, cmdCancel});
-    fraDateChange = frame("fraDateChange", QStringLiteral("Date Change"));
-    dtpChangeDate = correctionPicker(fraDateChange, "dtpChangeDate");
-    cmdDateOk = correctionButton(fraDateChange, "&Modify", "cmdDateOk");
-    QPushButton *cmdDateExit = correctionButton(fraDateChange, "Re&turn", "cmdDateExit");
-    add(fraDateChange, {dtpChangeDate, cmdDateOk, cmdDateExit});
-    fraRegion = frame("fraRegion", QStringLiteral("Region Change"));
-    cboChangeRegion = list(fraRegion, "cboChangeRegion");
-    cmdRegionModify = correctionButton(fraRegion, "&Modify", "cmdRegionModify");
-    QPushButton *cmdRegionCancel = correctionButton(fraRegion, "Cance&l", "cmdRegionCancel");
-    add(fraRegion, {cboChangeRegion, cmdRegionModify, cmdRegionCancel});
-    fraDocTypeChange = frame("fraDocTypeChange", QStringLiteral("Doc Type Change"));
-    cboDocTypeChange = list(fraDocTypeChange, "cboDocTypeChange");
-    cmdDocTypeModify = correctionButton(fraDocTypeChange, "&Modify", "cmdDocTypeModify");
-    QPushButton *cmdDocTypeCancel = correctionButton(fraDocTypeChange, "Cance&l", "cmdDocTypeCancel");
-    add(fraDocTypeChange, {cboDocTypeChange, cmdDocTypeModify, cmdDocTypeCancel});
-    fraDel = frame("fraDel", QStringLiteral("Delete"));
-    txtFromDelConsignNo = line(fraDel, "txtFromDelConsignNo");
-    txtToDeleteConNo = line(fraDel, "txtToDeleteConNo");
+    const ChangeFrame party = changeFrame(this, {"fraParty", QStringLiteral("Acct. Party Change"), "cboPartyName", "&Change",
+                                                 "cmdChange", "C&ancel", "cmdCancel"});
+    const ChangeFrame date = changeFrame(this, {"fraDateChange", QStringLiteral("Date Change"), "dtpChangeDate", "&Modify",
+                                                "cmdDateOk", "Re&turn", "cmdDateExit", true});
+    const ChangeFrame region = changeFrame(this, {"fraRegion", QStringLiteral("Region Change"), "cboChangeRegion", "&Modify",
+                                                  "cmdRegionModify", "Cance&l", "cmdRegionCancel"});
+    const ChangeFrame docType = changeFrame(this, {"fraDocTypeChange", QStringLiteral("Doc Type Change"), "cboDocTypeChange",
+                                                   "&Modify", "cmdDocTypeModify", "Cance&l", "cmdDocTypeCancel"});
+    fraParty = party.frame, cboPartyName = party.list, cmdChange = party.action;
+    fraDateChange = date.frame, dtpChangeDate = date.day, cmdDateOk = date.action;
+    fraRegion = region.frame, cboChangeRegion = region.list, cmdRegionModify = region.action;
+    fraDocTypeChange = docType.frame, cboDocTypeChange = docType.list, cmdDocTypeModify = docType.action;
+    QPushButton *cmdCancel = party.cancel, *cmdDateExit = date.cancel, *cmdRegionCancel = region.cancel,
+                *cmdDocTypeCancel = docType.cancel;
+    fraDel = correctionFrame(this, "fraDel", QStringLiteral("Delete"));
+    txtFromDelConsignNo = correctionLine(fraDel, "txtFromDelConsignNo");
+    txtToDeleteConNo = correctionLine(fraDel, "txtToDeleteConNo");
     cmdDele = correctionButton(fraDel, "&Delete", "cmdDele");
     Command2 = correctionButton(fraDel, "E&xit", "Command2");
-    add(fraDel, {new QLabel(QStringLiteral(" From Consign No."), fraDel), txtFromDelConsignNo,
-                 new QLabel(QStringLiteral("To ConsignNo."), fraDel), txtToDeleteConNo, cmdDele, Command2});
+    addCaptioned(fraDel, {{" From Consign No.", txtFromDelConsignNo}, {"To ConsignNo.", txtToDeleteConNo}});
+    addToFrame(fraDel, {cmdDele, Command2});
     for (QGroupBox *f : {fraFind, fraParty, fraDateChange, fraRegion, fraDocTypeChange, fraDel}) all->addWidget(f);
 
     ui::KeyRouter::install(dbgConSign, ui::FieldKind::List)->onKeys([this](QKeyEvent *k) { return onGridKey(k); });
@@ -185,68 +135,37 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     // Find: the range, then a number or the lists, then the sender's first line.
     wireCorrectionDates({.from = dtpFromDate, .to = dtpToDate, .escape = cmdFindCancel, .next = txtFindCNo,
                          .monthDb = ctx.monthDb, .orderTitle = kEntryTitle, .pageUpBack = false});
-    ui::KeyRouter::install(txtFindCNo)->setCharRule(numberBoxChar)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdFindCancel->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        try {
-            if (txtFindCNo->text().trimmed().isEmpty()) {
-                cboDestination->clear();
-                cboDestination->addItems(destinationsIn(m_model->context(), dtpFromDate->date(), dtpToDate->date()));
-                cboDestination->setCurrentIndex(-1);
-                cboDestination->setFocus();
-            } else {
-                numberFind();
-            }
-        } catch (const db::DbError &e) {
-            ui::showMessage(e.message(), kEntryTitle, ui::Icon::Critical);
-        }
-        return true;
+    const auto toCancel = focusOn(cmdFindCancel);
+    wireFrameKeys(txtFindCNo, ui::FieldKind::Plain, {.escape = toCancel, .enter = [this] {
+                      try {
+                          if (txtFindCNo->text().trimmed().isEmpty()) {
+                              cboDestination->clear();  // a failed read leaves the list empty
+                              replaceItems(cboDestination, destinationsIn(m_model->context(), dtpFromDate->date(), dtpToDate->date()));
+                              cboDestination->setFocus();
+                          } else {
+                              numberFind();
+                          }
+                      } catch (const db::DbError &e) {
+                          showCorrectionFailure(e);
+                      }
+                  }})
+        ->setCharRule(correctionNumberChar);
+    wireFrameKeys(cboDestination, ui::FieldKind::Combo, {.escape = toCancel, .enter = [this] {
+                      try {
+                          cboPartyCode->clear();  // a failed read leaves the list empty
+                          replaceItems(cboPartyCode, partyCodesIn(m_model->context(), dtpFromDate->date(), dtpToDate->date(),
+                                                                  cboDestination->currentText()));
+                      } catch (const db::DbError &e) {
+                          showCorrectionFailure(e);
+                      }
+                      cboPartyCode->setFocus();
+                  }});
+    wireFrameKeys(cboPartyCode, ui::FieldKind::Combo, {.escape = toCancel, .enter = focusOn(txtFindPName)});
+    wireFrameKeys(txtFindPName, ui::FieldKind::Plain, {.escape = toCancel, .enter = enableAndFocus(cmdFind)})->setCharRule([this](int c) {
+        int key = c;
+        common::FilterApostropheKey(key, txtFindPName);
+        return key;
     });
-    ui::KeyRouter::install(cboDestination, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdFindCancel->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        try {
-            cboPartyCode->clear();
-            cboPartyCode->addItems(
-                partyCodesIn(m_model->context(), dtpFromDate->date(), dtpToDate->date(), cboDestination->currentText()));
-            cboPartyCode->setCurrentIndex(-1);
-        } catch (const db::DbError &e) {
-            ui::showMessage(e.message(), kEntryTitle, ui::Icon::Critical);
-        }
-        cboPartyCode->setFocus();
-        return true;
-    });
-    ui::KeyRouter::install(cboPartyCode, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            cmdFindCancel->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        txtFindPName->setFocus();
-        return true;
-    });
-    ui::KeyRouter::install(txtFindPName)
-        ->setCharRule([this](int c) {
-            int key = c;
-            common::FilterApostropheKey(key, txtFindPName);
-            return key;
-        })
-        ->onKeys([this](QKeyEvent *k) {
-            if (k->key() == Qt::Key_Escape) {
-                cmdFindCancel->setFocus();
-                return true;
-            }
-            if (!isEnterKey(k)) return false;
-            cmdFind->setEnabled(true);
-            cmdFind->setFocus();
-            return true;
-        });
     // Every change of the name searches again.
     connect(txtFindPName, &QLineEdit::textEdited, this, [this] { search(); });
     connect(cmdFind, &QPushButton::clicked, this, [this] {
@@ -256,59 +175,42 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
             dtpFromDate->setFocus();
             return;
         }
-        txtFindCNo->clear();
-        txtFindPName->clear();
-        cboDestination->setCurrentIndex(-1);
-        cboPartyCode->setCurrentIndex(-1);
-        fraFind->hide();
+        clearCorrectionFind(txtFindCNo, txtFindPName, cboDestination, cboPartyCode);
         cmdFind->setEnabled(false);
         dbgConSign->setCurrentIndex(m_model->index(0, ColConsignNo));
-        dbgConSign->setFocus();
+        closeCorrectionFrame(dbgConSign, fraFind);
     });
     connect(cmdFindCancel, &QPushButton::clicked, this, [this] {
         try {
             if (m_model->rowCount() == 0) m_model->loadAll(true);
         } catch (const db::DbError &e) {
-            ui::showMessage(e.message(), kEntryTitle, ui::Icon::Critical);
+            showCorrectionFailure(e);
         }
-        txtFindCNo->clear();
-        txtFindPName->clear();
-        cboDestination->setCurrentIndex(-1);
-        cboPartyCode->setCurrentIndex(-1);
-        fraFind->hide();
-        dbgConSign->setFocus();
+        clearCorrectionFind(txtFindCNo, txtFindPName, cboDestination, cboPartyCode);
+        closeCorrectionFrame(dbgConSign, fraFind);
     });
 
     // Party change.
     connect(cmdChange, &QPushButton::clicked, this, [this] {
         const Outcome o = changeParty(m_model->context(), m_noted, cboPartyName->currentText());
         if (!o.written) {
-            tell(o.notice);
+            showCorrectionNotice(o.notice);
             cmdChange->setFocus();
             return;
         }
         afterCommand(o, fraParty, ColFromAddress1);
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    const auto cancelParty = [this] {
         fraParty->setEnabled(false);
-        closeFrame(fraParty);
-    });
-    ui::KeyRouter::install(cboPartyName, ui::FieldKind::Combo)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            fraParty->setEnabled(false);
-            closeFrame(fraParty);
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        cmdChange->setEnabled(true);
-        cmdChange->setFocus();
-        return true;
-    });
+        closeCorrectionFrame(dbgConSign, fraParty);
+    };
+    connect(cmdCancel, &QPushButton::clicked, this, cancelParty);
+    wireFrameKeys(cboPartyName, ui::FieldKind::Combo, {.escape = cancelParty, .enter = enableAndFocus(cmdChange)});
     // Date change.
     connect(cmdDateOk, &QPushButton::clicked, this, [this] {
         const Outcome o = changeBookingDate(m_model->context(), m_noted, dtpChangeDate->date());
         if (!o.written && o.notice.title == u"Date Selection Error") {
-            tell(o.notice);
+            showCorrectionNotice(o.notice);
             dtpChangeDate->setDate(m_noted.bookingDate);
             cmdDateOk->setEnabled(false);
             dtpChangeDate->setFocus();
@@ -316,75 +218,48 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
         }
         afterCommand(o, fraDateChange, ColConsignNo);
     });
-    connect(cmdDateExit, &QPushButton::clicked, this, [this] { closeFrame(fraDateChange); });
-    ui::KeyRouter::install(dtpChangeDate, ui::FieldKind::Date)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            closeFrame(fraDateChange);
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        cmdDateOk->setEnabled(true);
-        cmdDateOk->setFocus();
-        return true;
-    });
+    connect(cmdDateExit, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraDateChange); });
+    wireFrameKeys(dtpChangeDate, ui::FieldKind::Date,
+                  {.escape = [this] { closeCorrectionFrame(dbgConSign, fraDateChange); }, .enter = enableAndFocus(cmdDateOk)});
     // Region and document type.
     connect(cmdRegionModify, &QPushButton::clicked, this, [this] {
         afterCommand(changeRegion(m_model->context(), m_noted, cboChangeRegion->currentText()), fraRegion, ColWeight);
     });
-    connect(cmdRegionCancel, &QPushButton::clicked, this, [this] { closeFrame(fraRegion); });
+    connect(cmdRegionCancel, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraRegion); });
     connect(cmdDocTypeModify, &QPushButton::clicked, this, [this] {
         afterCommand(changeDocType(m_model->context(), m_noted, cboDocTypeChange->currentText()), fraDocTypeChange, ColWeight);
     });
-    connect(cmdDocTypeCancel, &QPushButton::clicked, this, [this] { closeFrame(fraDocTypeChange); });
-    auto modifyOnEnter = [](QComboBox *c, QPushButton *modify, QPushButton *cancel) {
-        ui::KeyRouter::install(c, ui::FieldKind::Combo)->onKeys([modify, cancel](QKeyEvent *k) {
-            if (k->key() == Qt::Key_Escape) {
-                cancel->setFocus();
-                return true;
-            }
-            if (!isEnterKey(k)) return false;
-            modify->setEnabled(true);
-            modify->setFocus();
-            return true;
-        });
-    };
-    modifyOnEnter(cboChangeRegion, cmdRegionModify, cmdRegionCancel);
-    modifyOnEnter(cboDocTypeChange, cmdDocTypeModify, cmdDocTypeCancel);
+    connect(cmdDocTypeCancel, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraDocTypeChange); });
+    wireFrameKeys(cboChangeRegion, ui::FieldKind::Combo,
+                  {.escape = focusOn(cmdRegionCancel), .enter = enableAndFocus(cmdRegionModify)});
+    wireFrameKeys(cboDocTypeChange, ui::FieldKind::Combo,
+                  {.escape = focusOn(cmdDocTypeCancel), .enter = enableAndFocus(cmdDocTypeModify)});
 
     // Range delete: a "Super Administrator" only.
     const bool mayDelete = ctx.userCategory == u"Super Administrator";
-    ui::KeyRouter::install(txtFromDelConsignNo)->setCharRule(numberBoxChar)->onKeys([this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_Escape) {
-            Command2->setFocus();
-            return true;
-        }
-        if (!isEnterKey(k)) return false;
-        if (!txtFromDelConsignNo->text().trimmed().isEmpty()) txtToDeleteConNo->setFocus();
-        return true;
-    });
-    ui::KeyRouter::install(txtToDeleteConNo)->onKeys([this, mayDelete](QKeyEvent *k) {
-        if (!isEnterKey(k)) return false;
-        if (!mayDelete) return true;
-        if (correction::leadingNumber(txtToDeleteConNo->text()) >= correction::leadingNumber(txtFromDelConsignNo->text())) {
-            cmdDele->setEnabled(true);
-            cmdDele->setFocus();
-        } else {
-            ui::showMessage(QStringLiteral("To Consign.No can not be Lesst than From Consign.No"));
-        }
-        return true;
-    });
+    wireFrameKeys(txtFromDelConsignNo, ui::FieldKind::Plain, {.escape = focusOn(Command2), .enter = [this] {
+                      if (!txtFromDelConsignNo->text().trimmed().isEmpty()) txtToDeleteConNo->setFocus();
+                  }})
+        ->setCharRule(correctionNumberChar);
+    wireFrameKeys(txtToDeleteConNo, ui::FieldKind::Plain, {.enter = [this, mayDelete] {
+                      if (!mayDelete) return;
+                      if (correction::leadingNumber(txtToDeleteConNo->text()) >= correction::leadingNumber(txtFromDelConsignNo->text()))
+                          enableAndFocus(cmdDele)();
+                      else
+                          ui::showMessage(QStringLiteral("To Consign.No can not be Lesst than From Consign.No"));
+                  }});
     connect(cmdDele, &QPushButton::clicked, this, [this] {
-        if (!ui::askYesNo(QStringLiteral("Are You Sure To Delete?"), QStringLiteral("Consignment No. Deletion"))) {
+        if (!confirmRangeDelete()) {
             Command2->setFocus();
             return;
         }
         const Outcome o = deleteRange(m_model->context(), txtFromDelConsignNo->text(), txtToDeleteConNo->text());
-        tell(o.notice);
+        showCorrectionNotice(o.notice);
         if (o.written) {
             try {
                 m_model->reload();
             } catch (const db::DbError &e) {
-                ui::showMessage(e.message(), kEntryTitle, ui::Icon::Critical);
+                showCorrectionFailure(e);
             }
         }
         txtFromDelConsignNo->clear();
@@ -392,7 +267,7 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
         cmdDele->setEnabled(false);
         txtFromDelConsignNo->setFocus();
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { closeFrame(fraDel); });
+    connect(Command2, &QPushButton::clicked, this, [this] { closeCorrectionFrame(dbgConSign, fraDel); });
 }
 
 bool ManualEditFrame::open()
@@ -422,7 +297,7 @@ void ManualEditFrame::search()
     try {
         m_model->search(findValues());
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), kEntryTitle, ui::Icon::Critical);
+        showCorrectionFailure(e);
     }
 }
 
@@ -431,9 +306,8 @@ void ManualEditFrame::numberFind()
     const qint64 number = static_cast<qint64>(correction::leadingNumber(txtFindCNo->text().remove(u' ')));
     txtFindCNo->clear();
     if (m_model->loadNumber(number) > 0) {
-        fraFind->hide();
         dbgConSign->setCurrentIndex(m_model->index(0, ColConsignNo));
-        dbgConSign->setFocus();
+        closeCorrectionFrame(dbgConSign, fraFind);
         return;
     }
     ui::showMessage(QStringLiteral("There is No Records."), QStringLiteral("Consignment Edit"));
@@ -457,34 +331,24 @@ void ManualEditFrame::showHints(int column)
     lblRegionChange->setVisible(column == ColRegion || column == ColDocType);
 }
 
-void ManualEditFrame::openFrame(QGroupBox *f, QWidget *focusOn, QPushButton *action)
+void ManualEditFrame::openFrame(QGroupBox *f, QWidget *focus, QPushButton *action)
 {
     m_noted = *currentRow();
     mlngGridRow = dbgConSign->currentIndex().row();
-    if (action) action->setEnabled(false);
-    f->setEnabled(true);
-    f->show();
-    focusOn->setFocus();
-}
-
-void ManualEditFrame::closeFrame(QGroupBox *f)
-{
-    f->hide();
-    dbgConSign->setFocus();
+    showCorrectionFrame(f, focus, action);
 }
 
 void ManualEditFrame::afterCommand(const Outcome &o, QGroupBox *f, int column)
 {
-    tell(o.notice);
+    showCorrectionNotice(o.notice);
     try {
         m_model->reload();
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), kEntryTitle, ui::Icon::Critical);
+        showCorrectionFailure(e);
     }
-    f->hide();
     if (m_model->rowCount() > 0)
         dbgConSign->setCurrentIndex(m_model->index(std::clamp(mlngGridRow, 0, m_model->rowCount() - 1), column));
-    dbgConSign->setFocus();
+    closeCorrectionFrame(dbgConSign, f);
 }
 
 bool ManualEditFrame::onGridKey(QKeyEvent *k)
@@ -495,11 +359,7 @@ bool ManualEditFrame::onGridKey(QKeyEvent *k)
         emit left();
         return true;
     case Qt::Key_F3:
-        fraFind->show();
-        cmdFind->setEnabled(false);
-        dtpFromDate->setDate(common::pickerDateForMonth(QDate::currentDate(), m_model->context().monthDb));
-        dtpToDate->setDate(dtpFromDate->date());
-        dtpFromDate->setFocus();
+        openCorrectionFind(fraFind, cmdFind, dtpFromDate, dtpToDate, m_model->context().monthDb);
         return true;
     case Qt::Key_F5:
         fraDel->show();
@@ -521,26 +381,14 @@ bool ManualEditFrame::onGridKey(QKeyEvent *k)
             break;
         case ColPartyCode: {
             if (row->mode != u"Acct. Party") break;
-            const QStringList parties = activePartyCodes(m_model->context());
-            if (parties.isEmpty()) {
-                ui::showMessage(QStringLiteral("No Party Available"));
-            } else {
-                cboPartyName->clear();
-                cboPartyName->addItems(parties);
-            }
-            const int at = cboPartyName->findText(row->partyCode.trimmed());
-            cboPartyName->setCurrentIndex(at >= 0 ? at : cboPartyName->count() - 1);
+            offerParties(cboPartyName, activePartyCodes(m_model->context()), row->partyCode.trimmed());
             openFrame(fraParty, cboPartyName, cmdChange);
             break;
         }
-        case ColRegion: {
-            cboChangeRegion->clear();
-            cboChangeRegion->addItems(regionNames(m_model->context().main));
-            const int at = cboChangeRegion->findText(row->region.trimmed());
-            cboChangeRegion->setCurrentIndex(at >= 0 ? at : cboChangeRegion->count() - 1);
+        case ColRegion:
+            offerChoices(cboChangeRegion, regionNames(m_model->context().main), row->region.trimmed());
             openFrame(fraRegion, cboChangeRegion, cmdRegionModify);
             break;
-        }
         case ColDocType:
             cboDocTypeChange->clear();
             cboDocTypeChange->addItems(docTypeChoices());
@@ -550,7 +398,7 @@ bool ManualEditFrame::onGridKey(QKeyEvent *k)
         default: break;
         }
     } catch (const db::DbError &e) {
-        ui::showMessage(e.message(), kEntryTitle, ui::Icon::Critical);
+        showCorrectionFailure(e);
     }
     return true;
 }

@@ -34,13 +34,11 @@ signals:
 private:
     bool onGridKey(QKeyEvent *k);
     void showHints(int column);
-    void openFrame(QGroupBox *frame, QWidget *focusOn, QPushButton *action);
-    void closeFrame(QGroupBox *frame);
+    void openFrame(QGroupBox *frame, QWidget *focus, QPushButton *action);
     void afterCommand(const manualedit::Outcome &o, QGroupBox *frame, int column);
     void search();
     void numberFind();
     const manualedit::Row *currentRow() const;
-    QGroupBox *frame(const char *name, const QString &title);
     manualedit::Find findValues() const;
 
     manualedit::ManualEditModel *m_model = nullptr;

@@ -3,9 +3,9 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"
+#include "data/procedures/statementcache.h"
 #include "data/procedures/tariffrules.h"
 #include "data/procedures/tariffs.h"
-#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
 #include <QDateTime>

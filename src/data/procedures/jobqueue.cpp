@@ -2,15 +2,18 @@
 
 #include "data/database.h"
 #include "data/dialect.h"
+#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
 namespace db::proc {
 
 namespace {
 
+// The allotments' statements are kept prepared: one round trip each on PostgreSQL, so
+// the queue lock is held for as few of them as can be.
 void queueLock(QSqlDatabase cn, const QString &queue)
 {
-    if (!isSqlite(cn)) scalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {queue});
+    if (!isSqlite(cn)) cachedScalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {queue});
 }
 
 bool hasOpenJob(QSqlDatabase cn, const QString &table, const QString &machineColumn, const QString &statusColumn,
@@ -18,7 +21,7 @@ bool hasOpenJob(QSqlDatabase cn, const QString &table, const QString &machineCol
 {
     const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 = 0 AND %4 = 0 AND TRAN_DATE >= ? AND TRAN_DATE < ?%5")
                             .arg(table, machineColumn, statusColumn, holdColumn, extra);
-    return scalar(cn, sql, {machine, day.from, day.to}).isValid();
+    return cachedScalar(cn, sql, {machine, day.from, day.to}).isValid();
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ void SP_JOB_ALLOCATE(QSqlDatabase cn, const QString &user, const QString &machin
     queueLock(cn, QStringLiteral("JobQueue/App"));
     // One statement under the lock: the oldest free booking becomes the machine's job,
     // unless the machine got one meanwhile (the test again, now under the lock).
-    exec(cn, QStringLiteral(
+    cachedExecCount(cn, QStringLiteral(
                  "INSERT INTO TBL_JOB_ALLOCATE (REF_NO, BK_TRANID, TRAN_DATE, LOGIN_SYSTEM, LOGIN_USER, JOB_STATUS, HOLD_STATUS,"
                  " MF_STATUS, MF_HOLD_STATUS)"
                  " SELECT b.REF_NO, b.TRAN_ID, %1, ?, ?, 0, 0, 0, 0 FROM RWKMOB_APPS.tbl_apps_booking_details b"

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/numbers.h"
+#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ const QString kRangeTable = QStringLiteral("TBL_MANIFEST_NO_RANGE");
 // already holds the file's write lock).
 void advisoryLock(QSqlDatabase cn, const QString &name)
 {
-    if (!isSqlite(cn)) scalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {name});
+    if (!isSqlite(cn)) cachedScalar(cn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {name});
 }
 
 [[noreturn]] void fail(const QString &message)
@@ -30,13 +31,13 @@ const QString kPacketWhere = QStringLiteral(
 
 int mfDocs(QSqlDatabase cn, const QString &destination)
 {
-    return scalar(cn, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {destination}).toInt();
+    return cachedScalar(cn, QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {destination}).toInt();
 }
 
 // A new packet: one above the highest of (date, destination, mode) over every PC and type.
 int nextPacketNo(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
 {
-    return scalar(cn,
+    return cachedScalar(cn,
                   QStringLiteral("SELECT MAX(PacketNo) FROM Manifest WHERE ManifestDate = ? AND Destination = ?"
                                  " AND ManifestMode = ?"),
                   {e.manifestDate, destination, e.manifestMode})
@@ -49,7 +50,7 @@ ManifestAdded choosePacket(QSqlDatabase cn, const ManifestEntry &e, const QStrin
                            int packetSize)
 {
     ManifestAdded out;
-    const auto open = firstRow(
+    const auto open = cachedFirstRow(
         cn,
         QStringLiteral("SELECT PacketNo, MAX(SlNo), COUNT(*) FROM Manifest"
                        " WHERE ManifestDate = ? AND Destination = ? AND MachineID = ? AND ManifestMode = ?"
@@ -149,7 +150,7 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
     lockManifestPackets(cn, e.manifestDate, e.manifestMode);
     if (e.manifestNo > 0)  // the number may be continued under another (date, mode)
         advisoryLock(cn, QStringLiteral("ManifestNo/%1").arg(e.manifestNo));
-    const QVariant stored = scalar(cn,
+    const QVariant stored = cachedScalar(cn,
                                    QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestDate = ? AND ConsignmentNo = ?"
                                                   " AND COALESCE(OriginCode, '') = ? AND ManifestMode = ?"),
                                    {e.manifestDate, e.consignmentNo, origin, e.manifestMode});
@@ -165,7 +166,7 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
     const ManifestAdded out = typed              ? chooseTypedPacket(cn, e, destination)
                               : e.manifestNo > 0 ? chooseLabelPacket(cn, e, destination)
                                                  : choosePacket(cn, e, destination, rule, packetSize);
-    exec(cn,
+    cachedExecCount(cn,
          QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
                         " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime,"
                         " CreateUser, CreateDate, MachineID, PrintStatus)"
@@ -179,7 +180,7 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
 
 void addManifestWeightRow(QSqlDatabase cn, const ManifestEntry &e, const QString &weightType)
 {
-    exec(cn,
+    cachedExecCount(cn,
          QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type,"
                         " CreateDate, CreateUser, MachineID, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
          {e.manifestDate, e.originCode.trimmed(), e.consignmentNo, weightType, e.createDate, e.createUser, e.machineId});
@@ -187,7 +188,7 @@ void addManifestWeightRow(QSqlDatabase cn, const ManifestEntry &e, const QString
 
 ManifestRange sp_GetManifestLimit(QSqlDatabase cnConfig, const QString &branchCode)
 {
-    const auto row = firstRow(cnConfig,
+    const auto row = cachedFirstRow(cnConfig,
                               QStringLiteral("SELECT START_NO, END_NO FROM TBL_MANIFEST_NO_RANGE WHERE BranchCode = ?"),
                               {branchCode.trimmed()});
     if (!row)
@@ -205,7 +206,7 @@ AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, con
     const QVariantList packet{manifestDate, destination.trimmed(), manifestMode, manifestType, packetNo};
     Transaction tx(cn);
     lockManifestPackets(cn, manifestDate, manifestMode);
-    const auto rows = firstRow(cn, QStringLiteral("SELECT COUNT(*), MAX(ManifestNo) FROM Manifest WHERE ") + kPacketWhere,
+    const auto rows = cachedFirstRow(cn, QStringLiteral("SELECT COUNT(*), MAX(ManifestNo) FROM Manifest WHERE ") + kPacketWhere,
                                packet);
     if (!rows || rows->value(0).toInt() == 0)
         fail(QStringLiteral("Packet %1 of %2 has no manifest entries.").arg(packetNo).arg(destination.trimmed()));
@@ -214,21 +215,21 @@ AutoManifestNo sp_AutoManifestNo(QSqlDatabase cn, const QDate &manifestDate, con
         return {had, false};
     }
     const QString rangeWhere = QStringLiteral("START_NO = ? AND END_NO = ?");
-    if (!scalar(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(range, rangeWhere), {startNo, endNo}).isValid())
+    if (!cachedScalar(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(range, rangeWhere), {startNo, endNo}).isValid())
         fail(QStringLiteral("No manifest number range %1 - %2.").arg(startNo).arg(endNo));
     qint64 n = takeNextNumber(cn, range, QStringLiteral("LAST_NO"), rangeWhere, {startNo, endNo});
     // On SQLite the range (configuration file) and the rows (month file) commit
     // separately; never issue a number the month already carries.
-    const qint64 monthMax = scalar(cn, QStringLiteral("SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo BETWEEN ? AND ?"),
+    const qint64 monthMax = cachedScalar(cn, QStringLiteral("SELECT MAX(ManifestNo) FROM Manifest WHERE ManifestNo BETWEEN ? AND ?"),
                                    {startNo, endNo})
                                 .toLongLong();
     if (n <= monthMax) {
         n = monthMax + 1;
-        exec(cn, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE %2").arg(range, rangeWhere), {n, startNo, endNo});
+        cachedExecCount(cn, QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE %2").arg(range, rangeWhere), {n, startNo, endNo});
     }
     if (n > endNo)
         fail(QStringLiteral("Manifest number range %1 - %2 exhausted.").arg(startNo).arg(endNo));
-    exec(cn, QStringLiteral("UPDATE Manifest SET ManifestNo = ? WHERE ManifestNo = 0 AND ") + kPacketWhere,
+    cachedExecCount(cn, QStringLiteral("UPDATE Manifest SET ManifestNo = ? WHERE ManifestNo = 0 AND ") + kPacketWhere,
          QVariantList{n} + packet);
     tx.commit();
     return {n, true};

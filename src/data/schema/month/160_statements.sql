@@ -14,5 +14,8 @@ CREATE TABLE tbl_MInvoice (
 );
 CREATE INDEX ix_MInvoice_Date ON tbl_MInvoice (BookingDate, BranchCode);
 
--- The statements of one booking type over a range of days.
-CREATE INDEX ix_Stmt_TypeDate ON Invoice (BOOKING_TYPE, BookingDate);
+-- The statements of one booking type over a range of days: the listing in its order
+-- (day, number) and the totals per day, branch and mode in theirs, so neither reads the
+-- month's other bookings to save a sort.
+CREATE INDEX ix_Stmt_TypeDate ON Invoice (BOOKING_TYPE, BookingDate, ConsignmentNo);
+CREATE INDEX ix_Stmt_TypeGroups ON Invoice (BOOKING_TYPE, BookingDate, BranchCode, TransactionMode);
