@@ -1,13 +1,15 @@
 // Booking save and tariff timings on SQLite and PostgreSQL.
 //
-//   booking [N] [pg:host=... user=... dbname=<admin db>] [--pod]
+//   booking [N] [pg:host=... user=... dbname=<admin db>] [--pod] [only:PHASE,...]
 //
 // Saves N bookings through the same save the counter screen uses (checks, tariff,
 // insert, series upkeep, series close), in an empty month and again with 200,000
 // bookings already in it, and times the paid-tariff look-up alone. PostgreSQL is used
 // when a pg: argument or TAMSELL_TEST_PG names an administrative connection (a
 // throw-away database is created and dropped). Prints median and p99 per booking.
-// --pod runs only the POD runs of a machine's 500 bookings.
+// --pod runs only the POD runs of a machine's 500 bookings. only: runs the month's set-up
+// and the named phases alone (saves, sheets, concession, older, manual, consign,
+// correction, seasonal, premium, manifesting, pod, layouts).
 #include "benchsupport.h"
 #include "bookingbench.h"
 #include "booking/prints/billprints.h"
@@ -55,6 +57,18 @@
 namespace {
 
 const int kBulk = 200000;
+
+QStringList &onlyPhases()
+{
+    static QStringList phases;
+    return phases;
+}
+
+// Whether the phase runs: every phase without an only: argument.
+bool wanted(const char *phase)
+{
+    return onlyPhases().isEmpty() || onlyPhases().contains(QLatin1String(phase));
+}
 
 using bench::Stats;
 using bench::stats;
@@ -681,34 +695,38 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
         ctx.pcNow = QDateTime::currentDateTime();
         booking::saveBooking(entry(next++, i), ctx);
     }
-    tariffs("empty month");
-    entryRule("empty month");
-    saves("empty month");
+    if (wanted("saves")) {
+        tariffs("empty month");
+        entryRule("empty month");
+        saves("empty month");
+    }
     QElapsedTimer bulk;
     bulk.start();
     bulkInsert(main, 60000000000000LL, kBulk);
     std::printf("%-10s bulk insert of %d bookings: %.1f s\n", qPrintable(label), kBulk, bulk.elapsed() / 1000.0);
     db::exec(main, QStringLiteral("ANALYZE Invoice"));  // as a counter's closes keep the month analysed
-    tariffs("200,000 in the month");
-    entryRule("200,000 in the month");
-    saves("200,000 in the month");
-    saves("weigh-scale, 200,000", booking::weighScaleChecks(), booking::weighScaleColumns());
-    saves("city rate, 200,000", booking::cityRateChecks(), booking::cityRateColumns());
-    saves("same party, 200,000", booking::samePartyChecks(), booking::samePartyColumns());
-    sheetRuns(label, main);
+    if (wanted("saves")) {
+        tariffs("200,000 in the month");
+        entryRule("200,000 in the month");
+        saves("200,000 in the month");
+        saves("weigh-scale, 200,000", booking::weighScaleChecks(), booking::weighScaleColumns());
+        saves("city rate, 200,000", booking::cityRateChecks(), booking::cityRateColumns());
+        saves("same party, 200,000", booking::samePartyChecks(), booking::samePartyColumns());
+    }
+    if (wanted("sheets")) sheetRuns(label, main);
     bulk.restart();
     bulkManifest(main, 100000);
     std::printf("%-10s bulk insert of 100000 manifest rows: %.1f s\n", qPrintable(label), bulk.elapsed() / 1000.0);
     db::exec(main, QStringLiteral("ANALYZE Manifest"));
-    concessionSaves(label, ctx, next, n);
-    olderConcessionSaves(label, ctx, next, n);
-    manualSaves(label, ctx, n);
-    consignEntrySaves(label, ctx, n);
-    correctionRuns(label, main, n);
-    seasonalSaves(label, ctx, n);
-    premiumSaves(label, ctx, n);
-    manifestingSaves(label, ctx, next, n);
-    podRun(label, main);
+    if (wanted("concession")) concessionSaves(label, ctx, next, n);
+    if (wanted("older")) olderConcessionSaves(label, ctx, next, n);
+    if (wanted("manual")) manualSaves(label, ctx, n);
+    if (wanted("consign")) consignEntrySaves(label, ctx, n);
+    if (wanted("correction")) correctionRuns(label, main, n);
+    if (wanted("seasonal")) seasonalSaves(label, ctx, n);
+    if (wanted("premium")) premiumSaves(label, ctx, n);
+    if (wanted("manifesting")) manifestingSaves(label, ctx, next, n);
+    if (wanted("pod")) podRun(label, main);
     std::fflush(stdout);
 }
 
@@ -796,6 +814,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     g_podOnly = app.arguments().contains(QStringLiteral("--pod"));
-    if (!g_podOnly) layoutTimings();
+    for (const QString &a : app.arguments().mid(1))
+        if (a.startsWith(QLatin1String("only:"))) onlyPhases() = a.mid(5).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!g_podOnly && wanted("layouts")) layoutTimings();
     return bench::runOnEngines(app.arguments(), 2000, run);
 }

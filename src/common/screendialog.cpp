@@ -3,6 +3,7 @@
 #include "common/message.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 
 namespace common {
 
@@ -17,9 +18,24 @@ void ScreenDialog::keyPressEvent(QKeyEvent *event)
 
 void ScreenDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowTitleChange)
-        setMinimumWidth(qMax(minimumWidth(), ui::titleWidth(windowTitle())));
+    if (event->type() == QEvent::WindowTitleChange) fitTitle();
     QDialog::changeEvent(event);
+}
+
+// The layout has just worked out what its controls need (a width set here would
+// otherwise stand in for theirs).
+bool ScreenDialog::event(QEvent *event)
+{
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest) fitTitle();
+    return done;
+}
+
+void ScreenDialog::fitTitle()
+{
+    const int controls = layout() ? layout()->totalMinimumSize().width() : 0;
+    const int width = qMax(controls, ui::titleWidth(windowTitle()));
+    if (width != minimumWidth()) setMinimumWidth(width);
 }
 
 }  // namespace common

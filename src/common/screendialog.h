@@ -10,7 +10,8 @@ namespace common {
 // the previous field, cancelling the entry): a plain dialog would close on an Esc that
 // no control took, throwing away an entry in progress from a field whose Esc the screen
 // leaves alone. The close box and Exit still close the window. The window is never
-// narrower than its title, so the window manager shows the title whole.
+// narrower than its title, so the window manager shows the title whole, nor than its
+// controls need.
 class ScreenDialog : public QDialog {
 public:
     using QDialog::QDialog;
@@ -18,6 +19,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void fitTitle();
 };
 
 }  // namespace common

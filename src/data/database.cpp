@@ -1,4 +1,5 @@
 #include "data/database.h"
+
 #include "data/dialect.h"
 #include "data/sidebyside.h"
 #include "data/statementwatch.h"
@@ -444,6 +445,19 @@ int execCount(QSqlDatabase db, const QString &sql, const QVariantList &values)
     const int n = q.numRowsAffected();
     q.finish();
     return n;
+}
+
+void selectIn(QSqlDatabase db, const QString &sql, const QVariantList &keys, const std::function<void(const QSqlQuery &)> &take)
+{
+    constexpr qsizetype kPart = 400;
+    for (qsizetype at = 0; at < keys.size(); at += kPart) {
+        const QVariantList part = keys.mid(at, kPart);
+        QStringList marks;
+        marks.reserve(part.size());
+        for (qsizetype i = 0; i < part.size(); ++i) marks << QStringLiteral("?");
+        QSqlQuery q = exec(db, sql.arg(marks.join(QLatin1Char(','))), part);
+        while (q.next()) take(q);
+    }
 }
 
 QStringList texts(QSqlDatabase db, const QString &sql, const QVariantList &values)

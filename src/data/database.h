@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 // The database layer: named connections on either engine, statements with bound
@@ -65,6 +66,9 @@ QString qualified(QSqlDatabase db, const QString &database, const QString &table
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
 // Number of rows changed by an INSERT, UPDATE or DELETE.
 int execCount(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+// Runs `sql`, which holds one "%1" for an IN list, over `keys` in parts of a few hundred
+// values (every key bound); each row read goes to `take`. Throws DbError.
+void selectIn(QSqlDatabase db, const QString &sql, const QVariantList &keys, const std::function<void(const QSqlQuery &)> &take);
 // First column of the first row; an invalid QVariant when there is no row.
 QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
 // First row, or nothing.

@@ -155,6 +155,9 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         lblStatus = new QLabel(QStringLiteral("****"), fra);
         lblStatus->setObjectName(QStringLiteral("lblStatus"));
         lblStatus->setStyleSheet(QStringLiteral("color: red"));
+        // As wide as the longest POD type, whatever it shows: a booking taken moves nothing.
+        const QFontMetrics m = lblStatus->fontMetrics();
+        lblStatus->setFixedWidth(qMax(m.horizontalAdvance(kSinglePod), m.horizontalAdvance(kMultiplePod)) + 8);
         g->addWidget(new QLabel(QStringLiteral("One By One"), fra), 0, 0);
         g->addWidget(lblStatus, 1, 0);
         int c = 1;
@@ -209,6 +212,9 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         {QStringLiteral("txtMFDestination"), {}, FieldKind::ReadOnly, 50},
         {QStringLiteral("txtMFRemarks"), QStringLiteral("MF Remarks"), FieldKind::ReadOnly, 30}};
     addFields(details, fields);
+    // The party's name whole (the longest the party lists show).
+    auto *party = control<QLineEdit>(QStringLiteral("txtPName"));
+    party->setMinimumWidth(party->fontMetrics().horizontalAdvance(QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY")) + 16);
     right->addLayout(details);
     if (apps) {
         auto *frame2 = new QGroupBox(QStringLiteral("Set Pieces Correction Log Details"), this);

@@ -137,8 +137,7 @@ QStringList concessionToMode()
 QStringList concessionToType()
 {
     return QString::fromLatin1("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;key Return;"
-                               "type C;type D;key Return;message Enter To Address3;key Return;key Return;focus cboCCare;key Return;"
-                               "focus cboType")
+                               "type C;type D;focus cboCCare;key Return;focus cboType")
         .split(QLatin1Char(';'));
 }
 

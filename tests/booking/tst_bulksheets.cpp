@@ -210,6 +210,31 @@ private slots:
         QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM TBL_BULK_BOOKING_ADDRESS_DET")), 4);
     }
 
+    // The address rows follow the sheet's order (their TRANIDs ascending), booked and refused
+    // rows mixed; a refused row whose reference this save booked or kept writes none.
+    void newSaveOrder_data() { testsupport::addEngineColumn(); }
+    void newSaveOrder()
+    {
+        TEST_SERVER(server);
+        DemoCounter counter(server);
+        const SheetCheck c = checkNewSheet(counter.main, {newRow("S1", "CHENNAI", "600017"), newRow("S1", "CHENNAI", "744101"),
+                                                          newRow("S2", "NOWHERE", "999999"), newRow("S3", "CHENNAI", "600017"),
+                                                          newRow("S2", "NOWHERE", "999999"), newRow("S4", "CHENNAI", "600017")});
+        QCOMPARE(c.rows.size(), 6);
+        const SheetSaveOutcome o = saveNewSheet(saveContext(counter), QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"),
+                                                c.rows);
+        QVERIFY2(o.saved, qPrintable(o.error));
+        QCOMPARE(o.written, 4);
+        QStringList stored;
+        QSqlQuery q = db::exec(counter.main, QStringLiteral("SELECT CUSTREF, PROCESSSTATUS FROM TBL_BULK_BOOKING_ADDRESS_DET ORDER BY TRANID"));
+        while (q.next()) stored << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
+        QCOMPARE(stored, (QStringList{"S1:1", "S2:0", "S3:1", "S4:1"}));
+        QCOMPARE(counter.count(QStringLiteral("SELECT COUNT(*) FROM Invoice i JOIN TBL_BULK_BOOKING_ADDRESS_DET a ON "
+                                              "a.CONSIGNNO = CAST(i.ConsignmentNo AS VARCHAR(20)) WHERE i.PartyCode = 'MO001' "
+                                              "AND i.ToAddress1 = 'ONEIL' AND i.Amount > 0")),
+                 3);
+    }
+
     void processLogName()
     {
         QCOMPARE(booking::processLogName(QDateTime(QDate(2026, 1, 5), QTime(0, 0))), QStringLiteral("Process_Log_05-Jan-2026_000000"));
@@ -265,6 +290,30 @@ private slots:
         QList<qint64> got;
         for (int i = 0; i < 4; ++i) got << db::proc::sp_Auto_APPS_INVOICENO(counter.main, QStringLiteral("TS"), QStringLiteral("BOOKING"));
         QCOMPARE(got, (QList<qint64>{1002, 1013, 5003, 0}));
+    }
+
+    // A block of numbers is what as many single takes give: over the end of a range, past
+    // numbers booked by hand; a block the stock cannot fill takes nothing.
+    void stockNumberBlocks_data() { testsupport::addEngineColumn(); }
+    void stockNumberBlocks()
+    {
+        TEST_SERVER(server);
+        DemoCounter counter(server);
+        const QString stock = db::qualified(counter.main, db::kConfigDb, QStringLiteral("APPS_INVOICENO_MASTER"));
+        for (const auto &[from, to] : {std::pair{200, 204}, std::pair{300, 302}, std::pair{700, 700}})
+            db::exec(counter.main, QStringLiteral("INSERT INTO %1 (BranchCode, BOOKING_TYPE, InvoiceStartNo, InvoiceEndNo, ActiveStatus) "
+                                                  "VALUES ('TB', 'BOOKING', ?, ?, 1)").arg(stock),
+                     {from, to});
+        const auto take = [&](int n) {
+            return db::proc::takeAppsConsignNos(counter.main, QStringLiteral("TB"), QStringLiteral("BOOKING"), n);
+        };
+        QCOMPARE(take(1), (QList<qint64>{2004}));
+        // Position 202 booked by hand: the block goes on past it.
+        db::exec(counter.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, MachineID) VALUES (2024, 'HAND')"));
+        QCOMPARE(take(4), (QList<qint64>{2030, 2041, 3006, 3010}));
+        QCOMPARE(take(3), QList<qint64>{});  // two left: none taken
+        QCOMPARE(take(2), (QList<qint64>{3021, 7000}));
+        QCOMPARE(take(1), QList<qint64>{});
     }
 
     // ---- Labels of the refused rows --------------------------------------------------------

@@ -31,6 +31,16 @@ QStringList toConsignee(const char *then)
     return concessionToMode() + steps("key Return;key Return;type 686001;key Return;key Return;type A;focus txtTAddr5;mark;") + steps(then);
 }
 
+// As toConsignee(), the destination then taken from the city list (Kottayam, whose
+// consignees get an SMS): the consignee's mobile line clicked.
+QStringList toSmsCityConsignee(const char *then)
+{
+    return concessionToMode()
+           + steps("key Return;key Return;type 686001;click txtDestinationCode;key Ctrl+A;keys KOTT;key F1;key Return;focus lstCity;"
+                   "key Return;text txtDestinationCode=KTM;focus cboChoice;click txtTAddr5;mark;")
+           + steps(then);
+}
+
 // On to the volumetric status of a paid document ("Doc") or parcel ("Non") of 0.25 kg.
 QStringList toVolumetric(bool parcel, const char *then)
 {
@@ -44,7 +54,8 @@ QStringList toVolumetric(bool parcel, const char *then)
 
 // The window of the clerk's session with what the row asks of it: "mf" the counter
 // manifests as it books, "parcel" the branch may type a parcel's weight today, "packing"
-// the packing list offers "Yes".
+// the packing list offers "Yes", "local" Kottayam lies in the LOCAL region, "orvane" the
+// booking type is the premium service's.
 struct Screen {
     ui::MessageCapture messages;
     print::JobCapture prints;
@@ -55,7 +66,16 @@ struct Screen {
         if (setup.contains(QLatin1String("parcel")))
             db::exec(gcnConfig(), QStringLiteral("INSERT INTO TBL_WGT_SCALE_EXCEPTION (BranchCode, EXC_DATE, ActiveStatus) VALUES (?, ?, 1)"),
                      {session().gstrUserBranchCode, QDateTime(testsupport::today().addDays(1), QTime(0, 0))});
+        if (setup.contains(QLatin1String("local"))) {
+            db::exec(gcnMain(), QStringLiteral("INSERT INTO RegionMaster (RegionCode, RegionName) VALUES ('LC', 'LOCAL')"));
+            db::exec(gcnMain(), QStringLiteral("UPDATE CityMaster SET Region = 'LOCAL' WHERE CityCode = 'KTM'"));
+        }
         w = std::make_unique<ConcessionBookingWindow>();
+        if (setup.contains(QLatin1String("orvane"))) {
+            auto *types = w->findChild<QComboBox *>(QStringLiteral("cboBookingType"));
+            types->addItem(QStringLiteral("Orvane"));
+            types->setCurrentText(QStringLiteral("Orvane"));
+        }
         if (setup.contains(QLatin1String("packing"))) w->findChild<QComboBox *>(QStringLiteral("cboPacking"))->addItem(QStringLiteral("Yes"));
         messages.clear();
         w->show();
@@ -85,10 +105,33 @@ private slots:
             {"no mobile: line 1, needed; an empty line 2 takes the destination and leaves the block", "",
              toConsignee("key Return;focus txtTAddr1;key Return;focus txtTAddr1;type SREEJA MENON;focus txtTAddr2;key Return;"
                          "text txtTAddr2=KOTTAYAM;focus cboCCare;text txtTAddr1=SREEJA MENON")},
-            {"consignee line 1's Enter gives an empty line 4 the destination; an emptied line 3 is refused and takes it", "",
+            {"consignee line 1's Enter gives an empty line 4 the destination; a filled line 2 leaves the block", "",
              toConsignee("key Return;focus txtTAddr1;key F3;text txtTAddr1=;type MEERA;focus txtTAddr2;text txtTAddr4=KOTTAYAM;"
-                         "type MG ROAD;focus txtTAddr3;key Return;message Enter To Address3;text txtTAddr3=KOTTAYAM;"
-                         "focus txtTAddr3;key Return;focus txtTAddr4;key Return;focus cboCCare;messages 1")},
+                         "type MG ROAD;focus cboCCare;text txtTAddr3=;messages 0")},
+            {"consignee line 3 shows the destination whenever it takes the focus; emptied it is refused and takes it again", "",
+             toConsignee("key Return;type MEERA;type MG ROAD;click txtTAddr3;text txtTAddr3=KOTTAYAM;key Ctrl+A;key Backspace;"
+                         "key Return;message Enter To Address3;text txtTAddr3=KOTTAYAM;focus txtTAddr3;type NEAR CHURCH;"
+                         "focus cboCCare;click txtTAddr3;text txtTAddr3=KOTTAYAM;messages 1")},
+            {"a cash booking to a city that asks the consignee's mobile: line 3 after line 2, then CC priority", "",
+             toSmsCityConsignee("answer No;key Return;message Do You Want to Enter Mobile No.;focus txtTAddr1;type MEERA;"
+                                "type MG ROAD;focus txtTAddr3;text txtTAddr3=KOTTAYAM;type NEAR CHURCH;focus cboCCare;"
+                                "text txtTAddr3=NEAR CHURCH;text txtTAddr4=KOTTAYAM")},
+            {"the same city in the LOCAL region: a filled line 2 leaves the block", "local",
+             toSmsCityConsignee("answer No;key Return;text cboRegion=LOCAL;type MEERA;type MG ROAD;focus cboCCare;text txtTAddr3=")},
+            {"the same city for an I.O.C. booking: a filled line 2 leaves the block", "",
+             toSmsCityConsignee("click cboChoice;key End;text cboChoice=I.O.C.;click txtTAddr5;key Return;focus txtTAddr1;"
+                                "type MEERA;type MG ROAD;focus cboCCare;text txtTAddr3=")},
+            {"the save asks line 3 of a city whose consignees get an SMS; the line shows the destination, line 2 now leads to it",
+             "", toVolumetric(false, "key Return;key Return;focus cmdSave;key Return;message Enter To Address3;focus txtTAddr3;"
+                                     "text txtTAddr3=KOTTAYAM;click txtTAddr2;key Return;focus txtTAddr3;key Return;focus cboCCare")},
+            {"a premium booking walks every consignee line: line 3 gives line 4 the destination, an empty line 4 is refused",
+             "orvane",
+             concessionToMode()
+                 + steps("key Return;key Return;type 686001;key Return;key Return;type A;key Return;key Return;key Return;"
+                         "key Return;focus txtTAddr5;type 9000000000;focus txtTAddr1;type MEERA;type MG ROAD;focus txtTAddr3;"
+                         "text txtTAddr3=KOTTAYAM;type NEAR CHURCH;focus txtTAddr4;text txtTAddr4=KOTTAYAM;key Ctrl+A;"
+                         "key Backspace;mark;key Return;message Enter To Address 4;focus txtTAddr4;type KERALA;focus txtPickup;"
+                         "messages 1")},
             {"consignee line 1's Enter keeps a line 4 the address book filled", "",
              toConsignee("type 9447055555;focus txtTAddr1;key Return;focus txtTAddr2;text txtTAddr4=KERALA")},
             {"consignee lines 1 and 4: the hot cities, F3 the destination, F4 the empty last entry", "",
@@ -176,7 +219,7 @@ private slots:
             concessionToMode()
                 + steps("key Return;focus cboPayment;key Down;text cboPayment=UPI;key Return;focus txtPostalCode;answer Yes;"
                         "type 685612;focus txtMobileNo;type 9847000001;key Return;focus txtFAddr1;type ANIL KUMAR;"
-                        "focus txtTAddr5;key Return;type SREEJA;type MG ROAD;type MUNNAR;text txtTAddr4=THODUPUZHA;key Return;"
+                        "focus txtTAddr5;key Return;type SREEJA;type MG ROAD;text txtTAddr4=THODUPUZHA;"
                         "focus cboCCare;key Return;focus cboType;key Return;type LETTERS;type 100;type .25;key Return;focus cboVol;key Return;"
                         "focus txtAmount;key Return;focus txtPaymentRefNo;type UPI-REF-1;focus cmdSave;key Return;"
                         "message Select Delivery Type;focus cboDeliveryType"));

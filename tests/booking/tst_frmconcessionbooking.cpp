@@ -73,10 +73,14 @@ void bookDocumentToKottayam(bool newSeries, bool upi = false)
     typeEnter(QStringLiteral("anil kumar"));  // a "Normal" sender: line 2 the company's city
     QCOMPARE(focusName(), QStringLiteral("txtTAddr5"));
     press(Qt::Key_Return);
-    typeEnter(QStringLiteral("SREEJA MENON"));
+    typeEnter(QStringLiteral("SREEJA MENON"));  // line 4 takes the destination
     typeEnter(QStringLiteral("MG ROAD"));
-    typeEnter(QStringLiteral("KOTTAYAM"));
-    press(Qt::Key_Return);  // line 4 took the destination at line 1's Enter
+    QCOMPARE(focusName(), QStringLiteral("cboCCare"));
+    // Kottayam's consignees get an SMS: the save needs line 3, which shows the destination
+    // when clicked.
+    focused()->window()->findChild<QLineEdit *>(QStringLiteral("txtTAddr3"))->setFocus();
+    QCOMPARE(qobject_cast<QLineEdit *>(focused())->text(), QStringLiteral("KOTTAYAM"));
+    press(Qt::Key_Return);
     QCOMPARE(focusName(), QStringLiteral("cboCCare"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);  // "Doc"
@@ -529,8 +533,8 @@ private slots:
             {"an account document: no contents, no amount; the district shown, then Save",
              raw("key Return;key Down;key Return;focus grdPick;key Return;focus txtConsignNo;text txtConsignNo=50105000;key Return;"
                  "focus cboBranch;key Return;key Return;focus cboChoice;key Down;key Return;focus txtPostalCode;type 686001;"
-                 "focus txtPartyCode;type MO001;focus txtEmpCode;type 12;focus txtTAddr5;key Return;type C;type D;key Return;"
-                 "key Return;key Return;focus cboCCare;key Return;focus cboType;key Return;focus txtWeight;type .25;"
+                 "focus txtPartyCode;type MO001;focus txtEmpCode;type 12;focus txtTAddr5;key Return;type C;type D;"
+                 "focus cboCCare;key Return;focus cboType;key Return;focus txtWeight;type .25;"
                  "focus txtPieces;type 1;focus cboVol;key Return;text txtPostalName=KOTTAYAM;"
                  "focus cmdSave")},
             {"the document count is a concession run's",
@@ -574,8 +578,8 @@ private slots:
             {"the addresses line by line, the consignee from its mobile line",
              steps("key Return;key Return;type 686001;key Return;key Return;focus txtFAddr1;key Return;focus txtFAddr1;"
                    "type A;text txtFAddr2=KOCHI;focus txtTAddr5;key Return;focus txtTAddr1;"
-                   "type C;type D;focus txtTAddr3;key Up;focus txtTAddr2;key Return;key Return;key Return;focus txtTAddr4;"
-                   "key Return;focus cboCCare;key Up;focus txtTAddr4;key F4;click txtTAddr4;key Return;focus txtPickup;key Up;"
+                   "type C;type D;focus cboCCare;click txtTAddr3;key Up;focus txtTAddr2;key Return;focus cboCCare;key Up;"
+                   "focus txtTAddr4;key Return;focus cboCCare;key Up;focus txtTAddr4;key F4;click txtTAddr4;key Return;focus txtPickup;key Up;"
                    "focus txtTAddr4;key Return;focus txtPickup;key Return;focus cboCCare")},
             {"UPI: an empty reference asked once", steps("key Return;hidden txtNoOfDocs;key Down;key Return;focus txtPostalCode;"
                                                          "click txtPaymentRefNo;key Return;message Enter Payment Ref./URN No.;"

@@ -80,20 +80,36 @@ private slots:
         QCOMPARE(defaultNo, kind == 1);
     }
 
-    // A screen's window whose controls need less room than its title (the cash bill
-    // reprint: one number box) is as wide as its title needs.
-    void screenWindowNeverNarrowerThanItsTitle()
+    // A screen's window is as wide as its title needs (the cash bill reprint: one number
+    // box) and as its controls need, whichever is more, the title set before or after
+    // the controls are laid out (the app weight entry: its buttons and grid whole).
+    void screenWindowWideEnough_data()
     {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("titleFirst");
+        QTest::newRow("one box, a long title") << QStringLiteral("Cash Consignment Reprint") << 0 << false;
+        QTest::newRow("wide controls, a short title set first") << QStringLiteral("Weight") << 12 << true;
+        QTest::newRow("wide controls, a short title set after") << QStringLiteral("Weight") << 12 << false;
+    }
+    void screenWindowWideEnough()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, buttons);
+        QFETCH(bool, titleFirst);
         common::ScreenDialog w;
+        if (titleFirst) w.setWindowTitle(title);
         auto *row = new QHBoxLayout(&w);
         row->addWidget(new QLineEdit(&w));
-        w.setWindowTitle(QStringLiteral("Cash Consignment Reprint"));
+        for (int i = 0; i < buttons; ++i) row->addWidget(new QPushButton(QStringLiteral("All Manifest Close"), &w));
+        if (!titleFirst) w.setWindowTitle(title);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QFont bold = QApplication::font();
         bold.setBold(true);
-        const int needed = QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + 120;
+        const int needed = qMax(QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + 120, row->totalMinimumSize().width());
         QVERIFY2(w.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(w.width()).arg(needed)));
+        for (QPushButton *b : w.findChildren<QPushButton *>()) QVERIFY(b->width() >= b->sizeHint().width());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "data/numbers.h"
 #include "data/password.h"
 #include "data/procedures/gststatus.h"
+#include "data/procedures/statementcache.h"
 #include "data/schema.h"
 #include "data/transaction.h"
 #include "setup/setup.h"
@@ -258,6 +259,44 @@ private slots:
                 QVERIFY(!e.message().contains(QLatin1String("Secret")));
             }
         }
+    }
+
+    // Many rows inserted a few hundred values to a statement: every row with its own values
+    // across the statements and the shorter last one, again through the kept statement;
+    // a failing row in a transaction leaves none of the call.
+    void manyRowsInsert_data() { testsupport::addEngineColumn(); }
+    void manyRowsInsert()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const QString head = QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES");
+        const QString row = QStringLiteral("(?, ?)");
+        const auto rows = [](int from, int count) {
+            QList<QVariantList> out;
+            for (int i = from; i < from + count; ++i) out.append({i, QStringLiteral("O%1").arg(i)});
+            return out;
+        };
+        db::proc::insertRows(cn, head, row, rows(1, 1003));
+        db::proc::insertRows(cn, head, row, rows(2001, 1003));
+        QSqlQuery q = db::exec(cn, QStringLiteral("SELECT TransNo, Origin FROM tab_Deleted ORDER BY TransNo"));
+        int n = 0;
+        while (q.next()) {
+            const int expected = n < 1003 ? n + 1 : n - 1003 + 2001;
+            QCOMPARE(q.value(0).toInt(), expected);
+            QCOMPARE(q.value(1).toString(), QStringLiteral("O%1").arg(expected));
+            ++n;
+        }
+        QCOMPARE(n, 2006);
+        try {
+            db::Transaction tx(cn);
+            db::proc::insertRows(cn, head, row, rows(5001, 900) + rows(1, 1));
+            tx.commit();
+            QFAIL("a booked key was stored twice");
+        } catch (const db::DbError &e) {
+            QVERIFY(e.isDuplicate());
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2006);
     }
 
     void nestedTransactions_data() { testsupport::addEngineColumn(); }

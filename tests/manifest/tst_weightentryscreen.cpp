@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -102,6 +103,31 @@ private slots:
         typeEnter(QStringLiteral("APW2700002"));
         QVERIFY(messages.texts().contains(QStringLiteral("This Ref. No is Already Manifest. Consignment No -:%1").arg(number)));
         QCOMPARE(text(w, QStringLiteral("txtRefNo")), QString());
+    }
+
+    // The app screen's looks: its buttons and its grid's columns whole, and a booking taken
+    // (its POD type, pieces and destination shown) moves no control, keeps the size and
+    // shows its POD type whole.
+    void looks_data() { testsupport::addEngineColumn(); }
+    void looks()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        setUp(server);
+        ui::MessageCapture messages;
+        WeightEntryWindow w(WeightEntryKind::Apps, {}, false);
+        QVERIFY(showActive(w));
+        for (const QPushButton *b : w.findChildren<QPushButton *>())
+            if (b->isVisible()) QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+        int columns = 0;
+        for (int c = 0; c < w.msgGrid->columnCount(); ++c) columns += w.msgGrid->columnWidth(c);
+        QVERIFY2(columns <= w.msgGrid->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(columns).arg(w.msgGrid->viewport()->width())));
+        const auto before = testsupport::controlPlaces(w);
+        w.cmdNew_Click();
+        typeEnter(QStringLiteral("APW2700002"));
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("Single POD-SI"));
+        QCOMPARE(testsupport::moved(before, testsupport::controlPlaces(w)), QStringList());
+        QVERIFY2(w.lblStatus->width() >= w.lblStatus->fontMetrics().horizontalAdvance(w.lblStatus->text()), "the POD type is cut");
     }
 
     // "Correction Log Report" of the app screen, by the keyboard: the screen closes and the

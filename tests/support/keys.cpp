@@ -38,3 +38,26 @@ void typeEnter(const QString &text)
 }
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+QMap<QString, QRect> controlPlaces(QWidget &window)
+{
+    QCoreApplication::processEvents();
+    QMap<QString, QRect> at{{QStringLiteral("<window>"), QRect(QPoint(), window.size())}};
+    for (const QWidget *w : window.findChildren<QWidget *>())
+        if (!w->objectName().isEmpty() && w->isVisible() && !w->isWindow()) at.insert(w->objectName(), w->geometry());
+    return at;
+}
+
+QStringList moved(const QMap<QString, QRect> &before, const QMap<QString, QRect> &after)
+{
+    const auto text = [](const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    QStringList out;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (after.contains(it.key()) && after.value(it.key()) != it.value())
+            out << it.key() + QStringLiteral(": ") + text(it.value()) + QStringLiteral(" -> ") + text(after.value(it.key()));
+    return out;
+}
+
+}  // namespace testsupport

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMap>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QWidget;
@@ -17,5 +20,11 @@ void press(const QString &key);
 void press(Qt::Key key);
 // Types over the focused box's text and presses Enter.
 void typeEnter(const QString &text);
+// Where the window's shown named controls stand (and "<window>": its size), after the
+// pending layout work.
+QMap<QString, QRect> controlPlaces(QWidget &window);
+// The controls shown in both that stand elsewhere in `after`, as "name: before -> after";
+// empty when nothing moved.
+QStringList moved(const QMap<QString, QRect> &before, const QMap<QString, QRect> &after);
 
 }  // namespace testsupport

@@ -76,6 +76,13 @@ FieldDef districtField(int row, int column)
     return d;
 }
 
+FieldDef partyNameField(int row, int column, int span)
+{
+    FieldDef d = fieldDef(QStringLiteral("lblname"), QString(), 0, FieldKind::Label, row, column, span);
+    d.fits = QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY");  // the list's 35 characters
+    return d;
+}
+
 namespace fieldtable {
 FieldDef field(const char *name, const char *caption, int length, FieldKind kind, int row, int column, int span)
 {
@@ -208,7 +215,11 @@ QWidget *BookingForm::create(const FieldDef &f)
         w = e;
     }
     if (!f.ownEscape && f.kind != FieldKind::Label) ui::KeyRouter::of(w)->on(Qt::Key_Escape, [this] { CancelEntry(); });
-    if (!f.fits.isEmpty()) w->setMinimumWidth(w->fontMetrics().horizontalAdvance(f.fits) + 16);
+    if (!f.fits.isEmpty()) {
+        const int width = w->fontMetrics().horizontalAdvance(f.fits) + 16;
+        if (f.kind == FieldKind::Label) w->setFixedWidth(width);  // its texts never resize the grid
+        else w->setMinimumWidth(width);
+    }
     w->setObjectName(f.name);
     m_controls.insert(f.name, w);
     return w;
@@ -274,7 +285,7 @@ void BookingForm::build()
         rows = std::max(rows, f.row + 1);
     }
     buildBlocks(grid, rows);
-    grid->addLayout(strip, rows++, 0, 1, 6);
+    grid->addLayout(strip, rows++, 0, 1, -1);  // across every column: it never widens the window alone
     if (m_traits.blocks.contents) {
         fraNonDocument = new QGroupBox(QStringLiteral("Non Doc. Contains"), this);
         fraNonDocument->setObjectName(QStringLiteral("fraNonDocument"));
@@ -293,7 +304,7 @@ void BookingForm::build()
         txtContainValue->setParent(fraNonDocument);
         contents->addWidget(new QLabel(QStringLiteral("Value"), fraNonDocument), 0, 6);
         contents->addWidget(txtContainValue, 0, 7);
-        grid->addWidget(fraNonDocument, rows++, 0, 1, 6);
+        grid->addWidget(fraNonDocument, rows++, 0, 1, -1);
     }
     auto *lstCity = makeList(this, QStringLiteral("lstCity"));
     auto *lstSearch = makeList(this, QStringLiteral("lstSearch"));
@@ -437,6 +448,13 @@ void BookingForm::buildBlocks(QGridLayout *grid, int &row)
         grid->addWidget(from[static_cast<size_t>(i)], row, 0, 1, 3);
         grid->addWidget(to[static_cast<size_t>(i)], row, 3, 1, 3);
     }
+    if (m_traits.blocks.senderPhoneCaption) {
+        auto *caption = new QLabel(QStringLiteral("Mobile No."), this);
+        caption->setObjectName(QStringLiteral("lblFAddr5"));
+        grid->removeWidget(from[4]);
+        grid->addWidget(caption, row - 1, 0);
+        grid->addWidget(from[4], row - 1, 1, 1, 2);
+    }
     m_from = new AddressBlock(from);
     m_to = new AddressBlock(to);
     if (m_traits.blocks.party) {
@@ -464,6 +482,15 @@ void BookingForm::loadPictures(QLabel *title)
         missing();
     }
     if (!common::setBackScreen(this, QStringLiteral("QWidget"))) missing();
+}
+
+void BookingForm::keepPlaces()
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 }
 
 void BookingForm::focus(QWidget *w)

@@ -70,13 +70,17 @@ struct FieldDef {
     bool helper = false;  // not an entry field: Enable leaves it as it is
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
     int resetIndex = 0;      // a list's entry at Reset (-1: none selected)
-    QString fits;            // a text the control shows whole (the longest value it gets)
+    QString fits;            // a text the control shows whole (the longest value it gets); a label
+                             // keeps that width whatever it shows
 };
 
 FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
                     int column = 0, int span = 1);
 // The destination's district box, wide enough for the longest district name.
 FieldDef districtField(int row, int column);
+// The account party's name (lblname), as wide as the longest name the party list shows, so a
+// name taken moves no other field.
+FieldDef partyNameField(int row, int column, int span = 1);
 
 // Short builders for a screen's field table: `field` as fieldDef() from plain literals, then
 // a box Reset leaves alone (`kept`, optionally also left alone by Enable), a starting text,
@@ -108,6 +112,7 @@ struct BookingBlocks {
     bool manifestDestination = false;  // manifest destination of the counter manifest
     bool senderByMobile = false;       // sender's mobile number fills the consignor lines
     bool consigneeSearch = false;      // consignee address book search (cmdSearch)
+    bool senderPhoneCaption = false;   // the consignor's line 5 (the sender's phone) captioned "Mobile No."
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
 };
 
@@ -244,6 +249,9 @@ protected:
     QComboBox *combo(const QString &name) const;
     QLabel *label(const QString &name) const;
     void focus(QWidget *w);
+    // Every control keeps its place while hidden (captions, hints, frames, lists), so the
+    // window never moves a field when one shows or hides.
+    void keepPlaces();
     // Key steps of a handler, each true when it took the key: Enter moves on to the next
     // control (Save is enabled on the way to it), Up goes back to the control given, Esc
     // leaves the entry as it is and goes to Exit.
@@ -337,6 +345,9 @@ protected:
     // book, line 1, the question (Yes: the line again, No: line 1), or the refusal told
     // (the line emptied, the focus kept).
     void consigneeMobileEntered(bool smsCity, const QString &bookingType);
+    // A city taken from the city list sets `flag` (a member of the screen): 1 when the
+    // destination asks for the consignee's mobile, else 0.
+    void smsCityOfListPick(int &flag);
     // The CC priority list (cboCCare): Enter on to the type; Up asks the amount again and
     // goes back to the last filled consignee line.
     bool ccPriorityKeys(QKeyEvent *k);

@@ -36,6 +36,11 @@ void BookingForm::useCounterRoad(const Road &road)
     big.setBold(true);
     lblPreConNo->setFont(big);
     e("txtConsignNo")->setFont(big);
+    // Both as wide as the longest number, whatever they show: a number typed or saved
+    // moves nothing.
+    const int number = QFontMetrics(big).horizontalAdvance(QString(e("txtConsignNo")->maxLength(), QLatin1Char('0'))) + 16;
+    e("txtConsignNo")->setMinimumWidth(number);
+    lblPreConNo->setFixedWidth(number);
     for (const char *name : {"lblF1", "lblAcctCode"}) label(QLatin1String(name))->hide();
     for (const char *name : {"txtList", "txtPartyCode"}) e(name)->hide();
     if (m_postOffice) {  // the top pincode shows when the post office asks for it

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QUrl>
 
@@ -490,6 +491,26 @@ void BookingForm::toAddressHelp()
     if (picked) help.lines[3] = text("txtDestination");
     for (int i = 0; i < 4; ++i) m_to->line(i)->setText(help.lines[static_cast<size_t>(i)]);
     focus(m_to->line(picked ? 3 : 0));
+}
+
+// A city taken from the city list: whether the destination asks for the consignee's
+// mobile (TBL_SMS_CITY_MASTER) goes into `flag` (1 or 0); the list's own step follows.
+void BookingForm::smsCityOfListPick(int &flag)
+{
+    auto *cities = findChild<QListWidget *>(QStringLiteral("lstCity"));
+    onKeyBefore(cities, [this, cities, &flag](QKeyEvent *k) {
+        if (!isEnter(k) || !cities->currentItem()) return false;
+        try {
+            flag = db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"),
+                              {cities->currentItem()->data(Qt::UserRole).toString().trimmed()})
+                           .isValid()
+                       ? 1
+                       : 0;
+        } catch (const db::DbError &err) {
+            showDbFailure(err.message());
+        }
+        return false;
+    });
 }
 
 void BookingForm::consigneeMobileEntered(bool smsCity, const QString &bookingType)

@@ -31,6 +31,9 @@ PincodeAreaBlock::PincodeAreaBlock(QWidget *parent)
       m_pick(makeGrid(parent, QStringLiteral("grdPick"), {QString(), QString(), QString()}, {160, 200, 160}))
 {
     m_areas->setFocusPolicy(Qt::NoFocus);
+    // The pick shares the grid's width among its columns: none is cut off (the office code
+    // last) whatever room the screen's layout leaves it.
+    m_pick->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void PincodeAreaBlock::showAreas(const QList<PincodeArea> &areas)

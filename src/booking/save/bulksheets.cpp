@@ -20,21 +20,6 @@ namespace booking {
 
 namespace {
 
-constexpr int kChunk = 400;  // values of one IN list
-
-// Runs `sql` (holding one "%1" for the IN list) over the keys in chunks; each row to `take`.
-void readIn(QSqlDatabase cn, const QString &sql, const QVariantList &keys, const std::function<void(const QSqlQuery &)> &take)
-{
-    for (qsizetype at = 0; at < keys.size(); at += kChunk) {
-        const QVariantList part = keys.mid(at, kChunk);
-        QStringList marks;
-        marks.reserve(part.size());
-        for (qsizetype i = 0; i < part.size(); ++i) marks << QStringLiteral("?");
-        QSqlQuery q = db::exec(cn, sql.arg(marks.join(QLatin1Char(','))), part);
-        while (q.next()) take(q);
-    }
-}
-
 QString text(const QVariant &v)
 {
     return v.isValid() && !v.isNull() ? v.toString() : QString();
@@ -209,7 +194,7 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows)
     for (const QStringList &r : rows)
         if (const auto n = wholeNumber(cell(r, 1))) numbers << *n;
     QSet<qint64> booked;
-    readIn(main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo IN (%1)"), numbers,
+    db::selectIn(main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo IN (%1)"), numbers,
            [&booked](const QSqlQuery &q) { booked.insert(q.value(0).toLongLong()); });
     const Cities cities(main);
 
@@ -262,7 +247,8 @@ SheetCheck checkCreditSheet(QSqlDatabase main, const QList<QStringList> &rows)
 SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetResult> &rows)
 {
     return writeAll(ctx.main, [&] {
-        int written = 0;
+        QList<db::proc::BulkCreditBooking> bookings;
+        bookings.reserve(rows.size());
         for (const SheetResult &r : rows) {
             const QStringList &c = r.cells;
             db::proc::BulkCreditBooking b;
@@ -280,10 +266,10 @@ SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetR
             b.branchCode = ctx.branch;
             b.user = ctx.user;
             b.machine = ctx.machine;
-            db::proc::SP_Bulk_Booking_Insert(ctx.main, b);
-            ++written;
+            bookings.append(b);
         }
-        return written;
+        db::proc::SP_Bulk_Booking_Insert(ctx.main, bookings);
+        return static_cast<int>(bookings.size());
     });
 }
 
@@ -325,10 +311,10 @@ SheetCheck checkNewSheet(QSqlDatabase main, const QList<QStringList> &rows)
         pins << plainNumber(leadingNumber(cell(r, 7)));
     }
     QSet<QString> bookedRefs;
-    readIn(main, QStringLiteral("SELECT CUSTREF FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE CONSIGNNO <> '0' AND CUSTREF IN (%1)"), refs,
+    db::selectIn(main, QStringLiteral("SELECT CUSTREF FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE CONSIGNNO <> '0' AND CUSTREF IN (%1)"), refs,
            [&bookedRefs](const QSqlQuery &q) { bookedRefs.insert(text(q.value(0)).trimmed()); });
     QHash<QString, QString> sortCodes;  // pincode -> the first post office's sort code
-    readIn(main, QStringLiteral("SELECT PINCODE, SORT_CODE FROM TBL_PINCODE_MASTER WHERE PINCODE IN (%1) ORDER BY POST_ID"), pins,
+    db::selectIn(main, QStringLiteral("SELECT PINCODE, SORT_CODE FROM TBL_PINCODE_MASTER WHERE PINCODE IN (%1) ORDER BY POST_ID"), pins,
            [&sortCodes](const QSqlQuery &q) {
                const QString pin = text(q.value(0)).trimmed();
                if (!sortCodes.contains(pin)) sortCodes.insert(pin, text(q.value(1)).trimmed());
@@ -409,12 +395,36 @@ SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyC
         return failed(e);
     }
     return writeAll(ctx.main, [&] {
+        // References that have an address row: those of the refused rows read at once;
+        // the rows this save writes join them as it goes.
+        QVariantList refusedRefs;
+        for (const SheetResult &r : rows)
+            if (r.cells.value(16).toDouble() != 1) refusedRefs << r.cells.value(1).trimmed();
+        QSet<QString> kept;
+        db::selectIn(ctx.main, QStringLiteral("SELECT CUSTREF FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE CUSTREF IN (%1)"), refusedRefs,
+                     [&kept](const QSqlQuery &q) { kept.insert(text(q.value(0))); });
+        // Rows are written in sheet order (the address rows' TRANIDs follow it): each run of
+        // accepted rows booked together, each run of refused rows' addresses kept together.
         int written = 0;
-        QSet<QString> kept;  // references whose address row this save wrote
+        QList<db::proc::BulkNewBooking> booking;
+        QList<db::proc::BulkAddress> keeping;
+        const auto flushBooking = [&] {
+            if (booking.isEmpty()) return;
+            db::proc::SP_Bulk_Booking_Insert_New(ctx.main, booking);
+            written += static_cast<int>(booking.size());
+            booking.clear();
+        };
+        const auto flushKeeping = [&] {
+            if (keeping.isEmpty()) return;
+            db::proc::insertBulkAddresses(ctx.main, keeping);
+            written += static_cast<int>(keeping.size());
+            keeping.clear();
+        };
         for (const SheetResult &r : rows) {
             const QStringList &c = r.cells;
             const QString ref = c.value(1).trimmed();
             if (c.value(16).toDouble() == 1) {
+                flushKeeping();
                 db::proc::BulkNewBooking b;
                 b.bookingDate = ctx.day;
                 b.partyCode = partyCode.trimmed();
@@ -442,25 +452,19 @@ SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyC
                 b.user = ctx.user;
                 b.machine = ctx.machine;
                 b.processStatus = 1;
-                db::proc::SP_Bulk_Booking_Insert_New(ctx.main, b);
-                ++written;
+                booking.append(b);
+                kept.insert(ref);
                 continue;
             }
-            if (kept.contains(ref)
-                || db::scalar(ctx.main, QStringLiteral("SELECT 1 FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE CUSTREF = ?"), {ref}).isValid())
-                continue;  // the reference has its address row
-            db::exec(ctx.main,
-                     QStringLiteral("INSERT INTO TBL_BULK_BOOKING_ADDRESS_DET (TRANDate, CONSIGNNO, TOADDRESS1, TOADDRESS2, TOADDRESS3, "
-                                    "TOADDRESS4, DESTINATION, STATE, PINCODE, TELEPHONE, MOBILE, WEIGHT, NOOFPCS, PACKTYPE, CONTVALUE, "
-                                    "EMAIL, NOOFRUNDRA, CUSTREF, PROCESSSTATUS, PRINT_STATUS) VALUES (%1, '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                    "?, ?, ?, ?, ?, ?, ?, 0, 0)")
-                         .arg(db::dialect(ctx.main).now()),
-                     {c.value(2), c.value(3), c.value(4), c.value(5), c.value(6), c.value(7), c.value(8), c.value(9), c.value(10),
-                      c.value(12).toDouble(), c.value(11).toLongLong(), c.value(13), c.value(14).toDouble(), c.value(19), c.value(20),
-                      ref});
+            if (kept.contains(ref)) continue;  // the reference has its address row
+            flushBooking();
+            keeping.append({QStringLiteral("0"), c.value(2), c.value(3), c.value(4), c.value(5), c.value(6), c.value(7), c.value(8),
+                            c.value(9), c.value(10), c.value(12).toDouble(), c.value(11).toLongLong(), c.value(13),
+                            c.value(14).toDouble(), c.value(19), c.value(20), ref, 0});
             kept.insert(ref);
-            ++written;
         }
+        flushBooking();
+        flushKeeping();
         return written;
     });
 }
@@ -501,7 +505,7 @@ SheetCheck checkUpdateSheet(QSqlDatabase main, const QList<QStringList> &rows)
         if (id >= 0 && id < 9e18) ids << static_cast<qint64>(id);
     }
     QSet<qint64> stored;
-    readIn(main, QStringLiteral("SELECT TRANID FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE TRANID IN (%1)"), ids,
+    db::selectIn(main, QStringLiteral("SELECT TRANID FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE TRANID IN (%1)"), ids,
            [&stored](const QSqlQuery &q) { stored.insert(q.value(0).toLongLong()); });
     int serial = 1;
     for (const QStringList &r : rows) {

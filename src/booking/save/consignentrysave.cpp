@@ -462,9 +462,13 @@ int ConcessionPodDate(QSqlDatabase main, qint64 consignNo, const QDate &bookingD
 
 qint64 Record_Count(QSqlDatabase main, const QString &branchCode, const QDate &bookingDate)
 {
-    return db::proc::cachedScalar(main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?"),
-                                  {branchCode, QDateTime(bookingDate, QTime(0, 0))})
-        .toLongLong();
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE BranchCode = ? AND BookingDate = ?");
+    const QVariantList values{branchCode, QDateTime(bookingDate, QTime(0, 0))};
+    // PostgreSQL plans a kept statement once for any day after a few runs: after a day of
+    // many rows that plan scans the whole table, and then counts every quiet day that way
+    // too. Prepared anew, the count is planned for its own day. SQLite counts by the
+    // index either way.
+    return (db::isSqlite(main) ? db::proc::cachedScalar(main, sql, values) : db::scalar(main, sql, values)).toLongLong();
 }
 
 QString manualDocumentType(double weight)

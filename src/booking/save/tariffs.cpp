@@ -2,6 +2,7 @@
 
 #include "booking/save/lookups.h"
 #include "data/database.h"
+#include "data/procedures/statementcache.h"
 #include "data/procedures/tariffs.h"
 
 namespace booking {
@@ -100,14 +101,14 @@ double GetCityRateAmount(QSqlDatabase cn, const QString &cityCode, double weight
 double GetVendorRateAmount(QSqlDatabase cn, const QDateTime &bookingDate, const QString &categoryName,
                            const QString &region, double boxWeight, int boxes)
 {
-    const QVariant id = db::scalar(cn, QStringLiteral("SELECT Category_Id FROM tbl_Category_Master WHERE Category_Name = ?"),
-                                   {categoryName});
+    const QVariant id = db::proc::cachedScalar(cn, QStringLiteral("SELECT Category_Id FROM tbl_Category_Master WHERE Category_Name = ?"),
+                                               {categoryName});
     const int categoryId = id.isValid() && !id.isNull() ? id.toInt() : 0;
-    const auto r = db::firstRow(cn,
-                                QStringLiteral("SELECT Booking_Rate FROM tbl_Vendor_Rate_Master WHERE Category_Id = ?"
-                                               " AND Region = ? AND Effect_Date <= ? AND WEIGHT = ?"
-                                               " ORDER BY Effect_Date DESC LIMIT 1"),
-                                {categoryId, region.trimmed(), bookingDate, boxWeight});
+    const auto r = db::proc::cachedFirstRow(cn,
+                                            QStringLiteral("SELECT Booking_Rate FROM tbl_Vendor_Rate_Master WHERE Category_Id = ?"
+                                                           " AND Region = ? AND Effect_Date <= ? AND WEIGHT = ?"
+                                                           " ORDER BY Effect_Date DESC LIMIT 1"),
+                                            {categoryId, region.trimmed(), bookingDate, boxWeight});
     if (!r) return 0;
     return tariff::roundMoney(boxes * orZero(r->value(0)));
 }

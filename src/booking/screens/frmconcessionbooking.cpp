@@ -49,7 +49,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                {charges::kAcctParty, &Session::gblnRightAccountParty, true},
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
-    t.blocks.senderByMobile = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
+    t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
     t.number = modeSeries();
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
@@ -74,7 +74,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 docs, postal,
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
                 f1, CashBulkBlock::hintField(4, 6), SenderBlock::field(4, 0), field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
-                kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(field("lblname", "", 0, K::Label, 5, 5)), pickup,
+                kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(partyNameField(5, 5, 3)), pickup,
                 field("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), field("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
                 field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), field("cboType", "Type", 0, K::Combo, -1, 0),
                 text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"), pieces,
@@ -144,16 +144,6 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     ResetEntry();
     EnableEntryFields(true);
     proposeModeNumber();
-}
-
-// Controls that show and hide on the way keep their places, so the window never jumps.
-void ConcessionBookingWindow::keepPlaces()
-{
-    for (QWidget *w : findChildren<QWidget *>()) {
-        QSizePolicy p = w->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(p);
-    }
 }
 
 // Cash bulk: the city taken brings back the last weighed booking's sender; the consignee's
@@ -345,7 +335,7 @@ QWidget *ConcessionBookingWindow::nextEntryField() const
 bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A box taking the focus (not a window coming back): the amounts wait for the weight;
-    // consignor line 2 shows the company's city.
+    // consignor line 2 shows the company's city, consignee line 3 the destination's name.
     const bool focusTaken = event->type() == QEvent::FocusIn
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
@@ -354,6 +344,7 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     }
     if (focusTaken && watched == m_from->line(1)) m_from->line(1)->setText(session().gstrCompanyCity);
+    if (focusTaken && watched == m_to->line(2)) m_to->line(2)->setText(e("txtDestination")->text().trimmed());
     return QWidget::eventFilter(watched, event);
 }
 

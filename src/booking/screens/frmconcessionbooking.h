@@ -63,8 +63,8 @@ private:
     bool onGstId(QKeyEvent *k);
     bool onEmpCode(QKeyEvent *k);
     void buildConsignee();
-    void keepPlaces();
     bool onConsigneeMobile(QKeyEvent *k);
+    bool consigneeLineEnter(int i);
     bool bookingTypeEnter();
     bool otherBranchPaid();
     bool deliveryTypeEnter();
@@ -91,7 +91,7 @@ private:
     void searchPincodes();
 
     ConcessionResult m_concessionSaved;  // the last save's result
-    int m_smsCity = 0;  // the destination asks for the consignee's mobile (the last save's finding)
+    int m_smsCity = 0;  // the destination asks for the consignee's mobile (the city list's or a refused save's finding)
     double m_minPackingCharge = 0;  // the packing's minimum at the packing box's last Enter
     QString m_paymentLink;  // paymentLink()
     QString m_upiSlipFor;  // "number|total" of the UPI slip printed last (not printed twice)

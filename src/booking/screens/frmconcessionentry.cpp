@@ -26,9 +26,15 @@ void ConcessionBookingWindow::registerEntryKeys()
     onKey(combo(QStringLiteral("cboPayment")), [this](QKeyEvent *k) { return isEnter(k) && paymentEnter(); });
     onKey(e("txtPaymentRefNo"), [this](QKeyEvent *k) { return isEnter(k) && paymentRefEnter(); });
     // Consignee line 4: the pickup staff is asked after an empty line (after a filled one
-    // for the premium and COD types).
+    // for the premium and COD types, which need the line).
     onKeyBefore(m_to->line(3), [this](QKeyEvent *k) {
-        if (!isEnter(k) || filled(m_to->line(3)) != premiumOrCod(bookingType())) return false;
+        if (!isEnter(k)) return false;
+        const bool premium = premiumOrCod(bookingType()), line4 = filled(m_to->line(3));
+        if (premium && !line4) {
+            info(QStringLiteral("Enter To Address 4"), QStringLiteral("Orvane Booking"));
+            return true;
+        }
+        if (line4 != premium) return false;
         label(QStringLiteral("lblPickup"))->show();
         focus(e("txtPickup"));
         return true;
@@ -44,8 +50,7 @@ void ConcessionBookingWindow::registerEntryKeys()
     m_from->line(1)->installEventFilter(this);
     // Consignee lines 1 and 4: F4 takes the line of the last weighed entry, F3 (line 4) the
     // destination's city, F5 to F12 (with or without Shift) the counter's hot cities.
-    // Line 1's Enter gives an empty line 4 the destination's name; an empty line 3 is
-    // refused and takes the destination's name.
+    // Line 1's Enter gives an empty line 4 the destination's name.
     for (int i : {0, 3}) {
         onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) {
             if (isEnter(k) && i == 0 && filled(m_to->line(0)) && !filled(m_to->line(3))) {
@@ -57,12 +62,6 @@ void ConcessionBookingWindow::registerEntryKeys()
             return next != nullptr;
         });
     }
-    onKeyBefore(m_to->line(2), [this](QKeyEvent *k) {
-        if (!isEnter(k) || filled(m_to->line(2))) return false;
-        info(QStringLiteral("Enter To Address3"));
-        m_to->line(2)->setText(e("txtDestination")->text().trimmed());
-        return true;
-    });
     onKey(e("txtPickup"), [this](QKeyEvent *k) { return back(k, m_to->line(3)) || (isEnter(k) && pickupEnter()); });
     onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
     onKey(e("txtPostalName"), [this](QKeyEvent *k) { return chain(k, cmdSave); });

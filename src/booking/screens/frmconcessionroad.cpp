@@ -44,7 +44,8 @@ constexpr TypeModes kTypeModes[] = {{"Normal", "PAI", 0},       {"Concession", "
 
 // The consignee's mobile line stands at the top of the consignee block, its hint beside it
 // while it has the focus; it takes digits only. Its Enter checks the number and looks the
-// consignee up; an empty line 2 takes the destination's name and leaves the block.
+// consignee up. Lines 2 and 3 lead on by consigneeLineEnter(); line 3 shows the
+// destination's name whenever it takes the focus.
 void ConcessionBookingWindow::buildConsignee()
 {
     QLineEdit *mobile = m_to->line(4);
@@ -60,12 +61,38 @@ void ConcessionBookingWindow::buildConsignee()
     }
     mobileLineHint(mobile, this);
     onKeyBefore(mobile, [this](QKeyEvent *k) { return onConsigneeMobile(k); });
-    onKeyBefore(m_to->line(1), [this](QKeyEvent *k) {
-        if (!isEnter(k) || filled(m_to->line(1))) return false;
-        m_to->line(1)->setText(e("txtDestination")->text().trimmed());
-        focus(combo(QStringLiteral("cboCCare")));
+    for (int i : {1, 2}) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return isEnter(k) && consigneeLineEnter(i); });
+    m_to->line(2)->setMaxLength(30);
+    m_to->line(2)->installEventFilter(this);
+    smsCityOfListPick(m_smsCity);
+}
+
+// Enter on consignee line 2 (i 1) or 3 (i 2). An empty line 2 takes the destination's name
+// and leaves the block; an empty line 3 is refused and takes it. From a filled line the
+// premium and COD types walk every line (line 3 giving line 4 the destination's name); a
+// "Normal" cash or account booking to a city that asks for the consignee's mobile needs
+// line 3 outside the LOCAL region; every other booking goes on to CC priority.
+bool ConcessionBookingWindow::consigneeLineEnter(int i)
+{
+    QLineEdit *line = m_to->line(i);
+    const QString destination = e("txtDestination")->text().trimmed();
+    QComboBox *ccPriority = combo(QStringLiteral("cboCCare"));
+    if (!filled(line)) {
+        if (i == 2) info(QStringLiteral("Enter To Address3"));
+        line->setText(destination);
+        if (i == 1) focus(ccPriority);
         return true;
-    });
+    }
+    const QString type = bookingType();
+    if (premiumOrCod(type)) {
+        if (i == 2) m_to->line(3)->setText(destination);
+        focus(m_to->line(i + 1));
+        return true;
+    }
+    const bool mobileAsked = type == kNormalType && m_smsCity == 1 && (mode() == charges::kPaid || mode() == charges::kAcctParty);
+    const bool line3Needed = i == 1 && mobileAsked && combo(QStringLiteral("cboRegion"))->currentText().trimmed() != u"LOCAL";
+    focus(line3Needed ? static_cast<QWidget *>(m_to->line(2)) : ccPriority);
+    return true;
 }
 
 bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
@@ -149,7 +176,7 @@ void ConcessionBookingWindow::save()
 {
     BookingForm::save();
     const ConcessionResult &r = m_concessionSaved;
-    m_smsCity = r.smsCity;
+    if (r.kind != SaveResult::Kind::Stored) m_smsCity = r.smsCity;  // a stored booking's entry starts again
     if (r.kind != SaveResult::Kind::Refused || r.msg.focus != u"cboBranch") return;
     bookingTypeEnter();
     focus(combo(QStringLiteral("cboBranch")));

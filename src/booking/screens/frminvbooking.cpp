@@ -44,7 +44,7 @@ BookingTraits InvBookingWindow::counterTraits()
     FieldDef party = f("txtPartyCode", "Party Code :", 10, K::Upper, 4, 2);
     party.captionName = QStringLiteral("lblAcctCode");
     party.keep = true;
-    FieldDef list = f("txtList", "", 40, K::Upper, 4, 5);
+    FieldDef list = f("txtList", "", 40, K::Upper, 4, 4, 2);  // over the party's name while it is sought
     list.keep = list.helper = list.ownEscape = true;
     FieldDef weight = f("txtWeight", "Weight :", 9, K::Weight, -1, 0);
     weight.unit = QStringLiteral("Kgs.");
@@ -56,7 +56,7 @@ BookingTraits InvBookingWindow::counterTraits()
     t.fields = {preNo, f("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2), branch, date, time,
                 f("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0), f1,
                 f("txtDestination", "Destination :", 25, K::UpperText, 2, 3, 2), postal, choice,
-                f("cboRegion", "Region", 0, K::Combo, 4, 0), party, f("lblname", "", 0, K::Label, 4, 4), list,
+                f("cboRegion", "Region", 0, K::Combo, 4, 0), party, partyNameField(4, 4, 2), list,
                 weight, f("cboType", "Type :", 0, K::Combo, -1, 0), pieces, amount,
                 districtField(-1, 0), f("txtPinCode", "Pincode", 6, K::Digits, -1, 0),
                 f("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
@@ -69,6 +69,7 @@ BookingTraits InvBookingWindow::counterTraits()
 InvBookingWindow::InvBookingWindow(QWidget *parent) : BookingForm(counterTraits(), parent)
 {
     useCounterRoad();
+    keepPlaces();
 }
 
 }  // namespace booking

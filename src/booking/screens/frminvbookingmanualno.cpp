@@ -29,16 +29,6 @@
 
 namespace booking {
 
-namespace {
-
-// The destination asks for the consignee's mobile number (TBL_SMS_CITY_MASTER).
-bool isSmsCity(QSqlDatabase main, const QString &cityCode)
-{
-    return db::scalar(main, QStringLiteral("SELECT 1 FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"), {cityCode.trimmed()}).isValid();
-}
-
-}  // namespace
-
 // The typed-number counter's field table, shared by this screen and the premium one: `heads`
 // are rows one and two in the screen's order, `pickup` the pickup staff box, `afterPickup`
 // what follows it, `costText` the cost label's starting text.
@@ -205,18 +195,7 @@ void ManualBookingWindow::registerKeys()
         return isEnter(k) ? modeEnter() : m_cashBulk->modeKey(k, mode());
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) { return m_cashBulk->cityCodeKey(k); });
-    // A city taken from the list: whether it asks for the consignee's mobile.
-    auto *cities = findChild<QListWidget *>(QStringLiteral("lstCity"));
-    onKeyBefore(cities, [this, cities](QKeyEvent *k) {
-        if (isEnter(k) && cities->currentItem()) {
-            try {
-                m_smsCity = isSmsCity(gcnMain(), cities->currentItem()->data(Qt::UserRole).toString()) ? 1 : 0;
-            } catch (const db::DbError &err) {
-                showDbFailure(err.message());
-            }
-        }
-        return false;  // the counter's list step
-    });
+    smsCityOfListPick(m_smsCity);  // a city taken from the list
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {

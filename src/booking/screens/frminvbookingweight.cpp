@@ -68,6 +68,7 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
 InvBookingWeightWindow::InvBookingWeightWindow(QWidget *parent) : BookingForm(weighScaleTraits(), parent)
 {
     useCounterRoad();
+    keepPlaces();
 }
 
 // ---- The city-rate screen -----------------------------------------------------------------
@@ -125,6 +126,7 @@ CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : Bookin
     name->setText(QStringLiteral("--"));  // until a party is first taken
     name->setSizePolicy(QSizePolicy::Ignored, name->sizePolicy().verticalPolicy());
     connect(e("txtPaidCode"), &QLineEdit::textEdited, this, &CityInvBookingWeightWindow::refillPaidList);
+    keepPlaces();
 }
 
 void CityInvBookingWeightWindow::priceWeight(double weight)

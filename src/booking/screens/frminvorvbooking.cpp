@@ -52,7 +52,7 @@ BookingTraits PremiumBookingWindow::premiumTraits()
     t.titlePicture = QStringLiteral("CounterBooking.jpg");
     t.modes = {{charges::kPaid, &Session::gblnRightPaid}, {charges::kAcctParty, &Session::gblnRightAccountParty, true}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
-    t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
+    t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.manifestDestination = s.gintMfBookingStatus == 1;  // the menu item sets it to 0
     t.scaleByType = true;

@@ -3,6 +3,7 @@
 #include "data/dberror.h"
 
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -20,6 +21,10 @@ namespace db::proc {
 // A number is never at or below the highest number of its range booked in the month's
 // Invoice rows.
 qint64 sp_Auto_APPS_INVOICENO(QSqlDatabase cnMain, const QString &branch, const QString &bookingType);
+// `count` numbers as that many sp_Auto_APPS_INVOICENO calls in one transaction would give
+// them, in order, with a few statements; empty, nothing taken, when the stock runs out
+// before the last. The counter stays locked until the caller's transaction ends.
+QList<qint64> takeAppsConsignNos(QSqlDatabase cnMain, const QString &branch, const QString &bookingType, int count);
 
 // No active range of the stock has a number left.
 class NumberStockExhausted : public DbError {
@@ -42,6 +47,9 @@ struct BulkCreditBooking {
 // (UDF_Get_Party_Amount, 0 without one), hub of the city, the party's name as consignor.
 // A number already booked is refused (DbError, duplicate).
 void SP_Bulk_Booking_Insert(QSqlDatabase cnMain, const BulkCreditBooking &b);
+// The procedure for each row in order, in one transaction and few statements: all rows
+// booked or none.
+void SP_Bulk_Booking_Insert(QSqlDatabase cnMain, const QList<BulkCreditBooking> &rows);
 
 // A corporate customer's sheet row (26 values).
 struct BulkNewBooking {
@@ -62,6 +70,25 @@ struct BulkNewBooking {
 // number and PROCESSSTATUS 1, both or neither; returns the number. A reference booked
 // already is refused (DbError, duplicate), so is a run with no number left (other).
 qint64 SP_Bulk_Booking_Insert_New(QSqlDatabase cnMain, const BulkNewBooking &b);
+// The procedure for each row in order, in one transaction and few statements (the
+// numbers taken as one block): all rows booked or none; the numbers in row order. A
+// reference booked already or twice among the rows is refused.
+QList<qint64> SP_Bulk_Booking_Insert_New(QSqlDatabase cnMain, const QList<BulkNewBooking> &rows);
+
+// A consignee address row as the sheets keep it (TBL_BULK_BOOKING_ADDRESS_DET, stamped
+// with the server's time, not yet printed).
+struct BulkAddress {
+    QString consignNo;  // the booked number; "0" for a refused row
+    QString consigneeName, address1, address2, landMark, destination, state, pinCode, telephone, mobile;
+    double weight = 0;
+    qint64 pieces = 0;
+    QString packType;
+    double contentValue = 0;
+    QString email, beads, custRef;
+    int processStatus = 0;
+};
+// Inserts the rows in order (their TRANIDs ascending in that order).
+void insertBulkAddresses(QSqlDatabase cnMain, const QList<BulkAddress> &rows);
 
 // Pieces as the booking row keeps them: "1", or "1+" and the rest.
 QString piecesText(qint64 pieces);

@@ -1,7 +1,7 @@
 #include "data/procedures/invoicenumbers.h"
 
 #include "data/database.h"
-#include "data/numbers.h"
+#include "data/procedures/statementcache.h"
 #include "data/transaction.h"
 
 namespace db::proc {
@@ -18,7 +18,7 @@ const QString kOpenRange = QStringLiteral("BranchCode = ? AND BookingType = ? AN
 // Start and end of the branch's open range of the booking type (the lowest first).
 InvoiceLimit openRangeOf(QSqlDatabase cnConfig, const QString &branchCode, const QString &bookingType)
 {
-    const auto row = firstRow(cnConfig,
+    const auto row = cachedFirstRow(cnConfig,
                               QStringLiteral("SELECT InvoiceStartNo, InvoiceEndNo FROM InvoiceNoMaster WHERE ") + kOpenRange
                                   + QStringLiteral(" ORDER BY InvoiceStartNo LIMIT 1"),
                               {branchCode.trimmed(), bookingType});
@@ -35,19 +35,27 @@ qint64 nextOfRange(QSqlDatabase cnMain, qint64 startNo, qint64 endNo, const QStr
     const QString where = kOpenRange + QStringLiteral(" AND InvoiceStartNo = ? AND InvoiceEndNo = ?");
     const QVariantList key{branch, bookingType, startNo, endNo};
     Transaction tx(cnMain);
-    // The first taker of a fresh range starts it at its first number.
-    if (execCount(cnMain, QStringLiteral("UPDATE %1 SET LAST_BOOKING_NO = InvoiceStartNo - 1 WHERE %2 AND LAST_BOOKING_NO IS NULL")
-                              .arg(series, where),
-                  key)
-            == 0
-        && !scalar(cnMain, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(series, where), key).isValid())
-        noRange(QStringLiteral("No number range %1 - %2 for branch %3.").arg(startNo).arg(endNo).arg(branch));
-    qint64 n = takeNextNumber(cnMain, series, QStringLiteral("LAST_BOOKING_NO"), where, key);
+    // One statement takes the next number; the first taker of a fresh range starts it at
+    // its first number. No row: the range is not (or no longer) open.
+    qint64 n = 0;
+    {
+        QSqlQuery &q = cachedExec(cnMain,
+                                  QStringLiteral("UPDATE %1 SET LAST_BOOKING_NO = COALESCE(LAST_BOOKING_NO, InvoiceStartNo - 1) + 1"
+                                                 " WHERE %2 RETURNING LAST_BOOKING_NO")
+                                      .arg(series, where),
+                                  key);
+        const bool found = q.next();
+        if (found) n = q.value(0).toLongLong();
+        while (q.next()) {
+        }
+        q.finish();
+        if (!found) noRange(QStringLiteral("No number range %1 - %2 for branch %3.").arg(startNo).arg(endNo).arg(branch));
+    }
     // On SQLite the range (configuration file) and the bookings (month file) commit
     // separately; never issue a number the month already holds.
     const qint64 monthMax =
-        scalar(cnMain, QStringLiteral("SELECT MAX(ConsignmentNo) FROM %1 WHERE ConsignmentNo BETWEEN ? AND ?").arg(bookedTable),
-               {startNo, endNo})
+        cachedScalar(cnMain, QStringLiteral("SELECT MAX(ConsignmentNo) FROM %1 WHERE ConsignmentNo BETWEEN ? AND ?").arg(bookedTable),
+                     {startNo, endNo})
             .toLongLong();
     if (n <= monthMax) {
         n = monthMax + 1;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
 #include <memory>
 
 namespace db::proc {
@@ -77,6 +78,31 @@ int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &val
     const int n = q.numRowsAffected();
     q.finish();
     return n;
+}
+
+void insertRows(QSqlDatabase cn, const QString &head, const QString &row, const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty()) return;
+    // SQLite binds each value by a walk of the statement's parameter list, so a statement
+    // of many values costs more per value; PostgreSQL gains from fewer round trips.
+    const qsizetype values = isSqlite(cn) ? 250 : 1000;
+    const qsizetype perRow = std::max<qsizetype>(1, rows.first().size());
+    const qsizetype perStatement = std::max<qsizetype>(1, values / perRow);
+    const auto sqlOf = [&](qsizetype n) {
+        QString sql = head;
+        sql.reserve(head.size() + n * (row.size() + 2));
+        for (qsizetype i = 0; i < n; ++i) sql += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + row;
+        return sql;
+    };
+    const QString full = rows.size() >= perStatement ? sqlOf(perStatement) : QString();
+    for (qsizetype at = 0; at < rows.size(); at += perStatement) {
+        const qsizetype n = std::min(perStatement, rows.size() - at);
+        QVariantList bound;
+        bound.reserve(n * perRow);
+        for (qsizetype i = 0; i < n; ++i) bound += rows.at(at + i);
+        if (n == perStatement) cachedExec(cn, full, bound).finish();
+        else exec(cn, sqlOf(n), bound);  // the last, shorter one
+    }
 }
 
 }  // namespace db::proc

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QList>
 #include <QVariantList>
 #include <optional>
 
@@ -18,5 +19,12 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
 QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
 std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
 int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
+
+// Inserts many rows with few statements: `head` ("INSERT INTO T (a, b, c) VALUES") followed
+// by `row` (one row's values, e.g. "(?, ?, 'N')") once per row of `rows`, each row's
+// values bound in order; the rows go in the order given, some hundreds of values to a
+// statement (full statements kept prepared). Throws DbError; call inside a transaction
+// to have all or none.
+void insertRows(QSqlDatabase cn, const QString &head, const QString &row, const QList<QVariantList> &rows);
 
 }  // namespace db::proc

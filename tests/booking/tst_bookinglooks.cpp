@@ -1,0 +1,124 @@
+#include "booking/screens/frmconcessionbooking.h"
+#include "booking/screens/frminvbooking.h"
+#include "booking/screens/frminvbookingweight.h"
+#include "common/message.h"
+#include "print/printjob.h"
+#include "session/session.h"
+#include "support/keys.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+#include "windowroad.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace booking;
+using testsupport::steps;
+
+// The booking screens' looks as the entry goes: a caption, a hint, a list or a frame
+// showing or hiding, or a long party name taken, moves no control and keeps the window's
+// size, the window fits a 1366-pixel screen, and no grid shown cuts a column off.
+namespace {
+
+// The counter's road to an account party's name: the party list searched ("the list
+// open"), then the party taken ("the name shown").
+QStringList counterParty()
+{
+    return steps("type 50101000;key Return;focus txtDestinationCode;type COK;type 682016;key Return;focus txtFAddr1;"
+                 "key Up;focus cboRegion;click cboChoice;key Down;key Return;focus txtPartyCode;key Return;focus txtList;"
+                 "keys MAL;shown lstAcctParty;check the list open;key Down;key Return;text lblname=MALABAR SPICES EXPORTS;"
+                 "check the name shown;key Return;focus txtTAddr1;check the consignee next");
+}
+
+// The concession counter's account road: the sender's phone line captioned, the party list,
+// a long party name, the consignee's mobile line with its hint, the lines, the district,
+// the pincode's post offices.
+QStringList concessionParty()
+{
+    return testsupport::concessionToMode()
+           + steps("text lblFAddr5=Mobile No.;key Down;key Return;focus txtPostalCode;type 686001;focus txtPartyCode;key Return;focus txtList;keys CO;"
+                   "check the list open;key Down;key Return;text lblname=COCHIN SHIPYARD STAFF SOCIETY;check the name shown;"
+                   "key Return;focus txtEmpCode;type 12;focus txtTAddr5;shown lblSMSStatus;check the mobile hint shown;"
+                   "key Return;type MEERA;type MG ROAD;focus cboCCare;check the consignee lines;key Return;key Return;"
+                   "type .25;key Return;key Return;focus cmdSave;text txtPostalName=KOTTAYAM;check the district shown;"
+                   "press cmdPincodeSearch;shown grdPick;check the post offices shown");
+}
+
+template <typename W>
+void walk(const QStringList &road)
+{
+    TEST_SERVER(server);
+    server.loadDemo();
+    testsupport::setUpBookingSession(server);
+    QTemporaryDir xml;  // the concession's local copies
+    session().gstrXmlFolder = xml.path();
+    ui::MessageCapture messages;
+    print::JobCapture prints;
+    W w;
+    messages.clear();
+    QVERIFY(testsupport::showActive(w));
+    const auto start = testsupport::controlPlaces(w);
+    QVERIFY2(w.frameGeometry().width() <= 1366, qPrintable(QString::number(w.frameGeometry().width())));
+    QStringList part;
+    for (const QString &step : road) {
+        if (step.startsWith(QLatin1String("press "))) {  // a button clicked (a road's "click" only focuses)
+            const QString failed = testsupport::runRoad(&w, messages, part);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            part.clear();
+            w.template findChild<QPushButton *>(step.mid(6))->click();
+            continue;
+        }
+        if (!step.startsWith(QLatin1String("check "))) {
+            part << step;
+            continue;
+        }
+        const QString failed = testsupport::runRoad(&w, messages, part);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        part.clear();
+        const QStringList moved = testsupport::moved(start, testsupport::controlPlaces(w));
+        QVERIFY2(moved.isEmpty(), qPrintable(step.mid(6) + QStringLiteral(": ") + moved.join(QStringLiteral("; "))));
+        for (const QTableWidget *grid : w.template findChildren<QTableWidget *>()) {
+            if (!grid->isVisible()) continue;
+            int columns = 0;
+            for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+            QVERIFY2(columns <= grid->viewport()->width(),
+                     qPrintable(step.mid(6) + QStringLiteral(": %1 cut (%2 > %3)").arg(grid->objectName()).arg(columns).arg(grid->viewport()->width())));
+        }
+        for (const QWidget *c : w.template findChildren<QWidget *>()) {
+            if (c->objectName().isEmpty() || !c->isVisible() || c->isWindow()) continue;
+            const QRect at(c->mapTo(&w, QPoint()), c->size());
+            QVERIFY2(w.rect().contains(at), qPrintable(step.mid(6) + QStringLiteral(": %1 outside the window").arg(c->objectName())));
+        }
+        const auto *name = w.template findChild<QLabel *>(QStringLiteral("lblname"));
+        QVERIFY2(name->width() >= name->fontMetrics().horizontalAdvance(name->text()), qPrintable(step.mid(6) + QStringLiteral(": the name is cut")));
+    }
+}
+
+}  // namespace
+
+class TstBookingLooks : public QObject {
+    Q_OBJECT
+private slots:
+    void walks_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const char *screen : {"counter", "weigh scale", "concession"})
+                QTest::addRow("%s: %s", engine, screen) << QString::fromLatin1(engine) << QString::fromLatin1(screen);
+    }
+    void walks()
+    {
+        QFETCH(QString, screen);
+        if (screen == u"counter") walk<InvBookingWindow>(counterParty());
+        else if (screen == u"weigh scale") walk<InvBookingWeightWindow>(counterParty());
+        else walk<ConcessionBookingWindow>(concessionParty());
+    }
+};
+
+TAMSELL_TEST(TstBookingLooks)
+#include "tst_bookinglooks.moc"
