@@ -31,7 +31,6 @@ using namespace weight;
 
 namespace {
 
-void info(const QString &m) { ui::showMessage(m, {}, ui::Icon::Information); }
 
 double numberOf(const QString &t) { return booking::charges::fieldValue(t); }
 
@@ -397,7 +396,7 @@ void WeightEntryWindow::refEnter()
     });
     if (!ok) return;
     if (c.verdict != RefVerdict::Accepted) {
-        if (!c.message.isEmpty()) info(c.message);
+        if (!c.message.isEmpty()) ui::showMessage(c.message);
         mblnAddPieces = c.addPieces;
         setText(QStringLiteral("txtRefNo"), {});
         fillPiecesGrid(true);
@@ -417,7 +416,7 @@ void WeightEntryWindow::refEnter()
         return;
     }
     if (ui::askYesNo(QStringLiteral("Total No. Of Pcs and Scanned Pcs are Equal. Do You Want To Add One Or More Pieces"), {}, true)) {
-        info(QStringLiteral("Kindly Updated Total No. Of Pieces"));
+        ui::showMessage(QStringLiteral("Kindly Updated Total No. Of Pieces"));
         cmdChangePcs_Click();
     } else {
         cmdNew_Click();
@@ -457,7 +456,7 @@ void WeightEntryWindow::fillPiecesGrid(bool sayBlank)
     msgGrid->setRowCount(0);
     const QString ref = text(QStringLiteral("txtRefNo")).trimmed();
     if (ref.isEmpty()) {
-        if (sayBlank) info(QStringLiteral("Enter Ref No"));
+        if (sayBlank) ui::showMessage(QStringLiteral("Enter Ref No"));
         focusControl(QStringLiteral("txtRefNo"));
         return;
     }
@@ -494,7 +493,7 @@ void WeightEntryWindow::cmdSave_Click()
     PieceSave s;
     if (!guarded([&] { s = saveAppsPiece(gcnMain(), gcnConfig(), mBooking, kg, mblnAddPieces, station(), m_prints.app); })) return;
     if (!s.refusal.isEmpty()) {
-        info(s.refusal);
+        ui::showMessage(s.refusal);
         focusControl(mBooking.refNo.isEmpty() ? QStringLiteral("txtRefNo") : QStringLiteral("txtWeight"));
         return;
     }
@@ -530,7 +529,7 @@ void WeightEntryWindow::branchScan()
         setText(QStringLiteral("txtMFRemarks"), c.booking.mfRemarks);
     }
     if (c.refusal != 0) {
-        info(c.message);
+        ui::showMessage(c.message);
         setText(QStringLiteral("txtRefNo"), {});
         lblDocType->clear();
         focusControl(QStringLiteral("txtRefNo"));
@@ -603,7 +602,7 @@ void WeightEntryWindow::updateRefEnter()
     std::optional<SetPiecesRef> r;
     if (!guarded([&] { r = setPiecesReference(gcnMain(), ref); })) return;
     if (!r) {
-        info(QStringLiteral("No. Of Pieces Update is not Possible. Please Check Ref. No or Booking Date"));
+        ui::showMessage(QStringLiteral("No. Of Pieces Update is not Possible. Please Check Ref. No or Booking Date"));
         setText(QStringLiteral("txtUpdateRefNo"), {});
         focusControl(QStringLiteral("txtUpdateRefNo"));
         return;
@@ -623,7 +622,7 @@ void WeightEntryWindow::newPiecesEnter()
     const QString refusal = newPiecesRefusal(static_cast<int>(numberOf(text(QStringLiteral("txtNPcs")))),
                                              static_cast<int>(numberOf(text(QStringLiteral("txtUpdateScanned")))));
     if (!refusal.isEmpty()) {
-        info(refusal);
+        ui::showMessage(refusal);
         if (refusal.startsWith(QLatin1String("Set Pieces"))) setText(QStringLiteral("txtNPcs"), {});
         focusControl(QStringLiteral("txtNPcs"));
         return;
@@ -634,14 +633,14 @@ void WeightEntryWindow::newPiecesEnter()
 void WeightEntryWindow::cmdUpdate_Click()
 {
     if (text(QStringLiteral("txtUpdateRefNo")).trimmed().isEmpty() || !mSetPieces) {
-        info(QStringLiteral("Enter Ref No."));
+        ui::showMessage(QStringLiteral("Enter Ref No."));
         focusControl(QStringLiteral("txtUpdateRefNo"));
         return;
     }
     const int newPieces = static_cast<int>(numberOf(text(QStringLiteral("txtNPcs"))));
     const QString refusal = newPiecesRefusal(newPieces, mSetPieces->weighed);
     if (!refusal.isEmpty()) {
-        info(refusal);
+        ui::showMessage(refusal);
         focusControl(QStringLiteral("txtNPcs"));
         return;
     }
@@ -649,7 +648,7 @@ void WeightEntryWindow::cmdUpdate_Click()
         SetPiecesResult r;
         if (!guarded([&] { r = updateSetPieces(gcnMain(), *mSetPieces, newPieces, station()); })) return;
         if (!r.refusal.isEmpty()) {
-            info(r.refusal);
+            ui::showMessage(r.refusal);
             focusControl(QStringLiteral("txtNPcs"));
             return;
         }
@@ -657,10 +656,10 @@ void WeightEntryWindow::cmdUpdate_Click()
             try {
                 m_prints.app.allPieceLabels(mSetPieces->refNo);
             } catch (const std::exception &e) {
-                info(QStringLiteral("Set pieces updated; the label print failed: %1").arg(QString::fromUtf8(e.what())));
+                ui::showMessage(QStringLiteral("Set pieces updated; the label print failed: %1").arg(QString::fromUtf8(e.what())));
             }
         }
-        info(QStringLiteral("Set Pieces Updated Successfully"));
+        ui::showMessage(QStringLiteral("Set Pieces Updated Successfully"));
     }
     fraPiecesUpdate->hide();
     cmdNew_Click();

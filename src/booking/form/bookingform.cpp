@@ -154,8 +154,7 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
             region->setCurrentIndex(-1);
         }
     } catch (const db::DbError &e) {
-        ui::showMessage(e.nativeCode() + QStringLiteral(" : ") + e.message() + QStringLiteral("    "), s.gstrCompanyName,
-                        ui::Icon::Critical);
+        ui::showFailure(e.nativeCode() + QStringLiteral(" : ") + e.message(), s.gstrCompanyName);
     }
     if (QLabel *date = label(QStringLiteral("lbldate")))
         date->setText(QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));

@@ -40,10 +40,7 @@ struct PincodePick;
 class PostOfficePicker;
 using devices::ScaleWeight;
 
-inline bool isEnter(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
+using ui::isEnter;
 
 inline bool filled(const QLineEdit *e)
 {

@@ -154,11 +154,6 @@ QWidget *ConcessionBookingWindow::cityTakenField()
     return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
 }
 
-void ConcessionBookingWindow::info(const QString &text, const QString &title)
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
 // The counter road with the screen's order: the booking type after the branch, the
 // payment after the mode, the sender's mobile after the city (the party code for "Acct.
 // Party"), the addresses line by line, the contents before the weight; the screen's own
@@ -221,7 +216,7 @@ bool ConcessionBookingWindow::onMobile(QKeyEvent *k)
     }
     try {
         if (auto refusal = m_sender->enter(gcnConfig(), combo(QStringLiteral("cboPayment"))->currentText() == u"UPI")) {
-            info(*refusal);
+            ui::showMessage(*refusal);
             return true;
         }
     } catch (const db::DbError &err) {
@@ -248,7 +243,7 @@ bool ConcessionBookingWindow::onGstId(QKeyEvent *k)
         }
     }
     if (mode() == charges::kAcctParty) {
-        info(QStringLiteral("Acct. Party GST No. is Not Accepted. Please Check the Booking Mode!"));
+        ui::showMessage(QStringLiteral("Acct. Party GST No. is Not Accepted. Please Check the Booking Mode!"));
         e("txtCustGSTId")->clear();
         focus(e("txtPartyCode"));
         return true;
@@ -317,7 +312,7 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
     const qint64 n = r.row.ConsignmentNo;
     for (const QString &failure : r.afterCommitFailures)
         ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
-    if (!r.manifestMessage.isEmpty()) info(r.manifestMessage, r.manifestTitle);
+    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);

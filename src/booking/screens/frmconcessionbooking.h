@@ -56,7 +56,6 @@ protected:
     QWidget *cityTakenField() override;
 
 private:
-    static void info(const QString &text, const QString &title = {});
     Road concessionRoad();
     void registerKeys();
     bool onMobile(QKeyEvent *k);

@@ -58,7 +58,7 @@ void ConcessionBookingWindow::wireVolumetric()
     hooks.type = combo(QStringLiteral("cboType"));
     hooks.pieces = [this] { return e("txtPieces")->text(); };
     hooks.weight = [this] { return charges::fieldValue(e("txtWeight")->text()); };
-    hooks.info = [](const QString &text) { info(text); };
+    hooks.info = [](const QString &text) { ui::showMessage(text); };
     hooks.focus = [this](QWidget *w) { focus(w); };
     hooks.settled = [this](double weight, bool sized) {
         priceWeight(weight);
@@ -125,12 +125,12 @@ bool ConcessionBookingWindow::onPackingAmount(QKeyEvent *k)
     QLineEdit *amount = e("txtPackingAmount");
     const double value = charges::fieldValue(amount->text());
     if (value == 0) {
-        info(QStringLiteral("Enter Packing Charges"));
+        ui::showMessage(QStringLiteral("Enter Packing Charges"));
         return true;
     }
     if (value < m_minPackingCharge) {
         const QString minimum = charges::plainNumber(m_minPackingCharge);
-        info(QStringLiteral("Minimum Packing Charges is Rs.:") + minimum + QStringLiteral(" Kindly Check the Packing Amount"));
+        ui::showMessage(QStringLiteral("Minimum Packing Charges is Rs.:") + minimum + QStringLiteral(" Kindly Check the Packing Amount"));
         amount->setText(minimum);
         return true;
     }
@@ -156,12 +156,12 @@ bool ConcessionBookingWindow::amountEntered(QKeyEvent *k)
     case charges::AmountEnter::Verdict::Ignored:
         return true;
     case charges::AmountEnter::Verdict::Zero:
-        info(a.message, kCounterBooking);
+        ui::showMessage(a.message, kCounterBooking);
         amount->clear();
         return true;
     case charges::AmountEnter::Verdict::BelowMinimum:
         mdblAmount = a.bookingAmount;
-        info(a.message);
+        ui::showMessage(a.message);
         amount->setText(a.text);
         return true;
     case charges::AmountEnter::Verdict::Accepted:
@@ -241,7 +241,7 @@ void ConcessionBookingWindow::closePackets(bool all)
     const Session &s = session();
     const QString dest = e("txtDestinationCode")->text().trimmed();
     if (!all && dest.isEmpty()) {
-        info(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
+        ui::showMessage(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
         focus(e("txtDestinationCode"));
         return;
     }
@@ -250,9 +250,9 @@ void ConcessionBookingWindow::closePackets(bool all)
             OpenHotcPackets(gcnMain(), s.gstrHostName, all ? std::nullopt : std::optional<QString>(dest));
         if (packets.isEmpty()) {
             if (all) {
-                info(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
+                ui::showMessage(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
             } else {
-                info(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
+                ui::showMessage(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
                 focus(combo(QStringLiteral("cboChoice")));
             }
             return;
@@ -260,7 +260,7 @@ void ConcessionBookingWindow::closePackets(bool all)
         const QDate day = db::serverDay(gcnMain());
         for (const OpenPacket &p : packets) {
             const qint64 no = CloseHotcPacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, all);
-            info(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
+            ui::showMessage(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
         }
     } catch (const db::DbError &err) {
         showDbFailure(err.message());  // the packets closed before stay closed

@@ -31,7 +31,7 @@ void ConcessionBookingWindow::registerEntryKeys()
         if (!isEnter(k)) return false;
         const bool premium = premiumOrCod(bookingType()), line4 = filled(m_to->line(3));
         if (premium && !line4) {
-            info(QStringLiteral("Enter To Address 4"), QStringLiteral("Orvane Booking"));
+            ui::showMessage(QStringLiteral("Enter To Address 4"), QStringLiteral("Orvane Booking"));
             return true;
         }
         if (line4 != premium) return false;
@@ -86,7 +86,7 @@ bool ConcessionBookingWindow::paymentEnter()
     if (mode() == charges::kPaid) {
         const QString payment = combo(QStringLiteral("cboPayment"))->currentText().trimmed();
         if (payment.isEmpty()) {
-            info(QStringLiteral("Select Payment Type"));
+            ui::showMessage(QStringLiteral("Select Payment Type"));
             return true;
         }
         QLineEdit *ref = e("txtPaymentRefNo");
@@ -109,11 +109,11 @@ bool ConcessionBookingWindow::paymentRefEnter()
     } else {
         if (combo(QStringLiteral("cboPayment"))->currentText().trimmed() != u"UPI") ref->clear();
         else if (ref->text().trimmed().isEmpty() && ui::askYesNo(QStringLiteral("Do You Want To Enter Payment Ref No."), {}, true)) {
-            info(QStringLiteral("Enter Payment Ref./URN No."));
+            ui::showMessage(QStringLiteral("Enter Payment Ref./URN No."));
             return true;
         }
         if (e("txtDestinationCode")->text().trimmed() == u"RWK" && delivery->currentText().trimmed().isEmpty()) {
-            info(QStringLiteral("Select Delivery Type"));
+            ui::showMessage(QStringLiteral("Select Delivery Type"));
             focus(delivery);
             return true;
         }
@@ -145,7 +145,7 @@ void ConcessionBookingWindow::toDistrictOrSave()
 bool ConcessionBookingWindow::pickupEnter()
 {
     if (premiumOrCod(bookingType()) && !filled(e("txtPickup"))) {
-        info(QStringLiteral("Enter Pickup staff Name"), QStringLiteral("Orvane/COD Booking"));
+        ui::showMessage(QStringLiteral("Enter Pickup staff Name"), QStringLiteral("Orvane/COD Booking"));
         return true;
     }
     focus(combo(QStringLiteral("cboCCare")));
@@ -156,13 +156,13 @@ bool ConcessionBookingWindow::pickupEnter()
 bool ConcessionBookingWindow::documentCountEnter()
 {
     if (bookingType() != kConcessionType) {
-        info(QStringLiteral("Select Correct Booking Type"));
+        ui::showMessage(QStringLiteral("Select Correct Booking Type"));
         focus(combo(QStringLiteral("cboBookingType")));
         return true;
     }
     QLineEdit *count = e("txtNoOfDocs");
     if (!filled(count)) {
-        info(QStringLiteral("Enter No. Of Consignment Booking Docs"));
+        ui::showMessage(QStringLiteral("Enter No. Of Consignment Booking Docs"));
         return true;
     }
     if (count->text().trimmed().toInt() == 1) e("txtPartyCode")->clear();

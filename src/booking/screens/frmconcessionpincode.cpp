@@ -129,7 +129,7 @@ void ConcessionBookingWindow::searchPincodes()
 {
     QLineEdit *box = e("txtPostalCode");
     if (box->text().trimmed().isEmpty()) {
-        info(QStringLiteral("Enter Starting Pincode No. Series (One or Two Number)"));
+        ui::showMessage(QStringLiteral("Enter Starting Pincode No. Series (One or Two Number)"));
         focus(box);
         return;
     }

@@ -78,7 +78,7 @@ bool ConcessionBookingWindow::consigneeLineEnter(int i)
     const QString destination = e("txtDestination")->text().trimmed();
     QComboBox *ccPriority = combo(QStringLiteral("cboCCare"));
     if (!filled(line)) {
-        if (i == 2) info(QStringLiteral("Enter To Address3"));
+        if (i == 2) ui::showMessage(QStringLiteral("Enter To Address3"));
         line->setText(destination);
         if (i == 1) focus(ccPriority);
         return true;
@@ -109,7 +109,7 @@ bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
     bool numeric = false;
     no.toDouble(&numeric);
     const auto refuse = [&](const QString &text, const QString &title, bool clear) {
-        info(text, title);
+        ui::showMessage(text, title);
         if (clear) box->clear();
         focus(box);
         return true;
@@ -128,12 +128,12 @@ bool ConcessionBookingWindow::bookingTypeEnter()
     const Session &s = session();
     const QString type = bookingType();
     if (type.isEmpty()) {
-        info(QStringLiteral("Select Booking Type"));
+        ui::showMessage(QStringLiteral("Select Booking Type"));
         return true;
     }
     QComboBox *branch = combo(QStringLiteral("cboBranch"));
     if (!s.gblnHeadOffice && branch->currentText().left(40).trimmed() != s.gstrBranchName) {
-        info(QStringLiteral("Select Correct Branch Name"));
+        ui::showMessage(QStringLiteral("Select Correct Branch Name"));
         focus(branch);
         return true;
     }
@@ -165,7 +165,7 @@ bool ConcessionBookingWindow::otherBranchPaid()
     label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
     const Session &s = session();
     if (mode() != charges::kPaid || s.gstrBranchCode == m_workBranch) return false;
-    info(QStringLiteral("Other Branch Cash Booking is Not Allowed. Select Correct Branch"));
+    ui::showMessage(QStringLiteral("Other Branch Cash Booking is Not Allowed. Select Correct Branch"));
     focus(combo(QStringLiteral("cboBranch")));
     return true;
 }
@@ -189,7 +189,7 @@ bool ConcessionBookingWindow::deliveryTypeEnter()
     QComboBox *delivery = combo(QStringLiteral("cboDeliveryType"));
     if (mode() == charges::kPaid && mstrNoDailyService == u"YES") {
         if (delivery->currentText().trimmed().isEmpty()) {
-            info(QStringLiteral("Select Delivery Type"));
+            ui::showMessage(QStringLiteral("Select Delivery Type"));
             return true;
         }
     } else {

@@ -26,11 +26,6 @@ namespace booking {
 
 namespace {
 
-void info(const QString &text, const QString &title = {})
-{
-    ui::showMessage(text, title, ui::Icon::Information);
-}
-
 const QString kSingle = QStringLiteral("Single");
 
 // The type list stands before the weight in the charge strip: the road asks for it first.
@@ -161,7 +156,7 @@ bool CityInvBookingWeightWindow::onBType(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
     if (combo(QStringLiteral("cboBType"))->currentText().trimmed().isEmpty()) {
-        info(QStringLiteral("Select Bulk or Single Booking Type"));
+        ui::showMessage(QStringLiteral("Select Bulk or Single Booking Type"));
         return true;
     }
     focus(e("txtDestinationCode"));
