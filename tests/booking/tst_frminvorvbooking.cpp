@@ -185,9 +185,6 @@ private slots:
         QCOMPARE(row.Pincode, 10012.0);  // the post office of the postal code
     }
 
-    // Enter on the booking type fills the branch list again as the load does: every branch
-    // at head office, else the user's own; the login branch selected; no branch row leaves
-    // the list as it stood.
     // A save started while the focus stands in an entry box (Alt+S from the city code)
     // leaves no post office list open over the next entry.
     void saveFromAnEntryBox_data() { testsupport::addEngineColumn(); }
@@ -211,6 +208,9 @@ private slots:
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("lstSearch"))->isVisible());
     }
 
+    // Enter on the booking type fills the branch list again as the load does: every branch
+    // at head office, else the user's own; the login branch selected; no branch row leaves
+    // the list as it stood.
     void branchListAtTypeEnter_data()
     {
         QTest::addColumn<QString>("engine");
