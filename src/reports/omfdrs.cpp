@@ -33,15 +33,18 @@ ReportData readOmfDrs(QSqlDatabase cn, const OmfDrsScope &s)
     const QString drs = db::qualified(cn, db::kConfigDb, QStringLiteral("RO_DrFile"));
     const QString cnFile = db::qualified(cn, db::kConfigDb, QStringLiteral("RO_CnFile"));
     // The run sheets of the range, numbered per consignment twice: newest first and
-    // heaviest first; row 1 of each is the one shown. Only the origin's sheets of the
-    // day's bookings of the region are numbered (each consignment's numbering depends on
-    // its own sheets alone), not the whole range's.
-    const QString ranked = QStringLiteral("SELECT ORIGIN, CNO, TDATE, RCODE, UDATE, WEIGHT, ROW_NUMBER() OVER (PARTITION BY ORIGIN, CNO "
-                                          "ORDER BY %2 DESC) AS rn FROM %1 WHERE TDATE >= ? AND TDATE <= ? AND ORIGIN = ? "
-                                          "AND CNO IN (SELECT ConsignmentNo FROM Invoice WHERE BookingDate >= ? AND BookingDate < ? "
-                                          "AND Region = ?)");
-    const QVariantList rankedValues{s.drsFrom, s.drsTo, s.origin, QDateTime(s.omfDay, QTime(0, 0)),
-                                    QDateTime(s.omfDay.addDays(1), QTime(0, 0)), s.homeRegion};
+    // heaviest first; row 1 of each is the one shown. PostgreSQL numbers only the origin's
+    // sheets of the day's bookings of the region (a consignment's numbering depends on its
+    // own sheets alone) instead of the whole range's; SQLite would then join the two
+    // numbered sets without an index, which costs more than numbering the range.
+    QString ranked = QStringLiteral("SELECT ORIGIN, CNO, TDATE, RCODE, UDATE, WEIGHT, ROW_NUMBER() OVER (PARTITION BY ORIGIN, CNO "
+                                    "ORDER BY %2 DESC) AS rn FROM %1 WHERE TDATE >= ? AND TDATE <= ?");
+    QVariantList rankedValues{s.drsFrom, s.drsTo};
+    if (!db::isSqlite(cn)) {
+        ranked += QStringLiteral(" AND ORIGIN = ? AND CNO IN (SELECT ConsignmentNo FROM Invoice WHERE BookingDate >= ? "
+                                 "AND BookingDate < ? AND Region = ?)");
+        rankedValues << s.origin << QDateTime(s.omfDay, QTime(0, 0)) << QDateTime(s.omfDay.addDays(1), QTime(0, 0)) << s.homeRegion;
+    }
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.CityCode, i.Destination, i.Weight, m.ManifestDate, m.Destination, "
