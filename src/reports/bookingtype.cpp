@@ -307,11 +307,16 @@ ReportData readBookingType(QSqlDatabase db, const BookingTypeFilter &f, const Bo
     ReportData data = run(db, def, bookingTypeQuery(f, k), progress);
     const int amount = amountColumn(layout);
     const int mode = int(def.columns.size()) - 1;
-    for (QVariantList &row : data.rows) {
-        // An account party's amount is billed later: its line shows 0.00, the total keeps it.
-        if (f.hideAmounts || (acctZero && row.value(mode).toString().trimmed() == kAcctParty)) row[amount] = 0;
-        if (acctZero) row.removeAt(mode);
-    }
+    const auto acctParty = [&](const QVariant &v) {
+        return v.typeId() == QMetaType::QString ? QStringView(*static_cast<const QString *>(v.constData())).trimmed() == kAcctParty
+                                                : v.toString().trimmed() == kAcctParty;
+    };
+    if (f.hideAmounts || acctZero)
+        for (QVariantList &row : data.rows) {
+            // An account party's amount is billed later: its line shows 0.00, the total keeps it.
+            if (f.hideAmounts || (acctZero && acctParty(row.at(mode)))) row[amount] = 0;
+            if (acctZero) row.removeLast();
+        }
     if (acctZero && data.totals.size() > mode) data.totals.removeAt(mode);
     if (f.hideAmounts && data.totals.size() > amount) data.totals[amount] = 0;
     return data;

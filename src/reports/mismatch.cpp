@@ -120,9 +120,11 @@ ReportDefinition mismatchDefinition(MismatchKind kind)
 ReportData readMismatch(QSqlDatabase cn, MismatchKind kind, const MismatchScope &s, bool forPrint)
 {
     ReportData data = run(cn, mismatchDefinition(kind), mismatchQuery(cn, kind, s, forPrint));
-    if (kind == MismatchKind::InvoiceByRange)
+    if (kind == MismatchKind::InvoiceByRange) {
+        DayTexts day("dd-MMM-yyyy");
         for (QVariantList &r : data.rows)
-            if (!r.value(2).isNull()) r[2] = QLocale::c().toString(db::toDate(r[2]), QStringLiteral("dd-MMM-yyyy"));
+            if (!r.value(2).isNull()) r[2] = day(r[2]);
+    }
     return data;
 }
 

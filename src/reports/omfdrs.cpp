@@ -33,9 +33,18 @@ ReportData readOmfDrs(QSqlDatabase cn, const OmfDrsScope &s)
     const QString drs = db::qualified(cn, db::kConfigDb, QStringLiteral("RO_DrFile"));
     const QString cnFile = db::qualified(cn, db::kConfigDb, QStringLiteral("RO_CnFile"));
     // The run sheets of the range, numbered per consignment twice: newest first and
-    // heaviest first; row 1 of each is the one shown.
-    const QString ranked = QStringLiteral("SELECT ORIGIN, CNO, TDATE, RCODE, UDATE, WEIGHT, ROW_NUMBER() OVER (PARTITION BY ORIGIN, CNO "
-                                          "ORDER BY %2 DESC) AS rn FROM %1 WHERE TDATE >= ? AND TDATE <= ?");
+    // heaviest first; row 1 of each is the one shown. PostgreSQL numbers only the origin's
+    // sheets of the day's bookings of the region (a consignment's numbering depends on its
+    // own sheets alone) instead of the whole range's; SQLite would then join the two
+    // numbered sets without an index, which costs more than numbering the range.
+    QString ranked = QStringLiteral("SELECT ORIGIN, CNO, TDATE, RCODE, UDATE, WEIGHT, ROW_NUMBER() OVER (PARTITION BY ORIGIN, CNO "
+                                    "ORDER BY %2 DESC) AS rn FROM %1 WHERE TDATE >= ? AND TDATE <= ?");
+    QVariantList rankedValues{s.drsFrom, s.drsTo};
+    if (!db::isSqlite(cn)) {
+        ranked += QStringLiteral(" AND ORIGIN = ? AND CNO IN (SELECT ConsignmentNo FROM Invoice WHERE BookingDate >= ? "
+                                 "AND BookingDate < ? AND Region = ?)");
+        rankedValues << s.origin << QDateTime(s.omfDay, QTime(0, 0)) << QDateTime(s.omfDay.addDays(1), QTime(0, 0)) << s.homeRegion;
+    }
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.CityCode, i.Destination, i.Weight, m.ManifestDate, m.Destination, "
@@ -47,12 +56,12 @@ ReportData readOmfDrs(QSqlDatabase cn, const OmfDrsScope &s)
                        "WHERE i.BookingDate >= ? AND i.BookingDate < ? AND i.Region = ? "
                        "ORDER BY i.BookingDate, i.ConsignmentNo, m.ManifestDate, c.TDATE")
             .arg(ranked.arg(drs, QStringLiteral("UDATE")), ranked.arg(drs, QStringLiteral("WEIGHT")), cnFile),
-        {s.drsFrom, s.drsTo, s.origin, s.drsFrom, s.drsTo, s.origin, s.drsFrom, s.drsTo, QDateTime(s.omfDay, QTime(0, 0)),
-         QDateTime(s.omfDay.addDays(1), QTime(0, 0)), s.homeRegion});
+        rankedValues + QVariantList{s.origin} + rankedValues
+            + QVariantList{s.origin, s.drsFrom, s.drsTo, QDateTime(s.omfDay, QTime(0, 0)), QDateTime(s.omfDay.addDays(1), QTime(0, 0)),
+                           s.homeRegion});
     ReportData d;
-    const auto day = [](const QVariant &v) {
-        return v.isNull() ? QVariant() : QVariant(QLocale::c().toString(db::toDate(v), QStringLiteral("dd-MMM-yyyy")));
-    };
+    DayTexts text("dd-MMM-yyyy");
+    const auto day = [&](const QVariant &v) { return v.isNull() ? QVariant() : QVariant(text(v)); };
     while (q.next()) {
         QVariantList r;
         for (int c = 0; c < 14; ++c) r << q.value(c);

@@ -1,6 +1,22 @@
 #include "reports/reportgridmodel.h"
 
+#include <QThreadPool>
+#include <utility>
+
 namespace reports {
+
+namespace {
+// Rows the grid no longer shows. Freeing a month's million rows of values is a good part
+// of what showing the next report costs: a large set is let go on a pool thread, so the
+// screen shows the new rows without waiting for it (the rows are shared by count, so a
+// caller's copy of them stays whole).
+void letGo(ReportData &&old)
+{
+    constexpr qsizetype kInPlace = 20000;
+    if (old.rows.size() < kInPlace) return;
+    QThreadPool::globalInstance()->start([rows = std::move(old.rows)]() mutable { rows = {}; });
+}
+}  // namespace
 
 ReportGridModel::ReportGridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -8,15 +24,17 @@ void ReportGridModel::setReport(const ReportDefinition &def, const ReportData &d
 {
     beginResetModel();
     m_def = def;
-    m_data = data;
+    ReportData old = std::exchange(m_data, data);
     endResetModel();
+    letGo(std::move(old));
 }
 
 void ReportGridModel::clear()
 {
     beginResetModel();
-    m_data = {};
+    ReportData old = std::exchange(m_data, {});
     endResetModel();
+    letGo(std::move(old));
 }
 
 int ReportGridModel::rowCount(const QModelIndex &parent) const

@@ -5,6 +5,7 @@
 #include "data/sidebyside.h"
 #include "data/transaction.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
@@ -145,6 +146,17 @@ QString cellText(const Column &c, const QVariant &v, int serial)
     return t;
 }
 
+QString DayTexts::operator()(const QVariant &v)
+{
+    if (v.isNull()) return {};
+    const QDate day = db::toDate(v);
+    const auto it = m_made.constFind(day.toJulianDay());
+    if (it != m_made.constEnd()) return *it;
+    const QString text = QLocale::c().toString(day, m_format);
+    m_made.insert(day.toJulianDay(), text);
+    return text;
+}
+
 QStringList listValues(QSqlDatabase cn, const ReportQuery &query)
 {
     QSqlQuery r = exec(cn, query);
@@ -246,11 +258,9 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
         row.reserve(def.columns.size());
         for (int i = 0; i < def.columns.size(); ++i) {
             const Column &c = def.columns[i];
-            const QVariant v = c.format == Format::Serial ? QVariant(n)
-                               : index[i] < 0           ? QVariant()
-                                                        : q.value(index[i]);
-            row << v;
+            row.append(c.format == Format::Serial ? QVariant(n) : index[i] < 0 ? QVariant() : q.value(index[i]));
             if (c.total) {
+                const QVariant &v = row.constLast();
                 // Weights in thousandths, money in paise, counts as they are.
                 const auto x = c.format == Format::Weight  ? toMilli(v)
                                : c.format == Format::Integer ? std::optional<qint64>(v.toLongLong())

@@ -3,6 +3,7 @@
 #include "reports/reportdefinition.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -25,6 +26,18 @@ QString weightText(qint64 milli);
 
 // A cell's text as the grid, the exports and the prints show it.
 QString cellText(const Column &c, const QVariant &v, int serial);
+
+// The days' texts of a list's rows in one format (QLocale::c()), each day's made once (a
+// month's rows hold a few dozen days) and shared by its rows; a null value as "".
+class DayTexts {
+public:
+    explicit DayTexts(const char *format) : m_format(QString::fromLatin1(format)) {}
+    QString operator()(const QVariant &v);
+
+private:
+    QString m_format;
+    QHash<qint64, QString> m_made;
+};
 
 struct ReportData {
     QList<QVariantList> rows;     // one value per column (Serial columns: the row number)

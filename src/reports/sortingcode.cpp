@@ -21,27 +21,6 @@ QString dayText(const QVariant &v, const char *format)
     return v.isNull() ? QString() : QLocale::c().toString(db::toDate(v), QString::fromLatin1(format));
 }
 
-// The days' texts of a list's rows, each day's made once (a month's rows hold a few
-// dozen days) and shared by its rows.
-class DayTexts {
-public:
-    explicit DayTexts(const char *format) : m_format(format) {}
-    QString operator()(const QVariant &v)
-    {
-        if (v.isNull()) return {};
-        const QDate day = db::toDate(v);
-        const auto it = m_made.constFind(day.toJulianDay());
-        if (it != m_made.constEnd()) return *it;
-        const QString text = QLocale::c().toString(day, QString::fromLatin1(m_format));
-        m_made.insert(day.toJulianDay(), text);
-        return text;
-    }
-
-private:
-    const char *m_format;
-    QHash<qint64, QString> m_made;
-};
-
 // The booking filters shared by the lists as conditions: branch, region and booking
 // mode when chosen.
 QList<Condition> bookingConditions(const SortingScope &s)
