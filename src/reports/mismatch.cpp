@@ -9,7 +9,6 @@ namespace reports {
 
 namespace {
 bool invoiceKind(MismatchKind k) { return k == MismatchKind::InvoiceByDate || k == MismatchKind::InvoiceByRange; }
-bool byRange(MismatchKind k) { return k == MismatchKind::InvoiceByRange || k == MismatchKind::ManifestByRange; }
 QDateTime dayStart(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
 
 Column col(const char *caption, int twips, const char *field, Align a = Align::Left, Format f = Format::Text)

@@ -16,11 +16,6 @@ Column col(const char *caption, int twips, const char *field = "", Align a = Ali
     return Column{QString::fromLatin1(caption), twips, a, f, QString::fromLatin1(field), {}, false};
 }
 
-QString dayText(const QVariant &v, const char *format)
-{
-    return v.isNull() ? QString() : QLocale::c().toString(db::toDate(v), QString::fromLatin1(format));
-}
-
 // The booking filters shared by the lists as conditions: branch, region and booking
 // mode when chosen.
 QList<Condition> bookingConditions(const SortingScope &s)
