@@ -6,6 +6,7 @@
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/fakescale.h"
+#include "support/scalesession.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "windowroad.h"
@@ -167,15 +168,8 @@ private slots:
         server.loadDemo();
         testsupport::setUpBookingSession(server);
         QTemporaryDir dir;
-        Session &s = session();
-        s.gblnScaleWeight = true;
-        s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
-        QFile ini(s.gstrConfigIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
-        ini.close();
-        s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
-        s.gintScalePort = 1;
+        session().gblnScaleWeight = true;
+        testsupport::useFakeScale(scale, dir);
         ui::MessageCapture messages;
         BulkSamePartyWindow w;
         QVERIFY(!w.loadRefused());

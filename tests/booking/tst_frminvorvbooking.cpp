@@ -18,6 +18,7 @@
 #include "support/counter.h"
 #include "support/fakescale.h"
 #include "support/golden.h"
+#include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "windowroad.h"
@@ -169,9 +170,7 @@ private slots:
         print::JobCapture prints;
         PremiumBookingWindow w;
         messages.clear();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         const QString failed = runRoad(&w, messages, road);
         QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
         QCOMPARE(prints.jobs.size(), 0);  // the screen prints nothing
@@ -197,9 +196,7 @@ private slots:
         print::JobCapture prints;
         PremiumBookingWindow w;
         messages.clear();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         const QString failed = runRoad(&w, messages, toCity(QStringLiteral("88100001")) + paidSender() + consigneeToSave()
                                                          + steps("focus cmdSave;click txtDestinationCode"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral(" | ") + messages.texts().join(QLatin1Char('|'))));
@@ -239,9 +236,7 @@ private slots:
         session().gblnHeadOffice = headOffice;
         ui::MessageCapture messages;
         PremiumBookingWindow w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         auto *branch = w.findChild<QComboBox *>(QStringLiteral("cboBranch"));
         QCOMPARE(branch->currentText(), QStringLiteral("Main Office Kochi"));
         QCOMPARE(branch->count(), headOffice ? 2 : 1);
@@ -298,9 +293,7 @@ private slots:
         ui::MessageCapture messages;
         PremiumBookingWindow w;
         messages.clear();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         QVERIFY(w.scaleWeight() && w.scaleWeight()->isOpen());
         const QStringList toWeight =
             toCity(QStringLiteral("88100001")) + paidSender()
