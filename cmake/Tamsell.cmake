@@ -48,8 +48,8 @@ endfunction()
 
 # Every header compiles on its own, without the precompiled headers: one generated
 # source per header that includes it alone, compiled with its library's include paths
-# and definitions. Target `check-headers`, outside the default build (it parses the Qt
-# headers once per header); CI builds it.
+# and definitions, parsed for its syntax only. Target `check-headers`, outside the
+# default build (it parses the Qt headers once per header); CI builds it.
 function(tamsell_check_headers)
   add_custom_target(check-headers)
   get_property(_libs GLOBAL PROPERTY TAMSELL_LIBRARIES)
@@ -67,7 +67,8 @@ function(tamsell_check_headers)
       list(APPEND _gen ${_cpp})
     endforeach()
     add_library(${_lib}_headers OBJECT EXCLUDE_FROM_ALL ${_gen})
-    set_target_properties(${_lib}_headers PROPERTIES AUTOMOC OFF)
+    set_target_properties(${_lib}_headers PROPERTIES AUTOMOC OFF
+                          CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
     target_link_libraries(${_lib}_headers PRIVATE ${_lib})
     add_dependencies(check-headers ${_lib}_headers)
   endforeach()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds Tamsell in ./build (Release with debug info, or the CMake build
-# type TAMSELL_BUILD_TYPE names when ./build is first configured); TAMSELL_JOBS
+# type TAMSELL_BUILD_TYPE names when ./build is first configured, with the compile flags
+# of TAMSELL_CXX_FLAGS when they are set); TAMSELL_JOBS
 # limits the parallel compile jobs (default: every core). Arguments name targets to build
 # instead of the default ones (`scripts/build.sh check-headers`). Compiles through ccache when
 # it is installed: paths are taken relative to the checkout and the precompiled
@@ -18,8 +19,11 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 fi
+type="${TAMSELL_BUILD_TYPE:-RelWithDebInfo}"
+flags=()
+[ -n "${TAMSELL_CXX_FLAGS:-}" ] && flags=(-DCMAKE_CXX_FLAGS_"${type^^}"="$TAMSELL_CXX_FLAGS")
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE="${TAMSELL_BUILD_TYPE:-RelWithDebInfo}"
+  cmake -S . -B build "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE="$type" "${flags[@]}"
 fi
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")

@@ -124,11 +124,6 @@ TestServer::TestServer(const QString &engine)
             m_reason = QStringLiteral("PostgreSQL not reachable: ") + a.lastError().text();
             return;
         }
-        QSqlQuery q(a);
-        if (!q.exec(QStringLiteral("CREATE DATABASE ") + m_pgDatabase)) {
-            m_reason = q.lastError().text();
-            return;
-        }
     }
     m_setting = *dbServer;
     m_setting.pgParams.insert(QStringLiteral("dbname"), m_pgDatabase);
@@ -152,7 +147,7 @@ TestServer::~TestServer()
     if (!m_pgAdminName.isEmpty()) {
         {
             QSqlDatabase a = QSqlDatabase::database(m_pgAdminName, false);
-            if (a.isOpen() && m_available)
+            if (a.isOpen() && m_created)
                 QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
             a.close();
         }
@@ -179,11 +174,7 @@ void TestServer::loadDemo()
         }
         return;
     }
-    QSqlDatabase a = QSqlDatabase::database(m_pgAdminName, false);
-    auto run = [&](const QString &sql) {
-        QSqlQuery q(a);
-        if (!q.exec(sql)) throw db::DbError(db::ErrorKind::Other, q.lastError().text());
-    };
+    const auto run = [this](const QString &sql) { runAdmin(sql); };
     if (t.pgTemplate.isEmpty()) {
         const QString tpl = QStringLiteral("tamsell_tpl_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
         run(QStringLiteral("CREATE DATABASE ") + tpl);
@@ -194,12 +185,28 @@ void TestServer::loadDemo()
         t.pgSetting = m_setting;
         qAddPostRoutine(dropPgTemplate);
     }
-    run(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
+    if (m_created) run(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
+    m_created = false;
     run(QStringLiteral("CREATE DATABASE ") + m_pgDatabase + QStringLiteral(" TEMPLATE ") + t.pgTemplate);
+    m_created = true;
+}
+
+void TestServer::runAdmin(const QString &sql) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_pgAdminName, false));
+    if (!q.exec(sql)) throw db::DbError(db::ErrorKind::Other, q.lastError().text());
+}
+
+void TestServer::ensureDatabase() const
+{
+    if (m_created || m_pgAdminName.isEmpty() || !m_available) return;
+    runAdmin(QStringLiteral("CREATE DATABASE ") + m_pgDatabase);
+    m_created = true;
 }
 
 void TestServer::createEmpty(const QStringList &monthDbs)
 {
+    ensureDatabase();
     setup::createFixedDatabases(m_setting);
     for (const QString &m : monthDbs) setup::createMonthDatabase(m_setting, m);
 }

@@ -54,7 +54,13 @@ public:
     bool available() const { return m_available; }
     bool pgRequired() const;
     QString reason() const { return m_reason; }
-    const db::ServerSetting &dbServer() const { return m_setting; }
+    // On PostgreSQL the test's database is created when it is first needed (here, or by
+    // loadDemo or createEmpty), so a demo copy is not preceded by an empty one.
+    const db::ServerSetting &dbServer() const
+    {
+        ensureDatabase();
+        return m_setting;
+    }
 
     // Creates every fixed database and the monthly databases of the demo
     // (the current month and the two before) with the demo masters.
@@ -63,7 +69,11 @@ public:
     void createEmpty(const QStringList &monthDbs = {});
 
 private:
+    void ensureDatabase() const;
+    void runAdmin(const QString &sql) const;
+
     bool m_available = false;
+    mutable bool m_created = false;
     QString m_reason;
     db::ServerSetting m_setting;
     QString m_pgAdminName;
