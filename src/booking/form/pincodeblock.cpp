@@ -63,6 +63,7 @@ void PincodeAreaBlock::showPick(const QStringList &headings, const QList<QString
     m_pick->setHorizontalHeaderLabels(headings);
     m_pick->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) common::setRowTexts(m_pick, i, rows.at(i));
+    m_pick->resizeColumnsToContents();  // no heading or value cut short
     if (rows.isEmpty()) {
         hidePick();
         return;
