@@ -25,6 +25,7 @@ struct DemoTemplates {
     std::unique_ptr<QTemporaryDir> liteDir;
     QString pgTemplate;
     db::ServerSetting pgSetting;
+    bool fileCopy = false;  // the server takes a copy's strategy (PostgreSQL 15 and later)
 };
 
 DemoTemplates &templates()
@@ -183,11 +184,15 @@ void TestServer::loadDemo()
         setup::loadDemo(dbServer, today());
         t.pgTemplate = tpl;
         t.pgSetting = m_setting;
+        QSqlQuery version(QSqlDatabase::database(m_pgAdminName, false));
+        t.fileCopy = version.exec(QStringLiteral("SHOW server_version_num")) && version.next() && version.value(0).toInt() >= 150000;
         qAddPostRoutine(dropPgTemplate);
     }
     if (m_created) run(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
     m_created = false;
-    run(QStringLiteral("CREATE DATABASE ") + m_pgDatabase + QStringLiteral(" TEMPLATE ") + t.pgTemplate);
+    // A file copy of the small template costs the server less than logging its every page.
+    run(QStringLiteral("CREATE DATABASE ") + m_pgDatabase + QStringLiteral(" TEMPLATE ") + t.pgTemplate
+        + (t.fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
     m_created = true;
 }
 
