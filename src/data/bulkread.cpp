@@ -3,6 +3,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/valuecolumn.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -22,6 +23,7 @@ struct BulkRead::Source {
     virtual int indexOf(const QString &name) const = 0;
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
+    virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
 };
 
 namespace {
@@ -138,6 +140,21 @@ public:
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
             return m_texts[size_t(column)].fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
         }
+        }
+    }
+
+    void readInto(int column, ValueColumn &out) const override
+    {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER: out.appendInt64(sqlite3_column_int64(m_stmt, column)); break;
+        case SQLITE_FLOAT: out.appendDouble(sqlite3_column_double(m_stmt, column)); break;
+        case SQLITE_NULL: out.appendNull(QMetaType::fromType<QString>()); break;
+        case SQLITE_TEXT: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+            out.appendUtf8(text, sqlite3_column_bytes(m_stmt, column));
+            break;
+        }
+        default: out.append(value(column));
         }
     }
 
@@ -312,6 +329,28 @@ public:
         }
     }
 
+    void readInto(int column, ValueColumn &out) const override
+    {
+        const Kind &k = m_types[size_t(column)];
+        if (PQgetisnull(m_result, m_row, column)) {
+            out.appendNull(k.type);
+            return;
+        }
+        const char *val = PQgetvalue(m_result, m_row, column);
+        const int size = PQgetlength(m_result, m_row, column);
+        switch (k.type.id()) {
+        case QMetaType::LongLong: {
+            const QByteArray text = QByteArray::fromRawData(val, size);
+            if (val[0] == '-') out.appendInt64(text.toLongLong());
+            else out.appendUInt64(text.toULongLong());
+            return;
+        }
+        case QMetaType::Int: out.appendInt(int(std::strtol(val, nullptr, 10))); return;
+        case QMetaType::QString: out.appendUtf8(val, size); return;
+        default: out.append(value(column));
+        }
+    }
+
 private:
     // The last timestamp text of a column and its value.
     struct Moment {
@@ -475,6 +514,11 @@ bool BulkRead::next()
 QVariant BulkRead::value(int column) const
 {
     return m_source->value(column);
+}
+
+void BulkRead::readInto(int column, ValueColumn &out) const
+{
+    m_source->readInto(column, out);
 }
 
 }  // namespace db

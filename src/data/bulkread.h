@@ -7,6 +7,8 @@
 
 namespace db {
 
+class ValueColumn;
+
 // A SELECT read row by row, for statements that return many rows (a month's statement).
 // Values are bound as db::exec binds them, and come back as QSqlQuery hands them out on
 // the engine, without its per-value cost:
@@ -33,6 +35,8 @@ public:
     // Moves to the next row; false after the last.
     bool next();
     QVariant value(int column) const;
+    // Appends the value to the column: what value() gives, without making it here.
+    void readInto(int column, ValueColumn &out) const;
 
     struct Source;
 

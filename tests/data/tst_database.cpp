@@ -1,4 +1,5 @@
 #include "data/bulkread.h"
+#include "data/valuecolumn.h"
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/numbers.h"
@@ -396,6 +397,8 @@ private slots:
         };
         const QList<QVariantList> want = readQuery(sql, values);
         QCOMPARE(want.size(), db::isSqlite(cn) ? 6 : 9);
+        // Each value also held by column (as a month's report holds them) comes back the same.
+        std::vector<db::ValueColumn> held(columns);
         const auto compareBulk = [&](db::BulkRead &b) {
             QList<QVariantList> read;
             for (const QVariantList &w : want) {
@@ -403,6 +406,12 @@ private slots:
                 QVariantList row;
                 for (int i = 0; i < columns; ++i) {
                     const QVariant got = b.value(i);
+                    b.readInto(i, held[size_t(i)]);
+                    const QVariant kept = held[size_t(i)].at(held[size_t(i)].size() - 1);
+                    [&] {
+                        QVERIFY2(kept.metaType() == got.metaType() && kept.isNull() == got.isNull() && kept == got,
+                                 qPrintable(QStringLiteral("held row %1 column %2").arg(read.size()).arg(i)));
+                    }();
                     const QString where = QStringLiteral("row %1 column %2: %3 / %4").arg(read.size()).arg(i).arg(got.toString(), w[i].toString());
                     [&] {
                         QVERIFY2(got.isNull() == w[i].isNull(), qPrintable(where));
