@@ -145,13 +145,16 @@ public:
 
     void readInto(int column, ValueColumn &out) const override
     {
-        switch (sqlite3_column_type(m_stmt, column)) {
-        case SQLITE_INTEGER: out.appendInt64(sqlite3_column_int64(m_stmt, column)); break;
-        case SQLITE_FLOAT: out.appendDouble(sqlite3_column_double(m_stmt, column)); break;
+        // One look at the engine's value of the column (each sqlite3_column_* call is a
+        // look of its own); the value is used on this connection's thread only.
+        sqlite3_value *v = sqlite3_column_value(m_stmt, column);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: out.appendInt64(sqlite3_value_int64(v)); break;
+        case SQLITE_FLOAT: out.appendDouble(sqlite3_value_double(v)); break;
         case SQLITE_NULL: out.appendNull(QMetaType::fromType<QString>()); break;
         case SQLITE_TEXT: {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-            out.appendUtf8(text, sqlite3_column_bytes(m_stmt, column));
+            const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            out.appendUtf8(text, sqlite3_value_bytes(v));
             break;
         }
         default: out.append(value(column));
