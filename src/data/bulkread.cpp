@@ -234,7 +234,7 @@ QByteArray numberedMarks(const QString &sql)
 // prepared statements are, so the server gives each "?" the type it would there.
 class PostgresRows : public BulkRead::Source {
 public:
-    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values)
+    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values, BulkRead::Delivery delivery)
         : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy())
     {
         std::vector<QByteArray> texts;
@@ -263,10 +263,19 @@ public:
         }
         for (const QByteArray &t : texts) pointers.push_back(t.isNull() ? nullptr : t.constData());
         const QByteArray statement = numberedMarks(sql);
-        m_result = PQexecParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
-                                formats.data(), 0);
+        if (delivery == BulkRead::Delivery::Streamed) {
+            if (!PQsendQueryParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
+                                   formats.data(), 0))
+                fail();
+            PQsetSingleRowMode(m_conn);
+            m_open = true;
+            m_result = PQgetResult(m_conn);
+        } else {
+            m_result = PQexecParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
+                                    formats.data(), 0);
+        }
         const ExecStatusType status = m_result ? PQresultStatus(m_result) : PGRES_FATAL_ERROR;
-        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail();
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_SINGLE_TUPLE) fail();
         m_rows = PQntuples(m_result);
         const int columns = PQnfields(m_result);
         m_types.reserve(size_t(columns));
@@ -274,7 +283,11 @@ public:
         m_texts.resize(size_t(columns));
         m_moments.resize(size_t(columns));
     }
-    ~PostgresRows() override { PQclear(m_result); }
+    ~PostgresRows() override
+    {
+        PQclear(m_result);
+        drain();
+    }
 
     int indexOf(const QString &name) const override
     {
@@ -283,7 +296,33 @@ public:
         return -1;
     }
 
-    bool next() override { return ++m_row < m_rows; }
+    bool next() override
+    {
+        if (++m_row < m_rows) return true;
+        if (!m_open) return false;
+        for (;;) {
+            PGresult *r = PQgetResult(m_conn);
+            if (!r) {
+                m_open = false;
+                return false;
+            }
+            const ExecStatusType status = PQresultStatus(r);
+            if (status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE) {
+                PQclear(m_result);
+                m_result = r;
+                fail();
+            }
+            if (PQntuples(r) == 0) {
+                PQclear(r);
+                continue;
+            }
+            PQclear(m_result);
+            m_result = r;
+            m_rows = PQntuples(r);
+            m_row = 0;
+            return true;
+        }
+    }
 
     QVariant value(int column) const override
     {
@@ -449,10 +488,20 @@ private:
         return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
     }
 
-    [[noreturn]] void fail() const
+    void drain()
+    {
+        if (!m_open) return;
+        while (PGresult *r = PQgetResult(m_conn)) PQclear(r);
+        m_open = false;
+    }
+
+    [[noreturn]] void fail()
     {
         const QString code = m_result ? QString::fromLatin1(PQresultErrorField(m_result, PG_DIAG_SQLSTATE)) : QString();
         const QString text = QString::fromUtf8(m_result ? PQresultErrorMessage(m_result) : PQerrorMessage(m_conn));
+        PQclear(m_result);
+        m_result = nullptr;
+        drain();
         const QSqlError e(QStringLiteral("QPSQL: Unable to create query"), code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
                           QSqlError::StatementError, code);
         throw DbError::fromSqlError(e, m_sql);
@@ -462,6 +511,7 @@ private:
     QString m_sql;
     QSql::NumericalPrecisionPolicy m_policy;
     PGresult *m_result = nullptr;
+    bool m_open = false;  // results of a streamed statement still to come
     int m_rows = 0;
     int m_row = -1;
     std::vector<Kind> m_types;
@@ -491,13 +541,13 @@ PGconn *postgresHandle(const QSqlDatabase &cn)
 
 }  // namespace
 
-BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values)
+BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery)
 {
     watchStatement(sql, values);
     if (sqlite3 *handle = sqliteHandle(cn))
         m_source = std::make_unique<SqliteRows>(handle, cn, sql, values);
     else if (PGconn *conn = postgresHandle(cn))
-        m_source = std::make_unique<PostgresRows>(conn, cn, sql, values);
+        m_source = std::make_unique<PostgresRows>(conn, cn, sql, values, delivery);
     else
         m_source = std::make_unique<QueryRows>(cn, sql, values);
 }

@@ -289,13 +289,13 @@ QList<ReportQuery> partsOf(const ReportQuery &query)
 // Reads one statement's rows into `out` (anything it held goes). more(rows) is told of
 // every 500 rows read; false stops the read.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
-              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more)
+              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery)
 {
     out = PartRows{};
     out.totals = QList<qint64>(def.columns.size(), 0);
     if (def.byColumn) out.columns.resize(size_t(def.columns.size()));
     db::readInBulk(cn);
-    db::BulkRead q(cn, sql, values);
+    db::BulkRead q(cn, sql, values, delivery);
     QList<int> &index = out.index;
     for (const Column &c : def.columns) index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
     const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
@@ -413,11 +413,15 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     db::readSideBySide(
         cn, int(queries.size()),
         [&](int part, QSqlDatabase partCn) {
+            // The rows stream in, unless the caller's progress (which may let the caller's
+            // events run) is told during the read on the caller's own connection.
+            const bool callersOwn = partCn.connectionName() == cn.connectionName();
+            const auto delivery = progress && callersOwn ? db::BulkRead::Delivery::Whole : db::BulkRead::Delivery::Streamed;
             readRows(partCn, def, texts.at(part), values.at(part), query.orderBy, parts[size_t(part)], [&](int rows) {
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;
-            });
+            }, delivery);
         },
         tell);
     if (cancelled) {

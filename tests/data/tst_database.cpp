@@ -443,6 +443,32 @@ private slots:
             QCOMPARE(read[0].value(10).toString(), QStringLiteral("?"));
             QCOMPARE(read.last().value(3).toString(), QStringLiteral("?'?"));
         }
+        // Streamed, the same rows; a streamed read dropped after its first row, or failing
+        // on a later one, leaves the connection to the next statement.
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            QCOMPARE(compareBulk(b).size(), want.size());
+        }
+        const qint64 stored = db::isSqlite(cn) ? 7 : 10;
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            QVERIFY(b.next());
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM bulk_t")).toLongLong(), stored);
+        if (!db::isSqlite(cn)) {
+            // The rows in the order they were stored: the fourth divides by zero.
+            const QString failing = QStringLiteral("SELECT n, 1 / (n - 4) AS q FROM bulk_t");
+            int rows = 0;
+            try {
+                db::BulkRead b(cn, failing, {}, db::BulkRead::Delivery::Streamed);
+                while (b.next()) ++rows;
+                QFAIL("a division by zero was read");
+            } catch (const db::DbError &e) {
+                QCOMPARE(e.nativeCode(), QStringLiteral("22012"));
+            }
+            QCOMPARE(rows, 3);
+            QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM bulk_t")).toLongLong(), stored);
+        }
         // A read while a query on the connection still hands out its rows (on PostgreSQL
         // the driver drops that query's other rows, as for any statement run beside it).
         {
