@@ -268,14 +268,14 @@ bool orderedByDayFirst(const ReportQuery &query)
 }
 
 // The parts a run reads side by side: a range of a week or more, when the program
-// orders the rows (orderBy, no tail) or the tail orders them by the day first, in two to
-// four runs of days (one a core); else the query whole.
-QList<ReportQuery> partsOf(const ReportQuery &query)
+// orders the rows (orderBy, no tail) or the tail orders them by the day first, in runs of
+// days, one a core, two to `most`; else the query whole.
+QList<ReportQuery> partsOf(const ReportQuery &query, int most)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
     const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
     if (!apart || query.dayColumn.isEmpty() || days < 7) return {query};
-    const int n = qBound(2, QThread::idealThreadCount(), 4);
+    const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
         ReportQuery q = query;
@@ -395,7 +395,9 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
 
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
 {
-    const QList<ReportQuery> queries = partsOf(query);
+    // Each part on PostgreSQL holds a server connection (every counter's count against the
+    // server's limit): four at most; SQLite's parts cost only a core each.
+    const QList<ReportQuery> queries = partsOf(query, db::isSqlite(cn) ? 8 : 4);
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {
@@ -413,10 +415,12 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     db::readSideBySide(
         cn, int(queries.size()),
         [&](int part, QSqlDatabase partCn) {
-            // The rows stream in, unless the caller's progress (which may let the caller's
-            // events run) is told during the read on the caller's own connection.
+            // A month's parts stream in (each then ends about when the server's read does),
+            // unless the caller's progress (which may let the caller's events run) is told
+            // during the read on the caller's own connection.
             const bool callersOwn = partCn.connectionName() == cn.connectionName();
-            const auto delivery = progress && callersOwn ? db::BulkRead::Delivery::Whole : db::BulkRead::Delivery::Streamed;
+            const auto delivery = queries.size() > 1 && !(progress && callersOwn) ? db::BulkRead::Delivery::Streamed
+                                                                                 : db::BulkRead::Delivery::Whole;
             readRows(partCn, def, texts.at(part), values.at(part), query.orderBy, parts[size_t(part)], [&](int rows) {
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
