@@ -102,7 +102,7 @@ struct ReportDefinition {
     GridShape shape;
     // run() keeps the rows by column (ReportData::table, rows stay empty): for a grid
     // shown as it is read, whose month of rows would otherwise cost a list per row and a
-    // string per text.
+    // string per text. Such a month is read in more runs of days side by side on SQLite.
     bool byColumn = false;
 };
 

@@ -395,9 +395,12 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
 
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
 {
-    // Each part on PostgreSQL holds a server connection (every counter's count against the
-    // server's limit): four at most; SQLite's parts cost only a core each.
-    const QList<ReportQuery> queries = partsOf(query, db::isSqlite(cn) ? 8 : 4);
+    // Four parts at most: a read selective by another column than the day repeats that
+    // selection in every part, and on PostgreSQL each part holds a server connection (every
+    // counter's count against the server's limit). A grid held by column reads the better
+    // part of the month by the day alone: on SQLite, where a part costs only a core, in up
+    // to eight.
+    const QList<ReportQuery> queries = partsOf(query, def.byColumn && db::isSqlite(cn) ? 8 : 4);
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {
