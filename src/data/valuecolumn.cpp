@@ -38,7 +38,11 @@ QVariant ValueColumn::at(qsizetype i) const
     case UInt64: return QVariant(qulonglong(w));
     case Bool: return QVariant(w != 0);
     case Double: return QVariant(std::bit_cast<double>(w));
-    case Utf8: return QVariant(QString::fromUtf8(m_text.data() + (w >> kLengthBits), qsizetype(w & kMaxLength)));
+    case Utf8: {
+        // An empty text is an empty string, not a null one, before the column holds any bytes too.
+        const char *bytes = m_text.data() ? m_text.data() + (w >> kLengthBits) : "";
+        return QVariant(QString::fromUtf8(bytes, qsizetype(w & kMaxLength)));
+    }
     case Other: break;
     }
     return m_other.at(qsizetype(w));

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-#include <bit>
 #include <QList>
 #include <QVariant>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -26,7 +25,11 @@ class ValueColumn {
 
     public:
         Plain() = default;
-        Plain(Plain &&o) noexcept : m_data(std::exchange(o.m_data, nullptr)), m_size(std::exchange(o.m_size, 0)), m_capacity(std::exchange(o.m_capacity, 0)) {}
+        Plain(Plain &&o) noexcept
+            : m_data(std::exchange(o.m_data, nullptr)), m_size(std::exchange(o.m_size, 0)),
+              m_capacity(std::exchange(o.m_capacity, 0))
+        {
+        }
         Plain &operator=(Plain &&o) noexcept
         {
             std::swap(m_data, o.m_data);

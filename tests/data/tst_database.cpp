@@ -382,10 +382,10 @@ private slots:
         }
         const QString sql = QStringLiteral(
             "SELECT n, w, r, s, at, i, k, d, big, c, '?' AS q, COUNT(*) OVER () AS total, n * 2 AS twice, w * 2 AS w2, "
-            "CAST(NULL AS VARCHAR(1)) AS none_here FROM bulk_t WHERE (s <> ? OR s IS NULL) AND (at >= ? OR at IS NULL OR s = ?) "
+            "CAST(NULL AS VARCHAR(1)) AS none_here, '' AS blank FROM bulk_t WHERE (s <> ? OR s IS NULL) AND (at >= ? OR at IS NULL OR s = ?) "
             "AND n <> ? ORDER BY n");
         const QVariantList values{QStringLiteral("skip"), at.addSecs(-1), QStringLiteral("us"), 123};
-        const int columns = 15;
+        const int columns = 16;
         const auto readQuery = [&](const QString &text, const QVariantList &bound) {
             QList<QVariantList> out;
             for (QSqlQuery q = db::exec(cn, text, bound); q.next();) {
@@ -409,7 +409,8 @@ private slots:
                     b.readInto(i, held[size_t(i)]);
                     const QVariant kept = held[size_t(i)].at(held[size_t(i)].size() - 1);
                     [&] {
-                        QVERIFY2(kept.metaType() == got.metaType() && kept.isNull() == got.isNull() && kept == got,
+                        QVERIFY2(kept.metaType() == got.metaType() && kept.isNull() == got.isNull() && kept == got
+                                     && kept.toString().isNull() == got.toString().isNull(),
                                  qPrintable(QStringLiteral("held row %1 column %2").arg(read.size()).arg(i)));
                     }();
                     const QString where = QStringLiteral("row %1 column %2: %3 / %4").arg(read.size()).arg(i).arg(got.toString(), w[i].toString());
