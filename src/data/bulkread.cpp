@@ -3,6 +3,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/valuecolumn.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -22,6 +23,7 @@ struct BulkRead::Source {
     virtual int indexOf(const QString &name) const = 0;
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
+    virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
 };
 
 namespace {
@@ -141,6 +143,24 @@ public:
         }
     }
 
+    void readInto(int column, ValueColumn &out) const override
+    {
+        // One look at the engine's value of the column (each sqlite3_column_* call is a
+        // look of its own); the value is used on this connection's thread only.
+        sqlite3_value *v = sqlite3_column_value(m_stmt, column);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: out.appendInt64(sqlite3_value_int64(v)); break;
+        case SQLITE_FLOAT: out.appendDouble(sqlite3_value_double(v)); break;
+        case SQLITE_NULL: out.appendNull(QMetaType::fromType<QString>()); break;
+        case SQLITE_TEXT: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            out.appendUtf8(text, sqlite3_value_bytes(v));
+            break;
+        }
+        default: out.append(value(column));
+        }
+    }
+
 private:
     void bind(int at, const QVariant &v)
     {
@@ -214,7 +234,7 @@ QByteArray numberedMarks(const QString &sql)
 // prepared statements are, so the server gives each "?" the type it would there.
 class PostgresRows : public BulkRead::Source {
 public:
-    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values)
+    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values, BulkRead::Delivery delivery)
         : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy())
     {
         std::vector<QByteArray> texts;
@@ -243,10 +263,19 @@ public:
         }
         for (const QByteArray &t : texts) pointers.push_back(t.isNull() ? nullptr : t.constData());
         const QByteArray statement = numberedMarks(sql);
-        m_result = PQexecParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
-                                formats.data(), 0);
+        if (delivery == BulkRead::Delivery::Streamed) {
+            if (!PQsendQueryParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
+                                   formats.data(), 0))
+                fail();
+            PQsetSingleRowMode(m_conn);
+            m_open = true;
+            m_result = PQgetResult(m_conn);
+        } else {
+            m_result = PQexecParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
+                                    formats.data(), 0);
+        }
         const ExecStatusType status = m_result ? PQresultStatus(m_result) : PGRES_FATAL_ERROR;
-        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail();
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_SINGLE_TUPLE) fail();
         m_rows = PQntuples(m_result);
         const int columns = PQnfields(m_result);
         m_types.reserve(size_t(columns));
@@ -254,7 +283,11 @@ public:
         m_texts.resize(size_t(columns));
         m_moments.resize(size_t(columns));
     }
-    ~PostgresRows() override { PQclear(m_result); }
+    ~PostgresRows() override
+    {
+        PQclear(m_result);
+        drain();
+    }
 
     int indexOf(const QString &name) const override
     {
@@ -263,7 +296,33 @@ public:
         return -1;
     }
 
-    bool next() override { return ++m_row < m_rows; }
+    bool next() override
+    {
+        if (++m_row < m_rows) return true;
+        if (!m_open) return false;
+        for (;;) {
+            PGresult *r = PQgetResult(m_conn);
+            if (!r) {
+                m_open = false;
+                return false;
+            }
+            const ExecStatusType status = PQresultStatus(r);
+            if (status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE) {
+                PQclear(m_result);
+                m_result = r;
+                fail();
+            }
+            if (PQntuples(r) == 0) {
+                PQclear(r);
+                continue;
+            }
+            PQclear(m_result);
+            m_result = r;
+            m_rows = PQntuples(r);
+            m_row = 0;
+            return true;
+        }
+    }
 
     QVariant value(int column) const override
     {
@@ -309,6 +368,28 @@ public:
         }
         default:
             return m_texts[size_t(column)].fromUtf8(val, size);
+        }
+    }
+
+    void readInto(int column, ValueColumn &out) const override
+    {
+        const Kind &k = m_types[size_t(column)];
+        if (PQgetisnull(m_result, m_row, column)) {
+            out.appendNull(k.type);
+            return;
+        }
+        const char *val = PQgetvalue(m_result, m_row, column);
+        const int size = PQgetlength(m_result, m_row, column);
+        switch (k.type.id()) {
+        case QMetaType::LongLong: {
+            const QByteArray text = QByteArray::fromRawData(val, size);
+            if (val[0] == '-') out.appendInt64(text.toLongLong());
+            else out.appendUInt64(text.toULongLong());
+            return;
+        }
+        case QMetaType::Int: out.appendInt(int(std::strtol(val, nullptr, 10))); return;
+        case QMetaType::QString: out.appendUtf8(val, size); return;
+        default: out.append(value(column));
         }
     }
 
@@ -407,10 +488,20 @@ private:
         return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
     }
 
-    [[noreturn]] void fail() const
+    void drain()
+    {
+        if (!m_open) return;
+        while (PGresult *r = PQgetResult(m_conn)) PQclear(r);
+        m_open = false;
+    }
+
+    [[noreturn]] void fail()
     {
         const QString code = m_result ? QString::fromLatin1(PQresultErrorField(m_result, PG_DIAG_SQLSTATE)) : QString();
         const QString text = QString::fromUtf8(m_result ? PQresultErrorMessage(m_result) : PQerrorMessage(m_conn));
+        PQclear(m_result);
+        m_result = nullptr;
+        drain();
         const QSqlError e(QStringLiteral("QPSQL: Unable to create query"), code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
                           QSqlError::StatementError, code);
         throw DbError::fromSqlError(e, m_sql);
@@ -420,6 +511,7 @@ private:
     QString m_sql;
     QSql::NumericalPrecisionPolicy m_policy;
     PGresult *m_result = nullptr;
+    bool m_open = false;  // results of a streamed statement still to come
     int m_rows = 0;
     int m_row = -1;
     std::vector<Kind> m_types;
@@ -449,13 +541,13 @@ PGconn *postgresHandle(const QSqlDatabase &cn)
 
 }  // namespace
 
-BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values)
+BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery)
 {
     watchStatement(sql, values);
     if (sqlite3 *handle = sqliteHandle(cn))
         m_source = std::make_unique<SqliteRows>(handle, cn, sql, values);
     else if (PGconn *conn = postgresHandle(cn))
-        m_source = std::make_unique<PostgresRows>(conn, cn, sql, values);
+        m_source = std::make_unique<PostgresRows>(conn, cn, sql, values, delivery);
     else
         m_source = std::make_unique<QueryRows>(cn, sql, values);
 }
@@ -475,6 +567,11 @@ bool BulkRead::next()
 QVariant BulkRead::value(int column) const
 {
     return m_source->value(column);
+}
+
+void BulkRead::readInto(int column, ValueColumn &out) const
+{
+    m_source->readInto(column, out);
 }
 
 }  // namespace db

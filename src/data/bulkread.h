@@ -7,6 +7,8 @@
 
 namespace db {
 
+class ValueColumn;
+
 // A SELECT read row by row, for statements that return many rows (a month's statement).
 // Values are bound as db::exec binds them, and come back as QSqlQuery hands them out on
 // the engine, without its per-value cost:
@@ -15,7 +17,7 @@ namespace db {
 //   is first turned into UTF-16 by the engine and then copied, which for a month's
 //   290,000 rows costs as much as the query itself.
 // - PostgreSQL: through libpq on the connection's own session, the whole result in one
-//   reply (the driver fetches a forward read a row at a time, a result each), each value
+//   reply or streamed (Delivery) (the driver fetches a forward read a row at a time, a result each), each value
 //   of its column's type as the driver types it; a timestamp is read without the date
 //   parser. While a query of the driver still hands out rows on the connection, the read
 //   goes through QSqlQuery.
@@ -23,7 +25,13 @@ namespace db {
 // sees the connection's own state (its transaction, its memory map). Throws DbError.
 class BulkRead {
 public:
-    BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values);
+    // Whole: the read has every row before it hands out the first. Streamed (PostgreSQL):
+    // the rows are handed out as the server sends them, a row a result, so a large read
+    // ends about when the server's does; until the last row is read or the read is
+    // dropped nothing else may use the connection.
+    enum class Delivery { Whole, Streamed };
+
+    BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery = Delivery::Whole);
     ~BulkRead();
     BulkRead(const BulkRead &) = delete;
     BulkRead &operator=(const BulkRead &) = delete;
@@ -33,6 +41,8 @@ public:
     // Moves to the next row; false after the last.
     bool next();
     QVariant value(int column) const;
+    // Appends the value to the column: what value() gives, without making it here.
+    void readInto(int column, ValueColumn &out) const;
 
     struct Source;
 

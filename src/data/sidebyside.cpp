@@ -134,6 +134,16 @@ private:
     std::thread m_thread;  // last: starts once the rest is set
 };
 
+// PostgreSQL, inside a part's transaction: each part reads a run of days of a month the
+// server keeps in memory. Costed as for a disk, a page read out of the file's order
+// looks dear enough that every part scans the whole month and sorts its days, four times
+// over; read along the day's index, a part reads only its own rows, in their order, and
+// hands them out from the first. The setting ends with the part's transaction.
+void readInIndexOrder(QSqlDatabase cn)
+{
+    exec(cn, QStringLiteral("SET LOCAL random_page_cost = 1.1"));
+}
+
 // The readers beside each caller's connection, by its name (used on the callers' thread).
 using Readers = std::vector<std::unique_ptr<SideReader>>;
 std::map<QString, Readers> &readers()
@@ -174,6 +184,7 @@ void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std:
         // The name goes into the statement as it stands (SET takes no parameter): the
         // server's own, checked to be one.
         snapshotId = scalar(cn, QStringLiteral("SELECT pg_export_snapshot()")).toString();
+        readInIndexOrder(cn);
         static const QRegularExpression shape(QStringLiteral("^[0-9A-Fa-f-]+$"));
         if (!shape.match(snapshotId).hasMatch())
             throw DbError(ErrorKind::Other, QStringLiteral("Unexpected snapshot name %1").arg(snapshotId));
@@ -188,6 +199,7 @@ void readSideBySide(QSqlDatabase cn, int parts, const PartRead &read, const std:
             exec(partCn, dialect(partCn).beginSnapshot());
             try {
                 exec(partCn, QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(snapshotId));
+                readInIndexOrder(partCn);
                 read(i, partCn);
             } catch (...) {
                 QSqlQuery(partCn).exec(QStringLiteral("ROLLBACK"));

@@ -66,10 +66,7 @@ ReportDeclaration invoiceQueryDeclaration()
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = run(cn, invoiceQueryDefinition(), invoiceQuery(invoiceFilterOf(v), db::dialect(cn)));
-        // The booking day shows with its four-digit year.
-        for (QVariantList &row : r.grid.rows)
-            if (!row.value(0).isNull()) row[0] = db::toDate(row.value(0)).toString(QStringLiteral("dd-MM-yyyy"));
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     d.previewShowsLive = true;

@@ -84,7 +84,7 @@ ReportDefinition invoiceQueryDefinition()
     };
     ReportDefinition d = laidOutGrid(
         QStringLiteral("Invoice Query"),
-        {col("Booking Date", 1500, "BookingDate", Format::Day), col("Consign.No", 1800, "ConsignmentNo", Format::Integer),
+        {col("Booking Date", 1500, "BookingDate", Format::FullDay), col("Consign.No", 1800, "ConsignmentNo", Format::Integer),
          col("Destination", 2000, "Destination"), col("From Address1", 3200, "FromAddress1"),
          col("From Address2", 3000, "FromAddress2"), col("From Address3", 3000, "FromAddress3"),
          col("From Address4", 2000, "FromAddress4"), col("From Address5", 2000, "FromAddress5"),
@@ -95,6 +95,8 @@ ReportDefinition invoiceQueryDefinition()
          col("Branch Code", 1200, "BranchCode"), col("Pieces", 800, "Pieces"), col("Document Type", 1400, "DocumentType"),
          col("Contain1", 2000, "Contain1"), col("Contain2", 2000, "Contain2"), col("Contain3", 2000, "Contain3"),
          col("Contain Value", 1500, "ContainValue", Format::Money, Align::Right)});
+    // A month is the better part of a million rows, shown as they are read.
+    d.byColumn = true;
     return d;
 }
 

@@ -23,6 +23,7 @@ enum class Format {
     Money,    // "0.00"
     Time,     // "HH:mm:ss" of a time or date-time (text that is neither stays as is)
     Day,      // "dd-MM-yy" of a date or date-time (text that is neither stays as is)
+    FullDay,  // "dd-MM-yyyy" of a date, a date-time or a text that starts with one (else "")
     Serial,   // the row's running number (no query column)
 };
 
@@ -99,6 +100,10 @@ struct ReportDefinition {
     QString name;
     QList<Column> columns;
     GridShape shape;
+    // run() keeps the rows by column (ReportData::table, rows stay empty): for a grid
+    // shown as it is read, whose month of rows would otherwise cost a list per row and a
+    // string per text. Such a month is read in more runs of days side by side on SQLite.
+    bool byColumn = false;
 };
 
 // A grid the report lays out itself (rows made by its own function): text columns, no

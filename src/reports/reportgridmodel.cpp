@@ -13,8 +13,11 @@ namespace {
 void letGo(ReportData &&old)
 {
     constexpr qsizetype kInPlace = 20000;
-    if (old.rows.size() < kInPlace) return;
-    QThreadPool::globalInstance()->start([rows = std::move(old.rows)]() mutable { rows = {}; });
+    if (old.rowCount() < kInPlace) return;
+    QThreadPool::globalInstance()->start([rows = std::move(old.rows), table = std::move(old.table)]() mutable {
+        rows = {};
+        table = {};
+    });
 }
 }  // namespace
 
@@ -39,8 +42,9 @@ void ReportGridModel::clear()
 
 int ReportGridModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || m_data.rows.isEmpty()) return 0;
-    return m_data.rows.size() + m_def.shape.gapRows + (m_def.shape.totalRow ? 1 : 0);
+    const int rows = m_data.rowCount();
+    if (parent.isValid() || rows == 0) return 0;
+    return rows + m_def.shape.gapRows + (m_def.shape.totalRow ? 1 : 0);
 }
 
 int ReportGridModel::columnCount(const QModelIndex &parent) const
@@ -52,8 +56,9 @@ QString ReportGridModel::text(int row, int column) const
 {
     if (column < 0 || column >= m_def.columns.size() || row < 0) return {};
     const Column &c = m_def.columns[column];
-    if (row < m_data.rows.size()) return cellText(c, m_data.rows[row].value(column), row + 1);
-    if (!m_def.shape.totalRow || row != m_data.rows.size() + m_def.shape.gapRows) return {};
+    const int rows = m_data.rowCount();
+    if (row < rows) return cellText(c, m_data.value(row, column), row + 1);
+    if (!m_def.shape.totalRow || row != rows + m_def.shape.gapRows) return {};
     if (column == m_def.shape.totalCaptionColumn) return m_def.shape.totalCaption;
     if (!c.total) return {};
     return c.format == Format::Weight ? weightText(m_data.total(column))
@@ -63,7 +68,7 @@ QString ReportGridModel::text(int row, int column) const
 
 QVariantList ReportGridModel::rowValues(int row) const
 {
-    return row >= 0 && row < m_data.rows.size() ? m_data.rows[row] : QVariantList();
+    return row >= 0 && row < m_data.rowCount() ? m_data.row(row) : QVariantList();
 }
 
 QVariant ReportGridModel::data(const QModelIndex &index, int role) const

@@ -19,7 +19,7 @@ public:
     void clear();
 
     const ReportDefinition &definition() const { return m_def; }
-    int dataRows() const { return m_data.rows.size(); }
+    int dataRows() const { return m_data.rowCount(); }
     // Grid rows as the screen counts them: the heading row included.
     int gridRows() const { return rowCount() + 1; }
     // The values of a data row (model row; empty for the gap and total rows).

@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/sidebyside.h"
 #include "data/transaction.h"
+#include "data/valuecolumn.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -137,6 +138,7 @@ QString cellText(const Column &c, const QVariant &v, int serial)
         const QDateTime dt = db::toDateTime(v);
         return dt.isValid() ? dt.toString(QStringLiteral("dd-MM-yy")) : v.toString().trimmed();
     }
+    case Format::FullDay: return db::toDate(v).toString(QStringLiteral("dd-MM-yyyy"));
     case Format::Text:
     case Format::Serial:
         break;
@@ -175,10 +177,58 @@ std::optional<QSqlRecord> firstRow(QSqlDatabase cn, const ReportQuery &query)
     return db::firstRow(cn, query.sql(db::dialect(cn)), query.values());
 }
 
+struct ReportTable::Store {
+    enum Source : char { Value, Serial, None };
+    std::vector<Source> sources;                  // per column: where its values come from
+    std::vector<std::vector<db::ValueColumn>> parts;  // per part, per column (Value columns)
+    std::vector<int> starts;                      // the first row of each part
+    std::vector<int> order;                       // when the rows moved: the stored row of each
+    int rows = 0;
+};
+
+ReportTable::ReportTable() = default;
+ReportTable::ReportTable(std::shared_ptr<const Store> store) : m_store(std::move(store)) {}
+ReportTable::~ReportTable() = default;
+ReportTable::ReportTable(const ReportTable &) = default;
+ReportTable &ReportTable::operator=(const ReportTable &) = default;
+ReportTable::ReportTable(ReportTable &&) noexcept = default;
+ReportTable &ReportTable::operator=(ReportTable &&) noexcept = default;
+
+int ReportTable::size() const
+{
+    return m_store ? m_store->rows : 0;
+}
+
+QVariant ReportTable::value(int row, int column) const
+{
+    if (!m_store || row < 0 || row >= m_store->rows || column < 0 || column >= int(m_store->sources.size())) return {};
+    switch (m_store->sources[size_t(column)]) {
+    case Store::Serial: return QVariant(row + 1);
+    case Store::None: return {};
+    case Store::Value: break;
+    }
+    const int at = m_store->order.empty() ? row : m_store->order[size_t(row)];
+    size_t part = m_store->starts.size() - 1;
+    while (m_store->starts[part] > at) --part;
+    return m_store->parts[part][size_t(column)].at(at - m_store->starts[part]);
+}
+
+QVariantList ReportTable::row(int row) const
+{
+    QVariantList out;
+    if (row < 0 || row >= size()) return out;
+    out.reserve(qsizetype(m_store->sources.size()));
+    for (int c = 0; c < int(m_store->sources.size()); ++c) out.append(value(row, c));
+    return out;
+}
+
 namespace {
-// The rows of one part of a run, before the parts are joined.
+// The rows of one part of a run, before the parts are joined: as lists, or by column.
 struct PartRows {
     QList<QVariantList> rows;
+    std::vector<db::ValueColumn> columns;
+    QList<int> index;  // per column: its place in the statement's columns (-1: none)
+    int count = 0;
     std::vector<std::pair<qint64, int>> keys;  // (key, row) when the rows are ordered by a key
     QList<qint64> totals;
 };
@@ -218,14 +268,14 @@ bool orderedByDayFirst(const ReportQuery &query)
 }
 
 // The parts a run reads side by side: a range of a week or more, when the program
-// orders the rows (orderBy, no tail) or the tail orders them by the day first, in two to
-// four runs of days (one a core); else the query whole.
-QList<ReportQuery> partsOf(const ReportQuery &query)
+// orders the rows (orderBy, no tail) or the tail orders them by the day first, in runs of
+// days, one a core, two to `most`; else the query whole.
+QList<ReportQuery> partsOf(const ReportQuery &query, int most)
 {
     const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
     const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
     if (!apart || query.dayColumn.isEmpty() || days < 7) return {query};
-    const int n = qBound(2, QThread::idealThreadCount(), 4);
+    const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
     QList<ReportQuery> parts;
     for (int i = 0; i < n; ++i) {
         ReportQuery q = query;
@@ -239,36 +289,50 @@ QList<ReportQuery> partsOf(const ReportQuery &query)
 // Reads one statement's rows into `out` (anything it held goes). more(rows) is told of
 // every 500 rows read; false stops the read.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
-              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more)
+              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery)
 {
     out = PartRows{};
     out.totals = QList<qint64>(def.columns.size(), 0);
+    if (def.byColumn) out.columns.resize(size_t(def.columns.size()));
     db::readInBulk(cn);
-    db::BulkRead q(cn, sql, values);
-    QList<int> index;
+    db::BulkRead q(cn, sql, values, delivery);
+    QList<int> &index = out.index;
     for (const Column &c : def.columns) index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
     const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
     if (!orderBy.isEmpty() && keyIndex < 0)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(orderBy));
+    // Weights in thousandths, money in paise, counts as they are.
+    const auto addTotal = [&](int i, const QVariant &v) {
+        const Format f = def.columns[i].format;
+        const auto x = f == Format::Weight ? toMilli(v) : f == Format::Integer ? std::optional<qint64>(v.toLongLong()) : toPaise(v);
+        if (x) out.totals[i] += *x;
+    };
     int n = 0;
     while (q.next()) {
         if (keyIndex >= 0) out.keys.emplace_back(q.value(keyIndex).toLongLong(), n);
         ++n;
-        QVariantList row;
-        row.reserve(def.columns.size());
-        for (int i = 0; i < def.columns.size(); ++i) {
-            const Column &c = def.columns[i];
-            row.append(c.format == Format::Serial ? QVariant(n) : index[i] < 0 ? QVariant() : q.value(index[i]));
-            if (c.total) {
-                const QVariant &v = row.constLast();
-                // Weights in thousandths, money in paise, counts as they are.
-                const auto x = c.format == Format::Weight  ? toMilli(v)
-                               : c.format == Format::Integer ? std::optional<qint64>(v.toLongLong())
-                                                             : toPaise(v);
-                if (x) out.totals[i] += *x;
+        if (def.byColumn) {
+            for (int i = 0; i < def.columns.size(); ++i) {
+                const Column &c = def.columns[i];
+                if (c.format == Format::Serial || index[i] < 0) {
+                    if (c.total) addTotal(i, c.format == Format::Serial ? QVariant(n) : QVariant());
+                    continue;
+                }
+                db::ValueColumn &column = out.columns[size_t(i)];
+                q.readInto(index[i], column);
+                if (c.total) addTotal(i, column.at(column.size() - 1));
             }
+        } else {
+            QVariantList row;
+            row.reserve(def.columns.size());
+            for (int i = 0; i < def.columns.size(); ++i) {
+                const Column &c = def.columns[i];
+                row.append(c.format == Format::Serial ? QVariant(n) : index[i] < 0 ? QVariant() : q.value(index[i]));
+                if (c.total) addTotal(i, row.constLast());
+            }
+            out.rows.append(std::move(row));
         }
-        out.rows.append(std::move(row));
+        out.count = n;
         if (n % 500 == 0 && !more(500)) return;
     }
 }
@@ -280,20 +344,45 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
     ReportData data;
     data.totals = QList<qint64>(def.columns.size(), 0);
     std::vector<std::pair<qint64, int>> keys;
+    auto store = def.byColumn ? std::make_shared<ReportTable::Store>() : nullptr;
+    int count = 0;
     for (PartRows &p : parts) {
-        const int offset = int(data.rows.size());
-        for (const auto &k : p.keys) keys.emplace_back(k.first, k.second + offset);
-        if (data.rows.isEmpty()) data.rows = std::move(p.rows);
-        else data.rows.append(std::move(p.rows));
+        for (const auto &k : p.keys) keys.emplace_back(k.first, k.second + count);
+        if (store) {
+            if (p.count > 0) {
+                store->starts.push_back(count);
+                store->parts.push_back(std::move(p.columns));
+            }
+        } else if (data.rows.isEmpty()) {
+            data.rows = std::move(p.rows);
+        } else {
+            data.rows.append(std::move(p.rows));
+        }
+        count += p.count;
         for (int i = 0; i < data.totals.size(); ++i) data.totals[i] += p.totals.value(i);
     }
+    const bool sorted = std::is_sorted(keys.begin(), keys.end());
+    if (!sorted) std::sort(keys.begin(), keys.end());
+    if (store) {
+        if (count == 0) return data;
+        for (int i = 0; i < def.columns.size(); ++i)
+            store->sources.push_back(def.columns[i].format == Format::Serial ? ReportTable::Store::Serial
+                                     : parts.front().index.value(i, -1) < 0 ? ReportTable::Store::None
+                                                                           : ReportTable::Store::Value);
+        if (!sorted) {
+            store->order.reserve(keys.size());
+            for (const auto &k : keys) store->order.push_back(k.second);
+        }
+        store->rows = count;
+        data.table = ReportTable(std::move(store));
+        return data;
+    }
     bool renumber = parts.size() > 1;
-    if (!std::is_sorted(keys.begin(), keys.end())) {
-        std::sort(keys.begin(), keys.end());
-        QList<QVariantList> sorted;
-        sorted.reserve(data.rows.size());
-        for (const auto &k : keys) sorted.append(std::move(data.rows[k.second]));
-        data.rows = std::move(sorted);
+    if (!sorted) {
+        QList<QVariantList> rows;
+        rows.reserve(data.rows.size());
+        for (const auto &k : keys) rows.append(std::move(data.rows[k.second]));
+        data.rows = std::move(rows);
         renumber = true;
     }
     if (renumber)
@@ -306,7 +395,12 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
 
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
 {
-    const QList<ReportQuery> queries = partsOf(query);
+    // Four parts at most: a read selective by another column than the day repeats that
+    // selection in every part, and on PostgreSQL each part holds a server connection (every
+    // counter's count against the server's limit). A grid held by column reads the better
+    // part of the month by the day alone: on SQLite, where a part costs only a core, in up
+    // to eight.
+    const QList<ReportQuery> queries = partsOf(query, def.byColumn && db::isSqlite(cn) ? 8 : 4);
     QStringList texts;
     QList<QVariantList> values;
     for (const ReportQuery &q : queries) {
@@ -324,11 +418,17 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
     db::readSideBySide(
         cn, int(queries.size()),
         [&](int part, QSqlDatabase partCn) {
+            // A month's parts stream in (each then ends about when the server's read does),
+            // unless the caller's progress (which may let the caller's events run) is told
+            // during the read on the caller's own connection.
+            const bool callersOwn = partCn.connectionName() == cn.connectionName();
+            const auto delivery = queries.size() > 1 && !(progress && callersOwn) ? db::BulkRead::Delivery::Streamed
+                                                                                 : db::BulkRead::Delivery::Whole;
             readRows(partCn, def, texts.at(part), values.at(part), query.orderBy, parts[size_t(part)], [&](int rows) {
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;
-            });
+            }, delivery);
         },
         tell);
     if (cancelled) {

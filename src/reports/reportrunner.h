@@ -10,7 +10,13 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
+
+namespace db {
+class ValueColumn;
+}
 
 // The runner: one query, typed rows in column order, exact totals.
 namespace reports {
@@ -39,13 +45,41 @@ private:
     QHash<qint64, QString> m_made;
 };
 
+// The rows of a run of a definition held by column (ReportDefinition::byColumn): the
+// values of rows, each as run() would have put it there. Copies share the rows.
+class ReportTable {
+public:
+    struct Store;
+
+    ReportTable();
+    explicit ReportTable(std::shared_ptr<const Store> store);
+    ~ReportTable();
+    ReportTable(const ReportTable &);
+    ReportTable &operator=(const ReportTable &);
+    ReportTable(ReportTable &&) noexcept;
+    ReportTable &operator=(ReportTable &&) noexcept;
+
+    int size() const;
+    bool isEmpty() const { return size() == 0; }
+    QVariant value(int row, int column) const;
+    QVariantList row(int row) const;
+
+private:
+    std::shared_ptr<const Store> m_store;
+};
+
 struct ReportData {
     QList<QVariantList> rows;     // one value per column (Serial columns: the row number)
+    ReportTable table;            // instead of rows, for a definition held by column
     QList<qint64> totals;         // per column; paise for Money columns, else the sum of whole values
     QMap<std::pair<int, int>, QColor> shades;  // (row, column) of a data cell: its background
     bool cancelled = false;
 
     qint64 total(int column) const { return totals.value(column); }
+    // The rows whichever way they are held.
+    int rowCount() const { return table.isEmpty() ? int(rows.size()) : table.size(); }
+    QVariant value(int row, int column) const { return table.isEmpty() ? rows.at(row).value(column) : table.value(row, column); }
+    QVariantList row(int row) const { return table.isEmpty() ? rows.at(row) : table.row(row); }
 };
 
 // Runs a report's query on the connection: its text on the connection's engine, its values

@@ -1,4 +1,5 @@
 #include "data/bulkread.h"
+#include "data/valuecolumn.h"
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/numbers.h"
@@ -381,10 +382,10 @@ private slots:
         }
         const QString sql = QStringLiteral(
             "SELECT n, w, r, s, at, i, k, d, big, c, '?' AS q, COUNT(*) OVER () AS total, n * 2 AS twice, w * 2 AS w2, "
-            "CAST(NULL AS VARCHAR(1)) AS none_here FROM bulk_t WHERE (s <> ? OR s IS NULL) AND (at >= ? OR at IS NULL OR s = ?) "
+            "CAST(NULL AS VARCHAR(1)) AS none_here, '' AS blank FROM bulk_t WHERE (s <> ? OR s IS NULL) AND (at >= ? OR at IS NULL OR s = ?) "
             "AND n <> ? ORDER BY n");
         const QVariantList values{QStringLiteral("skip"), at.addSecs(-1), QStringLiteral("us"), 123};
-        const int columns = 15;
+        const int columns = 16;
         const auto readQuery = [&](const QString &text, const QVariantList &bound) {
             QList<QVariantList> out;
             for (QSqlQuery q = db::exec(cn, text, bound); q.next();) {
@@ -396,6 +397,8 @@ private slots:
         };
         const QList<QVariantList> want = readQuery(sql, values);
         QCOMPARE(want.size(), db::isSqlite(cn) ? 6 : 9);
+        // Each value also held by column (as a month's report holds them) comes back the same.
+        std::vector<db::ValueColumn> held(columns);
         const auto compareBulk = [&](db::BulkRead &b) {
             QList<QVariantList> read;
             for (const QVariantList &w : want) {
@@ -403,6 +406,13 @@ private slots:
                 QVariantList row;
                 for (int i = 0; i < columns; ++i) {
                     const QVariant got = b.value(i);
+                    b.readInto(i, held[size_t(i)]);
+                    const QVariant kept = held[size_t(i)].at(held[size_t(i)].size() - 1);
+                    [&] {
+                        QVERIFY2(kept.metaType() == got.metaType() && kept.isNull() == got.isNull() && kept == got
+                                     && kept.toString().isNull() == got.toString().isNull(),
+                                 qPrintable(QStringLiteral("held row %1 column %2").arg(read.size()).arg(i)));
+                    }();
                     const QString where = QStringLiteral("row %1 column %2: %3 / %4").arg(read.size()).arg(i).arg(got.toString(), w[i].toString());
                     [&] {
                         QVERIFY2(got.isNull() == w[i].isNull(), qPrintable(where));
@@ -433,6 +443,32 @@ private slots:
             QCOMPARE(read[0].value(3).toString().constData(), read[3].value(3).toString().constData());
             QCOMPARE(read[0].value(10).toString(), QStringLiteral("?"));
             QCOMPARE(read.last().value(3).toString(), QStringLiteral("?'?"));
+        }
+        // Streamed, the same rows; a streamed read dropped after its first row, or failing
+        // on a later one, leaves the connection to the next statement.
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            QCOMPARE(compareBulk(b).size(), want.size());
+        }
+        const qint64 stored = db::isSqlite(cn) ? 7 : 10;
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            QVERIFY(b.next());
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM bulk_t")).toLongLong(), stored);
+        if (!db::isSqlite(cn)) {
+            // The rows in the order they were stored: the fourth divides by zero.
+            const QString failing = QStringLiteral("SELECT n, 1 / (n - 4) AS q FROM bulk_t");
+            int rows = 0;
+            try {
+                db::BulkRead b(cn, failing, {}, db::BulkRead::Delivery::Streamed);
+                while (b.next()) ++rows;
+                QFAIL("a division by zero was read");
+            } catch (const db::DbError &e) {
+                QCOMPARE(e.nativeCode(), QStringLiteral("22012"));
+            }
+            QCOMPARE(rows, 3);
+            QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM bulk_t")).toLongLong(), stored);
         }
         // A read while a query on the connection still hands out its rows (on PostgreSQL
         // the driver drops that query's other rows, as for any statement run beside it).

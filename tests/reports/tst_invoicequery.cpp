@@ -51,7 +51,8 @@ void queryFixture(QSqlDatabase db)
 QString numbers(QSqlDatabase db, const ReportQuery &q)
 {
     QStringList out;
-    for (const QVariantList &r : run(db, invoiceQueryDefinition(), q).rows) out << r.value(1).toString();
+    const ReportData d = run(db, invoiceQueryDefinition(), q);
+    for (int r = 0; r < d.rowCount(); ++r) out << d.value(r, 1).toString();
     return out.join(QLatin1Char(','));
 }
 }  // namespace

@@ -35,6 +35,27 @@ QStringList numbers(QSqlDatabase db, const ReportQuery &q)
     return out;
 }
 
+// The same run held by column: every value as the list holds it (its type and null
+// included), the same totals.
+void compareByColumn(QSqlDatabase db, ReportDefinition def, const ReportQuery &q, const ReportData &lists)
+{
+    def.byColumn = true;
+    const ReportData table = run(db, def, q);
+    QVERIFY(table.rows.isEmpty());
+    QCOMPARE(table.rowCount(), lists.rowCount());
+    QCOMPARE(table.totals, lists.totals);
+    for (int r = 0; r < lists.rowCount(); ++r) {
+        const QVariantList row = table.row(r);
+        QCOMPARE(row.size(), lists.rows[r].size());
+        for (int c = 0; c < row.size(); ++c) {
+            const QVariant &want = lists.rows[r][c];
+            const QString where = QStringLiteral("row %1 column %2").arg(r).arg(c);
+            QVERIFY2(row[c].metaType() == want.metaType() && row[c].isNull() == want.isNull() && row[c] == want, qPrintable(where));
+            QVERIFY2(table.value(r, c) == want, qPrintable(where));
+        }
+    }
+}
+
 // Bookings around the range 10-11 Dec: kinds, branches, a cancelled one, the edges of the days.
 void loadRange(QSqlDatabase db)
 {
@@ -212,6 +233,8 @@ private slots:
                 QCOMPARE(parts.rows[r][1].toLongLong(), first + r);
             }
             QCOMPARE(parts.total(5), paise);
+            compareByColumn(db, def, modeStatementQuery(f), parts);
+            if (QTest::currentTestFailed()) return;
             db::Transaction whole(db, db::Transaction::Kind::Snapshot);
             const ReportData one = run(db, def, modeStatementQuery(f));
             QCOMPARE(one.rows, parts.rows);
@@ -256,7 +279,8 @@ private slots:
         def.columns = {{QStringLiteral("Sl"), 600, Align::Right, Format::Serial, {}, {}, false},
                        {QStringLiteral("Day"), 1200, Align::Left, Format::Day, QStringLiteral("BookingDate"), {}, false},
                        {QStringLiteral("No"), 1200, Align::Right, Format::Integer, QStringLiteral("ConsignmentNo"), {}, false},
-                       {QStringLiteral("Amount"), 1200, Align::Right, Format::Money, QStringLiteral("Amount"), {}, true}};
+                       {QStringLiteral("Amount"), 1200, Align::Right, Format::Money, QStringLiteral("Amount"), {}, true},
+                       {QStringLiteral("None"), 600, Align::Left, Format::Text, QStringLiteral("NoSuchColumn"), {}, false}};
         ReportQuery q;
         const bool grouped = tail.startsWith(QLatin1String("GROUP"));
         q.select = grouped ? QStringLiteral("SELECT MIN(BookingDate) AS FirstAt, MIN(ConsignmentNo) AS ConsignmentNo, "
@@ -280,6 +304,7 @@ private slots:
             QCOMPARE(read.rows[i][2].toLongLong(), whole[i]);
         }
         QCOMPARE(read.total(3), paise);
+        compareByColumn(db, def, q, read);
     }
 
     void exactMoney_data()
