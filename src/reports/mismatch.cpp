@@ -70,14 +70,20 @@ ReportQuery mismatchQuery(QSqlDatabase cn, MismatchKind kind, const MismatchScop
         q.tail = forPrint ? QStringLiteral("ORDER BY Destination, ConsignmentNo") : QStringLiteral("ORDER BY ConsignmentNo");
         return q;
     }
-    q.conditions
-        << Condition{QStringLiteral("i.ConsignmentNo >= ? AND i.ConsignmentNo <= ?"), {}, true, {s.startNo, s.endNo}}
-        << Condition{QStringLiteral("NOT EXISTS (SELECT 1 FROM Manifest m WHERE m.ConsignmentNo = i.ConsignmentNo AND "
-                                    "m.OriginCode IN (?, 'ORV'))"),
-                     s.region, true}
-        << Condition{QStringLiteral("NOT EXISTS (SELECT 1 FROM RunSheetDetails r WHERE r.ConsignmentNo = i.ConsignmentNo AND "
-                                    "r.Origin IN (?, 'ORV'))"),
-                     s.region, true};
+    // The range's numbers on no manifest and no run sheet of the region. SQLite finds them
+    // on the number index alone and reads only their bookings' rows; PostgreSQL joins the
+    // probes to the bookings as they stand.
+    const QString unmatched = QStringLiteral(
+        "%1.ConsignmentNo >= ? AND %1.ConsignmentNo <= ? "
+        "AND NOT EXISTS (SELECT 1 FROM Manifest m WHERE m.ConsignmentNo = %1.ConsignmentNo AND m.OriginCode IN (?, 'ORV')) "
+        "AND NOT EXISTS (SELECT 1 FROM RunSheetDetails r WHERE r.ConsignmentNo = %1.ConsignmentNo AND r.Origin IN (?, 'ORV'))");
+    const QVariantList values{s.startNo, s.endNo, s.region, s.region};
+    if (db::isSqlite(cn))
+        q.conditions << Condition{QStringLiteral("i.ConsignmentNo IN (SELECT c.ConsignmentNo FROM Invoice c WHERE %1)")
+                                      .arg(unmatched.arg(QLatin1Char('c'))),
+                                  {}, true, values};
+    else
+        q.conditions << Condition{unmatched.arg(QLatin1Char('i')), {}, true, values};
     q.tail = QStringLiteral("ORDER BY Destination, ConsignmentNo");
     return q;
 }

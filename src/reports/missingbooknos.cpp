@@ -67,22 +67,29 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
         }
         return out;
     }
+    QString manifests;
     if (forPrint) {
-        where += QStringLiteral(" AND m.Remarks <> 'FWD' AND m.Remarks <> 'RTN'");
+        manifests = QStringLiteral("m.Remarks <> 'FWD' AND m.Remarks <> 'RTN'");
     } else {
-        where += QStringLiteral(" AND m.OriginCode = ?");
+        manifests = QStringLiteral("m.OriginCode = ?");
         values << s.region;
     }
     values << dayStart(s.from) << dayStart(s.to.addDays(1));
+    // The rows follow their book (by branch, or by day and branch, then its numbers), then
+    // day and number. The books are few: each is ranked once among them, equal books
+    // alike, so the rows sort on numbers rather than on the case-blind branch text, which
+    // on PostgreSQL costs more than the whole check.
     const QString order = s.branch.isEmpty() ? QStringLiteral("b.BranchCode") : QStringLiteral("b.EntryDate, b.BranchCode");
     auto q = db::exec(
         cn,
         QStringLiteral("SELECT m.ConsignmentNo, m.ManifestDate, m.Destination, m.Weight, m.Remarks, m.PacketNo, m.SlNo "
-                       "FROM ConNoBookMaster b JOIN Manifest m ON m.ConsignmentNo >= b.ConsStartNo AND m.ConsignmentNo <= b.ConsEndNo "
-                       "WHERE %1 AND NOT EXISTS (SELECT 1 FROM Invoice i WHERE i.ConsignmentNo = m.ConsignmentNo AND "
+                       "FROM (SELECT b.BranchCode, b.ConsStartNo, b.ConsEndNo, DENSE_RANK() OVER (ORDER BY %2, b.ConsStartNo, "
+                       "b.ConsEndNo) AS BookRank FROM ConNoBookMaster b WHERE %1) b "
+                       "JOIN Manifest m ON m.ConsignmentNo >= b.ConsStartNo AND m.ConsignmentNo <= b.ConsEndNo "
+                       "WHERE %3 AND NOT EXISTS (SELECT 1 FROM Invoice i WHERE i.ConsignmentNo = m.ConsignmentNo AND "
                        "i.BranchCode = b.BranchCode AND i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ?) "
-                       "ORDER BY %2, b.ConsStartNo, b.ConsEndNo, m.ManifestDate, m.ConsignmentNo")
-            .arg(where, order),
+                       "ORDER BY b.BookRank, m.ManifestDate, m.ConsignmentNo")
+            .arg(where, order, manifests),
         values);
     while (q.next()) {
         const QDate day = db::toDate(q.value(1));

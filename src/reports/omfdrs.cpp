@@ -32,31 +32,41 @@ ReportData readOmfDrs(QSqlDatabase cn, const OmfDrsScope &s)
 {
     const QString drs = db::qualified(cn, db::kConfigDb, QStringLiteral("RO_DrFile"));
     const QString cnFile = db::qualified(cn, db::kConfigDb, QStringLiteral("RO_CnFile"));
-    // The run sheets of the range, numbered per consignment twice: newest first and
-    // heaviest first; row 1 of each is the one shown. PostgreSQL numbers only the origin's
-    // sheets of the day's bookings of the region (a consignment's numbering depends on its
-    // own sheets alone) instead of the whole range's; SQLite would then join the two
-    // numbered sets without an index, which costs more than numbering the range.
-    QString ranked = QStringLiteral("SELECT ORIGIN, CNO, TDATE, RCODE, UDATE, WEIGHT, ROW_NUMBER() OVER (PARTITION BY ORIGIN, CNO "
-                                    "ORDER BY %2 DESC) AS rn FROM %1 WHERE TDATE >= ? AND TDATE <= ?");
-    QVariantList rankedValues{s.drsFrom, s.drsTo};
-    if (!db::isSqlite(cn)) {
-        ranked += QStringLiteral(" AND ORIGIN = ? AND CNO IN (SELECT ConsignmentNo FROM Invoice WHERE BookingDate >= ? "
-                                 "AND BookingDate < ? AND Region = ?)");
-        rankedValues << s.origin << QDateTime(s.omfDay, QTime(0, 0)) << QDateTime(s.omfDay.addDays(1), QTime(0, 0)) << s.homeRegion;
+    // Each booking's run sheets of the range under the origin, twice: the newest and the
+    // heaviest is the one shown. SQLite picks each by a probe of the consignment's own
+    // sheets (its number index), from the day's bookings of the region. PostgreSQL
+    // numbers the sheets per consignment instead, only the origin's sheets of those
+    // bookings; SQLite would join the two numbered sets without an index.
+    QString latest, heaviest;
+    QVariantList sheetValues;
+    if (db::isSqlite(cn)) {
+        const QString pick = QStringLiteral("JOIN %1 %2 ON %2.rowid = (SELECT d.rowid FROM %1 d WHERE d.ORIGIN = ? AND "
+                                            "d.CNO = i.ConsignmentNo AND d.TDATE >= ? AND d.TDATE <= ? ORDER BY d.%3 DESC LIMIT 1) ");
+        latest = pick.arg(drs, QStringLiteral("l"), QStringLiteral("UDATE"));
+        heaviest = pick.arg(drs, QStringLiteral("h"), QStringLiteral("WEIGHT"));
+        sheetValues << s.origin << s.drsFrom << s.drsTo << s.origin << s.drsFrom << s.drsTo;
+    } else {
+        const QString ranked = QStringLiteral(
+            "SELECT ORIGIN, CNO, TDATE, RCODE, UDATE, WEIGHT, ROW_NUMBER() OVER (PARTITION BY ORIGIN, CNO "
+            "ORDER BY %2 DESC) AS rn FROM %1 WHERE TDATE >= ? AND TDATE <= ? AND ORIGIN = ? AND CNO IN (SELECT ConsignmentNo "
+            "FROM Invoice WHERE BookingDate >= ? AND BookingDate < ? AND Region = ?)");
+        const QVariantList rankedValues{s.drsFrom, s.drsTo, s.origin, QDateTime(s.omfDay, QTime(0, 0)),
+                                        QDateTime(s.omfDay.addDays(1), QTime(0, 0)), s.homeRegion};
+        latest = QStringLiteral("JOIN (%1) l ON l.ORIGIN = ? AND l.CNO = i.ConsignmentNo AND l.rn = 1 ").arg(ranked.arg(drs, QStringLiteral("UDATE")));
+        heaviest = QStringLiteral("JOIN (%1) h ON h.ORIGIN = l.ORIGIN AND h.CNO = i.ConsignmentNo AND h.rn = 1 ")
+                       .arg(ranked.arg(drs, QStringLiteral("WEIGHT")));
+        sheetValues << rankedValues << s.origin << rankedValues;
     }
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.CityCode, i.Destination, i.Weight, m.ManifestDate, m.Destination, "
-                       "m.Weight, c.TDATE, c.WEIGHT, l.TDATE, l.RCODE, h.WEIGHT, l.UDATE FROM Invoice i "
-                       "JOIN (%1) l ON l.ORIGIN = ? AND l.CNO = i.ConsignmentNo AND l.rn = 1 "
-                       "JOIN (%2) h ON h.ORIGIN = l.ORIGIN AND h.CNO = i.ConsignmentNo AND h.rn = 1 "
+                       "m.Weight, c.TDATE, c.WEIGHT, l.TDATE, l.RCODE, h.WEIGHT, l.UDATE FROM Invoice i %1%2"
                        "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo "
                        "LEFT JOIN %3 c ON c.ORIGIN = ? AND c.CNO = i.ConsignmentNo AND c.TDATE >= ? AND c.TDATE <= ? "
                        "WHERE i.BookingDate >= ? AND i.BookingDate < ? AND i.Region = ? "
                        "ORDER BY i.BookingDate, i.ConsignmentNo, m.ManifestDate, c.TDATE")
-            .arg(ranked.arg(drs, QStringLiteral("UDATE")), ranked.arg(drs, QStringLiteral("WEIGHT")), cnFile),
-        rankedValues + QVariantList{s.origin} + rankedValues
+            .arg(latest, heaviest, cnFile),
+        sheetValues
             + QVariantList{s.origin, s.drsFrom, s.drsTo, QDateTime(s.omfDay, QTime(0, 0)), QDateTime(s.omfDay.addDays(1), QTime(0, 0)),
                            s.homeRegion});
     ReportData d;
