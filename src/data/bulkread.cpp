@@ -533,7 +533,7 @@ PGconn *postgresHandle(const QSqlDatabase &cn)
 {
     if (isSqlite(cn) || !cn.driver()) return nullptr;
     const QVariant h = cn.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0) return nullptr;
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)) return nullptr;
     PGconn *conn = *static_cast<PGconn *const *>(h.data());
     if (!conn || PQstatus(conn) != CONNECTION_OK || PQisBusy(conn) || PQtransactionStatus(conn) == PQTRANS_ACTIVE) return nullptr;
     return conn;

@@ -81,7 +81,7 @@ ReportDeclaration sortingCodeDeclaration(bool mismatch)
     d.read = [mismatch](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = readSorting(cn, scopeOf(v), mismatch);
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Mismatch Details in %1"), QStringLiteral("Mismatch Report"), QStringLiteral("dtpFDate")};
@@ -148,7 +148,7 @@ ReportDeclaration pincodeReportDeclaration()
             r.emptyUntold = true;  // neither list chosen: nothing happens
             return r;
         }
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};

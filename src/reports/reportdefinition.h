@@ -24,6 +24,7 @@ enum class Format {
     Time,     // "HH:mm:ss" of a time or date-time (text that is neither stays as is)
     Day,      // "dd-MM-yy" of a date or date-time (text that is neither stays as is)
     FullDay,  // "dd-MM-yyyy" of a date, a date-time or a text that starts with one (else "")
+    NamedDay, // "dd-MMM-yy" (the month's English short name) of the same
     Serial,   // the row's running number (no query column)
 };
 

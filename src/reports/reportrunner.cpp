@@ -139,6 +139,7 @@ QString cellText(const Column &c, const QVariant &v, int serial)
         return dt.isValid() ? dt.toString(QStringLiteral("dd-MM-yy")) : v.toString().trimmed();
     }
     case Format::FullDay: return db::toDate(v).toString(QStringLiteral("dd-MM-yyyy"));
+    case Format::NamedDay: return QLocale::c().toString(db::toDate(v), QStringLiteral("dd-MMM-yy"));
     case Format::Text:
     case Format::Serial:
         break;

@@ -24,55 +24,16 @@ QList<Condition> bookingConditions(const SortingScope &s)
             {QStringLiteral("i.BookingMode = ?"), s.bookingMode}};
 }
 
-// A stored day (a date, or a timestamp's day) as a list shows it: "dd-MMM-yy" when
-// `named`, else "dd-MM-yyyy"; no day, an empty text. PostgreSQL writes it, so a month's
-// rows arrive as shown, their few day texts shared between rows. SQLite's text functions
-// take the library's memory lock on every row, which queues the reads side by side: it
-// hands the stored "yyyy-MM-dd..." text over and showDays() turns it.
-QString dayField(QSqlDatabase cn, const QString &column, bool named)
-{
-    if (db::isSqlite(cn)) return column;
-    return QStringLiteral("COALESCE(to_char(%1, '%2'), '')").arg(column, named ? QStringLiteral("DD-Mon-YY") : QStringLiteral("DD-MM-YYYY"));
-}
-
-// The `columns` of rows read through dayField() as shown (on SQLite; PostgreSQL's are).
-void showDays(QSqlDatabase cn, QList<QVariantList> &rows, const QList<int> &columns, bool named)
-{
-    if (!db::isSqlite(cn)) return;
-    DayTexts text(named ? "dd-MMM-yy" : "dd-MM-yyyy");
-    for (const int c : columns) {
-        // The reader hands equal texts over as one text, and rows mostly follow their day:
-        // the text shown for the row before serves again without a look-up.
-        QString before;
-        QVariant shown;
-        bool any = false;
-        for (QVariantList &r : rows) {
-            QVariant &v = r[c];
-            if (any && v.typeId() == QMetaType::QString && !v.isNull()
-                && *static_cast<const QString *>(v.constData()) == before) {
-                v = shown;
-                continue;
-            }
-            before = v.typeId() == QMetaType::QString && !v.isNull() ? *static_cast<const QString *>(v.constData()) : QString();
-            any = !before.isNull();
-            shown = text(v);
-            v = shown;
-        }
-    }
-}
-
 // A list of bookings of the days read by the runner (a month in runs of days side by
-// side), its fields in order after a serial when asked; `days`: the fields read through
-// dayField() (as "dd-MM-yyyy").
-ReportData readListed(QSqlDatabase cn, const ReportQuery &q, const QStringList &fields, bool serial, const QList<int> &days)
+// side, held by column), its fields in order after a serial when asked; its days as
+// stored, shown by the list's day columns.
+ReportData readListed(QSqlDatabase cn, const ReportQuery &q, const QStringList &fields, bool serial)
 {
     ReportDefinition def;
+    def.byColumn = true;
     if (serial) def.columns << Column{QString(), 0, Align::Left, Format::Serial, {}, {}, false};
     for (const QString &field : fields) def.columns << Column{QString(), 0, Align::Left, Format::Text, field, {}, false};
     ReportData d = run(cn, def, q);
-    QList<int> at;
-    for (const int c : days) at << (serial ? c + 1 : c);
-    showDays(cn, d.rows, at, false);
     d.totals.clear();
     return d;
 }
@@ -120,14 +81,13 @@ ReportQuery sortingRegionQuery(const QDate &from, const QDate &to, const QString
     return q;
 }
 
-ReportQuery sortingQuery(QSqlDatabase cn, const SortingScope &s, bool mismatch)
+ReportQuery sortingQuery(QSqlDatabase, const SortingScope &s, bool mismatch)
 {
     ReportQuery q;
     q.select = QStringLiteral(
-        "SELECT %1 AS BookingDate, i.ConsignmentNo, p.PINCODE, p.SORT_CODE, p.DISP_CODE, m.Destination AS MF_Destn, i.CityCode, "
-        "i.Region, %2 AS ManifestDate, i.BookingMode, i.BranchCode FROM Invoice i "
-        "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo")
-                   .arg(dayField(cn, QStringLiteral("i.BookingDate"), true), dayField(cn, QStringLiteral("m.ManifestDate"), true));
+        "SELECT i.BookingDate, i.ConsignmentNo, p.PINCODE, p.SORT_CODE, p.DISP_CODE, m.Destination AS MF_Destn, i.CityCode, "
+        "i.Region, m.ManifestDate, i.BookingMode, i.BranchCode FROM Invoice i "
+        "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo");
     if (mismatch)
         q.select += QStringLiteral(" LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
                                    "LEFT JOIN TBL_CITY_GROUP_DETAILS dg ON dg.CityCode = p.DISP_CODE");
@@ -149,21 +109,21 @@ ReportDefinition sortingDefinition()
 {
     ReportDefinition d;
     d.name = QStringLiteral("Sorting Code wise");
-    d.columns = {col("Sl No", 600, "", Align::Right, Format::Serial), col("B Date", 1200, "BookingDate", Align::Right),
+    d.columns = {col("Sl No", 600, "", Align::Right, Format::Serial), col("B Date", 1200, "BookingDate", Align::Right, Format::NamedDay),
                  col("Consign No", 2000, "ConsignmentNo", Align::Left, Format::Integer), col("Pin Code", 1100, "PINCODE", Align::Right),
                  col("Sort Code", 1200, "SORT_CODE", Align::Right), col("NonDoc Code", 1300, "DISP_CODE", Align::Right),
                  col("MF Destn", 1300, "MF_Destn", Align::Right), col("City Code", 1500, "CityCode"), col("Region", 1400, "Region"),
-                 col("MF Date", 1000, "ManifestDate"), col("Booking Mode", 1300, "BookingMode"), col("B Code", 1000, "BranchCode")};
+                 col("MF Date", 1000, "ManifestDate", Align::Left, Format::NamedDay), col("Booking Mode", 1300, "BookingMode"),
+                 col("B Code", 1000, "BranchCode")};
     d.shape.gapRows = 1;
     d.shape.totalRow = false;
+    d.byColumn = true;  // a month of rows, shown as read
     return d;
 }
 
 ReportData readSorting(QSqlDatabase cn, const SortingScope &s, bool mismatch)
 {
-    ReportData d = run(cn, sortingDefinition(), sortingQuery(cn, s, mismatch));
-    showDays(cn, d.rows, {1, 9}, true);
-    return d;
+    return run(cn, sortingDefinition(), sortingQuery(cn, s, mismatch));
 }
 
 ReportDefinition pincodeDefinition(PincodeList list)
@@ -179,7 +139,8 @@ ReportDefinition pincodeDefinition(PincodeList list)
     switch (list) {
     case PincodeList::Entry:
         d.name = QStringLiteral("Pincode Entry");
-        d.columns = entry;
+        d.columns = entry;  // its days come as stored
+        d.columns[0].format = d.columns[7].format = Format::FullDay;
         break;
     case PincodeList::Equal:
     case PincodeList::Mismatch:
@@ -189,7 +150,7 @@ ReportDefinition pincodeDefinition(PincodeList list)
         break;
     case PincodeList::Missing:
         d.name = QStringLiteral("Pincode Missing");
-        d.columns = {col("Sl No", 700, "", Align::Right, Format::Integer), col("B Date", 1300),
+        d.columns = {col("Sl No", 700, "", Align::Right, Format::Integer), col("B Date", 1300, "", Align::Left, Format::FullDay),
                      col("Consign No", 1500, "", Align::Right, Format::Integer), col("Destination", 2100), col("City Code", 1300),
                      col("Tran Mode", 1500, "", Align::Right), col("Weight", 1000, "", Align::Left, Format::Weight),
                      col("Booking Mode", 1400), col("B Code", 1000), col("Region", 1200)};
@@ -212,27 +173,25 @@ ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope
         q.conditions = bookingConditions(b);
         q.tail = QStringLiteral("ORDER BY i.BookingDate, i.ConsignmentNo");
         if (list == PincodeList::Entry) {
-            q.select = QStringLiteral("SELECT %1 AS BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, p.SORT_CODE, "
-                                      "m.Destination AS MF_Destination, %2 AS ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, "
+            q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, p.SORT_CODE, "
+                                      "m.Destination AS MF_Destination, m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, "
                                       "i.BranchCode FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
                                       "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? "
-                                      "AND m.ManifestDate <= ?")
-                           .arg(dayField(cn, QStringLiteral("i.BookingDate"), false), dayField(cn, QStringLiteral("m.ManifestDate"), false));
+                                      "AND m.ManifestDate <= ?");
             q.selectValues = {s.mfFrom, s.mfTo};
             q.conditions.prepend(Condition{QStringLiteral("i.Pincode IS NOT NULL AND i.CancelStatus = 0"), {}, true});
             return readListed(cn, q,
                               {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PINCODE", "SORT_CODE", "MF_Destination",
                                "ManifestDate", "TransactionMode", "Weight", "BookingMode", "BranchCode"},
-                              false, {0, 7});
+                              false);
         }
-        q.select = QStringLiteral("SELECT %1 AS BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, i.TransactionMode, i.Weight, "
-                                  "i.BookingMode, i.BranchCode, i.Region FROM Invoice i")
-                       .arg(dayField(cn, QStringLiteral("i.BookingDate"), false));
+        q.select = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, i.TransactionMode, i.Weight, "
+                                  "i.BookingMode, i.BranchCode, i.Region FROM Invoice i");
         q.conditions.prepend(Condition{QStringLiteral("(i.Pincode IS NULL OR i.Pincode = 0) AND i.CancelStatus = 0"), {}, true});
         return readListed(cn, q,
                           {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "TransactionMode", "Weight", "BookingMode",
                            "BranchCode", "Region"},
-                          true, {0});
+                          true);
     }
     case PincodeList::Equal:
     case PincodeList::Mismatch:

@@ -43,8 +43,14 @@ void manifested(QSqlDatabase db, qint64 n, const QString &destination, const QDa
 QStringList numbers(const ReportData &d, int column)
 {
     QStringList out;
-    for (const QVariantList &r : d.rows) out << r.value(column).toString();
+    for (int r = 0; r < d.rowCount(); ++r) out << d.value(r, column).toString();
     return out;
+}
+
+// A cell as the list's grid shows it.
+QString shown(const ReportData &d, const ReportDefinition &def, int row, int column)
+{
+    return cellText(def.columns.at(column), d.value(row, column), row + 1);
 }
 
 // Pincodes: 1 sorts TVM (documents) / MAA (parcels) in different groups; 2 sorts
@@ -92,11 +98,12 @@ private slots:
         const SortingScope all{kDay, kDay, {}, {}, {}};
         const ReportData mismatch = readSorting(db, all, true);
         QCOMPARE(numbers(mismatch, 2), (QStringList{"302", "303", "305", "305"}));
-        QCOMPARE(numbers(mismatch, 1).value(0), QStringLiteral("10-Dec-26"));
+        QCOMPARE(shown(mismatch, sortingDefinition(), 0, 1), QStringLiteral("10-Dec-26"));
+        QCOMPARE(shown(mismatch, sortingDefinition(), 0, 9), QStringLiteral("11-Dec-26"));
         QCOMPARE(numbers(readSorting(db, all, false), 2), (QStringList{"301"}));
-        QVERIFY(readSorting(db, {kDay, kDay, "EKM", {}, {}}, true).rows.isEmpty());
-        QVERIFY(readSorting(db, {kDay, kDay, {}, {}, "Manual"}, true).rows.isEmpty());
-        QCOMPARE(readSorting(db, {kDay, kDay, {}, "SOUTH", "Computer"}, true).rows.size(), 4);
+        QCOMPARE(readSorting(db, {kDay, kDay, "EKM", {}, {}}, true).rowCount(), 0);
+        QCOMPARE(readSorting(db, {kDay, kDay, {}, {}, "Manual"}, true).rowCount(), 0);
+        QCOMPARE(readSorting(db, {kDay, kDay, {}, "SOUTH", "Computer"}, true).rowCount(), 4);
     }
 
     // The pincode lists: entry (manifest columns empty outside the manifest days), missing,
@@ -110,9 +117,16 @@ private slots:
         const PincodeScope scope{{kDay, kDay, {}, {}, {}}, kMf, kMf};
         const ReportData entry = readPincodeList(db, PincodeList::Entry, scope);
         QCOMPARE(numbers(entry, 1), (QStringList{"301", "302", "303", "304", "305", "305", "306", "309"}));
-        QCOMPARE(entry.rows.last().value(6).toString(), QString());
-        QCOMPARE(entry.rows.first().value(0).toString(), QStringLiteral("10-12-2026"));
-        QCOMPARE(numbers(readPincodeList(db, PincodeList::Missing, scope), 2), (QStringList{"307"}));
+        const ReportDefinition entryGrid = pincodeDefinition(PincodeList::Entry);
+        const int last = entry.rowCount() - 1;
+        QCOMPARE(shown(entry, entryGrid, last, 6), QString());
+        QCOMPARE(shown(entry, entryGrid, last, 7), QString());
+        QCOMPARE(shown(entry, entryGrid, 0, 0), QStringLiteral("10-12-2026"));
+        QCOMPARE(shown(entry, entryGrid, 0, 7), QStringLiteral("11-12-2026"));
+        const ReportData missing = readPincodeList(db, PincodeList::Missing, scope);
+        QCOMPARE(numbers(missing, 2), (QStringList{"307"}));
+        QCOMPARE(shown(missing, pincodeDefinition(PincodeList::Missing), 0, 0), QStringLiteral("1"));
+        QCOMPARE(shown(missing, pincodeDefinition(PincodeList::Missing), 0, 1), QStringLiteral("10-12-2026"));
         // A run left by another counter stays its own.
         const qint64 other = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, "2026-12-10", "2026-12-10", "2026-12-11", "2026-12-11", {});
         QCOMPARE(numbers(readPincodeList(db, PincodeList::Equal, scope), 2), (QStringList{"301", "303"}));
