@@ -39,23 +39,6 @@ ReportData readListed(QSqlDatabase cn, const ReportQuery &q, const QStringList &
 }
 
 
-// Every row of a statement as values, a serial first when asked; `days`: the columns
-// (counted without the serial) shown as "dd-MM-yyyy" text.
-ReportData readRows(QSqlDatabase cn, const QString &sql, const QVariantList &values, int columns, bool serial, const QList<int> &days)
-{
-    db::BulkRead q(cn, sql, values);
-    ReportData d;
-    DayTexts text("dd-MM-yyyy");
-    int n = 0;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns + 1);
-        if (serial) row << ++n;
-        for (int c = 0; c < columns; ++c) row << (days.contains(c) ? QVariant(text(q.value(c))) : q.value(c));
-        d.rows << row;
-    }
-    return d;
-}
 }  // namespace
 
 ReportQuery sortingBranchQuery(const QDate &from, const QDate &to)
@@ -131,16 +114,16 @@ ReportDefinition pincodeDefinition(PincodeList list)
     ReportDefinition d;
     d.shape.gapRows = 1;
     d.shape.totalRow = false;
-    const QList<Column> entry{col("B Date", 1200), col("Consign No", 1400, "", Align::Left, Format::Integer),
+    // The lists' days come as stored.
+    const QList<Column> entry{col("B Date", 1200, "", Align::Left, Format::FullDay), col("Consign No", 1400, "", Align::Left, Format::Integer),
                               col("Destination", 2100, "", Align::Right), col("City Code", 1000), col("PinCode", 1000),
-                              col("Sort Code", 1000), col("MF Destination", 1400), col("MF Date", 1200, "", Align::Right),
+                              col("Sort Code", 1000), col("MF Destination", 1400), col("MF Date", 1200, "", Align::Right, Format::FullDay),
                               col("Tran Mode", 1200), col("Weight", 900, "", Align::Left, Format::Weight), col("Booking Mode", 1300),
                               col("B Code", 800)};
     switch (list) {
     case PincodeList::Entry:
         d.name = QStringLiteral("Pincode Entry");
-        d.columns = entry;  // its days come as stored
-        d.columns[0].format = d.columns[7].format = Format::FullDay;
+        d.columns = entry;
         break;
     case PincodeList::Equal:
     case PincodeList::Mismatch:
@@ -162,7 +145,6 @@ ReportDefinition pincodeDefinition(PincodeList list)
 ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope &s)
 {
     const SortingScope &b = s.booking;
-    QVariantList values;
     switch (list) {
     case PincodeList::Entry:
     case PincodeList::Missing: {
@@ -201,23 +183,19 @@ ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope
         const QString condition = list == PincodeList::Equal      ? QStringLiteral("SortGroup = MFGroup")
                                   : list == PincodeList::Mismatch ? QStringLiteral("SortGroup <> MFGroup")
                                                                   : QStringLiteral("MFGroup IS NULL");
-        values << runId;
-        QString mode;
-        if (!b.bookingMode.isEmpty()) {
-            mode = QStringLiteral(" AND BookingMode = ?");
-            values << b.bookingMode;
-        }
+        ReportQuery q;
+        q.select = QStringLiteral("SELECT BookingDate, ConsignmentNo, Destination, CityCode, PinCode, SortGroup, MFGroup, "
+                                  "ManifestDate, TransactionMode, Weight, BookingMode, BranchCode FROM tbl_Sorting_MFCode_Mismatch");
+        q.conditions << Condition{QStringLiteral("RunId = ?"), runId} << Condition{condition, {}, true}
+                     << Condition{QStringLiteral("BookingMode = ?"), b.bookingMode};
+        q.tail = QStringLiteral("ORDER BY BookingDate, ConsignmentNo");
         ReportData d;
         {
             db::Transaction tx(cn);
-            d = readRows(cn,
-                                  QStringLiteral("SELECT BookingDate, ConsignmentNo, Destination, CityCode, PinCode, SortGroup, "
-                                                 "MFGroup, ManifestDate, TransactionMode, Weight, BookingMode, BranchCode "
-                                                 "FROM tbl_Sorting_MFCode_Mismatch WHERE RunId = ? AND %1%2 "
-                                                 "ORDER BY BookingDate, ConsignmentNo")
-                                      .arg(condition, mode),
-                                  values,
-                         12, true, {0, 7});
+            d = readListed(cn, q,
+                           {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PinCode", "SortGroup", "MFGroup",
+                            "ManifestDate", "TransactionMode", "Weight", "BookingMode", "BranchCode"},
+                           true);
             db::proc::dropSortingRun(cn, runId);
             tx.commit();
         }

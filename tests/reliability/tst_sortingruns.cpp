@@ -30,9 +30,9 @@ int sortingRuns(const QStringList &args)
         const PincodeScope scope{{day, day, {}, region, {}}, day, day};
         for (int k = 0; k < kRuns; ++k) {
             const ReportData d = readPincodeList(cn.main, PincodeList::NonManifest, scope);
-            if (d.rows.size() != kBookings) return 6;
-            for (const QVariantList &r : d.rows) {
-                const qint64 n = r.value(2).toLongLong();
+            if (d.rowCount() != kBookings) return 6;
+            for (int r = 0; r < d.rowCount(); ++r) {
+                const qint64 n = d.value(r, 2).toLongLong();
                 if (n < firstOf(region) || n >= firstOf(region) + kBookings) return 6;
             }
         }

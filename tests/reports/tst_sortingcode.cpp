@@ -132,7 +132,10 @@ private slots:
         QCOMPARE(numbers(readPincodeList(db, PincodeList::Equal, scope), 2), (QStringList{"301", "303"}));
         QCOMPARE(numbers(readPincodeList(db, PincodeList::Mismatch, scope), 2), (QStringList{"302", "304", "305", "305", "306"}));
         QCOMPARE(numbers(readPincodeList(db, PincodeList::NonManifest, scope), 2), (QStringList{"309"}));
-        QCOMPARE(numbers(readPincodeList(db, PincodeList::NonManifest, scope), 0), (QStringList{"1"}));
+        const ReportData nonManifest = readPincodeList(db, PincodeList::NonManifest, scope);
+        QCOMPARE(numbers(nonManifest, 0), (QStringList{"1"}));
+        QCOMPARE(shown(nonManifest, pincodeDefinition(PincodeList::NonManifest), 0, 1), QStringLiteral("10-12-2026"));
+        QCOMPARE(shown(nonManifest, pincodeDefinition(PincodeList::NonManifest), 0, 8), QString());
         QCOMPARE(db::scalar(db, "SELECT COUNT(DISTINCT RunId) FROM tbl_Sorting_MFCode_Mismatch").toInt(), 1);
         QCOMPARE(db::scalar(db, "SELECT MIN(RunId) FROM tbl_Sorting_MFCode_Mismatch").toLongLong(), other);
     }
