@@ -21,18 +21,19 @@
 
 namespace {
 
-// Takes 500 numbers from the test counter and writes them to DIR/w<i>.txt.
+// Takes COUNT numbers from the test counter and writes them to DIR/w<i>.txt.
 int numberWorker(const QStringList &args)
 {
     const QString index = args.value(0);
     const auto dbServer = db::ServerSetting::parse(args.value(1));
     const QString dir = args.value(2);
-    if (!dbServer) return 3;
+    const int count = args.value(3).toInt();
+    if (!dbServer || count <= 0) return 3;
     QFile out(dir + QStringLiteral("/w") + index + QStringLiteral(".txt"));
     if (!out.open(QIODevice::WriteOnly)) return 4;
     try {
         QSqlDatabase cn = db::open(QStringLiteral("worker"), *dbServer, db::kConfigDb);
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < count; ++i) {
             const qint64 n = db::takeNextNumber(cn, QStringLiteral("TBL_NUMBER_COUNTER"), QStringLiteral("LAST_NO"),
                                                 QStringLiteral("COUNTER_NAME = ?"), {QStringLiteral("TEST")});
             out.write(QByteArray::number(n) + '\n');
@@ -644,9 +645,13 @@ private slots:
             db::exec(cn, QStringLiteral("INSERT INTO TBL_NUMBER_COUNTER (COUNTER_NAME, LAST_NO) VALUES (?, ?)"),
                      {QStringLiteral("TEST"), 1000});
         }
+        // SQLite hands its write lock to whichever process asks first after a commit, and a
+        // waiting one asks again only after a pause: each commit's flush to disk (10-20 ms on
+        // some machines) holds the lock, so the run is kept well inside the 20 s a writer waits.
+        const int each = server.dbServer().engine == db::Engine::SQLite ? 40 : 500;
         QTemporaryDir out;
         const QList<int> codes = testsupport::runWorkers(QStringLiteral("numbers"),
-                                                         {server.dbServer().toString(), out.path()}, 8);
+                                                         {server.dbServer().toString(), out.path(), QString::number(each)}, 8);
         QCOMPARE(codes, QList<int>(8, 0));
         QSet<qint64> seen;
         int total = 0;
@@ -659,9 +664,9 @@ private slots:
                 ++total;
             }
         }
-        QCOMPARE(total, 4000);
-        QCOMPARE(seen.size(), 4000);  // no duplicate
-        for (qint64 n = 1001; n <= 5000; ++n)
+        QCOMPARE(total, 8 * each);
+        QCOMPARE(seen.size(), 8 * each);  // no duplicate
+        for (qint64 n = 1001; n <= 1000 + 8 * each; ++n)
             QVERIFY2(seen.contains(n), qPrintable(QString::number(n)));  // no gap
     }
 };
