@@ -189,16 +189,13 @@ ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope
         q.conditions << Condition{QStringLiteral("RunId = ?"), runId} << Condition{condition, {}, true}
                      << Condition{QStringLiteral("BookingMode = ?"), b.bookingMode};
         q.tail = QStringLiteral("ORDER BY BookingDate, ConsignmentNo");
-        ReportData d;
-        {
-            db::Transaction tx(cn);
-            d = readListed(cn, q,
-                           {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PinCode", "SortGroup", "MFGroup",
-                            "ManifestDate", "TransactionMode", "Weight", "BookingMode", "BranchCode"},
-                           true);
-            db::proc::dropSortingRun(cn, runId);
-            tx.commit();
-        }
+        // The run is the connection's own: read, then removed (a failed read leaves it to
+        // the next run, which empties the table first).
+        ReportData d = readListed(cn, q,
+                                  {"BookingDate", "ConsignmentNo", "Destination", "CityCode", "PinCode", "SortGroup", "MFGroup",
+                                   "ManifestDate", "TransactionMode", "Weight", "BookingMode", "BranchCode"},
+                                  true);
+        db::proc::dropSortingRun(cn);
         return d;
     }
     }

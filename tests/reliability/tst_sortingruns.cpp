@@ -21,7 +21,7 @@ const int kRuns = 30;
 qint64 firstOf(const QString &region) { return region == QLatin1String("LOADN") ? 93100000 : 93200000; }
 
 // One counter: the "Non Manifest Docs" list of its region, kRuns times; 6 when a run
-// shows a row of the other region or misses one of its own.
+// shows a row of the other region or misses one of its own, 7 when it stays after its read.
 int sortingRuns(const QStringList &args)
 {
     return testsupport::onConnections(args, [&args](const testsupport::Connections &cn) {
@@ -35,6 +35,8 @@ int sortingRuns(const QStringList &args)
                 const qint64 n = d.value(r, 2).toLongLong();
                 if (n < firstOf(region) || n >= firstOf(region) + kBookings) return 6;
             }
+            // Read, the run is gone from the connection's table.
+            if (db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM tbl_Sorting_MFCode_Mismatch")).toInt() != 0) return 7;
         }
         return 0;
     });
@@ -70,7 +72,6 @@ private slots:
             codes << (p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1);
         }
         QCOMPARE(codes, (QList<int>{0, 0}));
-        QCOMPARE(cn.count("SELECT COUNT(*) FROM tbl_Sorting_MFCode_Mismatch"), 0);
     }
 };
 

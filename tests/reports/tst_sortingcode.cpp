@@ -127,8 +127,11 @@ private slots:
         QCOMPARE(numbers(missing, 2), (QStringList{"307"}));
         QCOMPARE(shown(missing, pincodeDefinition(PincodeList::Missing), 0, 0), QStringLiteral("1"));
         QCOMPARE(shown(missing, pincodeDefinition(PincodeList::Missing), 0, 1), QStringLiteral("10-12-2026"));
-        // A run left by another counter stays its own.
-        const qint64 other = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, "2026-12-10", "2026-12-10", "2026-12-11", "2026-12-11", {});
+        // A run of another counter (its own connection), not yet read, stays its own.
+        QSqlDatabase otherCounter = db::open(QStringLiteral("pincode other"), server.dbServer(), kMonth);
+        const qint64 other = db::proc::SP_SORTING_MF_CODE_MISMATCH(otherCounter, "2026-12-09", "2026-12-10", "2026-12-11", "2026-12-11", {});
+        const int otherRows = db::scalar(otherCounter, "SELECT COUNT(*) FROM tbl_Sorting_MFCode_Mismatch").toInt();
+        QVERIFY(otherRows > 0);
         QCOMPARE(numbers(readPincodeList(db, PincodeList::Equal, scope), 2), (QStringList{"301", "303"}));
         QCOMPARE(numbers(readPincodeList(db, PincodeList::Mismatch, scope), 2), (QStringList{"302", "304", "305", "305", "306"}));
         QCOMPARE(numbers(readPincodeList(db, PincodeList::NonManifest, scope), 2), (QStringList{"309"}));
@@ -136,8 +139,13 @@ private slots:
         QCOMPARE(numbers(nonManifest, 0), (QStringList{"1"}));
         QCOMPARE(shown(nonManifest, pincodeDefinition(PincodeList::NonManifest), 0, 1), QStringLiteral("10-12-2026"));
         QCOMPARE(shown(nonManifest, pincodeDefinition(PincodeList::NonManifest), 0, 8), QString());
-        QCOMPARE(db::scalar(db, "SELECT COUNT(DISTINCT RunId) FROM tbl_Sorting_MFCode_Mismatch").toInt(), 1);
-        QCOMPARE(db::scalar(db, "SELECT MIN(RunId) FROM tbl_Sorting_MFCode_Mismatch").toLongLong(), other);
+        QCOMPARE(db::scalar(db, "SELECT COUNT(*) FROM tbl_Sorting_MFCode_Mismatch").toInt(), 0);
+        QCOMPARE(db::scalar(otherCounter, "SELECT COUNT(*) FROM tbl_Sorting_MFCode_Mismatch").toInt(), otherRows);
+        QCOMPARE(db::scalar(otherCounter, "SELECT MIN(RunId) FROM tbl_Sorting_MFCode_Mismatch").toLongLong(), other);
+        // Its next run takes the place of the first.
+        const qint64 next = db::proc::SP_SORTING_MF_CODE_MISMATCH(otherCounter, "2026-12-10", "2026-12-10", "2026-12-11", "2026-12-11", {});
+        QCOMPARE(db::scalar(otherCounter, "SELECT COUNT(DISTINCT RunId) FROM tbl_Sorting_MFCode_Mismatch").toInt(), 1);
+        QCOMPARE(db::scalar(otherCounter, "SELECT MIN(RunId) FROM tbl_Sorting_MFCode_Mismatch").toLongLong(), next);
     }
 
     // The pincode report by keys: Enter in the booking From date copies it into the

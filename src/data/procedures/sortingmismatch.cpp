@@ -2,10 +2,34 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/dialect.h"
+#include "data/schema.h"
 #include "data/transaction.h"
 
 namespace db::proc {
+
+namespace {
+
+// The run's table, made once a connection: rows of about every pincode booking of the
+// month are written and read within one View, so the table has no index and lives with
+// the connection (an unqualified name finds it before any table of the databases).
+void ensureRunTable(QSqlDatabase main)
+{
+    const QString text = QStringLiteral(
+        "CREATE TEMPORARY TABLE IF NOT EXISTS tbl_Sorting_MFCode_Mismatch (RunId BIGINT NOT NULL, BookingDate DATE, "
+        "ConsignmentNo BIGINT, Destination @CI@, CityCode @CI@, PinCode VARCHAR(6), SortGroup @CI@, MFGroup @CI@, "
+        "ManifestDate DATE, TransactionMode VARCHAR(20), Weight NUMERIC(12,3), BookingMode VARCHAR(20), BranchCode @CI@);");
+    for (const QString &statement : schema::statements(engineOf(main), text)) exec(main, statement);
+}
+
+// Empties the run table (on PostgreSQL at once: the table of a session is never
+// vacuumed, so deleted rows would keep their room until the session ends).
+void emptyRunTable(QSqlDatabase main)
+{
+    exec(main, isSqlite(main) ? QStringLiteral("DELETE FROM tbl_Sorting_MFCode_Mismatch")
+                              : QStringLiteral("TRUNCATE tbl_Sorting_MFCode_Mismatch"));
+}
+
+}  // namespace
 
 qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, const QString &bookTo, const QString &mfFrom,
                                    const QString &mfTo, const QString &region)
@@ -16,21 +40,19 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
         return d;
     };
     const QDate bf = day(bookFrom), bt = day(bookTo), mf = day(mfFrom), mt = day(mfTo);
-    const Dialect dialect = db::dialect(main);
-    Transaction tx(main);
-    // The run's number under the table's write lock, so two runs never share one.
-    if (const QString lock = dialect.lockTable(QStringLiteral("tbl_Sorting_MFCode_Mismatch")); !lock.isEmpty()) exec(main, lock);
+    ensureRunTable(main);
     const qint64 run = scalar(main, QStringLiteral("SELECT COALESCE(MAX(RunId), 0) + 1 FROM tbl_Sorting_MFCode_Mismatch")).toLongLong();
-    const QDateTime now = serverNow(main);
-    exec(main, QStringLiteral("DELETE FROM tbl_Sorting_MFCode_Mismatch WHERE CreateDate <= ?"), {now.addDays(-1)});
+    emptyRunTable(main);
+    // One state of the bookings and manifests; the writes touch only the connection's table.
+    Transaction tx(main, Transaction::Kind::Snapshot);
     const QString regionOnly = region.trimmed().isEmpty() ? QString() : QStringLiteral(" AND i.Region = ?");
-    QVariantList values{run, now, mf, mt, QDateTime(bf, QTime(0, 0)), QDateTime(bt.addDays(1), QTime(0, 0))};
+    QVariantList values{run, mf, mt, QDateTime(bf, QTime(0, 0)), QDateTime(bt.addDays(1), QTime(0, 0))};
     if (!regionOnly.isEmpty()) values << region.trimmed();
     exec(main,
          QStringLiteral(
-             "INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, CreateDate, BookingDate, ConsignmentNo, Destination, CityCode, "
+             "INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, BookingDate, ConsignmentNo, Destination, CityCode, "
              "PinCode, SortGroup, MFGroup, ManifestDate, TransactionMode, Weight, BookingMode, BranchCode) "
-             "SELECT ?, ?, i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, "
+             "SELECT ?, i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, "
              "COALESCE(sg.Group_Id, p.SORT_CODE), CASE WHEN m.ConsignmentNo IS NULL THEN NULL ELSE COALESCE(mg.Group_Id, m.Destination) END, "
              "m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode "
              "FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
@@ -45,9 +67,9 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     return run;
 }
 
-void dropSortingRun(QSqlDatabase main, qint64 run)
+void dropSortingRun(QSqlDatabase main)
 {
-    exec(main, QStringLiteral("DELETE FROM tbl_Sorting_MFCode_Mismatch WHERE RunId = ?"), {run});
+    emptyRunTable(main);
 }
 
 }  // namespace db::proc

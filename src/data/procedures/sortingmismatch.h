@@ -13,13 +13,15 @@ namespace db::proc {
 
 // SP_SORTING_MF_CODE_MISMATCH(bookFrom, bookTo, mfFrom, mfTo, region): the dates as
 // "yyyy-MM-dd" texts, the region empty for every region. Writes the run's rows into
-// tbl_Sorting_MFCode_Mismatch in one transaction and returns the run (the rows' RunId);
-// rows that runs left a day ago or more go in the same transaction. A date text that is
-// no date throws db::DbError.
+// tbl_Sorting_MFCode_Mismatch in one transaction, in place of what the connection's
+// earlier runs left, and returns the run (the rows' RunId). The table is the connection's
+// own (a temporary table): no other counter reads or waits on it, and its rows go to no
+// log. Not inside a read-only transaction. A date text that is no date throws db::DbError.
 qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, const QString &bookTo,
                                    const QString &mfFrom, const QString &mfTo, const QString &region);
 
-// Removes a run's rows once its screen has read them.
-void dropSortingRun(QSqlDatabase main, qint64 run);
+// Removes the connection's run once its screen has read it (not inside a read-only
+// transaction: on PostgreSQL the table is emptied as a whole).
+void dropSortingRun(QSqlDatabase main);
 
 }  // namespace db::proc
