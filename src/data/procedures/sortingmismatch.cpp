@@ -14,8 +14,13 @@ namespace {
 // the connection (an unqualified name finds it before any table of the databases).
 void ensureRunTable(QSqlDatabase main)
 {
+    // Asked first: PostgreSQL tells of a table that exists already (a notice on each run).
+    const QString made = isSqlite(main)
+        ? QStringLiteral("SELECT COUNT(*) FROM temp.sqlite_master WHERE name = 'tbl_Sorting_MFCode_Mismatch'")
+        : QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE oid = to_regclass('pg_temp.tbl_sorting_mfcode_mismatch')");
+    if (scalar(main, made).toInt() > 0) return;
     const QString text = QStringLiteral(
-        "CREATE TEMPORARY TABLE IF NOT EXISTS tbl_Sorting_MFCode_Mismatch (RunId BIGINT NOT NULL, BookingDate DATE, "
+        "CREATE TEMPORARY TABLE tbl_Sorting_MFCode_Mismatch (RunId BIGINT NOT NULL, BookingDate DATE, "
         "ConsignmentNo BIGINT, Destination @CI@, CityCode @CI@, PinCode VARCHAR(6), SortGroup @CI@, MFGroup @CI@, "
         "ManifestDate DATE, TransactionMode VARCHAR(20), Weight NUMERIC(12,3), BookingMode VARCHAR(20), BranchCode @CI@);");
     for (const QString &statement : schema::statements(engineOf(main), text)) exec(main, statement);
