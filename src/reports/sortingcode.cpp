@@ -1,12 +1,7 @@
 #include "reports/sortingcode.h"
 
-#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/procedures/sortingmismatch.h"
-#include "data/transaction.h"
-
-#include <QLocale>
-#include <QSqlQuery>
 
 namespace reports {
 
@@ -38,7 +33,6 @@ ReportData readListed(QSqlDatabase cn, const ReportQuery &q, const QStringList &
     return d;
 }
 
-
 }  // namespace
 
 ReportQuery sortingBranchQuery(const QDate &from, const QDate &to)
@@ -64,7 +58,7 @@ ReportQuery sortingRegionQuery(const QDate &from, const QDate &to, const QString
     return q;
 }
 
-ReportQuery sortingQuery(QSqlDatabase, const SortingScope &s, bool mismatch)
+ReportQuery sortingQuery(const SortingScope &s, bool mismatch)
 {
     ReportQuery q;
     q.select = QStringLiteral(
@@ -106,7 +100,7 @@ ReportDefinition sortingDefinition()
 
 ReportData readSorting(QSqlDatabase cn, const SortingScope &s, bool mismatch)
 {
-    return run(cn, sortingDefinition(), sortingQuery(cn, s, mismatch));
+    return run(cn, sortingDefinition(), sortingQuery(s, mismatch));
 }
 
 ReportDefinition pincodeDefinition(PincodeList list)

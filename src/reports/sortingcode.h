@@ -26,8 +26,8 @@ ReportQuery sortingBranchQuery(const QDate &from, const QDate &to);
 ReportQuery sortingRegionQuery(const QDate &from, const QDate &to, const QString &branch);
 
 // One statement: `mismatch` the sorting-code mismatch, else the bookings manifested for
-// their expected code; by booking day and number, the days as shown.
-ReportQuery sortingQuery(QSqlDatabase db, const SortingScope &scope, bool mismatch);
+// their expected code; by booking day and number.
+ReportQuery sortingQuery(const SortingScope &scope, bool mismatch);
 ReportDefinition sortingDefinition();
 ReportData readSorting(QSqlDatabase db, const SortingScope &scope, bool mismatch);
 
