@@ -35,76 +35,25 @@ void setUpBookingSession(const TestServer &server)
 
 namespace {
 
-QString shown(QWidget *window, const QString &name)
-{
-    QObject *o = window->findChild<QObject *>(name);
-    if (auto *e = qobject_cast<QLineEdit *>(o)) return e->text();
-    if (auto *l = qobject_cast<QLabel *>(o)) return l->text();
-    if (auto *c = qobject_cast<QComboBox *>(o)) return c->currentText();
-    return QStringLiteral("<no control %1>").arg(name);
-}
+// The booking roads' own steps: the stored booking 50101000's column, and the entry's hub
+// code and destination region.
+const bool s_bookingSteps = [] {
+    addRoadVerb(QStringLiteral("invoice"), [](RoadState &, const QString &arg) -> QString {
+        const qsizetype eq = arg.indexOf(QLatin1Char('='));
+        const QString value = db::scalar(gcnMain(), QStringLiteral("SELECT ") + arg.left(eq)
+                                                         + QStringLiteral(" FROM Invoice WHERE ConsignmentNo = 50101000")).toString();
+        return value == arg.mid(eq + 1) ? QString() : QLatin1Char('"') + value + QLatin1Char('"');
+    });
+    for (const char *verb : {"hub", "region"})
+        addRoadVerb(QLatin1String(verb), [verb](RoadState &s, const QString &arg) -> QString {
+            const booking::BookingEntry e = static_cast<booking::BookingForm *>(s.window.data())->entry();
+            const QString value = QLatin1String(verb) == QLatin1String("hub") ? e.hubCode : e.destRegion;
+            return value == (arg == QLatin1String("-") ? QString() : arg) ? QString() : QLatin1Char('"') + value + QLatin1Char('"');
+        });
+    return true;
+}();
 
 }  // namespace
-
-QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps)
-{
-    qsizetype before = messages.messages.size();
-    for (const QString &step : steps) {
-        const qsizetype blank = step.indexOf(QLatin1Char(' '));
-        const QString verb = step.left(blank), arg = step.mid(blank + 1);
-        QString found;
-        // What was found, quoted, unless it is what the step wants (an empty text found
-        // where another was wanted is a miss too).
-        const auto expect = [&found](const QString &value, bool holds) {
-            if (!holds) found = QLatin1Char('"') + value + QLatin1Char('"');
-        };
-        if (verb == QLatin1String("type")) typeEnter(arg);
-        else if (verb == QLatin1String("keys")) QTest::keyClicks(focused(), arg);
-        else if (verb == QLatin1String("key")) press(arg);
-        else if (verb == QLatin1String("mark")) before = messages.messages.size();
-        else if (verb == QLatin1String("answer")) messages.queueAnswer(arg == QLatin1String("No") ? ui::Answer::No : ui::Answer::Yes);
-        else if (verb == QLatin1String("focus")) {
-            const QString name = focused() ? focused()->objectName() : QStringLiteral("<none>");
-            expect(name, name == arg);
-        } else if (verb == QLatin1String("text")) {
-            const qsizetype eq = arg.indexOf(QLatin1Char('='));
-            const QString value = shown(window, arg.left(eq));
-            expect(value, value == arg.mid(eq + 1));
-        } else if (verb == QLatin1String("shown") || verb == QLatin1String("hidden")) {
-            auto *w = window->findChild<QWidget *>(arg);
-            if (!w || w->isVisible() != (verb == QLatin1String("shown"))) found = w ? QStringLiteral("the other") : QStringLiteral("none");
-        } else if (verb == QLatin1String("message")) {
-            const QString text = messages.last().text;
-            expect(text, text == arg);
-        } else if (verb == QLatin1String("messages")) {
-            expect(QString::number(messages.messages.size() - before) + QLatin1Char(' ') + messages.texts().join(QLatin1Char('|')),
-                   messages.messages.size() - before == arg.toInt());
-        }
-        else if (verb == QLatin1String("click")) {
-            if (auto *w = window->findChild<QWidget *>(arg)) w->setFocus();
-        } else if (verb == QLatin1String("sql")) {
-            db::exec(gcnMain(), arg);
-        } else if (verb == QLatin1String("starts")) {
-            const QString text = messages.last().text;
-            expect(text, text.startsWith(arg));
-        } else if (verb == QLatin1String("rows")) {
-            const qsizetype eq = arg.indexOf(QLatin1Char('='));
-            const QString count = db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM ") + arg.left(eq)).toString();
-            expect(count, count == arg.mid(eq + 1));
-        } else if (verb == QLatin1String("invoice")) {
-            const qsizetype eq = arg.indexOf(QLatin1Char('='));
-            const QString value = db::scalar(gcnMain(), QStringLiteral("SELECT ") + arg.left(eq)
-                                                             + QStringLiteral(" FROM Invoice WHERE ConsignmentNo = 50101000")).toString();
-            expect(value, value == arg.mid(eq + 1));
-        } else if (verb == QLatin1String("hub") || verb == QLatin1String("region")) {
-            const booking::BookingEntry e = static_cast<booking::BookingForm *>(window)->entry();
-            const QString value = verb == QLatin1String("hub") ? e.hubCode : e.destRegion;
-            expect(value, value == (arg == QLatin1String("-") ? QString() : arg));
-        }
-        if (!found.isEmpty()) return step + QStringLiteral(" -> ") + found;
-    }
-    return {};
-}
 
 QStringList masterCopiesOfLoad(ui::MessageCapture &messages, const std::function<void()> &open)
 {

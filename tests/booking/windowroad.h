@@ -2,6 +2,7 @@
 
 #include "common/message.h"
 #include "print/printjob.h"
+#include "road/road.h"
 #include "support/keys.h"
 #include "support/testdb.h"
 
@@ -27,25 +28,10 @@ namespace testsupport {
 // the demo's city hot keys.
 void setUpBookingSession(const TestServer &server);
 
-// Runs the steps of a road on a window; returns the first step that did not hold, with
-// what was found (empty when the whole road held). Steps:
-//   "type TEXT"          types over the focused box and presses Enter
-//   "keys TEXT"          types without Enter
-//   "key NAME"           one key
-//   "answer No"          the next question is answered No
-//   "focus NAME"         the focused control is NAME
-//   "text NAME=VALUE"    the box, label or list entry NAME shows VALUE
-//   "shown NAME" / "hidden NAME"
-//   "message TEXT"       the last message shown is TEXT
-//   "messages N"         N messages were shown since the road began (or the last "mark")
-//   "mark"               the messages are counted from here
-//   "starts TEXT"        the last message starts with TEXT
-//   "click NAME"         NAME takes the focus
-//   "sql STATEMENT"      runs on the monthly connection (to make a look-up fail)
-//   "rows TABLE=N"       the monthly table has N rows
-//   "invoice COLUMN=VALUE"  the stored booking 50101000 holds VALUE
-//   "hub CODE" / "region NAME"  the entry's hub code / destination region ("-": none)
-QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps);
+// Roads are run by runRoad (road/road.h): the step language of tests/acceptance/README.md,
+// plus the booking roads' own steps "invoice COLUMN=VALUE" (the stored booking 50101000
+// holds VALUE) and "hub CODE" / "region NAME" (the entry's hub code / destination region,
+// "-": none).
 
 // The local master copies a booking screen's load writes: `open` builds the screen with a
 // fresh XML folder in the session; the files written there, sorted, or the first message

@@ -1,0 +1,291 @@
+// Every screen's acceptance table (tests/acceptance/tables, README.md beside this file):
+// each case on a fresh demo database, from its start state, the screen opened as its
+// menu item opens it and driven by the operator's keys.
+#include "table.h"
+
+#include "app/login.h"
+#include "app/mainwindow.h"
+#include "app/menutree.h"
+#include "app/screenregistry.h"
+#include "app/shell.h"
+#include "app/startup.h"
+#include "common/enterkey.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "print/printjob.h"
+#include "road/road.h"
+#include "road/sessionfields.h"
+#include "session/session.h"
+#include "setup/setup.h"
+#include "support/keys.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+void bindScreens();
+
+namespace {
+
+QString folder()
+{
+    return qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/acceptance");
+}
+
+// The tables to run: all, or the one (and case) TAMSELL_ACCEPTANCE_TABLE names
+// ("frmInvBooking" or "frmInvBooking:a booked number is refused").
+QStringList tablePaths(QString *onlyCase)
+{
+    const QString wanted = qEnvironmentVariable("TAMSELL_ACCEPTANCE_TABLE");
+    const qsizetype colon = wanted.indexOf(QLatin1Char(':'));
+    *onlyCase = colon < 0 ? QString() : wanted.mid(colon + 1);
+    const QString table = colon < 0 ? wanted : wanted.left(colon);
+    const QDir dir(folder() + QStringLiteral("/tables"));
+    QStringList paths;
+    for (const QString &name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        if (table.isEmpty() || QFileInfo(name).completeBaseName() == table) paths << dir.filePath(name);
+    return paths;
+}
+
+bool isSetupStep(const QString &step)
+{
+    const QString verb = step.section(QLatin1Char(' '), 0, 0);
+    return verb == QLatin1String("session") || verb == QLatin1String("sql") || verb == QLatin1String("configsql")
+        || verb == QLatin1String("setting");
+}
+
+// Puts KEY=VALUE first in [SECTION] of a settings file (the first one read wins).
+void setIniValue(const QString &path, const QString &section, const QString &key, const QString &value)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    f.close();
+    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).trimmed().compare(header, Qt::CaseInsensitive) == 0) at = i;
+    if (at < 0) {
+        lines << header;
+        at = lines.size() - 1;
+    }
+    lines.insert(at + 1, key + QLatin1Char('=') + value);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join(QLatin1Char('\n')).toUtf8());
+}
+
+// The menu item that opens a screen: the one named, else the first of the menu table.
+QString itemFor(const QString &screen, const QString &named)
+{
+    if (!named.isEmpty()) return named;
+    for (const app::MenuEntry &e : app::menuTree())
+        if (e.kind == app::MenuKind::Command && e.screen == screen) return e.name;
+    return {};
+}
+
+// Closes and deletes every window a case left.
+void closeWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        w->close();
+    }
+    for (QWidget *w : QApplication::topLevelWidgets()) w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TstAcceptance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        common::installEnterPressesButtons(*static_cast<QApplication *>(QCoreApplication::instance()));
+    }
+
+    // Every table reads as the format says, names a start state that exists and a screen
+    // that a menu item (or the login) opens.
+    void tablesAreWellFormed()
+    {
+        QString onlyCase;
+        QStringList errors;
+        const auto starts = acceptance::readStarts(folder() + QStringLiteral("/starts"), &errors);
+        auto &reg = app::ScreenRegistry::instance();
+        reg.reset();
+        bindScreens();
+        const QStringList paths = tablePaths(&onlyCase);
+        QVERIFY2(!paths.isEmpty(), "no table found");
+        for (const QString &path : paths) {
+            const acceptance::Table t = acceptance::readTable(path);
+            errors << t.errors;
+            if (t.file != t.screen) errors << t.file + QStringLiteral(": the file is named for another screen");
+            if (t.screen != QLatin1String("frmLogin") && !reg.isBound(itemFor(t.screen, t.item), t.screen))
+                errors << t.file + QStringLiteral(": no menu item opens ") + t.screen;
+            if (t.cases.isEmpty()) errors << t.file + QStringLiteral(": no case");
+            QSet<QString> names;
+            for (const acceptance::Case &c : t.cases) {
+                const QString start = c.start.isEmpty() ? t.start : c.start;
+                if (!starts.contains(start)) errors << QStringLiteral("%1:%2: no start state \"%3\"").arg(t.file).arg(c.line).arg(start);
+                if (names.contains(c.name)) errors << QStringLiteral("%1:%2: a second case \"%3\"").arg(t.file).arg(c.line).arg(c.name);
+                names.insert(c.name);
+            }
+        }
+        reg.reset();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    }
+
+    void cases_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("index");
+        QString onlyCase;
+        const QStringList paths = tablePaths(&onlyCase);
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const QString &path : paths) {
+                const acceptance::Table t = acceptance::readTable(path);
+                for (int i = 0; i < t.cases.size(); ++i)
+                    if (onlyCase.isEmpty() || t.cases.at(i).name == onlyCase)
+                        QTest::addRow("%s: %s: %s", engine, qPrintable(t.file), qPrintable(t.cases.at(i).name))
+                            << QString::fromLatin1(engine) << path << i;
+            }
+    }
+
+    void cases()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, index);
+        TEST_SERVER(server);
+        const acceptance::Table table = acceptance::readTable(path);
+        const acceptance::Case c = table.cases.at(index);
+        const QString where = QStringLiteral("%1:%2 \"%3\"").arg(table.file).arg(c.line).arg(c.name);
+        QStringList errors;
+        const auto starts = acceptance::readStarts(folder() + QStringLiteral("/starts"), &errors);
+        const QString startName = c.start.isEmpty() ? table.start : c.start;
+        QVERIFY2(starts.contains(startName), qPrintable(where + QStringLiteral(": no start state ") + startName));
+
+        // The start state's steps, then the case's own set-up steps before its first window step.
+        QStringList setup = starts.value(startName);
+        qsizetype first = 0;
+        while (first < c.steps.size() && isSetupStep(c.steps.at(first))) setup << c.steps.at(first++);
+
+        server.loadDemo();
+        resetSession();
+        QTemporaryDir home;
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        Session &s = session();
+        const QString settings = home.filePath(QStringLiteral("settings"));
+        bool headOffice = false;
+        QString host = QStringLiteral("COUNTER-7");
+        QStringList login, later;
+        QList<std::pair<QString, QString>> overrides;
+        for (const QString &step : setup) {
+            const QString verb = step.section(QLatin1Char(' '), 0, 0), arg = step.section(QLatin1Char(' '), 1);
+            if (verb == QLatin1String("headoffice")) headOffice = true;
+            else if (verb == QLatin1String("host")) host = arg;
+            else if (verb == QLatin1String("login")) login = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            else if (verb == QLatin1String("setting")) {
+                const qsizetype eq = arg.indexOf(QLatin1Char('='));
+                overrides.append({arg.left(eq), arg.mid(eq + 1)});
+            } else later << step;
+        }
+        setup::writeDemoSettings(settings, server.dbServer(), home.filePath(QStringLiteral("prints")),
+                                 home.filePath(QStringLiteral("reports")), headOffice);
+        for (const auto &[key, value] : overrides) {
+            const QStringList sk = key.split(QLatin1Char('/'));
+            setIniValue(QDir(settings).filePath(app::kConfigIniName), sk.value(0), sk.value(1), value);
+        }
+        QVERIFY(app::ReadServerSettings(s, settings).isEmpty());
+        app::OpenConfigConnection(s);
+        s.gstrHostName = host;
+        QVERIFY(app::ReadInvoiceSettings(s).isEmpty());
+        s.gstrXmlFolder = home.filePath(QStringLiteral("XML")) + QLatin1Char('/');
+        s.gstrExportFolder = home.filePath(QStringLiteral("export")) + QLatin1Char('/');
+        QVERIFY2(app::StartUp(s), qPrintable(where + QStringLiteral(": the start-up failed: ") + messages.texts().join(u'|')));
+        if (!login.isEmpty()) {
+            const auto pw = app::passwordStep(s, gcnConfig(), login.value(0), login.value(1));
+            QVERIFY2(pw.ok, qPrintable(where + QStringLiteral(": the login refused: ") + pw.message));
+            std::optional<app::Centre> centre;
+            if (pw.centreFlag && !pw.centres.isEmpty()) {
+                const QString wanted = login.value(2, s.gstrIniSubBranchCode);
+                centre = pw.centres.first();
+                for (const app::Centre &ce : pw.centres)
+                    if (ce.code == wanted) centre = ce;
+            }
+            const auto ok = app::okStep(s, gcnConfig(), login.value(0), login.value(1), pw.centreFlag, centre);
+            QVERIFY2(ok.ok, qPrintable(where + QStringLiteral(": the login refused: ") + ok.message));
+        }
+        testsupport::RoadState state;
+        app::setEndProgramHook([&state] {
+            state.ended = true;
+            for (QWidget *w : QApplication::topLevelWidgets()) w->hide();
+        });
+        state.messages = &messages;
+        state.prints = &prints;
+        for (const QString &step : later) {
+            const QString failed = testsupport::runStep(state, step);
+            QVERIFY2(failed.isEmpty(), qPrintable(where + QStringLiteral(": ") + failed));
+        }
+        messages.clear();
+
+        // The screen, as its menu item opens it.
+        auto &reg = app::ScreenRegistry::instance();
+        reg.reset();
+        bindScreens();
+        QPointer<QWidget> opened;
+        reg.setShowHook([&opened](QWidget *w, bool) {
+            opened = w;
+            w->show();
+        });
+        if (table.screen == QLatin1String("frmLogin")) {
+            auto *w = new app::LoginWindow;
+            w->show();
+            opened = w;
+        } else {
+            const QString item = itemFor(table.screen, c.item.isEmpty() ? table.item : c.item);
+            QVERIFY2(!item.isEmpty(), qPrintable(where + QStringLiteral(": no menu item opens ") + table.screen));
+            const app::MenuEntry *e = app::findMenuEntry(item);
+            if (e && e->prompt != app::NamePrompt::None) messages.queueInput(s.gstrOperatorName);
+            app::runMenuCommand(item, nullptr);
+            messages.messages.removeIf([](const ui::CapturedMessage &m) {
+                return m.isInput && m.text == QLatin1String("Enter Your Name");
+            });
+        }
+        if (opened) {
+            QApplication::setActiveWindow(opened);
+            (void)QTest::qWaitForWindowActive(opened);
+        }
+        state.window = opened;
+        state.countFrom = state.actionFrom = 0;
+        QString failed;
+        for (qsizetype i = first; i < c.steps.size() && failed.isEmpty(); ++i) failed = testsupport::runStep(state, c.steps.at(i));
+        closeWindows();
+        reg.setShowHook({});
+        reg.reset();
+        app::setEndProgramHook({});
+        if (!c.differs.isEmpty()) {
+            // A known difference: the case must still fail, so that its mend is seen.
+            QVERIFY2(!failed.isEmpty(), qPrintable(where + QStringLiteral(": holds now; take its \"differs\" line out")));
+            qInfo("%s: differs (%s): %s", qPrintable(where), qPrintable(c.differs), qPrintable(failed));
+            return;
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(where + QStringLiteral(": ") + failed));
+    }
+
+    void cleanup()
+    {
+        closeWindows();
+        for (const char *name : {"gcnMain", "gcnConfig", "gcnStartup"}) db::close(QLatin1String(name));
+    }
+};
+
+TAMSELL_TEST(TstAcceptance)
+#include "tst_acceptance.moc"

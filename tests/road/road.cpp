@@ -1,0 +1,458 @@
+#include "road/road.h"
+
+#include "data/database.h"
+#include "print/printfont.h"
+#include "print/printjob.h"
+#include "road/sessionfields.h"
+#include "session/session.h"
+#include "support/keys.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+namespace testsupport {
+
+namespace {
+
+QHash<QString, RoadVerb> &extraVerbs()
+{
+    static QHash<QString, RoadVerb> verbs;
+    return verbs;
+}
+
+QString quoted(const QString &value)
+{
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+// "NAME=VALUE" split at the first '='.
+std::pair<QString, QString> nameValue(const QString &arg)
+{
+    const qsizetype eq = arg.indexOf(QLatin1Char('='));
+    if (eq < 0) return {arg.trimmed(), QString()};
+    return {arg.left(eq).trimmed(), arg.mid(eq + 1)};
+}
+
+bool sameValue(const QString &found, const QString &wanted)
+{
+    const QString f = found.trimmed(), w = wanted.trimmed();
+    if (w == QLatin1String("NULL")) return f.isEmpty();
+    if (f == w) return true;
+    bool fn = false, wn = false;
+    const double fv = f.toDouble(&fn), wv = w.toDouble(&wn);
+    return fn && wn && std::abs(fv - wv) < 1e-6;
+}
+
+// The item model of a list or grid control.
+QAbstractItemModel *modelOf(QWidget *w)
+{
+    if (auto *v = qobject_cast<QAbstractItemView *>(w)) return v->model();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->model();
+    return nullptr;
+}
+
+QStringList entriesOf(QWidget *w)
+{
+    QStringList out;
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+        return out;
+    }
+    if (QAbstractItemModel *m = modelOf(w))
+        for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, 0).data().toString();
+    return out;
+}
+
+// The column of a grid by its heading's text, or by its number from 1; -1 when none.
+int gridColumn(QAbstractItemModel *m, const QString &col)
+{
+    bool number = false;
+    const int n = col.toInt(&number);
+    if (number) return n >= 1 && n <= m->columnCount() ? n - 1 : -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString().trimmed().compare(col.trimmed(), Qt::CaseInsensitive) == 0) return c;
+    return -1;
+}
+
+// The text lines of a print job: the text items of one height form a line, each put at
+// the column its position gives in its own font's pitch (10 an inch without one).
+QStringList printedLines(const print::JobCapture::Job &job)
+{
+    QStringList lines;
+    for (const print::RecordedPage &page : job.pages) {
+        QMap<qint64, QList<const print::TextItem *>> byHeight;
+        for (const print::PrintItem &item : page.items)
+            if (const auto *t = std::get_if<print::TextItem>(&item))
+                byHeight[qRound64(t->pos.y() * 50)].append(t);  // a fiftieth of an inch
+        for (auto it = byHeight.begin(); it != byHeight.end(); ++it) {
+            QList<const print::TextItem *> items = it.value();
+            std::stable_sort(items.begin(), items.end(),
+                             [](const print::TextItem *a, const print::TextItem *b) { return a->pos.x() < b->pos.x(); });
+            QString line;
+            for (const print::TextItem *t : items) {
+                const double cpi = print::cellsPerInch(t->font.name) > 0 ? print::cellsPerInch(t->font.name) : 10.0;
+                const qsizetype col = qRound64(t->pos.x() * cpi);
+                if (col > line.size()) line += QString(col - line.size(), QLatin1Char(' '));
+                line += t->text;
+            }
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+const print::JobCapture::Job *lastJob(const RoadState &s)
+{
+    if (!s.prints || s.prints->jobs.isEmpty()) return nullptr;
+    return &s.prints->jobs.last();
+}
+
+// "TABLE | KEY=VALUE [& KEY2=VALUE2] | COLUMN=VALUE | ...": the row's check.
+QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone)
+{
+    const QStringList parts = arg.split(QLatin1Char('|'));
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const QString table = parts.value(0).trimmed();
+    if (!ident.match(table).hasMatch() || parts.size() < 2) return QStringLiteral("<bad step>");
+    QStringList where;
+    QVariantList values;
+    for (const QString &key : parts.at(1).split(QLatin1Char('&'))) {
+        const auto [k, v] = nameValue(key);
+        if (!ident.match(k).hasMatch()) return QStringLiteral("<bad key %1>").arg(k);
+        where << k + QStringLiteral(" = ?");
+        values << v.trimmed();
+    }
+    const QString condition = where.join(QStringLiteral(" AND "));
+    if (wantNone) {
+        const int n = db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + condition, values).toInt();
+        return n == 0 ? QString() : QStringLiteral("%1 rows").arg(n);
+    }
+    QStringList columns, wanted;
+    for (qsizetype i = 2; i < parts.size(); ++i) {
+        const auto [c, v] = nameValue(parts.at(i));
+        if (!ident.match(c).hasMatch()) return QStringLiteral("<bad column %1>").arg(c);
+        columns << c;
+        wanted << v;
+    }
+    const int n = db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + condition, values).toInt();
+    if (n == 0) return QStringLiteral("no row");
+    if (columns.isEmpty()) return {};
+    const auto row = db::firstRow(cn, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table
+                                          + QStringLiteral(" WHERE ") + condition,
+                                  values);
+    QStringList misses;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QVariant v = row->value(int(i));
+        const QString text = v.isNull() ? QString() : v.toString();
+        if (!sameValue(text, wanted.at(i))) misses << columns.at(i) + QLatin1Char('=') + quoted(text);
+    }
+    return misses.join(QStringLiteral(", "));
+}
+
+// A modal window that no step answers (one the messages do not capture) is closed after a
+// while, so a case fails instead of waiting for ever; its name is the case's failure.
+QString g_stuckModal;
+void watchModals()
+{
+    static QTimer *timer = nullptr;
+    static QPointer<QWidget> seen;
+    static int ticks = 0;
+    if (timer) return;
+    timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (m != seen) {
+            seen = m;
+            ticks = 0;
+            return;
+        }
+        if (m && ++ticks >= 30) {  // three seconds
+            g_stuckModal = m->objectName().isEmpty() ? QString::fromLatin1(m->metaObject()->className()) : m->objectName();
+            m->close();
+            if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
+            ticks = 0;
+        }
+    });
+    timer->start(100);
+}
+
+QWidget *keyTarget(const RoadState &s)
+{
+    if (QWidget *f = QApplication::focusWidget()) return f;
+    return s.window;
+}
+
+}  // namespace
+
+void addRoadVerb(const QString &verb, RoadVerb run)
+{
+    extraVerbs().insert(verb, std::move(run));
+}
+
+QWidget *findControl(QWidget *window, const QString &name)
+{
+    if (window) {
+        if (window->objectName() == name) return window;
+        if (auto *w = window->findChild<QWidget *>(name)) return w;
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == window || !top->isVisible()) continue;
+        if (top->objectName() == name) return top;
+        if (auto *w = top->findChild<QWidget *>(name)) return w;
+    }
+    return nullptr;
+}
+
+QString shownText(QWidget *o)
+{
+    if (!o) return QStringLiteral("<no control>");
+    if (auto *e = qobject_cast<QLineEdit *>(o)) return e->text();
+    if (auto *l = qobject_cast<QLabel *>(o)) return l->text();
+    if (auto *c = qobject_cast<QComboBox *>(o)) return c->currentText();
+    if (auto *d = qobject_cast<QDateTimeEdit *>(o)) return d->date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (auto *sp = qobject_cast<QAbstractSpinBox *>(o)) return sp->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(o)) return b->isCheckable() ? QString::number(b->isChecked() ? 1 : 0) : b->text();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(o)) return p->toPlainText();
+    if (auto *t = qobject_cast<QTextEdit *>(o)) return t->toPlainText();
+    if (auto *lw = qobject_cast<QListWidget *>(o)) return lw->currentItem() ? lw->currentItem()->text() : QString();
+    if (auto *g = qobject_cast<QGroupBox *>(o)) return g->title();
+    if (o->isWindow()) return o->windowTitle();
+    return QStringLiteral("<%1 shows no text>").arg(QString::fromLatin1(o->metaObject()->className()));
+}
+
+QString focusedName()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w) return QStringLiteral("<none>");
+    while (w->parentWidget() && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w->objectName();
+}
+
+QString runStep(RoadState &s, const QString &stepText)
+{
+    watchModals();
+    const QString step = stepText.trimmed();
+    if (step.isEmpty()) return {};
+    const qsizetype blank = step.indexOf(QLatin1Char(' '));
+    const QString verb = blank < 0 ? step : step.left(blank);
+    const QString arg = blank < 0 ? QString() : step.mid(blank + 1);
+    ui::MessageCapture &messages = *s.messages;
+    QString found;
+    const auto expect = [&found](const QString &value, bool holds) {
+        if (!holds) found = quoted(value);
+    };
+    const auto control = [&](const QString &name) -> QWidget * {
+        QWidget *w = findControl(s.window, name);
+        if (!w) found = QStringLiteral("<no control %1>").arg(name);
+        return w;
+    };
+    const auto action = [&] { s.actionFrom = messages.messages.size(); };
+    const auto firstOfAction = [&]() -> const ui::CapturedMessage * {
+        return s.actionFrom < messages.messages.size() ? &messages.messages.at(s.actionFrom) : nullptr;
+    };
+    g_stuckModal.clear();
+
+    if (verb == QLatin1String("type")) {
+        action();
+        typeEnter(arg);
+    } else if (verb == QLatin1String("keys")) {
+        action();
+        QTest::keyClicks(keyTarget(s), arg);
+    } else if (verb == QLatin1String("key")) {
+        action();
+        const QKeyCombination k = QKeySequence::fromString(arg)[0];
+        QTest::keyClick(keyTarget(s), k.key(), k.keyboardModifiers());
+    } else if (verb == QLatin1String("click")) {
+        action();
+        if (QWidget *w = control(arg)) w->setFocus();
+    } else if (verb == QLatin1String("press")) {
+        action();
+        if (QWidget *w = control(arg)) QTest::mouseClick(w, Qt::LeftButton);
+    } else if (verb == QLatin1String("set")) {
+        action();
+        const auto [name, value] = nameValue(arg);
+        if (QWidget *w = control(name)) {
+            if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(value);
+            else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                int i = c->findText(value);
+                if (i < 0) i = c->findText(value, Qt::MatchFixedString);
+                if (i >= 0) c->setCurrentIndex(i);
+                else if (c->isEditable()) c->setEditText(value);
+                else found = QStringLiteral("<no entry %1>").arg(value);
+            } else if (auto *d = qobject_cast<QDateTimeEdit *>(w)) d->setDate(QDate::fromString(value, QStringLiteral("dd/MM/yyyy")));
+            else if (auto *sp = qobject_cast<QSpinBox *>(w)) sp->setValue(value.toInt());
+            else if (auto *b = qobject_cast<QAbstractButton *>(w)) b->setChecked(value == QLatin1String("1"));
+            else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) p->setPlainText(value);
+            else if (auto *t = qobject_cast<QTextEdit *>(w)) t->setPlainText(value);
+            else found = QStringLiteral("<cannot set a %1>").arg(QString::fromLatin1(w->metaObject()->className()));
+        }
+    } else if (verb == QLatin1String("answer")) {
+        ui::Answer a = ui::Answer::Yes;
+        if (arg == QLatin1String("No")) a = ui::Answer::No;
+        else if (arg == QLatin1String("Cancel")) a = ui::Answer::Cancel;
+        else if (arg == QLatin1String("Ok")) a = ui::Answer::Ok;
+        messages.queueAnswer(a);
+    } else if (verb == QLatin1String("input")) {
+        messages.queueInput(arg);
+    } else if (verb == QLatin1String("wait")) {
+        QTest::qWait(arg.toInt());
+    } else if (verb == QLatin1String("mark")) {
+        s.countFrom = messages.messages.size();
+    } else if (verb == QLatin1String("session")) {
+        const auto [name, value] = nameValue(arg);
+        found = setSessionField(name, value);
+    } else if (verb == QLatin1String("sessionis")) {
+        const auto [name, value] = nameValue(arg);
+        if (const auto text = sessionFieldText(name)) expect(*text, sameValue(*text, value));
+        else found = QStringLiteral("<no session field %1>").arg(name);
+    } else if (verb == QLatin1String("sql")) {
+        db::exec(gcnMain(), arg);
+    } else if (verb == QLatin1String("configsql")) {
+        db::exec(gcnConfig(), arg);
+    } else if (verb == QLatin1String("said") || verb == QLatin1String("title")) {
+        const ui::CapturedMessage *m = firstOfAction();
+        if (!m) found = QStringLiteral("<no message>");
+        else if (verb == QLatin1String("said")) expect(m->text, m->text == arg);
+        else expect(m->title, m->title == arg);
+    } else if (verb == QLatin1String("silent")) {
+        if (const ui::CapturedMessage *m = firstOfAction()) found = quoted(m->text);
+    } else if (verb == QLatin1String("message")) {
+        const QString text = messages.last().text;
+        expect(text, text == arg);
+    } else if (verb == QLatin1String("starts")) {
+        const QString text = messages.last().text;
+        expect(text, text.startsWith(arg));
+    } else if (verb == QLatin1String("messages")) {
+        const qsizetype n = messages.messages.size() - s.countFrom;
+        QStringList texts;
+        for (qsizetype i = s.countFrom; i < messages.messages.size(); ++i) texts << messages.messages.at(i).text;
+        expect(QString::number(n) + QLatin1Char(' ') + texts.join(QLatin1Char('|')), n == arg.toInt());
+    } else if (verb == QLatin1String("focus")) {
+        const QString name = focusedName();
+        expect(name, name == arg);
+    } else if (verb == QLatin1String("text")) {
+        const auto [name, value] = nameValue(arg);
+        if (QWidget *w = control(name)) {
+            const QString shown = shownText(w);
+            expect(shown, shown == value);
+        }
+    } else if (verb == QLatin1String("shown") || verb == QLatin1String("hidden")) {
+        if (QWidget *w = control(arg))
+            if (w->isVisible() != (verb == QLatin1String("shown"))) found = w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+    } else if (verb == QLatin1String("enabled") || verb == QLatin1String("disabled")) {
+        if (QWidget *w = control(arg)) {
+            const bool on = w->isEnabled() && !(qobject_cast<QLineEdit *>(w) && static_cast<QLineEdit *>(w)->isReadOnly());
+            if (on != (verb == QLatin1String("enabled"))) found = on ? QStringLiteral("enabled") : QStringLiteral("disabled");
+        }
+    } else if (verb == QLatin1String("list") || verb == QLatin1String("listhas")) {
+        const auto [name, value] = nameValue(arg);
+        if (QWidget *w = control(name)) {
+            const QStringList entries = entriesOf(w);
+            if (verb == QLatin1String("list")) expect(entries.join(QLatin1Char('|')), entries == value.split(QLatin1Char('|')) || (value.isEmpty() && entries.isEmpty()));
+            else expect(entries.join(QLatin1Char('|')), entries.contains(value));
+        }
+    } else if (verb == QLatin1String("cell")) {
+        const auto [where, value] = nameValue(arg);
+        const QStringList w = where.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (w.size() < 3) return step + QStringLiteral(" -> <bad step>");
+        if (QWidget *g = control(w.at(0))) {
+            QAbstractItemModel *m = modelOf(g);
+            const int row = w.at(1).toInt() - 1;
+            const int col = m ? gridColumn(m, w.mid(2).join(QLatin1Char(' '))) : -1;
+            if (!m) found = QStringLiteral("<not a grid>");
+            else if (col < 0) found = QStringLiteral("<no column %1>").arg(w.mid(2).join(QLatin1Char(' ')));
+            else if (row < 0 || row >= m->rowCount()) found = QStringLiteral("<%1 rows>").arg(m->rowCount());
+            else {
+                const QString text = m->index(row, col).data().toString();
+                expect(text, text.trimmed() == value.trimmed());
+            }
+        }
+    } else if (verb == QLatin1String("gridrows")) {
+        const auto [name, value] = nameValue(arg);
+        if (QWidget *g = control(name)) {
+            QAbstractItemModel *m = modelOf(g);
+            const int n = m ? m->rowCount() : -1;
+            expect(QString::number(n), n == value.toInt());
+        }
+    } else if (verb == QLatin1String("stored") || verb == QLatin1String("storedconfig") || verb == QLatin1String("none")) {
+        found = storedCheck(verb == QLatin1String("storedconfig") ? gcnConfig() : gcnMain(), arg, verb == QLatin1String("none"));
+    } else if (verb == QLatin1String("rows")) {
+        const auto [table, value] = nameValue(arg);
+        const QString count = db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM ") + table).toString();
+        expect(count, count == value);
+    } else if (verb == QLatin1String("jobs")) {
+        const qsizetype n = s.prints ? s.prints->jobs.size() : 0;
+        expect(QString::number(n), n == arg.toInt());
+    } else if (verb == QLatin1String("pages") || verb == QLatin1String("form")) {
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) found = QStringLiteral("<no print>");
+        else if (verb == QLatin1String("pages")) expect(QString::number(job->pages.size()), job->pages.size() == arg.toInt());
+        else expect(job->request.paperForm, job->request.paperForm == arg);
+    } else if (verb == QLatin1String("printed") || verb.startsWith(QLatin1String("printed@"))) {
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) return step + QStringLiteral(" -> <no print>");
+        const QStringList lines = printedLines(*job);
+        const int col = verb.startsWith(QLatin1String("printed@")) ? verb.mid(8).toInt() : 0;
+        bool hit = false;
+        for (const QString &line : lines)
+            if (col ? line.mid(col - 1, arg.size()) == arg : line.contains(arg)) hit = true;
+        if (!hit) found = QStringLiteral("<not printed; the lines: %1>").arg(lines.join(QStringLiteral(" / ")));
+    } else if (verb == QLatin1String("line")) {
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) return step + QStringLiteral(" -> <no print>");
+        const auto [where, value] = nameValue(arg);
+        const QStringList w = where.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList lines = printedLines(*job);
+        const int n = w.value(0).toInt(), col = w.value(1).toInt();
+        if (n < 1 || n > lines.size()) found = QStringLiteral("<%1 lines>").arg(lines.size());
+        else expect(lines.at(n - 1), lines.at(n - 1).mid(col - 1, value.size()) == value);
+    } else if (verb == QLatin1String("closed")) {
+        if (!s.ended && s.window && s.window->isVisible()) found = QStringLiteral("open");
+    } else if (verb == QLatin1String("ended")) {
+        if (!s.ended) found = QStringLiteral("the program goes on");
+    } else if (extraVerbs().contains(verb)) {
+        found = extraVerbs().value(verb)(s, arg);
+    } else {
+        found = QStringLiteral("<unknown step>");
+    }
+    if (!g_stuckModal.isEmpty()) found = QStringLiteral("<the window %1 waited for an answer no step gave>").arg(g_stuckModal);
+    return found.isEmpty() ? QString() : step + QStringLiteral(" -> ") + found;
+}
+
+QString runRoad(RoadState &state, const QStringList &steps)
+{
+    for (const QString &step : steps)
+        if (QString failed = runStep(state, step); !failed.isEmpty()) return failed;
+    return {};
+}
+
+QString runRoad(QWidget *window, ui::MessageCapture &messages, const QStringList &steps)
+{
+    RoadState state;
+    state.window = window;
+    state.messages = &messages;
+    state.countFrom = state.actionFrom = messages.messages.size();
+    return runRoad(state, steps);
+}
+
+}  // namespace testsupport
