@@ -114,10 +114,10 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent) : QDialog(parent)
     m_change = makeFormButton(this, QStringLiteral("&Change"), QStringLiteral("cmdChange"));
     m_exit = makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     layoutShellForm(this, title,
-                    {{QStringLiteral("Enter User Name"), m_user, {}},
-                     {QStringLiteral("Old Password"), m_old, {}},
-                     {QStringLiteral("New Password"), m_new, {}},
-                     {QStringLiteral("Confirm Password"), m_confirm, {}}},
+                    {{QStringLiteral("Enter User Name"), m_user, QStringLiteral("lblPassUserName")},
+                     {QStringLiteral("Old Password"), m_old, QStringLiteral("lblOldPassword")},
+                     {QStringLiteral("New Password"), m_new, QStringLiteral("lblNewPassword")},
+                     {QStringLiteral("Confirm Password"), m_confirm, QStringLiteral("lblNewConPassword")}},
                     {m_change, m_exit});
     setTabOrder(m_user, m_old);
     setTabOrder(m_old, m_new);

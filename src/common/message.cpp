@@ -97,7 +97,8 @@ Answer showMessage(const QString &text, const QString &titleIn, Icon icon, Butto
     const QString title = titleIn.isEmpty() ? kProgramTitle : titleIn;
     if (g_capture) {
         g_capture->messages << CapturedMessage{text, title, icon, buttons, false};
-        if (!g_capture->answers.isEmpty()) return g_capture->answers.takeFirst();
+        const bool question = buttons != Buttons::Ok;
+        if (!g_capture->answers.isEmpty() && (question || !g_capture->answersToQuestionsOnly)) return g_capture->answers.takeFirst();
         switch (buttons) {
         case Buttons::YesNo:
         case Buttons::YesNoCancel: return Answer::Yes;

@@ -62,6 +62,7 @@ public:
 
     QList<CapturedMessage> messages;
     QList<Answer> answers;
+    bool answersToQuestionsOnly = false;  // a message with OK alone takes no queued answer
     QStringList inputs;
 };
 

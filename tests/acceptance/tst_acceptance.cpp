@@ -127,7 +127,7 @@ private slots:
             errors << t.errors;
             if (t.file != t.screen) errors << t.file + QStringLiteral(": the file is named for another screen");
             if (t.screen != QLatin1String("frmLogin") && !reg.isBound(itemFor(t.screen, t.item), t.screen))
-                errors << t.file + QStringLiteral(": no menu item opens ") + t.screen;
+                errors << t.file + QStringLiteral(": no screen is bound for ") + t.screen;
             if (t.cases.isEmpty()) errors << t.file + QStringLiteral(": no case");
             QSet<QString> names;
             for (const acceptance::Case &c : t.cases) {
@@ -180,6 +180,7 @@ private slots:
         resetSession();
         QTemporaryDir home;
         ui::MessageCapture messages;
+        messages.answersToQuestionsOnly = true;
         print::JobCapture prints;
         Session &s = session();
         const QString settings = home.filePath(QStringLiteral("settings"));
@@ -251,13 +252,17 @@ private slots:
             opened = w;
         } else {
             const QString item = itemFor(table.screen, c.item.isEmpty() ? table.item : c.item);
-            QVERIFY2(!item.isEmpty(), qPrintable(where + QStringLiteral(": no menu item opens ") + table.screen));
-            const app::MenuEntry *e = app::findMenuEntry(item);
-            if (e && e->prompt != app::NamePrompt::None) messages.queueInput(s.gstrOperatorName);
-            app::runMenuCommand(item, nullptr);
-            messages.messages.removeIf([](const ui::CapturedMessage &m) {
-                return m.isInput && m.text == QLatin1String("Enter Your Name");
-            });
+            if (item.isEmpty()) {
+                // A screen that another screen or a key of the main window opens, not a menu item.
+                reg.open({}, table.screen, true, {}, {}, nullptr);
+            } else {
+                const app::MenuEntry *e = app::findMenuEntry(item);
+                if (e && e->prompt != app::NamePrompt::None) messages.queueInput(s.gstrOperatorName);
+                app::runMenuCommand(item, nullptr);
+                messages.messages.removeIf([](const ui::CapturedMessage &m) {
+                    return m.isInput && m.text == QLatin1String("Enter Your Name");
+                });
+            }
         }
         if (opened) {
             QApplication::setActiveWindow(opened);

@@ -52,6 +52,16 @@ std::pair<QString, QString> nameValue(const QString &arg)
     return {arg.left(eq).trimmed(), arg.mid(eq + 1)};
 }
 
+// Texts as the eye reads them: blanks at the end do not show (and a table line cannot end
+// in one).
+bool sameText(const QString &found, const QString &wanted)
+{
+    qsizetype a = found.size(), b = wanted.size();
+    while (a > 0 && found.at(a - 1).isSpace()) --a;
+    while (b > 0 && wanted.at(b - 1).isSpace()) --b;
+    return QStringView(found).left(a) == QStringView(wanted).left(b);
+}
+
 bool sameValue(const QString &found, const QString &wanted)
 {
     const QString f = found.trimmed(), w = wanted.trimmed();
@@ -120,9 +130,11 @@ QStringList printedLines(const print::JobCapture::Job &job)
     return lines;
 }
 
+// The job the print steps read: the one "job N" chose, else the last.
 const print::JobCapture::Job *lastJob(const RoadState &s)
 {
     if (!s.prints || s.prints->jobs.isEmpty()) return nullptr;
+    if (s.job > 0) return s.job <= s.prints->jobs.size() ? &s.prints->jobs.at(s.job - 1) : nullptr;
     return &s.prints->jobs.last();
 }
 
@@ -248,7 +260,8 @@ QString focusedName()
     return w->objectName();
 }
 
-QString runStep(RoadState &s, const QString &stepText)
+namespace {
+QString runStepUnguarded(RoadState &s, const QString &stepText)
 {
     watchModals();
     const QString step = stepText.trimmed();
@@ -332,13 +345,13 @@ QString runStep(RoadState &s, const QString &stepText)
     } else if (verb == QLatin1String("said") || verb == QLatin1String("title")) {
         const ui::CapturedMessage *m = firstOfAction();
         if (!m) found = QStringLiteral("<no message>");
-        else if (verb == QLatin1String("said")) expect(m->text, m->text == arg);
-        else expect(m->title, m->title == arg);
+        else if (verb == QLatin1String("said")) expect(m->text, sameText(m->text, arg));
+        else expect(m->title, sameText(m->title, arg));
     } else if (verb == QLatin1String("silent")) {
         if (const ui::CapturedMessage *m = firstOfAction()) found = quoted(m->text);
     } else if (verb == QLatin1String("message")) {
         const QString text = messages.last().text;
-        expect(text, text == arg);
+        expect(text, sameText(text, arg));
     } else if (verb == QLatin1String("starts")) {
         const QString text = messages.last().text;
         expect(text, text.startsWith(arg));
@@ -354,7 +367,7 @@ QString runStep(RoadState &s, const QString &stepText)
         const auto [name, value] = nameValue(arg);
         if (QWidget *w = control(name)) {
             const QString shown = shownText(w);
-            expect(shown, shown == value);
+            expect(shown, sameText(shown, value));
         }
     } else if (verb == QLatin1String("shown") || verb == QLatin1String("hidden")) {
         if (QWidget *w = control(arg))
@@ -368,8 +381,13 @@ QString runStep(RoadState &s, const QString &stepText)
         const auto [name, value] = nameValue(arg);
         if (QWidget *w = control(name)) {
             const QStringList entries = entriesOf(w);
-            if (verb == QLatin1String("list")) expect(entries.join(QLatin1Char('|')), entries == value.split(QLatin1Char('|')) || (value.isEmpty() && entries.isEmpty()));
-            else expect(entries.join(QLatin1Char('|')), entries.contains(value));
+            const QStringList wanted = value.split(QLatin1Char('|'));
+            bool holds = verb == QLatin1String("list") ? entries.size() == wanted.size() || (value.isEmpty() && entries.isEmpty()) : false;
+            if (verb == QLatin1String("list") && !value.isEmpty())
+                for (qsizetype i = 0; holds && i < entries.size(); ++i) holds = sameText(entries.at(i), wanted.at(i));
+            if (verb == QLatin1String("listhas"))
+                for (const QString &entry : entries) holds = holds || sameText(entry, value);
+            expect(entries.join(QLatin1Char('|')), holds);
         }
     } else if (verb == QLatin1String("cell")) {
         const auto [where, value] = nameValue(arg);
@@ -384,7 +402,7 @@ QString runStep(RoadState &s, const QString &stepText)
             else if (row < 0 || row >= m->rowCount()) found = QStringLiteral("<%1 rows>").arg(m->rowCount());
             else {
                 const QString text = m->index(row, col).data().toString();
-                expect(text, text.trimmed() == value.trimmed());
+                expect(text, text.trimmed() == value.trimmed() || sameValue(text, value));
             }
         }
     } else if (verb == QLatin1String("gridrows")) {
@@ -408,6 +426,14 @@ QString runStep(RoadState &s, const QString &stepText)
         if (!job) found = QStringLiteral("<no print>");
         else if (verb == QLatin1String("pages")) expect(QString::number(job->pages.size()), job->pages.size() == arg.toInt());
         else expect(job->request.paperForm, job->request.paperForm == arg);
+    } else if (verb == QLatin1String("job")) {
+        s.job = arg.toInt();
+        if (!lastJob(s)) found = QStringLiteral("<%1 jobs>").arg(s.prints ? s.prints->jobs.size() : 0);
+    } else if (verb == QLatin1String("notprinted")) {
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) return step + QStringLiteral(" -> <no print>");
+        for (const QString &line : printedLines(*job))
+            if (line.contains(arg)) found = quoted(line);
     } else if (verb == QLatin1String("printed") || verb.startsWith(QLatin1String("printed@"))) {
         const print::JobCapture::Job *job = lastJob(s);
         if (!job) return step + QStringLiteral(" -> <no print>");
@@ -437,6 +463,19 @@ QString runStep(RoadState &s, const QString &stepText)
     }
     if (!g_stuckModal.isEmpty()) found = QStringLiteral("<the window %1 waited for an answer no step gave>").arg(g_stuckModal);
     return found.isEmpty() ? QString() : step + QStringLiteral(" -> ") + found;
+}
+
+}  // namespace
+
+QString runStep(RoadState &s, const QString &step)
+{
+    try {
+        return runStepUnguarded(s, step);
+    } catch (const db::DbError &e) {
+        return step.trimmed() + QStringLiteral(" -> <database error: %1>").arg(e.message());
+    } catch (const std::exception &e) {
+        return step.trimmed() + QStringLiteral(" -> <exception: %1>").arg(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 QString runRoad(RoadState &state, const QStringList &steps)

@@ -24,6 +24,7 @@ struct RoadState {
     print::JobCapture *prints = nullptr;  // null: the print steps find no job
     qsizetype countFrom = 0;              // "messages N" counts from here ("mark")
     qsizetype actionFrom = 0;             // the messages of the last action start here
+    int job = 0;                          // the print job the print steps read (from 1; 0: the last)
     bool ended = false;                   // the program was ended (its Exit)
 };
 

@@ -151,6 +151,9 @@ struct CounterRoadTraits {
     QStringList accountFields, nonAccountFields;
     bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
     bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
+    // A city taken by its code or name leaves the booking mode as it is; only a pick from
+    // the city list puts the mode back on the last confirmed one.
+    bool cityKeepsMode = false;
 };
 
 // One step of a key road: a control (object name), what its keys do (Enter on, Up back,

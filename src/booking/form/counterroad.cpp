@@ -105,12 +105,13 @@ void BookingForm::branchEnter()
     focus(nextOf(QStringLiteral("cboBranch"), e("txtDestinationCode")));
 }
 
-// A city taken from the code or name box (the list only puts it in the boxes): the
-// confirmed mode again, and on to the next field of the road.
+// A city taken from the code or name box (accepted), or picked from the list (which only
+// puts it in the boxes): the confirmed mode again, unless the screen keeps the mode at a
+// lookup, and for an accepted city on to the next field of the road.
 void BookingForm::takeCity(bool accepted)
 {
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
-    choice->setCurrentIndex(mintChoiceIndex < choice->count() ? mintChoiceIndex : 0);
+    if (!accepted || !m_traits.road.cityKeepsMode) choice->setCurrentIndex(mintChoiceIndex < choice->count() ? mintChoiceIndex : 0);
     if (!accepted) return;
     mdblDocWeightLimit = 0.25;
     if (m_traits.road.regionOfCity) regionOfCity();

@@ -179,7 +179,10 @@ CityPicker::Outcome CityPicker::key(QKeyEvent *e, bool byName)
     }
     if (hotKey(e, byName ? nullptr : m_code, m_name)) return Outcome::Handled;
     if (!isEnter(e)) return Outcome::NotMine;
-    if (m_listOpen && m_list->count()) {
+    if (m_listOpen) {
+        // While the list is on, Enter goes to its first entry; with nothing listed it does
+        // nothing (the typed text is only a search, never looked up).
+        if (!m_list->count()) return Outcome::Handled;
         m_listOpen = false;
         m_list->setCurrentRow(0);
         return Outcome::ToList;

@@ -93,7 +93,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
-    r.regionOfCity = r.unknownPartyClears = true;
+    r.regionOfCity = r.unknownPartyClears = r.cityKeepsMode = true;
     return t;
 }
 

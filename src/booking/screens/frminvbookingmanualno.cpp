@@ -102,6 +102,7 @@ BookingTraits ManualBookingWindow::manualTraits()
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
     r.regionOfCity = true;
+    r.cityKeepsMode = true;
     return t;
 }
 
