@@ -565,7 +565,7 @@ void BookingForm::cacheMasters(bool withPincodes)
 void BookingForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (QLineEdit *n = edit(QStringLiteral("txtConsignNo"))) n->setFocus();  // Form_Activate
+    if (QWidget *first = findChild<QWidget *>(m_traits.openingFocus)) first->setFocus();  // Form_Activate
 }
 
 bool BookingForm::event(QEvent *event)

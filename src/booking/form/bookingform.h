@@ -204,6 +204,7 @@ struct BookingTraits {
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
     CounterRoadTraits road; // screens on the counter road
+    QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key

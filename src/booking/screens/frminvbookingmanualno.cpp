@@ -102,7 +102,8 @@ BookingTraits ManualBookingWindow::manualTraits()
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
     r.regionOfCity = true;
-    r.cityKeepsMode = true;
+    // The branch's Enter after the mode's selects the first mode again; a city taken by its
+    // code puts the confirmed mode back, or no account-party booking could be made by keys.
     return t;
 }
 
