@@ -139,7 +139,8 @@ void ScannerManifestWindow::buildControls()
     msgScannerManifest->setPalette(readable);
     msgScannerManifest->horizontalHeader()->setPalette(readable);
     onKeys(msgScannerManifest, [this](QKeyEvent *e) { return onGridKey(e); });
-    txtConsignNo->installEventFilter(this);  // the key legends follow its focus
+    txtConsignNo->installEventFilter(this);  // the key legends follow the focus of the scan box
+    msgScannerManifest->installEventFilter(this);  // ... and of the grid
     fraUserMode = new QFrame(this);
     fraUserMode->setObjectName(QStringLiteral("fraUserMode"));
     fraUserMode->setFrameShape(QFrame::Box);
@@ -577,8 +578,10 @@ void ScannerManifestWindow::showListing(const PacketListing &listing)
 {
     ManifestGridLayout();
     m_listing = listing;
-    for (const PacketRow &r : listing.rows) {
-        const int at = r.slNo - 1;  // serial numbers run 1..n: row SlNo - 1
+    for (qsizetype i = 0; i < listing.rows.size(); ++i) {
+        const PacketRow &r = listing.rows.at(i);
+        // Serial numbers run 1..n: row SlNo - 1, or the rows one after another in SlNo order.
+        const int at = m_variant.look.listingInOrder ? int(i) : r.slNo - 1;
         if (at < 0) continue;
         if (msgScannerManifest->rowCount() <= at + 1) msgScannerManifest->setRowCount(at + 2);
         const QStringList cells{QString(), QString::number(r.slNo), r.originCode, QString::number(r.consignNo), r.remarks,
@@ -594,6 +597,7 @@ void ScannerManifestWindow::showListing(const PacketListing &listing)
 
 const PacketRow *ScannerManifestWindow::gridRow(int row) const
 {
+    if (m_variant.look.listingInOrder) return row >= 0 && row < m_listing.rows.size() ? &m_listing.rows.at(row) : nullptr;
     for (const PacketRow &r : m_listing.rows)
         if (r.slNo - 1 == row) return &r;
     return nullptr;

@@ -23,7 +23,7 @@ const ManifestScreenVariant &scannerManifest35Variant()
                   .refillEveryScan = true,
                   .f1Bound = 35,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
-        .look = {.countersStartDash = false},
+        .look = {.countersStartDash = false, .listingInOrder = true},
     };
     return v;
 }

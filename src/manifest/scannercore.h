@@ -157,6 +157,7 @@ struct GridLook {
     QString deleteNotFound = QStringLiteral("Consignment No Not Found");  // the delete frame's unknown number
     bool reviewOwnTypeOnly = false;  // the review lists the rows of the screen's own manifest type only
     bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
+    bool listingInOrder = false;     // the packet's rows fill the grid one after another (else each at its SlNo)
     // The review's list and the checks of a typed correction.
     bool reviewEveryMachine = false;  // every machine's rows of the date and mode, by number and serial, the number first
     bool reviewOwnNumberTaken = false;  // the row's own number retyped is taken too
