@@ -269,58 +269,58 @@ void timeReconciliationReports(QSqlDatabase main, const Tools &tools, const QDat
     const qint64 high = db::scalar(main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice")).toLongLong();
     const QString region = QStringLiteral("RWK");
     // The day reports.
-    report(tools, model, QStringLiteral("40.101 book entries, a day"), 9,
+    report(tools, model, QStringLiteral("book entries, a day"), 9,
            [&] { show(bookEntryDefinition(), bookEntryGridRows(readBookEntries(main, day, day, {}))); });
-    report(tools, model, QStringLiteral("40.104 books not manifested, a day"), 5, [&] {
+    report(tools, model, QStringLiteral("books not manifested, a day"), 5, [&] {
         fill(bookCheckDefinition(BookCheck::NotManifested), readBookCheck(main, BookCheck::NotManifested, {day, day, {}, false, false, region}).grid);
     });
-    report(tools, model, QStringLiteral("40.104 books not booked, a day"), 5, [&] {
+    report(tools, model, QStringLiteral("books not booked, a day"), 5, [&] {
         fill(bookCheckDefinition(BookCheck::NotBooked), readBookCheck(main, BookCheck::NotBooked, {day, day, {}, false, false, region}).grid);
     });
-    report(tools, model, QStringLiteral("40.201 number runs, a day"), 9, [&] {
+    report(tools, model, QStringLiteral("number runs, a day"), 9, [&] {
         show(bookingNoDefinition(), bookingNoGridRows(readBookingNoRuns(main, {day, QStringLiteral("MO"), false, {}})));
     });
-    report(tools, model, QStringLiteral("40.204 missing numbers, a day"), 9, [&] {
+    report(tools, model, QStringLiteral("missing numbers, a day"), 9, [&] {
         show(missingDefinition(), missingGridRows(readMissingBooks(main, {day, QStringLiteral("MO"), day, region}), region));
     });
-    report(tools, model, QStringLiteral("40.205 book amounts, a day"), 9,
+    report(tools, model, QStringLiteral("book amounts, a day"), 9,
            [&] { show(bookAmountDefinition(), bookAmountGridRows(readBookAmounts(main, day, QStringLiteral("MO")))); });
     const MismatchScope byDate{day, day, day, day, 0, 0, region};  // the day's bookings and manifests
-    report(tools, model, QStringLiteral("41.101 invoice mismatch, a day"), 9,
+    report(tools, model, QStringLiteral("invoice mismatch, a day"), 9,
            [&] { fill(mismatchDefinition(MismatchKind::InvoiceByDate), readMismatch(main, MismatchKind::InvoiceByDate, byDate)); });
-    report(tools, model, QStringLiteral("41.103 manifest mismatch, a day"), 9,
+    report(tools, model, QStringLiteral("manifest mismatch, a day"), 9,
            [&] { fill(mismatchDefinition(MismatchKind::ManifestByDate), readMismatch(main, MismatchKind::ManifestByDate, byDate)); });
     // The month-wide reports.
-    report(tools, model, QStringLiteral("40.203 cumulative books, month"), 3,
+    report(tools, model, QStringLiteral("cumulative books, month"), 3,
            [&] { show(cumBookDefinition(), cumBookGridRows(readCumBooks(main, first, last, {}))); });
-    report(tools, model, QStringLiteral("40.206 number stock, every branch"), 3, [&] { fill(stockDefinition(), readStock(main, {})); });
+    report(tools, model, QStringLiteral("number stock, every branch"), 3, [&] { fill(stockDefinition(), readStock(main, {})); });
     const MismatchScope byRange{first, last, first, last, low, high, region};
-    report(tools, model, QStringLiteral("41.102 invoice mismatch, month's numbers"), 3,
+    report(tools, model, QStringLiteral("invoice mismatch, month's numbers"), 3,
            [&] { fill(mismatchDefinition(MismatchKind::InvoiceByRange), readMismatch(main, MismatchKind::InvoiceByRange, byRange)); });
-    report(tools, model, QStringLiteral("41.104 manifest mismatch, month's numbers"), 3,
+    report(tools, model, QStringLiteral("manifest mismatch, month's numbers"), 3,
            [&] { fill(mismatchDefinition(MismatchKind::ManifestByRange), readMismatch(main, MismatchKind::ManifestByRange, byRange)); });
     const SortingScope month{first, last, {}, {}, {}};
-    report(tools, model, QStringLiteral("41.105 sorting-code mismatch, month"), 3,
+    report(tools, model, QStringLiteral("sorting-code mismatch, month"), 3,
            [&] { fill(sortingDefinition(), readSorting(main, month, true)); });
-    report(tools, model, QStringLiteral("41.106 sorting-code bookings, month"), 3,
+    report(tools, model, QStringLiteral("sorting-code bookings, month"), 3,
            [&] { fill(sortingDefinition(), readSorting(main, month, false)); });
     const PincodeScope pins{month, first, last};
     for (const auto &[list, name] : {std::pair{PincodeList::Entry, "entry"}, std::pair{PincodeList::Missing, "missing"},
                                      std::pair{PincodeList::Mismatch, "sorting run, mismatch"},
                                      std::pair{PincodeList::NonManifest, "sorting run, not manifested"}})
-        report(tools, model, QStringLiteral("41.107 pincode %1, month").arg(QLatin1String(name)), 3,
+        report(tools, model, QStringLiteral("pincode %1, month").arg(QLatin1String(name)), 3,
                [&, list = list] { fill(pincodeDefinition(list), readPincodeList(main, list, pins)); });
-    report(tools, model, QStringLiteral("41.201 not-issued numbers, month"), 3,
+    report(tools, model, QStringLiteral("not-issued numbers, month"), 3,
            [&] { fill(notIssuedDefinition(), readNotIssued(main, first, last, {})); });
     for (const auto &[kind, kindName] : {std::pair{AppBookingKind::App, "app"}, std::pair{AppBookingKind::Branch, "branch-device"}})
         for (const auto &[view, viewName] : {std::pair{AppBookingView::Detailed, "detailed"}, std::pair{AppBookingView::NotBooked, "not booked"},
                                              std::pair{AppBookingView::NotManifested, "not manifested"}})
-            report(tools, model, QStringLiteral("41.202 %1 bookings %2, month").arg(QLatin1String(kindName), QLatin1String(viewName)), 3,
+            report(tools, model, QStringLiteral("%1 bookings %2, month").arg(QLatin1String(kindName), QLatin1String(viewName)), 3,
                    [&, kind = kind, view = view] {
                        const NamedGrid g = readAppBookings(main, kind, view, first, last);
                        model.setReport(g.definition, g.data);
                    });
-    report(tools, model, QStringLiteral("41.204 OMF vs RO run sheets, month's sheets"), 3, [&] {
+    report(tools, model, QStringLiteral("OMF vs RO run sheets, month's sheets"), 3, [&] {
         fill(omfDrsDefinition(), readOmfDrs(main, {day, day.addDays(1), last, QStringLiteral("KERALA"), region}));
     });
 }
@@ -328,19 +328,19 @@ void timeReconciliationReports(QSqlDatabase main, const Tools &tools, const QDat
 void timeQueryLogReports(QSqlDatabase main, const Tools &tools, const QDate &first, const QDate &last, reports::ReportGridModel &model)
 {
     using namespace reports;
-    report(tools, model, QStringLiteral("42.103 deleted entries, month"), 3, [&] {
+    report(tools, model, QStringLiteral("deleted entries, month"), 3, [&] {
         const ReportData d = readDeleted(main, {first, last, {}});
         model.setReport(deletedDefinition(), d);
     });
-    report(tools, model, QStringLiteral("42.104 set-pieces log, month"), 3,
+    report(tools, model, QStringLiteral("set-pieces log, month"), 3,
            [&] { model.setReport(setPiecesResultDefinition(), readSetPieces(main, first, last)); });
-    report(tools, model, QStringLiteral("42.106 attendance, month"), 3,
+    report(tools, model, QStringLiteral("attendance, month"), 3,
            [&] { model.setReport(attendanceDefinition(), readAttendance(main, {first, last, {}, {}})); });
-    tools.time(QStringLiteral("42.105 sp_Pickup_Report, month, 30 days"), 3, [&] {
+    tools.time(QStringLiteral("sp_Pickup_Report, month, 30 days"), 3, [&] {
         db::proc::sp_Pickup_Report(main, first.toString(Qt::ISODate), last.toString(Qt::ISODate), 30);
     });
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS"))
-        plansOf(tools, QStringLiteral("42.105 sp_Pickup_Report"),
+        plansOf(tools, QStringLiteral("sp_Pickup_Report"),
                 [&] { db::proc::sp_Pickup_Report(main, first.toString(Qt::ISODate), last.toString(Qt::ISODate), 30); });
 }
 
