@@ -84,7 +84,12 @@ int main(int argc, char **argv)
             setup::createMonthDatabase(*dbServer, args.at(0));
         } else if (cmd == QLatin1String("set-password") && args.size() == 1) {
             const QString pw = readSecret();
-            if (pw.isEmpty()) { QTextStream(stderr) << "Empty password refused.\n"; return 2; }
+            // The login trims what is typed and takes 20 characters: a password it could
+            // never match is refused here, not stored.
+            if (const QString fault = setup::passwordFault(pw); !fault.isEmpty()) {
+                QTextStream(stderr) << "tamsell-admin: password refused: " << fault << "\n";
+                return 2;
+            }
             setup::setPassword(*dbServer, args.at(0), pw);
         } else {
             return usage();

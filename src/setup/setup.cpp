@@ -118,11 +118,21 @@ void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookin
         db::schema::analyze(dbServer, db::monthDatabaseName(today.addMonths(-back)));
 }
 
+QString passwordFault(const QString &password)
+{
+    const QString typed = password.trimmed();
+    if (typed.isEmpty()) return QStringLiteral("The password is empty (blanks alone are not a password).");
+    if (typed.size() > kPasswordLength)
+        return QStringLiteral("The password has %1 characters; the login takes at most %2.").arg(typed.size()).arg(kPasswordLength);
+    return {};
+}
+
 void setPassword(const db::ServerSetting &dbServer, const QString &user, const QString &password)
 {
+    if (const QString fault = passwordFault(password); !fault.isEmpty()) throw db::DbError(db::ErrorKind::Other, fault);
     withConnection(dbServer, db::kConfigDb, [&](QSqlDatabase cn) {
         const int n = db::execCount(cn, QStringLiteral("UPDATE LoginMaster SET Password = ? WHERE UserName = ?"),
-                                    {db::hashPassword(password), user.trimmed()});
+                                    {db::hashPassword(password.trimmed()), user.trimmed()});
         if (n != 1)
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("No user %1.").arg(user));
     });

@@ -23,8 +23,14 @@ void loadDemo(const db::ServerSetting &dbServer, const QDate &today, bool bookin
 struct DemoUser { QString name; QString password; QString what; };
 QList<DemoUser> demoUsers();
 
-// Sets a user's password (stored as an Argon2id hash). Throws DbError when the
-// user does not exist.
+// The longest password the login's box takes.
+inline constexpr int kPasswordLength = 20;
+// Why the login could never match this password (it trims what is typed and its box
+// takes kPasswordLength characters): empty when it can be typed at the login.
+QString passwordFault(const QString &password);
+// Sets a user's password (stored as an Argon2id hash of the trimmed text, as the login
+// compares it). Throws DbError when the user does not exist or the password is refused
+// (passwordFault).
 void setPassword(const db::ServerSetting &dbServer, const QString &user, const QString &password);
 
 // Writes the two settings files of a demo counter into `dir`: the server is

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/password.h"
 #include "session/session.h"
+#include "setup/setup.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -93,6 +94,25 @@ private slots:
         QCOMPARE(ok.title, QStringLiteral("Login"));
         QVERIFY(ok.clearFields);
         QVERIFY(s.gstrLoginUser.isEmpty());
+    }
+
+    // A password set by the admin tool is one the login can match: stored trimmed, as the
+    // login compares; one the login's box could never take is refused and nothing changes.
+    void adminPasswordsTheLoginMatches_data() { testsupport::addEngineColumn(); }
+    void adminPasswordsTheLoginMatches()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase cn = prepare(server);
+        Session &s = session();
+        setup::setPassword(server.dbServer(), QStringLiteral("CLERK"), QStringLiteral("  new pass 7  "));
+        QVERIFY(app::passwordStep(s, cn, QStringLiteral("CLERK"), QStringLiteral("new pass 7")).ok);
+        QVERIFY(app::passwordStep(s, cn, QStringLiteral("CLERK"), QStringLiteral(" new pass 7 ")).ok);
+        for (const QString &refused : {QStringLiteral("   "), QString(), QString(21, QLatin1Char('x'))}) {
+            QVERIFY(!setup::passwordFault(refused).isEmpty());
+            QVERIFY_THROWS_EXCEPTION(db::DbError, setup::setPassword(server.dbServer(), QStringLiteral("CLERK"), refused));
+        }
+        QVERIFY(setup::passwordFault(QString(20, QLatin1Char('x'))).isEmpty());
+        QVERIFY(app::passwordStep(s, cn, QStringLiteral("CLERK"), QStringLiteral("new pass 7")).ok);  // unchanged
     }
 
     void centresAndBinding_data() { testsupport::addEngineColumn(); }
