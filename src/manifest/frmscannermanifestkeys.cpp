@@ -36,8 +36,10 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         reviewTypedNumber();
         return true;
     case Qt::Key_F3:
-        // A manifest closed only by its operator (F4) stays open: F3 starts the next one.
-        if (m_variant.close.completion == Completion::None || PrintManifestOnDemand()) NewManifestEntry();
+        // A manifest closed only by its operator (F4) stays open: F3 starts the next one; so
+        // it does where F3 only starts the next manifest. Elsewhere F3 prints first.
+        if (m_variant.close.f3StartsNext || m_variant.close.completion == Completion::None || PrintManifestOnDemand())
+            NewManifestEntry();
         return true;
     case Qt::Key_F4:
         if (m_variant.close.f4Prints) PrintManifestOnDemand();

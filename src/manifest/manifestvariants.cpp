@@ -57,7 +57,7 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
         .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
         .printView = QStringLiteral("frmManifestPrintBarcode"),
         .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false, .dateIsServerDay = true},
-        .close = {.resumeLimit = kDocsLess1, .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .close = {.resumeLimit = kDocsLess1, .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"), .f3StartsNext = true},
         .look = {},
     };
     return v;
@@ -77,7 +77,8 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                  .otherDateAsksNew = true},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false},
+                  .onDemandFormByCount = false,
+                  .f3StartsNext = true},
         .look = {.reviewOwnTypeOnly = true},
     };
     return v;
@@ -97,7 +98,8 @@ const ManifestScreenVariant &hotcScanVariant()
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandFormByCount = false,
-                  .completionFormByCount = false},
+                  .completionFormByCount = false,
+                  .f3StartsNext = true},
         .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}},
     };
     return v;
@@ -123,7 +125,8 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandFormByCount = false,
-                  .completionFormByCount = false},
+                  .completionFormByCount = false,
+                  .f3StartsNext = true},
         .look = {.gridWidths = {0, 600, 1300, 1800, 1900}},
     };
 }
@@ -206,7 +209,7 @@ const ManifestScreenVariant &mcManifestVariant()
         .scan = {.orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
                  .entry = EntryOrder::ConsignWeightRemarks},
-        .close = {.resumeLimit = kDocsLess1, .completionFormByCount = false},
+        .close = {.resumeLimit = kDocsLess1, .completionFormByCount = false, .f3StartsNext = true},
         .look = {.gridWidths = {0, 600, 1300, 1800, 2400},
                  .reviewRemarksWidth = 2200,
                  .deleteFieldLength = 20,  // the region code and 14 digits

@@ -144,6 +144,7 @@ struct CompletionRules {
     bool documentPrints = false;       // the prints by count are the document prints (50 and 100 a page)
     bool printAfterEdit = false;       // an applied F2 correction is followed by the print on demand
     bool f4Prints = true;              // F4 in the scan box prints on demand (else the key does nothing)
+    bool f3StartsNext = false;         // F3 in the scan box starts the next manifest, the open one left as it is
     bool deletesLogged = true;         // a delete writes its tab_Deleted entry
     QString deletesLoggedAs;           // the entry's type when it is not the screen's own title
 };
