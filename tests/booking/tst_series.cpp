@@ -138,6 +138,13 @@ private slots:
                                           " VALUES (?, ?, '10:00:05', ?, 'Computer')"),
                      {n, QDateTime(testsupport::today(), QTime(0, 0)), pc});
         QCOMPARE(NextMachineConsignNo(main, pc), qint64(50101007));
+        // A later booking of the automatic-number counter on this machine (its range,
+        // 50600000-50609999, is no pre-printed book): the machine's book goes on.
+        db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, MachineID, BookingMode)"
+                                      " VALUES (50600000, ?, '11:00:00', ?, 'Computer')"),
+                 {QDateTime(testsupport::today(), QTime(0, 0)), pc});
+        QCOMPARE(NextMachineConsignNo(main, pc), qint64(50101007));
+        QCOMPARE(check(QStringLiteral("50101007")).action, A::Accept);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "booking/save/series.h"
 
 #include "data/database.h"
+#include "data/procedures/invoicenumbers.h"
 #include "data/procedures/statementcache.h"
 
 using db::proc::cachedScalar;
@@ -84,11 +85,17 @@ bool CloseExhaustedRange(QSqlDatabase config, const SeriesKey &series, qint64 n)
 
 qint64 NextMachineConsignNo(QSqlDatabase main, const QString &hostName)
 {
+    // The automatic-number counter's bookings are "Computer" rows too, but their numbers
+    // come from the branch's automatic range: they are no note of a pre-printed book, and
+    // the next note of the machine's book is proposed whatever that counter booked.
     const QVariant v = db::scalar(main,
-                                  QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE MachineID = ?"
-                                                 " AND BookingMode = 'Computer' AND MainStatus = 1"
-                                                 " ORDER BY BookingDate DESC, BookingTime DESC, ConsignmentNo DESC LIMIT 1"),
-                                  {hostName});
+                                  QStringLiteral("SELECT i.ConsignmentNo FROM Invoice i WHERE i.MachineID = ?"
+                                                 " AND i.BookingMode = 'Computer' AND i.MainStatus = 1"
+                                                 " AND NOT EXISTS (SELECT 1 FROM ")
+                                      + db::qualified(main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))
+                                      + QStringLiteral(" a WHERE a.BookingType = ? AND i.ConsignmentNo BETWEEN a.InvoiceStartNo AND a.InvoiceEndNo)"
+                                                       " ORDER BY i.BookingDate DESC, i.BookingTime DESC, i.ConsignmentNo DESC LIMIT 1"),
+                                  {hostName, db::proc::kAutoBookingType});
     if (!v.isValid() || v.isNull()) return 0;
     return v.toLongLong() + 1;
 }
