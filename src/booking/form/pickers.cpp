@@ -387,6 +387,16 @@ PartyPicker::PartyPicker(QLineEdit *codeBox, QLabel *nameLabel, QLineEdit *searc
     : QObject(parent), m_code(codeBox), m_search(searchBox), m_name(nameLabel), m_list(list)
 {
     connect(m_search, &QLineEdit::textEdited, this, &PartyPicker::refill);
+    m_code->installEventFilter(this);
+}
+
+bool PartyPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_code && event->type() == QEvent::FocusIn) {
+        m_list->hide();
+        m_search->hide();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PartyPicker::openList()

@@ -168,6 +168,9 @@ public:
     QString code, name;  // the party chosen
 
 private:
+    // The code box getting the focus hides the list and the search box (their texts stay).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     QLineEdit *m_code, *m_search;
     QLabel *m_name;
     QListWidget *m_list;

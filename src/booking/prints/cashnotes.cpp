@@ -137,17 +137,20 @@ print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptO
         p.put(QStringLiteral("for "));
         p.put(sp(4) + QStringLiteral("speedy delivery."));
     }
-    putCashFooter(p, o.careCaption, d.cashConditionsPrint);
+    putCashFooter(p, o.careCaption, d.cashConditionsPrint, o.phoneAtOnce);
     return p.take();
 }
 
-void putCashFooter(print::Lines &p, const QString &careCaption, bool cashConditions)
+void putCashFooter(print::Lines &p, const QString &careCaption, bool cashConditions, bool phoneAtOnce)
 {
     p.put(QStringLiteral("DO NOT BOOK CASH,JEWELLERY,ORIGINAL DOCs,"));
     p.put(QStringLiteral("CREDIT / DEBIT / ATM CARDS,PASSPORTS,"));
     p.put(QStringLiteral("ELECTRONIC,GLASS ITEMS & VALUABLE ITEMS"));
     p.put(sp(4) + careCaption);
-    p.put(sp(1) + officeTexts().carePhone);
+    QString phone = officeTexts().carePhone;
+    const QString ph = QStringLiteral("Ph:");
+    if (phoneAtOnce) phone = ph + (phone.startsWith(ph) ? phone.mid(ph.size()) : phone).trimmed();
+    p.put(sp(1) + phone);
     putCashClose(p, cashConditions);
 }
 

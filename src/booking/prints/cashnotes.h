@@ -26,11 +26,14 @@ struct ReceiptOptions {
     bool gstPaidByLines = false;          // "GST Paid by" and the firm after the number
     bool pincodeAdvice = true;            // the request for a full and correct pincode
     QString careCaption = QStringLiteral("Customer Care(10 AM to 6 PM)");
+    bool phoneAtOnce = false;             // "Ph:" directly followed by the care number
 };
 print::LineDocument cashReceiptLayoutWith(const NotePrintData &d, const ReceiptOptions &o);
 // The weigh-scale screen's receipt and the city-rate screen's.
-inline const ReceiptOptions kWeighScaleReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false, .trimRegionCode = false};
-inline const ReceiptOptions kCityRateReceipt{.gapAfterEmptyConsignee5 = false};
+inline const ReceiptOptions kWeighScaleReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false, .trimRegionCode = false,
+                                               .careCaption = QStringLiteral("Customer Care(10 AM-6 PM)"), .phoneAtOnce = true};
+inline const ReceiptOptions kCityRateReceipt{.gapAfterEmptyConsignee5 = false,
+                                             .careCaption = QStringLiteral("Customer Care(10 AM-6 PM)"), .phoneAtOnce = true};
 // The older concession form's receipt.
 inline const ReceiptOptions kOlderConcessionReceipt{.laserSize = false, .gapAfterEmptyConsignee5 = false,
                                                     .amountOneLine = true, .gstPaidByLines = true, .pincodeAdvice = false,
@@ -42,7 +45,8 @@ inline const ReceiptOptions kAutoNumberReceipt{.weekdayDate = false, .everyAddre
                                                .gapAfterContents = false, .shortFooter = true};
 // The close of the receipt and the party bill: what not to book, customer care, the
 // conditions (when the installation prints them) and the tear line.
-void putCashFooter(print::Lines &p, const QString &careCaption, bool cashConditions);
+// With phoneAtOnce the care line reads "Ph:" and the number with no blank between.
+void putCashFooter(print::Lines &p, const QString &careCaption, bool cashConditions, bool phoneAtOnce = false);
 // The footer's close: the conditions (when printed), two blank lines, the tear line.
 void putCashClose(print::Lines &p, bool cashConditions);
 

@@ -41,6 +41,13 @@ void typeBeforeWeight(QList<FieldDef> &fields)
     fields.insert(at("txtWeight"), t);
 }
 
+// The type list stands before the weight, so Up from contents line 1, and from the pieces
+// of a document, goes back to the type list.
+void typeBeforeContents(Road &road)
+{
+    roadStep(road, QStringLiteral("txtContain1")).back = QStringLiteral("cboType");
+}
+
 }  // namespace
 
 // ---- The weigh-scale screen ---------------------------------------------------------------
@@ -62,7 +69,9 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
 
 InvBookingWeightWindow::InvBookingWeightWindow(QWidget *parent) : BookingForm(weighScaleTraits(), parent)
 {
-    useCounterRoad();
+    Road road = counterRoad();
+    typeBeforeContents(road);
+    useCounterRoad(road);
     keepPlaces();
 }
 
@@ -114,6 +123,18 @@ CityInvBookingWeightWindow::CityInvBookingWeightWindow(QWidget *parent) : Bookin
     roadStep(road, QStringLiteral("cboBranch")).next = bType;
     roadStep(road, QStringLiteral("cboChoice")).next = paid;
     roadStep(road, QStringLiteral("txtFAddr1")).back = paid;
+    typeBeforeContents(road);
+    // The paid-party box searches at every key released in it, the release of the key
+    // that brought the focus there included (Enter in the mode, Esc or Up in the list, Up
+    // from consignor line 1): it then lists the parties its text begins with.
+    for (const QString &step : {QStringLiteral("cboChoice"), paid, lstPaidCode->objectName(), QStringLiteral("txtFAddr1")}) {
+        RoadStep &s = roadStep(road, step);
+        s.keys = [this, keys = s.keys](QKeyEvent *k) {
+            const bool handled = keys(k);
+            if (handled && focusWidget() == e("txtPaidCode")) refillPaidList();
+            return handled;
+        };
+    }
     useCounterRoad(road);
     combo(QStringLiteral("cboBType"))->addItems({QStringLiteral("Bulk"), kSingle});
     m_city->cityRateOnly = true;
