@@ -72,7 +72,9 @@ int main(int argc, char **argv)
             setup::writeDemoSettings(dir + QStringLiteral("/settings-headoffice"), *dbServer,
                                      dir + QStringLiteral("/prints"), dir + QStringLiteral("/reports"), true);
             setup::writeDemoImages(dir + QStringLiteral("/images"));
-            QTextStream(stdout) << "Demo installation ready in " << dir << "\n";
+            setup::writeDemoSheets(dir + QStringLiteral("/sheets"));
+            QTextStream(stdout) << "Demo installation ready in " << dir << "\n"
+                                << "Workbooks for the spreadsheet bookings: " << dir << "/sheets\n";
             return 0;
         }
         QString err;

@@ -170,6 +170,19 @@ void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, co
     }
 }
 
+void writeDemoSheets(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QDir sheets(QStringLiteral(":/demo/sheets"));
+    for (const QString &name : sheets.entryList({QStringLiteral("*.xls")}, QDir::Files)) {
+        const QString target = QDir(folder).filePath(name);
+        QFile::remove(target);
+        if (!QFile::copy(sheets.filePath(name), target))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot write %1").arg(target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
 void writeDemoImages(const QString &folder)
 {
     QDir().mkpath(folder);

@@ -39,6 +39,9 @@ void setPassword(const db::ServerSetting &dbServer, const QString &user, const Q
 // form, one per booking row that names an image; one of them cut short, as a broken
 // download) in `folder`, the demo's [APP_IMAGES] folder.
 void writeDemoImages(const QString &folder);
+// The demo's workbooks for the spreadsheet bookings (credit party, new bulk, number
+// update) in `folder`.
+void writeDemoSheets(const QString &folder);
 
 void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, const QString &printFolder,
                        const QString &reportFolder, bool headOffice);
