@@ -384,12 +384,16 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const auto [name, value] = nameValue(arg);
         if (QWidget *w = control(name)) {
             const QStringList entries = entriesOf(w);
-            const QStringList wanted = value.split(QLatin1Char('|'));
+            // Entries part at "|"; "\|" is a bar inside an entry.
+            QStringList wanted;
+            for (const QString &part : value.split(QRegularExpression(QStringLiteral("(?<!\\\\)\\|"))))
+                wanted << QString(part).replace(QStringLiteral("\\|"), QStringLiteral("|"));
             bool holds = verb == QLatin1String("list") ? entries.size() == wanted.size() || (value.isEmpty() && entries.isEmpty()) : false;
             if (verb == QLatin1String("list") && !value.isEmpty())
                 for (qsizetype i = 0; holds && i < entries.size(); ++i) holds = sameText(entries.at(i), wanted.at(i));
             if (verb == QLatin1String("listhas"))
-                for (const QString &entry : entries) holds = holds || sameText(entry, value);
+                for (const QString &entry : entries)
+                    holds = holds || sameText(entry, QString(value).replace(QStringLiteral("\\|"), QStringLiteral("|")));
             expect(entries.join(QLatin1Char('|')), holds);
         }
     } else if (verb == QLatin1String("cell")) {
