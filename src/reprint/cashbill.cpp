@@ -2,7 +2,6 @@
 
 #include "booking/prints/billprints.h"
 #include "booking/prints/notedata.h"
-#include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "print/printjob.h"
