@@ -2,7 +2,6 @@
 
 #include "booking/prints/billprints.h"
 #include "booking/prints/notedata.h"
-#include "booking/save/tariffs.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "print/printjob.h"
@@ -23,6 +22,7 @@ CashBillContext CashBillContext::fromSession()
     c.companyGstId = s.gstrCompanyGstId;
     c.noteMargin = s.gstrNoteMargin;
     c.gtaStatus = s.gintGtaStatus;
+    c.gtaWeight = s.gdblGtaWeight;
     c.cashPrintPercentage = s.gintCashPrintPercentage;
     return c;
 }
@@ -71,7 +71,7 @@ CashBillResult printDuplicateCashBill(const CashBillContext &ctx, const QString 
         bill.phoneLine = phones ? phones->value(0).toString().trimmed() + QLatin1Char(',') + phones->value(1).toString().trimmed()
                                 : QStringLiteral(",");
         const double weight = row->value(QStringLiteral("Weight")).toDouble();
-        const bool gta = ctx.gtaStatus == 1 && weight >= booking::GetGtaWeight(ctx.main, QStringLiteral("Paid"))
+        const bool gta = ctx.gtaStatus == 1 && weight >= ctx.gtaWeight
             && booking::isGtaRegion(ctx.main, row->value(QStringLiteral("Region")).toString());
         bill.tax = booking::paidBillTax(ctx.main, bill.bookingDate, bill.amount, bill.packing, bill.custGstId, gta);
         bill.regionCode = ctx.regionCode;

@@ -15,6 +15,7 @@ struct CashBillContext {
     QString userCategory;
     QString regionCode, companyName, companyGstId, noteMargin;
     int gtaStatus = 1;        // gintGtaStatus
+    double gtaWeight = 0.501; // gdblGtaWeight: the GTA weight the running program holds
     int cashPrintPercentage = 0;
 
     static CashBillContext fromSession();

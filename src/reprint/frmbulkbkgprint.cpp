@@ -1,5 +1,6 @@
 #include "reprint/frmbulkbkgprint.h"
 
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/dberror.h"
 #include "reprint/cancelreissue.h"
@@ -32,6 +33,12 @@ RangePrintWindow::RangePrintWindow(QWidget *parent)
     addButtons({m_new, m_print, m_exit});
     connect(m_new, &QPushButton::clicked, this, &RangePrintWindow::startEntry);
     connect(m_print, &QPushButton::clicked, this, &RangePrintWindow::printRange);
+    ui::KeyRouter::install(m_print)
+        ->on(Qt::Key_Escape, [this] {
+            m_print->setEnabled(false);
+            m_exit->setFocus();
+        })
+        ->on(Qt::Key_Up, [this] { m_to->setFocus(); });
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
     enableBoxes(false);
     m_print->setEnabled(false);

@@ -71,10 +71,11 @@ bool PodFormReprintWindow::onKey(QLineEdit *box, int key)
 void PodFormReprintWindow::confirm(QLineEdit *box)
 {
     if (box->text().trimmed().isEmpty()) return;
-    // Confirmed by the sheet's own query: a number the sheet would not print is refused here.
+    // Any booking of the month passes; a number the sheet's own query does not find (another
+    // machine or branch, by hand) is refused when Reprint is pressed.
     bool found = false;
     try {
-        found = !podSheetRows(PodSheetContext::fromSession(), {box->text()}).isEmpty();
+        found = podSheetNumberExists(PodSheetContext::fromSession(), box->text());
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), {}, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;

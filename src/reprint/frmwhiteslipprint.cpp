@@ -56,10 +56,21 @@ WhiteSlipWindow::WhiteSlipWindow(QWidget *parent)
     cmdCPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdCPrint"));
     cmdCancel = button(QStringLiteral("E&xit"), QStringLiteral("cmdCancel"));
     addButtons({cmdCPrint, cmdCancel});
-    for (QRadioButton *o : {optPartyCode, optMobileNo})
+    for (QRadioButton *o : {optPartyCode, optMobileNo}) {
+        QRadioButton *other = o == optPartyCode ? optMobileNo : optPartyCode;
+        // The arrow keys move the focus and the choice together to the other option.
+        const auto toOther = [other] {
+            other->setChecked(true);
+            other->setFocus();
+        };
         ui::KeyRouter::install(o)
             ->on(Qt::Key_Return, [this] { txtMobileNo->setFocus(); })
-            ->on(Qt::Key_Escape, [this] { cmdCancel->setFocus(); });
+            ->on(Qt::Key_Escape, [this] { cmdCancel->setFocus(); })
+            ->on(Qt::Key_Down, toOther)
+            ->on(Qt::Key_Right, toOther)
+            ->on(Qt::Key_Up, toOther)
+            ->on(Qt::Key_Left, toOther);
+    }
     connect(optPartyCode, &QRadioButton::toggled, this, [this](bool on) {
         if (on) lblName->setText(QStringLiteral("Party Code"));
     });

@@ -253,6 +253,14 @@ QList<QSqlRecord> podSheetRows(const PodSheetContext &ctx, const QStringList &ty
     return rows;
 }
 
+bool podSheetNumberExists(const PodSheetContext &ctx, const QString &typed)
+{
+    bool ok = false;
+    const qint64 n = typed.trimmed().toLongLong(&ok);
+    if (!ok) return false;
+    return db::firstRow(ctx.main, QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE ConsignmentNo = ?"), {n}).has_value();
+}
+
 PodSheetResult printPodSheet(const PodSheetContext &ctx, const QStringList &typed)
 {
     PodSheetResult r;

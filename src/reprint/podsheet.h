@@ -50,6 +50,10 @@ struct PodSheetContext {
 // find nothing.
 QList<QSqlRecord> podSheetRows(const PodSheetContext &ctx, const QStringList &typed);
 
+// The confirmation of a typed number: any row of the month's Invoice holds it, whatever
+// machine, branch, mode or status booked it. A text that is not a number finds nothing.
+bool podSheetNumberExists(const PodSheetContext &ctx, const QString &typed);
+
 // Prints the sheet for the typed numbers (one per form) on the current printer and,
 // once the job ended without error, marks them printed (no print log). A number the
 // sheet would not print refuses the whole sheet: "ConsignmentNo Not Found".

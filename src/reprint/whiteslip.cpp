@@ -25,12 +25,17 @@ namespace {
 
 const QString kNotFound = QStringLiteral("Consignment No is Not Found. Please Check Booking Date/Consignment No/Branch");
 
-// The rows of the filter, optionally one number or a range; the caller adds the columns.
-QString whereClause(const WhiteSlipFilter &f, QVariantList &values)
+// The live paid rows of the customer (and branch), of the chosen day unless `anyDay`; the
+// caller adds the number condition.
+QString whereClause(const WhiteSlipFilter &f, QVariantList &values, bool anyDay = false)
 {
-    QString sql = QStringLiteral(" WHERE BookingDate = ? AND CancelStatus = 0 AND TransactionMode = 'Paid' AND ")
+    QString sql = QStringLiteral(" WHERE CancelStatus = 0 AND TransactionMode = 'Paid' AND ")
         + (f.byMobile ? QStringLiteral("MOBILE_No = ?") : QStringLiteral("PartyCode = ?"));
-    values << QDateTime(f.date, QTime(0, 0)) << f.customer.trimmed().toUpper();
+    values << f.customer.trimmed().toUpper();
+    if (!anyDay) {
+        sql += QStringLiteral(" AND BookingDate = ?");
+        values << QDateTime(f.date, QTime(0, 0));
+    }
     if (!f.branchCode.isEmpty()) {
         sql += QStringLiteral(" AND BranchCode = ?");
         values << f.branchCode;
@@ -105,11 +110,12 @@ WhiteSlip readWhiteSlip(const WhiteSlipContext &ctx, qint64 startNo, qint64 endN
     slip.branchMobile1 = s.gstrBranchMobile1;
     slip.font = s.gstrFontCondensed2.isEmpty() ? QStringLiteral("Draft 12Cpi") : s.gstrFontCondensed2;
     slip.margin = s.gstrNoteMargin;
-    // The chosen date's bookings only: the slip lists what the count showed.
+    // The customer's live paid bookings of the range whatever their day (the count and the
+    // checks look at the chosen day only); the slip's date is that of its first row.
     QVariantList values;
     const QString sql = QStringLiteral("SELECT BookingDate, ConsignmentNo, CityCode, FromAddress1, FromAddress2, ToAddress1, "
                                        "Amount, Weight, Region, PACKING_CHARGE, CUST_GST_ID FROM Invoice")
-        + whereClause(ctx.filter, values) + QStringLiteral(" AND ConsignmentNo BETWEEN ? AND ? ORDER BY ConsignmentNo");
+        + whereClause(ctx.filter, values, true) + QStringLiteral(" AND ConsignmentNo BETWEEN ? AND ? ORDER BY ConsignmentNo");
     values << startNo << endNo;
     QSqlQuery q = db::exec(ctx.main, sql, values);
     QList<QSqlRecord> rows;

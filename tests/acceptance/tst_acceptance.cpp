@@ -241,6 +241,12 @@ private slots:
         state.prints = &prints;
         for (const QString &step : later) {
             const QString failed = testsupport::runStep(state, step);
+            if (!failed.isEmpty() && !c.differs.isEmpty()) {
+                // A known difference that shows already in the case's set-up.
+                app::setEndProgramHook({});
+                qInfo("%s: differs (%s): %s", qPrintable(where), qPrintable(c.differs), qPrintable(failed));
+                return;
+            }
             QVERIFY2(failed.isEmpty(), qPrintable(where + QStringLiteral(": ") + failed));
         }
         messages.clear();

@@ -111,10 +111,10 @@ private slots:
             const QDateTime now = db::serverNow(main);
             auto b = sampleBooking(601, now);
             b.Region = QStringLiteral("SOUTH");  // a GTA region
-            b.Weight = 0.5;                      // the demo's paid GTA weight
+            b.Weight = 0.501;                    // the GTA weight held from start-up
             booking::insertInvoice(main, b);
             b.ConsignmentNo = 602;
-            b.Weight = 0.499;
+            b.Weight = 0.5;
             booking::insertInvoice(main, b);
             booking::insertInvoice(main, sampleBooking(603, now.addDays(-2)));
             auto toPay = sampleBooking(604, now);
@@ -141,6 +141,11 @@ private slots:
             text = capture.jobs.last().toText();
             QVERIFY(text.contains(QStringLiteral("TAX CATEGORY - COURIER")));
             QVERIFY(!text.contains(QStringLiteral("Tax Paid by")));
+            // Once a saved booking set the program's GTA weight lower, the same bill is GTA.
+            CashBillContext lowered = clerk;
+            lowered.gtaWeight = 0.5;
+            printDuplicateCashBill(lowered, QStringLiteral("602"));
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("TAX CATEGORY - GTA")));
 
             QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("603")).notice.message,
                      QStringLiteral("Reprint Is Not Possible. Please Check Your Consignment Booking Date"));
@@ -148,7 +153,7 @@ private slots:
                      QStringLiteral("Consignment No. Not Found/Not Cash Consignment"));
             QCOMPARE(printDuplicateCashBill(clerk, QStringLiteral("605")).notice.message,
                      QStringLiteral("Reprint Is Not Possible. Please Contact Head Office/Administrator"));
-            QCOMPARE(capture.jobs.size(), 2);
+            QCOMPARE(capture.jobs.size(), 3);
             const CashBillContext admin = billContext(main, config, QStringLiteral("Administrator"));
             QCOMPARE(printDuplicateCashBill(admin, QStringLiteral("603")).kind, CashBillResult::Kind::Printed);
             QVERIFY(!capture.jobs.last().toText().contains(QStringLiteral("DUPLICATE BILL")));

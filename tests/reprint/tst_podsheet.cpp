@@ -190,7 +190,8 @@ private slots:
                 QLatin1String("Consignment No is Not Found")));
             QCOMPARE(countWhiteSlip(ctx, 701, 704), 3);
             const WhiteSlip s = readWhiteSlip(ctx, 701, 704);
-            QCOMPARE(s.entries.size(), 3);  // the day counted, not yesterday's 704
+            QCOMPARE(s.entries.size(), 4);  // the range on every day: yesterday's 704 too, though not counted
+            QCOMPARE(s.entries.last().number, 704);
             QVERIFY(s.entries.at(0).gta);
             QVERIFY(!s.entries.at(1).gta);
             QVERIFY(s.anyGta);
@@ -199,7 +200,7 @@ private slots:
             QCOMPARE(printWhiteSlip(ctx, 800, 900).notice.message,
                      QStringLiteral("Consignment Details Not Found. Please check Consignment No/ Branch"));
             // The demo's slip: the paid party's day, by party code or by mobile number; the
-            // cancelled booking and the one of the day before are not listed.
+            // cancelled booking is not listed.
             for (const WhiteSlipFilter &f : {WhiteSlipFilter{false, QStringLiteral("PP001"), now.date(), QStringLiteral("MO")},
                                             WhiteSlipFilter{true, QStringLiteral("9847012345"), now.date(), QStringLiteral("MO")}}) {
                 const WhiteSlipContext demo{main, f};

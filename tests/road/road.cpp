@@ -1,5 +1,6 @@
 #include "road/road.h"
 
+#include "common/code39.h"
 #include "data/database.h"
 #include "print/printfont.h"
 #include "print/printjob.h"
@@ -105,11 +106,50 @@ int gridColumn(QAbstractItemModel *m, const QString &col)
 
 // The text lines of a print job: the text items of one height form a line, each put at
 // the column its position gives in its own font's pitch (10 an inch without one).
+// The Code 39 bar codes that a page draws as runs of thin filled boxes (one box a bar, the
+// gaps between them the spaces), read back as their text: "*TEXT*" at the first bar. A
+// run that does not read as Code 39 from its start to its end is no bar code.
+QList<print::TextItem> barCodeTexts(const print::RecordedPage &page)
+{
+    QMap<std::pair<qint64, qint64>, QList<QRectF>> runs;  // by top and height, in thousandths
+    for (const print::PrintItem &item : page.items)
+        if (const auto *r = std::get_if<print::RectItem>(&item))
+            if (!r->ellipse && r->fill.isValid() && r->rect.width() > 0 && r->rect.width() < 0.06)
+                runs[{qRound64(r->rect.top() * 1000), qRound64(r->rect.height() * 1000)}].append(r->rect);
+    static const QString alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%*");
+    QList<print::TextItem> found;
+    for (QList<QRectF> bars : runs) {
+        if (bars.size() < 15 || bars.size() % 5 != 0) continue;
+        std::sort(bars.begin(), bars.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+        double unit = bars.first().width();
+        for (const QRectF &b : bars) unit = std::min(unit, b.width());
+        QString text;
+        for (qsizetype c = 0; c + 5 <= bars.size() && text.size() == c / 5; c += 5) {
+            QList<bool> pattern;
+            for (qsizetype k = c; k < c + 5; ++k) {
+                pattern << (bars.at(k).width() > 1.75 * unit);
+                if (k + 1 < c + 5) pattern << (bars.at(k + 1).left() - bars.at(k).right() > 1.75 * unit);
+            }
+            for (const QChar ch : alphabet)
+                if (common::code39Pattern(ch) == pattern) text += ch;
+        }
+        if (text.size() != bars.size() / 5 || !text.startsWith(u'*') || !text.endsWith(u'*')) continue;
+        print::TextItem t;
+        t.pos = bars.first().topLeft();
+        t.font.name = QStringLiteral("Free 3 of 9");
+        t.text = text;
+        found << t;
+    }
+    return found;
+}
+
 QStringList printedLines(const print::JobCapture::Job &job)
 {
     QStringList lines;
     for (const print::RecordedPage &page : job.pages) {
         QMap<qint64, QList<const print::TextItem *>> byHeight;
+        const QList<print::TextItem> barCodes = barCodeTexts(page);
+        for (const print::TextItem &t : barCodes) byHeight[qRound64(t.pos.y() * 50)].append(&t);
         for (const print::PrintItem &item : page.items)
             if (const auto *t = std::get_if<print::TextItem>(&item))
                 byHeight[qRound64(t->pos.y() * 50)].append(t);  // a fiftieth of an inch
@@ -384,12 +424,16 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const auto [name, value] = nameValue(arg);
         if (QWidget *w = control(name)) {
             const QStringList entries = entriesOf(w);
-            const QStringList wanted = value.split(QLatin1Char('|'));
+            // Entries part at "|"; "\|" is a bar inside an entry.
+            QStringList wanted;
+            for (const QString &part : value.split(QRegularExpression(QStringLiteral("(?<!\\\\)\\|"))))
+                wanted << QString(part).replace(QStringLiteral("\\|"), QStringLiteral("|"));
             bool holds = verb == QLatin1String("list") ? entries.size() == wanted.size() || (value.isEmpty() && entries.isEmpty()) : false;
             if (verb == QLatin1String("list") && !value.isEmpty())
                 for (qsizetype i = 0; holds && i < entries.size(); ++i) holds = sameText(entries.at(i), wanted.at(i));
             if (verb == QLatin1String("listhas"))
-                for (const QString &entry : entries) holds = holds || sameText(entry, value);
+                for (const QString &entry : entries)
+                    holds = holds || sameText(entry, QString(value).replace(QStringLiteral("\\|"), QStringLiteral("|")));
             expect(entries.join(QLatin1Char('|')), holds);
         }
     } else if (verb == QLatin1String("cell")) {

@@ -43,6 +43,15 @@ void font(clsMultiPgPreview &p, const QString &name, int size, bool bold = false
     p.setFontBold(bold);
 }
 
+// A row printed whole on its line, at its left edge. The rows' columns reach 8.05 in while
+// form ZVNN is 7.6 in wide: wrapped at the page's edge, the weight, the document type and
+// the booking type would drop under the sender lines and the page spill onto a second form.
+void row(clsMultiPgPreview &pg, const QString &text, float left, bool sameLine = false)
+{
+    constexpr float kNoWrap = 100.0f;  // a right edge no row reaches
+    pg.pMultiline(text, left, kNoWrap, {}, sameLine, false);
+}
+
 }  // namespace
 
 QString podPaymentLabel(const QString &mode)
@@ -152,32 +161,32 @@ void drawPodPage(clsMultiPgPreview &pg, const PodPage &p, PodVariant variant)
     pg.pMultiline(p.number, 7.0f, 8.0f, {}, false, true);
     const auto down = [&](double inches) { pg.setCurrentY(float(pg.CurrentY() + inches)); };
     down(0.35);
-    pg.pPrint(sp(4) + p.from[0] + sp(20) + p.to[0] + sp(5) + QStringLiteral("No. Pcs"), 0.4f);
+    row(pg, sp(4) + p.from[0] + sp(20) + p.to[0] + sp(5) + QStringLiteral("No. Pcs"), 0.4f);
     down(0.02);
-    pg.pPrint(p.from[1] + sp(22) + p.to[1], 0.4f, true);
+    row(pg, p.from[1] + sp(22) + p.to[1], 0.4f, true);
     font(pg, courier, 8);
-    pg.pPrint(p.pieces, 7.3f);
+    row(pg, p.pieces, 7.3f);
     font(pg, courier, 9);
     down(0.02);
-    pg.pPrint(p.from[2] + sp(22) + p.to[2] + sp(9) + p.documentType, 0.4f);
+    row(pg, p.from[2] + sp(22) + p.to[2] + sp(9) + p.documentType, 0.4f);
     down(0.02);
-    pg.pPrint(sp(91) + QStringLiteral("Weight"), 0.4f);
+    row(pg, sp(91) + QStringLiteral("Weight"), 0.4f);
     down(0.02);
     // The dummy run and the manual and premium counters keep the weight in its columns when consignee
     // line 5 is empty.
     if ((variant == PodVariant::Dummy || variant == PodVariant::ManualCounter || variant == PodVariant::Premium)
         && p.to5.trimmed().isEmpty())
-        pg.pPrint(sp(52) + sp(37) + p.weight, 0.4f);
+        row(pg, sp(52) + sp(37) + p.weight, 0.4f);
     else
-        pg.pPrint(sp(52) + p.to5 + sp(7) + p.weight, 0.4f);
+        row(pg, sp(52) + p.to5 + sp(7) + p.weight, 0.4f);
     down(0.008);
-    pg.pPrint(p.podMark, 1.6f);
+    row(pg, p.podMark, 1.6f);
     down(0.025);
-    pg.pPrint(sp(86) + p.bookingType, 0.7f);
+    row(pg, sp(86) + p.bookingType, 0.7f);
     down(0.03);
-    pg.pPrint(sp(2) + p.payment, 7.0f);
+    row(pg, sp(2) + p.payment, 7.0f);
     down(0.6);
-    pg.pPrint(QLatin1Char(' ') + p.regionCode + p.number, 6.8f);
+    row(pg, QLatin1Char(' ') + p.regionCode + p.number, 6.8f);
     down(0.15);
     // The bar code in place of a 33-point Code 39 font line.
     font(pg, courier, 33);
@@ -186,12 +195,12 @@ void drawPodPage(clsMultiPgPreview &pg, const PodPage &p, PodVariant variant)
     down(barLine);
     down(0.02);
     font(pg, QStringLiteral("Verdana"), 9);
-    pg.pPrint(p.regionCode + QString::number(p.consignmentNo), 0.5f, true);
+    row(pg, p.regionCode + QString::number(p.consignmentNo), 0.5f, true);
     down(0.01);
     font(pg, courier, 8);
-    pg.pPrint(p.marker + QLatin1Char(' ') + p.printTime + QLatin1Char(' ') + p.machine, 1.7f, true);
+    row(pg, p.marker + QLatin1Char(' ') + p.printTime + QLatin1Char(' ') + p.machine, 1.7f, true);
     font(pg, QStringLiteral("Arial"), 11, true);
-    pg.pPrint(p.branch, 7.1f);
+    row(pg, p.branch, 7.1f);
     pg.setFontBold(false);
 }
 
