@@ -470,7 +470,7 @@ bool ScannerManifestWindow::loadOpenPacket()
     try {
         const PacketListing listing = listNewestPacket(m_ctx, header(), m_variant.close.resumeLimit);
         showListing(listing);
-        setCounters(listing.packetNo, listing.docCount);
+        if (listing.packetNo > 0 || !m_variant.look.emptyResumeKeepsCounters) setCounters(listing.packetNo, listing.docCount);
     } catch (const db::DbError &ex) {
         showFailure(ex.message());
         return false;

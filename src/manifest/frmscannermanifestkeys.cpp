@@ -36,9 +36,11 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         reviewTypedNumber();
         return true;
     case Qt::Key_F3:
-        // A manifest closed only by its operator (F4) stays open: F3 starts the next one; so
-        // it does where F3 only starts the next manifest. Elsewhere F3 prints first.
-        if (m_variant.close.f3StartsNext || m_variant.close.completion == Completion::None || PrintManifestOnDemand())
+        // A manifest closed only by its operator (F4), or a label's number (taken up again by
+        // its label), stays open: F3 starts the next one; so it does where F3 only starts the
+        // next manifest. Elsewhere F3 prints first.
+        if (m_variant.close.f3StartsNext || m_variant.close.completion == Completion::None || m_variant.labelNumber()
+            || PrintManifestOnDemand())
             NewManifestEntry();
         return true;
     case Qt::Key_F4:
@@ -153,6 +155,7 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         else lblMessage->setText(o.message);
         txtConsignNo->clear();
         txtRemarks->clear();
+        if (m_variant.scan.repeatLocksDestination) txtDestination->setEnabled(false);
         if (m_variant.scan.weight == WeightSource::Typed && !m_variant.weightStores())  // else kept
             txtWeight->setText(m_variant.startWeight());
         break;
@@ -211,7 +214,8 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
         txtWeight->selectAll();
         return false;
     }
-    if (!m_variant.remarksStores()) txtDestination->setEnabled(false);  // the typed entry keeps it open
+    // The typed entry keeps it open, and so does a screen whose packets do not lock it.
+    if (!m_variant.remarksStores() && m_variant.scan.destinationLocks) txtDestination->setEnabled(false);
     return true;
 }
 
@@ -365,8 +369,10 @@ void ScannerManifestWindow::deleteGridRow()
     }
     const ManifestHeader h = header();
     try {
+        const QString logRemarks =
+            m_variant.close.deleteLogsManifestNo ? QStringLiteral("ManifestNo ") + QString::number(h.manifestNo) : QString();
         if (deleteFromPacket(m_ctx, h, m_packetNo, target.consignNo, target.originCode.trimmed(),
-                             m_variant.deletedLogEntryType(lblTitle->text()))
+                             m_variant.deletedLogEntryType(lblTitle->text()), logRemarks)
                 .deleted)
             ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),
                             kManifest, ui::Icon::Information, ui::Buttons::Ok, this);

@@ -96,7 +96,7 @@ void ScannerManifestWindow::acceptLabel()
     }
     info(j.message);
     if (!ui::askYesNo(kContinueQuestion, {}, true, this)) {
-        info(kTypeNewManifestText);
+        if (m_variant.scan.declineAsksNew) info(kTypeNewManifestText);
         again({txtMFNo});
         return;
     }

@@ -59,12 +59,13 @@ int px(int twips) { return twips / 15; }
 
 }  // namespace
 
-void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly, const GridLook &look,
+void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate, const QString &manifestType,
+                               const GridLook &look,
                                qint64 manifestNo)
 {
     m_ctx = ctx;
     m_date = manifestDate;
-    m_ownTypeOnly = ownTypeOnly;
+    m_manifestType = manifestType;
     m_look = look;
     m_manifestNo = manifestNo;
     reload();
@@ -72,7 +73,7 @@ void ManifestReviewModel::load(const ScanContext &ctx, const QDate &manifestDate
 
 void ManifestReviewModel::reload()
 {
-    const QList<ReviewRow> rows = readReviewRows(m_ctx, m_date, m_ownTypeOnly, m_look, m_manifestNo);
+    const QList<ReviewRow> rows = readReviewRows(m_ctx, m_date, m_manifestType, m_look, m_manifestNo);
     beginResetModel();
     m_rows = rows;
     if (m_look.reviewEveryMachine) m_columns = {ManifestNo, Date, Destination, ConsignNo, Weight, Remarks, PacketNo, SlNo};
@@ -229,7 +230,7 @@ bool ManifestReviewPanel::open(const ScanContext &ctx, const QDate &manifestDate
 {
     m_ctx = ctx;
     try {
-        model->load(ctx, manifestDate, m_variant.look.reviewOwnTypeOnly, m_variant.look);
+        model->load(ctx, manifestDate, m_variant.look.reviewType, m_variant.look);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;
@@ -259,7 +260,7 @@ bool ManifestReviewPanel::openNumber(const ScanContext &ctx, const QDate &manife
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
     const qint64 number = digits.match(text).hasMatch() ? text.toLongLong() : 0;
     try {
-        if (number > 0) model->load(ctx, manifestDate, false, m_variant.look, number);
+        if (number > 0) model->load(ctx, manifestDate, {}, m_variant.look, number);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;

@@ -30,10 +30,10 @@ public:
     explicit ManifestReviewModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 
     // Reads the rows; throws db::DbError.
-    // ownTypeOnly: the rows of the context's manifest type only. The look's review rules
+    // manifestType: the rows of that type only (empty: every type). The look's review rules
     // choose the rows (every machine's, of one number when above 0), the columns (the
     // number first) and the checks of a correction.
-    void load(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly = false, const GridLook &look = {},
+    void load(const ScanContext &ctx, const QDate &manifestDate, const QString &manifestType = {}, const GridLook &look = {},
               qint64 manifestNo = 0);
     void reload();
 
@@ -54,7 +54,7 @@ public:
 private:
     ScanContext m_ctx;
     QDate m_date;
-    bool m_ownTypeOnly = false;
+    QString m_manifestType;
     GridLook m_look;
     qint64 m_manifestNo = 0;
     QList<Column> m_columns{Date, Destination, ConsignNo, SlNo, PacketNo, Weight, Remarks};

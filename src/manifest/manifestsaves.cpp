@@ -8,7 +8,7 @@
 
 namespace manifest {
 
-QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly,
+QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, const QString &manifestType,
                                 const GridLook &look, qint64 manifestNo)
 {
     QList<ReviewRow> rows;
@@ -23,9 +23,9 @@ QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDat
         where += QStringLiteral(" AND MachineID = ?");
         values << ctx.hostName;
     }
-    if (ownTypeOnly) {
+    if (!manifestType.isEmpty()) {
         where += QStringLiteral(" AND ManifestType = ?");
-        values << ctx.manifestType;
+        values << manifestType;
     }
     QSqlQuery q = db::exec(ctx.main,
                            QStringLiteral("SELECT ManifestId, ManifestDate, Destination, ConsignmentNo, SlNo, PacketNo,"
@@ -95,17 +95,18 @@ QString reviewTakenText(const GridLook &look, const ReviewEdit &edit, const QStr
 }
 
 db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc::ManifestRowKey &key,
-                                          const QString &entryType)
+                                          const QString &entryType, const QString &remarks)
 {
     return db::proc::DeleteManifestEntry(ctx.main, key, [&](const db::proc::DeletedManifestRow &row) {
         if (entryType.isEmpty()) return;  // a screen whose deletions are not logged
-        common::logDeletedEntry(ctx.main, key.manifestDate, row.originCode, key.consignmentNo, QString(), entryType,
+        common::logDeletedEntry(ctx.main, key.manifestDate, row.originCode, key.consignmentNo, remarks, entryType,
                                 QDateTime::currentDateTime());
     });
 }
 
 db::proc::DeletedManifestRow deleteFromPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo,
-                                              qint64 consignNo, const QString &originCode, const QString &entryType)
+                                              qint64 consignNo, const QString &originCode, const QString &entryType,
+                                              const QString &remarks)
 {
     db::proc::ManifestRowKey key;
     key.manifestDate = header.manifestDate;
@@ -115,7 +116,7 @@ db::proc::DeletedManifestRow deleteFromPacket(const ScanContext &ctx, const Mani
     key.machineId = ctx.hostName;
     key.packetNo = packetNo;
     key.openOnly = header.manifestNo == 0;  // a scanned or typed number is on the rows from the first scan
-    return deleteLogged(ctx, key, entryType);
+    return deleteLogged(ctx, key, entryType, remarks);
 }
 
 DeleteByNumber deleteByNumber(const ScanContext &ctx, const QDate &date, const QString &text, const QString &entryType)

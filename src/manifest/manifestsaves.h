@@ -28,11 +28,11 @@ struct ReviewRow {
     qint64 manifestNo = 0;
 };
 
-// The rows of this machine, date and mode (with ownTypeOnly, of the context's manifest
-// type only), in Destination, PacketNo, SlNo order; with the look's reviewEveryMachine,
-// the rows of the date and mode of every machine (of `manifestNo` alone when above 0),
-// in ManifestNo, SlNo order.
-QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, bool ownTypeOnly = false,
+// The rows of this machine, date and mode (with a `manifestType`, of that type only), in
+// Destination, PacketNo, SlNo order; with the look's reviewEveryMachine, the rows of the
+// date and mode of every machine (of `manifestNo` alone when above 0), in ManifestNo,
+// SlNo order.
+QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, const QString &manifestType = {},
                                 const GridLook &look = {}, qint64 manifestNo = 0);
 
 enum class ReviewField { ConsignNo, Weight, Remarks };
@@ -64,15 +64,16 @@ QString reviewTakenText(const GridLook &look, const ReviewEdit &edit, const QStr
 // ---- Deletes ------------------------------------------------------------
 
 // Deletes one row (DeleteManifestEntry) and logs it in tab_Deleted in the same
-// transaction, with an empty remarks text and `entryType`.
+// transaction, with `entryType` and the `remarks` text (empty by default).
 // An empty `entryType` logs nothing (a screen whose deletions are not logged).
 db::proc::DeletedManifestRow deleteLogged(const ScanContext &ctx, const db::proc::ManifestRowKey &key,
-                                          const QString &entryType);
+                                          const QString &entryType, const QString &remarks = {});
 
 // Deletes a consignment of this PC's open packet (header date and destination),
-// logged with `entryType`; the packet closes up.
+// logged with `entryType` and `remarks`; the packet closes up.
 db::proc::DeletedManifestRow deleteFromPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo,
-                                              qint64 consignNo, const QString &originCode, const QString &entryType);
+                                              qint64 consignNo, const QString &originCode, const QString &entryType,
+                                              const QString &remarks = {});
 
 // What a delete by number did: refused text (the field is emptied), not found,
 // or deleted.

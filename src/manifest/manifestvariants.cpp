@@ -56,9 +56,16 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
         .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
         .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
         .printView = QStringLiteral("frmManifestPrintBarcode"),
-        .scan = {.number = NumberSource::Label, .orvKeepsRemarks = false, .dateIsServerDay = true},
-        .close = {.resumeLimit = kDocsLess1, .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"), .f3StartsNext = true},
-        .look = {},
+        .scan = {.number = NumberSource::Label,
+                 .orvKeepsRemarks = false,
+                 .dateIsServerDay = true,
+                 .alreadyScannedSpaced = true,
+                 .repeatLocksDestination = true},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .f3StartsNext = true,
+                  .deleteLogsManifestNo = true},
+        .look = {.reviewType = QStringLiteral("Normal")},
     };
     return v;
 }
@@ -74,12 +81,16 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                  .hotcWeight = false,
                  .orvKeepsRemarks = false,
                  .labelRefusesRegion = true,
-                 .otherDateAsksNew = true},
+                 .otherDateAsksNew = true,
+                 .destinationLocks = false,
+                 .declineAsksNew = false},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandFormByCount = false,
-                  .f3StartsNext = true},
-        .look = {.reviewOwnTypeOnly = true},
+                  .f3StartsNext = true,
+                  .deleteLogsManifestNo = true},
+        // The review lists the Normal rows, not the screen's own Bulk ones.
+        .look = {.reviewType = QStringLiteral("Normal"), .emptyResumeKeepsCounters = true},
     };
     return v;
 }

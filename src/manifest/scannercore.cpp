@@ -215,7 +215,8 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
         return refusal(ScanResult::AlreadyScanned,
                        v.scan.alreadyScannedSameForm && h.manifestNo > 0 && manifestNo.toLongLong() == h.manifestNo
                            ? kAlreadyScannedSameText
-                           : kAlreadyScannedText + QString::number(manifestNo.toLongLong()),
+                           : kAlreadyScannedText + (v.scan.alreadyScannedSpaced ? QStringLiteral(" ") : QString())
+                                 + QString::number(manifestNo.toLongLong()),
                        QString(), MessagePlace::MessageLine);
     const double hotc = !v.scan.hotcWeight
                             ? 0

@@ -108,6 +108,10 @@ struct ScanRules {
     bool continueShowsPacket = false;  // a continued label shows its newest packet in the counter at once
     bool docsOnContinueOnly = false;   // MF_Docs is read only by a continued label (the destination step leaves it)
     bool alreadyScannedSameForm = true;  // "... in Same M.F No." for a repeat under the header's own number
+    bool alreadyScannedSpaced = false;   // "... in M.F No. " with a blank before the other manifest's number
+    bool repeatLocksDestination = false; // a repeat disables the destination too (as a stored row does)
+    bool destinationLocks = true;        // a stored row or a correction disables the destination (the packet keeps it)
+    bool declineAsksNew = true;          // No to continuing a label adds "Type New Manifest No."
     HeaderOrder order = HeaderOrder::DestinationFirst;
     bool weightRow = false;            // the weight row (TBL_MANIFEST_WEIGHT_DET) goes in with the row
     bool zeroWeightRefused = false;    // a chosen weight of 0 is refused: "Enter Weight"
@@ -147,6 +151,7 @@ struct CompletionRules {
     bool f3StartsNext = false;         // F3 in the scan box starts the next manifest, the open one left as it is
     bool deletesLogged = true;         // a delete writes its tab_Deleted entry
     QString deletesLoggedAs;           // the entry's type when it is not the screen's own title
+    bool deleteLogsManifestNo = false; // the open packet's delete logs "ManifestNo <number>" as its remarks
 };
 
 // How the screen's grids and counters look.
@@ -156,7 +161,8 @@ struct GridLook {
     int reviewRemarksWidth = 2000;
     int deleteFieldLength = 15;
     QString deleteNotFound = QStringLiteral("Consignment No Not Found");  // the delete frame's unknown number
-    bool reviewOwnTypeOnly = false;  // the review lists the rows of the screen's own manifest type only
+    QString reviewType;              // the review lists the rows of this manifest type only (empty: every type)
+    bool emptyResumeKeepsCounters = false;  // a resume that lists nothing leaves the counters as they were (else 0)
     bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
     bool listingInOrder = false;     // the packet's rows fill the grid one after another (else each at its SlNo)
     // The review's list and the checks of a typed correction.

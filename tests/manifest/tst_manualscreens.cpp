@@ -105,7 +105,7 @@ private slots:
         ScanContext ctx = ScanContext::fromSession(kManual);
         ctx.manifestMode = QStringLiteral("Manual");
         ManifestReviewModel m;
-        m.load(ctx, QDate::currentDate(), false, v.look);
+        m.load(ctx, QDate::currentDate(), {}, v.look);
         QCOMPARE(m.rowCount(), rows);
         QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), firstCaption);
         const int consign = m.indexOf(ManifestReviewModel::ConsignNo);

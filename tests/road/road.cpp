@@ -253,6 +253,36 @@ QWidget *keyTarget(const RoadState &s)
     return s.window;
 }
 
+// A control of a grid: the grid itself or its cell's editor.
+bool inGrid(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(w)) return true;
+    return false;
+}
+
+// Text typed into a grid: its first key opens the cell's editor, which takes the rest, so
+// each key goes to the control that has the focus when it is pressed (as a keyboard's do).
+// Elsewhere the keys go to the focused control as one run.
+void typeKeys(const RoadState &s, const QString &text)
+{
+    if (!qobject_cast<QAbstractItemView *>(keyTarget(s))) {
+        QTest::keyClicks(keyTarget(s), text);
+        return;
+    }
+    for (const QChar c : text) QTest::keyClicks(keyTarget(s), QString(c));
+}
+
+// One key to the focused control. A cell editor hands its Enter to the grid's model only
+// once the events posted meanwhile have run: they run before the next step looks.
+void pressKey(const RoadState &s, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = keyTarget(s);
+    const bool grid = inGrid(target);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    if (grid) QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 void addRoadVerb(const QString &verb, RoadVerb run)
@@ -330,14 +360,16 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
 
     if (verb == QLatin1String("type")) {
         action();
-        typeEnter(arg);
+        if (auto *e = qobject_cast<QLineEdit *>(keyTarget(s))) e->selectAll();  // typed over, as the focus leaves it
+        typeKeys(s, arg);
+        pressKey(s, Qt::Key_Return);
     } else if (verb == QLatin1String("keys")) {
         action();
-        QTest::keyClicks(keyTarget(s), arg);
+        typeKeys(s, arg);
     } else if (verb == QLatin1String("key")) {
         action();
         const QKeyCombination k = QKeySequence::fromString(arg)[0];
-        QTest::keyClick(keyTarget(s), k.key(), k.keyboardModifiers());
+        pressKey(s, k.key(), k.keyboardModifiers());
     } else if (verb == QLatin1String("click")) {
         action();
         if (QWidget *w = control(arg)) w->setFocus();
