@@ -3,6 +3,7 @@
 #include "data/database.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 namespace cash {
 
@@ -29,12 +30,14 @@ const std::array<Denomination, kDenominations> &denominations()
 
 std::optional<qint64> countOf(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0;
-    if (t.size() > 12) return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit()) return std::nullopt;
-    return t.toLongLong();
+    const double v = masters::leadingNumber(text);
+    if (!(v >= 0 && v < 1e15) || v != std::floor(v)) return std::nullopt;
+    return qint64(v);
+}
+
+qint64 shownAmount(int index, const QString &text)
+{
+    return std::llround(masters::leadingNumber(text) * double(denominations()[index].facePaise));
 }
 
 qint64 lineAmount(int index, qint64 count)

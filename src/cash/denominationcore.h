@@ -26,8 +26,12 @@ const std::array<Denomination, kDenominations> &denominations();
 
 using Counts = std::array<qint64, kDenominations>;
 
-// A count as typed: whole pieces, 0 or more (an empty box is 0); nothing otherwise.
+// The count a box stores: the leading number of its text (12abc is 12; abc and an
+// empty box are 0) when it is a whole number of pieces, 0 or more; nothing otherwise.
 std::optional<qint64> countOf(const QString &text);
+// The amount a box shows, in paise: the leading number of its text (fractions and
+// signs included) times the face value.
+qint64 shownAmount(int index, const QString &text);
 // The value of a count in paise, and the day's total.
 qint64 lineAmount(int index, qint64 count);
 qint64 totalOf(const Counts &counts);

@@ -25,7 +25,8 @@ frmDenomination::frmDenomination(QWidget *parent)
     grid->addWidget(dtpDate, 0, 1);
     for (int i = 0; i < kDenominations; ++i) {
         const Denomination &d = denominations()[i];
-        countBoxes[i] = textField(QString::fromLatin1(d.box), 12, masters::FieldKind::Digits);
+        // No key filter: what is typed stays as typed, and its leading number counts.
+        countBoxes[i] = textField(QString::fromLatin1(d.box), 12, masters::FieldKind::Plain);
         keys(countBoxes[i])
             ->on(Qt::Key_Escape, cancel)
             ->on(Qt::Key_Up, [this, i] { focusControl(i == 0 ? static_cast<QWidget *>(dtpDate) : countBoxes[i - 1]); })
@@ -147,15 +148,16 @@ void frmDenomination::ShowDenomination(const CountedDay &day)
 }
 
 // Every amount and the total follow the counts as they are typed, so what is
-// saved is always the sum of what is shown.
+// saved (the counts and the total of the counts) is always what is shown.
 void frmDenomination::recompute()
 {
-    Counts counts{};
+    qint64 total = 0;
     for (int i = 0; i < kDenominations; ++i) {
-        counts[i] = countOf(countBoxes[i]->text()).value_or(0);
-        amountLabels[i]->setText(amountText(lineAmount(i, counts[i])));
+        const qint64 amount = shownAmount(i, countBoxes[i]->text());
+        amountLabels[i]->setText(amountText(amount));
+        total += amount;
     }
-    txtTotal->setText(amountText(totalOf(counts)));
+    txtTotal->setText(amountText(total));
 }
 
 void frmDenomination::countEnter(int i)

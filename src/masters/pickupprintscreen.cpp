@@ -122,7 +122,7 @@ void frmPickupPrint::cmdNew_Click()
     const Session &s = session();
     try {
         dtpDate->setDate(db::serverDay(cnMain()));
-        const QStringList branches = pickupBranches(cnMain(), s.gblnHeadOffice, s.gstrUserBranchCode);
+        const QStringList branches = mappingBranches(cnMain(), s.gblnHeadOffice, s.gstrUserBranchCode);
         cboBranch->clear();
         if (branches.isEmpty()) {
             ui::showMessage(QStringLiteral("There is No Branch Details. Contact Main Office."));

@@ -198,7 +198,7 @@ void frmPickupEntry::cmdNew_Click()
         return;
     }
     cboBranch->addItems(branches);
-    cboBranch->setCurrentIndex(0);
+    cboBranch->setCurrentIndex(-1);  // offered, not chosen: the operator picks the branch
     focusControl(cboBranch);
 }
 

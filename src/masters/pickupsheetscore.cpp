@@ -15,6 +15,17 @@ QString areaEntry(const Area &area) { return fitted(area.name, 30) + QLatin1Char
 
 Area areaOf(const QString &entry) { return {entry.right(10).trimmed(), entry.left(30).trimmed()}; }
 
+QStringList mappingBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT BranchCode FROM Party_Pickup_Mapping");
+    QVariantList values;
+    if (!headOffice) {
+        sql += QStringLiteral(" WHERE BranchCode = ?");
+        values << userBranch.trimmed();
+    }
+    return db::texts(cn, sql + QStringLiteral(" ORDER BY BranchCode"), values);
+}
+
 QStringList pickupAreas(QSqlDatabase cn, const QString &branch)
 {
     QSqlQuery q = db::exec(cn,

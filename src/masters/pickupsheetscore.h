@@ -16,6 +16,9 @@ struct Area {
     QString code, name;
 };
 
+// The branches that have pickup areas (Party_Pickup_Mapping), by code: every one in
+// head-office mode, else only the user's own branch when it has areas.
+QStringList mappingBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch);
 // An area list row: the name in 30 characters, "|", the code in 10; and back.
 QString areaEntry(const Area &area);
 Area areaOf(const QString &entry);

@@ -45,18 +45,23 @@ private slots:
     void counts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("count");  // -1: refused
-        QTest::newRow("empty") << QString() << qint64(0);
-        QTest::newRow("digits") << QStringLiteral(" 12 ") << qint64(12);
-        QTest::newRow("negative") << QStringLiteral("-2") << qint64(-1);
-        QTest::newRow("fraction") << QStringLiteral("2.5") << qint64(-1);
-        QTest::newRow("trailing text") << QStringLiteral("12abc") << qint64(-1);
+        QTest::addColumn<qint64>("count");   // stored; -1: refused at save
+        QTest::addColumn<qint64>("shown");   // the hundreds' amount shown, in paise
+        QTest::newRow("empty") << QString() << qint64(0) << qint64(0);
+        QTest::newRow("digits") << QStringLiteral(" 12 ") << qint64(12) << qint64(120000);
+        QTest::newRow("negative") << QStringLiteral("-2") << qint64(-1) << qint64(-20000);
+        QTest::newRow("fraction") << QStringLiteral("2.5") << qint64(-1) << qint64(25000);
+        QTest::newRow("trailing text") << QStringLiteral("12abc") << qint64(12) << qint64(120000);
+        QTest::newRow("no number") << QStringLiteral("abc") << qint64(0) << qint64(0);
+        QTest::newRow("grouping") << QStringLiteral("1,000") << qint64(1) << qint64(10000);
     }
     void counts()
     {
         QFETCH(QString, text);
         QFETCH(qint64, count);
+        QFETCH(qint64, shown);
         QCOMPARE(countOf(text).value_or(-1), count);
+        QCOMPARE(shownAmount(2, text), shown);
     }
 
     // Totals in paise: 3 x 500 + 7 x 2 = 1514.00; n x 0.05 never drifts.
@@ -79,7 +84,7 @@ private slots:
         server.loadDemo();
         QSqlDatabase cn = openMain(server.dbServer());
         const QDate day(2030, 4, 5);
-        Outcome o = saveDay(cn, entry(QStringLiteral("New"), day, {{1, QStringLiteral("3")}, {9, QStringLiteral("x")}}));
+        Outcome o = saveDay(cn, entry(QStringLiteral("New"), day, {{1, QStringLiteral("3")}, {9, QStringLiteral("2.5")}}));
         QCOMPARE(o.kind, Outcome::Kind::Refused);
         QCOMPARE(o.notice.focus, QStringLiteral("txtFiftyPaise"));
         o = saveDay(cn, entry(QStringLiteral("New"), day, {{1, QStringLiteral("3")}, {7, QStringLiteral("7")},

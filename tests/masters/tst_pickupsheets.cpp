@@ -51,6 +51,10 @@ private slots:
         QSqlDatabase cn = masterstest::openMain(server.dbServer());
         const QDate day = QDate::currentDate();
         areas(cn, 500, 500);
+        // The branch list comes from the areas, before the branch has any sheet.
+        QCOMPARE(mappingBranches(cn, false, QStringLiteral("TST")), QStringList{"TST"});
+        QVERIFY(mappingBranches(cn, true, {}).contains(QStringLiteral("TST")));
+        QVERIFY(mappingBranches(cn, false, QStringLiteral("NONE")).isEmpty());
         const QStringList rows = pickupAreas(cn, QStringLiteral("TST"));
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0], QStringLiteral("AREA A11                      |A11       "));

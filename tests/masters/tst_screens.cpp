@@ -199,7 +199,9 @@ private slots:
         QVERIFY(!w.Frame1->isVisible());
         w.cmdNew_Click();
         QCOMPARE(w.cboBranch->count(), 1);
+        QCOMPARE(w.cboBranch->currentIndex(), -1);  // offered, the operator chooses it
         QCOMPARE(focused(), w.cboBranch);
+        w.cboBranch->setCurrentIndex(0);
         w.txtPickupId->setText(QStringLiteral("1001"));
         w.txtAreaCode->setText(QStringLiteral("MG"));
         w.txtVehicleNo->setFocus();

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -223,6 +224,33 @@ QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone)
 // A modal window that no step answers (one the messages do not capture) is closed after a
 // while, so a case fails instead of waiting for ever; its name is the case's failure.
 QString g_stuckModal;
+RoadState *g_stepState = nullptr;  // the state of the step being run, for the lookup answers
+bool g_lookupAnswered = false;     // a lookup list was answered during the step
+
+// A lookup list (its grid "Grid" and its Ok and Cancel buttons) answered by the next
+// queued "pick": row N (from 1) is taken, or "none" cancels the list.
+bool answerLookup(QWidget *m)
+{
+    if (!g_stepState || g_stepState->picks.isEmpty()) return false;
+    auto *grid = m->findChild<QAbstractItemView *>(QStringLiteral("Grid"));
+    QAbstractButton *ok = nullptr, *cancel = nullptr;
+    for (QAbstractButton *b : m->findChildren<QAbstractButton *>()) {
+        const QString text = b->text().remove(QLatin1Char('&'));
+        if (b->objectName() == QLatin1String("cmd_ok") || text == QLatin1String("Ok")) ok = b;
+        if (b->objectName() == QLatin1String("cmd_cancel") || text == QLatin1String("Cancel")) cancel = b;
+    }
+    if (!grid || !ok || !cancel || !grid->model()) return false;
+    const QString pick = g_stepState->picks.takeFirst();
+    g_lookupAnswered = true;
+    if (pick == QLatin1String("none")) {
+        cancel->click();
+        return true;
+    }
+    grid->setCurrentIndex(grid->model()->index(pick.toInt() - 1, 0));
+    ok->click();
+    return true;
+}
+
 void watchModals()
 {
     static QTimer *timer = nullptr;
@@ -232,6 +260,7 @@ void watchModals()
     timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [] {
         QWidget *m = QApplication::activeModalWidget();
+        if (m && answerLookup(m)) return;
         if (m != seen) {
             seen = m;
             ticks = 0;
@@ -354,6 +383,8 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         return s.actionFrom < messages.messages.size() ? &messages.messages.at(s.actionFrom) : nullptr;
     };
     g_stuckModal.clear();
+    g_stepState = &s;
+    const auto leaveStep = qScopeGuard([] { g_stepState = nullptr; });
     static const QStringList needsWindow{QStringLiteral("type"), QStringLiteral("keys"), QStringLiteral("key")};
     if (needsWindow.contains(verb) && !QApplication::focusWidget() && !s.window)
         return step + QStringLiteral(" -> <the screen did not open>");
@@ -390,7 +421,17 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
             } else if (auto *d = qobject_cast<QDateTimeEdit *>(w)) d->setDate(QDate::fromString(value, QStringLiteral("dd/MM/yyyy")));
             else if (auto *sp = qobject_cast<QSpinBox *>(w)) sp->setValue(value.toInt());
             else if (auto *b = qobject_cast<QAbstractButton *>(w)) b->setChecked(value == QLatin1String("1"));
-            else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) p->setPlainText(value);
+            else if (auto *lw = qobject_cast<QListWidget *>(w)) {
+                QListWidgetItem *item = nullptr;
+                for (int i = 0; i < lw->count() && !item; ++i)
+                    if (sameText(lw->item(i)->text(), value)) item = lw->item(i);
+                if (!item) found = QStringLiteral("<no entry %1>").arg(value);
+                else if (lw->selectionMode() == QAbstractItemView::SingleSelection) lw->setCurrentItem(item);
+                else {
+                    item->setSelected(true);  // joins the entries already chosen
+                    lw->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+                }
+            } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) p->setPlainText(value);
             else if (auto *t = qobject_cast<QTextEdit *>(w)) t->setPlainText(value);
             else found = QStringLiteral("<cannot set a %1>").arg(QString::fromLatin1(w->metaObject()->className()));
         }
@@ -402,6 +443,8 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         messages.queueAnswer(a);
     } else if (verb == QLatin1String("input")) {
         messages.queueInput(arg);
+    } else if (verb == QLatin1String("pick")) {
+        s.picks << arg;
     } else if (verb == QLatin1String("wait")) {
         QTest::qWait(arg.toInt());
     } else if (verb == QLatin1String("mark")) {
@@ -541,6 +584,15 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         found = QStringLiteral("<unknown step>");
     }
     if (!g_stuckModal.isEmpty()) found = QStringLiteral("<the window %1 waited for an answer no step gave>").arg(g_stuckModal);
+    if (g_lookupAnswered) {
+        // The screen is active again once its lookup list has closed, as on the desktop,
+        // so the focus it gave meanwhile takes effect.
+        g_lookupAnswered = false;
+        if (s.window && s.window->isVisible() && !QApplication::activeModalWidget()) {
+            s.window->activateWindow();
+            QTest::qWaitForWindowActive(s.window, 1000);
+        }
+    }
     return found.isEmpty() ? QString() : step + QStringLiteral(" -> ") + found;
 }
 

@@ -26,6 +26,7 @@ struct RoadState {
     qsizetype actionFrom = 0;             // the messages of the last action start here
     int job = 0;                          // the print job the print steps read (from 1; 0: the last)
     bool ended = false;                   // the program was ended (its Exit)
+    QStringList picks;                    // queued answers of the next lookup lists ("pick")
 };
 
 // A step of a test folder's own: what was found when it does not hold, else empty.
