@@ -272,6 +272,9 @@ struct ReportDeclaration {
     bool previewByRoad = false;
     bool printByGrid = false;
     bool previewOnce = false;     // ... and each Preview disables it again (the road leads to the next)
+    // Preview first empties the grid to its captions and one empty row, shown: the old
+    // report is gone even when a check then refuses or nothing is found.
+    bool previewClears = false;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.

@@ -172,8 +172,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
         return box;
     }
     if (f.kind == FilterKind::List) {
-        auto *list = makeList(f.name);
-        list->setEditable(f.editable);
+        auto *list = makeList(f.name, f.editable);
         if (f.editable && f.rule == TextRule::Upper) upperCaseTyping(list);
         return list;
     }
@@ -512,6 +511,18 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     return std::nullopt;
 }
 
+void ReportScreen::clearGrid(int view)
+{
+    ReportDefinition def = m_views[view].definition;
+    def.shape.gapRows = 0;
+    def.shape.totalRow = false;
+    ReportData one;
+    one.rows = {QVariantList(def.columns.size())};
+    grid()->setReport(def, one);
+    fitColumns(msgReportPreview, def);
+    msgReportPreview->show();
+}
+
 void ReportScreen::hideGrid()
 {
     msgReportPreview->hide();
@@ -553,6 +564,7 @@ void ReportScreen::preview(int view)
         cmdPrint->setEnabled(false);
     }
     if (m_decl.previewOnce && view == 0) cmdPreview->setEnabled(false);
+    if (m_decl.previewClears) clearGrid(view);
     for (const Filter &f : m_decl.filters)
         if (f.kind == FilterKind::ToDate && f.dates.orderOnShow && !datesInOrder(f)) return;
     if (!readyToRead()) return;

@@ -120,6 +120,8 @@ private:
     void showResult(int view, const ReportResult &r);
     void openPanel(int view);
     void hideGrid();
+    // The grid of a view emptied to its captions and one empty row (previewClears).
+    void clearGrid(int view);
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
                        const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;
