@@ -235,7 +235,7 @@ print::LineDocument dailyCollectionDocument(const DailyCollectionPrint &p)
     print::LineDocument doc;
     doc.feedOnToNextSheet();  // the printout has no page length of its own
     doc.line(QString());
-    doc.line(heading, sp(print::centreSpaces(36, 7)) + QStringLiteral("ZVN/RWK"));
+    doc.line(heading, print::centredAtColumn(QStringLiteral("ZVN/RWK"), 36));  // from column 14
     doc.feed(80);
     doc.font(body);
     QString branch;
@@ -261,8 +261,15 @@ print::LineDocument dailyCollectionDocument(const DailyCollectionPrint &p)
         if (mode == QLatin1String("Last Bk Time:")) inRuns = false;
         const QString label = mode + QLatin1Char('-') + row.value(2).toString().trimmed().left(4);
         if (inRuns) {
-            // A run's first and last numbers print whole; the label gives way to them.
-            const QString first = numberField(count, 9), last = numberField(amount, 9);
+            // A run's last number goes through the amount's "0.00" like every row and is cut
+            // to the field, so an eight-digit number keeps the point of its decimals; the
+            // digits of a number are never cut: a longer one prints whole and the label
+            // gives way to it, as to a long first number.
+            bool number = false;
+            const double value = amount.toDouble(&number);
+            QString end = number ? QString::number(value, 'f', 2) : amount;
+            if (number && end.size() > 9) end = end.left(qMax(9, int(end.indexOf(QLatin1Char('.')))));
+            const QString first = numberField(count, 9), last = numberField(end, 9);
             const int room = qMax(0, 36 - 2 - int(first.size() + last.size()));
             doc.line(print::leftField(label, room) + sp(1) + first + sp(1) + last, 40);
         } else {

@@ -11,6 +11,7 @@ ReportDeclaration bookingStmtDeclaration()
 {
     ReportDeclaration d = dayScreen(QStringLiteral("frmBookingStmt"), QStringLiteral("Booking A/c Statement"),
                                     QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), OpenDate::ServerDay);
+    d.titleName = QStringLiteral("Label2");
     d.filters[0].dates.closedCheck = true;
     d.filters[0].escape = Escape::Exit;
     d.definition = dailyPaidDefinition();
@@ -27,6 +28,8 @@ ReportDeclaration bookingStmtDeclaration()
         };
         return r;
     };
+    // View empties the grid to its heading and one row before the closed-day check.
+    d.previewClears = true;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN2");
     return d;

@@ -70,6 +70,7 @@ ReportDeclaration collectionStatusDeclaration()
     detail.name = QStringLiteral("cmdDetailView");
     detail.printCaption = QStringLiteral("&Det.Print");
     detail.printName = QStringLiteral("cmdDetailPrint");
+    detail.gridName = QStringLiteral("msgDetailView");
     detail.definition = branchDetailDefinition();
     detail.read = [](QSqlDatabase cn, const FilterValues &v) {
         const CollectionFilter f = filterOf(v);

@@ -87,6 +87,9 @@ ReportDeclaration dailyCollectionDeclaration()
     };
     d.emptyPreview = {QStringLiteral("There is No Booking Details"), {}, QStringLiteral("cmdExit")};
     d.printsShown = true;
+    // Show empties the grid to its heading and one row first: the old report goes even
+    // when a check refuses, and nothing found leaves that row.
+    d.previewClears = true;
     d.printThenExit = true;
     d.errorUnderCompany = true;
     d.printer = Printer::Cash;

@@ -13,6 +13,7 @@ ReportDeclaration dayReport(const QString &objectName, const QString &title, Ope
 {
     ReportDeclaration d = dayScreen(objectName, title, QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), openDate);
     d.filters[0].escape = Escape::Exit;
+    d.titleName = QStringLiteral("Label2");
     return d;
 }
 

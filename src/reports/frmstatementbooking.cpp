@@ -49,7 +49,7 @@ StatementBookingWindow::StatementBookingWindow(QWidget *parent) : QDialog(parent
     cmdPrint = common::makeFormButton(this, QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
     cmdExit = common::makeFormButton(this, QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     cmdPrint->setEnabled(false);
-    common::layoutShellForm(this, common::makeFormTitle(this, QStringLiteral("Account party Statement Booking"), 4),
+    common::layoutShellForm(this, common::makeFormTitle(this, QStringLiteral("Account party Statement Booking"), 4, QStringLiteral("Label1")),
                             {{QStringLiteral("Database"), dtpMonth, {}},
                              {QStringLiteral("Branch"), cboBranch, {}},
                              {QString(), chkSelectAll, {}},
@@ -115,6 +115,8 @@ void StatementBookingWindow::openMonth()
     if (!branches.isEmpty()) {
         cboBranch->clear();
         cboBranch->addItems(branches);
+        // No branch is chosen until the operator picks one.
+        cboBranch->setCurrentIndex(-1);
     }
     dtpMonth->setEnabled(false);
     cboBranch->setFocus();
@@ -141,8 +143,10 @@ void StatementBookingWindow::fillParties()
         close();
         return;
     }
+    // Each Enter appends the branch's bills after those listed, a second Enter on the
+    // same branch listing them again.
     const int before = m_bills.size();
-    appendBills(m_bills, bills);
+    m_bills += bills;
     for (int i = before; i < m_bills.size(); ++i) {
         auto *it = new QListWidgetItem(statementPartyLine(m_bills[i]), lstParty);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);

@@ -109,6 +109,9 @@ struct Filter {
     QString emptyText, emptyTitle;
     QString emptyFocus;       // the control that takes the focus after `emptyText` (empty: where Enter was)
     bool clearFirst = false;  // the list is emptied before it is read again
+    // Nothing read keeps the list's entries untold and the road still reaches the list
+    // (its first entry chosen by `selectFirst`, else none).
+    bool emptyGoesOn = false;
     // The list is filled on Enter in this earlier filter (its name) instead of when the
     // road reaches it: nothing read keeps the focus there (or on `emptyFocus`).
     QString filledOnEnterOf;
@@ -211,6 +214,9 @@ struct Command {
 struct View {
     QString caption, name;            // "D&et.View", "cmdDetailView"
     QString printCaption, printName;  // empty: no print of this view
+    // A grid of its own in the grid's place ("msgDetailView"; empty: the screen's grid):
+    // showing one view hides the other's grid; Esc on it hides it as on the screen's.
+    QString gridName;
     ReportDefinition definition;
     ReportRead read;
     bool panel = false;
@@ -272,6 +278,9 @@ struct ReportDeclaration {
     bool previewByRoad = false;
     bool printByGrid = false;
     bool previewOnce = false;     // ... and each Preview disables it again (the road leads to the next)
+    // Preview first empties the grid to its captions and one empty row, shown: the old
+    // report is gone even when a check then refuses or nothing is found.
+    bool previewClears = false;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.

@@ -117,8 +117,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         connect(cmdSubmit, &QPushButton::clicked, this, &ReportScreen::cmdSubmit_Click);
     }
     if (m_decl.pageRange) makePageRange();
-    for (int i = 1; i < m_views.size(); ++i)
+    for (int i = 1; i < m_views.size(); ++i) {
         if (m_views[i].panel) makePanel(i);
+        else if (!m_views[i].gridName.isEmpty()) makeViewGrid(i);
+    }
     connect(cmdPreview, &QPushButton::clicked, this, &ReportScreen::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ReportScreen::cmdPrint_Click);
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
@@ -172,8 +174,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
         return box;
     }
     if (f.kind == FilterKind::List) {
-        auto *list = makeList(f.name);
-        list->setEditable(f.editable);
+        auto *list = makeList(f.name, f.editable);
         if (f.editable && f.rule == TextRule::Upper) upperCaseTyping(list);
         return list;
     }
@@ -297,13 +298,13 @@ bool ReportScreen::fill(int index, QWidget *from)
     });
     if (!read) return false;
     const Entries &items = *read;
-    if (items.isEmpty()) {
+    if (items.isEmpty() && !f.emptyGoesOn) {
         if (!f.emptyText.isEmpty()) tell(dated(f.emptyText), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
-    list->clear();
+    if (!items.isEmpty()) list->clear();
     for (const auto &[text, key] : items) list->addItem(text, f.fillEntries ? QVariant(key) : QVariant());
-    if (holds(f.selectFirst)) {
+    if (holds(f.selectFirst) && list->count() > 0) {
         list->setCurrentIndex(0);
     } else {
         list->setCurrentIndex(-1);
@@ -410,6 +411,13 @@ bool ReportScreen::onEscape(QWidget *control)
         cmdExit->setFocus();
         return true;
     }
+    for (auto g = m_viewGrids.cbegin(); g != m_viewGrids.cend(); ++g)
+        if (control == g->first) {
+            g->first->hide();
+            if (m_decl.runs) showRuns({});
+            m_road.value(0, dtpFromDate)->setFocus();
+            return true;
+        }
     if (control == msgReportPreview && m_decl.runs) showRuns({});
     const int i = int(m_road.indexOf(control));
     const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;
@@ -506,22 +514,58 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     if (!r) return r;
     notice(r->notice);
     if (!r->empty) return r;
-    if (m_decl.emptyHides) hideGrid();
+    if (m_decl.emptyHides) hideGrid(view);
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
 }
 
-void ReportScreen::hideGrid()
+void ReportScreen::clearGrid(int view)
 {
-    msgReportPreview->hide();
+    ReportDefinition def = m_views[view].definition;
+    def.shape.gapRows = 0;
+    def.shape.totalRow = false;
+    ReportData one;
+    one.rows = {QVariantList(def.columns.size())};
+    grid()->setReport(def, one);
+    fitColumns(msgReportPreview, def);
+    msgReportPreview->show();
+}
+
+void ReportScreen::hideGrid(int view)
+{
+    gridView(view)->hide();
     if (m_decl.runs) showRuns({});
+}
+
+QTableView *ReportScreen::gridView(int view) const
+{
+    return m_viewGrids.contains(view) ? m_viewGrids.value(view).first : msgReportPreview;
+}
+
+void ReportScreen::leaveOtherGrids(int view)
+{
+    QList<QTableView *> grids{msgReportPreview};
+    for (const auto &g : m_viewGrids) grids << g.first;
+    if (m_viewGrids.isEmpty()) return;
+    for (QTableView *g : grids)
+        if (g != gridView(view)) {
+            g->setEnabled(false);
+            g->hide();
+        }
 }
 
 void ReportScreen::showResult(int view, const ReportResult &r)
 {
     if (m_decl.runs) showRuns(r.runs);
-    showGrid(r.definition.value_or(m_views[view].definition), r.grid);
+    const ReportDefinition def = r.definition.value_or(m_views[view].definition);
+    if (!m_viewGrids.contains(view)) return showGrid(def, r.grid);
+    const auto [grid, model] = m_viewGrids.value(view);
+    model->setReport(def, r.grid);
+    fitColumns(grid, def);
+    grid->setEnabled(true);
+    grid->show();
+    grid->setFocus();
 }
 
 void ReportScreen::liveSearch()
@@ -553,6 +597,8 @@ void ReportScreen::preview(int view)
         cmdPrint->setEnabled(false);
     }
     if (m_decl.previewOnce && view == 0) cmdPreview->setEnabled(false);
+    leaveOtherGrids(view);
+    if (m_decl.previewClears) clearGrid(view);
     for (const Filter &f : m_decl.filters)
         if (f.kind == FilterKind::ToDate && f.dates.orderOnShow && !datesInOrder(f)) return;
     if (!readyToRead()) return;
@@ -572,6 +618,7 @@ void ReportScreen::printView(int view)
     if (m_decl.printShowsGrid) {
         m_pending.reset();
         if (printRefused() || !readyToRead()) return;
+        leaveOtherGrids(view);
         auto r = read(m_decl.emptyPrint, true, view);
         if (!r) return;
         showResult(view, *r);

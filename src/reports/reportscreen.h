@@ -47,6 +47,8 @@ public:
     void printView(int view);
     // A panel view's grid (null when the view is no panel).
     ReportGridModel *panelGrid(int view) const;
+    // The model of a view's own grid (View::gridName; null when it shows in the screen's).
+    ReportGridModel *viewGrid(int view) const { return m_viewGrids.value(view).second; }
 
     // The page-range step (a declared `pageRange`): its frame and controls, the page
     // count its button read, the button and the step's Print.
@@ -85,6 +87,7 @@ private:
     ReportDeclaration m_decl;
     QList<View> m_views;      // 0: the screen's own (its definition and read), then the declared
     QHash<int, Panel> m_panels;
+    QHash<int, std::pair<QTableView *, ReportGridModel *>> m_viewGrids;  // views with a grid of their own
     QHash<QString, QWidget *> m_controls;
     QHash<QString, QPushButton *> m_commands;
     QList<QWidget *> m_road;  // the filters' controls in road order
@@ -119,7 +122,14 @@ private:
     std::optional<ReportResult> read(const Notice &empty, bool forPrint, int view = 0);
     void showResult(int view, const ReportResult &r);
     void openPanel(int view);
-    void hideGrid();
+    void hideGrid(int view = 0);
+    // The grid a view shows its rows in (its own, else the screen's), and the other views'
+    // own grids hidden and disabled as a view is read.
+    QTableView *gridView(int view) const;
+    void leaveOtherGrids(int view);
+    void makeViewGrid(int view);
+    // The grid of a view emptied to its captions and one empty row (previewClears).
+    void clearGrid(int view);
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
                        const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;

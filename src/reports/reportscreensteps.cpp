@@ -72,6 +72,23 @@ void ReportScreen::makePanel(int view)
     m_panels.insert(view, p);
 }
 
+void ReportScreen::makeViewGrid(int view)
+{
+    auto *model = new ReportGridModel(this);
+    auto *grid = new QTableView(this);
+    grid->setObjectName(m_views[view].gridName);
+    grid->setModel(model);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setFont(msgReportPreview->font());
+    grid->setEnabled(false);
+    grid->hide();
+    watch(grid);
+    auto *column = static_cast<QBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(msgReportPreview) + 1, grid, 1);
+    m_viewGrids.insert(view, {grid, model});
+}
+
 ReportGridModel *ReportScreen::panelGrid(int view) const { return m_panels.value(view).model; }
 
 void ReportScreen::openPanel(int view)

@@ -75,12 +75,12 @@ QDateEdit *ReportWindow::makePicker(const QString &objectName)
     return p;
 }
 
-QComboBox *ReportWindow::makeList(const QString &objectName)
+QComboBox *ReportWindow::makeList(const QString &objectName, bool editable)
 {
     auto *c = new QComboBox(this);
     c->setObjectName(objectName);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setEditable(editable);
+    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumWidth(140);
     watch(c);
     return c;

@@ -76,7 +76,9 @@ protected:
     virtual bool onEscape(QWidget *control);
     void showEvent(QShowEvent *event) override;
 
-    QComboBox *makeList(const QString &objectName);
+    // A list of the screen, taking typed text when `editable`. (A list made editable and
+    // then not would drop its line edit later, and with it the focus it had been given.)
+    QComboBox *makeList(const QString &objectName, bool editable = true);
     QPushButton *makeButton(const QString &caption, const QString &objectName);
     // Lays the screen out: title, rows of (caption, control), buttons, grid.
     void layoutScreen(const QList<std::pair<QString, QWidget *>> &rows, const QList<QPushButton *> &buttons);

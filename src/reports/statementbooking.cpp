@@ -44,16 +44,6 @@ QString statementPartyLine(const StatementBill &b)
            + b.billNo.leftJustified(15, QLatin1Char(' '), true);
 }
 
-void appendBills(QList<StatementBill> &listed, const QList<StatementBill> &more)
-{
-    for (const StatementBill &b : more) {
-        const bool known = std::any_of(listed.begin(), listed.end(), [&](const StatementBill &l) {
-            return l.partyCode.compare(b.partyCode, Qt::CaseInsensitive) == 0 && l.billNo == b.billNo;
-        });
-        if (!known) listed << b;
-    }
-}
-
 namespace {
 StatementBookingResult refused(StatementBookingResult::Kind kind, const QString &message, const QString &title = {})
 {

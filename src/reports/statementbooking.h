@@ -27,8 +27,6 @@ QStringList statementBillBranches(QSqlDatabase main, const QString &monthDb);
 QList<StatementBill> statementBills(QSqlDatabase main, const QString &monthDb, const QString &branch);
 // A party line of the list: name (40), code (10), bill (15).
 QString statementPartyLine(const StatementBill &b);
-// Adds the bills not listed yet (a party and bill already listed is skipped).
-void appendBills(QList<StatementBill> &listed, const QList<StatementBill> &more);
 
 // What a booking takes from the session.
 struct StatementBookingContext {

@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(dailyCollectionList(db, CollectionList::System, {kDay}, {true}), (QStringList{"PC1", "PC2"}));
         QCOMPARE(dailyCollectionList(db, CollectionList::Branch, {kDay}, {false, "EKM"}), QStringList{});
 
-        // The printout: a run prints its numbers whole, the label giving way.
+        // The printout: a run's last number through the amount format; numbers longer than
+        // their field print whole, the label giving way.
         DailyCollectionPrint p{{kDay, "MO", {}, {}, {}, {}}, {}, "10-Dec-26", dailyCollectionRows(c, true)};
         p.grid.insert(p.grid.size() - 1, QVariantList{"", "To Pay-Normal", "Cash", "", "1234567890123", "1234567890125", ""});
         testsupport::compareGolden("reports", "daily_collection_roll", dailyCollectionDocument(p).toText());

@@ -69,7 +69,10 @@ private slots:
         const auto *runs = status.findChild<QScrollArea *>(QStringLiteral("scrRuns"));
         QVERIFY(runs && runs->viewport()->height() < runs->widget()->height());
         status.cmdDetailView->click();
-        QCOMPARE(status.grid()->definition().columns.value(0).caption, QStringLiteral("PickUp Center"));
+        // The branch-wise detail shows in a grid of its own, the mode-wise one hidden.
+        QCOMPARE(status.viewGrid(CollectionStatusWindow::DetailView)->definition().columns.value(0).caption,
+                 QStringLiteral("PickUp Center"));
+        QVERIFY(!status.msgReportPreview->isVisible());
 
         DailyCollectionWindow daily;
         daily.show();

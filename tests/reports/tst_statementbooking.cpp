@@ -91,12 +91,7 @@ private slots:
         QCOMPARE(mo.size(), 2);
         QCOMPARE(statementPartyLine(mo[0]),
                  QStringLiteral("ALPHA TRADERS PRIVATE LIMITED KOCHI BRANP1        MO/11/0001     "));
-        // Enter twice on one branch lists its bills once.
-        QList<StatementBill> listed;
-        appendBills(listed, mo);
-        appendBills(listed, mo);
-        appendBills(listed, statementBills(f.main, kBills, "EKM"));
-        QCOMPARE(listed.size(), 3);
+        QCOMPARE(statementBills(f.main, kBills, "EKM").size(), 1);
         try {
             statementBillBranches(f.main, QStringLiteral("RWKJAN20"));
             QFAIL("a missing month was read");

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -21,10 +22,13 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlRecord>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -406,7 +410,23 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         if (QWidget *w = control(arg)) w->setFocus();
     } else if (verb == QLatin1String("press")) {
         action();
-        if (QWidget *w = control(arg)) QTest::mouseClick(w, Qt::LeftButton);
+        if (QWidget *w = control(arg)) {
+            // A check box or option takes the click on its box and caption only, which a
+            // layout may leave far narrower than the widget: click there.
+            QPoint at = w->rect().center();
+            if (auto *b = qobject_cast<QCheckBox *>(w)) {
+                QStyleOptionButton o;
+                o.initFrom(b);
+                o.text = b->text();
+                at = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &o, b).center();
+            } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+                QStyleOptionButton o;
+                o.initFrom(r);
+                o.text = r->text();
+                at = r->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &o, r).center();
+            }
+            QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        }
     } else if (verb == QLatin1String("set")) {
         action();
         const auto [name, value] = nameValue(arg);
