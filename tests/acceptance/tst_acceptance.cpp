@@ -17,6 +17,7 @@
 #include "road/sessionfields.h"
 #include "session/session.h"
 #include "setup/setup.h"
+#include "support/fakescale.h"
 #include "support/keys.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -200,6 +201,13 @@ private slots:
         }
         setup::writeDemoSettings(settings, server.dbServer(), home.filePath(QStringLiteral("prints")),
                                  home.filePath(QStringLiteral("reports")), headOffice);
+        // The scale of port 1: a fake one, silent until a "scale" step gives its line.
+        testsupport::FakeScale scale;
+        QVERIFY(QFile::link(scale.device(), home.filePath(QStringLiteral("scale-port"))));
+        testsupport::addRoadVerb(QStringLiteral("scale"), [&scale](testsupport::RoadState &, const QString &line) {
+            scale.setReply({{50, line.toLatin1().replace("\\r", "\r").replace("\\n", "\n")}});
+            return QString();
+        });
         for (const auto &[key, value] : overrides) {
             const QStringList sk = key.split(QLatin1Char('/'));
             setIniValue(QDir(settings).filePath(app::kConfigIniName), sk.value(0), sk.value(1), value);

@@ -284,6 +284,9 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         return s.actionFrom < messages.messages.size() ? &messages.messages.at(s.actionFrom) : nullptr;
     };
     g_stuckModal.clear();
+    static const QStringList needsWindow{QStringLiteral("type"), QStringLiteral("keys"), QStringLiteral("key")};
+    if (needsWindow.contains(verb) && !QApplication::focusWidget() && !s.window)
+        return step + QStringLiteral(" -> <the screen did not open>");
 
     if (verb == QLatin1String("type")) {
         action();
