@@ -328,6 +328,10 @@ protected:
     // With an empty number box: the source's proposal, or with none a new series of the
     // mode to start from (asked); the number box is next. False when a number is there.
     bool seriesNumberFirst();
+    // The source's proposal into the number box (the focus there), or with none a new
+    // series of the mode to start from (asked, the pick window or the look-up list; No
+    // leaves the box as it was).
+    void proposeOrOfferSeries();
     // Enter in the pieces: a count above 1 written "1+n", the road's next field; false
     // (the box emptied when no number) when the count is not taken.
     bool piecesEntered();
@@ -439,8 +443,10 @@ private:
     QWidget *beforeContents() const;
     bool onConsignNo(QKeyEvent *e);
     bool onSixDigitPincode(QKeyEvent *e);
-    void takePincodeOrigin(const QString &origin);
+    bool takePincodeOrigin(const QString &origin);
     bool onPick(QKeyEvent *e);
+    void pickTaken(bool byOk);
+    bool modeNumberEnter();
     void clearPincode();
     void branchEnter();
     bool onCityField(QKeyEvent *e, bool byName);

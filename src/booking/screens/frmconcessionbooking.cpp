@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
@@ -53,6 +54,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.number = modeSeries();
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
+    t.openingFocus = QStringLiteral("cboBranch");  // the entry starts at the branch
     using namespace fieldtable;
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 2));
     list.helper = list.ownEscape = true;
@@ -83,7 +85,8 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
                 named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
                 named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
-                kept(field("lblCost", "", 0, K::Label, 9, 6))};
+                kept(field("lblCost", "", 0, K::Label, 9, 6)), kept(field("lblAlert", "", 0, K::Label, 9, 7)),
+                kept(field("lblOffType", "", 0, K::Label, 1, 7)), kept(field("lblSubBranch", "", 0, K::Label, 1, 8))};
     t.fields += VolumetricBlock::fields(6, 0);
     t.fields += ManifestBlock::fields(4, 4);
     for (FieldDef &d : t.fields) {
@@ -117,13 +120,28 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     }
     if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
     if (m_scale) m_scale->setTypedParcels(mblnScaleException);  // parcels may be typed too
-    if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
-        e("txtBranchCode")->setText(s.gstrBranchCode);
+    fillBranches();
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);
     cacheMasters(true);
-    for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
+    for (const char *name : {"txtList", "txtPickup"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
-    for (const char *name : {"lblPickup", "lblF1", "lblPostalName", "lblPinCode", "lblSortingCode"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"lblPickup", "lblF1", "lblAlert"}) label(QLatin1String(name))->hide();
+    // "Office :" with the office type and the collection centre, in one cell.
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        QLabel *office = label(QStringLiteral("lblOffType")), *centre = label(QStringLiteral("lblSubBranch"));
+        if (grid->indexOf(office) < 0) continue;
+        grid->removeWidget(office);
+        grid->removeWidget(centre);
+        auto *cell = new QWidget(this);
+        auto *line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new QLabel(QStringLiteral("Office :"), cell));
+        line->addWidget(office);
+        line->addWidget(centre, 1);
+        grid->addWidget(cell, 1, 7, 1, 2);
+    }
+    label(QStringLiteral("lblOffType"))->setText(s.gstrOfficeType);
+    label(QStringLiteral("lblSubBranch"))->setText(s.gstrCentreCode + QStringLiteral(" - ") + s.gstrCentreName);
     e("txtWeight")->installEventFilter(this);
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     // "Payment Type Change": today's paid booking between Cash and UPI, over this screen.
@@ -143,13 +161,17 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     keepPlaces();
     ResetEntry();
     EnableEntryFields(true);
-    proposeModeNumber();
 }
 
 // Cash bulk: the city taken brings back the last weighed booking's sender; the consignee's
 // mobile line is next. Before any sender was kept the sender is asked as usual.
 QWidget *ConcessionBookingWindow::cityTakenField()
 {
+    // The routing note of a city reached by way of another.
+    QLabel *alert = label(QStringLiteral("lblAlert"));
+    const QString code = e("txtDestinationCode")->text().trimmed();
+    alert->setText(code == u"IXZ" ? code + QStringLiteral(" Via MAA") : QString());
+    alert->setVisible(code == u"IXZ");
     m_smsCity = 0;  // the save finds it again
     return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
 }
@@ -176,8 +198,15 @@ Road ConcessionBookingWindow::concessionRoad()
 void ConcessionBookingWindow::registerKeys()
 {
     useCounterRoad(concessionRoad());
+    onKey(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) { return branchKey(k); });
+    combo(QStringLiteral("cboBranch"))->installEventFilter(this);  // leaving it takes the branch
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (isEnter(k)) return otherBranchPaid();
+        if (isEnter(k)) {
+            if (otherBranchPaid()) return true;
+            // A booking type other than the last saved booking's starts without its party.
+            if (filled(e("txtConsignNo")) && bookingType() != mstrLastBookingType) e("txtPartyCode")->clear();
+            return false;
+        }
         return m_cashBulk->modeKey(k, mode());
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
@@ -314,10 +343,9 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
         ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
     if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
+    mstrLastBookingType = r.row.BOOKING_TYPE.trimmed();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
-    e("txtPostalName")->hide();  // shown only when a district is asked
-    label(QStringLiteral("lblPostalName"))->hide();
 }
 
 // With cash bulk on the next booking of the sender starts at the pincode.
@@ -334,6 +362,9 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
     const bool focusTaken = event->type() == QEvent::FocusIn
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (event->type() == QEvent::FocusOut && watched == combo(QStringLiteral("cboBranch"))
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        takeBranch();
     if (focusTaken && watched == e("txtWeight")) {
         for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
