@@ -335,6 +335,9 @@ protected:
     // Enter in the pieces: a count above 1 written "1+n", the road's next field; false
     // (the box emptied when no number) when the count is not taken.
     bool piecesEntered();
+    // The mode's fields: the account fields enabled for "Acct. Party", the others for any
+    // other mode (CounterRoadTraits).
+    void layOutForMode(bool account);
     // The largest weight of a document, set at the type's Enter (default 0.25 kg).
     virtual double documentLimit() const { return 0.25; }
     // Enter in the staff code box (txtEmpCode): empty or not a number gives "OB", one
@@ -455,7 +458,6 @@ private:
     void takeCity(bool accepted);
     void regionOfCity();
     void choiceEnter();
-    void layOutForMode(bool account);
     void selectDestRegion();
     bool onPartyCode(QKeyEvent *e);
     void fillConsignorFromParty();

@@ -15,6 +15,7 @@
 #include "booking/save/seriesbymode.h"
 #include "booking/form/volumetricblock.h"
 #include "common/check.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/partycopy.h"
 #include "data/database.h"
@@ -22,6 +23,7 @@
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QDir>
@@ -161,6 +163,48 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     keepPlaces();
     ResetEntry();
     EnableEntryFields(true);
+    // The region shows the destination's; New closes it again (a save opens it).
+    combo(QStringLiteral("cboRegion"))->setEnabled(false);
+    connect(cmdNew, &QPushButton::clicked, this, [this] { combo(QStringLiteral("cboRegion"))->setEnabled(false); });
+    // The GST id takes digits and letters (upper case) only: no blank.
+    ui::KeyRouter::of(e("txtCustGSTId"))->setCharRule([](int c) {
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        return (c >= '0' && c <= '9') || (c >= 64 && c <= 91) || (c >= 96 && c <= 123) ? c : 0;
+    });
+    e("txtNoOfDocs")->installEventFilter(this);  // leaving it hides the pincode
+    e("txtPartyCode")->installEventFilter(this);  // leaving it checks the code
+    onKeyBefore(e("txtPartyCode"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            if (m_partyFound || !filled(e("txtPartyCode"))) return false;
+            checkPartyOnLeaving();
+            return true;
+        }
+        if (!isEnter(k)) return false;
+        m_partyFound = false;
+        // After the look-up: a party found fills the sender's lines, which it closes.
+        QMetaObject::invokeMethod(this, [this] { partyLooked(); }, Qt::QueuedConnection);
+        return false;
+    });
+}
+
+bool ConcessionBookingWindow::partyLooked()
+{
+    QLineEdit *party = e("txtPartyCode");
+    const QString name = label(QStringLiteral("lblname"))->text().trimmed();
+    m_partyFound = filled(party) && !name.isEmpty() && m_from->text(0).trimmed() == name;
+    if (m_partyFound) m_from->setEnabled(false);
+    return m_partyFound;
+}
+
+// The party code left by Tab or the mouse with a code not looked up yet: the code's Enter
+// runs; a party found leads to the employee code, else the box keeps the focus.
+void ConcessionBookingWindow::checkPartyOnLeaving()
+{
+    QLineEdit *party = e("txtPartyCode");
+    if (m_partyFound || !filled(party) || !party->isVisible()) return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(party, &enter);
+    focus(partyLooked() ? static_cast<QWidget *>(e("txtEmpCode")) : party);
 }
 
 // Cash bulk: the city taken brings back the last weighed booking's sender; the consignee's
@@ -173,7 +217,25 @@ QWidget *ConcessionBookingWindow::cityTakenField()
     alert->setText(code == u"IXZ" ? code + QStringLiteral(" Via MAA") : QString());
     alert->setVisible(code == u"IXZ");
     m_smsCity = 0;  // the save finds it again
-    return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
+    e("txtPostalCode")->show();  // hidden by leaving the document count
+    if (m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"))) return m_to->line(4);
+    // "Acct. Party": the party code next, the employee code open, the sender's mobile and
+    // GST id closed. Any other mode: the sender's mobile next, the party fields hidden.
+    const bool account = mode() == charges::kAcctParty;
+    layOutForMode(account);
+    QLineEdit *party = e("txtPartyCode");
+    label(QStringLiteral("lblAcctCode"))->setVisible(account);
+    party->setVisible(account);
+    party->setEnabled(account);
+    e("txtNoOfDocs")->hide();
+    label(QStringLiteral("lblNoofDoc"))->hide();
+    if (account) return party;
+    QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
+    parties->hide();
+    parties->setEnabled(false);
+    for (const char *name : {"txtMobileNo", "txtCustGSTId"}) e(name)->setEnabled(true);
+    m_from->line(0)->setEnabled(true);
+    return e("txtMobileNo");
 }
 
 // The counter road with the screen's order: the booking type after the branch, the
@@ -362,9 +424,15 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
     const bool focusTaken = event->type() == QEvent::FocusIn
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
-    if (event->type() == QEvent::FocusOut && watched == combo(QStringLiteral("cboBranch"))
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-        takeBranch();
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        if (watched == combo(QStringLiteral("cboBranch"))) takeBranch();
+        if (watched == e("txtNoOfDocs")) e("txtPostalCode")->hide();  // the destination name shows it again
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched == e("txtPartyCode") && reason == Qt::MouseFocusReason)  // Tab: the box's own key
+            QMetaObject::invokeMethod(this, &ConcessionBookingWindow::checkPartyOnLeaving, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::FocusIn && watched == e("txtPartyCode")) m_partyFound = false;
     if (focusTaken && watched == e("txtWeight")) {
         for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));

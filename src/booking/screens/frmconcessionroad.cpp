@@ -50,7 +50,7 @@ constexpr TypeModes kTypeModes[] = {{"Normal", "PAI", 0},       {"Concession", "
 void ConcessionBookingWindow::buildConsignee()
 {
     QLineEdit *mobile = m_to->line(4);
-    mobile->setMaxLength(10);
+    mobile->setMaxLength(30);  // ten typed digits (onConsigneeMobile); a line filled otherwise keeps its text
     for (QGridLayout *grid : findChildren<QGridLayout *>()) {
         const int at = grid->indexOf(m_to->line(0));
         if (at < 0) continue;
@@ -99,6 +99,7 @@ bool ConcessionBookingWindow::consigneeLineEnter(int i)
 bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
 {
     if (printableKey(k) && !k->text().at(0).isDigit()) return true;
+    if (QLineEdit *box = m_to->line(4); printableKey(k) && box->text().size() - box->selectedText().size() >= 10) return true;
     if (!isEnter(k)) return false;
     const QString type = bookingType();
     if (!premiumOrCod(type)) {
