@@ -535,6 +535,11 @@ private slots:
                  "focus cboCCare;key Return;focus cboType;key Return;focus txtWeight;type .25;"
                  "focus txtPieces;type 1;focus cboVol;key Return;text txtPostalName=KOTTAYAM;"
                  "focus cmdSave")},
+            {"the mode's Enter without a number goes to the number box and lays nothing out",
+             raw("focus cboBranch;key Return;key Return;focus cboChoice;key Down;key Return;focus txtConsignNo;"
+                 "hidden txtPartyCode;silent")},
+            {"the mode's Enter empties a party code of another booking type than the last saved one",
+             steps("key Down;set txtPartyCode=MO001;key Return;focus txtPostalCode;shown txtPartyCode;text txtPartyCode=")},
             {"the document count is a concession run's",
              raw("click txtNoOfDocs;key Return;message Select Correct Booking Type;focus cboBookingType")},
             {"Esc leaves the series pick",
