@@ -77,9 +77,8 @@ QStringList partyAndCityCopies()
 
 QStringList concessionToMode()
 {
-    return QString::fromLatin1("key Return;focus cboChoice;key Return;focus grdPick;key Return;focus txtConsignNo;"
-                               "text txtConsignNo=50101000;key Return;focus cboBranch;"
-                               "key Return;focus cboBookingType;text txtBranchCode=MO;key Return;focus cboChoice")
+    return QString::fromLatin1("focus cboBranch;key Return;focus cboBookingType;text txtBranchCode=MO;key Return;focus cboChoice;"
+                               "key Return;focus txtConsignNo;answer No;type 50101000;focus cboChoice")
         .split(QLatin1Char(';'));
 }
 

@@ -45,7 +45,7 @@ QStringList concessionParty()
                    "key Return;focus txtEmpCode;type 12;focus txtTAddr5;shown lblSMSStatus;check the mobile hint shown;"
                    "key Return;type MEERA;type MG ROAD;focus cboCCare;check the consignee lines;key Return;key Return;"
                    "type .25;key Return;key Return;focus cmdSave;text txtPostalName=KOTTAYAM;check the district shown;"
-                   "press cmdPincodeSearch;shown grdPick;check the post offices shown");
+                   "press cmdPincodeSearch;shown Frame1;check the post offices shown");
 }
 
 template <typename W>

@@ -55,7 +55,8 @@ QStringList toVolumetric(bool parcel, const char *then)
 // The window of the clerk's session with what the row asks of it: "mf" the counter
 // manifests as it books, "parcel" the branch may type a parcel's weight today, "packing"
 // the packing list offers "Yes", "local" Kottayam lies in the LOCAL region, "orvane" the
-// booking type is the premium service's.
+// booking type is the premium service's, "branchname" the login branch's name is another
+// branch's.
 struct Screen {
     ui::MessageCapture messages;
     print::JobCapture prints;
@@ -63,6 +64,7 @@ struct Screen {
     explicit Screen(const QString &setup)
     {
         session().gintMfBookingStatus = setup.contains(QLatin1String("mf")) ? 1 : 0;
+        if (setup.contains(QLatin1String("branchname"))) session().gstrBranchName = QStringLiteral("Ernakulam North");
         if (setup.contains(QLatin1String("parcel")))
             db::exec(gcnConfig(), QStringLiteral("INSERT INTO TBL_WGT_SCALE_EXCEPTION (BranchCode, EXC_DATE, ActiveStatus) VALUES (?, ?, 1)"),
                      {session().gstrUserBranchCode, QDateTime(testsupport::today().addDays(1), QTime(0, 0))});
@@ -170,9 +172,8 @@ private slots:
              toVolumetric(false, "key Return;click txtPackingAmount;key Return;focus cboPacking")},
             {"the amount shown large is emptied with the entry", "",
              toVolumetric(false, "key Return;key Return;text lblCost=40.00;focus cmdSave;click txtPieces;key Escape;text lblCost=0")},
-            {"another branch is refused at the booking type", "",
-             steps("key Return;focus cboChoice;key Return;focus grdPick;key Return;focus txtConsignNo;key Return;focus cboBranch;"
-                   "key Down;key Return;focus cboBookingType;key Return;message Select Correct Branch Name;focus cboBranch")},
+            {"a branch entry not of the login branch's name is refused at the booking type", "branchname",
+             steps("focus cboBranch;key Return;focus cboBookingType;key Return;message Select Correct Branch Name;focus cboBranch")},
             {"the delivery type of a pincode without daily delivery is needed", "",
              concessionToMode() + steps("key Return;key Return;answer Yes;type 685612;message Daily Service is Not Available. Do You Want to Book "
                                         "the Document?;click cboDeliveryType;key Return;message Select Delivery Type;"

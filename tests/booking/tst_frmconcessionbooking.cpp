@@ -39,26 +39,24 @@ QString focusName()
     return focused() ? focused()->objectName() : QString();
 }
 
-// From the number box (or, after a save, the booking mode) to Save: a paid document to
-// Kottayam (pincode 686001), 0.25 kg, paid in cash or by UPI.
-void bookDocumentToKottayam(bool newSeries, bool upi = false)
+// From the branch box (or the number box, or, after a save, the booking mode) to Save: a
+// paid document to Kottayam (pincode 686001), 0.25 kg, paid in cash or by UPI. A new
+// series' start number is typed ("Register New Series" answered No).
+void bookDocumentToKottayam(ui::MessageCapture &messages, bool newSeries, bool upi = false)
 {
+    if (focusName() == u"cboBranch") {
+        press(Qt::Key_Return);  // the login branch
+        press(Qt::Key_Return);  // "Normal"
+        press(Qt::Key_Return);  // "Paid" without a number: the number box
+    }
     if (focusName() == u"cboChoice") {
         press(Qt::Key_Return);  // the next number of the series is in the box
     } else {
         QCOMPARE(focusName(), QStringLiteral("txtConsignNo"));
-        if (newSeries) {
-            press(Qt::Key_Return);  // no number: the booking mode first
-            QCOMPARE(focusName(), QStringLiteral("cboChoice"));
-            press(Qt::Key_Return);  // "Paid": no series running, "Register New Series" answered Yes
-            QCOMPARE(focusName(), QStringLiteral("grdPick"));
-            press(Qt::Key_Return);  // the newest new series
-            QCOMPARE(focusName(), QStringLiteral("txtConsignNo"));
-            press(Qt::Key_Return);
-        }
-        QCOMPARE(focusName(), QStringLiteral("cboBranch"));
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);  // "Normal"
+        QVERIFY(newSeries);
+        messages.queueAnswer(ui::Answer::No);  // no series running: the new one's start typed
+        typeEnter(QStringLiteral("50101000"));
+        QCOMPARE(focusName(), QStringLiteral("cboChoice"));
         press(Qt::Key_Return);  // "Paid"
     }
     QCOMPARE(focusName(), QStringLiteral("cboPayment"));
@@ -194,7 +192,7 @@ private slots:
             AutoManifest(gcnMain(), gcnConfig(), in);
         }
         w.findChild<QLineEdit *>(QStringLiteral("txtMFDest"))->setText(QStringLiteral("KTM"));
-        bookDocumentToKottayam(true);
+        bookDocumentToKottayam(messages, true);
         press(Qt::Key_Return);  // Save
 
         const InvoiceRow row = readInvoice(gcnMain(), 50101000);
@@ -238,7 +236,7 @@ private slots:
         Screen screen;
         screen.open();
         auto &[messages, capture, w] = screen;
-        bookDocumentToKottayam(true);
+        bookDocumentToKottayam(messages, true);
         press(Qt::Key_Return);  // Save, "Do You Want to Print" Yes
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {50101000}), 1);
         QStringList forms;
@@ -249,7 +247,7 @@ private slots:
         capture.jobs.clear();
         capture.failFinish = true;
         messages.clear();
-        bookDocumentToKottayam(false);
+        bookDocumentToKottayam(messages, false);
         press(Qt::Key_Return);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {50101001}), 1);
         QVERIFY2(messages.texts().contains(QStringLiteral("Printer not Connected. Please Contact Your Administrator")),
@@ -271,7 +269,7 @@ private slots:
         Screen screen;
         screen.open();
         auto &[messages, capture, w] = screen;
-        bookDocumentToKottayam(true, true);
+        bookDocumentToKottayam(messages, true, true);
         QCOMPARE(w.paymentLink(), QStringLiteral("pay?id=RWK50101000&amt=40"));
         QCOMPARE(capture.jobs.size(), 1);
         QVERIFY(capture.jobs.at(0).request.documentName.startsWith(QLatin1String("UPI Slip RWK50101000")));
@@ -295,9 +293,9 @@ private slots:
         screen.open();
         auto &[messages, capture, w] = screen;
         auto click = [&w](const char *name) { w.findChild<QPushButton *>(QLatin1String(name))->click(); };
-        bookDocumentToKottayam(true);
+        bookDocumentToKottayam(messages, true);
         screen.saveUnprinted();
-        bookDocumentToKottayam(false);
+        bookDocumentToKottayam(messages, false);
         screen.saveUnprinted();
         click("cmdPOD_Print");
         QCOMPARE(focusName(), QStringLiteral("cboSystem"));
@@ -423,7 +421,7 @@ private slots:
         auto &[messages, capture, w] = screen;
         auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtPostalCode"));
         auto *search = w.findChild<QPushButton *>(QStringLiteral("cmdPincodeSearch"));
-        auto *pick = w.findChild<QWidget *>(QStringLiteral("grdPick"));
+        auto *pick = w.findChild<QWidget *>(QStringLiteral("Frame1"));
         const QString failed = testsupport::runRoad(&w, messages, concessionToMode() + QStringList{"key Return", "key Return", "focus txtPostalCode"});
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         search->click();
@@ -437,7 +435,7 @@ private slots:
         box->setText(QStringLiteral("686"));
         search->click();
         QVERIFY(pick->isVisible());
-        QCOMPARE(focusName(), QStringLiteral("grdPick"));
+        QCOMPARE(focusName(), QStringLiteral("LynxGrid1"));
         press(Qt::Key_Down);
         press(Qt::Key_Return);  // 686002 of Kottayam
         QCOMPARE(box->text(), QStringLiteral("686002"));
@@ -501,7 +499,7 @@ private slots:
         QVERIFY(box->isChecked());
         w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
         QVERIFY(box->isVisible());  // stays while the switch is on
-        bookDocumentToKottayam(true);
+        bookDocumentToKottayam(messages, true);
         screen.saveUnprinted();
         QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
         // The city taken brings the last sender back; the consignee's mobile is next.
@@ -531,18 +529,26 @@ private slots:
         auto raw = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(';')); };
         const QList<std::pair<const char *, QStringList>> roads = {
             {"an account document: no contents, no amount; the district shown, then Save",
-             raw("key Return;key Down;key Return;focus grdPick;key Return;focus txtConsignNo;text txtConsignNo=50105000;key Return;"
-                 "focus cboBranch;key Return;key Return;focus cboChoice;key Down;key Return;focus txtPostalCode;type 686001;"
+             raw("focus cboBranch;key Return;key Return;focus cboChoice;key Down;key Return;focus txtConsignNo;answer No;"
+                 "type 50105000;focus cboChoice;key Return;focus txtPostalCode;type 686001;"
                  "focus txtPartyCode;type MO001;focus txtEmpCode;type 12;focus txtTAddr5;key Return;type C;type D;"
                  "focus cboCCare;key Return;focus cboType;key Return;focus txtWeight;type .25;"
                  "focus txtPieces;type 1;focus cboVol;key Return;text txtPostalName=KOTTAYAM;"
                  "focus cmdSave")},
+            {"the mode's Enter without a number goes to the number box and lays nothing out",
+             raw("focus cboBranch;key Return;key Return;focus cboChoice;key Down;key Return;focus txtConsignNo;"
+                 "hidden txtPartyCode;silent")},
+            {"the mode's Enter empties a party code of another booking type than the last saved one",
+             steps("key Down;set txtPartyCode=MO001;key Return;focus txtPostalCode;shown txtPartyCode;text txtPartyCode=")},
             {"the document count is a concession run's",
              raw("click txtNoOfDocs;key Return;message Select Correct Booking Type;focus cboBookingType")},
-            {"Esc leaves the series pick", raw("key Return;key Return;focus grdPick;key Escape;hidden grdPick;focus txtConsignNo")},
+            {"Esc leaves the series pick",
+             raw("key Return;key Return;key Return;focus txtConsignNo;key Return;focus LynxGrid1;key Escape;hidden Frame1;"
+                 "focus txtConsignNo")},
             {"no new series of the mode",
-             raw("key Return;key Down;key Down;key Return;message There is No Consignment No Series to Assign Your Branch! "
-                 "Please Contact Main Office Administrator;text txtConsignNo=;focus cmdExit")},
+             raw("key Return;key Return;key Down;key Down;key Return;focus txtConsignNo;key Return;message There is No "
+                 "Consignment No Series to Assign Your Branch! Please Contact Main Office Administrator;text txtConsignNo=;"
+                 "focus cmdExit")},
             {"Paid: payment, pincode, its city, the sender",
              steps("key Return;focus cboPayment;key Return;focus txtPostalCode;type 686001;text txtDestinationCode=KTM;"
                    "text txtDestination=KOTTAYAM;region KERALA;focus txtMobileNo")},
@@ -556,14 +562,16 @@ private slots:
             {"Up from the city code goes to the booking type",
              steps("key Return;key Return;type 686099;focus txtDestinationCode;key Up;focus cboBookingType")},
             {"a pincode two origins serve is picked",
-             steps("key Return;key Return;type 683101;shown grdPick;focus grdPick;key Down;key Return;hidden grdPick;"
+             steps("key Return;key Return;type 683101;shown Frame1;focus LynxGrid1;key Down;key Return;hidden Frame1;"
                    "text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
             {"F1 lists the local copy's pincodes that begin with the digits; Enter takes one",
-             steps("key Return;key Return;focus txtPostalCode;keys 683;key F1;shown grdPick;focus grdPick;key Down;key Return;"
-                   "hidden grdPick;text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
-            {"Esc leaves the F1 list; Enter with nothing listed looks the pincode up",
-             steps("key Return;key Return;focus txtPostalCode;key F1;focus grdPick;key Escape;hidden grdPick;focus txtPostalCode;"
-                   "key Return;message Enter Pincode;focus txtPostalCode")},
+             steps("key Return;key Return;focus txtPostalCode;keys 683;key F1;shown Frame1;focus LynxGrid1;key Down;key Return;"
+                   "hidden Frame1;text txtPostalCode=683101;text txtDestinationCode=COK;focus txtMobileNo")},
+            {"Esc in the F1 list takes its row, as Enter does",
+             steps("key Return;key Return;focus txtPostalCode;key F1;focus LynxGrid1;key Escape;hidden Frame1;focus txtMobileNo")},
+            {"Cancel closes the F1 list; Enter with nothing listed looks the pincode up",
+             steps("key Return;key Return;focus txtPostalCode;key F1;focus LynxGrid1;press cmdSearchCancel;hidden Frame1;"
+                   "click txtPostalCode;key Return;message Enter Pincode;focus txtPostalCode")},
             {"one origin shows the pincode's areas", steps("key Return;key Return;type 686001;shown msgGrid;focus txtMobileNo")},
             {"no daily delivery asked; No empties the pincode",
              steps("key Return;key Return;answer No;type 685612;message Daily Service is Not Available. Do You Want to Book the "

@@ -314,7 +314,7 @@ void BookingForm::build()
     if (m_traits.blocks.pincodeAreas) {
         m_areas = std::make_unique<PincodeAreaBlock>(this);
         grid->addWidget(m_areas->areaGrid(), rows, 0, 1, 3);
-        grid->addWidget(m_areas->pickGrid(), rows, 3, 1, 3);
+        grid->addWidget(m_areas->pickFrame(), rows, 3, 1, 3);
     }
     ++rows;
     m_city = new CityPicker(edit(QStringLiteral("txtDestinationCode")), edit(QStringLiteral("txtDestination")), lstCity,
@@ -643,13 +643,18 @@ void BookingForm::newEntry()
     if (fraNonDocument) fraNonDocument->hide();
     ResetEntry();
     EnableEntryFields(true);
+    QLineEdit *number = edit(QStringLiteral("txtConsignNo"));
+    if (m_traits.number.proposedAtMode) {  // the running series' next number, or a new series offered
+        proposeOrOfferSeries();
+        focus(number);
+        return;
+    }
     try {
         proposeNumber();
     } catch (const db::DbError &e) {
         showDbFailure(e.message());
         mdblNextConsignNo = 0;
     }
-    QLineEdit *number = edit(QStringLiteral("txtConsignNo"));
     if (number && m_traits.number.shownAtNew) number->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QString());
     focus(number);
 }

@@ -328,9 +328,16 @@ protected:
     // With an empty number box: the source's proposal, or with none a new series of the
     // mode to start from (asked); the number box is next. False when a number is there.
     bool seriesNumberFirst();
+    // The source's proposal into the number box (the focus there), or with none a new
+    // series of the mode to start from (asked, the pick window or the look-up list; No
+    // leaves the box as it was).
+    void proposeOrOfferSeries();
     // Enter in the pieces: a count above 1 written "1+n", the road's next field; false
     // (the box emptied when no number) when the count is not taken.
     bool piecesEntered();
+    // The mode's fields: the account fields enabled for "Acct. Party", the others for any
+    // other mode (CounterRoadTraits).
+    void layOutForMode(bool account);
     // The largest weight of a document, set at the type's Enter (default 0.25 kg).
     virtual double documentLimit() const { return 0.25; }
     // Enter in the staff code box (txtEmpCode): empty or not a number gives "OB", one
@@ -439,8 +446,10 @@ private:
     QWidget *beforeContents() const;
     bool onConsignNo(QKeyEvent *e);
     bool onSixDigitPincode(QKeyEvent *e);
-    void takePincodeOrigin(const QString &origin);
+    bool takePincodeOrigin(const QString &origin);
     bool onPick(QKeyEvent *e);
+    void pickTaken(bool byOk);
+    bool modeNumberEnter();
     void clearPincode();
     void branchEnter();
     bool onCityField(QKeyEvent *e, bool byName);
@@ -449,7 +458,6 @@ private:
     void takeCity(bool accepted);
     void regionOfCity();
     void choiceEnter();
-    void layOutForMode(bool account);
     void selectDestRegion();
     bool onPartyCode(QKeyEvent *e);
     void fillConsignorFromParty();

@@ -52,6 +52,20 @@ void BookingForm::useCounterRoad(const Road &road)
     for (const QString &name : m_traits.road.accountFields + m_traits.road.nonAccountFields) roadControl(name);  // misspelt: a fault
     ui::KeyRouter::of(e("txtConsignNo"))->onFocus([this] { mblnConsignNoChecked = false; });  // checked again
     useRoad(road);
+    if (m_areas) {  // the pick window's buttons and search box
+        connect(m_areas->okButton(), &QPushButton::clicked, this, [this] { pickTaken(true); });
+        connect(m_areas->cancelButton(), &QPushButton::clicked, this, [this] { m_areas->hidePick(); });
+        // The search box shows the current row; typing in it filters nothing. Esc only
+        // hides the window (still enabled, its text kept).
+        QLineEdit *search = m_areas->searchBox();
+        onKey(search, [this, search](QKeyEvent *k) {
+            if (k->key() == Qt::Key_Escape) m_areas->closePick();
+            else if (isEnter(k)) return true;
+            else if (k->text().size() == 1 && k->text().at(0).isLower()) search->insert(k->text().toUpper());
+            else return false;
+            return true;
+        });
+    }
 }
 
 // ---- Number, branch, destination -----------------------------------------------------
@@ -61,6 +75,7 @@ bool BookingForm::onConsignNo(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
     if (!m_traits.number.checkTyped) return true;  // the number is not typed
+    if (m_traits.number.proposedAtMode) return modeNumberEnter();
     QLineEdit *box = e("txtConsignNo");
     NumberVerdict v;
     try {
@@ -187,7 +202,10 @@ void BookingForm::selectDestRegion()
 
 void BookingForm::choiceEnter()
 {
-    if (m_traits.number.proposedAtMode && seriesNumberFirst()) return;
+    if (m_traits.number.proposedAtMode && e("txtConsignNo")->text().trimmed().isEmpty()) {
+        focus(e("txtConsignNo"));  // the number first
+        return;
+    }
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
     layOutForMode(mode() == QLatin1String("Acct. Party"));

@@ -38,15 +38,18 @@ void BookingForm::proposeModeNumber()
         showDbFailure(err.message());
         mdblNextConsignNo = 0;
     }
-    e("txtConsignNo")->setText(mdblNextConsignNo ? QString::number(mdblNextConsignNo) : QString());
+    if (mdblNextConsignNo) e("txtConsignNo")->setText(QString::number(mdblNextConsignNo));
 }
 
-// The mode's Enter with no number yet: the mode's series proposes one, or, with none
-// running, a new series may be registered; the number box is next. False when a number
-// is there.
 bool BookingForm::seriesNumberFirst()
 {
     if (!e("txtConsignNo")->text().trimmed().isEmpty()) return false;
+    proposeOrOfferSeries();
+    return true;
+}
+
+void BookingForm::proposeOrOfferSeries()
+{
     proposeModeNumber();
     if (mdblNextConsignNo == 0
         && ui::showMessage(QStringLiteral("Do You Want to Register New Series"), {}, ui::Icon::Question, ui::Buttons::YesNo)
@@ -54,11 +57,12 @@ bool BookingForm::seriesNumberFirst()
         try {
             const QList<NewSeries> series = NewSeriesOfMode(gcnMain(), session().gstrUserBranchCode, mode());
             if (series.isEmpty()) {
+                if (m_areas) m_areas->hidePick();
                 ui::showMessage(QStringLiteral("There is No Consignment No Series to Assign Your Branch! Please Contact Main Office"
                                     " Administrator"));
                 e("txtConsignNo")->clear();
                 focus(cmdExit);
-                return true;
+                return;
             }
             if (m_areas) {  // the new series of the mode, newest first, to pick from
                 QList<QStringList> rows;
@@ -69,7 +73,7 @@ bool BookingForm::seriesNumberFirst()
                                    QStringLiteral("Booking Mode")},
                                   rows);
                 focus(m_areas->pickGrid());
-                return true;
+                return;
             }
             // Without the pick area: the branch's new series of the mode in the look-up list.
             common::LookupQuery q;
@@ -89,7 +93,7 @@ bool BookingForm::seriesNumberFirst()
                                     " Administrator"));
                 e("txtConsignNo")->clear();
                 focus(cmdExit);
-                return true;
+                return;
             }
             e("txtConsignNo")->setText(picked->value(0).trimmed());
         } catch (const db::DbError &err) {
@@ -97,6 +101,42 @@ bool BookingForm::seriesNumberFirst()
         }
     }
     focus(e("txtConsignNo"));
+}
+
+// Enter in the number box of a series per mode. The proposal runs first: a series this
+// machine runs puts its next number in place of the one typed (with none, a new series
+// may be picked). An empty box counts as checked then (the save's series check refuses
+// an empty number). A number must lie in an open series of the mode; a proposed one must
+// not be booked yet (the payment, or the pincode when a payment is chosen, is next);
+// without a proposal it must start an open series (the booking mode is next).
+bool BookingForm::modeNumberEnter()
+{
+    QLineEdit *box = e("txtConsignNo");
+    const bool none = consignNoValue(box->text()) <= 0;
+    proposeOrOfferSeries();
+    if (none) {
+        mblnConsignNoChecked = true;
+        return true;
+    }
+    NumberVerdict v;
+    try {
+        v = m_traits.number.checkTyped(NumberQuery::fromSession(mode()), box->text(), mdblNextConsignNo);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return true;
+    }
+    if (v.action == NumberVerdict::Action::Refuse) {
+        ui::showMessage(v.notice.message, v.notice.title);
+        box->clear();
+        focus(box);
+        return true;
+    }
+    if (v.action != NumberVerdict::Action::Accept) return true;
+    mblnConsignNoChecked = true;
+    QComboBox *payment = combo(QStringLiteral("cboPayment"));
+    if (mdblNextConsignNo == 0) focus(combo(QStringLiteral("cboChoice")));
+    else if (payment && payment->currentText().trimmed().isEmpty()) focus(payment);
+    else focus(e("txtPostalCode"));
     return true;
 }
 
@@ -177,39 +217,72 @@ bool BookingForm::showPincodePick(const QList<PincodePick> &rows)
     return true;
 }
 
-// The origin of the pincode taken as if typed in the city code box.
-void BookingForm::takePincodeOrigin(const QString &origin)
+// The origin of the pincode taken as if typed in the city code box; true when the city
+// was found.
+bool BookingForm::takePincodeOrigin(const QString &origin)
 {
     e("txtDestinationCode")->setText(origin);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    cityKey(&enter, false, [this] { takeCity(true); });
+    bool found = false;
+    cityKey(&enter, false, [this, &found] {
+        found = true;
+        takeCity(true);
+    });
+    return found;
 }
 
-// The pick: Enter takes the row (a pincode with its origin; a series' start number, which
-// the number box then checks), Esc goes back to the box the pick came from.
+// The pick window's keys: arrows move through the rows; Enter, Esc, Backspace or a
+// character picks. In the series pick Enter (or OK) takes the row's start number into
+// the number box and the pincode is next; any other of those keys closes the pick and
+// goes back to the number box. In the pincode pick each of them takes the row, as OK does.
 bool BookingForm::onPick(QKeyEvent *k)
 {
-    QLineEdit *from = e(m_pickSeries ? "txtConsignNo" : "txtPostalCode");
-    if (k->key() == Qt::Key_Escape) {
+    const bool printable = k->text().size() == 1 && k->text().at(0).isPrint();
+    if (!isEnter(k) && k->key() != Qt::Key_Escape && k->key() != Qt::Key_Backspace && !printable) return false;
+    if (m_pickSeries && !isEnter(k)) {
         m_areas->hidePick();
-        focus(from);
+        focus(e("txtConsignNo"));
         return true;
     }
-    if (!isEnter(k)) return false;
+    pickTaken(false);
+    return true;
+}
+
+// The pick's row taken (by OK, or by a key of the grid). Series: a start number goes into
+// the number box and the pincode is next; none (OK alone) closes the pick, back to the
+// number box. Pincode: the row's pincode and origin taken as if the origin were typed in
+// the city code; then the consignee's mobile when a party is given, else the sender's
+// mobile (by a key of the grid: the party code outside "Paid"); the city code when the
+// origin is no known city. A box the mode leaves closed keeps the focus where the city put it.
+void BookingForm::pickTaken(bool byOk)
+{
     const auto row = m_areas->picked();
-    m_areas->hidePick();
-    if (!row || m_pickSeries) {
-        if (row) from->setText(row->at(0));
-        focus(from);
-        return true;
+    const QString first = row ? row->value(0).trimmed() : QString();
+    if (m_pickSeries) {
+        if (first.isEmpty() && !byOk) return;
+        m_areas->hidePick();
+        if (first.isEmpty()) {
+            focus(e("txtConsignNo"));
+            return;
+        }
+        e("txtConsignNo")->setText(QString::number(consignNoValue(first)));
+        focus(e("txtPostalCode"));
+        return;
     }
-    from->setText(row->at(0));
+    if (first.isEmpty()) return;
+    m_areas->hidePick();
+    e("txtPostalCode")->setText(QString::number(consignNoValue(first)));
+    bool found = false;
     try {
-        takePincodeOrigin(row->at(2));
+        found = takePincodeOrigin(row->value(2).trimmed());
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
+        return;
     }
-    return true;
+    QWidget *next = e("txtDestinationCode");
+    if (found && filled(e("txtPartyCode"))) next = m_to->line(4);
+    else if (found) next = byOk || mode() == QLatin1String("Paid") ? e("txtMobileNo") : e("txtPartyCode");
+    if (next->isEnabled() && next->isVisibleTo(this)) focus(next);
 }
 
 // A pincode refused: the pincode and the destination emptied, the pincode typed again.

@@ -218,7 +218,7 @@ const NumberSource &modeSeries()
                 v.action = Action::ToMode;
                 return v;
             }
-            const ModeConsignNoCheck c = checkModeConsignNo(q.main, q.config, q.userBranch, q.mode, text.toLongLong(), proposed);
+            const ModeConsignNoCheck c = checkModeConsignNo(q.main, q.config, q.branch, q.mode, text.toLongLong(), proposed);
             if (!c.accepted) return refused(c.notice.message, c.notice.title);
             return accepted();
         };

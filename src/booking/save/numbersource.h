@@ -53,7 +53,8 @@ struct NumberSource {
     std::function<SeriesKey(const SaveContext &)> upkeepSeries;
     // After the commit: closes the series the number used up; true when it did.
     std::function<bool(const SaveContext &, const SaveState &, qint64 n)> afterStore;
-    // The mode's Enter without a number proposes one first (a series per mode).
+    // A series per mode: the mode's Enter without a number goes to the number box, whose
+    // Enter proposes first (the machine's running series, else a new one offered).
     bool proposedAtMode = false;
     // After a save the next number of the series counts as checked; a closed series
     // waits for a typed number.

@@ -39,11 +39,11 @@ QList<NewSeries> NewSeriesOfMode(QSqlDatabase main, const QString &userBranchCod
     return out;
 }
 
-ModeConsignNoCheck checkModeConsignNo(QSqlDatabase main, QSqlDatabase config, const QString &userBranchCode,
+ModeConsignNoCheck checkModeConsignNo(QSqlDatabase main, QSqlDatabase config, const QString &branchCode,
                                       const QString &bookingMode, qint64 n, qint64 proposed)
 {
     ModeConsignNoCheck c;
-    if (!IsComputerConsignNoForMode(config, userBranchCode, n, bookingMode.trimmed())) {
+    if (!IsComputerConsignNoForMode(config, branchCode, n, bookingMode.trimmed())) {
         c.notice.message = QStringLiteral("Enter Correct Booking Consignment No. Series");
         return c;
     }

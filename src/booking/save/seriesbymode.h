@@ -29,14 +29,14 @@ struct NewSeries {
 QList<NewSeries> NewSeriesOfMode(QSqlDatabase main, const QString &userBranchCode, const QString &bookingMode);
 
 // Enter in the number box, after the proposal has run (proposed = its number, 0 when the
-// machine runs no series of the mode): n must lie in an open series of the branch and
-// mode; a proposed number must be free; without a proposal n must start an open series.
+// machine runs no series of the mode): n must lie in an open series of the login branch
+// (branchCode) and mode; a proposed number must be free; without a proposal n must start an open series.
 struct ModeConsignNoCheck {
     bool accepted = false;
     ui::Notice notice;          // refused: the message; the box is emptied and keeps the focus
     bool toBookingMode = false; // accepted as a new series' start: the booking mode is next
 };
-ModeConsignNoCheck checkModeConsignNo(QSqlDatabase main, QSqlDatabase config, const QString &userBranchCode,
+ModeConsignNoCheck checkModeConsignNo(QSqlDatabase main, QSqlDatabase config, const QString &branchCode,
                                       const QString &bookingMode, qint64 n, qint64 proposed);
 
 }  // namespace booking

@@ -15,6 +15,7 @@
 #include "booking/save/seriesbymode.h"
 #include "booking/form/volumetricblock.h"
 #include "common/check.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "common/partycopy.h"
 #include "data/database.h"
@@ -22,7 +23,9 @@
 #include "session/session.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
@@ -53,6 +56,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.number = modeSeries();
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
+    t.openingFocus = QStringLiteral("cboBranch");  // the entry starts at the branch
     using namespace fieldtable;
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 2));
     list.helper = list.ownEscape = true;
@@ -83,7 +87,8 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
                 named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
                 named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
-                kept(field("lblCost", "", 0, K::Label, 9, 6))};
+                kept(field("lblCost", "", 0, K::Label, 9, 6)), kept(field("lblAlert", "", 0, K::Label, 9, 7)),
+                kept(field("lblOffType", "", 0, K::Label, 1, 7)), kept(field("lblSubBranch", "", 0, K::Label, 1, 8))};
     t.fields += VolumetricBlock::fields(6, 0);
     t.fields += ManifestBlock::fields(4, 4);
     for (FieldDef &d : t.fields) {
@@ -117,13 +122,28 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     }
     if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
     if (m_scale) m_scale->setTypedParcels(mblnScaleException);  // parcels may be typed too
-    if (QComboBox *branch = combo(QStringLiteral("cboBranch")); branch->currentIndex() >= 0)
-        e("txtBranchCode")->setText(s.gstrBranchCode);
+    fillBranches();
     m_manifest->setManifesting(s.gintMfBookingStatus == 1);
     cacheMasters(true);
-    for (const char *name : {"txtList", "txtPickup", "txtPostalName", "txtPinCode", "txtSortingCode"}) e(name)->hide();
+    for (const char *name : {"txtList", "txtPickup"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
-    for (const char *name : {"lblPickup", "lblF1", "lblPostalName", "lblPinCode", "lblSortingCode"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"lblPickup", "lblF1", "lblAlert"}) label(QLatin1String(name))->hide();
+    // "Office :" with the office type and the collection centre, in one cell.
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        QLabel *office = label(QStringLiteral("lblOffType")), *centre = label(QStringLiteral("lblSubBranch"));
+        if (grid->indexOf(office) < 0) continue;
+        grid->removeWidget(office);
+        grid->removeWidget(centre);
+        auto *cell = new QWidget(this);
+        auto *line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new QLabel(QStringLiteral("Office :"), cell));
+        line->addWidget(office);
+        line->addWidget(centre, 1);
+        grid->addWidget(cell, 1, 7, 1, 2);
+    }
+    label(QStringLiteral("lblOffType"))->setText(s.gstrOfficeType);
+    label(QStringLiteral("lblSubBranch"))->setText(s.gstrCentreCode + QStringLiteral(" - ") + s.gstrCentreName);
     e("txtWeight")->installEventFilter(this);
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit);
     // "Payment Type Change": today's paid booking between Cash and UPI, over this screen.
@@ -143,15 +163,82 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     keepPlaces();
     ResetEntry();
     EnableEntryFields(true);
-    proposeModeNumber();
+    // The region shows the destination's; New closes it again (a save opens it).
+    combo(QStringLiteral("cboRegion"))->setEnabled(false);
+    connect(cmdNew, &QPushButton::clicked, this, [this] {
+        combo(QStringLiteral("cboRegion"))->setEnabled(false);
+        mstrLastPartyCode.clear();  // a new entry starts without the last account party
+    });
+    // The GST id takes digits and letters (upper case) only: no blank.
+    ui::KeyRouter::of(e("txtCustGSTId"))->setCharRule([](int c) {
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        return (c >= '0' && c <= '9') || (c >= 64 && c <= 91) || (c >= 96 && c <= 123) ? c : 0;
+    });
+    e("txtNoOfDocs")->installEventFilter(this);  // leaving it hides the pincode
+    e("txtPartyCode")->installEventFilter(this);  // leaving it checks the code
+    onKeyBefore(e("txtPartyCode"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            if (m_partyFound || !filled(e("txtPartyCode"))) return false;
+            checkPartyOnLeaving();
+            return true;
+        }
+        if (!isEnter(k)) return false;
+        m_partyFound = false;
+        // After the look-up: a party found fills the sender's lines, which it closes.
+        QMetaObject::invokeMethod(this, [this] { partyLooked(); }, Qt::QueuedConnection);
+        return false;
+    });
+}
+
+bool ConcessionBookingWindow::partyLooked()
+{
+    QLineEdit *party = e("txtPartyCode");
+    const QString name = label(QStringLiteral("lblname"))->text().trimmed();
+    m_partyFound = filled(party) && !name.isEmpty() && m_from->text(0).trimmed() == name;
+    if (m_partyFound) m_from->setEnabled(false);
+    return m_partyFound;
+}
+
+// The party code left by Tab or the mouse with a code not looked up yet: the code's Enter
+// runs; a party found leads to the employee code, else the box keeps the focus.
+void ConcessionBookingWindow::checkPartyOnLeaving()
+{
+    QLineEdit *party = e("txtPartyCode");
+    if (m_partyFound || !filled(party) || !party->isVisible()) return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(party, &enter);
+    focus(partyLooked() ? static_cast<QWidget *>(e("txtEmpCode")) : party);
 }
 
 // Cash bulk: the city taken brings back the last weighed booking's sender; the consignee's
 // mobile line is next. Before any sender was kept the sender is asked as usual.
 QWidget *ConcessionBookingWindow::cityTakenField()
 {
+    // The routing note of a city reached by way of another.
+    QLabel *alert = label(QStringLiteral("lblAlert"));
+    const QString code = e("txtDestinationCode")->text().trimmed();
+    alert->setText(code == u"IXZ" ? code + QStringLiteral(" Via MAA") : QString());
+    alert->setVisible(code == u"IXZ");
     m_smsCity = 0;  // the save finds it again
-    return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
+    e("txtPostalCode")->show();  // hidden by leaving the document count
+    if (m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"))) return m_to->line(4);
+    // "Acct. Party": the party code next, the employee code open, the sender's mobile and
+    // GST id closed. Any other mode: the sender's mobile next, the party fields hidden.
+    const bool account = mode() == charges::kAcctParty;
+    layOutForMode(account);
+    QLineEdit *party = e("txtPartyCode");
+    label(QStringLiteral("lblAcctCode"))->setVisible(account);
+    party->setVisible(account);
+    party->setEnabled(account);
+    e("txtNoOfDocs")->hide();
+    label(QStringLiteral("lblNoofDoc"))->hide();
+    if (account) return party;
+    QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
+    parties->hide();
+    parties->setEnabled(false);
+    for (const char *name : {"txtMobileNo", "txtCustGSTId"}) e(name)->setEnabled(true);
+    m_from->line(0)->setEnabled(true);
+    return e("txtMobileNo");
 }
 
 // The counter road with the screen's order: the booking type after the branch, the
@@ -176,8 +263,15 @@ Road ConcessionBookingWindow::concessionRoad()
 void ConcessionBookingWindow::registerKeys()
 {
     useCounterRoad(concessionRoad());
+    onKey(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) { return branchKey(k); });
+    combo(QStringLiteral("cboBranch"))->installEventFilter(this);  // leaving it takes the branch
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (isEnter(k)) return otherBranchPaid();
+        if (isEnter(k)) {
+            if (otherBranchPaid()) return true;
+            // A booking type other than the last saved booking's starts without its party.
+            if (filled(e("txtConsignNo")) && bookingType() != mstrLastBookingType) e("txtPartyCode")->clear();
+            return false;
+        }
         return m_cashBulk->modeKey(k, mode());
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
@@ -314,10 +408,9 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
         ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
     if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
+    mstrLastBookingType = r.row.BOOKING_TYPE.trimmed();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
-    e("txtPostalName")->hide();  // shown only when a district is asked
-    label(QStringLiteral("lblPostalName"))->hide();
 }
 
 // With cash bulk on the next booking of the sender starts at the pincode.
@@ -334,6 +427,15 @@ bool ConcessionBookingWindow::eventFilter(QObject *watched, QEvent *event)
     const bool focusTaken = event->type() == QEvent::FocusIn
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
                             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        if (watched == combo(QStringLiteral("cboBranch"))) takeBranch();
+        if (watched == e("txtNoOfDocs")) e("txtPostalCode")->hide();  // the destination name shows it again
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched == e("txtPartyCode") && reason == Qt::MouseFocusReason)  // Tab: the box's own key
+            QMetaObject::invokeMethod(this, &ConcessionBookingWindow::checkPartyOnLeaving, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::FocusIn && watched == e("txtPartyCode")) m_partyFound = false;
     if (focusTaken && watched == e("txtWeight")) {
         for (const char *name : {"txtAmount", "txtTotalAmt"}) e(name)->setText(QStringLiteral("0"));
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));

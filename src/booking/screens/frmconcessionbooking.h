@@ -64,6 +64,11 @@ private:
     void buildConsignee();
     bool onConsigneeMobile(QKeyEvent *k);
     bool consigneeLineEnter(int i);
+    void fillBranches();
+    void checkPartyOnLeaving();
+    bool partyLooked();
+    void takeBranch();
+    bool branchKey(QKeyEvent *k);
     bool bookingTypeEnter();
     bool otherBranchPaid();
     bool deliveryTypeEnter();
@@ -95,6 +100,8 @@ private:
     QString m_paymentLink;  // paymentLink()
     QString m_upiSlipFor;  // "number|total" of the UPI slip printed last (not printed twice)
     ConcessionRun m_run;
+    QString mstrLastBookingType;  // the booking type of the last saved booking
+    bool m_partyFound = false;    // the party code's lookup found the party since the box took the focus
     ConcessionPrintControls *m_prints = nullptr;
     CashBulkBlock *m_cashBulk = nullptr;  // with the switch on, after a save the pincode is next
     QPushButton *cmdPincodeSearch = nullptr;

@@ -128,15 +128,11 @@ bool ConcessionBookingWindow::paymentRefEnter()
 void ConcessionBookingWindow::toDistrictOrSave()
 {
     QLineEdit *district = e("txtPostalName");
-    if (filled(e("txtPostalCode"))) label(QStringLiteral("lblPostalName"))->show();
     if (filled(e("txtPostalCode")) && m_city->city().district.trimmed().isEmpty()) {
         focus(district);
         return;
     }
-    if (filled(e("txtPostalCode"))) {
-        district->setText(m_city->city().district);
-        district->show();
-    }
+    if (filled(e("txtPostalCode"))) district->setText(m_city->city().district);
     cmdSave->setEnabled(true);
     focus(cmdSave);
 }

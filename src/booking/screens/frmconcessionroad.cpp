@@ -3,6 +3,7 @@
 #include "booking/form/codblock.h"
 #include "booking/form/consigneeblock.h"
 #include "booking/save/destinations.h"
+#include "booking/save/lookups.h"
 #include "booking/form/pickers.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -49,7 +50,7 @@ constexpr TypeModes kTypeModes[] = {{"Normal", "PAI", 0},       {"Concession", "
 void ConcessionBookingWindow::buildConsignee()
 {
     QLineEdit *mobile = m_to->line(4);
-    mobile->setMaxLength(10);
+    mobile->setMaxLength(30);  // ten typed digits (onConsigneeMobile); a line filled otherwise keeps its text
     for (QGridLayout *grid : findChildren<QGridLayout *>()) {
         const int at = grid->indexOf(m_to->line(0));
         if (at < 0) continue;
@@ -98,6 +99,7 @@ bool ConcessionBookingWindow::consigneeLineEnter(int i)
 bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
 {
     if (printableKey(k) && !k->text().at(0).isDigit()) return true;
+    if (QLineEdit *box = m_to->line(4); printableKey(k) && box->text().size() - box->selectedText().size() >= 10) return true;
     if (!isEnter(k)) return false;
     const QString type = bookingType();
     if (!premiumOrCod(type)) {
@@ -118,6 +120,56 @@ bool ConcessionBookingWindow::onConsigneeMobile(QKeyEvent *k)
     if (no.size() < 10) return refuse(QStringLiteral("Enter 10 digit Mobile No."), {}, false);
     if (!numeric) return refuse(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"), true);
     toAddressHelp();
+    return true;
+}
+
+// The branch list: in head-office mode every branch, else the user's own; each entry the
+// name in 40 characters, "|", the code in 10. The login branch's name is chosen (its last
+// entry), else the first.
+void ConcessionBookingWindow::fillBranches()
+{
+    const Session &s = session();
+    QComboBox *branch = combo(QStringLiteral("cboBranch"));
+    QList<BranchName> rows;
+    try {
+        for (const BranchName &b : branches(gcnConfig()))
+            if (s.gblnHeadOffice || b.code.trimmed() == s.gstrUserBranchCode.trimmed()) rows.append(b);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return;
+    }
+    if (rows.isEmpty()) return;
+    branch->clear();
+    int chosen = 0;
+    for (const BranchName &b : rows) {
+        if (b.name == s.gstrBranchName) chosen = branch->count();
+        branch->addItem(b.name.leftJustified(40) + QLatin1Char('|') + b.code.leftJustified(10), b.code.trimmed());
+    }
+    branch->setCurrentIndex(chosen);
+    // The entries are padded to their fixed width; the box is as wide as a name.
+    branch->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    branch->setMinimumContentsLength(12);
+    e("txtBranchCode")->setText(branch->currentData().toString());
+}
+
+// The branch box, at Enter and whenever it loses the focus: the entries are made for the
+// branch shown (the work branch of the session too).
+void ConcessionBookingWindow::takeBranch()
+{
+    const QString code = combo(QStringLiteral("cboBranch"))->currentData().toString();
+    if (code.isEmpty()) return;
+    m_workBranch = code;
+    session().gstrWorkBranchCode = code;
+    e("txtBranchCode")->setText(code);
+}
+
+// Enter takes the branch, Page Up too (leaving the box through the number box); the
+// booking type is next.
+bool ConcessionBookingWindow::branchKey(QKeyEvent *k)
+{
+    if (!isEnter(k) && k->key() != Qt::Key_PageUp) return false;
+    takeBranch();
+    focus(combo(QStringLiteral("cboBookingType")));
     return true;
 }
 
