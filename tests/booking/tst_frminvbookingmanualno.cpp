@@ -142,6 +142,9 @@ private slots:
         QCOMPARE(row.CityCode, QStringLiteral("COK"));
         QCOMPARE(row.DocumentType, QStringLiteral("Doc"));
         QCOMPARE(row.SUB_BRANCHCODE, w.findChild<QComboBox *>(QStringLiteral("cboPickupCenter"))->itemData(0).toString());
+        QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Normal"));
+        QCOMPARE(row.PAYMENT_TYPE, QStringLiteral("Cash"));  // as the counters store theirs
+        QCOMPARE(row.RATE_TYPE, QStringLiteral("NORMAL"));
         QVERIFY(row.Amount > 0);
         QCOMPARE(row.Pincode, 10012.0);  // the post office of the postal code
         QCOMPARE(db::scalar(gcnConfig(), QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000"))

@@ -411,8 +411,7 @@ bool ManualBookingWindow::contentValueEnter()
         return true;
     }
     if (type == kNormalType && value >= 1000) {
-        ui::showMessage(QStringLiteral("Contain Value Greater than Rs. 1000 Is Not Accepted in Normal Booking. Kindly Select Orvane"
-                                       " Or Enter Less than Rs.1000."));
+        ui::showMessage(manualValueLimitMessage());
         focus(txtContainValue);
         return true;
     }
