@@ -44,7 +44,7 @@ QStringList paidDocumentToSave()
                  "focus txtCustGSTId;key Return;focus txtFAddr1;type ANIL KUMAR;focus txtTAddr5;key Return;focus txtTAddr1;"
                  "type SREEJA MENON;focus cboCCare;click txtTAddr3;type ERNAKULAM;focus cboCCare;key Return;focus cboType;"
                  "key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight;type .25;focus txtPieces;key Return;"
-                 "focus txtAmount;key Return;focus cmdSave");
+                 "focus cmdSave");  // the pieces' Enter runs the amount's too
 }
 
 // runRoad with "wait MS" steps: events run for that long between the stretches (a button's
@@ -103,7 +103,7 @@ private slots:
                          "focus txtFAddr1;type ANIL KUMAR;focus txtTAddr5;keys 944701111';key Return;focus txtTAddr1;"
                          "type SREEJA MENON;focus cboCCare;click txtTAddr3;type ERNAKULAM;focus cboCCare;key Return;"
                          "focus cboType;key Return;focus txtContain1;type LETTERS;type 100;focus txtWeight;type .25;"
-                         "focus txtPieces;key Return;focus txtAmount;key Return;focus cmdSave;key Return;"
+                         "focus txtPieces;key Return;focus cmdSave;key Return;"
                          "message Enter Mobile No. (10 digits);focus txtTAddr5;text txtTAddr5=;answer No;key Return;"
                          "message Do You Want to Enter Mobile No.;focus txtTAddr1;click txtTAddr5;answer Yes;key Return;"
                          "focus txtTAddr5;keys 94470;key Return;message Enter 10 Digits Mobile No.;text txtTAddr5=;"
@@ -142,6 +142,9 @@ private slots:
         QCOMPARE(row.CityCode, QStringLiteral("COK"));
         QCOMPARE(row.DocumentType, QStringLiteral("Doc"));
         QCOMPARE(row.SUB_BRANCHCODE, w.findChild<QComboBox *>(QStringLiteral("cboPickupCenter"))->itemData(0).toString());
+        QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Normal"));
+        QCOMPARE(row.PAYMENT_TYPE, QStringLiteral("Cash"));  // as the counters store theirs
+        QCOMPARE(row.RATE_TYPE, QStringLiteral("NORMAL"));
         QVERIFY(row.Amount > 0);
         QCOMPARE(row.Pincode, 10012.0);  // the post office of the postal code
         QCOMPARE(db::scalar(gcnConfig(), QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = 70200000"))

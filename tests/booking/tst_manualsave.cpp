@@ -163,7 +163,7 @@ TAMSELL_WORKER("killed manual counter", killedManualCounter)
 class TstManualSave : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QCOMPARE(manualColumns().size(), size_t(55)); }
+    void initTestCase() { QCOMPARE(manualColumns().size(), size_t(57)); }
 
     // The entry checks in their order: text, title, focus and what the refusal clears.
     void entryChecks_data() { testsupport::addEngineColumn(); }

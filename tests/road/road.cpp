@@ -435,6 +435,8 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
             else if (auto *c = qobject_cast<QComboBox *>(w)) {
                 int i = c->findText(value);
                 if (i < 0) i = c->findText(value, Qt::MatchFixedString);
+                for (int j = 0; i < 0 && j < c->count(); ++j)  // an entry padded with blanks at its end
+                    if (sameText(c->itemText(j), value)) i = j;
                 if (i >= 0) c->setCurrentIndex(i);
                 else if (c->isEditable()) c->setEditText(value);
                 else found = QStringLiteral("<no entry %1>").arg(value);

@@ -150,6 +150,7 @@ struct CounterRoadTraits {
     // Enabled at the mode's Enter for "Acct. Party" only / for every mode but "Acct. Party".
     QStringList accountFields, nonAccountFields;
     bool regionOfCity = false;    // a city taken selects its region (the last entry when none matches)
+    bool partyLocksSender = false;    // a party found by its code locks the sender's lines it filled
     bool unknownPartyClears = false;  // an unknown party code clears the party (else the party list opens)
     // A city taken by its code or name leaves the booking mode as it is; only a pick from
     // the city list puts the mode back on the last confirmed one.
@@ -326,12 +327,13 @@ protected:
     // The number the source proposes into the number box (empty when none).
     void proposeModeNumber();
     // With an empty number box: the source's proposal, or with none a new series of the
-    // mode to start from (asked); the number box is next. False when a number is there.
-    bool seriesNumberFirst();
+    // mode to start from (asked, Yes or No the default); the number box is next. False when
+    // a number is there.
+    bool seriesNumberFirst(bool newSeriesDefaultNo = false);
     // The source's proposal into the number box (the focus there), or with none a new
     // series of the mode to start from (asked, the pick window or the look-up list; No
     // leaves the box as it was).
-    void proposeOrOfferSeries();
+    void proposeOrOfferSeries(bool newSeriesDefaultNo = false);
     // Enter in the pieces: a count above 1 written "1+n", the road's next field; false
     // (the box emptied when no number) when the count is not taken.
     bool piecesEntered();

@@ -72,7 +72,9 @@ ConsigneeBlock::Help ConsigneeBlock::help(QSqlDatabase config, const ConsigneeKe
         h.outcome = Help::Outcome::OneRow;
         for (int i = 0; i < 4; ++i) {
             const QVariant v = row.value(i);
-            h.lines[static_cast<size_t>(i)] = v.isNull() && i > 0 ? QStringLiteral("-") : v.toString();
+            // The book keeps a missing line empty (not Null): "-" for either.
+            const bool missing = v.isNull() || v.toString().trimmed().isEmpty();
+            h.lines[static_cast<size_t>(i)] = missing && i > 0 ? QStringLiteral("-") : v.toString();
         }
         return h;
     }

@@ -252,6 +252,7 @@ void BookingForm::fillConsignorFromParty()
     m_party->setParty(code, party->name);
     m_from->line(0)->setText(party->name);
     for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
+    if (m_traits.road.partyLocksSender) m_from->setEnabled(false);
     QWidget *next = nextOf(QStringLiteral("txtPartyCode"), m_to->line(0));
     QWidget *newParty = nextOf(QStringLiteral("txtPartyCode"), next, true);
     if (mode() == QLatin1String("Acct. Party") && newParty != next && code != mstrLastPartyCode) {

@@ -41,19 +41,20 @@ void BookingForm::proposeModeNumber()
     if (mdblNextConsignNo) e("txtConsignNo")->setText(QString::number(mdblNextConsignNo));
 }
 
-bool BookingForm::seriesNumberFirst()
+// The mode's Enter with no number yet: the mode's series proposes one, or, with none
+// running, a new series may be registered; the number box is next. False when a number
+// is there.
+bool BookingForm::seriesNumberFirst(bool newSeriesDefaultNo)
 {
     if (!e("txtConsignNo")->text().trimmed().isEmpty()) return false;
-    proposeOrOfferSeries();
+    proposeOrOfferSeries(newSeriesDefaultNo);
     return true;
 }
 
-void BookingForm::proposeOrOfferSeries()
+void BookingForm::proposeOrOfferSeries(bool newSeriesDefaultNo)
 {
     proposeModeNumber();
-    if (mdblNextConsignNo == 0
-        && ui::showMessage(QStringLiteral("Do You Want to Register New Series"), {}, ui::Icon::Question, ui::Buttons::YesNo)
-               == ui::Answer::Yes) {
+    if (mdblNextConsignNo == 0 && ui::askYesNo(QStringLiteral("Do You Want to Register New Series"), {}, newSeriesDefaultNo)) {
         try {
             const QList<NewSeries> series = NewSeriesOfMode(gcnMain(), session().gstrUserBranchCode, mode());
             if (series.isEmpty()) {

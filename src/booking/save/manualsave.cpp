@@ -192,7 +192,7 @@ const SaveChecks &manualSaveChecks()
     return checks;
 }
 
-const InvoiceColumns &manualColumns()
+const InvoiceColumns &typedCounterColumns()
 {
     static const InvoiceColumns columns = [] {
         static const QStringList kept = {
@@ -208,6 +208,16 @@ const InvoiceColumns &manualColumns()
             if (kept.contains(col.name)) extra.push_back(col);
         return withColumns(invoiceBaseColumnTable(), extra);
     }();
+    return columns;
+}
+
+const InvoiceColumns &manualColumns()
+{
+    // A manual booking is paid and rated as the counters store theirs.
+    static const InvoiceColumns columns = withColumns(
+        typedCounterColumns(),
+        {{QStringLiteral("PAYMENT_TYPE"), [](const InvoiceRow &) { return QVariant(QStringLiteral("Cash")); }},
+         {QStringLiteral("RATE_TYPE"), [](const InvoiceRow &) { return QVariant(QStringLiteral("NORMAL")); }}});
     return columns;
 }
 

@@ -24,7 +24,10 @@ struct ManualContext : ConcessionContext {
 
 // The checks in their order: entry checks, number checks, charge, pincode, GST split.
 const SaveChecks &manualSaveChecks();
-// The row's columns: the base 37 and 18 of the full screens' (55).
+// The typed-number counters' columns, the premium counter's base: the base 37 and 18 of
+// the full screens' (55).
+const InvoiceColumns &typedCounterColumns();
+// The manual booking's: those and the counters' payment and rate types (57).
 const InvoiceColumns &manualColumns();
 
 // The message of the contents value limit of a Normal booking.

@@ -116,7 +116,7 @@ const SaveChecks &premiumSaveChecks()
 const InvoiceColumns &premiumColumns()
 {
     static const InvoiceColumns columns = [] {
-        InvoiceColumns c = manualColumns();
+        InvoiceColumns c = typedCounterColumns();
         for (const InvoiceColumn &col : invoiceFullColumns())
             if (col.name == u"PAYMENT_TYPE") c.push_back(col);
         return c;

@@ -29,6 +29,11 @@
 
 namespace booking {
 
+namespace {
+const QString kNotPaid = QStringLiteral("Not Paid");
+const QString kToPay = QStringLiteral("To Pay");
+}  // namespace
+
 // The typed-number counter's field table, shared by this screen and the premium one: `heads`
 // are rows one and two in the screen's order, `pickup` the pickup staff box, `afterPickup`
 // what follows it, `costText` the cost label's starting text.
@@ -79,8 +84,11 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.windowTitle = QStringLiteral("Zavonex  -   Counter Booking");
     t.title = kCounterBooking;
     t.titlePicture = QStringLiteral("CounterBooking.jpg");
+    // "Not Paid" and "To Pay" only at the booking type's Enter (modeOffered()).
     t.modes = {{charges::kPaid, &Session::gblnRightPaid},
                {charges::kAcctParty, &Session::gblnRightAccountParty, true},
+               {kNotPaid, &Session::gblnRightNotPaid},
+               {kToPay, &Session::gblnRightToPay},
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
     t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
@@ -98,10 +106,24 @@ BookingTraits ManualBookingWindow::manualTraits()
                                   named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"),
                                   {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")}, "");
     t.fields += CashBulkBlock::hintField(4, 4);
+    // The manifest destination and the hints of its close keys: this screen books without the
+    // automatic manifest, so they stay hidden.
+    t.fields += {named(kept(field("txtMFDest", "Manifest Destination", 10, K::Upper, 10, 0), true), "lblMF"),
+                 text(kept(field("lblManifestKey", "", 0, K::Label, 10, 2)), "F4 - Manifest Close"),
+                 text(kept(field("lblF3ManifestKey", "", 0, K::Label, 10, 3)), "F3 - All MF Close")};
+    // Fields whose state the entry's enabling leaves alone (Esc keeps them open).
+    for (FieldDef &f : t.fields)
+        if (QStringList{QStringLiteral("cboPickupCenter"), QStringLiteral("cboBookingType"), QStringLiteral("txtMobileNo"),
+                        QStringLiteral("txtCustGSTId"), QStringLiteral("txtEmpCode"), QStringLiteral("cboCCare"),
+                        QStringLiteral("cboPacking"), QStringLiteral("txtPackingAmount"), QStringLiteral("txtPostalCode"),
+                        QStringLiteral("txtCODInvAmt"), QStringLiteral("txtNoOfDocs")}
+                .contains(f.name))
+            f.helper = true;
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
     r.regionOfCity = true;
+    r.partyLocksSender = true;
     // The branch's Enter after the mode's selects the first mode again; a city taken by its
     // code puts the confirmed mode back, or no account-party booking could be made by keys.
     return t;
@@ -131,13 +153,16 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
             if (branch->itemData(i).toString().compare(s.gstrUserBranchCode.trimmed(), Qt::CaseInsensitive) != 0)
                 branch->removeItem(i);
     loadPickupCentres();
-    for (const char *name : {"txtList", "txtPickup", "txtNoOfDocs"}) e(name)->hide();
-    for (const char *name : {"lblPickup", "lblF1", "lblNoofDoc"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"txtList", "txtPickup", "txtNoOfDocs", "txtMFDest"}) e(name)->hide();
+    for (const char *name : {"lblPickup", "lblF1", "lblNoofDoc", "lblMF", "lblManifestKey", "lblF3ManifestKey"})
+        label(QLatin1String(name))->hide();
+    m_from->line(0)->setMaxLength(40);  // the sender's name; lines 2 to 5 take 30
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
     });
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::ManualCounter);
+    fillModes(true);  // the load's modes: "Paid", "Acct. Party", "I.O.C." by rights
     m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     connect(cmdNew, &QPushButton::clicked, this, [this] { proposeTypedNumber(); });
     registerKeys();
@@ -206,24 +231,17 @@ void ManualBookingWindow::registerKeys()
         return true;
     });
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
+    // The branch's Enter puts the COD amount away (its value stays for the save's check).
+    onKeyBefore(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) {
+        if (isEnter(k))
+            for (QWidget *w : {static_cast<QWidget *>(e("txtCODInvAmt")), static_cast<QWidget *>(label(QStringLiteral("lblCODInvAmt")))})
+                w->hide();
+        return false;
+    });
     onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
-    // The sender's lines: a filled line 1 brings the company's city into line 2 and goes
-    // to the consignee's mobile, as a filled line 2 or 3 and line 5 do; line 4 goes to
-    // line 5, or to consignee line 1 when 4 and 5 are empty; line 3 is needed.
-    for (int i = 0; i < 5; ++i)
-        onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) {
-            if (!isEnter(k)) return false;
-            QLineEdit *line = m_from->line(i);
-            if (i == 0 && !filled(line)) return true;
-            if (i == 2 && !filled(line)) {
-                ui::showMessage(QStringLiteral("Enter From Address3"));
-                return true;
-            }
-            if (i == 0) m_from->line(1)->setText(session().gstrCompanyCity);
-            if (i == 3) focus(filled(line) || filled(m_from->line(4)) ? m_from->line(4) : m_to->line(0));
-            else focus(m_to->line(4));
-            return true;
-        });
+    for (int i = 0; i < 5; ++i) onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return senderLineKeys(i, k); });
+    // Line 2 is the firm's city each time it gets the focus.
+    ui::KeyRouter::of(m_from->line(1))->onFocus([this] { m_from->line(1)->setText(session().gstrCompanyCity); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
     mobileLineHint(m_to->line(4), this);
     // Consignee lines 2 and 3 take the destination's name as they get the focus.
@@ -237,6 +255,13 @@ void ManualBookingWindow::registerKeys()
         return true;
     });
     onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) { return piecesEnter(k); });
+    // The declared value is 100.00 each time the box is entered, whole text selected.
+    ui::KeyRouter::of(txtContainValue)->onFocus([this] {
+        txtContainValue->setText(QStringLiteral("100.00"));
+        txtContainValue->selectAll();
+    });
+    onKeyBefore(txtContainValue, [this](QKeyEvent *k) { return isEnter(k) && contentValueEnter(); });
+    onKeyBefore(e("txtAmount"), [this](QKeyEvent *k) { return amountKeys(k); });
     // The documents of a concession run: this screen books "Normal" alone, so its Enter
     // sends the operator back to the booking type.
     onKeyBefore(e("txtNoOfDocs"), [this](QKeyEvent *k) {
@@ -254,7 +279,7 @@ void ManualBookingWindow::registerKeys()
 // New: this machine's next number of its series for the mode, or a new series to start.
 void ManualBookingWindow::proposeTypedNumber()
 {
-    seriesNumberFirst();
+    seriesNumberFirst(true);  // No is the question's default
 }
 
 bool ManualBookingWindow::pickupCentreEnter()
@@ -272,7 +297,9 @@ bool ManualBookingWindow::pickupCentreEnter()
 void ManualBookingWindow::bookingTypeEnter()
 {
     m_cod->showFor(kNormalType);  // hidden at "0"
+    m_everyMode = true;
     fillModes(true);
+    m_everyMode = false;
     e("txtPickup")->hide();
     label(QStringLiteral("lblPickup"))->hide();
     focus(combo(QStringLiteral("cboChoice")));
@@ -292,7 +319,15 @@ bool ManualBookingWindow::modeEnter()
         showDbFailure(err.message());
     }
     label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
+    m_confirmedMode = mode();
     return false;  // the counter's mode step follows
+}
+
+// "Not Paid" and "To Pay" are offered by the booking type's Enter alone: the load and the
+// branch's Enter offer "Paid", "Acct. Party" and "I.O.C.".
+bool ManualBookingWindow::modeOffered(const QString &mode) const
+{
+    return m_everyMode || (mode != kNotPaid && mode != kToPay);
 }
 
 // ---- City, postal code, sender, GST id ----------------------------------------------------
@@ -301,15 +336,90 @@ bool ManualBookingWindow::modeEnter()
 // consignee's mobile line is next (the postal code is not asked again).
 QWidget *ManualBookingWindow::cityTakenField()
 {
+    // The confirmed mode by its name: the booking type's list of five and the branch's of
+    // three hold it at different places (an I.O.C. booking would come back as Paid).
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    if (!m_confirmedMode.isEmpty()) choice->setCurrentIndex(qMax(0, choice->findText(m_confirmedMode)));
     m_smsCity = 0;  // the save finds it again
     return m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo")) ? m_to->line(4) : nullptr;
 }
 
-// The weight's Enter keeps the sender for cash bulk, then the counter's charge.
+// The weight's Enter keeps the sender for cash bulk, then the counter's charge; the party's
+// charge of an "Acct. Party" booking is shown, locked, and in the cost label.
 void ManualBookingWindow::priceWeight(double weight)
 {
     m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
     BookingForm::priceWeight(weight);
+    if (mode() != charges::kAcctParty) return;
+    QLineEdit *amount = e("txtAmount");
+    amount->setText(QString::number(mdblAmount, 'f', 2));
+    amount->setEnabled(false);
+    label(QStringLiteral("lblCost"))->setText(amount->text());
+}
+
+// The sender's lines. Enter: an empty line 1 stays; a filled one brings the firm's city into
+// line 2 and goes to the consignee's mobile, as a filled line 2 or 3 and line 5 do (an empty
+// line 2 stays, an empty line 3 is refused); line 4 goes to line 5, or to consignee line 1
+// when 4 and 5 are empty. F3 puts the destination's city (lines 1, 4, 5) or the firm's
+// (2, 3), F4 the line of the last weighed entry, F5 to F12 a fixed city (lines 1, 3, 5).
+bool ManualBookingWindow::senderLineKeys(int i, QKeyEvent *k)
+{
+    QLineEdit *line = m_from->line(i);
+    if (k->key() == Qt::Key_F3) {
+        line->setText(i == 1 || i == 2 ? session().gstrCompanyCity : m_city->lastCityName());
+        return true;
+    }
+    if (k->key() == Qt::Key_F4) {
+        line->setText(m_from->remembered(i));
+        if (i == 4) focus(m_to->line(4));
+        else if (i == 3) focus(filled(line) ? m_from->line(4) : m_to->line(0));
+        else if (filled(line)) focus(m_from->line(i + 1));
+        return true;
+    }
+    if (k->key() == Qt::Key_Right && i >= 2) return true;  // no caret move in lines 3 to 5
+    if (i % 2 == 0 && m_city->hotKey(k, nullptr, line)) return true;
+    if (!isEnter(k)) return false;
+    if ((i == 0 || i == 1) && !filled(line)) return true;
+    if (i == 2 && !filled(line)) {
+        ui::showMessage(QStringLiteral("Enter From Address3"));
+        return true;
+    }
+    if (i == 0) m_from->line(1)->setText(session().gstrCompanyCity);
+    if (i == 3) focus(filled(line) || filled(m_from->line(4)) ? m_from->line(4) : m_to->line(0));
+    else focus(m_to->line(4));
+    return true;
+}
+
+// The declared value: needed for a "Paid" booking, a number, under 1000 for a "Normal"
+// booking whatever the mode; then the weight, locked for a parcel without the exception.
+bool ManualBookingWindow::contentValueEnter()
+{
+    const QString type = combo(QStringLiteral("cboBookingType"))->currentText().trimmed();
+    const QString text = txtContainValue->text().trimmed();
+    const double value = charges::fieldValue(text);
+    if (((mode() == charges::kPaid && type == kNormalType) || type == u"Orvane") && (text.isEmpty() || value == 0)) {
+        ui::showMessage(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
+        focus(txtContainValue);
+        return true;
+    }
+    bool number = false;
+    text.toDouble(&number);
+    if (!number) {
+        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
+        txtContainValue->clear();
+        focus(txtContainValue);
+        return true;
+    }
+    if (type == kNormalType && value >= 1000) {
+        ui::showMessage(manualValueLimitMessage());
+        focus(txtContainValue);
+        return true;
+    }
+    txtContainValue->setText(QString::number(value, 'f', 2));
+    e("txtWeight")->setReadOnly(
+        weightLockedAfterContents(type, mode(), combo(QStringLiteral("cboType"))->currentText(), mblnScaleException));
+    focus(e("txtWeight"));
+    return true;
 }
 
 // ---- Consignee ----------------------------------------------------------------------------
@@ -373,16 +483,94 @@ double ManualBookingWindow::documentLimit() const
     return docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText().trimmed());
 }
 
-// The pieces of a booking other than "Paid" end the entry: packing "No", Save next.
+// The pieces end the entry in every mode: packing "No" with its Enter, then the amount's
+// Enter (which stops on the amount when it refuses it, else goes on to Save).
 bool ManualBookingWindow::piecesEnter(QKeyEvent *k)
 {
-    if (!isEnter(k) || mode() == charges::kPaid) return false;
+    if (!isEnter(k)) return false;
     if (!piecesEntered()) return true;
     combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
-    e("txtAmount")->setEnabled(false);
+    packingEnter();
+    amountEnter();
+    return true;
+}
+
+// Packing "No": nothing charged; "I.O.C." and "Acct. Party" lock the amount and go towards
+// Save (the district first when a postal code was typed and no district is known), the
+// other modes to the amount.
+void ManualBookingWindow::packingEnter()
+{
+    e("txtPackingAmount")->setText(QStringLiteral("0"));
+    QLineEdit *amount = e("txtAmount");
+    if (mode() != charges::kIoc && mode() != charges::kAcctParty) {
+        amount->setEnabled(true);
+        focus(amount);
+        return;
+    }
+    amount->setEnabled(false);
+    const QString district = m_city->city().district;
+    if (filled(e("txtPostalCode")) && district.isEmpty()) {
+        focus(e("txtPostalName"));
+        return;
+    }
+    if (filled(e("txtPostalCode"))) e("txtPostalName")->setText(district);
     cmdSave->setEnabled(true);
     focus(cmdSave);
+}
+
+// Every key enables the amount first; Enter is the amount step, Up goes to the pieces.
+bool ManualBookingWindow::amountKeys(QKeyEvent *k)
+{
+    e("txtAmount")->setEnabled(true);
+    if (isEnter(k)) {
+        amountEnter();
+        return true;
+    }
+    if (k->key() != Qt::Key_Up) return false;
+    QLineEdit *pieces = e("txtPieces");
+    if (filled(pieces)) pieces->setSelection(0, static_cast<int>(pieces->text().trimmed().size()));
+    focus(pieces);
     return true;
+}
+
+// The amount step: a number above zero (zero for "I.O.C."), shown in the accepted form
+// (".50" for a half) here and in the cost label; a "Paid" amount under the tariff refused
+// with the minimum-rate check on; then the total and Save.
+void ManualBookingWindow::amountEnter()
+{
+    QLineEdit *amount = e("txtAmount");
+    amount->setEnabled(true);
+    const QString text = amount->text().trimmed();
+    bool number = false;
+    const double v = text.toDouble(&number);
+    if (text.isEmpty() || !number) return;
+    if (v == 0 && mode() != charges::kIoc) {
+        ui::showMessage(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
+        amount->clear();
+        focus(amount);
+        return;
+    }
+    QString shown = QString::number(v, 'f', 2);  // "###########.00": no digit before the point under 1
+    if (shown.startsWith(QLatin1String("0."))) shown.remove(0, 1);
+    amount->setText(shown);
+    label(QStringLiteral("lblCost"))->setText(shown);
+    mdblAmount = charges::fieldValue(shown);
+    if (mode() == charges::kPaid && session().gblnCashMinRateCheck && mdblMinimumRate > mdblAmount) {
+        ui::showMessage(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));
+        amount->setText(shortNumber(mdblMinimumRate));
+        focus(amount);
+        return;
+    }
+    e("txtTotalAmt")->setText(QString::number(mdblAmount + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
+    cmdSave->setEnabled(true);
+    focus(cmdSave);
+}
+
+// The entry's reset also puts the cost label back to "0".
+void ManualBookingWindow::ResetEntry()
+{
+    BookingForm::ResetEntry();
+    label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
 }
 
 // ---- Save -----------------------------------------------------------------------------------

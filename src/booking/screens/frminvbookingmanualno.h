@@ -33,6 +33,7 @@ public:
     ManualEntry manualEntry() const;
     const ConcessionResult &lastSave() const { return m_manualSaved; }
     void save() override;
+    void ResetEntry() override;
 
 protected:
     const SaveResult &storeEntry() override;
@@ -41,6 +42,7 @@ protected:
     double documentLimit() const override;
     void priceWeight(double weight) override;
     QWidget *cityTakenField() override;
+    bool modeOffered(const QString &mode) const override;
 
 private:
     Road manualRoad();
@@ -51,11 +53,18 @@ private:
     void bookingTypeEnter();
     bool modeEnter();
     bool piecesEnter(QKeyEvent *k);
+    void packingEnter();
+    bool amountKeys(QKeyEvent *k);
+    void amountEnter();
+    bool senderLineKeys(int i, QKeyEvent *k);
+    bool contentValueEnter();
     bool consigneeLineKeys(int i, QKeyEvent *k);
 
     ConcessionResult m_manualSaved;  // the last save's result
     ConcessionPrintControls *m_prints = nullptr;
     CashBulkBlock *m_cashBulk = nullptr;
+    QString m_confirmedMode;   // the mode of the last Enter in the mode list
+    bool m_everyMode = false;  // the booking type's Enter offers every mode the rights give
     int m_smsCity = 0;  // 1: the destination asks for the consignee's mobile (list pick or the last save)
 };
 
