@@ -94,7 +94,27 @@ bool ScaleWeight::dropsKey(const QKeyEvent *e) const
 
 void ScaleWeight::tick()
 {
-    if (mintScalePoll == 1 && (m_box->hasFocus() || m_following)) m_reader->request();  // refused while a reading runs
+    if (mintScalePoll == 1 && (m_box->hasFocus() || m_following) && m_reader->request())  // refused while a reading runs
+        m_tickReading = true;
+}
+
+void ScaleWeight::readAgain()
+{
+    m_tickReading = false;
+    if (!m_reader->busy() && !m_reader->request()) readingReady(QString());  // no port: no weight
+}
+
+void ScaleWeight::resetWeight(const QString &text)
+{
+    m_reader->cancel();
+    m_tickReading = false;
+    mdblScaleWeight = 0;
+    if (m_box->hasFocus() && !typedNow()) {
+        m_firstReading = false;
+        mintScalePoll = 1;
+    }
+    m_box->setText(text);
+    if (m_box->hasFocus()) m_box->selectAll();
 }
 
 bool ScaleWeight::eventFilter(QObject *watched, QEvent *event)
@@ -118,7 +138,8 @@ void ScaleWeight::gotFocus()
 {
     if (typedNow()) return;
     m_firstReading = true;
-    if (!m_reader->request()) readingReady(QString());  // no port: no weight
+    m_tickReading = false;
+    if (!m_reader->busy() && !m_reader->request()) readingReady(QString());  // no port: no weight
 }
 
 void ScaleWeight::lostFocus()
@@ -132,12 +153,14 @@ void ScaleWeight::readingReady(const QString &reading)
     const bool followed = m_following && mintScalePoll == 1;
     if ((!m_box->hasFocus() && !followed) || typedNow()) return;
     const double w = readingWeight(reading);
+    const bool raw = m_rawTicks && m_tickReading && !m_firstReading;
+    m_tickReading = false;
     if (m_firstReading) {
         mdblScaleWeight = w;
         m_firstReading = false;
         mintScalePoll = 1;
     }
-    m_box->setText(QString::number(w, 'f', 3));
+    m_box->setText(raw ? reading : QString::number(w, 'f', 3));
     if (m_box->hasFocus()) m_box->selectAll();
     emit weightShown(w);
 }

@@ -52,6 +52,15 @@ public:
     // After the box's first focus, each tick keeps writing the reading into it wherever
     // the focus is, until the screen closes (one reading at a time).
     void setFollowing(bool following) { m_following = following; }
+    // A tick's reading goes into the box as the scale gave it (the focus's and readAgain()'s
+    // readings show kilograms with three decimals).
+    void setRawTicks(bool raw) { m_rawTicks = raw; }
+    // One more reading into the box now, shown with three decimals (Enter on a zero weight);
+    // a reading already running serves it.
+    void readAgain();
+    // The box shows `text` and the weight is 0 again; a reading still running is dropped.
+    // While the box has the focus the polling goes on.
+    void resetWeight(const QString &text);
 
     // The screen became the active window: the port closed by a deactivation is opened
     // again; false when it cannot be (the screen says comPortMessage() and stays).
@@ -102,6 +111,8 @@ private:
     bool m_firstReading = false;  // the reading of the focus, before the polling starts
     bool m_typedParcels = false;
     bool m_following = false;
+    bool m_rawTicks = false;
+    bool m_tickReading = false;  // the reading running is a tick's
     int m_waitMs = kScaleWaitMs;
     devices::ScaleRule m_rule = devices::ScaleRule::AfterCarriageReturn;
 };

@@ -105,14 +105,13 @@ void ScannerManifestWindow::buildControls()
     txtRemarks = textField(QStringLiteral("txtRemarks"), 20, upperKey, [this](QKeyEvent *e) { return onRemarksKey(e); });
     txtConsignNo = textField(QStringLiteral("txtConsignNo"), 20, scanBoxKey,
                              [this](QKeyEvent *e) { return onConsignKey(e); });
-    if (!scale)
-        connect(txtWeight, &QLineEdit::editingFinished, this, [this] { common::FormatDecimalText(txtWeight, 3); });
+    connect(txtWeight, &QLineEdit::editingFinished, this, [this] { common::FormatDecimalText(txtWeight, 3); });
     lblPacket = new QLabel(this);
     lblPacket->setObjectName(QStringLiteral("lblPacket"));
     lblDocument = new QLabel(this);
     lblDocument->setObjectName(QStringLiteral("lblDocument"));
     lblMessage = new QLabel(QStringLiteral("-"), this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setObjectName(m_variant.look.messageLabel);
     lblMessage->setAlignment(Qt::AlignCenter);
     // A long message wraps inside the fields' column instead of widening it over the grid.
     lblMessage->setWordWrap(true);
@@ -141,6 +140,8 @@ void ScannerManifestWindow::buildControls()
     onKeys(msgScannerManifest, [this](QKeyEvent *e) { return onGridKey(e); });
     txtConsignNo->installEventFilter(this);  // the key legends follow the focus of the scan box
     msgScannerManifest->installEventFilter(this);  // ... and of the grid
+    if (m_variant.hotcOrder() && m_variant.scan.weight == WeightSource::Typed)
+        txtWeight->installEventFilter(this);  // ... and the typed weight shows 0.000 when it is empty
     fraUserMode = new QFrame(this);
     fraUserMode->setObjectName(QStringLiteral("fraUserMode"));
     fraUserMode->setFrameShape(QFrame::Box);
@@ -233,7 +234,7 @@ void ScannerManifestWindow::buildControls()
     outer->addLayout(main, 1);
     outer->addWidget(review, 1);
     setStyleSheet(QStringLiteral("QDialog { background: rgb(128,128,128); } QPushButton { background: rgb(255,255,192);"
-                                 " font: bold 10pt; } QLabel#lblMessage { color: white; }"));
+                                 " font: bold 10pt; } QLabel#lblMessage, QLabel#lblMessge { color: white; }"));
     // The grid's column is as wide as either set of legends, shown or not: nothing moves
     // when the legends change or hide.
     fraUserMode->ensurePolished();  // the legends' own font decides their width
@@ -255,6 +256,7 @@ void ScannerManifestWindow::buildControls()
 void ScannerManifestWindow::setUpScale()
 {
     m_scale = new devices::ScaleWeight(txtWeight, {}, this);
+    m_scale->setRawTicks(true);  // each second the box shows the reading as the scale gave it
     devices::ScaleWeight::SetUp set = devices::ScaleWeight::SetUp::Open;
     if (m_variant.scan.scaleReading == ScaleReading::Unasked) {
         m_scale->setReadingRule(0, devices::ScaleRule::SixHundredths);
@@ -265,9 +267,17 @@ void ScannerManifestWindow::setUpScale()
         m_scale->setReadingRule(400, devices::ScaleRule::AfterCarriageReturn);
         set = m_scale->setUpFromSession();
     }
-    if (set != devices::ScaleWeight::SetUp::Open)  // the screen opens all the same; the weight stays 0
-        ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning,
-                        ui::Buttons::Ok, this);
+    if (set != devices::ScaleWeight::SetUp::Open) {  // the screen opens all the same; the weight stays 0
+        // The load's error, as the serial-port control numbers it: no such port, or one that cannot be opened.
+        QString reason;
+        const bool opened = set == devices::ScaleWeight::SetUp::NoPort && m_scale->reader()->open(&reason);
+        if (!opened) {
+            const QString text = set == devices::ScaleWeight::SetUp::BadSettings ? QStringLiteral("Error 380 Invalid property value")
+                                 : reason == QLatin1String("no serial port") ? QStringLiteral("Error 8002 Invalid Port Number")
+                                                                             : QStringLiteral("Error 8005 ") + reason;
+            ui::showMessage(text, {}, ui::Icon::Warning, ui::Buttons::Ok, this);
+        }
+    }
     auto *poll = new QTimer(this);
     poll->setInterval(1000);
     connect(poll, &QTimer::timeout, m_scale, &devices::ScaleWeight::tick);
@@ -537,7 +547,7 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
     else if (e->key() == Qt::Key_Up) {
         if (!m_scale) txtManifestBy->setFocus();
     } else if (m_scale && ui::isEnter(e) && leadingNumber(txtWeight->text()) == 0)
-        m_scale->reader()->request();  // no weight yet: read again
+        m_scale->readAgain();  // no weight yet: read again
     else if (ui::isEnter(e) && m_variant.hotcOrder()) txtDestination->setFocus();
     else if (ui::isEnter(e)) {
         if (!m_variant.scan.remarksTag.isEmpty()) txtRemarks->setText(m_variant.scan.remarksTag);

@@ -2,7 +2,9 @@
 // the open-packet grid of ScannerManifestWindow.
 #include "manifest/frmscannermanifest.h"
 
+#include "common/fields.h"
 #include "common/message.h"
+#include "devices/scaleweight.h"
 #include "manifest/manifestprints.h"
 #include "manifest/manifestreview.h"
 #include "session/session.h"
@@ -64,6 +66,8 @@ bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
         showLegends(watched == msgScannerManifest);
     } else if (event->type() == QEvent::FocusOut && watched == txtConsignNo) {
         fraUserMode->hide();
+    } else if (event->type() == QEvent::FocusIn && watched == txtWeight && !m_scale && m_variant.hotcOrder()) {
+        common::SelectDecimalText(txtWeight, 3);  // an empty weight shows 0.000, selected
     }
     return TableEditor::eventFilter(watched, event);
 }
@@ -154,7 +158,7 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         if (o.place == MessagePlace::MessageBox) box();
         else lblMessage->setText(o.message);
         txtConsignNo->clear();
-        txtRemarks->clear();
+        if (m_variant.scan.repeatClearsRemarks) txtRemarks->clear();
         if (m_variant.scan.repeatLocksDestination) txtDestination->setEnabled(false);
         if (m_variant.scan.weight == WeightSource::Typed && !m_variant.weightStores())  // else kept
             txtWeight->setText(m_variant.startWeight());
@@ -212,6 +216,7 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
         txtDestination->clear();
         txtWeight->setFocus();
         txtWeight->selectAll();
+        if (m_scale) m_scale->resetWeight(m_variant.startWeight());  // the focus's reading, then the reset
         return false;
     }
     // The typed entry keeps it open, and so does a screen whose packets do not lock it.
@@ -372,7 +377,10 @@ void ScannerManifestWindow::deleteGridRow()
         const QString logRemarks =
             m_variant.close.deleteLogsManifestNo ? QStringLiteral("ManifestNo ") + QString::number(h.manifestNo) : QString();
         if (deleteFromPacket(m_ctx, h, m_packetNo, target.consignNo, target.originCode.trimmed(),
-                             m_variant.deletedLogEntryType(lblTitle->text()), logRemarks)
+                             m_variant.close.deletesLogged && !m_variant.close.gridDeletesLoggedAs.isEmpty()
+                                 ? m_variant.close.gridDeletesLoggedAs
+                                 : m_variant.deletedLogEntryType(lblTitle->text()),
+                             logRemarks)
                 .deleted)
             ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),
                             kManifest, ui::Icon::Information, ui::Buttons::Ok, this);

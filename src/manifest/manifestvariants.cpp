@@ -95,6 +95,12 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
     return v;
 }
 
+namespace {
+// The HOTC screens' repeat notice and the name of their notice line.
+const QString kHotcAlreadyScanned = QStringLiteral("Consign No. Already Scanned...");
+const QString kHotcMessageLabel = QStringLiteral("lblMessge");
+}  // namespace
+
 const ManifestScreenVariant &hotcScanVariant()
 {
     static const ManifestScreenVariant v{
@@ -103,6 +109,9 @@ const ManifestScreenVariant &hotcScanVariant()
         .caption = QStringLiteral("HOTC - Manifest Scanner"),
         .printView = QStringLiteral("frmManifestPrint"),
         .scan = {.cancelledPlace = MessagePlace::MessageBox,
+                 .invalidResetsWeight = true,
+                 .alreadyScannedText = kHotcAlreadyScanned,
+                 .repeatClearsRemarks = false,
                  .order = HeaderOrder::HotcWeightFirst,
                  .weightRow = true,
                  .zeroWeightRefused = true},
@@ -111,7 +120,7 @@ const ManifestScreenVariant &hotcScanVariant()
                   .onDemandFormByCount = false,
                   .completionFormByCount = false,
                   .f3StartsNext = true},
-        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}},
+        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
     };
     return v;
 }
@@ -130,6 +139,9 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                  .hotcWeight = false,
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
+                 .invalidResetsWeight = true,
+                 .alreadyScannedText = kHotcAlreadyScanned,
+                 .repeatClearsRemarks = false,
                  .order = HeaderOrder::HotcWeightFirst,
                  .headerNeedsWeight = true,
                  .scaleReading = reading},
@@ -138,7 +150,7 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                   .onDemandFormByCount = false,
                   .completionFormByCount = false,
                   .f3StartsNext = true},
-        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
     };
 }
 
@@ -152,7 +164,12 @@ const ManifestScreenVariant &hotcScaleVariant()
 
 const ManifestScreenVariant &hotcScale2Variant()
 {
-    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan2"), ScaleReading::Asked);
+    static const ManifestScreenVariant v = [] {
+        ManifestScreenVariant s = hotcScale(QStringLiteral("frmScaleHotcMFScan2"), ScaleReading::Asked);
+        // Its packet grid's F5 logs under the barcode bulk-print screen's title.
+        s.close.gridDeletesLoggedAs = QStringLiteral("Scanner Manifest - Barcode MF No.");
+        return s;
+    }();
     return v;
 }
 

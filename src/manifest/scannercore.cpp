@@ -211,6 +211,8 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
         out.code = code;
         return out;
     }
+    if (manifestNo.isValid() && !v.scan.alreadyScannedText.isEmpty())
+        return refusal(ScanResult::AlreadyScanned, v.scan.alreadyScannedText, QString(), MessagePlace::MessageLine);
     if (manifestNo.isValid())
         return refusal(ScanResult::AlreadyScanned,
                        v.scan.alreadyScannedSameForm && h.manifestNo > 0 && manifestNo.toLongLong() == h.manifestNo

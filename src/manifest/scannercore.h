@@ -102,6 +102,8 @@ struct ScanRules {
     bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
     MessagePlace cancelledPlace = MessagePlace::MessageLine;
     bool invalidResetsWeight = false;  // a refused number puts the start weight back
+    QString alreadyScannedText;        // the repeat's notice (empty: "... in M.F No." and the number)
+    bool repeatClearsRemarks = true;   // a repeat empties the remarks with the number
     bool dateIsServerDay = false;      // the date step refuses any day but the server's (else the open month's days pass)
     bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
     bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
@@ -152,6 +154,7 @@ struct CompletionRules {
     bool deletesLogged = true;         // a delete writes its tab_Deleted entry
     QString deletesLoggedAs;           // the entry's type when it is not the screen's own title
     bool deleteLogsManifestNo = false; // the open packet's delete logs "ManifestNo <number>" as its remarks
+    QString gridDeletesLoggedAs;       // the open-packet grid's F5 entry type, when not the one above
 };
 
 // How the screen's grids and counters look.
@@ -160,6 +163,7 @@ struct GridLook {
     bool countersStartDash = true;
     int reviewRemarksWidth = 2000;
     int deleteFieldLength = 15;
+    QString messageLabel = QStringLiteral("lblMessage");  // the one-line notice's control name
     QString deleteNotFound = QStringLiteral("Consignment No Not Found");  // the delete frame's unknown number
     QString reviewType;              // the review lists the rows of this manifest type only (empty: every type)
     bool emptyResumeKeepsCounters = false;  // a resume that lists nothing leaves the counters as they were (else 0)

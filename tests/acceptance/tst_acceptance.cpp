@@ -12,6 +12,7 @@
 #include "common/enterkey.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "devices/scalereader.h"
 #include "print/printjob.h"
 #include "road/road.h"
 #include "road/sessionfields.h"
@@ -90,6 +91,21 @@ QString itemFor(const QString &screen, const QString &named)
 }
 
 // Closes and deletes every window a case left.
+// The screens whose scale sends on its own, never asked for a reading.
+const QStringList kUnaskedScaleScreens{QStringLiteral("frmScaleHotcMFScan")};
+
+// A scale reading that the last step started ends before the next step: the screen's
+// handler waits for its reading as the operator does, with the events served meanwhile.
+void settleScaleReading(QWidget *window)
+{
+    if (!window) return;
+    for (devices::ScaleReader *r : window->findChildren<devices::ScaleReader *>()) {
+        if (!r->busy()) continue;
+        QSignalSpy ended(r, &devices::ScaleReader::readingReady);
+        (void)QTest::qWaitFor([&] { return !r->busy() || !ended.isEmpty(); }, 3000);
+    }
+}
+
 void closeWindows()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -204,8 +220,13 @@ private slots:
         // The scale of port 1: a fake one, silent until a "scale" step gives its line.
         testsupport::FakeScale scale;
         QVERIFY(QFile::link(scale.device(), home.filePath(QStringLiteral("scale-port"))));
-        testsupport::addRoadVerb(QStringLiteral("scale"), [&scale](testsupport::RoadState &, const QString &line) {
-            scale.setReply({{50, line.toLatin1().replace("\\r", "\r").replace("\\n", "\n")}});
+        // A screen whose scale sends unasked finds the line waiting before each action, as
+        // such a scale keeps sending.
+        const bool unasked = kUnaskedScaleScreens.contains(table.screen);
+        testsupport::addRoadVerb(QStringLiteral("scale"), [&scale, unasked](testsupport::RoadState &, const QString &line) {
+            const QByteArray bytes = line.toLatin1().replace("\\r", "\r").replace("\\n", "\n");
+            if (unasked) scale.sendUnasked(bytes);
+            else scale.setReply({{50, bytes}});
             return QString();
         });
         for (const auto &[key, value] : overrides) {
@@ -285,7 +306,14 @@ private slots:
         state.window = opened;
         state.countFrom = state.actionFrom = 0;
         QString failed;
-        for (qsizetype i = first; i < c.steps.size() && failed.isEmpty(); ++i) failed = testsupport::runStep(state, c.steps.at(i));
+        for (qsizetype i = first; i < c.steps.size() && failed.isEmpty(); ++i) {
+            static const QStringList actions{QStringLiteral("type"), QStringLiteral("keys"), QStringLiteral("key"),
+                                             QStringLiteral("click"), QStringLiteral("press"), QStringLiteral("set"),
+                                             QStringLiteral("wait")};
+            if (actions.contains(c.steps.at(i).trimmed().section(QLatin1Char(' '), 0, 0))) scale.topUp();
+            failed = testsupport::runStep(state, c.steps.at(i));
+            settleScaleReading(state.window);
+        }
         closeWindows();
         reg.setShowHook({});
         reg.reset();

@@ -171,6 +171,39 @@ private slots:
         QCOMPARE(readingWeight(w.weight->text()) > 0, shown != QLatin1String("0.000"));
     }
 
+    // Raw ticks: the focus's and readAgain()'s readings show kilograms, a tick's the
+    // reading as cut from the reply; a reset while the box has the focus keeps the polling.
+    void rawTicksAndReset()
+    {
+        FakeScale scale;
+        scale.setReply({{10, kReply1250}});
+        WeightWindow w;
+        w.block->setRawTicks(true);
+        QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
+        QVERIFY(w.show());
+        QSignalSpy shown(w.block, &ScaleWeight::weightShown);
+        w.weight->setFocus();
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(w.weight->text(), QStringLiteral("1.250"));
+        w.block->resetWeight(QStringLiteral("0.000"));
+        QCOMPARE(w.weight->text(), QStringLiteral("0.000"));
+        QCOMPARE(w.block->mdblScaleWeight, 0.0);
+        QCOMPARE(w.block->mintScalePoll, 1);
+        w.block->tick();
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(w.weight->text(), QStringLiteral("  1.250"));
+        w.block->readAgain();
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(w.weight->text(), QStringLiteral("1.250"));
+        // A reading running when the reset comes never reaches the box.
+        w.block->tick();
+        QVERIFY(w.block->reader()->busy());
+        w.block->resetWeight(QStringLiteral("0.000"));
+        QVERIFY(!w.block->reader()->busy());
+        QVERIFY(!shown.wait(kScaleWaitMs + 200));
+        QCOMPARE(w.weight->text(), QStringLiteral("0.000"));
+    }
+
     // A reading that ends after the box lost the focus is dropped: the box keeps the
     // weight it showed.
     void lateReadingDropped()

@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.txtWeight);
         QVERIFY(w.txtDestination->text().isEmpty());
         QVERIFY(w.txtRemarks->text().isEmpty());
-        QVERIFY(w.txtWeight->text().isEmpty());
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("0.000"));  // emptied; an empty weight taking the focus shows 0.000
         if (emptied) {
             consignment(QStringLiteral("2"), QStringLiteral("RWK931"));
             typeEnter(QStringLiteral("2"));
@@ -235,7 +235,8 @@ private slots:
         const double booked =
             db::scalar(main, QStringLiteral("SELECT Weight FROM Invoice WHERE ConsignmentNo = 50510002")).toDouble();
         if (unasked) scale.send("001250");
-        QTRY_COMPARE(w.txtWeight->text(), shown);
+        // After the reset the second's reading shows, as the scale gave it.
+        QTRY_COMPARE(w.txtWeight->text(), unasked ? shown : QStringLiteral("  1.234"));
         press(Qt::Key_Return);
         typeEnter(QStringLiteral("TST"));
         press(Qt::Key_Return);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -42,6 +43,20 @@ public:
     int chunksSent() const { return m_sent; }
     void setReply(QList<Chunk> chunks) { m_reply = std::move(chunks); }
     void send(const QByteArray &bytes) { QCOMPARE(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+    // A scale that sends on its own, never asked: from now on each topUp() sends these
+    // bytes when the line holds nothing unread, so a reading always finds a fresh weight;
+    // what was sent before and not read yet is dropped (empty bytes: silent again).
+    void sendUnasked(const QByteArray &bytes)
+    {
+        m_unasked = bytes;
+        if (m_slave >= 0) ::tcflush(m_slave, TCIFLUSH);
+    }
+    void topUp()
+    {
+        if (m_unasked.isEmpty() || m_master < 0) return;
+        int unread = 0;
+        if (::ioctl(m_slave, FIONREAD, &unread) == 0 && unread == 0) send(m_unasked);
+    }
     void hangUp()
     {
         delete m_notifier;
@@ -74,6 +89,7 @@ private:
     int m_requests = 0;
     int m_sent = 0;
     QList<Chunk> m_reply;
+    QByteArray m_unasked;
 };
 
 }  // namespace testsupport
