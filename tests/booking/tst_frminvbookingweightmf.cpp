@@ -144,7 +144,7 @@ private slots:
 
     // The screen's own steps of the road, each from a fresh window without a scale: a city
     // picked from the list is looked up (hub, region) and leads to the booking mode; the
-    // pieces of "I.O.C." go to the pincode as the amount would; a known manifest
+    // pieces of "I.O.C." go to the district box (the amount skipped); a known manifest
     // destination typed in small letters is taken in capitals and enables Save.
     void roads_data()
     {
@@ -157,9 +157,9 @@ private slots:
             {"a city picked from the list", start + testsupport::steps("keys AL;key F1;shown lstCity;key Return;focus lstCity;"
                                                                        "key Return;text txtDestinationCode=ALV;hub COK;"
                                                                        "region KERALA;focus cboChoice")},
-            {"I.O.C. pieces to the pincode", iocToWeight + testsupport::steps("key Return;focus txtPinCode;text txtAmount=0.00")},
+            {"I.O.C. pieces to the district", iocToWeight + testsupport::steps("key Return;focus txtPostalName;text txtAmount=0.00")},
             {"a known destination in small letters",
-             iocToWeight + testsupport::steps("key Return;type 682016;focus txtMFDest;type maa;text txtMFDest=MAA;focus cmdSave")},
+             iocToWeight + testsupport::steps("key Return;focus txtPostalName;key Return;type 682016;focus txtMFDest;type maa;text txtMFDest=MAA;focus cmdSave")},
         });
     }
     void roads() { testsupport::runRoadRow<NoScaleWindow>(); }

@@ -1,6 +1,7 @@
 #include "booking/screens/frminvbookingauto.h"
 
 #include "booking/prints/podcopies.h"
+#include "booking/save/scalesave.h"
 #include "booking/screens/frminvbooking.h"
 #include "common/barcodes.h"
 #include "data/database.h"
@@ -89,7 +90,8 @@ BookingTraits InvBookingAutoWindow::autoTraits()
             f.captionName = QStringLiteral("lbl") + f.name.mid(3);
     t.number = autoInvoiceNumbers();
     t.checks = autoSaveChecks();
-    t.columns = invoiceBaseColumnTable();
+    // The columns the sub-branch statements and collection reports read, as the counter stores them.
+    t.columns = counterColumns(session().gstrCentreCode);
     t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(customerCopyLayout), QString(), QStringLiteral("ZVN1"),
                  QStringLiteral("Customer Copy ")},
                 {QString(), printOf<NotePrintData>(podCopyLayout), QString(), QStringLiteral("ZVN1"), QStringLiteral("POD Copy ")}};
@@ -108,6 +110,14 @@ InvBookingAutoWindow::InvBookingAutoWindow(QWidget *parent) : BookingForm(autoTr
         box->hide();
         if (QWidget *caption = findChild<QWidget *>(QStringLiteral("lbl") + QLatin1String(name).mid(3))) caption->hide();
     }
+    // "Non" opens the contents on an empty first line: what the parcel holds is typed.
+    onKeyBefore(combo(QStringLiteral("cboType")), [this](QKeyEvent *k) {
+        if (!isEnter(k) || combo(QStringLiteral("cboType"))->currentText() != QLatin1String("Non")) return false;
+        fraNonDocument->show();
+        fraNonDocument->setEnabled(true);
+        focus(txtContain[0]);
+        return true;
+    });
     QLineEdit *number = e("txtConsignNo");
     number->setReadOnly(true);
     number->clear();

@@ -1,14 +1,21 @@
 #include "booking/screens/frminvbookingweightmf.h"
 
 #include "booking/form/manifestblock.h"
+#include "booking/form/pickers.h"
 #include "booking/prints/cashnotes.h"
 #include "booking/prints/noteprints.h"
+#include "booking/save/chargeentry.h"
 #include "booking/save/scalemfsave.h"
 #include "booking/screens/frminvbookingweight.h"
 #include "common/message.h"
+#include "devices/scaleweight.h"
 #include "session/session.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace booking {
 
@@ -47,8 +54,39 @@ InvBookingWeightMFWindow::InvBookingWeightMFWindow(QWidget *parent) : BookingFor
     Road road = ui::withAfter(counterRoad(), QStringLiteral("lstSearch"),
                               Road{{dest, [this](QKeyEvent *k) { return toExit(k) || onManifestDestination(k); }}});
     roadStep(road, QStringLiteral("lstSearch")).next = dest;
+    // Up from the first contents line (and from a document's pieces) goes to the type.
+    roadStep(road, QStringLiteral("txtContain1")).back = QStringLiteral("cboType");
     useCounterRoad(road);
     m_manifest->setManifesting(true);
+    // "I.O.C." and "Acct. Party" skip the amount: the pieces lead to the district box,
+    // which shows the destination's district when it has one.
+    onKeyBefore(e("txtPieces"), [this](QKeyEvent *k) {
+        QLineEdit *pieces = e("txtPieces");
+        const bool skipsAmount = mode() == QLatin1String("I.O.C.") || mode() == QLatin1String("Acct. Party");
+        if (!isEnter(k) || !skipsAmount || pieces->text().trimmed().isEmpty()) return false;
+        pieces->setText(formatPieces(pieces->text()));
+        e("txtAmount")->setEnabled(false);
+        const QString district = m_city->city().district;
+        if (!district.isEmpty()) e("txtPostalName")->setText(district);
+        focus(e("txtPostalName"));
+        return true;
+    });
+    // A parcel's weight is the scale's: the box shows no weight until the scale answers,
+    // so an Enter before the reading never takes the document default.
+    e("txtWeight")->installEventFilter(this);
+}
+
+bool InvBookingWeightMFWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edit(QStringLiteral("txtWeight")) && event->type() == QEvent::FocusIn
+        && combo(QStringLiteral("cboType"))->currentText().trimmed() != QLatin1String("Doc")) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            static_cast<QLineEdit *>(watched)->setText(QStringLiteral("0.000"));
+            if (m_scale) m_scale->mdblScaleWeight = 0;
+        }
+    }
+    return BookingForm::eventFilter(watched, event);
 }
 
 void InvBookingWeightMFWindow::afterStored(const SaveResult &r)

@@ -22,6 +22,7 @@ public:
 protected:
     // The packet after the commit: its number and place shown, a completed packet told.
     void afterStored(const SaveResult &r) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int mintPacketNo = 0, mintPacketSerial = 0;
