@@ -336,8 +336,8 @@ private slots:
         QTest::addColumn<QString>("tax");
         for (const char *engine : {"sqlite", "postgres"}) {
             const QString e = QString::fromLatin1(engine);
-            QTest::addRow("%s: courier", engine) << e << QStringLiteral("KERALA") << QStringLiteral("101.23") << QStringLiteral("11.11");
-            QTest::addRow("%s: gta", engine) << e << QStringLiteral("SOUTH") << QStringLiteral("117.27") << QStringLiteral("3.09");
+            QTest::addRow("%s: courier", engine) << e << QStringLiteral("KERALA") << QStringLiteral("104.61") << QStringLiteral("9.42");
+            QTest::addRow("%s: gta", engine) << e << QStringLiteral("SOUTH") << QStringLiteral("117.57") << QStringLiteral("2.94");
         }
     }
     void cashBill()

@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(row.IGST_STATUS, 0);
         QCOMPARE(r.gst.split.CGST_RATE, cgstRate);
         QCOMPARE(r.gst.taxableTotal, 250.0);  // the typed amount, no packing
-        if (gta) QCOMPARE(r.gst.split.CGST_AMT, 6.25);
+        if (gta) QCOMPARE(r.gst.split.CGST_AMT, 5.95);  // 250 x 2.5 / 105, the tax inside the amount
     }
 
     // The stored row of each mode and the customer procedures by the fields they need.

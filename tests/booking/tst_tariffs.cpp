@@ -349,11 +349,16 @@ private slots:
         const QDate today = testsupport::today();
         auto s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 100.5, QString());
         QCOMPARE(s.IGST_STATUS, 0);
-        QCOMPARE(s.CGST_AMT, 9.04);  // 9.045 to the even cent
-        QCOMPARE(s.SGST_AMT, 9.04);
+        // The amount includes the tax: 100.50 x 9 / 118 = 7.665 (to 7.67), so the taxable
+        // value is 100.50 - 15.34 = 85.16.
+        QCOMPARE(s.CGST_AMT, 7.67);
+        QCOMPARE(s.SGST_AMT, 7.67);
+        s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 40, QString());
+        QCOMPARE(40.0 - s.CGST_AMT - s.SGST_AMT, 33.90);  // the cash bill's 40.00 = 33.90 + 3.05 + 3.05
+        QCOMPARE(s.CGST_AMT, 3.05);
         s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 200, QStringLiteral("29AADCB2230M1ZP"));
         QCOMPARE(s.IGST_STATUS, 1);
-        QCOMPARE(s.IGST_AMT, 36.0);
+        QCOMPARE(s.IGST_AMT, 30.51);  // 200 x 18 / 118
         QCOMPARE(s.CGST_AMT, 0.0);
         s = db::proc::fn_GET_PAID_GST_RATE(cn, today, 200, QStringLiteral("32AAKCS4521M1Z8"));  // same state
         QCOMPARE(s.IGST_STATUS, 0);
@@ -361,7 +366,7 @@ private slots:
         QCOMPARE(s.IGST_STATUS, 0);
         s = db::proc::fn_GET_PAID_GTA_RATE(cn, today, 200, QString());
         QCOMPARE(s.CGST_RATE, 2.5);
-        QCOMPARE(s.CGST_AMT, 5.0);
+        QCOMPARE(s.CGST_AMT, 4.76);  // 200 x 2.5 / 105
         s = db::proc::fn_GET_PAID_GST_RATE(cn, QDate(2017, 6, 30), 200, QString());
         QCOMPARE(s.CGST_AMT + s.SGST_AMT + s.IGST_AMT, 0.0);  // before GST
     }

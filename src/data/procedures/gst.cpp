@@ -26,15 +26,19 @@ GstSplit split(QSqlDatabase cn, const QString &rateTable, const QDate &date, dou
     const QString company = r->value(3).toString().trimmed().toUpper();
     const bool interState = gstNumberProblem(customer).isEmpty() && company.size() >= 2
                             && customer.left(2) != company.left(2);
+    // The amount is what the customer pays, tax included: the bills print the taxable
+    // value as the amount less the tax, so each tax is its rate's share of the amount
+    // (40.00 at 9 % + 9 %: 33.90 + 3.05 + 3.05).
     if (interState) {
         s.IGST_STATUS = 1;
         s.IGST_TAX = r->value(0).toDouble();
-        s.IGST_AMT = tariff::roundMoney(amount * s.IGST_TAX / 100.0);
+        s.IGST_AMT = tariff::roundMoney(amount * s.IGST_TAX / (100.0 + s.IGST_TAX));
     } else {
         s.CGST_RATE = r->value(1).toDouble();
         s.SGST_RATE = r->value(2).toDouble();
-        s.CGST_AMT = tariff::roundMoney(amount * s.CGST_RATE / 100.0);
-        s.SGST_AMT = tariff::roundMoney(amount * s.SGST_RATE / 100.0);
+        const double included = 100.0 + s.CGST_RATE + s.SGST_RATE;
+        s.CGST_AMT = tariff::roundMoney(amount * s.CGST_RATE / included);
+        s.SGST_AMT = tariff::roundMoney(amount * s.SGST_RATE / included);
     }
     return s;
 }

@@ -19,7 +19,8 @@ struct GstSplit {
     int IGST_STATUS = 0;  // 1: the whole tax is IGST; 0: CGST and SGST
 };
 
-// Tax of `amount` at the GST_MASTER rates in force on the date. IGST when the customer's
+// Tax included in `amount` (the tax-inclusive total) at the GST_MASTER rates in force on
+// the date: each tax is amount x rate / (100 + the rates together). IGST when the customer's
 // GST number is well formed and its state (first two digits) differs from the company's
 // (CompanyMaster.GST_ID); CGST and SGST otherwise (no number, a bad one, the same state).
 GstSplit fn_GET_PAID_GST_RATE(QSqlDatabase cn, const QDate &bookingDate, double amount, const QString &custGstId);
