@@ -138,6 +138,22 @@ void setPassword(const db::ServerSetting &dbServer, const QString &user, const Q
     });
 }
 
+namespace {
+// The demo's files of that pattern from a resource folder into `folder`, each replacing
+// the one there, writable by its owner only.
+void copyDemoFiles(const QString &resources, const QString &pattern, const QString &folder)
+{
+    const QDir from(resources);
+    for (const QString &name : from.entryList({pattern}, QDir::Files)) {
+        const QString target = QDir(folder).filePath(name);
+        QFile::remove(target);
+        if (!QFile::copy(from.filePath(name), target))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot write %1").arg(target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+}  // namespace
+
 void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, const QString &printFolder,
                        const QString &reportFolder, bool headOffice)
 {
@@ -145,14 +161,7 @@ void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, co
     QDir().mkpath(printFolder);
     QDir().mkpath(reportFolder);
     // The installation's RTF templates go to its report folder.
-    const QDir reports(QStringLiteral(":/demo/reports"));
-    for (const QString &name : reports.entryList({QStringLiteral("*.rtf")}, QDir::Files)) {
-        const QString target = QDir(reportFolder).filePath(name);
-        QFile::remove(target);
-        if (!QFile::copy(reports.filePath(name), target))
-            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot write %1").arg(target));
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
+    copyDemoFiles(QStringLiteral(":/demo/reports"), QStringLiteral("*.rtf"), reportFolder);
     for (const char *name : {"QMSERVER.ini", "ZVN_RWK_CONFIG.ini"}) {
         QString text = readResource(QStringLiteral(":/demo/settings/branch/") + QLatin1String(name));
         text.replace(QLatin1String("@SERVER@"), dbServer.toString());
@@ -173,14 +182,7 @@ void writeDemoSettings(const QString &dir, const db::ServerSetting &dbServer, co
 void writeDemoSheets(const QString &folder)
 {
     QDir().mkpath(folder);
-    const QDir sheets(QStringLiteral(":/demo/sheets"));
-    for (const QString &name : sheets.entryList({QStringLiteral("*.xls")}, QDir::Files)) {
-        const QString target = QDir(folder).filePath(name);
-        QFile::remove(target);
-        if (!QFile::copy(sheets.filePath(name), target))
-            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Cannot write %1").arg(target));
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
+    copyDemoFiles(QStringLiteral(":/demo/sheets"), QStringLiteral("*.xls"), folder);
 }
 
 void writeDemoImages(const QString &folder)
