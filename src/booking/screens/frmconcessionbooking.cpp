@@ -140,6 +140,9 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
         line->addWidget(new QLabel(QStringLiteral("Office :"), cell));
         line->addWidget(office);
         line->addWidget(centre, 1);
+        // The centre's name takes the room the row leaves; it never widens the window.
+        centre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         grid->addWidget(cell, 1, 7, 1, 2);
     }
     label(QStringLiteral("lblOffType"))->setText(s.gstrOfficeType);
