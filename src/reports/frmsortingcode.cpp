@@ -41,6 +41,7 @@ Filter modeOptions(bool allFirst)
         comp{QStringLiteral("&Computer"), QStringLiteral("optComp")}, manual{QStringLiteral("&Manual"), QStringLiteral("OptManual")};
     mode.options = allFirst ? QList{all, comp, manual} : QList{manual, comp, all};
     mode.checked = -1;
+    mode.reachAt = allFirst ? 2 : 0;  // Enter on the region goes to "&Manual" wherever it stands
     mode.escape = Escape::Exit;
     return mode;
 }

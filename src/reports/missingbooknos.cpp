@@ -145,7 +145,12 @@ print::LineDocument bookCheckDocument(const BookCheckPrint &p)
     print::LineDocument doc(s.normal);
     const auto closing = [&](print::LineDocument &d) {
         d.line(rule);
-        if (booked) d.line(m + QStringLiteral("Print Out Date/Time :  ") + p.printedAt);
+        // The server's date and time as the start-up text shows it ("MM/dd/yyyy h:mm:ss AP").
+        if (booked) {
+            const QDateTime at = QDateTime::fromString(p.printedAt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            d.line(m + QStringLiteral("Print Out Date/Time :  ")
+                   + (at.isValid() ? at.toString(QStringLiteral("MM/dd/yyyy h:mm:ss AP")) : p.printedAt));
+        }
     };
     if (!p.rows.candidates && rows.isEmpty()) {  // books without a listed or cancelled number
         closing(doc);

@@ -338,7 +338,7 @@ void ReportScreen::reach(int index)
     QWidget *control = m_road[index];
     if (m_decl.filters[index].kind != FilterKind::Options) return control->setFocus();
     const QList<QRadioButton *> options = control->findChildren<QRadioButton *>();
-    QRadioButton *option = options.value(0);
+    QRadioButton *option = options.value(m_decl.filters[index].reachAt, options.value(0));
     for (QRadioButton *o : options)
         if (o->isChecked()) option = o;
     if (!option) return;
