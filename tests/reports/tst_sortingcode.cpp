@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace reports;
@@ -152,6 +153,30 @@ private slots:
     // manifest From date; Enter in the To date checks the order and fills the branch list
     // (none: told, the focus back); the manifest dates pass on to the branch list without
     // filling it again; the manifest To date never moves.
+    // The sorting screens' road: Enter on the region goes to "&Manual" and takes it.
+    void sortingRoadToManual_data() { testsupport::addEngineColumn(); }
+    void sortingRoadToManual()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        ui::MessageCapture messages;
+        for (const bool mismatch : {true, false}) {
+            SortingCodeWindow w(mismatch);
+            w.dtpFromDate->setDate(kDay);
+            w.dtpToDate->setDate(kDay);
+            QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+            QComboBox *branch = w.list(QStringLiteral("cboBCode"));
+            QCOMPARE(w.focusWidget(), branch);
+            QVERIFY(branch->count() > 0);
+            QTest::keyClick(branch, Qt::Key_Return);
+            QComboBox *region = w.list(QStringLiteral("cboRegion"));
+            QCOMPARE(w.focusWidget(), region);
+            QTest::keyClick(region, Qt::Key_Return);
+            QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("OptManual"));
+            QVERIFY(w.findChild<QRadioButton *>(QStringLiteral("OptManual"))->isChecked());
+        }
+    }
+
     void pincodeScreen_data() { testsupport::addEngineColumn(); }
     void pincodeScreen()
     {
