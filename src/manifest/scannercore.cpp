@@ -279,7 +279,7 @@ ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanIn
                        v.typedNumber() ? QStringLiteral("Manual Manifest") : QString(), MessagePlace::MessageBox);
     if (added.consignFlag) {
         out.result = ScanResult::Duplicate;
-        if (v.remarksStores()) {  // the typed entry says so
+        if (v.remarksStores() || v.scan.duplicateTold) {  // the typed entries say so
             out.message = QStringLiteral("ConsignNo Already Exist. Please Try Again.");
             out.title = QStringLiteral("Manifest Entry");
             out.place = MessagePlace::MessageBox;

@@ -124,6 +124,7 @@ struct ScanRules {
     // tag, another origin "<tag> RTN" or "<tag> FWD" (the manual HOTC manifests: "HOTC").
     QString remarksTag;
     bool repeatSilentInNumber = false; // the repeat check: the header's number only, refused without a message
+    bool duplicateTold = false;        // a consignment the server refuses is told (the typed entry always tells)
     EntryOrder entry = EntryOrder::WeightRemarksConsign;
     // The premium service's origin code: every consignment must carry it, its booking is found
     // by its premium number (weight ORV_WEIGHT, else Weight; remarks and the contents line).

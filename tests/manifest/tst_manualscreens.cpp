@@ -251,6 +251,20 @@ private slots:
         QCOMPARE(remarksOf(main, 50510002), QStringLiteral("HOTC FWD"));
         QCOMPARE(w.lblDocument->text(), QStringLiteral("2"));
         snapshot(w, QStringLiteral("manual-hotc"));
+        // A consignment of another manifest of the day: the server refuses it, and the
+        // screen says so (before, the refusal was silent).
+        db::exec(main,
+                 QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
+                                " ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"
+                                " VALUES (?, 'TST', 1002, 'RWK', 1, 1, 777, 'Manual', 'Normal', 0.25, 'COUNTER-8', 0)"),
+                 {QDate::currentDate()});
+        typeEnter(QStringLiteral("1002"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("ConsignNo Already Exist. Please Try Again.")});
+        QCOMPARE(messages.last().title, QStringLiteral("Manifest Entry"));
+        QCOMPARE(w.txtConsignNo->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("2"));
+        messages.clear();
         press(Qt::Key_F4);
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(jobs.jobs.isEmpty());
