@@ -43,15 +43,21 @@ qint64 fieldNumber(const QString &text)
     return m.hasMatch() ? m.captured(1).toLongLong() : 0;
 }
 
-QStringList pickupBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch)
+QStringList branchesIn(QSqlDatabase cn, const QString &table, const QString &column, bool headOffice,
+                       const QString &userBranch)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT Branch FROM PARTY_PICKUP_MASTER");
+    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(column, table);
     QVariantList values;
     if (!headOffice) {
-        sql += QStringLiteral(" WHERE Branch = ?");
+        sql += QStringLiteral(" WHERE %1 = ?").arg(column);
         values << userBranch.trimmed();
     }
-    return db::texts(cn, sql + QStringLiteral(" ORDER BY Branch"), values);
+    return db::texts(cn, sql + QStringLiteral(" ORDER BY ") + column, values);
+}
+
+QStringList pickupBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch)
+{
+    return branchesIn(cn, QStringLiteral("PARTY_PICKUP_MASTER"), QStringLiteral("Branch"), headOffice, userBranch);
 }
 
 std::optional<SheetHeader> sheetHeader(QSqlDatabase cn, qint64 pickupId)

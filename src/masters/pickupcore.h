@@ -26,6 +26,10 @@ struct SheetRef {
 
 // Branches that have sheets: all in head office, else the user's own only.
 QStringList pickupBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch);
+// The distinct branch codes of a column of a pickup table (a name of this program's own),
+// every one in head-office mode, else the user's branch when it is there; in code order.
+QStringList branchesIn(QSqlDatabase cn, const QString &table, const QString &column, bool headOffice,
+                       const QString &userBranch);
 
 struct SheetHeader {
     QString totalCovers;  // empty for NULL

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/procedures/pickup.h"
+#include "masters/pickupcore.h"
 
 #include <QSqlQuery>
 
@@ -17,13 +18,7 @@ Area areaOf(const QString &entry) { return {entry.right(10).trimmed(), entry.lef
 
 QStringList mappingBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT BranchCode FROM Party_Pickup_Mapping");
-    QVariantList values;
-    if (!headOffice) {
-        sql += QStringLiteral(" WHERE BranchCode = ?");
-        values << userBranch.trimmed();
-    }
-    return db::texts(cn, sql + QStringLiteral(" ORDER BY BranchCode"), values);
+    return branchesIn(cn, QStringLiteral("Party_Pickup_Mapping"), QStringLiteral("BranchCode"), headOffice, userBranch);
 }
 
 QStringList pickupAreas(QSqlDatabase cn, const QString &branch)

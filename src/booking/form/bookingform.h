@@ -330,6 +330,13 @@ protected:
     // mode to start from (asked, Yes or No the default); the number box is next. False when
     // a number is there.
     bool seriesNumberFirst(bool newSeriesDefaultNo = false);
+    // The number source's verdict on the typed number; nothing after a database failure
+    // (told).
+    std::optional<NumberVerdict> typedNumberVerdict();
+    // The declared value's first checks: needed for a "Paid" "Normal" or an "Orvane"
+    // booking, and a number (else the box is emptied); false after the refusal's message.
+    // `value` is its numeric value, for the screen's own limits.
+    bool contentValueGiven(const QString &type, double *value);
     // The source's proposal into the number box (the focus there), or with none a new
     // series of the mode to start from (asked, the pick window or the look-up list; No
     // leaves the box as it was).

@@ -77,13 +77,9 @@ bool BookingForm::onConsignNo(QKeyEvent *k)
     if (!m_traits.number.checkTyped) return true;  // the number is not typed
     if (m_traits.number.proposedAtMode) return modeNumberEnter();
     QLineEdit *box = e("txtConsignNo");
-    NumberVerdict v;
-    try {
-        v = m_traits.number.checkTyped(NumberQuery::fromSession(mode()), box->text(), mdblNextConsignNo);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
+    const std::optional<NumberVerdict> verdict = typedNumberVerdict();
+    if (!verdict) return true;
+    const NumberVerdict &v = *verdict;
     if (v.proposed >= 0) mdblNextConsignNo = v.proposed;
     switch (v.action) {
     case NumberVerdict::Action::Nothing:
@@ -102,6 +98,16 @@ bool BookingForm::onConsignNo(QKeyEvent *k)
         break;
     }
     return true;
+}
+
+std::optional<NumberVerdict> BookingForm::typedNumberVerdict()
+{
+    try {
+        return m_traits.number.checkTyped(NumberQuery::fromSession(mode()), e("txtConsignNo")->text(), mdblNextConsignNo);
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return std::nullopt;
+    }
 }
 
 void BookingForm::branchEnter()

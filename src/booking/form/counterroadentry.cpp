@@ -119,13 +119,9 @@ bool BookingForm::modeNumberEnter()
         mblnConsignNoChecked = true;
         return true;
     }
-    NumberVerdict v;
-    try {
-        v = m_traits.number.checkTyped(NumberQuery::fromSession(mode()), box->text(), mdblNextConsignNo);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
+    const std::optional<NumberVerdict> verdict = typedNumberVerdict();
+    if (!verdict) return true;
+    const NumberVerdict &v = *verdict;
     if (v.action == NumberVerdict::Action::Refuse) {
         ui::showMessage(v.notice.message, v.notice.title);
         box->clear();
@@ -426,6 +422,25 @@ bool BookingForm::onContentLine(int i, QKeyEvent *k)
     return true;
 }
 
+bool BookingForm::contentValueGiven(const QString &type, double *value)
+{
+    const QString text = txtContainValue->text().trimmed();
+    *value = charges::fieldValue(text);
+    const bool needed = (type == QLatin1String("Normal") && mode() == QLatin1String("Paid")) || type == QLatin1String("Orvane");
+    if (needed && (text.isEmpty() || *value == 0)) {
+        ui::showMessage(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
+        return false;
+    }
+    bool number = false;
+    text.toDouble(&number);
+    if (!number) {
+        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
+        txtContainValue->clear();
+        return false;
+    }
+    return true;
+}
+
 // The value: needed for a "Paid" "Normal" or an "Orvane" booking, a number, under the
 // "Normal" limits; then the weight.
 bool BookingForm::onContentValue(QKeyEvent *k)
@@ -434,19 +449,8 @@ bool BookingForm::onContentValue(QKeyEvent *k)
     if (!isEnter(k)) return false;
     const QString type = bookingTypeOf(combo(QStringLiteral("cboBookingType")));
     const QString text = txtContainValue->text().trimmed();
-    const double value = charges::fieldValue(text);
-    const bool needed = (type == QLatin1String("Normal") && mode() == QLatin1String("Paid")) || type == QLatin1String("Orvane");
-    if (needed && (text.isEmpty() || value == 0)) {
-        ui::showMessage(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
-        return true;
-    }
-    bool number = false;
-    text.toDouble(&number);
-    if (!number) {
-        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
-        txtContainValue->clear();
-        return true;
-    }
+    double value = 0;
+    if (!contentValueGiven(type, &value)) return true;
     if (type == QLatin1String("Normal") && value >= 10000) {
         ui::showMessage(QStringLiteral("Content Value is Greater than Rs. 10,000 Is Not Accepted in Normal Booking. Check Content Value"));
         return true;

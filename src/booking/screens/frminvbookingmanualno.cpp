@@ -395,18 +395,8 @@ bool ManualBookingWindow::senderLineKeys(int i, QKeyEvent *k)
 bool ManualBookingWindow::contentValueEnter()
 {
     const QString type = combo(QStringLiteral("cboBookingType"))->currentText().trimmed();
-    const QString text = txtContainValue->text().trimmed();
-    const double value = charges::fieldValue(text);
-    if (((mode() == charges::kPaid && type == kNormalType) || type == u"Orvane") && (text.isEmpty() || value == 0)) {
-        ui::showMessage(QStringLiteral("Enter Contain Value"), QStringLiteral("Orvane"));
-        focus(txtContainValue);
-        return true;
-    }
-    bool number = false;
-    text.toDouble(&number);
-    if (!number) {
-        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
-        txtContainValue->clear();
+    double value = 0;
+    if (!contentValueGiven(type, &value)) {
         focus(txtContainValue);
         return true;
     }
