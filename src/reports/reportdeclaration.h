@@ -98,6 +98,7 @@ struct Filter {
     FilterKind kind = FilterKind::List;
     QString name;     // the control's object name ("cboBranch"); dates: the picker's
     QString caption;  // "Branch Code"
+    QString labelName;  // the caption label's object name ("lblDate"), when it has one
     DateRules dates;
     // List: filled when the road reaches it; nothing read leaves it as it was and
     // `emptyText` (when set; "%1": the From date, "dd-MMM-yyyy") is told under
@@ -135,8 +136,8 @@ struct Filter {
     // A key (Up, Page Up) that moves the focus back to another filter (its name).
     int backKey = 0;
     QString backTo;
-    // Text: a live search: each change, after a pause in typing, reads and shows the grid
-    // again (no message for an empty read).
+    // Text: a live search: every key released in it reads and shows the grid again (no
+    // message for an empty read).
     bool live = false;
     // A set value this test refuses counts as blank for `required` (a count of 0 days).
     std::function<bool(const QString &)> accepts;
@@ -251,6 +252,7 @@ struct ReportDeclaration {
     QString objectName;           // "frmBookingStmt"
     QString windowTitle, title;   // the window's title and the caption over the filters
     QString titleName;            // the caption's object name (empty: "lblTitle")
+    QString progressName;         // a progress bar of that name, hidden (a read runs to its end before the screen is drawn again)
     QString gridName;             // the grid's object name (empty: "msgReportPreview")
     QString previewCaption = QStringLiteral("Pre&view");
     QString previewName = QStringLiteral("cmdPreview");
