@@ -78,6 +78,8 @@ ReportDeclaration sortingCodeDeclaration(bool mismatch)
     d.pickersTakeServerDate = false;
     d.filters = bookingFilters();
     d.filters << modeOptions(true);
+    d.progressName = QStringLiteral("prgBar");
+    d.previewClears = true;  // every View starts from the headings and one empty row
     d.definition = sortingDefinition();
     d.read = [mismatch](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
@@ -123,6 +125,7 @@ ReportDeclaration pincodeReportDeclaration()
     choice.requiredText = QStringLiteral("Select Report Option");
     choice.escape = Escape::Exit;
     d.filters << booking[0] << booking[1] << mfFrom << mfTo << booking[2] << booking[3] << option << modeOptions(false) << choice;
+    d.progressName = QStringLiteral("prgBar");
     d.definition = pincodeDefinition(PincodeList::Entry);
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;

@@ -284,6 +284,8 @@ struct ReportDeclaration {
     // Preview first empties the grid to its captions and one empty row, shown: the old
     // report is gone even when a check then refuses or nothing is found.
     bool previewClears = false;
+    // A read that finds nothing (and tells so) leaves the grid's captions and one empty row.
+    bool emptyClears = false;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.

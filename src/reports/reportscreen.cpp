@@ -520,6 +520,7 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     notice(r->notice);
     if (!r->empty) return r;
     if (m_decl.emptyHides) hideGrid(view);
+    if (m_decl.emptyClears && !r->emptyUntold) clearGrid(view);
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
