@@ -17,6 +17,7 @@ ReportDeclaration stockReportDeclaration()
     d.previewCaption = QStringLiteral("&Show");
     d.previewName = QStringLiteral("cmdShow");
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Branch"));
+    branch.labelName = QStringLiteral("Label2");
     branch.fill = [](QSqlDatabase cn, const FilterValues &) {
         const Session &s = session();
         return listValues(cn, stockBranchQuery(cn, s.gblnHeadOffice ? QString() : s.gstrUserBranchCode));
