@@ -190,6 +190,7 @@ struct ReportResult {
     int pages = 0;
     bool emptyUntold = false;  // nothing found is not told (the grid stays as it was)
     QString untoldFocus;       // ... and this control takes the focus (empty: it stays)
+    bool keepFocus = false;    // the grid is shown without taking the focus
     std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
 };
 

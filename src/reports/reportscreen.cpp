@@ -520,15 +520,15 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     notice(r->notice);
     if (!r->empty) return r;
     if (m_decl.emptyHides) hideGrid(view);
-    if (m_decl.emptyClears && !r->emptyUntold) clearGrid(view);
+    if (m_decl.emptyClears && !r->emptyUntold) clearGrid(view, r->definition);
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
 }
 
-void ReportScreen::clearGrid(int view)
+void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &layout)
 {
-    ReportDefinition def = m_views[view].definition;
+    ReportDefinition def = layout.value_or(m_views[view].definition);
     def.shape.gapRows = 0;
     def.shape.totalRow = false;
     ReportData one;
@@ -609,7 +609,7 @@ void ReportScreen::preview(int view)
     if (!readyToRead()) return;
     auto r = read(m_decl.emptyPreview, false, view);
     if (!r) return;
-    showResult(view, *r);
+    showResult(view, *r, !r->keepFocus);
     if (!m_decl.printsShown) return;
     m_pending = std::move(r);
     cmdPrint->setEnabled(true);

@@ -126,7 +126,8 @@ private:
     void leaveOtherGrids(int view);
     void makeViewGrid(int view);
     // The grid of a view emptied to its captions and one empty row (previewClears).
-    void clearGrid(int view);
+    // The grid emptied to its captions (the view's, or `layout`'s) and one empty row, shown.
+    void clearGrid(int view, const std::optional<ReportDefinition> &layout = {});
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
                        const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;
