@@ -39,6 +39,7 @@ NumberVerdict counterEnter(const NumberQuery &q, const QString &typed, qint64)
                : c.action == ConsignNoCheck::Action::Accept ? Action::Accept
                                                             : Action::Nothing;
     v.notice = c.notice;
+    v.seriesStart = c.seriesStart;
     if (c.nextMachineNo) v.proposed = c.nextMachineNo;
     return v;
 }

@@ -35,6 +35,7 @@ struct NumberVerdict {
     } action = Action::Nothing;
     ui::Notice notice;
     qint64 proposed = -1;  // the proposal as the check read it again (-1: unchanged)
+    bool seriesStart = false;  // Accept: the first number of an open series, not the machine's next
 };
 
 struct NumberSource {
