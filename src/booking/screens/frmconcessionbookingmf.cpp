@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cmath>
@@ -133,12 +134,18 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
     for (const char *name : {"lblPickup", "lblNoofDoc", "lblF1", "lblManifestKey", "lblF3ManifestKey"}) label(QLatin1String(name))->hide();
     // The city hints: F1 while the code or the name box has the focus, the packet keys
     // while the code box has it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        const bool code = now == e("txtDestinationCode");
-        label(QStringLiteral("lblF1"))->setVisible(code || now == e("txtDestination"));
-        label(QStringLiteral("lblManifestKey"))->setVisible(code);
-        label(QStringLiteral("lblF3ManifestKey"))->setVisible(code);
-    });
+    {
+        const QPointer<QWidget> codeBox = e("txtDestinationCode"), nameBox = e("txtDestination");
+        const QPointer<QLabel> f1 = label(QStringLiteral("lblF1")), f4 = label(QStringLiteral("lblManifestKey")),
+                               f3 = label(QStringLiteral("lblF3ManifestKey"));
+        connect(qApp, &QApplication::focusChanged, f1, [codeBox, nameBox, f1, f4, f3](QWidget *, QWidget *now) {
+            if (!f1 || !f4 || !f3) return;  // the window is going
+            const bool code = codeBox && now == codeBox;
+            f1->setVisible(code || (nameBox && now == nameBox));
+            f4->setVisible(code);
+            f3->setVisible(code);
+        });
+    }
     for (const char *name : {"txtPickup", "txtNoOfDocs", "txtList"}) e(name)->hide();
 
     const QString dest = QStringLiteral("txtMFDest");
