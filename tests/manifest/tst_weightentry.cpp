@@ -228,7 +228,7 @@ private slots:
             QCOMPARE(m->value(2).toString(), QStringLiteral("HOTC"));
             QCOMPARE(m->value(3).toString(), QStringLiteral("HOTC"));
             QCOMPARE(m->value(4).toString(), QStringLiteral("BLR"));
-            QCOMPARE(f.cell(QStringLiteral("SELECT Weight_Type FROM TBL_MANIFEST_WEIGHT_DET WHERE ConsignmentNo = ?"), {numbers[0]}).toString(),
+            QCOMPARE(f.cell(QStringLiteral("SELECT WeightType FROM TBL_MANIFEST_WEIGHT_DET WHERE ConsignmentNo = ?"), {numbers[0]}).toString(),
                      QStringLiteral("Automatic"));
         }
     }
