@@ -10,6 +10,7 @@
 #include "support/testdb.h"
 #include "fixtures.h"
 #include "print/clsmultipgpreview.h"
+#include "print/printfont.h"
 #include "print/printjob.h"
 #include "print/rtfreport.h"
 #include "support/testmain.h"
@@ -214,10 +215,53 @@ private slots:
         plain.reference = QStringLiteral("APP7");
         plain.hostName = QStringLiteral("WEIGH-PC");
         const QString toPay = appPodJob(testsupport::invoiceRecord(t), podValues(true), plain);
-        QVERIFY(toPay.contains(QStringLiteral("|120.00")));  // the amount field wraps onto its own line
+        QVERIFY(toPay.contains(QStringLiteral("  120.00")));  // the amount field whole at the right of its row
         QVERIFY(toPay.contains(QStringLiteral("REPRINT")));
         QVERIFY(toPay.contains(QStringLiteral("WEIGH-PC")));
         compareGolden(QStringLiteral("weigh_app_pod_topay"), toPay);
+    }
+
+    // Every field of the app POD lands whole on form ZVNN (7.6 x 4 in): no row wraps at the
+    // page's edge (the pieces heading, "Kg. Gms.", the amount and the weight stay on their
+    // rows), nothing passes the right edge, and the foot (bar code, number, print line)
+    // stays on the one page.
+    void appPodFitsItsForm()
+    {
+        booking::InvoiceRow r = sampleBooking(50460002, QDateTime(QDate(2026, 12, 16), QTime(9, 31, 0)));
+        r.TransactionMode = QStringLiteral("To Pay");
+        r.Amount = 12345.5;
+        r.BOOKING_TYPE = QStringLiteral("International");
+        booking::AppPodValues app;
+        app.reference = QStringLiteral("APP2026121600042");
+        app.sortCode = QStringLiteral("TV05");
+        app.sector = QStringLiteral("TVM");
+        print::JobCapture capture;
+        clsMultiPgPreview page;
+        page.setPaperForm(QStringLiteral("ZVNN"));
+        page.pStartDoc();
+        booking::SeasonPodFirm firm;
+        firm.officeCity = QStringLiteral("THIRUVANANTHAPURAM");
+        booking::drawSeasonPodPage(page, booking::appPodPage(testsupport::invoiceRecord(r), podValues(false), app, firm));
+        QVERIFY(page.pEndDoc());
+        QCOMPARE(capture.jobs.size(), 1);
+        QCOMPARE(capture.jobs.first().pages.size(), 1);
+        QStringList texts;
+        double lowest = 0;
+        for (const print::PrintItem &item : capture.jobs.first().pages.first().items) {
+            if (const auto *t = std::get_if<print::TextItem>(&item)) {
+                const double right = t->pos.x() + print::textWidth(t->font, t->text.trimmed());
+                QVERIFY2(right <= 7.6, qPrintable(QStringLiteral("%1 ends at %2 in").arg(t->text.trimmed()).arg(right)));
+                lowest = std::max(lowest, t->pos.y() + print::textHeight(t->font));
+                texts << t->text.trimmed();
+            } else if (const auto *b = std::get_if<print::RectItem>(&item)) {
+                QVERIFY2(b->rect.right() <= 7.6, qPrintable(QStringLiteral("a box ends at %1 in").arg(b->rect.right())));
+                lowest = std::max(lowest, b->rect.bottom());
+            }
+        }
+        QVERIFY2(lowest <= 4.0, qPrintable(QStringLiteral("the page ends at %1 in").arg(lowest)));
+        for (const QString &whole : {QStringLiteral("No.of Pcs"), QStringLiteral("Kg. Gms."), QStringLiteral("12345.50"),
+                                     QStringLiteral("Internationa"), QStringLiteral("Non-Doc"), QStringLiteral("1.250")})
+            QVERIFY2(texts.contains(whole), qPrintable(whole));
     }
 
     // The note's sections: the payment words by mode, the sender lines 3 and 4 of an account
