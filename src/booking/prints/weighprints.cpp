@@ -133,13 +133,16 @@ print::LineDocument weighLabelLayout(const WeighLabel &l, WeighLabelKind kind, c
 
 std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 number, int serial, const QString &regionCode)
 {
+    // A row that is not found leaves its fields blank: a piece without its booking row still
+    // gets its label, with the piece row's reference and manifest city.
     const auto invoice = invoiceOf(main, number);
-    if (!invoice) return std::nullopt;
     WeighLabel l;
     l.serial = serial;
-    l.consignment = print::composedField(regionCode.trimmed(), QString::number(invoice->value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
-    l.bookingDate = db::toDate(invoice->value(QStringLiteral("BookingDate")));
-    l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(*invoice, "Pieces"))));
+    if (invoice) {
+        l.consignment = print::composedField(regionCode.trimmed(), QString::number(invoice->value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
+        l.bookingDate = db::toDate(invoice->value(QStringLiteral("BookingDate")));
+        l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(*invoice, "Pieces"))));
+    }
     const auto piece = db::firstRow(main,
                                     QStringLiteral("SELECT Ref_No, EntryDate FROM TBL_APPS_NO_PCS_ENTRY WHERE Consign_No = ? "
                                                    "ORDER BY EntryId"),
@@ -156,7 +159,7 @@ std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 number, int s
         }
     }
     // The piece label looks the hub up as stored.
-    const QString hub = invoice->value(QStringLiteral("HubCode")).toString();
+    const QString hub = invoice ? invoice->value(QStringLiteral("HubCode")).toString() : QString();
     if (!hub.trimmed().isEmpty()) l.hubName = hubName(main, hub);
     return l;
 }

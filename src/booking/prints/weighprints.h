@@ -73,7 +73,7 @@ print::LineDocument weighLabelLayout(const WeighLabel &label, WeighLabelKind kin
                                      const QString &leftMargin, const QString &companyPhone);
 
 // The rows of a piece label: the first piece row of the number (by entry), its Invoice
-// row, van hub and app booking. Nothing when the number has no Invoice row.
+// row, van hub and app booking; the fields of a row not found print blank.
 std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 consignmentNo, int serial, const QString &regionCode);
 // The rows of a consignment label: the Invoice row (nothing without one), the branch
 // queue row and the van hub.
