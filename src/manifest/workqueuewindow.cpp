@@ -93,7 +93,7 @@ WorkQueueWindow::WorkQueueWindow(Queue queue, QWidget *parent)
         commands << b;
     }
     if (!m_variant.switchCaption.isEmpty()) {
-        QPushButton *sw = command(QStringLiteral("lblSwitch"), m_variant.switchCaption, [this] { switchScreen(); });
+        QPushButton *sw = command(QStringLiteral("Label29"), m_variant.switchCaption, [this] { switchScreen(); });
         sw->setFlat(true);
         sw->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
         buttons->addWidget(sw);
