@@ -12,6 +12,9 @@ namespace manifest::registers {
 namespace {
 
 const QString kVerdana = QStringLiteral("Verdana");
+// The sticker roll's label (4 x 2 in): the page of a sticker where the printer has no paper
+// of its own (a PDF file), so that a sticker never comes out on an A4 page.
+const QSizeF kStickerPaper(4.0, 2.0);
 
 // A number as the printer's text output writes it: a blank, the digits, a blank.
 QString printNumber(int n) { return QStringLiteral(" ") + QString::number(n) + QStringLiteral(" "); }
@@ -53,6 +56,7 @@ int printHotcStickers(QSqlDatabase cn, qint64 number, const QString &origin)
     for (int piece = 1; piece <= row->pieces; ++piece) {
         const bool ok = print::printLines(hotcSticker(*row, s.gstrRegionCode, number, piece, s.gstrLeftMargin),
                                           {.printerName = printer,
+                                           .ownPaper = kStickerPaper,
                                            .documentName = QStringLiteral("HOTC Sticker"),
                                            .failureText = QStringLiteral("Printer not Connected. Please Contact Your Administrator"),
                                            .failureTitle = QStringLiteral("Print Error")});
