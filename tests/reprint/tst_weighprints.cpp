@@ -153,6 +153,15 @@ private slots:
                       booking::weighLabelLayout(branch, booking::WeighLabelKind::Consignment, QStringLiteral("RWK"),
                                                 QStringLiteral("  "), QStringLiteral("9847000000"))
                           .toText());
+        // The app screen's copy of the consignment label: the city code alone on line 1, the
+        // reference line, the booking time.
+        booking::WeighLabel app = sampleLabel();
+        app.time = QStringLiteral("14:05:09");
+        app.pieces = 2;
+        compareGolden(QStringLiteral("weigh_app_consign_label"),
+                      booking::weighLabelLayout(app, booking::WeighLabelKind::AppConsignment, QStringLiteral("RWK"), {},
+                                                QStringLiteral("9847000000"))
+                          .toText());
     }
 
     // The app POD's pieces and amount rules.
@@ -497,9 +506,23 @@ private slots:
             QCOMPARE(capture.jobs.size(), 9);
             QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("KOTTAYAM")));
             QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("TRIVANDRUM HUB")));  // the hub code trimmed
+            // The app screen's copy of the consignment label (no path prints it): one label in the
+            // mode "One2One" from the piece row and the booking; in another mode the app booking's
+            // own row and its pieces, without the van hub.
+            db::execCount(main, QStringLiteral("UPDATE Apps_Invoice SET Pieces = 2, BookingTime = '09:10:00', HubCode = 'COK' "
+                                               "WHERE REF_NO = 'WPL1'"));
+            QCOMPARE(booking::printAppConsignLabels(ctx, 50460301, QStringLiteral("One2One")).printed, 1);
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("Ref No.: WPL1")));
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("No.Of.Pcs: 1+ 2 ")));
+            QCOMPARE(booking::printAppConsignLabels(ctx, 50460301, {}).printed, 2);
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("BENGALURU")));
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("09:10:00")));
+            QVERIFY(!capture.jobs.last().toText().contains(QStringLiteral("KOCHI HUB")));
+            QCOMPARE(capture.jobs.size(), 12);
+            QCOMPARE(booking::printAppConsignLabels(ctx, 50460399, {}).printed, 0);
             QCOMPARE(booking::printConsignLabels(ctx, 50460399).printed, 0);
             QCOMPARE(booking::printPieceLabelsOf(ctx, 50460399).printed, 0);
-            QCOMPARE(capture.jobs.size(), 9);
+            QCOMPARE(capture.jobs.size(), 12);
             QVERIFY(messages.messages.isEmpty());
 
             capture.failFinish = true;

@@ -109,11 +109,15 @@ print::LineDocument weighLabelLayout(const WeighLabel &l, WeighLabelKind kind, c
                                      const QString &margin, const QString &companyPhone)
 {
     const bool piece = kind == WeighLabelKind::Piece;
+    const bool appCopy = kind == WeighLabelKind::AppConsignment;
     const QString verdana = QStringLiteral("Verdana");
     print::LineDocument doc(print::PrintFont(QStringLiteral("Times New Roman"), 36, true));
-    doc.line(margin + sp(1) + leftField(l.cityCode, 8) + sp(1) + leftField(l.hubName, 20), 60);
+    if (appCopy)
+        doc.line(margin + sp(10) + sp(2) + leftField(l.cityCode, 8), 60);
+    else
+        doc.line(margin + sp(1) + leftField(l.cityCode, 8) + sp(1) + leftField(l.hubName, 20), 60);
     doc.font(print::PrintFont(verdana, 15));
-    if (piece) {
+    if (piece || appCopy) {
         doc.line(margin + sp(3) + leftField(l.cityName, 20), 40);
         doc.line(margin + sp(3) + QStringLiteral("Ref No.: ") + leftField(l.reference, 10), 40);
     } else {
@@ -184,6 +188,66 @@ std::optional<WeighLabel> readConsignLabel(QSqlDatabase main, qint64 number, con
     const QString hub = columnText(*invoice, "HubCode");
     if (!hub.isEmpty()) l.hubName = hubName(main, hub);
     return l;
+}
+
+std::optional<WeighLabel> readAppConsignLabel(QSqlDatabase main, qint64 number, const QString &weightFlag,
+                                              const QString &regionCode)
+{
+    WeighLabel l;
+    const auto fromBooking = [&](const QSqlRecord &r) {
+        l.consignment = print::composedField(regionCode.trimmed(), QString::number(r.value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
+        l.bookingDate = db::toDate(r.value(QStringLiteral("BookingDate")));
+        l.time = columnText(r, "BookingTime").left(8);
+        l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(r, "Pieces"))));  // "1+2" is not read as two counts
+    };
+    const auto fromApp = [&](const QSqlRecord &r) {
+        l.cityCode = columnText(r, "MF_CityCode");
+        l.cityName = columnText(r, "MF_CityName");
+    };
+    if (weightFlag == QLatin1String("One2One")) {
+        const auto piece = db::firstRow(main, QStringLiteral("SELECT Ref_No FROM TBL_APPS_NO_PCS_ENTRY WHERE Consign_No = ? "
+                                                             "ORDER BY EntryId"),
+                                        {number});
+        if (piece) l.reference = columnText(*piece, "Ref_No");
+        if (const auto invoice = invoiceOf(main, number)) fromBooking(*invoice);
+        const auto app = db::firstRow(main, QStringLiteral("SELECT MF_CityCode, MF_CityName FROM Apps_Invoice WHERE REF_NO = ? "
+                                                           "ORDER BY EntryId"),
+                                      {l.reference});
+        if (app) fromApp(*app);
+        return l;
+    }
+    const auto app = db::firstRow(main, QStringLiteral("SELECT ConsignmentNo, BookingDate, BookingTime, HubCode, Pieces,"
+                                                       " MF_CityCode, MF_CityName, REF_NO FROM Apps_Invoice"
+                                                       " WHERE ConsignmentNo = ? ORDER BY EntryId"),
+                                  {number});
+    if (!app) return l;
+    fromBooking(*app);
+    fromApp(*app);
+    l.reference = columnText(*app, "REF_NO");
+    return l;
+}
+
+LabelRun printAppConsignLabels(const WeighPrintContext &ctx, qint64 number, const QString &weightFlag)
+{
+    LabelRun run;
+    try {
+        const auto label = readAppConsignLabel(ctx.main, number, weightFlag, ctx.regionCode);
+        if (!label) return run;
+        const print::LineDocument doc =
+            weighLabelLayout(*label, WeighLabelKind::AppConsignment, ctx.regionCode, ctx.leftMargin, ctx.companyPhone);
+        const int count = weightFlag == QLatin1String("One2One") ? 1 : label->pieces;
+        for (int i = 0; i < count; ++i) {
+            if (!printLabel(ctx, doc, number)) {
+                run.failed = true;
+                break;
+            }
+            ++run.printed;
+        }
+    } catch (const db::DbError &e) {
+        ui::showFailure(e.message(), ctx.companyName);
+        run.failed = true;
+    }
+    return run;
 }
 
 LabelRun printPieceLabel(const WeighPrintContext &ctx, qint64 number, int serial)

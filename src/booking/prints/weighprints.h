@@ -44,6 +44,10 @@ struct WeighPrintContext {
 enum class WeighLabelKind {
     Piece,        // app: reference line, entry time and serial, "1+" with two blanks before it
     Consignment,  // branch: no reference line, booking time, three blanks before the pieces
+    // The app screen's own copy of the consignment label (no path of the screen prints it):
+    // the city code alone on line 1, the reference line, three blanks before the pieces and
+    // the booking time.
+    AppConsignment,
 };
 
 // One label's values, as read from the rows (blank where a row is missing).
@@ -79,6 +83,12 @@ std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 consignmentNo
 // queue row and the van hub.
 std::optional<WeighLabel> readConsignLabel(QSqlDatabase main, qint64 consignmentNo, const QString &regionCode);
 
+// The rows of the app screen's consignment label: in the weighing mode "One2One" the piece
+// row, the Invoice row and the app booking; in any other mode the app booking whose
+// ConsignmentNo is the number. No van hub; the pieces text read as one count.
+std::optional<WeighLabel> readAppConsignLabel(QSqlDatabase main, qint64 consignmentNo, const QString &weightFlag,
+                                              const QString &regionCode);
+
 struct LabelRun {
     int printed = 0;
     bool failed = false;  // the operator has been told once; the run stopped
@@ -93,6 +103,8 @@ LabelRun printAllPieceLabels(const WeighPrintContext &ctx, const QString &refere
 LabelRun printPieceLabelsOf(const WeighPrintContext &ctx, qint64 consignmentNo);
 // The branch consignment's labels, as many as it has pieces; none without an Invoice row.
 LabelRun printConsignLabels(const WeighPrintContext &ctx, qint64 consignmentNo);
+// The app screen's copy: as many labels as the pieces, one in the weighing mode "One2One".
+LabelRun printAppConsignLabels(const WeighPrintContext &ctx, qint64 consignmentNo, const QString &weightFlag);
 
 // ---- The consignment note reprint ("CounterBooking2") ----------------------------------
 
