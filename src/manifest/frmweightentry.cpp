@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -597,12 +598,46 @@ void WeightEntryWindow::showBranch()
 void WeightEntryWindow::cmdAllMF_Close_Click()
 {
     QList<ClosedPacket> closed;
-    if (guarded([&] { closed = CloseAllManifest(gcnMain(), gcnConfig(), station()); })) {
+    if (guarded([&] {
+            // The day of the packets: the machine's date on the app screen, the server's on the branch screen.
+            Station st = station();
+            if (m_variant.kind == WeightEntryKind::Branch) st.pcDate = db::serverNow(gcnMain()).date();
+            closed = CloseAllManifest(gcnMain(), gcnConfig(), st);
+        })) {
         if (closed.isEmpty())
             ui::showMessage(kNothingToClose, QStringLiteral("Booking - Auto Manifest"), ui::Icon::Information);
         for (const ClosedPacket &p : closed) ui::showMessage(p.message, QStringLiteral("Auto Manifest"), ui::Icon::Information);
     }
     focusControl(QStringLiteral("cmdExit"));
+}
+
+// The screen's copy of the destination close: the packets of the destination code box; no
+// control or key of the screen calls it.
+void WeightEntryWindow::CloseDestinationManifest()
+{
+    const QString code = text(QStringLiteral("txtCityCode"));
+    DestinationClose c;
+    if (!guarded([&] {
+            const Station st = station();
+            const QDate server = db::serverNow(gcnMain()).date();
+            c = m_variant.kind == WeightEntryKind::Apps
+                ? manifest::CloseDestinationManifest(gcnMain(), gcnConfig(), st, code, st.pcDate,
+                                                     QLocale(QLocale::English).toString(st.pcDate, QStringLiteral("dd-MMM-yyyy")))
+                : manifest::CloseDestinationManifest(gcnMain(), gcnConfig(), st, code, server,
+                                                     server.toString(QStringLiteral("yyyy-MM-dd")));
+        }))
+        return;
+    if (c.refusal == kNoDestinationCode) {
+        ui::showMessage(c.refusal, QStringLiteral("Booking - Auto Manifest"), ui::Icon::Information);
+        focusControl(QStringLiteral("txtCityCode"));
+        return;
+    }
+    if (c.refusal == kNoBookingToManifest) {
+        ui::showMessage(c.refusal, QStringLiteral("Auto Manifest"));
+        focusControl(QStringLiteral("cmdExit"));
+        return;
+    }
+    for (const ClosedPacket &p : c.closed) ui::showMessage(p.message, QStringLiteral("Auto Manifest"), ui::Icon::Information);
 }
 
 void WeightEntryWindow::cmdChangePcs_Click()

@@ -94,6 +94,7 @@ private:
     void showBranch();
     void clearBookingDetails();
     void gridHeading();
+    void CloseDestinationManifest();
     void fillPiecesGrid(bool sayBlank);
     void showPacket(bool tried, bool manifested, int packetNo, int serialNo);
     void showNotices(const QStringList &notices);
