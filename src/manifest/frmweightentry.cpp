@@ -5,6 +5,7 @@
 #include "booking/save/charges.h"
 #include "common/fields.h"
 #include "common/message.h"
+#include "common/shellform.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "devices/scaleweight.h"
@@ -136,6 +137,7 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         QWidget *p = parentWidget();
         close();
         QWidget *other = apps ? frmBookingWgtEntry(p) : frmAppsWeightEntry(p);
+        common::placeOverOwner(other);  // centred over the main window, as the menu opens it
         if (auto *d = qobject_cast<QDialog *>(other)) d->open();
     });
     sw->setFlat(true);

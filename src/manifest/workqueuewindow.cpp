@@ -1,5 +1,7 @@
 #include "manifest/workqueuewindow.h"
 
+#include "common/shellform.h"
+
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -621,6 +623,7 @@ WorkQueueWindow *WorkQueueWindow::switchScreen()
     const Queue q = other == QLatin1String("frmAppsMF") ? Queue::AppManifest : Queue::BranchManifest;
     auto *w = new WorkQueueWindow(q, parentWidget());
     w->setAttribute(Qt::WA_DeleteOnClose);
+    common::placeOverOwner(w);  // centred over the main window, as the menu opens it
     w->show();
     close();
     return w;
