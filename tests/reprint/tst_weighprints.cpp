@@ -333,6 +333,17 @@ private slots:
                                                               QDateTime(QDate(2026, 12, 15), QTime(16, 0, 1))))
             report.addSection(s.name, s.values);
         compareGolden(QStringLiteral("weigh_note_10_5"), report.document());
+
+        // The app screen's version of the same note: one piece in the mode "One2One", the
+        // reference after the number and as BODY3's last value.
+        print::RecordingRtfReport app;
+        app.setup(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/reports/CounterBooking2.rtf"),
+                  dir.filePath(QStringLiteral("CounterBooking2.prt")), 95);
+        const booking::AppNoteCopy copy{QStringLiteral("APP2026121600042"), QStringLiteral("One2One")};
+        for (const auto &s : booking::counterBooking2Sections(row, QStringLiteral("RWK"), QStringLiteral("MO"), true,
+                                                              QDateTime(QDate(2026, 12, 15), QTime(16, 0, 1)), &copy))
+            app.addSection(s.name, s.values);
+        compareGolden(QStringLiteral("weigh_app_note"), app.document());
     }
 
     void appPodRoad_data() { testsupport::addEngineColumn(); }
@@ -572,6 +583,22 @@ private slots:
             QCOMPARE(booking::reprintConsignNote(ctx, gone, 50460403, true), booking::NoteReprintResult::NotFound);
             QCOMPARE(yesterday.prints + gone.prints, 0);
             QVERIFY(messages.messages.isEmpty());
+
+            // The app screen's version (no control runs it): yesterday's booking passes, a reprint
+            // takes the piece rows' weighing mode, "One2One" counts one piece, and the third
+            // text follows the number and ends BODY3.
+            addPiece(main, QStringLiteral("WPN1"), 50460402, now, QStringLiteral("One2One"));
+            QString flag;
+            print::RecordingRtfReport app;
+            QCOMPARE(booking::reprintAppConsignNote(ctx, app, 50460402, true, QStringLiteral("WPN1"), flag),
+                     booking::NoteReprintResult::Printed);
+            QCOMPARE(flag, QStringLiteral("One2One"));
+            QCOMPARE(app.added().at(1).values.at(2), QStringLiteral("1"));
+            QCOMPARE(app.added().at(1).values.at(12), QStringLiteral("RWK50460402 - WPN1"));
+            QCOMPARE(app.added().at(4).values.last(), QStringLiteral("WPN1"));
+            booking::insertInvoice(main, sampleBooking(50460404, now.addDays(-2)));
+            print::RecordingRtfReport old;
+            QCOMPARE(booking::reprintAppConsignNote(ctx, old, 50460404, true, {}, flag), booking::NoteReprintResult::OutsideWindow);
         }
         db::close(QStringLiteral("wpNote"));
     }

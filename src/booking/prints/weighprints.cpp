@@ -319,7 +319,8 @@ LabelRun printConsignLabels(const WeighPrintContext &ctx, qint64 number)
 // ---- The consignment note reprint -------------------------------------------------------
 
 QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QString &regionCode,
-                                                const QString &workBranch, bool reprint, const QDateTime &now)
+                                                const QString &workBranch, bool reprint, const QDateTime &now,
+                                                const AppNoteCopy *app)
 {
     auto t = [&row](const char *c) { return columnText(row, c); };
     const QString mode = t("TransactionMode");
@@ -335,12 +336,13 @@ QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QSt
     // Eight digits at least; a longer number prints whole.
     const QString digits = QStringLiteral("%1").arg(row.value(QStringLiteral("ConsignmentNo")).toLongLong(), 8, 10, QLatin1Char('0'));
     const QString number = region + digits;
+    const bool oneByOne = app && app->weightFlag == QLatin1String("One2One");
     const QString date = db::toDate(row.value(QStringLiteral("BookingDate"))).toString(QStringLiteral("dd/MM/yy"));
     const QString entry = db::toDateTime(row.value(QStringLiteral("EntryDate"))).toString(QStringLiteral("HH:mm:ss"));
     const QStringList body1{
         date,
         t("Destination"),
-        QString::number(piecesCount(t("Pieces"))),
+        QString::number(oneByOne ? 1 : piecesCount(t("Pieces"))),
         t("FromAddress1"),
         t("ToAddress1"),
         amountText,
@@ -350,7 +352,7 @@ QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QSt
         t("ToAddress3"),
         acct ? t("FromAddress4") : QString(),
         t("ToAddress4"),
-        number,
+        app ? number + QStringLiteral(" - ") + app->third : number,
         t("ToAddress5"),
         QString(),
         workBranch,
@@ -365,15 +367,25 @@ QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QSt
                                 {QStringLiteral("BODY4"),
                                  {t("DocumentType") == QLatin1String("Doc") ? QStringLiteral("Doc") : QStringLiteral("Non-Doc")}},
                                 {QStringLiteral("BODY3"),
-                                 {QLatin1Char('*') + number + QLatin1Char('*'), QStringLiteral("."), number, QStringLiteral(".")}}};
+                                 {QLatin1Char('*') + number + QLatin1Char('*'), QStringLiteral("."), number,
+                                  app ? app->third : QStringLiteral(".")}}};
     if (reprint) out << RtfSectionValues{QStringLiteral("BODY5"), {now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}};
     out << RtfSectionValues{QStringLiteral("SUMMARY"), {}};
     return out;
 }
 
-NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 number, bool reprint)
+namespace {
+
+NoteReprintResult reprintNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 number, bool reprint,
+                              const AppNoteCopy *app, QString *weightFlag)
 {
     try {
+        if (app && reprint) {  // the weighing mode of the number's first piece row
+            const auto piece = db::firstRow(ctx.main, QStringLiteral("SELECT WeightFlag FROM TBL_APPS_NO_PCS_ENTRY WHERE Consign_No = ? "
+                                                                     "ORDER BY EntryId"),
+                                            {number});
+            if (piece) *weightFlag = columnText(*piece, "WeightFlag");
+        }
         report.setup(QDir(ctx.reportPath).filePath(QStringLiteral("CounterBooking2.rtf")),
                      QDir(ctx.prtPath).filePath(QStringLiteral("CounterBooking2.prt")), 95);
         const QString printer = print::printerFor(ctx.manifestPrinter);
@@ -381,11 +393,16 @@ NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfRep
                                       {number});
         if (!row) return NoteReprintResult::NotFound;
         const QDateTime now = db::serverNow(ctx.main);
-        if (db::toDate(row->value(QStringLiteral("BookingDate"))) != now.date()) {
+        const QDate booked = db::toDate(row->value(QStringLiteral("BookingDate")));
+        // The branch screen: the booking day only; the app screen's version: that day or the next.
+        if (app ? booked.daysTo(now.date()) > 1 : booked != now.date()) {
             ui::showMessage(kWindowText);
             return NoteReprintResult::OutsideWindow;
         }
-        for (const RtfSectionValues &s : counterBooking2Sections(*row, ctx.regionCode, ctx.workBranch, reprint, now))
+        AppNoteCopy copy;
+        if (app) copy = {app->third, *weightFlag};
+        for (const RtfSectionValues &s : counterBooking2Sections(*row, ctx.regionCode, ctx.workBranch, reprint, now,
+                                                                 app ? &copy : nullptr))
             report.addSection(s.name, s.values);
         report.setPrinterName(printer);
         report.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
@@ -396,6 +413,20 @@ NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfRep
         ui::showFailure(e.message(), ctx.companyName);
     }
     return NoteReprintResult::Failed;
+}
+
+}  // namespace
+
+NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 number, bool reprint)
+{
+    return reprintNote(ctx, report, number, reprint, nullptr, nullptr);
+}
+
+NoteReprintResult reprintAppConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 number, bool reprint,
+                                        const QString &third, QString &weightFlag)
+{
+    const AppNoteCopy app{third, weightFlag};
+    return reprintNote(ctx, report, number, reprint, &app, &weightFlag);
 }
 
 }  // namespace booking

@@ -110,8 +110,16 @@ LabelRun printAppConsignLabels(const WeighPrintContext &ctx, qint64 consignmentN
 
 // The sections of the note, in order (pure): TITLE, BODY1 (20 values), BODY2, BODY4,
 // BODY3, BODY5 (a reprint's server time), SUMMARY.
+// The app screen's own version of the note (no control of that screen runs it): the third
+// text after the number and as BODY3's last value, and one piece in the weighing mode
+// "One2One".
+struct AppNoteCopy {
+    QString third;
+    QString weightFlag;
+};
 QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QString &regionCode,
-                                                const QString &workBranch, bool reprint, const QDateTime &now);
+                                                const QString &workBranch, bool reprint, const QDateTime &now,
+                                                const AppNoteCopy *app = nullptr);
 
 enum class NoteReprintResult { Printed, NotFound, OutsideWindow, Failed };
 
@@ -121,5 +129,10 @@ enum class NoteReprintResult { Printed, NotFound, OutsideWindow, Failed };
 // company name).
 NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 consignmentNo,
                                      bool reprint);
+// The app screen's version: a reprint first takes the weighing mode of the number's first
+// piece row into `weightFlag` (the screen's state); the booking day may be the server's day
+// or the day before (a later day passes too).
+NoteReprintResult reprintAppConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 consignmentNo,
+                                        bool reprint, const QString &third, QString &weightFlag);
 
 }  // namespace booking
