@@ -137,9 +137,14 @@ bool ScaleWeight::eventFilter(QObject *watched, QEvent *event)
 void ScaleWeight::gotFocus()
 {
     if (typedNow()) return;
+    // A fresh reading each time the box gets the focus: the last reading is 0 again, and a
+    // reading still running (a tick's, or one asked for before the box lost the focus) is
+    // dropped, so nothing the scale said before this focus reaches the box.
+    mdblScaleWeight = 0;
+    m_reader->cancel();
     m_firstReading = true;
     m_tickReading = false;
-    if (!m_reader->busy() && !m_reader->request()) readingReady(QString());  // no port: no weight
+    if (!m_reader->request()) readingReady(QString());  // no port: no weight
 }
 
 void ScaleWeight::lostFocus()

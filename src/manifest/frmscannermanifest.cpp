@@ -140,7 +140,7 @@ void ScannerManifestWindow::buildControls()
     onKeys(msgScannerManifest, [this](QKeyEvent *e) { return onGridKey(e); });
     txtConsignNo->installEventFilter(this);  // the key legends follow the focus of the scan box
     msgScannerManifest->installEventFilter(this);  // ... and of the grid
-    if (m_variant.hotcOrder() && m_variant.scan.weight == WeightSource::Typed)
+    if ((m_variant.hotcOrder() && m_variant.scan.weight == WeightSource::Typed) || (!scale && m_variant.weightStores()))
         txtWeight->installEventFilter(this);  // ... and the typed weight shows 0.000 when it is empty
     fraUserMode = new QFrame(this);
     fraUserMode->setObjectName(QStringLiteral("fraUserMode"));

@@ -66,8 +66,13 @@ bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
         showLegends(watched == msgScannerManifest);
     } else if (event->type() == QEvent::FocusOut && watched == txtConsignNo) {
         fraUserMode->hide();
-    } else if (event->type() == QEvent::FocusIn && watched == txtWeight && !m_scale && m_variant.hotcOrder()) {
+    } else if (event->type() == QEvent::FocusIn && watched == txtWeight && !m_scale
+               && (m_variant.hotcOrder() || m_variant.weightStores())) {
         common::SelectDecimalText(txtWeight, 3);  // an empty weight shows 0.000, selected
+        if (m_variant.weightStores()) {  // the premium screen's weight keys: F1, F3 and F4
+            fraUserMode->show();
+            showLegends(false);
+        }
     }
     return TableEditor::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include "booking/save/charges.h"
 #include "common/fields.h"
 #include "common/message.h"
+#include "common/shellform.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "devices/scaleweight.h"
@@ -19,7 +20,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -134,6 +137,7 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         QWidget *p = parentWidget();
         close();
         QWidget *other = apps ? frmBookingWgtEntry(p) : frmAppsWeightEntry(p);
+        common::placeOverOwner(other);  // centred over the main window, as the menu opens it
         if (auto *d = qobject_cast<QDialog *>(other)) d->open();
     });
     sw->setFlat(true);
@@ -157,7 +161,17 @@ WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints pri
         // As wide as the longest POD type, whatever it shows: a booking taken moves nothing.
         const QFontMetrics m = lblStatus->fontMetrics();
         lblStatus->setFixedWidth(qMax(m.horizontalAdvance(kSinglePod), m.horizontalAdvance(kMultiplePod)) + 8);
-        g->addWidget(new QLabel(QStringLiteral("One By One"), fra), 0, 0);
+        // The weighing mode, the frame's only option: the reference check selects it, so
+        // every piece of an accepted booking is weighed one by one.
+        optSingle = new QRadioButton(QStringLiteral("&One By One"), fra);
+        optSingle->setObjectName(QStringLiteral("optSingle"));
+        keys(optSingle)
+            ->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("txtWeight")); })
+            ->on(Qt::Key_Escape, [this] {
+                control<QPushButton>(QStringLiteral("cmdExit"))->setEnabled(true);
+                focusControl(QStringLiteral("cmdExit"));
+            });
+        g->addWidget(optSingle, 0, 0);
         g->addWidget(lblStatus, 1, 0);
         int c = 1;
         for (const auto &[name, caption] : {std::pair{QStringLiteral("txtTotWgt"), QStringLiteral("Tot Wgt.")},
@@ -354,7 +368,7 @@ void WeightEntryWindow::cmdNew_Click()
     setText(QStringLiteral("txtRefNo"), {});
     setText(QStringLiteral("txtWeight"), {});
     clearBookingDetails();
-    if (msgGrid) msgGrid->setRowCount(0);
+    gridHeading();
     setEnabled({QStringLiteral("txtRefNo"), QStringLiteral("txtWeight")}, true);
     control<QPushButton>(QStringLiteral("cmdSave"))->setEnabled(false);
     control<QPushButton>(QStringLiteral("cmdExit"))->setEnabled(true);
@@ -377,8 +391,9 @@ void WeightEntryWindow::showCorrectionCount()
 void WeightEntryWindow::refEnter()
 {
     const QString ref = text(QStringLiteral("txtRefNo")).trimmed();
-    if (ref.isEmpty()) {
-        ui::showMessage(QStringLiteral("TextBox should not be blank"), {}, ui::Icon::Information);
+    if (ref.isEmpty()) {  // the code-field key filter's own message and title
+        ui::showMessage(QStringLiteral("TextBox should not be blank"), QStringLiteral("Quimbly"), ui::Icon::Information);
+        setText(QStringLiteral("txtRefNo"), {});
         lblDocType->clear();
         focusControl(QStringLiteral("txtRefNo"));
         return;
@@ -445,15 +460,27 @@ void WeightEntryWindow::showBooking()
     setText(QStringLiteral("txtMFDestination"), b.mfDestination);
     setText(QStringLiteral("txtMFRemarks"), b.mfRemarks);
     lblStatus->setText(b.podType);
+    if (optSingle) {
+        optSingle->setEnabled(true);
+        optSingle->setChecked(true);
+    }
     setText(QStringLiteral("txtWeight"), QStringLiteral("0"));
     setText(QStringLiteral("txtScannedPcs"), QString::number(b.weighed));
-    setText(QStringLiteral("txtTotWgt"), QString::number(b.weighedWeight, 'f', 3));
+    setText(QStringLiteral("txtTotWgt"), QString::number(b.weighedWeight));  // the sum as it is; 0 for none
+}
+
+// The pieces grid as it starts: its headings and one empty row, until pieces fill it.
+void WeightEntryWindow::gridHeading()
+{
+    if (!msgGrid) return;
+    msgGrid->clearContents();
+    msgGrid->setRowCount(1);
 }
 
 void WeightEntryWindow::fillPiecesGrid(bool sayBlank)
 {
     if (!msgGrid) return;
-    msgGrid->setRowCount(0);
+    gridHeading();
     const QString ref = text(QStringLiteral("txtRefNo")).trimmed();
     if (ref.isEmpty()) {
         if (sayBlank) ui::showMessage(QStringLiteral("Enter Ref No"));
@@ -462,6 +489,7 @@ void WeightEntryWindow::fillPiecesGrid(bool sayBlank)
     }
     guarded([&] {
         const QList<PieceRow> rows = FillPiecesGrid(gcnMain(), ref);
+        if (rows.isEmpty()) return;  // the headings and their empty row stay
         msgGrid->setRowCount(static_cast<int>(rows.size()));
         for (int r = 0; r < rows.size(); ++r) {
             const QStringList cells{QString::number(rows[r].serial), rows[r].refNo, plain(rows[r].consignNo), rows[r].weight};
@@ -572,12 +600,46 @@ void WeightEntryWindow::showBranch()
 void WeightEntryWindow::cmdAllMF_Close_Click()
 {
     QList<ClosedPacket> closed;
-    if (guarded([&] { closed = CloseAllManifest(gcnMain(), gcnConfig(), station()); })) {
+    if (guarded([&] {
+            // The day of the packets: the machine's date on the app screen, the server's on the branch screen.
+            Station st = station();
+            if (m_variant.kind == WeightEntryKind::Branch) st.pcDate = db::serverNow(gcnMain()).date();
+            closed = CloseAllManifest(gcnMain(), gcnConfig(), st);
+        })) {
         if (closed.isEmpty())
             ui::showMessage(kNothingToClose, QStringLiteral("Booking - Auto Manifest"), ui::Icon::Information);
         for (const ClosedPacket &p : closed) ui::showMessage(p.message, QStringLiteral("Auto Manifest"), ui::Icon::Information);
     }
     focusControl(QStringLiteral("cmdExit"));
+}
+
+// The screen's copy of the destination close: the packets of the destination code box; no
+// control or key of the screen calls it.
+void WeightEntryWindow::CloseDestinationManifest()
+{
+    const QString code = text(QStringLiteral("txtCityCode"));
+    DestinationClose c;
+    if (!guarded([&] {
+            const Station st = station();
+            const QDate server = db::serverNow(gcnMain()).date();
+            c = m_variant.kind == WeightEntryKind::Apps
+                ? manifest::CloseDestinationManifest(gcnMain(), gcnConfig(), st, code, st.pcDate,
+                                                     QLocale(QLocale::English).toString(st.pcDate, QStringLiteral("dd-MMM-yyyy")))
+                : manifest::CloseDestinationManifest(gcnMain(), gcnConfig(), st, code, server,
+                                                     server.toString(QStringLiteral("yyyy-MM-dd")));
+        }))
+        return;
+    if (c.refusal == kNoDestinationCode) {
+        ui::showMessage(c.refusal, QStringLiteral("Booking - Auto Manifest"), ui::Icon::Information);
+        focusControl(QStringLiteral("txtCityCode"));
+        return;
+    }
+    if (c.refusal == kNoBookingToManifest) {
+        ui::showMessage(c.refusal, QStringLiteral("Auto Manifest"));
+        focusControl(QStringLiteral("cmdExit"));
+        return;
+    }
+    for (const ClosedPacket &p : c.closed) ui::showMessage(p.message, QStringLiteral("Auto Manifest"), ui::Icon::Information);
 }
 
 void WeightEntryWindow::cmdChangePcs_Click()
@@ -596,7 +658,9 @@ void WeightEntryWindow::updateRefEnter()
 {
     const QString ref = text(QStringLiteral("txtUpdateRefNo")).trimmed();
     if (ref.isEmpty()) {
-        ui::showMessage(QStringLiteral("TextBox should not be blank"), {}, ui::Icon::Information);
+        ui::showMessage(QStringLiteral("TextBox should not be blank"), QStringLiteral("Quimbly"), ui::Icon::Information);
+        setText(QStringLiteral("txtUpdateRefNo"), {});
+        focusControl(QStringLiteral("txtUpdateRefNo"));
         return;
     }
     std::optional<SetPiecesRef> r;

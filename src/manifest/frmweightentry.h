@@ -9,6 +9,7 @@ class QBoxLayout;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QRadioButton;
 class QLineEdit;
 class QTableWidget;
 
@@ -76,6 +77,7 @@ public:
 
     QTableWidget *msgGrid = nullptr;
     QLabel *lblStatus = nullptr;
+    QRadioButton *optSingle = nullptr;
     QLabel *lblDocType = nullptr;
     QGroupBox *fraPiecesUpdate = nullptr;
     reprint::WeighReprintFrame *m_reprint = nullptr;
@@ -91,6 +93,8 @@ private:
     void showBooking();
     void showBranch();
     void clearBookingDetails();
+    void gridHeading();
+    void CloseDestinationManifest();
     void fillPiecesGrid(bool sayBlank);
     void showPacket(bool tried, bool manifested, int packetNo, int serialNo);
     void showNotices(const QStringList &notices);

@@ -104,7 +104,9 @@ void WeightRegisterWindow::buildControls()
         ->on(Qt::Key_Return, [this] { save(); })
         ->on(Qt::Key_Up, [this] { focusControl(txtWeight); })
         ->on(Qt::Key_Escape, [this] { CancelWeightEntry(); });
-    if (hotc) txtCityCode = textField(QStringLiteral("txtCityCode"), 10, ui::FieldKind::ReadOnly);
+    // The city code: filled from the booking row, or typed for a consignment without one (no
+    // keys of its own: it takes any key, and the save trims it).
+    if (hotc) txtCityCode = textField(QStringLiteral("txtCityCode"), 10, ui::FieldKind::Plain);
     lblSerialNoValue = new QLabel(this);
     lblSerialNoValue->setObjectName(QStringLiteral("lblSerialNoValue"));
     if (hotc) {

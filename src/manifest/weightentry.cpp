@@ -431,6 +431,35 @@ QList<ClosedPacket> CloseAllManifest(QSqlDatabase main, QSqlDatabase config, con
     return out;
 }
 
+DestinationClose CloseDestinationManifest(QSqlDatabase main, QSqlDatabase config, const Station &s, const QString &cityCode,
+                                          const QDate &packetDay, const QString &messageDate)
+{
+    DestinationClose out;
+    const QString code = cityCode.trimmed();
+    if (code.isEmpty()) {
+        out.refusal = kNoDestinationCode;
+        return out;
+    }
+    const QList<booking::OpenPacket> open = booking::OpenHotcPackets(main, s.host, packetDay, code);
+    if (open.isEmpty()) {
+        out.refusal = kNoBookingToManifest;
+        return out;
+    }
+    for (const booking::OpenPacket &p : open) {
+        booking::AutoManifestPlan plan = booking::AutoManifestPlan::weightEntry();
+        if (!p.type.isEmpty()) plan.type = p.type;
+        const qint64 no = booking::ClosePacket(main, config, s.branchCode, s.pcDate, p, plan, false);
+        out.closed.append({p, no,
+                           QStringLiteral("Preprint Booking Manifest Completed.\rManifest Date  : %1\rManifestNo      : %2"
+                                          "\rDestination      : %3\rPacket No       : %4")
+                               .arg(messageDate)
+                               .arg(no)
+                               .arg(code)
+                               .arg(p.packetNo)});
+    }
+    return out;
+}
+
 // ---- Set pieces ---------------------------------------------------------------------
 
 std::optional<SetPiecesRef> setPiecesReference(QSqlDatabase main, const QString &refNo)

@@ -160,6 +160,20 @@ inline const QString kNothingToClose = QStringLiteral("There is No Manifest Deta
 // destinations and packets in ascending order; nothing when none is open.
 QList<ClosedPacket> CloseAllManifest(QSqlDatabase main, QSqlDatabase config, const Station &station);
 
+// The two screens' own copy of the destination close (no control or key of either screen
+// calls it): this machine's open "HOTC" packets of the destination on `packetDay` (the app
+// screen: the machine's date; the branch screen: the server's), each numbered under the
+// machine's date and marked printed (no ModiDate), one message each naming `messageDate`
+// (app: "dd-MMM-yyyy" of the machine's date; branch: "yyyy-mm-dd" of the server's).
+inline const QString kNoDestinationCode = QStringLiteral("Destination (or) Destination Code Should not be Empty.");
+inline const QString kNoBookingToManifest = QStringLiteral("There is No Booking to take Manifest");
+struct DestinationClose {
+    QString refusal;  // kNoDestinationCode (title "Booking - Auto Manifest") or kNoBookingToManifest ("Auto Manifest")
+    QList<ClosedPacket> closed;
+};
+DestinationClose CloseDestinationManifest(QSqlDatabase main, QSqlDatabase config, const Station &station,
+                                          const QString &cityCode, const QDate &packetDay, const QString &messageDate);
+
 // ---- Set pieces ---------------------------------------------------------------------
 
 // A reference that may be corrected: of the latest booking date of the app bookings.

@@ -254,7 +254,7 @@ std::optional<StickerRow> stickerRow(QSqlDatabase cn, qint64 number, const QStri
                             {number, origin.trimmed()});
     if (!r) return std::nullopt;
     return StickerRow{r->value(0).toString().trimmed(), r->value(1).toDouble(), r->value(2).toInt(),
-                      r->value(3).isNull() ? QStringLiteral("RWK") : r->value(3).toString()};
+                      r->value(3).isNull() ? QStringLiteral("RWK") : r->value(3).toString(), r->value(2).isNull()};
 }
 
 }  // namespace manifest::registers

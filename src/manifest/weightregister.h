@@ -134,6 +134,7 @@ struct StickerRow {
     double weight = 0;
     int pieces = 0;
     QString hubCode;  // "RWK" when the row has none
+    bool piecesNull = false;  // NoOfPcs is Null (the Code 39 sticker then prints one, its count empty)
 };
 std::optional<StickerRow> stickerRow(QSqlDatabase cn, qint64 number, const QString &origin);
 

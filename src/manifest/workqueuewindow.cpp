@@ -1,5 +1,7 @@
 #include "manifest/workqueuewindow.h"
 
+#include "common/shellform.h"
+
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -93,7 +95,7 @@ WorkQueueWindow::WorkQueueWindow(Queue queue, QWidget *parent)
         commands << b;
     }
     if (!m_variant.switchCaption.isEmpty()) {
-        QPushButton *sw = command(QStringLiteral("lblSwitch"), m_variant.switchCaption, [this] { switchScreen(); });
+        QPushButton *sw = command(QStringLiteral("Label29"), m_variant.switchCaption, [this] { switchScreen(); });
         sw->setFlat(true);
         sw->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
         buttons->addWidget(sw);
@@ -621,6 +623,7 @@ WorkQueueWindow *WorkQueueWindow::switchScreen()
     const Queue q = other == QLatin1String("frmAppsMF") ? Queue::AppManifest : Queue::BranchManifest;
     auto *w = new WorkQueueWindow(q, parentWidget());
     w->setAttribute(Qt::WA_DeleteOnClose);
+    common::placeOverOwner(w);  // centred over the main window, as the menu opens it
     w->show();
     close();
     return w;

@@ -61,6 +61,14 @@ QPageSize formSize(const QString &paperForm)
     return QPageSize(QPageSize::A4);
 }
 
+// A request's page on a PDF file: its form, else its own paper, else A4.
+QPageSize formSize(const JobRequest &req)
+{
+    if (req.paperForm.isEmpty() && req.ownPaper.isValid() && !req.ownPaper.isEmpty())
+        return QPageSize(req.ownPaper, QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    return formSize(req.paperForm);
+}
+
 // Hands a finished file to its printer queue; false when the queue refuses it.
 using Submit = std::function<bool(const QString &file)>;
 
@@ -194,7 +202,7 @@ std::unique_ptr<PrintTarget> openPdf(const QString &folder, const JobRequest &re
         return nullptr;
     }
     return pdfJob(pdfFileName(folder, req.documentName, QDateTime::currentDateTime()),
-                  QPageLayout(formSize(req.paperForm), qtOrientation(req.orientation), QMarginsF()), req);
+                  QPageLayout(formSize(req), qtOrientation(req.orientation), QMarginsF()), req);
 }
 
 // A queue job is drawn on the queue's paper (or the form's) into a private PDF file that
@@ -357,6 +365,12 @@ QSizeF formPageSize(const QString &paperForm, int orientation)
     return orientation == 2 ? s.transposed() : s;
 }
 
+QSizeF requestPageSize(const JobRequest &request)
+{
+    const QSizeF s = formSize(request).size(QPageSize::Inch);
+    return request.orientation == 2 ? s.transposed() : s;
+}
+
 std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
 {
     const FailureWording wording(request);
@@ -364,11 +378,11 @@ std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
     if (req.documentName.trimmed().isEmpty()) req.documentName = QStringLiteral("Document");
     req.copies = qBound(1, req.copies, 999);
     if (jobsCaptured(req.preview))
-        return std::make_unique<CapturedTarget>(formPageSize(req.paperForm, req.orientation), req);
+        return std::make_unique<CapturedTarget>(requestPageSize(req), req);
     if (req.preview) {
         JobRequest printTo = req;
         printTo.preview = false;
-        return std::make_unique<PreviewTarget>(formPageSize(req.paperForm, req.orientation), printTo, true);
+        return std::make_unique<PreviewTarget>(requestPageSize(req), printTo, true);
     }
     const ResolvedPrinter r = resolvePrinter(req.printerName);
     switch (r.kind) {

@@ -33,6 +33,10 @@ namespace print {
 struct JobRequest {
     QString printerName;
     QString paperForm;       // named paper form; empty: the printer's own paper (A4 for PDF files)
+    // A print with no paper form that has a size of its own (a sticker, inches): a PDF file,
+    // which has no paper of its own, gets a page of that size instead of A4; a printer
+    // queue keeps the paper it is set up with.
+    QSizeF ownPaper;
     int orientation = 1;     // 1 portrait, 2 landscape
     int copies = 1;
     int colorMode = 2;       // 1 grey, 2 colour
@@ -84,6 +88,7 @@ QString pdfFileName(const QString &folder, const QString &documentName, const QD
 
 // The page size (inches, printable) a job of that request would have on a PDF file.
 QSizeF formPageSize(const QString &paperForm, int orientation);
+QSizeF requestPageSize(const JobRequest &request);
 
 // While one exists, every job is recorded here instead of printed or shown
 // (tests of screens that print); previews too unless capturePreviews is false.

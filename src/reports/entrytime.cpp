@@ -102,13 +102,13 @@ ReportQuery weightTypeQuery(const WeightTypeFilter &f)
     ReportQuery q;
     q.select = QStringLiteral("SELECT m.ConsignmentNo AS ConsignmentNo, m.Destination AS Destination, m.PacketNo AS PacketNo, "
                               "m.SlNo AS SlNo, m.EntryTime AS EntryTime, m.ManifestBy AS ManifestBy, m.ManifestMode AS ManifestMode, "
-                              "w.Weight_Type AS WeightType FROM Manifest m JOIN TBL_MANIFEST_WEIGHT_DET w ON "
+                              "w.WeightType AS WeightType FROM Manifest m JOIN TBL_MANIFEST_WEIGHT_DET w ON "
                               "w.ConsignmentNo = m.ConsignmentNo AND w.OriginCode = m.OriginCode");
     // The weight row's day as a range: its column holds a date and time.
     q.conditions << Condition{QStringLiteral("m.ManifestDate = ?"), f.day, true}
                  << Condition{QStringLiteral("w.ManifestDate >= ? AND w.ManifestDate < ?"), {}, true, {f.day, f.day.addDays(1)}}
                  << Condition{QStringLiteral("m.Destination = ?"), f.destination}
-                 << Condition{QStringLiteral("w.Weight_Type = ?"), f.manual ? QStringLiteral("Manual") : QStringLiteral("Automatic"), true};
+                 << Condition{QStringLiteral("w.WeightType = ?"), f.manual ? QStringLiteral("Manual") : QStringLiteral("Automatic"), true};
     q.tail = QStringLiteral("ORDER BY m.ManifestMode, m.Destination, m.PacketNo, m.SlNo");
     return q;
 }

@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(r.message, QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : KTM PacketNo : 1").arg(r.completedManifestNo));
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 1"),
                             {r.completedManifestNo}).toInt(), 3);
-        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET WHERE Weight_Type = 'Automatic'")).toInt(), 3);
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET WHERE WeightType = 'Automatic'")).toInt(), 3);
         QCOMPARE(db::scalar(main, QStringLiteral("SELECT Remarks FROM Manifest WHERE ConsignmentNo = 1")).toString(),
                  QStringLiteral("BOOKS-2"));
 

@@ -101,7 +101,7 @@ private slots:
                  3);
         QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT Remarks FROM Manifest WHERE ConsignmentNo = 50101000")).toString(),
                  QStringLiteral("BOOKS-1+2"));
-        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET WHERE Weight_Type = 'Automatic'")), 3);
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET WHERE WeightType = 'Automatic'")), 3);
         QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 50101000 AND 50101002"
                                                " AND CityCode = 'COK' AND Weight_Type = 'Automatic'")),
                  3);

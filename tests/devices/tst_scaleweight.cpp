@@ -225,6 +225,31 @@ private slots:
         QVERIFY(!w.block->reader()->busy());
     }
 
+    // Each focus of the box takes a reading of its own: a reading still running from an
+    // earlier focus (the box follows the scale after it lost the focus) is dropped, the
+    // scale is asked again and the box shows what the scale says now.
+    void focusReadsAfresh()
+    {
+        FakeScale scale;
+        scale.setReply({{kScaleWaitMs - 150, kReply1250}});
+        WeightWindow w;
+        w.block->setFollowing(true);
+        QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
+        QVERIFY(w.show());
+        QSignalSpy shown(w.block, &ScaleWeight::weightShown);
+        w.weight->setFocus();
+        QTRY_COMPARE(scale.requests(), 1);
+        w.other->setFocus();
+        QVERIFY(w.block->reader()->busy());  // a following box keeps its reading
+        scale.setReply({{10, QByteArray("\r  2.500")}});
+        w.weight->setFocus();
+        QTRY_COMPARE(scale.requests(), 2);
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(w.weight->text(), QStringLiteral("2.500"));
+        QCOMPARE(w.block->mdblScaleWeight, 2.5);
+    }
+
     // Deactivation closes the port, activation opens it again; a port that went away
     // meanwhile cannot be opened and activation says so.
     void activation()

@@ -39,7 +39,7 @@ void consignment(const QString &weight, const QString &number)
 
 QString weightType(QSqlDatabase main, qint64 consignNo)
 {
-    return db::scalar(main, QStringLiteral("SELECT Weight_Type FROM TBL_MANIFEST_WEIGHT_DET WHERE ConsignmentNo = ?"),
+    return db::scalar(main, QStringLiteral("SELECT WeightType FROM TBL_MANIFEST_WEIGHT_DET WHERE ConsignmentNo = ?"),
                       {consignNo})
         .toString();
 }

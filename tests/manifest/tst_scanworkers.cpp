@@ -153,7 +153,7 @@ void checkHotcRows(QSqlDatabase main, const QMap<qint64, QString> &stored, bool 
     QVERIFY(!db::scalar(main, QStringLiteral("SELECT ConsignmentNo FROM TBL_MANIFEST_WEIGHT_DET"
                                              " GROUP BY ConsignmentNo, OriginCode HAVING COUNT(*) > 1"))
                  .isValid());
-    QSqlQuery q = db::exec(main, QStringLiteral("SELECT m.ConsignmentNo, m.Weight, w.Weight_Type FROM Manifest m"
+    QSqlQuery q = db::exec(main, QStringLiteral("SELECT m.ConsignmentNo, m.Weight, w.WeightType FROM Manifest m"
                                                 " JOIN TBL_MANIFEST_WEIGHT_DET w ON w.ConsignmentNo = m.ConsignmentNo"
                                                 " AND w.OriginCode = m.OriginCode WHERE m.ManifestMode = 'HOTC'"));
     int rows = 0;

@@ -228,7 +228,7 @@ private slots:
             QCOMPARE(m->value(2).toString(), QStringLiteral("HOTC"));
             QCOMPARE(m->value(3).toString(), QStringLiteral("HOTC"));
             QCOMPARE(m->value(4).toString(), QStringLiteral("BLR"));
-            QCOMPARE(f.cell(QStringLiteral("SELECT Weight_Type FROM TBL_MANIFEST_WEIGHT_DET WHERE ConsignmentNo = ?"), {numbers[0]}).toString(),
+            QCOMPARE(f.cell(QStringLiteral("SELECT WeightType FROM TBL_MANIFEST_WEIGHT_DET WHERE ConsignmentNo = ?"), {numbers[0]}).toString(),
                      QStringLiteral("Automatic"));
         }
     }
@@ -439,6 +439,32 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo IN (82000004, 82000005) AND ManifestNo = 0")), 2);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo BETWEEN 82000001 AND 82000003 AND ManifestNo > 0 AND PrintStatus = 1 AND ModiDate IS NOT NULL")), 3);
         QVERIFY(CloseAllManifest(f.cn.main, f.cn.config, st).isEmpty());
+
+        // The screens' copy of the destination close: a blank code, a code with nothing open,
+        // then the destination's packets in order, marked printed without ModiDate, each
+        // with its message; other destinations stay open.
+        QCOMPARE(CloseDestinationManifest(f.cn.main, f.cn.config, st, QStringLiteral("  "), st.pcDate, {}).refusal,
+                 kNoDestinationCode);
+        QCOMPARE(CloseDestinationManifest(f.cn.main, f.cn.config, st, QStringLiteral("BLR"), st.pcDate, {}).refusal,
+                 kNoBookingToManifest);
+        db::exec(f.cn.main, QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, ManifestType, MachineID)"
+                                           " VALUES (?, 'BLR', 82000011, 'RWK', 1, 4, 0, 'HOTC', 'HOTC', 'WEIGH-1'), (?, 'BLR', 82000012, 'RWK', 1, 3, 0, 'HOTC', 'HOTC', 'WEIGH-1'),"
+                                           " (?, 'MAA', 82000013, 'RWK', 1, 2, 0, 'HOTC', 'HOTC', 'WEIGH-1')"),
+                 {st.pcDate, st.pcDate, st.pcDate});
+        const DestinationClose byCode =
+            CloseDestinationManifest(f.cn.main, f.cn.config, st, QStringLiteral(" BLR "), st.pcDate, QStringLiteral("2026-12-19"));
+        QVERIFY(byCode.refusal.isEmpty());
+        QCOMPARE(byCode.closed.size(), 2);
+        QCOMPARE(byCode.closed.at(0).packet.packetNo, 3);
+        QCOMPARE(byCode.closed.at(1).packet.packetNo, 4);
+        QCOMPARE(byCode.closed.at(0).message,
+                 QStringLiteral("Preprint Booking Manifest Completed.\rManifest Date  : 2026-12-19\rManifestNo      : %1"
+                                "\rDestination      : BLR\rPacket No       : 3")
+                     .arg(byCode.closed.at(0).manifestNo));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo IN (82000011, 82000012) AND ManifestNo > 0"
+                                        " AND PrintStatus = 1 AND ModiDate IS NULL")),
+                 2);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 82000013 AND ManifestNo = 0")), 1);
     }
 
     // The branch check's refusals in their order; the region code is taken off the scan.

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "manifest/hotcsticker.h"
 #include "manifest/weightregister.h"
+#include "print/printfont.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/golden.h"
@@ -292,6 +293,47 @@ private slots:
                                    hotcSticker(row, QStringLiteral("RWK"), 123456789, 2, {}).toText());
     }
 
+    // The Code 39 layout (no path prints it): the count in 25 points, the "*RWK...*" bars,
+    // the number and the company city.
+    void sticker39Golden()
+    {
+        const StickerRow row{QStringLiteral("BLR"), 2.5, 5, QStringLiteral("BLRH")};
+        testsupport::compareGolden(QStringLiteral("manifest"), QStringLiteral("hotc_sticker39"),
+                                   hotcSticker39(row, QStringLiteral("RWK"), 123456789, {}, QStringLiteral("KOCHI")).toText());
+    }
+
+    // Its run: NoOfPcs stickers, one when NoOfPcs is Null (its count then empty), each whole on
+    // the sticker's page.
+    void sticker39Jobs_data() { testsupport::addEngineColumn(); }
+    void sticker39Jobs()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({db::monthDatabaseName(testsupport::today())});
+        QSqlDatabase cn = openMonth(server.dbServer());
+        db::exec(cn, QStringLiteral("INSERT INTO HotcWeight (ManifestDate, SerialNo, Origin, ConsignmentNo, Weight,"
+                                    " NoOfPcs, CityCode) VALUES (?, 1, 'RWK', 901, 1.25, 2, 'BLR')"),
+                 {testsupport::today()});
+        db::exec(cn, QStringLiteral("INSERT INTO HotcWeight (ManifestDate, SerialNo, Origin, ConsignmentNo, Weight,"
+                                    " CityCode) VALUES (?, 2, 'RWK', 902, 1.25, 'BLR')"),
+                 {testsupport::today()});
+        print::JobCapture capture;
+        QCOMPARE(printHotcStickers39(cn, 901, QStringLiteral("RWK")), 2);
+        QCOMPARE(printHotcStickers39(cn, 902, QStringLiteral("RWK")), 1);
+        QCOMPARE(printHotcStickers39(cn, 999, QStringLiteral("RWK")), 0);
+        QCOMPARE(capture.jobs.size(), 3);
+        QVERIFY(capture.jobs.at(0).toText().contains(QStringLiteral("No.Of Pcs:2")));
+        QVERIFY(capture.jobs.at(2).toText().contains(QStringLiteral("No.Of Pcs:\n")));  // a Null count prints nothing
+        const print::JobCapture::Job &job = capture.jobs.first();
+        QCOMPARE(job.pageSize, QSizeF(4.0, 2.0));
+        for (const print::PrintItem &item : job.pages.first().items)
+            if (const auto *t = std::get_if<print::TextItem>(&item)) {
+                const double right = t->pos.x() + print::textWidth(t->font, t->text.trimmed());
+                const double bottom = t->pos.y() + print::textHeight(t->font);
+                QVERIFY2(right <= 4.0 && bottom <= 2.0,
+                         qPrintable(QStringLiteral("%1 ends at %2, %3 in").arg(t->text).arg(right).arg(bottom)));
+            }
+    }
+
     // One job a piece; the printer failing at the first stops the rest with one message.
     void stickerJobs_data() { testsupport::addEngineColumn(); }
     void stickerJobs()
@@ -300,13 +342,24 @@ private slots:
         server.createEmpty({db::monthDatabaseName(testsupport::today())});
         QSqlDatabase cn = openMonth(server.dbServer());
         db::exec(cn, QStringLiteral("INSERT INTO HotcWeight (ManifestDate, SerialNo, Origin, ConsignmentNo, Weight,"
-                                    " NoOfPcs, CityCode) VALUES (?, 1, 'RWK', 901, 1.25, 3, 'BLR')"),
+                                    " NoOfPcs, CityCode) VALUES (?, 1, 'RWK', 901, 1.25, 3, 'BANGALORE-SOUTH')"),
                  {testsupport::today()});
         {
             print::JobCapture capture;
             QCOMPARE(printHotcStickers(cn, 901, QStringLiteral("RWK")), 3);
             QCOMPARE(capture.jobs.size(), 3);
             QVERIFY(capture.jobs.at(2).toText().contains(QStringLiteral("Pcs: 3 / 3 ")));
+            // A sticker's page, not an A4 one, and the whole sticker on it.
+            const print::JobCapture::Job &job = capture.jobs.first();
+            QCOMPARE(job.pageSize, QSizeF(4.0, 2.0));
+            QCOMPARE(job.pages.size(), 1);
+            for (const print::PrintItem &item : job.pages.first().items)
+                if (const auto *t = std::get_if<print::TextItem>(&item)) {
+                    const double right = t->pos.x() + print::textWidth(t->font, t->text.trimmed());
+                    const double bottom = t->pos.y() + print::textHeight(t->font);
+                    QVERIFY2(right <= 4.0 && bottom <= 2.0,
+                             qPrintable(QStringLiteral("%1 ends at %2, %3 in").arg(t->text).arg(right).arg(bottom)));
+                }
             QCOMPARE(printHotcStickers(cn, 999, QStringLiteral("RWK")), 0);
             QCOMPARE(capture.jobs.size(), 3);
         }

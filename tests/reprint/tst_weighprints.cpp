@@ -10,6 +10,7 @@
 #include "support/testdb.h"
 #include "fixtures.h"
 #include "print/clsmultipgpreview.h"
+#include "print/printfont.h"
 #include "print/printjob.h"
 #include "print/rtfreport.h"
 #include "support/testmain.h"
@@ -152,6 +153,15 @@ private slots:
                       booking::weighLabelLayout(branch, booking::WeighLabelKind::Consignment, QStringLiteral("RWK"),
                                                 QStringLiteral("  "), QStringLiteral("9847000000"))
                           .toText());
+        // The app screen's copy of the consignment label: the city code alone on line 1, the
+        // reference line, the booking time.
+        booking::WeighLabel app = sampleLabel();
+        app.time = QStringLiteral("14:05:09");
+        app.pieces = 2;
+        compareGolden(QStringLiteral("weigh_app_consign_label"),
+                      booking::weighLabelLayout(app, booking::WeighLabelKind::AppConsignment, QStringLiteral("RWK"), {},
+                                                QStringLiteral("9847000000"))
+                          .toText());
     }
 
     // The app POD's pieces and amount rules.
@@ -214,10 +224,53 @@ private slots:
         plain.reference = QStringLiteral("APP7");
         plain.hostName = QStringLiteral("WEIGH-PC");
         const QString toPay = appPodJob(testsupport::invoiceRecord(t), podValues(true), plain);
-        QVERIFY(toPay.contains(QStringLiteral("|120.00")));  // the amount field wraps onto its own line
+        QVERIFY(toPay.contains(QStringLiteral("  120.00")));  // the amount field whole at the right of its row
         QVERIFY(toPay.contains(QStringLiteral("REPRINT")));
         QVERIFY(toPay.contains(QStringLiteral("WEIGH-PC")));
         compareGolden(QStringLiteral("weigh_app_pod_topay"), toPay);
+    }
+
+    // Every field of the app POD lands whole on form ZVNN (7.6 x 4 in): no row wraps at the
+    // page's edge (the pieces heading, "Kg. Gms.", the amount and the weight stay on their
+    // rows), nothing passes the right edge, and the foot (bar code, number, print line)
+    // stays on the one page.
+    void appPodFitsItsForm()
+    {
+        booking::InvoiceRow r = sampleBooking(50460002, QDateTime(QDate(2026, 12, 16), QTime(9, 31, 0)));
+        r.TransactionMode = QStringLiteral("To Pay");
+        r.Amount = 12345.5;
+        r.BOOKING_TYPE = QStringLiteral("International");
+        booking::AppPodValues app;
+        app.reference = QStringLiteral("APP2026121600042");
+        app.sortCode = QStringLiteral("TV05");
+        app.sector = QStringLiteral("TVM");
+        print::JobCapture capture;
+        clsMultiPgPreview page;
+        page.setPaperForm(QStringLiteral("ZVNN"));
+        page.pStartDoc();
+        booking::SeasonPodFirm firm;
+        firm.officeCity = QStringLiteral("THIRUVANANTHAPURAM");
+        booking::drawSeasonPodPage(page, booking::appPodPage(testsupport::invoiceRecord(r), podValues(false), app, firm));
+        QVERIFY(page.pEndDoc());
+        QCOMPARE(capture.jobs.size(), 1);
+        QCOMPARE(capture.jobs.first().pages.size(), 1);
+        QStringList texts;
+        double lowest = 0;
+        for (const print::PrintItem &item : capture.jobs.first().pages.first().items) {
+            if (const auto *t = std::get_if<print::TextItem>(&item)) {
+                const double right = t->pos.x() + print::textWidth(t->font, t->text.trimmed());
+                QVERIFY2(right <= 7.6, qPrintable(QStringLiteral("%1 ends at %2 in").arg(t->text.trimmed()).arg(right)));
+                lowest = std::max(lowest, t->pos.y() + print::textHeight(t->font));
+                texts << t->text.trimmed();
+            } else if (const auto *b = std::get_if<print::RectItem>(&item)) {
+                QVERIFY2(b->rect.right() <= 7.6, qPrintable(QStringLiteral("a box ends at %1 in").arg(b->rect.right())));
+                lowest = std::max(lowest, b->rect.bottom());
+            }
+        }
+        QVERIFY2(lowest <= 4.0, qPrintable(QStringLiteral("the page ends at %1 in").arg(lowest)));
+        for (const QString &whole : {QStringLiteral("No.of Pcs"), QStringLiteral("Kg. Gms."), QStringLiteral("12345.50"),
+                                     QStringLiteral("Internationa"), QStringLiteral("Non-Doc"), QStringLiteral("1.250")})
+            QVERIFY2(texts.contains(whole), qPrintable(whole));
     }
 
     // The note's sections: the payment words by mode, the sender lines 3 and 4 of an account
@@ -280,6 +333,17 @@ private slots:
                                                               QDateTime(QDate(2026, 12, 15), QTime(16, 0, 1))))
             report.addSection(s.name, s.values);
         compareGolden(QStringLiteral("weigh_note_10_5"), report.document());
+
+        // The app screen's version of the same note: one piece in the mode "One2One", the
+        // reference after the number and as BODY3's last value.
+        print::RecordingRtfReport app;
+        app.setup(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/demo/reports/CounterBooking2.rtf"),
+                  dir.filePath(QStringLiteral("CounterBooking2.prt")), 95);
+        const booking::AppNoteCopy copy{QStringLiteral("APP2026121600042"), QStringLiteral("One2One")};
+        for (const auto &s : booking::counterBooking2Sections(row, QStringLiteral("RWK"), QStringLiteral("MO"), true,
+                                                              QDateTime(QDate(2026, 12, 15), QTime(16, 0, 1)), &copy))
+            app.addSection(s.name, s.values);
+        compareGolden(QStringLiteral("weigh_app_note"), app.document());
     }
 
     void appPodRoad_data() { testsupport::addEngineColumn(); }
@@ -453,9 +517,23 @@ private slots:
             QCOMPARE(capture.jobs.size(), 9);
             QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("KOTTAYAM")));
             QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("TRIVANDRUM HUB")));  // the hub code trimmed
+            // The app screen's copy of the consignment label (no path prints it): one label in the
+            // mode "One2One" from the piece row and the booking; in another mode the app booking's
+            // own row and its pieces, without the van hub.
+            db::execCount(main, QStringLiteral("UPDATE Apps_Invoice SET Pieces = 2, BookingTime = '09:10:00', HubCode = 'COK' "
+                                               "WHERE REF_NO = 'WPL1'"));
+            QCOMPARE(booking::printAppConsignLabels(ctx, 50460301, QStringLiteral("One2One")).printed, 1);
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("Ref No.: WPL1")));
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("No.Of.Pcs: 1+ 2 ")));
+            QCOMPARE(booking::printAppConsignLabels(ctx, 50460301, {}).printed, 2);
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("BENGALURU")));
+            QVERIFY(capture.jobs.last().toText().contains(QStringLiteral("09:10:00")));
+            QVERIFY(!capture.jobs.last().toText().contains(QStringLiteral("KOCHI HUB")));
+            QCOMPARE(capture.jobs.size(), 12);
+            QCOMPARE(booking::printAppConsignLabels(ctx, 50460399, {}).printed, 0);
             QCOMPARE(booking::printConsignLabels(ctx, 50460399).printed, 0);
             QCOMPARE(booking::printPieceLabelsOf(ctx, 50460399).printed, 0);
-            QCOMPARE(capture.jobs.size(), 9);
+            QCOMPARE(capture.jobs.size(), 12);
             QVERIFY(messages.messages.isEmpty());
 
             capture.failFinish = true;
@@ -505,6 +583,22 @@ private slots:
             QCOMPARE(booking::reprintConsignNote(ctx, gone, 50460403, true), booking::NoteReprintResult::NotFound);
             QCOMPARE(yesterday.prints + gone.prints, 0);
             QVERIFY(messages.messages.isEmpty());
+
+            // The app screen's version (no control runs it): yesterday's booking passes, a reprint
+            // takes the piece rows' weighing mode, "One2One" counts one piece, and the third
+            // text follows the number and ends BODY3.
+            addPiece(main, QStringLiteral("WPN1"), 50460402, now, QStringLiteral("One2One"));
+            QString flag;
+            print::RecordingRtfReport app;
+            QCOMPARE(booking::reprintAppConsignNote(ctx, app, 50460402, true, QStringLiteral("WPN1"), flag),
+                     booking::NoteReprintResult::Printed);
+            QCOMPARE(flag, QStringLiteral("One2One"));
+            QCOMPARE(app.added().at(1).values.at(2), QStringLiteral("1"));
+            QCOMPARE(app.added().at(1).values.at(12), QStringLiteral("RWK50460402 - WPN1"));
+            QCOMPARE(app.added().at(4).values.last(), QStringLiteral("WPN1"));
+            booking::insertInvoice(main, sampleBooking(50460404, now.addDays(-2)));
+            print::RecordingRtfReport old;
+            QCOMPARE(booking::reprintAppConsignNote(ctx, old, 50460404, true, {}, flag), booking::NoteReprintResult::OutsideWindow);
         }
         db::close(QStringLiteral("wpNote"));
     }

@@ -188,8 +188,10 @@ QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone)
 {
     const QStringList parts = arg.split(QLatin1Char('|'));
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    // a table of another database of the server is named with its database (RWKMOB_APPS.tbl_x)
+    static const QRegularExpression tableName(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
     const QString table = parts.value(0).trimmed();
-    if (!ident.match(table).hasMatch() || parts.size() < 2) return QStringLiteral("<bad step>");
+    if (!tableName.match(table).hasMatch() || parts.size() < 2) return QStringLiteral("<bad step>");
     QStringList where;
     QVariantList values;
     for (const QString &key : parts.at(1).split(QLatin1Char('&'))) {

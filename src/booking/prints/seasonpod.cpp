@@ -127,11 +127,132 @@ SeasonPodPage appPodPage(const QSqlRecord &row, const PodPrintValues &v, const A
     if (!app.sortCode.trimmed().isEmpty())
         p.sortBlock = leftField(app.sortCode.trimmed(), 6) + QLatin1Char(' ') + leftField(app.sector, 3);
     p.kgGap = 10;
+    p.fitToForm = true;
     return p;
 }
 
+namespace {
+
+// The fitted page's right-hand column and the boxes' right edge (inches).
+constexpr float kFitColumn = 6.75f;
+constexpr float kFitRight = 7.55f;
+
+// A fitted row: its text whole on its line (never wrapped), and the column's item, if any,
+// on the same line: left-aligned items from the column, right-aligned ones ending at the
+// boxes' edge.
+void fittedRow(clsMultiPgPreview &pg, const QString &text, float left, const QString &item = {}, bool rightAligned = false)
+{
+    constexpr float kNoWrap = 100.0f;  // a right edge no row reaches
+    if (item.isEmpty()) {
+        pg.pMultiline(text, left, kNoWrap, {}, false, false);
+        return;
+    }
+    const float y = pg.CurrentY();
+    pg.pMultiline(text, left, kNoWrap, {}, true, false);
+    pg.setCurrentY(y);
+    const float x = rightAligned ? kFitRight - float(pg.GetTextWidth(item)) : kFitColumn + 0.05f;
+    pg.pMultiline(item, x, kNoWrap, {}, false, false);
+}
+
+void drawFittedPodPage(clsMultiPgPreview &pg, const SeasonPodPage &p)
+{
+    const QString courier = QStringLiteral("Courier New");
+    const auto down = [&](double inches) { pg.setCurrentY(float(pg.CurrentY() + inches)); };
+    const float boxWidth = kFitRight - 0.09f;
+    font(pg, courier, 8);
+    pg.setCurrentY(0.04f);
+    fittedRow(pg, QStringLiteral("Track @ ") + p.firm.web + sp(10) + QStringLiteral("E-mail: ") + p.firm.mail + sp(30)
+                      + QStringLiteral("Proof Of Delivery"),
+              0.1f);
+    pg.pBox(0.09f, 0.16f, boxWidth, 0.5f, -1, -1, 1);
+    pg.setCurrentY(0.19f);
+    const float y0 = pg.CurrentY();
+    fittedRow(pg, sp(2) + QStringLiteral("From") + sp(15) + QStringLiteral("Date") + sp(36) + QStringLiteral("To"), 0.1f,
+              QStringLiteral("No.of Pcs"));
+    const float y1 = pg.CurrentY();
+    font(pg, QStringLiteral("Arial"), 15, true);
+    pg.pMultiline(p.regionCode, 0.5f, 1.0f, {}, false, true);
+    font(pg, courier, 9);
+    pg.setCurrentY(y1);
+    pg.pMultiline(p.date, 1.9f, 2.7f, {}, false, true);
+    pg.setCurrentY(y1);
+    pg.pMultiline(p.destination, 4.6f, 6.7f, {}, false, true);
+    pg.setCurrentY(y1);
+    pg.pMultiline(p.pieces, kFitColumn + 0.05f, kFitRight, {}, false, true);
+    pg.pBox(0.09f, 0.6f, boxWidth, 1.2f, -1, -1, 1);
+    pg.setCurrentY(0.64f);
+    fittedRow(pg, QStringLiteral("M/s.") + sp(48) + QStringLiteral("M/s."), 0.1f);
+    down(0.02);
+    fittedRow(pg, p.from[0] + sp(22) + p.to[0], 0.2f, p.payment, true);
+    down(0.02);
+    {
+        const float y = pg.CurrentY();
+        fittedRow(pg, p.from[1] + sp(22) + p.to[1], 0.2f);
+        const float next = pg.CurrentY();
+        pg.setCurrentY(y);
+        font(pg, courier, 8);
+        pg.pMultiline(p.bookingType, kFitColumn + 0.03f, 100.0f, {}, false, false);
+        font(pg, courier, 9);
+        pg.setCurrentY(next);
+    }
+    down(0.02);
+    fittedRow(pg, p.from[2] + sp(22) + p.to[2], 0.2f, p.documentKind);
+    down(0.02);
+    fittedRow(pg, p.from[3] + sp(22) + p.to[3], 0.2f);
+    down(0.02);
+    fittedRow(pg, p.consignmentLine + sp(22) + p.to[4], 0.2f, QStringLiteral("Kg. Gms."));
+    down(0.008);
+    fittedRow(pg, p.podMark, 0.6f);
+    down(0.009);
+    fittedRow(pg, QStringLiteral("Branch: ") + p.branch + sp(3) + QStringLiteral("Date: ") + p.date + sp(1) + p.time, 0.1f,
+              p.weight, true);
+    pg.pBox(0.09f, 1.8f, boxWidth, 1.75f, -1, -1, 1);
+    down(0.02);
+    if (!p.sortBlock.isEmpty()) {
+        const float top = pg.CurrentY();
+        font(pg, courier, 14, true);
+        pg.pMultiline(p.sortBlock, 0.4f, 3.0f, {}, false, true);
+        pg.setCurrentY(top);
+        font(pg, courier, 9);
+    }
+    fittedRow(pg, QStringLiteral("Received in good condition & order"), 4.0f);
+    down(0.02);
+    fittedRow(pg, QStringLiteral("Seal  and Sign"), 4.0f);
+    down(0.01);
+    font(pg, QStringLiteral("ARIAL"), 12, true);
+    fittedRow(pg, QStringLiteral("ZAVONEX"), 0.4f);
+    down(0.01);
+    font(pg, QStringLiteral("ARIAL"), 10, true);
+    fittedRow(pg, p.firm.officeCity, 1.4f);
+    down(0.005);
+    font(pg, courier, 8);
+    fittedRow(pg, p.firm.officeStreet, 0.3f);
+    down(0.01);
+    fittedRow(pg, sp(3) + p.firm.officeLine, 0.3f);
+    down(0.05);
+    // The bar code in place of a 33-point Code 39 font line.
+    font(pg, courier, 33);
+    const double barLine = pg.GetTextHeight();
+    drawCode39(pg, p.regionCode + QString::number(p.consignmentNo), 0.5, pg.CurrentY(), 3.0, barLine * 0.8);
+    down(barLine);
+    down(0.02);
+    font(pg, QStringLiteral("Verdana"), 9);
+    fittedRow(pg, p.regionCode + QString::number(p.consignmentNo), 0.5f);
+    down(0.03);
+    font(pg, courier, 8);
+    fittedRow(pg, p.kind + sp(5) + p.printedAt + sp(2) + p.machine, 0.2f);
+    pg.pVerticalLine(3.95f, y0, float(pg.CurrentY() + 0.07), 1);
+    pg.pVerticalLine(kFitColumn, y0, 1.8f, 1);
+}
+
+}  // namespace
+
 void drawSeasonPodPage(clsMultiPgPreview &pg, const SeasonPodPage &p)
 {
+    if (p.fitToForm) {
+        drawFittedPodPage(pg, p);
+        return;
+    }
     const QString courier = QStringLiteral("Courier New");
     const auto down = [&](double inches) { pg.setCurrentY(float(pg.CurrentY() + inches)); };
     font(pg, courier, 8);

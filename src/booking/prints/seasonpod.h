@@ -36,6 +36,11 @@ struct SeasonPodPage {
     QString podMark = QStringLiteral("     ");  // 5 wide, right: "****" for a POD party
     QString sortBlock;                          // sort code (6) and sector (3); empty: no block
     int kgGap = 8;                              // blanks before "Kg. Gms."
+    // The app booking's page keeps every field whole on form ZVNN (7.6 in wide, 4 in high):
+    // the rows print unwrapped, the right-hand column (pieces, amount, booking type, document
+    // kind, "Kg. Gms." and the weight) stands between 6.75 in and the boxes' right edge at
+    // 7.55 in, so no row passes the page's edge and the foot stays on the page.
+    bool fitToForm = false;
 };
 
 // What the app booking's page reads besides the Invoice row.

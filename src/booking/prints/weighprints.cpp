@@ -109,11 +109,15 @@ print::LineDocument weighLabelLayout(const WeighLabel &l, WeighLabelKind kind, c
                                      const QString &margin, const QString &companyPhone)
 {
     const bool piece = kind == WeighLabelKind::Piece;
+    const bool appCopy = kind == WeighLabelKind::AppConsignment;
     const QString verdana = QStringLiteral("Verdana");
     print::LineDocument doc(print::PrintFont(QStringLiteral("Times New Roman"), 36, true));
-    doc.line(margin + sp(1) + leftField(l.cityCode, 8) + sp(1) + leftField(l.hubName, 20), 60);
+    if (appCopy)
+        doc.line(margin + sp(10) + sp(2) + leftField(l.cityCode, 8), 60);
+    else
+        doc.line(margin + sp(1) + leftField(l.cityCode, 8) + sp(1) + leftField(l.hubName, 20), 60);
     doc.font(print::PrintFont(verdana, 15));
-    if (piece) {
+    if (piece || appCopy) {
         doc.line(margin + sp(3) + leftField(l.cityName, 20), 40);
         doc.line(margin + sp(3) + QStringLiteral("Ref No.: ") + leftField(l.reference, 10), 40);
     } else {
@@ -133,13 +137,16 @@ print::LineDocument weighLabelLayout(const WeighLabel &l, WeighLabelKind kind, c
 
 std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 number, int serial, const QString &regionCode)
 {
+    // A row that is not found leaves its fields blank: a piece without its booking row still
+    // gets its label, with the piece row's reference and manifest city.
     const auto invoice = invoiceOf(main, number);
-    if (!invoice) return std::nullopt;
     WeighLabel l;
     l.serial = serial;
-    l.consignment = print::composedField(regionCode.trimmed(), QString::number(invoice->value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
-    l.bookingDate = db::toDate(invoice->value(QStringLiteral("BookingDate")));
-    l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(*invoice, "Pieces"))));
+    if (invoice) {
+        l.consignment = print::composedField(regionCode.trimmed(), QString::number(invoice->value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
+        l.bookingDate = db::toDate(invoice->value(QStringLiteral("BookingDate")));
+        l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(*invoice, "Pieces"))));
+    }
     const auto piece = db::firstRow(main,
                                     QStringLiteral("SELECT Ref_No, EntryDate FROM TBL_APPS_NO_PCS_ENTRY WHERE Consign_No = ? "
                                                    "ORDER BY EntryId"),
@@ -156,7 +163,7 @@ std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 number, int s
         }
     }
     // The piece label looks the hub up as stored.
-    const QString hub = invoice->value(QStringLiteral("HubCode")).toString();
+    const QString hub = invoice ? invoice->value(QStringLiteral("HubCode")).toString() : QString();
     if (!hub.trimmed().isEmpty()) l.hubName = hubName(main, hub);
     return l;
 }
@@ -181,6 +188,66 @@ std::optional<WeighLabel> readConsignLabel(QSqlDatabase main, qint64 number, con
     const QString hub = columnText(*invoice, "HubCode");
     if (!hub.isEmpty()) l.hubName = hubName(main, hub);
     return l;
+}
+
+std::optional<WeighLabel> readAppConsignLabel(QSqlDatabase main, qint64 number, const QString &weightFlag,
+                                              const QString &regionCode)
+{
+    WeighLabel l;
+    const auto fromBooking = [&](const QSqlRecord &r) {
+        l.consignment = print::composedField(regionCode.trimmed(), QString::number(r.value(QStringLiteral("ConsignmentNo")).toLongLong()), 12);
+        l.bookingDate = db::toDate(r.value(QStringLiteral("BookingDate")));
+        l.time = columnText(r, "BookingTime").left(8);
+        l.pieces = static_cast<int>(std::lround(leadingNumber(columnText(r, "Pieces"))));  // "1+2" is not read as two counts
+    };
+    const auto fromApp = [&](const QSqlRecord &r) {
+        l.cityCode = columnText(r, "MF_CityCode");
+        l.cityName = columnText(r, "MF_CityName");
+    };
+    if (weightFlag == QLatin1String("One2One")) {
+        const auto piece = db::firstRow(main, QStringLiteral("SELECT Ref_No FROM TBL_APPS_NO_PCS_ENTRY WHERE Consign_No = ? "
+                                                             "ORDER BY EntryId"),
+                                        {number});
+        if (piece) l.reference = columnText(*piece, "Ref_No");
+        if (const auto invoice = invoiceOf(main, number)) fromBooking(*invoice);
+        const auto app = db::firstRow(main, QStringLiteral("SELECT MF_CityCode, MF_CityName FROM Apps_Invoice WHERE REF_NO = ? "
+                                                           "ORDER BY EntryId"),
+                                      {l.reference});
+        if (app) fromApp(*app);
+        return l;
+    }
+    const auto app = db::firstRow(main, QStringLiteral("SELECT ConsignmentNo, BookingDate, BookingTime, HubCode, Pieces,"
+                                                       " MF_CityCode, MF_CityName, REF_NO FROM Apps_Invoice"
+                                                       " WHERE ConsignmentNo = ? ORDER BY EntryId"),
+                                  {number});
+    if (!app) return l;
+    fromBooking(*app);
+    fromApp(*app);
+    l.reference = columnText(*app, "REF_NO");
+    return l;
+}
+
+LabelRun printAppConsignLabels(const WeighPrintContext &ctx, qint64 number, const QString &weightFlag)
+{
+    LabelRun run;
+    try {
+        const auto label = readAppConsignLabel(ctx.main, number, weightFlag, ctx.regionCode);
+        if (!label) return run;
+        const print::LineDocument doc =
+            weighLabelLayout(*label, WeighLabelKind::AppConsignment, ctx.regionCode, ctx.leftMargin, ctx.companyPhone);
+        const int count = weightFlag == QLatin1String("One2One") ? 1 : label->pieces;
+        for (int i = 0; i < count; ++i) {
+            if (!printLabel(ctx, doc, number)) {
+                run.failed = true;
+                break;
+            }
+            ++run.printed;
+        }
+    } catch (const db::DbError &e) {
+        ui::showFailure(e.message(), ctx.companyName);
+        run.failed = true;
+    }
+    return run;
 }
 
 LabelRun printPieceLabel(const WeighPrintContext &ctx, qint64 number, int serial)
@@ -252,7 +319,8 @@ LabelRun printConsignLabels(const WeighPrintContext &ctx, qint64 number)
 // ---- The consignment note reprint -------------------------------------------------------
 
 QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QString &regionCode,
-                                                const QString &workBranch, bool reprint, const QDateTime &now)
+                                                const QString &workBranch, bool reprint, const QDateTime &now,
+                                                const AppNoteCopy *app)
 {
     auto t = [&row](const char *c) { return columnText(row, c); };
     const QString mode = t("TransactionMode");
@@ -268,12 +336,13 @@ QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QSt
     // Eight digits at least; a longer number prints whole.
     const QString digits = QStringLiteral("%1").arg(row.value(QStringLiteral("ConsignmentNo")).toLongLong(), 8, 10, QLatin1Char('0'));
     const QString number = region + digits;
+    const bool oneByOne = app && app->weightFlag == QLatin1String("One2One");
     const QString date = db::toDate(row.value(QStringLiteral("BookingDate"))).toString(QStringLiteral("dd/MM/yy"));
     const QString entry = db::toDateTime(row.value(QStringLiteral("EntryDate"))).toString(QStringLiteral("HH:mm:ss"));
     const QStringList body1{
         date,
         t("Destination"),
-        QString::number(piecesCount(t("Pieces"))),
+        QString::number(oneByOne ? 1 : piecesCount(t("Pieces"))),
         t("FromAddress1"),
         t("ToAddress1"),
         amountText,
@@ -283,7 +352,7 @@ QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QSt
         t("ToAddress3"),
         acct ? t("FromAddress4") : QString(),
         t("ToAddress4"),
-        number,
+        app ? number + QStringLiteral(" - ") + app->third : number,
         t("ToAddress5"),
         QString(),
         workBranch,
@@ -298,15 +367,25 @@ QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QSt
                                 {QStringLiteral("BODY4"),
                                  {t("DocumentType") == QLatin1String("Doc") ? QStringLiteral("Doc") : QStringLiteral("Non-Doc")}},
                                 {QStringLiteral("BODY3"),
-                                 {QLatin1Char('*') + number + QLatin1Char('*'), QStringLiteral("."), number, QStringLiteral(".")}}};
+                                 {QLatin1Char('*') + number + QLatin1Char('*'), QStringLiteral("."), number,
+                                  app ? app->third : QStringLiteral(".")}}};
     if (reprint) out << RtfSectionValues{QStringLiteral("BODY5"), {now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}};
     out << RtfSectionValues{QStringLiteral("SUMMARY"), {}};
     return out;
 }
 
-NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 number, bool reprint)
+namespace {
+
+NoteReprintResult reprintNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 number, bool reprint,
+                              const AppNoteCopy *app, QString *weightFlag)
 {
     try {
+        if (app && reprint) {  // the weighing mode of the number's first piece row
+            const auto piece = db::firstRow(ctx.main, QStringLiteral("SELECT WeightFlag FROM TBL_APPS_NO_PCS_ENTRY WHERE Consign_No = ? "
+                                                                     "ORDER BY EntryId"),
+                                            {number});
+            if (piece) *weightFlag = columnText(*piece, "WeightFlag");
+        }
         report.setup(QDir(ctx.reportPath).filePath(QStringLiteral("CounterBooking2.rtf")),
                      QDir(ctx.prtPath).filePath(QStringLiteral("CounterBooking2.prt")), 95);
         const QString printer = print::printerFor(ctx.manifestPrinter);
@@ -314,11 +393,16 @@ NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfRep
                                       {number});
         if (!row) return NoteReprintResult::NotFound;
         const QDateTime now = db::serverNow(ctx.main);
-        if (db::toDate(row->value(QStringLiteral("BookingDate"))) != now.date()) {
+        const QDate booked = db::toDate(row->value(QStringLiteral("BookingDate")));
+        // The branch screen: the booking day only; the app screen's version: that day or the next.
+        if (app ? booked.daysTo(now.date()) > 1 : booked != now.date()) {
             ui::showMessage(kWindowText);
             return NoteReprintResult::OutsideWindow;
         }
-        for (const RtfSectionValues &s : counterBooking2Sections(*row, ctx.regionCode, ctx.workBranch, reprint, now))
+        AppNoteCopy copy;
+        if (app) copy = {app->third, *weightFlag};
+        for (const RtfSectionValues &s : counterBooking2Sections(*row, ctx.regionCode, ctx.workBranch, reprint, now,
+                                                                 app ? &copy : nullptr))
             report.addSection(s.name, s.values);
         report.setPrinterName(printer);
         report.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
@@ -329,6 +413,20 @@ NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfRep
         ui::showFailure(e.message(), ctx.companyName);
     }
     return NoteReprintResult::Failed;
+}
+
+}  // namespace
+
+NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 number, bool reprint)
+{
+    return reprintNote(ctx, report, number, reprint, nullptr, nullptr);
+}
+
+NoteReprintResult reprintAppConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 number, bool reprint,
+                                        const QString &third, QString &weightFlag)
+{
+    const AppNoteCopy app{third, weightFlag};
+    return reprintNote(ctx, report, number, reprint, &app, &weightFlag);
 }
 
 }  // namespace booking

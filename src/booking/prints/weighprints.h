@@ -44,6 +44,10 @@ struct WeighPrintContext {
 enum class WeighLabelKind {
     Piece,        // app: reference line, entry time and serial, "1+" with two blanks before it
     Consignment,  // branch: no reference line, booking time, three blanks before the pieces
+    // The app screen's own copy of the consignment label (no path of the screen prints it):
+    // the city code alone on line 1, the reference line, three blanks before the pieces and
+    // the booking time.
+    AppConsignment,
 };
 
 // One label's values, as read from the rows (blank where a row is missing).
@@ -73,11 +77,17 @@ print::LineDocument weighLabelLayout(const WeighLabel &label, WeighLabelKind kin
                                      const QString &leftMargin, const QString &companyPhone);
 
 // The rows of a piece label: the first piece row of the number (by entry), its Invoice
-// row, van hub and app booking. Nothing when the number has no Invoice row.
+// row, van hub and app booking; the fields of a row not found print blank.
 std::optional<WeighLabel> readPieceLabel(QSqlDatabase main, qint64 consignmentNo, int serial, const QString &regionCode);
 // The rows of a consignment label: the Invoice row (nothing without one), the branch
 // queue row and the van hub.
 std::optional<WeighLabel> readConsignLabel(QSqlDatabase main, qint64 consignmentNo, const QString &regionCode);
+
+// The rows of the app screen's consignment label: in the weighing mode "One2One" the piece
+// row, the Invoice row and the app booking; in any other mode the app booking whose
+// ConsignmentNo is the number. No van hub; the pieces text read as one count.
+std::optional<WeighLabel> readAppConsignLabel(QSqlDatabase main, qint64 consignmentNo, const QString &weightFlag,
+                                              const QString &regionCode);
 
 struct LabelRun {
     int printed = 0;
@@ -93,13 +103,23 @@ LabelRun printAllPieceLabels(const WeighPrintContext &ctx, const QString &refere
 LabelRun printPieceLabelsOf(const WeighPrintContext &ctx, qint64 consignmentNo);
 // The branch consignment's labels, as many as it has pieces; none without an Invoice row.
 LabelRun printConsignLabels(const WeighPrintContext &ctx, qint64 consignmentNo);
+// The app screen's copy: as many labels as the pieces, one in the weighing mode "One2One".
+LabelRun printAppConsignLabels(const WeighPrintContext &ctx, qint64 consignmentNo, const QString &weightFlag);
 
 // ---- The consignment note reprint ("CounterBooking2") ----------------------------------
 
 // The sections of the note, in order (pure): TITLE, BODY1 (20 values), BODY2, BODY4,
 // BODY3, BODY5 (a reprint's server time), SUMMARY.
+// The app screen's own version of the note (no control of that screen runs it): the third
+// text after the number and as BODY3's last value, and one piece in the weighing mode
+// "One2One".
+struct AppNoteCopy {
+    QString third;
+    QString weightFlag;
+};
 QList<RtfSectionValues> counterBooking2Sections(const QSqlRecord &row, const QString &regionCode,
-                                                const QString &workBranch, bool reprint, const QDateTime &now);
+                                                const QString &workBranch, bool reprint, const QDateTime &now,
+                                                const AppNoteCopy *app = nullptr);
 
 enum class NoteReprintResult { Printed, NotFound, OutsideWindow, Failed };
 
@@ -109,5 +129,10 @@ enum class NoteReprintResult { Printed, NotFound, OutsideWindow, Failed };
 // company name).
 NoteReprintResult reprintConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 consignmentNo,
                                      bool reprint);
+// The app screen's version: a reprint first takes the weighing mode of the number's first
+// piece row into `weightFlag` (the screen's state); the booking day may be the server's day
+// or the day before (a later day passes too).
+NoteReprintResult reprintAppConsignNote(const WeighPrintContext &ctx, print::RtfReport &report, qint64 consignmentNo,
+                                        bool reprint, const QString &third, QString &weightFlag);
 
 }  // namespace booking

@@ -181,7 +181,7 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
 void addManifestWeightRow(QSqlDatabase cn, const ManifestEntry &e, const QString &weightType)
 {
     cachedExecCount(cn,
-         QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, Weight_Type,"
+         QStringLiteral("INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, WeightType,"
                         " CreateDate, CreateUser, MachineID, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
          {e.manifestDate, e.originCode.trimmed(), e.consignmentNo, weightType, e.createDate, e.createUser, e.machineId});
 }
