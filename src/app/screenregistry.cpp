@@ -1,6 +1,7 @@
 #include "app/screenregistry.h"
 
 #include "common/message.h"
+#include "common/shellform.h"
 
 #include <QDate>
 #include <QDialog>
@@ -38,6 +39,7 @@ QDate parseStatementDate(const QString &text)
 
 void showScreen(QWidget *w, bool modal)
 {
+    common::placeOverOwner(w);
     if (!modal) {
         w->show();
         w->raise();

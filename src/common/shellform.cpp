@@ -1,5 +1,7 @@
 #include "common/shellform.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include <QDialog>
@@ -8,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace common {
@@ -62,6 +65,30 @@ bool setBackScreen(QWidget *window, const QString &className)
     window->setAttribute(Qt::WA_StyledBackground, true);
     window->setStyleSheet(QStringLiteral("%1#%2 { border-image: url(%3); }").arg(className, window->objectName(), picture));
     return true;
+}
+
+void placeOverOwner(QWidget *window)
+{
+    if (!window || !window->isWindow() || window->testAttribute(Qt::WA_Moved)) return;
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible()) owner = nullptr;
+    QScreen *screen = owner ? owner->screen() : window->screen();
+    if (!screen) return;
+    // The window manager's frame around the window (title bar and border) is not in its
+    // geometry before it shows: leave room for it.
+    constexpr int kFrame = 8, kTitleBar = 30;
+    const QRect free = screen->availableGeometry();
+    QSize size = window->size().expandedTo(window->minimumSizeHint());
+    size = size.boundedTo(QSize(free.width() - 2 * kFrame, free.height() - kTitleBar - kFrame));
+    window->resize(size);
+    size = window->size();  // a window whose controls need more keeps what they need
+    const QRect over = owner ? owner->frameGeometry() : free;
+    const QSize outer(size.width() + 2 * kFrame, size.height() + kTitleBar + kFrame);
+    QPoint at(over.center().x() - outer.width() / 2, over.center().y() - outer.height() / 2);
+    at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - outer.width())));
+    at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - outer.height())));
+    window->move(at);
 }
 
 }  // namespace common

@@ -28,4 +28,9 @@ void layoutShellForm(QWidget *window, QLabel *title, const QList<FormRow> &rows,
 bool setBackScreen(QDialog *window);
 bool setBackScreen(QWidget *window, const QString &className);
 
+// A screen's window the first time it shows: centred over the window it opens from (the
+// main window), or over the screen when it has none, at the size its layout asks, and
+// kept whole inside the screen's free area. A window already placed keeps its place.
+void placeOverOwner(QWidget *window);
+
 }  // namespace common

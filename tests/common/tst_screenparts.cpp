@@ -3,6 +3,7 @@
 #include "common/message.h"
 #include "common/paperforms.h"
 #include "common/partycopy.h"
+#include "common/shellform.h"
 #include "session/session.h"
 #include "support/testmain.h"
 
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +103,33 @@ private slots:
         common::ResizeControls(&screen);
         QCOMPARE(txt->geometry(), QRect(20, 40, 200, 60));
         QCOMPARE(btn->geometry(), QRect(10, 10, 50, 20));
+    }
+
+    // A screen's window opens centred over the window it opens from, whole inside the
+    // screen's free area; a window placed once keeps its place when shown again.
+    void placeOverOwner()
+    {
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget owner;
+        owner.setGeometry(free.left() + 40, free.top() + 40, free.width() - 80, free.height() - 80);
+        owner.show();
+        auto *w = new QWidget(&owner, Qt::Window);
+        w->resize(300, 200);
+        common::placeOverOwner(w);
+        QCOMPARE(w->size(), QSize(300, 200));
+        const QPoint centre = w->pos() + QPoint(150 + 8, (200 + 30 + 8) / 2);
+        QVERIFY2((centre - owner.frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(w->x()).arg(w->y())));
+        w->move(free.topLeft() + QPoint(5, 5));
+        common::placeOverOwner(w);
+        QCOMPARE(w->pos(), free.topLeft() + QPoint(5, 5));  // placed already
+
+        // Larger than the screen: made to fit, its frame inside the free area.
+        auto *big = new QWidget(&owner, Qt::Window);
+        big->resize(free.width() + 300, free.height() + 300);
+        common::placeOverOwner(big);
+        QVERIFY(big->width() + 16 <= free.width() && big->height() + 38 <= free.height());
+        QVERIFY(big->x() >= free.left() && big->y() >= free.top());
     }
 
     void paperForms()

@@ -14,6 +14,7 @@
 #include "booking/form/senderblock.h"
 #include "booking/save/seriesbymode.h"
 #include "booking/form/volumetricblock.h"
+#include "common/shellform.h"
 #include "common/check.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -156,6 +157,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
         auto *w = new PaymentModeChangeWindow(this);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowModality(Qt::ApplicationModal);
+        common::placeOverOwner(w);
         w->show();
     });
     for (QBoxLayout *box : findChildren<QBoxLayout *>())
