@@ -224,6 +224,33 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
+    // In the edit mode a number typed over its cell moves on to the destination, which takes
+    // the next typing: both land on the row.
+    void editModeMovesOn_data()
+    {
+        testsupport::addRoadRows({{"number then destination",
+                                   testsupport::steps("key Return;key Return;key Return;key Return;key Return;key Return;"
+                                                      "key F2;focus dbgConSign;key F3;key Return;key Return;focus txtFindCNo;"
+                                                      "type 50450001;hidden fraFind;focus dbgConSign;keys 50450099;key Return;"
+                                                      "keys ernakulam;key Return;"
+                                                      "stored Invoice | ConsignmentNo=50450099 | Destination=ERNAKULAM | CityCode=COK;"
+                                                      "none Invoice | ConsignmentNo=50450001")}});
+    }
+    void editModeMovesOn()
+    {
+        QFETCH(QStringList, road);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrUserCategory = QStringLiteral("Administrator");
+        ui::MessageCapture messages;
+        ConsignEntryWindow w;
+        QVERIFY(testsupport::showActive(w));
+        w.findChild<QWidget *>(QStringLiteral("cmdNew"))->setFocus();
+        const QString failed = testsupport::runRoad(&w, messages, road);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
     void dayInOpenMonth_data()
     {
         QTest::addColumn<QDate>("server");

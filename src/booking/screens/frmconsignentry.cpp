@@ -228,7 +228,7 @@ void ConsignEntryWindow::buildControls()
     lblRecCount = makeLabel(fraEntry, "lblRecCount", QStringLiteral("0"));
     lblRecCount->setMinimumWidth(40);
     head->addWidget(lblRecCount);
-    grid->addLayout(head, 0, 0, 1, 8);
+    grid->addLayout(head, 0, 0, 1, -1);
 
     // The choices that start every entry.
     dtpBookingDate = new QDateEdit(fraEntry);
@@ -239,6 +239,9 @@ void ConsignEntryWindow::buildControls()
     lblDay->setMinimumWidth(90);
     cboPickupCenter = makeCombo(fraEntry, "cboPickupCenter");
     cboPickupCenter->setMinimumContentsLength(41);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    cboPickupCenter->setFont(mono);  // the name and code columns line up
     grid->addWidget(makeLabel(fraEntry, "lblCurrentDate", QStringLiteral("Date")), 1, 0);
     grid->addWidget(dtpBookingDate, 1, 1);
     grid->addWidget(lblDay, 1, 2);
@@ -269,7 +272,7 @@ void ConsignEntryWindow::buildControls()
         hints->addWidget(l);
     }
     hints->addStretch();
-    grid->addLayout(hints, 3, 2, 1, 6);
+    grid->addLayout(hints, 3, 2, 1, -1);
 
     // The premium-service fields.
     fraOrv = new QGroupBox(fraEntry);
@@ -288,7 +291,7 @@ void ConsignEntryWindow::buildControls()
     orv->addWidget(new QLabel(QStringLiteral("Content Value"), fraOrv));
     orv->addWidget(txtContentValue);
     orv->addStretch();
-    grid->addWidget(fraOrv, 4, 0, 1, 8);
+    grid->addWidget(fraOrv, 4, 0, 1, -1);
 
     // The destination.
     txtCityCode = makeEdit(fraEntry, "txtCityCode", 10, FieldKind::UpperText);
@@ -367,7 +370,7 @@ void ConsignEntryWindow::buildControls()
     charge->addWidget(caption("Amount"));
     charge->addWidget(txtAmount);
     charge->addStretch();
-    grid->addLayout(charge, 15, 0, 1, 8);
+    grid->addLayout(charge, 15, 0, 1, -1);
 
     // The outgoing manifests of a number (F3), in the rows of the address lines.
     fraManifest = new QGroupBox(QStringLiteral("Outgoing Manifest Details"), fraEntry);
@@ -385,9 +388,22 @@ void ConsignEntryWindow::buildControls()
     msgQuery->verticalHeader()->hide();
     ui::KeyRouter::install(msgQuery, FieldKind::List);
     (new QVBoxLayout(fraManifest))->addWidget(msgQuery);
-    grid->addWidget(fraManifest, 9, 0, 6, 8);
+    // Over the address lines, in the room they take: nothing moves while it shows.
+    fraManifest->setAutoFillBackground(true);
+    fraManifest->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    grid->addWidget(fraManifest, 9, 0, 6, -1);
 
-    for (int c : {1, 4, 6}) grid->setColumnStretch(c, 1);
+    // The boxes as wide as their values; the address lines take the room left.
+    auto widthOf = [this](int characters) { return fontMetrics().horizontalAdvance(QString(characters, u'0')) + 16; };
+    for (auto [w, characters] : std::initializer_list<std::pair<QWidget *, int>>{
+             {txtConsignNo, 14}, {txtCityCode, 10}, {txtEmpCode, 10}, {txtContValue, 10}, {txtNoOfPcs, 8}, {txtWeight, 9},
+             {txtAmount, 12}, {txtOrvCNo, 13}, {txtFlyerNo, 13}, {txtContentValue, 13}, {txtPartyCode, 10}})
+        w->setFixedWidth(widthOf(characters));
+    dtpBookingDate->setFixedWidth(widthOf(12) + 24);
+    txtDestination->setMinimumWidth(widthOf(25));
+    for (QComboBox *c : {cboBookingType, lstMode, cboRateType}) c->setMinimumWidth(widthOf(13));
+    lstRegion->setMinimumWidth(widthOf(10));
+    grid->setColumnStretch(8, 1);
 
     cmdNew = common::makeFormButton(this, QStringLiteral("&New"), QStringLiteral("cmdNew"));
     cmdEdit = common::makeFormButton(this, QStringLiteral("&Edit"), QStringLiteral("cmdEdit"));
