@@ -87,6 +87,11 @@ private slots:
                          "set txtSearchCode=;keys ST;listhas lstAcctPartyList=ST TERESAS COLLEGE                      PC001;"
                          "key Down;focus lstAcctPartyList;key Return;silent;text txtPartyCode=PC001;"
                          "text txtFAddress1=ST TERESAS COLLEGE;hidden lstAcctPartyList;hidden txtSearchCode;focus txtWeight";
+            QTest::addRow("%s account party with a missing line", engine)
+                << engine << true
+                << QStringLiteral("key Return;key Return;key Return;set lstMode=Acct. Party;key Return;key Return;type 88000062;"
+                                  "type COK;focus txtPartyCode;type MO091;silent;text txtFAddress1=SILENT TRADERS, KOCHI;"
+                                  "text txtFAddress4=KOCHI;text txtFAddress5=--;disabled txtFAddress5;focus txtEmpCode");
             QTest::addRow("%s no copy", engine) << engine << false
                                                 << QString::fromLatin1(concession)
                                                        + "type PC001;silent;text txtFAddress1=;focus txtPartyCode";
