@@ -142,6 +142,8 @@ void bindScreens()
                        app::endProgram({QStringLiteral("gcnConfig"), QStringLiteral("gcnMain")});
                        return nullptr;
                    }));
+    // The concession counter's label "Payment Type Change" opens it; no menu item does.
+    reg.bindScreen(QStringLiteral("frmPaymentModeChange"), windowOnce<booking::PaymentModeChangeWindow>());
     reg.bindScreen(QStringLiteral("frmInternationalEntry"), windowOnce<booking::InternationalEntryWindow>());
     reg.bindScreen(QStringLiteral("frmPackingTypeEntry"), windowOnce<booking::PackingTypeEntryWindow>());
     reg.bindScreen(QStringLiteral("frmPartyCorrection"), eachOpening([](QWidget *parent, const ScreenArgs &a) {

@@ -435,6 +435,34 @@ private slots:
 
     // In-grid corrections through the model: re-rating, tags, the old weight kept as total,
     // a refused column, a number taken, a row corrected elsewhere since the load.
+    // The character a cell keeps as it is typed.
+    void typedChars_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("number digit") << int(ColConsignNo) << "7" << "7";
+        QTest::newRow("number letter dropped") << int(ColConsignNo) << "a" << "";
+        QTest::newRow("number point dropped") << int(ColConsignNo) << "." << "";
+        QTest::newRow("weight point") << int(ColWeight) << "." << ".";
+        QTest::newRow("amount letter dropped") << int(ColAmount) << "x" << "";
+        QTest::newRow("party name capital") << int(ColPartyName) << "k" << "K";
+        QTest::newRow("destination slash") << int(ColDestination) << "/" << "/";
+        QTest::newRow("destination digit dropped") << int(ColDestination) << "4" << "";
+        QTest::newRow("party code capital") << int(ColPartyCode) << "m" << "M";
+        QTest::newRow("city code digit") << int(ColCityCode) << "9" << "9";
+        QTest::newRow("oda capital") << int(ColOda) << "e" << "E";
+        QTest::newRow("date as typed") << int(ColBookingDate) << "a" << "a";
+    }
+    void typedChars()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        const QChar c = typedChar(column, typed.at(0));
+        QCOMPARE(c.isNull() ? QString() : QString(c), kept);
+    }
+
     void cells_data() { testsupport::addEngineColumn(); }
     void cells()
     {
@@ -457,6 +485,14 @@ private slots:
                  GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 2.5, midnight(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
         QCOMPARE(r->value(2).toDouble(), 350.0);
         QCOMPARE(model.data(model.index(first, ColWeight)).toString(), QStringLiteral("2.500"));
+
+        // Each correction that goes on names the next column; an empty amount stays.
+        QSignalSpy moves(&model, &CorrectionModel::moveOn);
+        QVERIFY(model.setData(model.index(first, ColWeight), QStringLiteral("2.5")));
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.last().at(1).toInt(), int(ColAmount));
+        QVERIFY(model.setData(model.index(first, ColAmount), QStringLiteral("0")));
+        QCOMPARE(moves.size(), 1);
 
         QVERIFY(!model.setData(model.index(first, ColRegion), QStringLiteral("SOUTH")));
         QVERIFY(!model.setData(model.index(second, ColConsignNo), QStringLiteral("9700001")));

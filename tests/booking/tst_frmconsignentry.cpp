@@ -1,3 +1,4 @@
+#include "booking/prints/mastercopies.h"
 #include "booking/screens/frmconsignentry.h"
 #include "common/message.h"
 #include "data/database.h"
@@ -9,6 +10,7 @@
 #include "windowroad.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace booking;
@@ -26,7 +28,7 @@ private slots:
             {"paid from the amount",
              testsupport::steps(qPrintable(QString::fromLatin1(top)
                                            + "key Return;focus cboRateType;key Return;text txtContValue=100;focus txtConsignNo;"
-                                             "type 88000001;focus txtDestinationCode;type COK;focus txtWeight;"
+                                             "type 88000001;focus txtCityCode;type COK;focus txtWeight;"
                                              "text txtDestination=KOCHI;key Return;focus txtAmount;type 75;focus txtConsignNo;"
                                              "text txtConsignNo=88000002;text txtWeight=0.250;messages 0"))},
             {"ioc from the weight",
@@ -37,9 +39,9 @@ private slots:
             {"receiver lines: F4 adds the destination, lines 3 and 4 go on while they hold text",
              testsupport::steps(qPrintable(QString::fromLatin1(top)
                                            + "key Return;key Return;type 88000051;type MAA;focus txtWeight;"
-                                             "click txtTAddr1;keys NEAR BUS STAND;key F4;text txtTAddr1=NEAR BUS STAND,CHENNAI;"
-                                             "click txtTAddr2;key F4;key F4;text txtTAddr2=CHENNAI,CHENNAI;"
-                                             "click txtTAddr3;keys GANDHI ROAD;key Return;focus txtTAddr4;key Return;focus txtWeight"))},
+                                             "click txtToAddress1;keys NEAR BUS STAND;key F4;text txtToAddress1=NEAR BUS STAND,CHENNAI;"
+                                             "click txtToAddress2;key F4;key F4;text txtToAddress2=CHENNAI,CHENNAI;"
+                                             "click txtToAddress3;keys GANDHI ROAD;key Return;focus txtToAddress4;key Return;focus txtWeight"))},
             {"weight 0 refused",
              testsupport::steps(qPrintable(QString::fromLatin1(top)
                                            + "key Return;key Return;type 88000021;type COK;type 0;"
@@ -48,12 +50,117 @@ private slots:
              testsupport::steps(qPrintable(QString::fromLatin1(top)
                                            + "key Return;key Return;keys 88000001;key F3;shown fraManifest;focus msgQuery;"
                                              "key Escape;hidden fraManifest;focus txtConsignNo;"
-                                             "sql INSERT INTO Invoice (ConsignmentNo, BranchCode, CancelStatus) VALUES (88000031, 'EKM', 1);"
+                                             "sql INSERT INTO Invoice (ConsignmentNo, BranchCode, CancelStatus) VALUES (88000031, 'EKM', 0);"
                                              "type 88000031;message Consign No : 88000031 Aleady Found in EKM Centre.;"
-                                             "focus txtConsignNo"))},
+                                             "focus txtConsignNo;"
+                                             // A cancelled row does not block the number here; the
+                                             // save finds the number's row (the key holds one row a
+                                             // number) and refuses it.
+                                             "sql INSERT INTO Invoice (ConsignmentNo, BranchCode, CancelStatus) VALUES (88000032, 'EKM', 1);"
+                                             "mark;type 88000032;messages 0;focus txtCityCode;type COK;"
+                                             "type 0.5;message Consign No : 88000032 Aleady Found in EKM Centre.;focus txtConsignNo"))},
         });
     }
     void roads() { testsupport::runRoadRow<ConsignEntryWindow>("cmdNew"); }
+
+    // The party of a concession note from the booking type's local copy: a typed code of
+    // the login user's branch fills the sender lines (locked) and the pieces; a code the
+    // copy lacks is refused and emptied; an empty code opens the search, whose list comes
+    // from the copy by the beginning of the name and whose choice is looked up in the paid
+    // parties. Without the copy Enter does nothing.
+    void partyLookups_data()
+    {
+        const char *concession = "key Return;key Return;set cboBookingType=Concession;key Return;key Return;key Return;"
+                                 "type 88000061;type COK;focus txtPartyCode;";
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("copies");
+        QTest::addColumn<QString>("road");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            QTest::addRow("%s typed code, unknown code, search and choice", engine)
+                << engine << true
+                << QString::fromLatin1(concession)
+                       + "type PC001;silent;text txtFAddress1=ST TERESAS COLLEGE;text txtFAddress2=PARK AVENUE;"
+                         "text txtFAddress5=KERALA;disabled txtFAddress1;text txtNoOfPcs=1;focus txtNoOfPcs;"
+                         "click txtPartyCode;type ZZ9;said Enter Correct Party Code.;text txtPartyCode=;text txtFAddress1=;"
+                         "focus txtPartyCode;key Return;shown txtSearchCode;shown lstAcctPartyList;focus txtSearchCode;"
+                         "listhas lstAcctPartyList=ST TERESAS COLLEGE                      PC001;keys XY;list lstAcctPartyList=;"
+                         "set txtSearchCode=;keys ST;listhas lstAcctPartyList=ST TERESAS COLLEGE                      PC001;"
+                         "key Down;focus lstAcctPartyList;key Return;silent;text txtPartyCode=PC001;"
+                         "text txtFAddress1=ST TERESAS COLLEGE;hidden lstAcctPartyList;hidden txtSearchCode;focus txtWeight";
+            QTest::addRow("%s account party with a missing line", engine)
+                << engine << true
+                << QStringLiteral("key Return;key Return;key Return;set lstMode=Acct. Party;key Return;key Return;type 88000062;"
+                                  "type COK;focus txtPartyCode;type MO091;silent;text txtFAddress1=SILENT TRADERS, KOCHI;"
+                                  "text txtFAddress4=KOCHI;text txtFAddress5=--;disabled txtFAddress5;focus txtEmpCode");
+            QTest::addRow("%s no copy", engine) << engine << false
+                                                << QString::fromLatin1(concession)
+                                                       + "type PC001;silent;text txtFAddress1=;focus txtPartyCode";
+        }
+    }
+    void partyLookups()
+    {
+        QFETCH(bool, copies);
+        QFETCH(QString, road);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        QTemporaryDir xml;
+        session().gstrXmlFolder = xml.path() + QStringLiteral("/XML/");
+        if (copies) QCOMPARE(cacheMastersInXmlFolder(gcnMain(), testsupport::today()), QString());
+        ui::MessageCapture messages;
+        ConsignEntryWindow w;
+        QVERIFY(testsupport::showActive(w));
+        w.findChild<QWidget *>(QStringLiteral("cmdNew"))->setFocus();
+        messages.clear();
+        const QString failed = testsupport::runRoad(&w, messages, QStringList{QStringLiteral("key Return")} + road.split(u';'));
+        session().gstrXmlFolder.clear();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // The sender lines remember themselves: the next note's first line comes from the last
+    // one when the region list leads there, and Enter in it brings back the second.
+    void senderLinesRemembered_data()
+    {
+        testsupport::addRoadRows({{"remembered", testsupport::steps(
+                                                     "key Return;key Return;key Return;key Return;key Return;key Return;"
+                                                     "type 88000071;type COK;focus txtWeight;click lstRegion;key Return;"
+                                                     "focus txtFAddress1;text txtFAddress1=;keys anil;key Return;focus txtFAddress2;"
+                                                     "keys mg road;key Return;focus txtFAddress3;click txtWeight;type 0.5;"
+                                                     "focus txtAmount;type 40;focus txtConsignNo;text txtFAddress1=;"
+                                                     "text txtConsignNo=88000072;key Return;type COK;click lstRegion;key Return;"
+                                                     "text txtFAddress1=ANIL;text txtFAddress2=;key Return;text txtFAddress2=MG ROAD;"
+                                                     "focus txtFAddress2")}});
+    }
+    void senderLinesRemembered() { testsupport::runRoadRow<ConsignEntryWindow>("cmdNew"); }
+
+    // The city hot keys: the screen's own two tables; Shift alone takes the second.
+    void hotCities_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("F7") << int(Qt::Key_F7) << 0 << "TRZ" << "TRICHY";
+        QTest::newRow("F8 the office") << int(Qt::Key_F8) << 0 << "RWK" << "KOCHI";
+        QTest::newRow("Shift+F12") << int(Qt::Key_F12) << int(Qt::ShiftModifier) << "EDQ" << "ERODE";
+        QTest::newRow("Shift+F11 the office") << int(Qt::Key_F11) << int(Qt::ShiftModifier) << "RWK" << "KOCHI";
+        QTest::newRow("Ctrl+Shift+F9 the first table") << int(Qt::Key_F9) << int(Qt::ShiftModifier | Qt::ControlModifier) << "BLR"
+                                                       << "BANGALORE";
+        QTest::newRow("F4 none") << int(Qt::Key_F4) << 0 << "" << "";
+    }
+    void hotCities()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        const auto c = ConsignEntryWindow::hotCity(key, Qt::KeyboardModifiers(modifiers), QStringLiteral("RWK"), QStringLiteral("KOCHI"));
+        QCOMPARE(c.has_value(), !code.isEmpty());
+        if (c) {
+            QCOMPARE(c->code, code);
+            QCOMPARE(c->name, name);
+        }
+    }
 
     // The stored notes are "Manual" rows of the work branch.
     void storedRow_data() { testsupport::addEngineColumn(); }
@@ -119,6 +226,33 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.findChild<QWidget *>(QStringLiteral("cmdNew"))->setFocus();
         const QString failed = testsupport::runRoad(&w, messages, road.split(u';'));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // In the edit mode a number typed over its cell moves on to the destination, which takes
+    // the next typing: both land on the row.
+    void editModeMovesOn_data()
+    {
+        testsupport::addRoadRows({{"number then destination",
+                                   testsupport::steps("key Return;key Return;key Return;key Return;key Return;key Return;"
+                                                      "key F2;focus dbgConSign;key F3;key Return;key Return;focus txtFindCNo;"
+                                                      "type 50450001;hidden fraFind;focus dbgConSign;keys 50450099;key Return;"
+                                                      "keys ernakulam;key Return;"
+                                                      "stored Invoice | ConsignmentNo=50450099 | Destination=ERNAKULAM | CityCode=COK;"
+                                                      "none Invoice | ConsignmentNo=50450001")}});
+    }
+    void editModeMovesOn()
+    {
+        QFETCH(QStringList, road);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrUserCategory = QStringLiteral("Administrator");
+        ui::MessageCapture messages;
+        ConsignEntryWindow w;
+        QVERIFY(testsupport::showActive(w));
+        w.findChild<QWidget *>(QStringLiteral("cmdNew"))->setFocus();
+        const QString failed = testsupport::runRoad(&w, messages, road);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 

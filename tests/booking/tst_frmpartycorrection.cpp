@@ -1,6 +1,7 @@
 #include "booking/screens/frmpartycorrection.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "data/procedures/invoiceupdate.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -120,6 +121,40 @@ private slots:
         QCOMPARE(from->date(), QDate(2024, 2, 29));
         s.gblnHeadOffice = false;
         s.gstrMonthDb = monthDb;
+    }
+
+    // The monthly tax update: the rate of the open month (a GST month: the GST table's,
+    // with no surcharge) on every bill of the work branch, stamped with the user; the bills
+    // of other branches stay.
+    void invoiceUpdate_data() { testsupport::addEngineColumn(); }
+    void invoiceUpdate()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        db::open(QStringLiteral("gcnStartup"), server.dbServer(), db::kConfigDb);
+        QSqlDatabase main = gcnMain();
+        db::exec(main, QStringLiteral("DELETE FROM GST_MASTER"));
+        const QDate today = testsupport::today();
+        db::exec(main, QStringLiteral("INSERT INTO GST_MASTER (EffectDate, IGST, CGST, SGST) VALUES (?, 12.36, 6.18, 6.18)"),
+                 {QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0))});
+        db::exec(main, QStringLiteral("DELETE FROM MonthlyInvoice1"));
+        db::exec(main, QStringLiteral("INSERT INTO MonthlyInvoice1 (PartyCode, BranchCode, BillNo, Amount, ServiceTaxAmount) VALUES "
+                                      "('MO001', 'MO', 'B1', 1000, 0), ('EK001', 'EKM', 'B2', 1000, 0)"));
+        ui::MessageCapture messages;
+        PartyCorrectionWindow w;
+        QVERIFY(w.RunInvoiceUpdate());
+        auto bill = [&main](const char *no) {
+            return db::firstRow(main, QStringLiteral("SELECT ServiceTaxAmount, ModiUser FROM MonthlyInvoice1 WHERE BillNo = ?"),
+                                {QLatin1String(no)});
+        };
+        QCOMPARE(bill("B1")->value(0).toDouble(), 123.6);  // 12.36% of 1000
+        QCOMPARE(bill("B1")->value(1).toString(), session().gstrLoginUser);
+        QCOMPARE(bill("B2")->value(0).toDouble(), 0.0);
+        QCOMPARE(messages.messages.size(), 0);
+        // The surcharge is a rate of the tax, on top of it.
+        db::proc::sp_InvoiceUpdate(main, 12.36, 10, QStringLiteral("MO"), QStringLiteral("ADMIN"), QStringLiteral("2026-12-01 10:00:00"));
+        QCOMPARE(bill("B1")->value(0).toDouble(), 135.96);
     }
 };
 

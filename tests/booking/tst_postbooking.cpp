@@ -1,5 +1,9 @@
 #include "booking/save/postbooking.h"
+#include "booking/screens/frmpostbooking.h"
+#include "common/message.h"
 #include "data/database.h"
+#include "print/printjob.h"
+#include "windowroad.h"
 #include "support/counter.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -132,6 +136,55 @@ private slots:
         QCOMPARE(row->value(2).toString(), QStringLiteral("CLERK"));
         QCOMPARE(c.count(QStringLiteral("SELECT COUNT(*) FROM TBL_ORV_UPDATE_DETAILS WHERE CONSIGNMENT_NO = 7400001")), 2);
         QVERIFY(!checkInternationalNumber(c.main, QStringLiteral("55501")));  // only on no live booking now
+    }
+
+    // The international entry's copies of the premium note and label: no control starts
+    // them; the note finds only a live computer "Orvane" booking of the checked number,
+    // prints it with "##.##" for the amount, then stores the international number as Save
+    // does and starts afresh; the label prints "To" and the receiver's lines.
+    void internationalPrints_data() { testsupport::addEngineColumn(); }
+    void internationalPrints()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        print::JobCapture prints;
+        booking::InternationalEntryWindow w;
+        QVERIFY(testsupport::showActive(w));
+        messages.clear();
+        QCOMPARE(testsupport::runRoad(&w, messages, testsupport::steps("click txtConNo;type 50469901;type 9900001;enabled cmdPrint")),
+                 QString());
+        // The checked number is an International booking: the note finds no premium booking.
+        QVERIFY(!w.PrintOrvNote());
+        QCOMPARE(messages.last().text, QStringLiteral("Enter Correct Orvane Consignment No."));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtConNo"));
+        QCOMPARE(prints.jobs.size(), 0);
+
+        QSqlDatabase main = db::connection(QStringLiteral("gcnMain"));
+        db::exec(main, QStringLiteral("UPDATE Invoice SET BOOKING_TYPE = 'Orvane' WHERE ConsignmentNo = 50469901"));
+        const int logged = db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_ORV_UPDATE_DETAILS")).toInt();
+        QVERIFY(w.PrintOrvNote());
+        QCOMPARE(prints.jobs.size(), 1);
+        QCOMPARE(prints.jobs[0].request.paperForm, QStringLiteral("ZVN2"));
+        const QString note = prints.jobs[0].toText();
+        QVERIFY2(note.contains(QLatin1String("##.##")) && note.contains(QLatin1String("50469901")), qPrintable(note));
+        const auto row = db::firstRow(main, QStringLiteral("SELECT ORV_CONSIGNNO, ORV_ORIGIN FROM Invoice WHERE ConsignmentNo = 50469901"));
+        QCOMPARE(row->value(0).toLongLong(), 9900001);
+        QCOMPARE(row->value(1).toString().trimmed(), QStringLiteral("INL"));
+        QCOMPARE(db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM TBL_ORV_UPDATE_DETAILS")).toInt(), logged + 1);
+        QCOMPARE(testsupport::runRoad(&w, messages, testsupport::steps("text txtConNo=;text txtOrvConNo=;disabled cmdPrint;focus txtConNo")),
+                 QString());
+
+        QVERIFY(w.PrintOrvLabel(50469901));
+        QCOMPARE(prints.jobs.size(), 2);
+        QCOMPARE(prints.jobs[1].request.paperForm, QStringLiteral("ZVNL"));
+        const QString label = prints.jobs[1].toText();
+        QVERIFY2(label.contains(QLatin1String("To")) && label.contains(QLatin1String("LIM HOCK SENG"))
+                     && label.contains(QLatin1String("RWK50469901")) && !label.contains(QLatin1String("ORV ")),
+                 qPrintable(label));
+        QVERIFY(!w.PrintOrvLabel(50450001));  // not a premium booking: nothing prints
+        QCOMPARE(prints.jobs.size(), 2);
     }
 
     // The packing kind: a booking made with packing only; the booking's own packing type stays.

@@ -89,8 +89,8 @@ print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::option
         p.gap(i < 4 ? 80 : 500);
     }
     for (int i = 0; i < 3; ++i) p.put(QString());
-    const double weight = finish ? finish->weight : b.weight;
-    p.put(sp(3) + leftNumber(b.pieces, 4) + sp(5) + rightNumber(QString::number(weight, 'f', 3), 6));
+    const std::optional<double> weight = finish ? finish->weight : std::optional<double>(b.weight);
+    p.put(sp(3) + leftNumber(b.pieces, 4) + (weight ? sp(5) + rightNumber(QString::number(*weight, 'f', 3), 6) : QString()));
     p.gap(250);
     // The finish print leaves the amount to the stationery's own mark.
     p.put(sp(24) + (finish ? rightField(QStringLiteral("##.##"), 7) : rightNumber(QString::number(b.amount, 'f', 2), 7)));
@@ -117,6 +117,25 @@ print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumb
         p.gap(i < 4 ? 40 : 80);
     }
     p.put(sp(last) + b.regionCode + leftNumber(QString::number(b.consignmentNo), 12) + sp(1) + leftField(b.date, 8) + sp(1)
+          + leftField(b.time, 8));
+    return p.take();
+}
+
+print::LineDocument internationalNoteLayout(const PremiumBooking &b, const QString &serverTime)
+{
+    return premiumNoteLayout(b, PremiumFinishValues{QString(), std::nullopt, serverTime});
+}
+
+print::LineDocument internationalLabelLayout(const PremiumBooking &b)
+{
+    print::Lines p = lines(b, true);
+    p.put(QString());
+    p.put(QStringLiteral("To"));
+    for (int i = 0; i < 5; ++i) {
+        p.put(sp(2) + leftField(b.to[i], 30));
+        p.gap(i < 4 ? 40 : 80);
+    }
+    p.put(sp(2) + b.regionCode + leftNumber(QString::number(b.consignmentNo), 12) + sp(1) + leftField(b.date, 8) + sp(1)
           + leftField(b.time, 8));
     return p.take();
 }

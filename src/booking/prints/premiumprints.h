@@ -31,8 +31,8 @@ std::optional<PremiumBooking> readPremiumBooking(QSqlDatabase main, qint64 numbe
 // the server's time of day on the last line.
 struct PremiumFinishValues {
     QString flyer;
-    double weight = 0;
-    QString serverTime;  // as the server gives it; its first 12 characters print
+    std::optional<double> weight;  // none: the pieces print alone
+    QString serverTime;            // as the server gives it; its first 12 characters print
 };
 print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::optional<PremiumFinishValues> &finish = {});
 // `labelNumber`: the number the screen holds (the same as the row's after a save).
@@ -41,6 +41,13 @@ print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::option
 print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber, bool finish = false);
 
 inline const QString kPremiumLabelPrinter = QStringLiteral("Bar Code Printer TT033-50");
+
+// The international entry's copies (frmInternationalEntry): the note as the finish print
+// lays it out without a flyer or a weight, the content value and "##.##" in the amount's
+// place; the label with "To", the five receiver lines and the last line of region code,
+// number, date and time, with no head line.
+print::LineDocument internationalNoteLayout(const PremiumBooking &b, const QString &serverTime);
+print::LineDocument internationalLabelLayout(const PremiumBooking &b);
 
 // PrintOrvNote: prints the note of the booking (nothing without a live row), then sets
 // ORV_CONSIGNNO and ORV_ORIGIN "ORV" on the number's row, also when no live row was

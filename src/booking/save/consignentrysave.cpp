@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace booking {
 
@@ -482,6 +483,41 @@ QString pickupCentreCode(const QString &item) { return item.right(10).trimmed();
 QString pickupCentreItem(const QString &name, const QString &code)
 {
     return name.left(30).leftJustified(30) + QLatin1Char('|') + code.left(10).leftJustified(10);
+}
+
+std::optional<ManualParty> manualListParty(QSqlDatabase main, const QString &bookingType, const QString &mode,
+                                           const QString &partyCode, const QString &workBranch, const QDate &bookingDate)
+{
+    const QString type = bookingType.trimmed();
+    const QString code = partyCode.trimmed();
+    const QString columns = QStringLiteral("SELECT p.PartyName, p.Address1, p.Address2, p.Address3, p.Address4 FROM ");
+    std::optional<QSqlRecord> r;
+    if (type == u"Concession" || (type == u"Orv Economic" && mode.trimmed() == kPaid)) {
+        r = db::firstRow(main, columns + QStringLiteral("Paid_PartyMaster p WHERE p.PartyCode = ? AND p.ActiveStatus = 1 "
+                                                        "AND p.BookingType = ? AND p.BranchCode = ?"),
+                         {code, type, workBranch});
+    } else if (type == u"Bulk Party") {
+        r = db::firstRow(main, columns + QStringLiteral("Bulk_PartyMaster p JOIN Bulk_Booking_Date_Details d ON d.PartyCode = "
+                                                        "p.PartyCode WHERE p.PartyCode = ? AND p.ActiveStatus = 1 AND "
+                                                        "d.FromDate <= ? AND d.ToDate >= ? AND d.Active_Status = 1"),
+                         {code, QDateTime(bookingDate, QTime(0, 0)), QDateTime(bookingDate, QTime(0, 0))});
+    } else if (type == u"COD") {
+        r = db::firstRow(main, columns + QStringLiteral("PartyMaster p WHERE p.PartyCode = ? AND p.BranchCode = ? AND "
+                                                        "p.ActiveStatus = 1 AND p.PartyCode IN (SELECT c.PartyCode FROM "
+                                                        "TBL_COD_Party_Master c WHERE c.BranchCode = ? AND c.Active_Status = 1)"),
+                         {code, workBranch, workBranch});
+    } else {
+        const QString partyType = type == u"Orv Economic" ? type : QStringLiteral("Normal");
+        r = db::firstRow(main, columns + QStringLiteral("PartyMaster p WHERE p.PartyCode = ? AND p.BranchCode = ? AND "
+                                                        "p.ActiveStatus = 1 AND p.BookingType = ?"),
+                         {code, workBranch, partyType});
+    }
+    if (!r) return std::nullopt;
+    ManualParty p;
+    p.name = r->value(0).toString().trimmed();
+    for (int i = 0; i < 4; ++i)
+        if (!r->value(i + 1).isNull()) p.address[static_cast<size_t>(i)] = r->value(i + 1).toString().trimmed();
+    return p;
 }
 
 QList<QStringList> manifestRowsOf(QSqlDatabase main, qint64 consignNo)

@@ -3,6 +3,7 @@
 #include "booking/save/save.h"
 
 #include <QDate>
+#include <array>
 #include <optional>
 
 // The two saves of the manual consignment entry (the accounting copies of hand-written
@@ -77,6 +78,18 @@ QString manualDocumentType(double weight);
 QString pickupCentreCode(const QString &item);
 // A pickup-centre item: the name padded or cut to 30, "|", the code padded or cut to 10.
 QString pickupCentreItem(const QString &name, const QString &code);
+
+// The party chosen from the party list, looked up in the master of its booking type (and,
+// for "Orv Economic", mode): "Concession" and "Orv Economic" Paid the paid parties of the
+// type, "Bulk Party" a bulk party whose booking window holds the booking date, "COD" an
+// account party of the COD list, any other type an account party of type "Normal"; of
+// the work branch (a bulk party of any). The name and the four lines (nothing: Null).
+struct ManualParty {
+    QString name;
+    std::array<std::optional<QString>, 4> address;
+};
+std::optional<ManualParty> manualListParty(QSqlDatabase main, const QString &bookingType, const QString &mode,
+                                           const QString &partyCode, const QString &workBranch, const QDate &bookingDate);
 
 // The outgoing manifests a number travels in, in the order the database gives them: the
 // grid's seven columns as shown ("--" for a missing manifest number, packet or serial).

@@ -6,6 +6,8 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"
+#include "data/procedures/gststatus.h"
+#include "data/procedures/invoiceupdate.h"
 #include "data/transaction.h"
 #include "session/session.h"
 
@@ -321,11 +323,17 @@ Outcome correctCell(const Context &ctx, Row &row, int column, const QString &typ
     QVariantList values;
     Row after = row;
     ui::Notice notice;
+    // Every rule goes on to the next column, but an empty or zero number or amount and
+    // the ODA charge stay.
+    bool moves = column != ColOda;
     try {
         switch (column) {
         case ColConsignNo: {
             const qint64 number = text.toLongLong();
-            if (text.isEmpty() || number <= 0) break;
+            if (text.isEmpty() || number <= 0) {
+                moves = false;
+                break;
+            }
             if (db::scalar(ctx.main, QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = ?"), {number}).isValid())
                 return told({QStringLiteral("Consign No.: ") + QString::number(number) + QStringLiteral(" Already Exist"), {},
                              ui::Icon::Information, {}});
@@ -368,7 +376,10 @@ Outcome correctCell(const Context &ctx, Row &row, int column, const QString &typ
         }
         case ColAmount: {
             const double amount = leadingNumber(text);
-            if (text.isEmpty() || amount == 0) break;
+            if (text.isEmpty() || amount == 0) {
+                moves = false;
+                break;
+            }
             tag = QStringLiteral("AC");
             after.amount = std::round(amount * 100) / 100;
             sets << QStringLiteral("Amount = ?");
@@ -444,9 +455,23 @@ Outcome correctCell(const Context &ctx, Row &row, int column, const QString &typ
                                     {row.amount, row.remarks});
         if (n == 0) return told(changedSinceLoad(row.consignNo));
         row = after;
-        return {true, notice};
+        return {true, notice, moves};
     } catch (const db::DbError &e) {
         return told(failure(e));
+    }
+}
+
+QChar typedChar(int column, QChar c)
+{
+    const bool digit = c >= u'0' && c <= u'9';
+    switch (column) {
+    case ColBookingDate: return c;
+    case ColConsignNo: return digit ? c : QChar();
+    case ColWeight:
+    case ColAmount: return digit || c == u'.' ? c : QChar();
+    case ColPartyName:
+    case ColDestination: return c.isLetter() || c == u' ' || c == u'/' ? c.toUpper() : QChar();
+    default: return c.toUpper();
     }
 }
 
@@ -608,6 +633,14 @@ Outcome rerateDay(const Context &ctx, const QDate &date)
     } catch (const db::DbError &e) {
         return told(failure(e));
     }
+}
+
+void runInvoiceUpdate(const Context &ctx, const QDate &first, const QDate &last)
+{
+    const TaxRates rates = GetTaxRates(ctx.main, QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(0, 0)),
+                                       db::proc::UDF_GST_STATUS(ctx.main, ctx.monthDb));
+    const QString when = db::serverNow(ctx.main).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    db::proc::sp_InvoiceUpdate(ctx.main, rates.rate, rates.otherRate, ctx.workBranch.left(5), ctx.loginUser.left(20), when);
 }
 
 Outcome cancelRange(const Context &ctx, const QString &fromText, const QString &toText)

@@ -52,6 +52,7 @@ struct Context {
 struct Outcome {
     bool written = false;
     ui::Notice notice;
+    bool moveOn = false;  // an in-place correction: the grid goes on to the next column of the row
 };
 
 // The remarks with the tag of a correction: "CODE-old" after empty remarks,
@@ -107,6 +108,11 @@ Row readRow(const Context &ctx, const QDate &bookingDate, qint64 consignNo);
 // takes the values written.
 Outcome correctCell(const Context &ctx, Row &row, int column, const QString &text);
 bool correctedInPlace(int column);
+// The character a cell keeps as it is typed, by column: the number digits only, weight
+// and amount digits and ".", party name and destination letters, space and "/" in capitals,
+// the party code and the columns from the region on in capitals, the date as typed. A
+// null character is dropped.
+QChar typedChar(int column, QChar c);
 
 // The corrections, each on a row as the grid shows it.
 Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode);
@@ -116,6 +122,11 @@ Outcome changeRegion(const Context &ctx, const Row &row, const QString &newRegio
 // The day re-rating: every unbilled live row of the branch's mode on that day (locked days
 // left out), rated on the larger of weight and total weight.
 Outcome rerateDay(const Context &ctx, const QDate &day);
+// The month's tax update of the branch's bills (sp_InvoiceUpdate): the tax rate of the
+// days from `first` to `last` (GetTaxRates, in GST months from the GST table) and its other
+// tax rate as the surcharge, the work branch, the login user and the server's time as
+// "yyyy-MM-dd HH:mm:ss". Nothing is read back; raises db::DbError.
+void runInvoiceUpdate(const Context &ctx, const QDate &first, const QDate &last);
 // Cancels the unbilled live rows of the branch and mode from one number to another (both
 // needed), "CAN" appended to their remarks.
 Outcome cancelRange(const Context &ctx, const QString &fromText, const QString &toText);
@@ -176,6 +187,10 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+signals:
+    // A correction that goes on: the grid's next cell (the same row, the next column).
+    void moveOn(int row, int column);
 
 private:
     Context m_ctx;

@@ -135,6 +135,7 @@ bool CorrectionModel::setData(const QModelIndex &index, const QVariant &value, i
     const Outcome o = correctCell(m_ctx, r, index.column(), value.toString());
     if (!o.notice.isEmpty()) emit notice(o.notice);
     if (o.written) emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    if (o.moveOn && index.column() + 1 < ColumnCount) emit moveOn(index.row(), index.column() + 1);
     return o.written;
 }
 

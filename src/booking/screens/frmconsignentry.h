@@ -1,75 +1,143 @@
 #pragma once
 
-#include "booking/form/bookingform.h"
 #include "booking/save/consignentrysave.h"
+#include "booking/save/destinations.h"
 
+#include <QDate>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QTableWidget;
+class QTimer;
+
+struct Session;
 
 namespace booking {
 
 class ManualEditFrame;
 
-// The manual consignment entry (frmConsignEntryWOAdds): the accounting copies of
-// hand-written notes keyed after the fact. Booking date, pickup centre, booking type, mode
-// and rate type at the top, then per note the number, the city, the party and employee
-// code where the mode or type asks for them, pieces and weight; Enter in the weight saves
-// or hands the note to the amount field, whose Enter saves (consignentrysave.h). Its own
-// road on BookingForm.
-class ConsignEntryWindow : public BookingForm {
+// The manual consignment entry (frmConsignEntryWOAdds, "Accounting Copy Entry"): the
+// accounting copies of hand-written notes keyed after the fact, each one Invoice row of
+// booking mode "Manual". Booking date, pickup centre, booking type, mode and rate type
+// start an entry; then per note the number, the premium-service fields of an Orvane note,
+// the city code or place name, the party and employee code where the mode or type asks
+// for them, content value and pieces, the sender and receiver lines when the operator
+// goes there, and the weight. Enter in the weight saves or hands the note to the amount
+// field, whose Enter saves (consignentrysave.h). F2 in the number opens the edit mode of
+// the entered rows (administrators).
+class ConsignEntryWindow : public QWidget {
     Q_OBJECT
 public:
     explicit ConsignEntryWindow(QWidget *parent = nullptr);
 
-    static BookingTraits consignEntryTraits();
     // Any of the five mode rights (without one the screen is refused and the program ends).
     static bool hasModeRight(const Session &s);
     // The day the booking date moves to when it lies outside the open month: the server's
-    // day kept in the open month (ClampDayToMonth), the PC's year.
-    static QDate dayInOpenMonth(const QDate &serverDate, const QString &monthDb, int pcYear);
+    // day kept in the open month (ClampDayToMonth), in `year`.
+    static QDate dayInOpenMonth(const QDate &serverDate, const QString &monthDb, int year);
+    // The fixed city of a hot key (F5 to F12, and Shift alone with them): its code and name;
+    // nothing for another key. F8 and Shift+F11 are the regional office's code and the
+    // installation's own city.
+    struct HotCity {
+        QString code, name;
+    };
+    static std::optional<HotCity> hotCity(int key, Qt::KeyboardModifiers modifiers, const QString &regionCode,
+                                          const QString &ownCity);
 
-    qint64 lastConsignNo() const { return mdblLastConsignNo; }
+    qint64 lastConsignNo() const { return mdblConsignNo; }
     ManualEditFrame *editFrame() const { return fraEdit; }
 
 protected:
-    void EnableEntryFields(bool enabled) override;
-    void ResetEntry() override;
-    BookingEntry entry() const override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ConsignEntry consignEntry() const;
+    void buildControls();
+    void wireKeys();
+    void Form_Activate();
+    void cmdNew_Click();
+    void EnableEntryFields(bool enabled);
+    void ClearEntryFields();
+    void EndEntry();
     void fillModes(const QString &bookingType);
-    bool onBookingDate(QKeyEvent *k);
-    bool onConsignNo(QKeyEvent *k);
-    bool onCity(QKeyEvent *k, bool byName);
-    void afterCity();
-    bool onPartyCode(QKeyEvent *k);
-    bool onEmpCode(QKeyEvent *k);
-    bool onWeight(QKeyEvent *k);
-    bool onAmount(QKeyEvent *k);
+    void fillPickupCentres();
+    QString mode() const;
+    QString bookingType() const;
+
+    bool dtpBookingDate_KeyDown(QKeyEvent *k);
+    void dtpBookingDate_LostFocus();
+    void resetBookingDate();
+    bool txtConsignNo_KeyDown(QKeyEvent *k);
+    bool txtOrvCNo_KeyDown(QKeyEvent *k);
+    bool cityKey(QKeyEvent *k, bool byName);
+    void offerCityList(bool fromName);
+    void refillCityList(bool fromName);
+    void closeCityList();
+    void cityFound(const City &c, bool byName);
+    bool lstCity_KeyDown(QKeyEvent *k);
+    void selectRegion(const QString &region);
+    bool lstRegion_KeyDown(QKeyEvent *k);
+    bool txtPartyCode_KeyDown(QKeyEvent *k);
+    void refillPartyList();
+    bool lstAcctPartyList_KeyDown(QKeyEvent *k);
+    void partyFound(const QString &name, const std::array<QString, 4> &address, bool fromList);
+    bool txtEmpCode_KeyDown(QKeyEvent *k);
+    bool senderKey(int line, QKeyEvent *k);
+    bool receiverKey(int line, QKeyEvent *k);
+    bool hotKey(QKeyEvent *k, QLineEdit *codeBox, QLineEdit *nameBox);
+    bool txtWeight_KeyDown(QKeyEvent *k);
+    bool txtAmount_KeyDown(QKeyEvent *k);
     void afterSave(const ConsignResult &r);
     void showRefusal(const ConsignResult &r);
     void ShowManifestDetails();
-    // The edit mode (F2 in the number box, administrators only).
     void openEditMode();
-    bool partyPath() const;
+    ConsignEntry consignEntry() const;
+    void focus(QWidget *w);
 
+    // Controls, by their names on the form.
+    QLabel *lblTitle = nullptr, *lblBranchName = nullptr, *lblSystemDate = nullptr, *lblSystemTime = nullptr,
+           *lblDay = nullptr, *lblRecCount = nullptr, *lblPartyCode = nullptr, *lblBTypeFlag = nullptr, *lblF3 = nullptr,
+           *lblEditMessage = nullptr, *lblCityStatus = nullptr;
     QDateEdit *dtpBookingDate = nullptr;
-    QGroupBox *fraOrv = nullptr;
-    QGroupBox *fraManifest = nullptr;
+    QComboBox *cboPickupCenter = nullptr, *cboBookingType = nullptr, *lstMode = nullptr, *cboRateType = nullptr,
+              *lstRegion = nullptr;
+    QLineEdit *txtConsignNo = nullptr, *txtCityCode = nullptr, *txtDestination = nullptr, *txtPartyCode = nullptr,
+              *txtEmpCode = nullptr, *txtContValue = nullptr, *txtNoOfPcs = nullptr, *txtWeight = nullptr,
+              *txtAmount = nullptr, *txtSearchCode = nullptr, *txtOrvCNo = nullptr, *txtFlyerNo = nullptr,
+              *txtContentValue = nullptr;
+    std::array<QLineEdit *, 5> txtFAddress{}, txtToAddress{};
+    QListWidget *lstCity = nullptr, *lstAcctPartyList = nullptr;
+    QGroupBox *fraOrv = nullptr, *fraManifest = nullptr;
     QTableWidget *msgQuery = nullptr;
+    QPushButton *cmdNew = nullptr, *cmdEdit = nullptr, *cmdExit = nullptr;
+    QWidget *fraEntry = nullptr;  // the entry fields, hidden while the edit mode is open
     ManualEditFrame *fraEdit = nullptr;
-    QString mstrGridCaller;  // "ConsignGrid": the edit mode was opened from the entry fields
+    QTimer *Timer1 = nullptr;
 
     // Form values.
-    qint64 mdblLastConsignNo = 0;   // the number last accepted in the number box
+    qint64 mdblConsignNo = 0;       // the number last accepted in the number box
     QString mstrHubCode;            // the destination city's hub
-    QString mstrCityRegion;         // the destination city's region
-    QString mstrEmpCode;            // the employee code of the last save
-    QString mstrPartyCode;          // the account party of the last save
-    double mdblRerateAmount = 0;    // the amount shown after a save
+    QString mstrRegion;             // the destination city's region
+    std::array<QString, 5> mstrFromAddress;  // the sender lines remembered from earlier notes
+    QString mstrEmpCode;            // the employee code of the last save from the weight
+    QString mstrPartyCode;          // the account party of the last save from the weight
+    bool mblnCityList = false;      // the city list is offered from the city code or the destination
+    bool mblnCityListFromName = false;
+    double mdblRerateAmount = 0;    // the amount shown after a save from the weight
+    double mdblObcShareAmount = 0;  // the OBC share (0 while the branch share is off)
     bool mblnAmountLocked = false;  // the amount field takes no typing (a fixed-rate tariff)
+    QString mstrGridCaller;         // "ConsignGrid": the edit mode was opened from the entry fields
+    QString m_workBranch;           // gstrWorkBranchCode as the saves leave it
 };
 
 }  // namespace booking

@@ -5,6 +5,7 @@
 #include "booking/screens/correctionframes.h"
 #include "common/fields.h"
 #include "common/keyrouter.h"
+#include "common/listfill.h"
 #include "common/message.h"
 #include "common/shellform.h"
 #include "data/database.h"
@@ -20,12 +21,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace booking {
 
 using namespace correction;
+
+namespace {
+
+// The grid's cell editor keeps only the characters of its column (typedChar).
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            const int column = index.column();
+            ui::KeyRouter::install(edit)->setCharRule([column](int c) {
+                const QChar kept = typedChar(column, QChar(char16_t(c)));
+                return kept.isNull() ? 0 : int(kept.unicode());
+            });
+        }
+        return w;
+    }
+};
+
+}  // namespace
 
 PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -41,12 +65,16 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     dtpToDate1 = correctionPicker(this, "dtpToDate1");
     cmdEdit = correctionButton(this, "&Edit", "cmdEdit");
     cmdExit = correctionButton(this, "E&xit", "cmdExit");
+    // The day re-rating: nothing on the screen shows its button.
+    cmdPartyAmtChange = correctionButton(this, "Party Amt Change", "cmdPartyAmtChange");
+    cmdPartyAmtChange->hide();
     top->addWidget(new QLabel(QStringLiteral("From Date"), this));
     top->addWidget(dtpFromDate1);
     top->addWidget(new QLabel(QStringLiteral("To Date"), this));
     top->addWidget(dtpToDate1);
     top->addWidget(cmdEdit);
     top->addWidget(cmdExit);
+    top->addWidget(cmdPartyAmtChange);
     top->addStretch();
 
     fraEdit = new QGroupBox(this);
@@ -57,11 +85,29 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     edit->addWidget(lblHead);
     static const int widths[] = {1250, 1800, 1000, 1000, 1200, 2600, 1800, 1300, 1200, 900, 1000, 900, 1200, 1200, 1400, 1400, 1400};
     dbgConSign = correctionGrid(fraEdit, m_model, ColumnCount, [](int c) { return widths[c]; }, ColBookingDate);
+    dbgConSign->setItemDelegate(new CellDelegate(dbgConSign));
     edit->addWidget(dbgConSign, 1);
+    // The key hints: three always shown, the others by the current column; each keeps its
+    // place while hidden, so the row does not move.
     auto *hints = new QHBoxLayout;
-    for (const char *hint : {"F3 - Find", "F4- Con No Find", "Esc - Cancel", "F2 - Acct. Change / Date / Region / T Mode Change",
-                             "F5 - Delete"})
-        hints->addWidget(new QLabel(QLatin1String(hint), fraEdit));
+    auto hint = [this, hints](const char *name, const char *caption) {
+        auto *l = new QLabel(QLatin1String(caption), fraEdit);
+        l->setObjectName(QLatin1String(name));
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(keep);
+        hints->addWidget(l);
+        return l;
+    };
+    hint("lblFind", "F3 - Find");
+    hint("lblConFind", "F4- Con No Find");
+    hint("lblFindStatus", "Esc - Cancel");
+    lblDateChange = hint("lblDateChange", "F2 - Date Change");
+    lblConNoDelete = hint("lblConNoDelete", "F5 - Delete");
+    lblStatus = hint("lblStatus", "F2 - Acct. Change");
+    lblRegionChange = hint("lblRegionChange", "F2 - Region Change");
+    lblTransactionModeChange = hint("lblTransactionModeChange", "F2 - T Mode Change");
+    for (QLabel *l : {lblDateChange, lblStatus, lblRegionChange}) l->hide();
     hints->addStretch();
     edit->addLayout(hints);
 
@@ -95,6 +141,10 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     auto *all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(fraEdit, 1);
+    // The editing area keeps its room while hidden: the range row stays where it is.
+    QSizePolicy keep = fraEdit->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    fraEdit->setSizePolicy(keep);
     fraEdit->hide();
     resize(1100, 650);
 
@@ -104,6 +154,29 @@ PartyCorrectionWindow::PartyCorrectionWindow(const QString &correctionMode, QWid
     connect(cmdEdit, &QPushButton::clicked, this, &PartyCorrectionWindow::cmdEdit_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     ui::KeyRouter::install(dbgConSign, ui::FieldKind::List)->onKeys([this](QKeyEvent *k) { return onGridKey(k); });
+    connect(dbgConSign->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &now, const QModelIndex &before) {
+                // Leaving the date or the number column leaves the hints as they were.
+                if (!before.isValid() || before.column() <= ColConsignNo) return;
+                showHints(now.column());
+            });
+    // A correction that goes on: the next column of the same row, once its editor has closed.
+    auto goOn = [this] {
+        if (!m_moveTo.isValid()) return;
+        const QModelIndex to = m_model->index(m_moveTo.row(), m_moveTo.column());
+        m_moveTo = QPersistentModelIndex();
+        if (to.isValid() && dbgConSign->isVisible()) dbgConSign->setCurrentIndex(to);  // the grid keeps the focus
+    };
+    connect(m_model, &CorrectionModel::moveOn, this, [this, goOn](int row, int column) {
+        m_moveTo = m_model->index(row, column);
+        QMetaObject::invokeMethod(this, goOn, Qt::QueuedConnection);  // when no editor closes
+    });
+    connect(dbgConSign->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, goOn);
+    connect(cmdPartyAmtChange, &QPushButton::clicked, this, [this] {
+        const Outcome o = rerateDay(m_model->context(), dtpFromDate1->date());
+        ui::showNotice(o.notice);
+        if (!o.written) dtpFromDate1->setFocus();
+    });
 
     // Party change.
     connect(cmdChange, &QPushButton::clicked, this, [this] {
@@ -200,6 +273,7 @@ void PartyCorrectionWindow::buildFind()
     dtpToDate = correctionPicker(fraFind, "dtpToDate");
     cboOrderBy = correctionList(fraFind, "cboOrderBy");
     cboOrderBy->addItems(orderChoices());
+    cboOrderBy->setCurrentIndex(-1);  // none chosen until Enter or a search
     txtFindCNo = correctionLine(fraFind, "txtFindCNo");
     cboDestination = correctionList(fraFind, "cboDestination", true);
     cboPartyCode = correctionList(fraFind, "cboPartyCode", true);
@@ -389,14 +463,50 @@ void PartyCorrectionWindow::refresh(qint64 consignNo, int column)
     dbgConSign->setFocus();
 }
 
+bool PartyCorrectionWindow::RunInvoiceUpdate()
+{
+    const Context &ctx = m_model->context();
+    const QString month = ctx.monthDb.mid(3, 3).toUpper();
+    const int m = int(QStringList{QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+                                  QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
+                                  QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")}
+                          .indexOf(month)) + 1;
+    const int year = 2000 + ctx.monthDb.right(2).toInt();
+    if (m < 1) return false;
+    try {
+        runInvoiceUpdate(ctx, QDate(year, m, 1), QDate(year, m, common::ClampDayToMonth(31, month)));
+    } catch (const db::DbError &e) {
+        showCorrectionFailure(e);
+        return false;
+    }
+    return true;
+}
+
+void PartyCorrectionWindow::showHints(int column)
+{
+    lblDateChange->setVisible(column == ColBookingDate);
+    lblConNoDelete->setVisible(column == ColConsignNo);
+    const Row *row = currentRow();
+    lblStatus->setVisible(column == ColPartyCode && row && row->mode == u"Acct. Party");
+    lblRegionChange->setVisible(column == ColRegion);
+    lblTransactionModeChange->setVisible(column == ColMode);
+}
+
 bool PartyCorrectionWindow::onGridKey(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Escape) {
         cmdExit->setFocus();  // before the grid hides: a range picker taking the focus would show the server's day
         fraEdit->hide();
         lblHead->hide();
+        lblStatus->hide();
+        lblDateChange->hide();
         return true;
     }
+    // A character its column does not take opens no editor.
+    const QString typed = k->text();
+    if (typed.size() == 1 && typed.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && dbgConSign->currentIndex().isValid() && typedChar(dbgConSign->currentIndex().column(), typed.at(0)).isNull())
+        return true;
     if (k->key() == Qt::Key_Tab) return true;
     if (k->key() == Qt::Key_F3) {
         cboDestination->clear();

@@ -2,6 +2,7 @@
 
 #include "booking/save/correctiongrid.h"
 
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 class QComboBox;
@@ -25,6 +26,11 @@ public:
 
     correction::CorrectionModel *model() const { return m_model; }
 
+    // The monthly tax update of the branch's bills on the server, for the first to the last
+    // day of the open month (31 brought into the month as ClampDayToMonth does). No control
+    // or key starts it. A failure is told; false then.
+    bool RunInvoiceUpdate();
+
 private:
     void cmdEdit_Click();
     bool onGridKey(QKeyEvent *k);
@@ -35,6 +41,8 @@ private:
     correction::FindFilter findValues() const;
     void findNumber(QLineEdit *box, QGroupBox *frame, bool rangeOnMiss);
     void closeFind();
+    // The key hints of the column the grid's current cell moved to.
+    void showHints(int column);
 
     correction::CorrectionModel *m_model = nullptr;
     QDateEdit *dtpFromDate1 = nullptr, *dtpToDate1 = nullptr, *dtpChangeDate = nullptr;
@@ -43,6 +51,9 @@ private:
               *fraRegion = nullptr, *fraDelete = nullptr;
     QTableView *dbgConSign = nullptr;
     QLabel *lblHead = nullptr;
+    QLabel *lblDateChange = nullptr, *lblConNoDelete = nullptr, *lblStatus = nullptr, *lblRegionChange = nullptr,
+           *lblTransactionModeChange = nullptr;
+    QPushButton *cmdPartyAmtChange = nullptr;
     QComboBox *cboPartyName = nullptr, *cboDocTypeChange = nullptr, *cboChangeRegion = nullptr;
     QPushButton *cmdChange = nullptr, *cmdDateOk = nullptr, *cmdDocTypeModify = nullptr, *cmdRegionModify = nullptr,
                 *cmdDelete = nullptr;
@@ -53,6 +64,7 @@ private:
     QLineEdit *txtFindCNo = nullptr, *txtWeight = nullptr, *txtFindPName = nullptr, *txtConFindCNo = nullptr;
     QPushButton *cmdFind = nullptr, *cmdFindCancel = nullptr;
     correction::Row m_noted;  // the row a frame was opened on
+    QPersistentModelIndex m_moveTo;  // the cell a correction goes on to when its editor closes
 };
 
 }  // namespace booking

@@ -1,5 +1,7 @@
 #include "booking/screens/frmpostbooking.h"
 
+#include "booking/prints/notedata.h"
+#include "booking/prints/premiumprints.h"
 #include "booking/save/postbooking.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -90,8 +92,16 @@ PaymentModeChangeWindow::PaymentModeChangeWindow(QWidget *parent) : QWidget(pare
     LynxGrid1->setObjectName(QStringLiteral("LynxGrid1"));
     LynxGrid1->setHorizontalHeaderLabels({QStringLiteral("Description"), QStringLiteral("Values")});
     LynxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // "Description" 2400 twips, "Values" 4000 twips (word-wrapped), rows of at least 270
+    // twips: the nineteen rows of a booking show without scrolling.
     LynxGrid1->setColumnWidth(0, 160);
+    LynxGrid1->setColumnWidth(1, 267);
+    LynxGrid1->setWordWrap(true);
     LynxGrid1->horizontalHeader()->setStretchLastSection(true);
+    LynxGrid1->verticalHeader()->hide();
+    LynxGrid1->verticalHeader()->setMinimumSectionSize(18);
+    LynxGrid1->verticalHeader()->setDefaultSectionSize(20);
+    LynxGrid1->setMinimumHeight(LynxGrid1->horizontalHeader()->sizeHint().height() + 19 * 20 + 4);
     cmdNew = button(this, "&New", "cmdNew");
     cmdUpdate = button(this, "&Update", "cmdUpdate");
     cmdExit = button(this, "E&xit", "cmdExit");
@@ -102,7 +112,7 @@ PaymentModeChangeWindow::PaymentModeChangeWindow(QWidget *parent) : QWidget(pare
     form->addRow(QStringLiteral("Payment Ref No/Remarks"), txtRefNo);
     form->addRow(LynxGrid1);
     cmdUpdate->setEnabled(false);
-    resize(620, 560);
+    resize(620, 600);
 
     auto escapeResets = [this](QKeyEvent *k) {
         if (k->key() != Qt::Key_Escape) return false;
@@ -232,6 +242,12 @@ void PaymentModeChangeWindow::update()
 InternationalEntryWindow::InternationalEntryWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     txtConNo = field(this, "txtConNo", ui::FieldKind::Upper, 20);
+    // Letters (as capitals), digits and "/" enter the booked number; every other sign is dropped.
+    ui::KeyRouter::of(txtConNo)->setCharRule([](int c) {
+        const QChar ch{char16_t(c)};
+        if (ch.isLetter()) return int(ch.toUpper().unicode());
+        return ch.isDigit() || c == '/' || c < 32 ? c : 0;
+    });
     txtOrvConNo = field(this, "txtOrvConNo", ui::FieldKind::Digits, 14);
     cmdPrint = button(this, "&Save", "cmdPrint");
     cmdNew = button(this, "&New", "cmdNew");
@@ -307,6 +323,50 @@ InternationalEntryWindow::InternationalEntryWindow(QWidget *parent) : QWidget(pa
         cmdNew->setEnabled(false);
     });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool InternationalEntryWindow::PrintOrvNote()
+{
+    try {
+        const std::optional<PremiumBooking> b = readPremiumBooking(mainDb(), mlngConsignNo);
+        if (!b) {
+            ui::showMessage(QStringLiteral("Enter Correct Orvane Consignment No."));
+            txtConNo->setFocus();
+            return false;
+        }
+        const QString time = db::serverNow(mainDb()).time().toString(QStringLiteral("HH:mm:ss.zzz"));
+        if (!printNote(internationalNoteLayout(*b, time), kNotePrinter, QStringLiteral("ZVN2"),
+                       QStringLiteral("Orvane Note ") + QString::number(mlngConsignNo))) {
+            cmdExit->setFocus();
+            return false;
+        }
+        saveInternationalNumber(mainDb(), mlngConsignNo, txtOrvConNo->text().trimmed().toLongLong(), session().gstrLoginUser);
+    } catch (const db::DbError &e) {
+        ui::showFailure(e.message(), session().gstrCompanyName);
+        cmdExit->setFocus();
+        return false;
+    }
+    mlngConsignNo = 0;
+    txtConNo->clear();
+    txtOrvConNo->clear();
+    txtConNo->setFocus();
+    cmdPrint->setEnabled(false);
+    return true;
+}
+
+bool InternationalEntryWindow::PrintOrvLabel(qint64 consignNo)
+{
+    try {
+        const std::optional<PremiumBooking> b = readPremiumBooking(mainDb(), consignNo);
+        if (!b) return false;
+        if (printNote(internationalLabelLayout(*b), kPremiumLabelPrinter, QStringLiteral("ZVNL"),
+                      QStringLiteral("Orvane Label ") + QString::number(consignNo)))
+            return true;
+    } catch (const db::DbError &e) {
+        ui::showFailure(e.message(), session().gstrCompanyName);
+    }
+    cmdExit->setFocus();
+    return false;
 }
 
 // ---- packing type ----

@@ -35,6 +35,15 @@ class InternationalEntryWindow : public QWidget {
 public:
     explicit InternationalEntryWindow(QWidget *parent = nullptr);
 
+    // The screen's copies of the premium-service note and label. No control or key of the
+    // screen starts them. The note prints the live computer "Orvane" booking of the number
+    // that passed the check ("Enter Correct Orvane Consignment No." without one), then
+    // stores the international number as Save does and starts a fresh entry; the label
+    // prints that booking of the given number. A print that fails stores nothing and
+    // leaves the focus on Exit. True when it printed.
+    bool PrintOrvNote();
+    bool PrintOrvLabel(qint64 consignNo);
+
 private:
     QLineEdit *txtConNo = nullptr, *txtOrvConNo = nullptr;
     QPushButton *cmdPrint = nullptr, *cmdNew = nullptr, *cmdExit = nullptr;

@@ -10,6 +10,8 @@
 #include "data/dberror.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QScrollBar>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -84,13 +86,21 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
                 if (before.isValid() && before.column() <= ColConsignNo) return;  // the hints stay
                 showHints(now.column());
             });
-    connect(m_model, &ManualEditModel::moveOn, this, [this](int row, int column) {
-        // After the editor has closed: the next column of the same row.
-        QMetaObject::invokeMethod(this, [this, row, column] {
-            if (row < m_model->rowCount()) dbgConSign->setCurrentIndex(m_model->index(row, column));
-            if (column != ColFromAddress2) dbgConSign->setFocus();
-        }, Qt::QueuedConnection);
+    // A correction that moves on: the next column of the same row, once its editor has
+    // closed (or at once when no editor was open).
+    auto goOn = [this] {
+        if (!m_moveTo.isValid()) return;
+        const QModelIndex to = m_model->index(m_moveTo.row(), m_moveTo.column());
+        m_moveTo = QPersistentModelIndex();
+        if (!to.isValid() || !dbgConSign->isVisible()) return;
+        dbgConSign->setCurrentIndex(to);
+        if (to.column() != ColFromAddress2) dbgConSign->setFocus();
+    };
+    connect(m_model, &ManualEditModel::moveOn, this, [this, goOn](int row, int column) {
+        m_moveTo = m_model->index(row, column);
+        QMetaObject::invokeMethod(this, goOn, Qt::QueuedConnection);
     });
+    connect(dbgConSign->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, goOn);
 
     // The find frame.
     fraFind = correctionFrame(this, "fraFind", QStringLiteral("Find"));
@@ -102,9 +112,23 @@ ManualEditFrame::ManualEditFrame(Context ctx, QWidget *parent) : QGroupBox(paren
     txtFindPName = correctionLine(fraFind, "txtFindPName");
     cmdFind = correctionButton(fraFind, "&Find", "cmdFind");
     cmdFindCancel = correctionButton(fraFind, "Ca&ncel", "cmdFindCancel");
-    addCaptioned(fraFind, {{"From", dtpFromDate}, {"To", dtpToDate}, {"Consign No.", txtFindCNo}, {"Destination", cboDestination},
-                           {"Party Code", cboPartyCode}, {"From Adds1", txtFindPName}});
-    addToFrame(fraFind, {cmdFind, cmdFindCancel});
+    // Two rows, each box as wide as its values: the frame fits the window, which keeps its width.
+    delete fraFind->layout();
+    auto *find = new QGridLayout(fraFind);
+    const auto chars = [this](int n) { return fontMetrics().horizontalAdvance(QString(n, u'W')) + 16; };
+    txtFindCNo->setMinimumWidth(chars(10));
+    txtFindPName->setMinimumWidth(chars(20));
+    for (QComboBox *c : {cboDestination, cboPartyCode}) c->setMinimumWidth(chars(14));
+    const std::pair<const char *, QWidget *> cells[] = {{"From", dtpFromDate}, {"To", dtpToDate}, {"Consign No.", txtFindCNo},
+                                                        {"Destination", cboDestination}, {"Party Code", cboPartyCode},
+                                                        {"From Adds1", txtFindPName}};
+    for (int i = 0; i < 6; ++i) {
+        find->addWidget(new QLabel(QLatin1String(cells[i].first), fraFind), i / 3, 2 * (i % 3));
+        find->addWidget(cells[i].second, i / 3, 2 * (i % 3) + 1);
+    }
+    find->addWidget(cmdFind, 0, 6);
+    find->addWidget(cmdFindCancel, 1, 6);
+    find->setColumnStretch(7, 1);
 
     // The correction frames.
     const ChangeFrame party = changeFrame(this, {"fraParty", QStringLiteral("Acct. Party Change"), "cboPartyName", "&Change",
@@ -282,6 +306,9 @@ bool ManualEditFrame::open()
     lblHead->show();
     dbgConSign->show();
     if (m_model->rowCount() > 0) dbgConSign->setCurrentIndex(m_model->index(0, ColBookingType));
+    // The current cell is the last column; the grid still opens on its first columns, the
+    // date and the number in sight.
+    dbgConSign->horizontalScrollBar()->setValue(0);
     dbgConSign->setFocus();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "booking/save/manualedit.h"
 
 #include <QGroupBox>
+#include <QPersistentModelIndex>
 
 class QComboBox;
 class QDateEdit;
@@ -54,6 +55,7 @@ private:
     QPushButton *cmdFind = nullptr, *cmdFindCancel = nullptr, *cmdChange = nullptr, *cmdDateOk = nullptr,
                 *cmdRegionModify = nullptr, *cmdDocTypeModify = nullptr, *cmdDele = nullptr, *Command2 = nullptr;
     manualedit::Row m_noted;  // the row a frame was opened on
+    QPersistentModelIndex m_moveTo;  // the cell a correction moves on to when its editor closes
     int mlngGridRow = 0;      // its position in the grid
 };
 
