@@ -605,7 +605,7 @@ private slots:
         QCOMPARE(files, expected);
         auto appliedAt = [&] {
             QStringList out;
-            QSqlQuery q = db::exec(cn, QStringLiteral("SELECT file, applied_at FROM schema_version ORDER BY file"));
+            QSqlQuery q = db::exec(cn, QStringLiteral("SELECT file, applied_at FROM RWKDEC26.schema_version ORDER BY file"));
             while (q.next()) out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
             return out;
         };

@@ -100,8 +100,10 @@ class TstKilledCounter : public QObject {
     Q_OBJECT
 private slots:
     // A counter killed at random moments of its saves and started again: every stored row
-    // is whole and as typed, no number twice or skipped, and the series upkeep agrees with
-    // the stored rows after the next start. TAMSELL_KILL_SEED replays a run.
+    // is whole and as typed, no number twice, and the series upkeep agrees with the stored
+    // rows after the next start. A number is skipped only where a save of it was cut short
+    // between the configuration file (its upkeep, first) and the month file, on SQLite;
+    // the upkeep is never behind the rows. TAMSELL_KILL_SEED replays a run.
     void killedMidSave_data() { testsupport::addEngineColumn(); }
     void killedMidSave()
     {
@@ -163,7 +165,9 @@ private slots:
             if (f.value(0) == QLatin1String("T") && f.size() == 5) typed.insert(f.at(1).toLongLong(), f.mid(2));
             if (f.value(0) == QLatin1String("S")) reportedStored << f.value(1).toLongLong();
         }
-        int stored = 0;
+        int stored = 0, skipped = 0;
+        // Cut short: typed, never reported stored, not in the month.
+        const auto cutShort = [&](qint64 n) { return typed.contains(n) && !reportedStored.contains(n); };
         for (const qint64 start : starts) {
             const qint64 end = start + size - 1;
             QList<qint64> numbers;
@@ -173,7 +177,9 @@ private slots:
             q.finish();
             qint64 expected = start;
             for (const qint64 n : numbers) {
-                QCOMPARE(n, expected++);  // none twice, none skipped
+                for (; expected < n; ++expected, ++skipped)
+                    QVERIFY2(cutShort(expected), qPrintable(QStringLiteral("%1 skipped").arg(expected)));
+                QCOMPARE(n, expected++);  // none twice
                 QVERIFY2(typed.contains(n), qPrintable(QString::number(n)));
                 const InvoiceRow row = readInvoice(main, n);
                 const QStringList t = typed.value(n);
@@ -202,13 +208,17 @@ private slots:
             const auto s = db::firstRow(setup, QStringLiteral("SELECT LAST_BOOKING_NO, ActiveStatus FROM InvoiceNoMaster"
                                                               " WHERE InvoiceStartNo = ?"), {start});
             QVERIFY(s);
-            if (expected == start) QVERIFY(s->value(0).isNull());
-            else QCOMPARE(s->value(0).toLongLong(), expected - 1);
-            QCOMPARE(s->value(1).toInt(), expected == end + 1 ? 1 : 0);
+            // The upkeep: the highest stored, or past it by numbers cut short.
+            const qint64 last = s->value(0).isNull() ? start - 1 : s->value(0).toLongLong();
+            QVERIFY2(last >= expected - 1, qPrintable(QStringLiteral("LAST_BOOKING_NO %1 behind %2").arg(last).arg(expected - 1)));
+            for (qint64 n = expected; n <= last; ++n, ++skipped)
+                QVERIFY2(cutShort(n), qPrintable(QStringLiteral("%1 skipped").arg(n)));
+            QCOMPARE(s->value(1).toInt(), numbers.contains(end) ? 1 : 0);
         }
+        if (engine == u"postgres") QCOMPARE(skipped, 0);  // one commit: nothing is cut between files
         for (const qint64 n : reportedStored) QVERIFY2(ConsignNoExists(main, n), qPrintable(QString::number(n)));
-        qInfo("%d kills, %d bookings stored, %d series, %lld saves cut short",
-              killed, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()));
+        qInfo("%d kills, %d bookings stored, %d series, %lld saves cut short, %d numbers skipped",
+              killed, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()), skipped);
         QVERIFY(stored > 0);
         setup = QSqlDatabase();
         main = QSqlDatabase();
