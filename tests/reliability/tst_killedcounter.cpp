@@ -5,7 +5,9 @@
 #include "data/database.h"
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
+#include "setup/setup.h"
 #include "support/counter.h"
+#include "support/privatepg.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -18,6 +20,7 @@
 #include <QThread>
 #include <QtTest>
 #include <csignal>
+#include <optional>
 #include <signal.h>
 #include <cstdio>
 
@@ -103,12 +106,39 @@ private slots:
     // is whole and as typed, no number twice, and the series upkeep agrees with the stored
     // rows after the next start. A number is skipped only where a save of it was cut short
     // between the configuration file (its upkeep, first) and the month file, on SQLite;
-    // the upkeep is never behind the rows. TAMSELL_KILL_SEED replays a run.
-    void killedMidSave_data() { testsupport::addEngineColumn(); }
+    // the upkeep is never behind the rows. TAMSELL_KILL_SEED replays a run. PostgreSQL
+    // also on a server of its own with fsync on, each commit durable as on a branch's server.
+    void killedMidSave_data()
+    {
+        testsupport::addEngineColumn();
+        QTest::newRow("postgres, fsync on") << QStringLiteral("postgres fsync");
+    }
     void killedMidSave()
     {
-        TEST_SERVER(server);
-        server.loadDemo();
+        QFETCH(QString, engine);
+        std::optional<testsupport::TestServer> shared;
+        std::optional<testsupport::PrivatePg> own;
+        if (engine == u"postgres fsync") {
+            own.emplace(true);
+            if (!own->available()) {
+                if (qEnvironmentVariableIntValue("TAMSELL_REQUIRE_PG") == 1) QFAIL(qPrintable(own->reason()));
+                QSKIP(qPrintable(own->reason()));
+            }
+            setup::loadDemo(own->setting(), testsupport::today());
+            engine = QStringLiteral("postgres");
+        } else {
+            shared.emplace(engine);
+            if (!shared->available()) {
+                if (shared->pgRequired()) QFAIL(qPrintable(shared->reason()));
+                QSKIP(qPrintable(shared->reason()));
+            }
+            shared->loadDemo();
+        }
+        const db::ServerSetting dbServer = own ? own->setting() : shared->dbServer();
+        struct {
+            const db::ServerSetting &setting;
+            const db::ServerSetting &dbServer() const { return setting; }
+        } server{dbServer};
         const quint32 seed = qEnvironmentVariableIsSet("TAMSELL_KILL_SEED")
             ? qEnvironmentVariableIntValue("TAMSELL_KILL_SEED") : QRandomGenerator::global()->generate();
         qInfo("kill seed %u (TAMSELL_KILL_SEED=%u replays it)", seed, seed);
