@@ -55,6 +55,34 @@ QString plainServerText(const QString &text)
     return t;
 }
 
+// Why a server does not answer, in plain words, from libpq's English (its text itself
+// goes to the log); the text, in one line, when it says something else.
+QString plainReason(const QString &text)
+{
+    static const struct {
+        const char *sign, *plain;
+    } known[] = {
+        {"No such file or directory", "no server is running there"},
+        {"Connection refused", "no server is running there"},
+        {"timeout expired", "it did not answer in time"},
+        {"could not translate host name", "its host name is not known"},
+        {"Name or service not known", "its host name is not known"},
+        {"No route to host", "the network does not reach it"},
+        {"Network is unreachable", "the network does not reach it"},
+        {"not currently accepting connections", "it takes no connections now"},
+        {"the database system is starting up", "it is starting up"},
+        {"the database system is shutting down", "it is shutting down"},
+        {"the database system is in recovery mode", "it is recovering after a stop"},
+        {"too many clients", "it has no room for another connection"},
+        {"server closed the connection unexpectedly", "the server stopped, or the network failed"},
+        {"no connection to the server", "the server stopped, or the network failed"},
+        {"terminating connection", "the server stopped"},
+    };
+    for (const auto &k : known)
+        if (text.contains(QLatin1String(k.sign), Qt::CaseInsensitive)) return QLatin1String(k.plain);
+    return plainServerText(text);
+}
+
 QHash<QString, ConnInfo> &registry()
 {
     static QHash<QString, ConnInfo> r;
@@ -128,8 +156,9 @@ DbError classifyOpenError(const QSqlError &e, const ServerSetting &dbServer, con
             || text.contains(QLatin1String("password"), Qt::CaseInsensitive)
             || text.contains(QLatin1String("permission"), Qt::CaseInsensitive))
             return DbError(ErrorKind::Other, QStringLiteral("%1 refused the login: %2").arg(where, text));
-        return DbError(ErrorKind::ServerUnreachable, QStringLiteral("%1 does not answer: %2").arg(where, text));
+        return DbError(ErrorKind::ServerUnreachable, QStringLiteral("%1 does not answer: %2.").arg(where, plainReason(text)));
     }();
+    if (err.kind() == ErrorKind::ServerUnreachable) qCInfo(lcDb).noquote() << "the server's own words:" << text;
     return err;
 }
 
@@ -677,9 +706,8 @@ DbError DbError::fromSqlError(const QSqlError &e, const QString &statement)
                                            || text.contains(QLatin1String("PRIMARY KEY"))));
     const QString message = operatorText(e.databaseText().trimmed().isEmpty() ? text : e.databaseText(), code);
     if (!duplicate && connectionLost(code, text)) {
-        const QString plain = QStringLiteral("The connection to the database server was lost (it stopped, or the network"
-                                             " failed): %1").arg(plainServerText(e.databaseText().isEmpty() ? text : e.databaseText()));
-        qCWarning(lcDb).noquote() << "statement failed:" << plain << "|" << statement;
+        const QString plain = QStringLiteral("The connection to the database server was lost: %1.").arg(plainReason(text));
+        qCWarning(lcDb).noquote() << "statement failed:" << plain << plainServerText(text) << "|" << statement;
         return DbError(ErrorKind::ServerUnreachable, plain, code);
     }
     qCWarning(lcDb).noquote() << "statement failed:" << code << message << "|" << statement;
@@ -692,8 +720,9 @@ DbError DbError::fromSqlError(const QSqlError &e, const QString &statement, cons
     if (err.kind() != ErrorKind::ServerUnreachable) return err;
     const auto it = registry().constFind(db.connectionName());
     if (it == registry().constEnd()) return err;
-    return DbError(ErrorKind::ServerUnreachable, err.message() + QStringLiteral(" (") + it->dbServer.describe() + QLatin1Char(')'),
-                   err.nativeCode());
+    QString message = err.message();
+    message.replace(QStringLiteral("the database server"), it->dbServer.describe());  // names it
+    return DbError(ErrorKind::ServerUnreachable, message, err.nativeCode());
 }
 
 }  // namespace db

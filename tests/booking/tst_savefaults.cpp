@@ -163,7 +163,7 @@ private slots:
             return;
         }
         QVERIFY2(r.msg.message.startsWith(QLatin1String("The booking was not saved.")), qPrintable(r.msg.message));
-        QVERIFY2(r.msg.message.contains(QLatin1String("connection to the database server was lost")), qPrintable(r.msg.message));
+        QVERIFY2(r.msg.message.contains(QLatin1String("was lost: the server stopped, or the network failed")), qPrintable(r.msg.message));
         // The next try, on the connection opened again, stores it.
         ctx.beforeStore = {};
         const SaveResult again = saveAs(source, entryFor(source), ctx);

@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("why");
-        QTest::newRow("postgres/server stopped") << "postgres" << "stop" << "is not currently accepting connections";
+        QTest::newRow("postgres/server stopped") << "postgres" << "stop" << "does not answer: it takes no connections now";
         QTest::newRow("sqlite/file removed") << "sqlite" << "remove" << "not found: no file";
         QTest::newRow("sqlite/file locked") << "sqlite" << "lock" << "database is locked";
     }
