@@ -47,7 +47,7 @@ QByteArray fileIdentity(const QString &path)
 QString plainServerText(const QString &text)
 {
     QString t = text.simplified();
-    if (t.endsWith(QLatin1String("()"))) t.chop(2);  // an empty code after libpq's lines
+    t.replace(QLatin1String(" ()"), QString());  // an empty code after libpq's lines
     t = t.trimmed();
     for (const char *tail : {"QPSQL: Unable to connect", "QPSQL: Unable to create query", "Unable to connect",
                              "Unable to fetch row", "Unable to execute statement"})

@@ -1,8 +1,10 @@
 #include "booking/save/bulksheets.h"
+#include "booking/save/consignentrysave.h"
 #include "booking/save/invoicerow.h"
 #include "booking/save/save.h"
-#include "common/sheetread.h"
+#include "booking/save/seasonalsave.h"
 #include "booking/screens/frminvbookingauto.h"
+#include "common/sheetread.h"
 #include "data/database.h"
 #include "support/counter.h"
 #include "support/fulldisk.h"
@@ -58,6 +60,55 @@ QList<SheetResult> newSheetRows(QSqlDatabase main)
     const QString path = qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/fixtures/sheets/new.xls");
     if (!QFile::exists(path)) return {};
     return checkNewSheet(main, common::readSheet(path).rows).rows;
+}
+
+// A "Paid" booking of four 5 kg boxes of mangoes to Kochi (the seasonal counter).
+seasonal::SeasonalEntry mangoEntry()
+{
+    seasonal::SeasonalEntry e;
+    static_cast<BookingEntry &>(e) = paidEntry(QString());
+    e.postalCode = 0;
+    e.pinCode.clear();
+    e.postId = 0;
+    e.mangoType = QStringLiteral("ALPHONSO");
+    e.boxWeight = QStringLiteral("5");
+    for (int i = 0; i < 4; ++i) {  // every line of both addresses
+        e.fromAddr[i] = QStringLiteral("SENDER LINE %1").arg(i + 1);
+        e.toAddr[i] = QStringLiteral("RECEIVER LINE %1").arg(i + 1);
+    }
+    e.fromAddr[4] = QStringLiteral("9847012345");
+    e.toAddr[4] = QStringLiteral("9447054321");
+    e.pieces = QStringLiteral("4");
+    e.weight = QStringLiteral("20.000");
+    e.contain[0] = QStringLiteral("MANGOES");
+    e.containValue = QStringLiteral("0.00");
+    e.amountText = QStringLiteral("500.00");
+    e.amount = 500;
+    e.minAmount = 437.5;
+    return e;
+}
+
+// A "Paid" note of the consignment entry screen, typed from its pre-printed number.
+ConsignEntry consignNote()
+{
+    ConsignEntry e;
+    e.bookingDate = testsupport::today();
+    e.consignNo = QStringLiteral("88000001");
+    e.bookingType = QStringLiteral("Normal");
+    e.rateType = QStringLiteral("NORMAL");
+    e.contValue = QStringLiteral("100");
+    e.bookingMode = QStringLiteral("Paid");
+    e.weight = QStringLiteral("0.400");
+    e.pickupCentre = pickupCentreItem(QStringLiteral("Main Office Counter"), QStringLiteral("MO"));
+    e.cityCode = QStringLiteral("COK");
+    e.destination = QStringLiteral("KOCHI");
+    e.region = QStringLiteral("KERALA");
+    e.hubCode = QStringLiteral("COK");
+    e.fromAddr[0] = QStringLiteral("SENDER");
+    e.toAddr[0] = QStringLiteral("RECEIVER");
+    e.pieces = QStringLiteral("1");
+    e.amountText = QStringLiteral("75.00");
+    return e;
 }
 
 }  // namespace
@@ -169,6 +220,40 @@ private slots:
         const SaveResult again = saveAs(source, entryFor(source), ctx);
         QVERIFY2(again.kind == SaveResult::Kind::Stored, qPrintable(again.msg.message));
         QCOMPARE(rowsOf(check.main, ctx.hostName), 1);
+    }
+
+    // The saves of their own store (the seasonal counter's table, the consignment entry's
+    // note) look their row up too when the answer to its store is lost.
+    void otherSaves_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("seasonal counter") << "postgres" << "seasonal";
+        QTest::newRow("consignment entry") << "postgres" << "consign";
+    }
+    void otherSaves()
+    {
+        QFETCH(QString, save);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::LostAnswer net(server.dbServer());
+        const testsupport::Connections cn = testsupport::openBoth(net.setting());
+        ConsignContext ctx;
+        static_cast<SaveContext &>(ctx) = testsupport::saveContext(cn.main, cn.config);
+        ctx.workBranchName = QStringLiteral("Main Office Kochi");
+        ctx.version = QStringLiteral("1.0.38");
+        ctx.lookUpWaitMs = 1000;
+        const bool mango = save == u"seasonal";
+        ctx.beforeStore = [&] { net.arm(mango ? QByteArray("COMMIT") : QByteArray(), Drop::AfterAnswer); };
+        const SaveResult r = mango ? seasonal::saveSeasonalBooking(mangoEntry(), ctx) : saveConsignFromAmount(consignNote(), ctx);
+        QVERIFY2(net.dropped(), qPrintable(r.msg.message));
+        const testsupport::Connections check = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        QCOMPARE(db::scalar(check.main, mango ? QStringLiteral("SELECT COUNT(*) FROM tbl_MInvoice WHERE MachineID = ?")
+                                                 : QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE MachineID = ?"),
+                            {ctx.hostName})
+                     .toInt(),
+                 1);
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
     }
 
     // The spreadsheet bookings (numbers of the configuration's stock, rows and addresses in

@@ -330,19 +330,29 @@ bool sameBooking(const InvoiceRow &stored, const InvoiceRow &row, const InvoiceC
     return stored.ConsignmentNo == row.ConsignmentNo;
 }
 
-using Found = StoredAfterFailure;
-
-// After a store that failed: whether its booking is in the month all the same.
-Found lookUpAfterFailure(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns)
-{
-    if (row.ConsignmentNo <= 0) return Found::NotStored;  // no number was taken
-    return storedAfterFailure(ctx.main, ctx.lookUpWaitMs, [&] {
-        const InvoiceRow stored = readInvoice(ctx.main, row.ConsignmentNo);
-        return stored.ConsignmentNo != 0 && sameBooking(stored, row, columns);
-    });
-}
-
 }  // namespace
+
+bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const db::DbError &err,
+                      const QString &table)
+{
+    if (err.isDuplicate() || row.ConsignmentNo <= 0) return false;  // a refusal, or no number was taken
+    qWarning("Save of consignment %lld failed (%s): looking it up", static_cast<long long>(row.ConsignmentNo),
+             qPrintable(err.message()));
+    const auto found = storedAfterFailure(ctx.main, ctx.lookUpWaitMs, [&] {
+        const auto r = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ConsignmentNo = ?"),
+                                    {row.ConsignmentNo});
+        return r && sameBooking(invoiceFromRecord(*r), row, columns);
+    });
+    if (found == StoredAfterFailure::NotStored) return false;
+    if (found == StoredAfterFailure::Unknown) {
+        qWarning("Consignment %lld: the database did not answer the look-up; told as possibly saved",
+                 static_cast<long long>(row.ConsignmentNo));
+        throw OutcomeUnknown(err, row.ConsignmentNo);
+    }
+    qWarning("Consignment %lld is stored although its save failed: told as saved", static_cast<long long>(row.ConsignmentNo));
+    if (ctx.config.isValid() && ctx.config.connectionName() != ctx.main.connectionName()) db::reopenIfLost(ctx.config.connectionName());
+    return true;
+}
 
 StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::function<bool()> &isStored)
 {
@@ -373,24 +383,11 @@ void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns 
         writeBooking(ctx, row, columns, number);
         return;
     } catch (const db::DbError &err) {
-        if (err.isDuplicate() || !ownCommit) throw;
-        qWarning("Save of consignment %lld failed (%s): looking it up", static_cast<long long>(row.ConsignmentNo),
-                 qPrintable(err.message()));
-        switch (lookUpAfterFailure(ctx, row, columns)) {
-        case Found::NotStored: throw;
-        case Found::Unknown:
-            qWarning("Consignment %lld: the database did not answer the look-up; told as possibly saved",
-                     static_cast<long long>(row.ConsignmentNo));
-            throw OutcomeUnknown(err, row.ConsignmentNo);
-        case Found::Stored: break;
-        }
+        if (!ownCommit || !storedAllTheSame(ctx, row, columns, err)) throw;
     }
     // Stored: the save goes on as saved. The upkeep is repaired where it lags (it cannot
-    // on one engine's commit; a failure here leaves it to the next start), and the
-    // configuration connection is opened again for the steps after the commit.
-    qWarning("Consignment %lld is stored although its save failed: told as saved", static_cast<long long>(row.ConsignmentNo));
+    // on one engine's commit; a failure here leaves it to the next start).
     if (number.keepsSeries) repairAfterStoredNumber(ctx.main, row.ConsignmentNo);
-    if (ctx.config.isValid() && ctx.config.connectionName() != ctx.main.connectionName()) db::reopenIfLost(ctx.config.connectionName());
 }
 
 SaveChecks counterNumberChecks()

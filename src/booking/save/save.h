@@ -195,6 +195,14 @@ private:
 enum class StoredAfterFailure { Stored, NotStored, Unknown };
 StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::function<bool()> &isStored);
 
+// After the insert of `row` (the columns given, into `table`) failed outside any
+// transaction of the caller with `err`: true when the row is stored all the same as this
+// save's booking (the configuration connection is opened again), false when it is not (or
+// `err` is a duplicate: the caller rethrows it); OutcomeUnknown is thrown when the
+// database could not be asked.
+bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const db::DbError &err,
+                      const QString &table = QStringLiteral("Invoice"));
+
 // A database failure of the save: a duplicate key closes the screen ("Duplication
 // Error"); any other failure keeps the entry and Save for another try, told as not
 // saved, or as possibly saved (OutcomeUnknown) with the number to look up.
