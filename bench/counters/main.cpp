@@ -35,6 +35,19 @@
 // "CPOD-Manual" book whose every note is in the issued stock (counter i the notes i, i + P,
 // ...; the bench books the book's last note at the end), through the save of the
 // manual-number screen; the verdict is the shared series' one.
+//
+//   counters [--auto | --manual] --fsync [P] [N]
+//   counters [--auto | --manual] --lost-server [P] [N]
+//
+// PostgreSQL on a server of the bench's own (initdb in a temporary folder, as user
+// postgres when run as root) with fsync on, each commit durable as on a branch's server,
+// instead of the pg: argument. --lost-server (fsync on too) also stops that server as a
+// crash does (pg_ctl -m immediate) a second into each run and starts it again 5 s later;
+// SQLite is not run. The counters then open their connections again before each save when
+// they were lost, as the program does, and save a number told "not saved" again (as a
+// clerk would); the verdict adds that no save told "not saved" was stored (its next try
+// refused as booked, or a row more than the saves told stored), and prints how many saves
+// were told "not saved" and saved again, and how many were told "possibly saved".
 #include "manifest/workqueue.h"
 #include "booking/save/manualsave.h"
 #include "booking/save/save.h"
@@ -46,12 +59,14 @@
 #include "data/transaction.h"
 #include "setup/setup.h"
 #include "support/bookingbench.h"
+#include "support/privatepg.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -86,9 +101,24 @@ booking::SaveResult saveOne(Kind kind, qint64 number, int i, const booking::Save
                                 booking::autoInvoiceNumbers());
 }
 
+// A save's outcome as the counter tells it.
+enum class Told { Stored, NotSaved, Possibly, Booked, Other };
+Told toldOf(const booking::SaveResult &r)
+{
+    if (r.kind == booking::SaveResult::Kind::Stored) return Told::Stored;
+    if (r.msg.message.startsWith(QLatin1String("The booking may have been saved"))) return Told::Possibly;
+    if (r.msg.message.contains(QLatin1String("Already Exists"))) return Told::Booked;
+    if (r.kind == booking::SaveResult::Kind::Failed) return Told::NotSaved;
+    return Told::Other;
+}
+
 // One counter: waits for "go" on its input, books the numbers start, start + step, ...
 // (N of them), then writes one line per stored booking ("S number nanoseconds closed")
-// and one per failure ("F message").
+// and one per failure ("F message"). With the lost server (7th argument "lost") its
+// connections are opened again before each save when they were lost, and a save told
+// "not saved" is made again ("R number" each time); a number refused as booked after it
+// was told "not saved" is a fault ("X number"); one told "possibly saved" is looked up
+// ("U number", then "S" or saved again).
 int worker(const QStringList &args)
 {
     const auto dbServer = db::ServerSetting::parse(args.value(0));
@@ -99,11 +129,18 @@ int worker(const QStringList &args)
     Kind kind = Kind::Typed;
     for (Kind k : {Kind::Auto, Kind::Manual})
         if (args.value(5) == QLatin1String(kKindNames[int(k)])) kind = k;
+    const bool lost = args.value(6) == QLatin1String("lost");
     if (!dbServer) return 3;
     QSqlDatabase main = db::open(QStringLiteral("main"), *dbServer, db::monthDatabaseName(QDate::currentDate()));
     QSqlDatabase config = db::open(QStringLiteral("config"), *dbServer, db::kConfigDb);
     booking::SaveContext ctx = bench::context(main, config, QStringLiteral("COUNTER-") + QString::number(index));
-    saveOne(kind, 1, 0, ctx);  // warm-up: prepared statements (refused: no series)
+    {
+        // Warm-up: the statements prepared, nothing kept (a typed number 1 is refused, an
+        // automatic number is taken and given back).
+        db::Transaction warmUp(main);
+        saveOne(kind, 1, 0, ctx);
+        warmUp.rollback();
+    }
     std::printf("ready\n");
     std::fflush(stdout);
     std::string go;
@@ -117,7 +154,48 @@ int worker(const QStringList &args)
         QElapsedTimer t;
         t.start();
         ctx.pcNow = QDateTime::currentDateTime();
-        const booking::SaveResult r = saveOne(kind, number, index + i, ctx);
+        // As SaveContext::fromSession: the connections opened again when lost, taken by name.
+        const auto reopen = [&] {
+            db::reopenIfLost(QStringLiteral("main"));
+            db::reopenIfLost(QStringLiteral("config"));
+            ctx.main = main = db::connection(QStringLiteral("main"));
+            ctx.config = config = db::connection(QStringLiteral("config"));
+        };
+        if (lost) reopen();
+        booking::SaveResult r = saveOne(kind, number, index + i, ctx);
+        for (Told told = toldOf(r); lost && told != Told::Stored && told != Told::Other; told = toldOf(r)) {
+            if (told == Told::Booked) {
+                out += "X " + std::to_string(number) + '\n';
+                break;
+            }
+            if (told == Told::Possibly) {
+                out += "U " + std::to_string(number) + '\n';
+                // The clerk looks it up once the server answers (a typed number; the
+                // automatic counter's number is the one the failed save took).
+                const qint64 taken = kind == Kind::Auto ? r.row.ConsignmentNo : number;
+                bool found = false;
+                for (;; QThread::msleep(200)) {
+                    try {
+                        reopen();
+                        if (!main.isOpen()) continue;
+                        found = taken > 0 && booking::ConsignNoExists(main, taken);
+                        break;
+                    } catch (const db::DbError &) {
+                    }
+                }
+                if (found) {
+                    r.kind = booking::SaveResult::Kind::Stored;
+                    r.row.ConsignmentNo = taken;
+                    break;
+                }
+            } else {
+                out += "R " + std::to_string(number) + '\n';
+                QThread::msleep(200);
+            }
+            reopen();
+            ctx.pcNow = QDateTime::currentDateTime();
+            r = saveOne(kind, number, index + i, ctx);
+        }
         if (r.kind == booking::SaveResult::Kind::Stored) {
             out += "S " + std::to_string(r.row.ConsignmentNo) + ' ' + std::to_string(t.nsecsElapsed())
                    + (r.seriesClosed ? " 1\n" : " 0\n");
@@ -135,8 +213,13 @@ struct Outcome {
     std::vector<qint64> ns;
     int closes = 0;
     int failures = 0;
+    int savedAgain = 0, possibly = 0, storedButTold = 0;  // the lost server's
     double seconds = 0;
 };
+
+// The bench's own server (--fsync, --lost-server), and whether the runs lose it.
+testsupport::PrivatePg *g_ownServer = nullptr;
+bool g_loseServer = false;
 
 Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared, qint64 first, Kind kind = Kind::Typed)
 {
@@ -147,7 +230,8 @@ Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared
         proc->start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--worker"), dbServer.toString(), QString::number(i),
                      QString::number(shared ? first + i : first + qint64(i) * n), QString::number(shared ? p : 1),
-                     QString::number(n), QLatin1String(kKindNames[int(kind)])});
+                     QString::number(n), QLatin1String(kKindNames[int(kind)]),
+                     g_loseServer ? QStringLiteral("lost") : QStringLiteral("kept")});
         procs.push_back(std::move(proc));
     }
     for (auto &proc : procs)
@@ -161,6 +245,14 @@ Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared
         proc->write("go\n");
         proc->waitForBytesWritten(10000);
         proc->closeWriteChannel();
+    }
+    if (g_loseServer && g_ownServer && dbServer.engine == db::Engine::Postgres) {
+        QThread::msleep(1000);
+        std::printf("  server stopped (pg_ctl -m immediate) with the counters saving; started again in 5 s\n");
+        std::fflush(stdout);
+        if (!g_ownServer->stop()) std::fprintf(stderr, "  the server did not stop\n");
+        QThread::msleep(5000);
+        if (!g_ownServer->start()) throw db::DbError(db::ErrorKind::ServerUnreachable, QStringLiteral("the bench's server did not start again"));
     }
     Outcome o;
     for (auto &proc : procs) {
@@ -178,10 +270,27 @@ Outcome runCounters(const db::ServerSetting &dbServer, int p, int n, bool shared
             } else if (f.value(0) == "F") {
                 ++o.failures;
                 std::fprintf(stderr, "  failed: %s\n", line.constData() + 2);
+            } else if (f.value(0) == "R") {
+                ++o.savedAgain;
+            } else if (f.value(0) == "U") {
+                ++o.possibly;
+            } else if (f.value(0) == "X") {
+                ++o.storedButTold;
+                std::fprintf(stderr, "  told \"not saved\", stored: %s\n", line.constData() + 2);
             }
         }
     }
     return o;
+}
+
+// The lost server's line of the verdict; false when a save told "not saved" was stored.
+bool lostServerClean(const QString &label, const Outcome &o)
+{
+    if (!g_loseServer) return true;
+    std::printf("%-10s lost server: %d saves told \"not saved\" and saved again, %d told \"possibly saved\","
+                " %d stored though told \"not saved\"\n",
+                qPrintable(label), o.savedAgain, o.possibly, o.storedButTold);
+    return o.storedButTold == 0;
 }
 
 // Checks one series [start, end] against what the counters reported; prints what is wrong.
@@ -255,6 +364,7 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
                 kind == Kind::Manual ? "manual book" : shared ? "shared series" : "own series", o.stored.size() / o.seconds,
                 s.median, s.p99);
     bool ok = o.failures == 0;
+    ok = lostServerClean(label, o) && ok;
     {
         QSqlDatabase main = db::open(QStringLiteral("bench main"), dbServer, db::monthDatabaseName(QDate::currentDate()));
         QSqlDatabase config = db::open(QStringLiteral("bench config"), dbServer, db::kConfigDb);
@@ -298,6 +408,7 @@ bool autoScenario(const QString &label, const db::ServerSetting &dbServer, int p
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
                 "auto numbers", o.stored.size() / o.seconds, s.median, s.p99);
     bool ok = o.failures == 0;
+    ok = lostServerClean(label, o) && ok;
     const auto fail = [&ok](const QString &what) {
         std::printf("    auto numbers: %s\n", qPrintable(what));
         ok = false;
@@ -503,6 +614,11 @@ int main(int argc, char **argv)
         }
     }
     if (args.value(1) == QLatin1String("--worker")) {
+        // A counter's log (a lost server's failed statements, the look-ups after them) is
+        // not the bench's output: its outcomes are.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "counter: %s\n", qPrintable(text));
+        });
         try {
             return worker(args.mid(2));
         } catch (const db::DbError &e) {
@@ -513,13 +629,26 @@ int main(int argc, char **argv)
     QString pg = qEnvironmentVariable("TAMSELL_TEST_PG");
     QList<int> numbers;
     Kind kind = Kind::Typed;
-    bool queue = false;
+    bool queue = false, ownServer = false;
     for (const QString &a : args.mid(1)) {
         if (a.startsWith(QLatin1String("pg:"))) pg = a;
         else if (a == QLatin1String("--queue")) queue = true;
         else if (a == QLatin1String("--auto")) kind = Kind::Auto;
         else if (a == QLatin1String("--manual")) kind = Kind::Manual;
+        else if (a == QLatin1String("--fsync")) ownServer = true;
+        else if (a == QLatin1String("--lost-server")) ownServer = g_loseServer = true;
         else if (a.toInt() > 0) numbers << a.toInt();
+    }
+    std::unique_ptr<testsupport::PrivatePg> own;
+    if (ownServer) {
+        own = std::make_unique<testsupport::PrivatePg>(true);
+        if (!own->available()) {
+            std::fprintf(stderr, "The bench's own PostgreSQL server: %s\n", qPrintable(own->reason()));
+            return 1;
+        }
+        g_ownServer = own.get();
+        pg = own->settingText();
+        std::printf("PostgreSQL: a server of the bench's own, fsync on%s\n", g_loseServer ? ", lost mid-run" : "");
     }
     const int p = numbers.value(0, kind != Kind::Typed || queue ? 8 : 32), n = numbers.value(1, 500);
     bool ok = true;
@@ -547,7 +676,8 @@ int main(int argc, char **argv)
         db::ServerSetting lite;
         lite.engine = db::Engine::SQLite;
         lite.folder = dir.path();
-        ok = run(QStringLiteral("SQLite"), lite, std::min(p, 8), n, kind) && ok;
+        if (g_loseServer) std::printf("SQLite: skipped (no server to lose)\n");
+        else ok = run(QStringLiteral("SQLite"), lite, std::min(p, 8), n, kind) && ok;
         if (pg.isEmpty()) {
             std::printf("PostgreSQL: skipped (no pg: argument, TAMSELL_TEST_PG unset)\n");
         } else {

@@ -195,22 +195,34 @@ void upgradeSchema(const QString &database)
 
 void OpenConfigConnection(Session &s)
 {
-    auto tryOpen = [&](const QString &server) {
+    // Each failure is logged with the setting that failed and why (the setting's own text
+    // is never repeated: a secret typed into it by mistake stays out of the log).
+    auto tryOpen = [&](const QString &key, const QString &server) {
         s.gstrServerName = server;
         QString err;
         const auto dbServer = db::ServerSetting::parse(server, &err);
-        if (!dbServer)
-            throw db::DbError(db::ErrorKind::ServerUnreachable,
-                              QStringLiteral("The server name \"%1\" is not valid: %2").arg(server, err));
-        db::open(QStringLiteral("gcnStartup"), *dbServer, s.gstrConfigDb);
+        if (!dbServer) {
+            const db::DbError e(db::ErrorKind::ServerUnreachable,
+                                QStringLiteral("The server setting %1 of %2 is not valid: %3").arg(key, s.gstrServerIni, err));
+            qWarning("%s", qPrintable(e.message()));
+            throw e;
+        }
+        try {
+            db::open(QStringLiteral("gcnStartup"), *dbServer, s.gstrConfigDb);
+        } catch (const db::DbError &e) {
+            qWarning("The configuration database on %s (%s of %s) cannot be opened: %s", qPrintable(dbServer->describe()),
+                     qPrintable(key), qPrintable(s.gstrServerIni), qPrintable(e.message()));
+            throw;
+        }
         g_serverSetting = *dbServer;
         upgradeSchema(s.gstrConfigDb);
         s.gstrDbUser = dbServer->pgParams.value(QStringLiteral("user"));
     };
     try {
-        tryOpen(s.gstrPrimaryServer);
+        tryOpen(QStringLiteral("PRIMARY_SERVER"), s.gstrPrimaryServer);
     } catch (const db::DbError &) {
-        tryOpen(s.gstrAlternateServer);
+        qWarning("Trying the alternate server (ALTER_SERVER)");
+        tryOpen(QStringLiteral("ALTER_SERVER"), s.gstrAlternateServer);
     }
 }
 
@@ -272,6 +284,8 @@ void ApplySettingsRow(Session &s, const QString &d, bool status, const QVariant 
 namespace {
 bool reportDbFailure(const db::DbError &e, const QString &stepName)
 {
+    // The messages are the system's own; the log says what failed and why.
+    qWarning("The program could not start: %s failed: %s", qPrintable(stepName), qPrintable(e.message()));
     switch (e.kind()) {
     case db::ErrorKind::ServerUnreachable:
         ui::showMessage(QStringLiteral("SQL Server Stopped. Please Contact Your Administrator and Start the Server."),
@@ -287,6 +301,32 @@ bool reportDbFailure(const db::DbError &e, const QString &stepName)
         break;
     }
     return false;
+}
+
+// What is wrong with the branch settings file's BRANCH_CODE, the branch this PC belongs
+// to (empty: nothing): a text no branch code has, or no branch of that code. Without it
+// every login of a branch PC is refused; head-office PCs do not use it. An empty code is
+// the login's to refuse; one that differs from its branch only in letter case too.
+// Not judged while the configuration has no branch at all.
+QString branchCodeFault(const Session &s)
+{
+    const QString code = s.gstrIniBranchCode;
+    if (s.gblnHeadOffice || code.trimmed().isEmpty()) return {};
+    QString shown;
+    bool plain = true;
+    for (const QChar c : code) {
+        const bool ok = c.unicode() >= 0x21 && c.unicode() < 0x7f;
+        plain = plain && (ok || c == u' ');
+        shown += ok ? c : QChar(u'?');
+    }
+    shown = shown.left(30);
+    if (!plain)
+        return QStringLiteral("Its BRANCH_CODE in [SERVER] is damaged: \"%1\" holds characters no branch code has.").arg(shown);
+    // A configuration without branches (a new installation) cannot tell a code from another.
+    if (!db::scalar(gcnConfig(), QStringLiteral("SELECT 1 FROM BranchMaster WHERE BranchCode = ?"), {code.trimmed()}).isValid()
+        && db::scalar(gcnConfig(), QStringLiteral("SELECT 1 FROM BranchMaster LIMIT 1")).isValid())
+        return QStringLiteral("Its BRANCH_CODE in [SERVER] is damaged: no branch has the code \"%1\".").arg(shown);
+    return {};
 }
 
 // The number series catch up with the bookings the open month proves (a counter that
@@ -334,6 +374,15 @@ bool StartUp(Session &s)
         } else {
             ui::showMessage(QStringLiteral("There is No Main Center Information. Please Contact your Administrator"),
                             QStringLiteral("Main Branch -Error"), ui::Icon::Critical);
+        }
+
+        current = QStringLiteral("Checking the branch settings file");
+        if (const QString fault = branchCodeFault(s); !fault.isEmpty()) {
+            const QString text = QStringLiteral("The program could not start: Reading the settings file %1 failed.\n%2")
+                                     .arg(s.gstrConfigIni, fault);
+            qWarning("%s", qPrintable(text));
+            ui::showMessage(text, QStringLiteral("Settings File Error"), ui::Icon::Critical);
+            return false;
         }
 
         current = QStringLiteral("Checking the program version");

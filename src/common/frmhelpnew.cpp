@@ -4,6 +4,7 @@
 #include "common/fields.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "data/transaction.h"
 
 #include <algorithm>
 
@@ -179,11 +180,15 @@ frmHelpNew::frmHelpNew(QWidget *parent) : QDialog(parent), m_model(new QSqlQuery
 
 void frmHelpNew::runQuery(const QString &sql, const QVariantList &values)
 {
+    // A connection the server dropped is opened again first; while it cannot be, the
+    // look-up says why (which server or file, in plain words).
+    if (db::Transaction::depth(m_cn) == 0) db::reopenIfLost(m_cn.connectionName());
+    db::requireOpen(m_cn);
     QSqlQuery q(m_cn);
     q.setForwardOnly(false);
-    if (!q.prepare(sql)) throw db::DbError::fromSqlError(q.lastError(), sql);
+    if (!q.prepare(sql)) throw db::DbError::fromSqlError(q.lastError(), sql, m_cn);
     for (const QVariant &v : values) q.addBindValue(db::toSqlValue(m_cn, v));
-    if (!q.exec()) throw db::DbError::fromSqlError(q.lastError(), sql);
+    if (!q.exec()) throw db::DbError::fromSqlError(q.lastError(), sql, m_cn);
     m_model->setQuery(std::move(q));
     while (m_model->canFetchMore()) m_model->fetchMore();
     placeColumns();

@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/dialect.h"
+#include "data/procedures/statementcache.h"
 #include "data/sidebyside.h"
 #include "data/statementwatch.h"
 
@@ -31,6 +32,7 @@ struct ConnInfo {
     QString database;
     QSet<QString> reachable;  // lower-case names of databases reachable by qualified names
     QByteArray fileId;        // SQLite: device and inode of the own file when it was attached
+    std::optional<DbError> lost;  // why the connection is closed: its opening again failed
 };
 
 // Device and inode of a file: a file removed and put back, or replaced, is another file.
@@ -39,6 +41,46 @@ QByteArray fileIdentity(const QString &path)
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
     return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
+
+// A server's English (libpq's lines, Qt's "QPSQL: Unable to connect" after them) in one line.
+QString plainServerText(const QString &text)
+{
+    QString t = text.simplified();
+    t.replace(QLatin1String(" ()"), QString());  // an empty code after libpq's lines
+    t = t.trimmed();
+    for (const char *tail : {"QPSQL: Unable to connect", "QPSQL: Unable to create query", "Unable to connect",
+                             "Unable to fetch row", "Unable to execute statement"})
+        if (t.endsWith(QLatin1String(tail))) t = t.chopped(qsizetype(qstrlen(tail))).trimmed();
+    return t;
+}
+
+// Why a server does not answer, in plain words, from libpq's English (its text itself
+// goes to the log); the text, in one line, when it says something else.
+QString plainReason(const QString &text)
+{
+    static const struct {
+        const char *sign, *plain;
+    } known[] = {
+        {"No such file or directory", "no server is running there"},
+        {"Connection refused", "no server is running there"},
+        {"timeout expired", "it did not answer in time"},
+        {"could not translate host name", "its host name is not known"},
+        {"Name or service not known", "its host name is not known"},
+        {"No route to host", "the network does not reach it"},
+        {"Network is unreachable", "the network does not reach it"},
+        {"not currently accepting connections", "it takes no connections now"},
+        {"the database system is starting up", "it is starting up"},
+        {"the database system is shutting down", "it is shutting down"},
+        {"the database system is in recovery mode", "it is recovering after a stop"},
+        {"too many clients", "it has no room for another connection"},
+        {"server closed the connection unexpectedly", "the server stopped, or the network failed"},
+        {"no connection to the server", "the server stopped, or the network failed"},
+        {"terminating connection", "the server stopped"},
+    };
+    for (const auto &k : known)
+        if (text.contains(QLatin1String(k.sign), Qt::CaseInsensitive)) return QLatin1String(k.plain);
+    return plainServerText(text);
 }
 
 QHash<QString, ConnInfo> &registry()
@@ -86,18 +128,41 @@ void sqliteAttach(QSqlDatabase &db, ConnInfo &info, const QString &database)
     if (database.compare(info.database, Qt::CaseInsensitive) == 0) info.fileId = fileIdentity(file);
 }
 
-DbError classifyOpenError(const QSqlError &e, const QString &database)
+// The configuration file first, then the connection's own, then the other fixed ones.
+// A transaction over several files commits them one after the other in this order (WAL
+// keeps each file atomic, not the set): a save that takes a number or keeps a series in
+// the configuration and stores its row in the month, cut short between the two files (a
+// full disk, a killed process), has moved the number on and stored no row: a number is
+// skipped, and no booking is stored that its save reported as failed.
+void attachAll(QSqlDatabase &db, ConnInfo &info)
 {
-    const QString text = e.text();
-    if (text.contains(QLatin1String("does not exist"), Qt::CaseInsensitive))
-        return DbError(ErrorKind::DatabaseNotFound,
-                       QStringLiteral("Database %1 not found: %2").arg(database, text));
-    if (text.contains(QLatin1String("authentication"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("password"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("permission"), Qt::CaseInsensitive))
-        return DbError(ErrorKind::Other, text);
-    return DbError(ErrorKind::ServerUnreachable, QStringLiteral("Server not reachable: %1").arg(text));
+    const bool own = info.database.compare(kConfigDb, Qt::CaseInsensitive) == 0;
+    if (!own && QFileInfo::exists(sqliteFile(info.dbServer, kConfigDb))) sqliteAttach(db, info, kConfigDb);
+    sqliteAttach(db, info, info.database);
+    for (const QString &other : fixedDatabases()) {
+        if (other.compare(info.database, Qt::CaseInsensitive) == 0 || other == kConfigDb) continue;
+        if (QFileInfo::exists(sqliteFile(info.dbServer, other))) sqliteAttach(db, info, other);
+    }
 }
+
+DbError classifyOpenError(const QSqlError &e, const ServerSetting &dbServer, const QString &database)
+{
+    const QString text = plainServerText(e.text());
+    const QString where = dbServer.describe();
+    DbError err = [&] {
+        if (text.contains(QLatin1String("does not exist"), Qt::CaseInsensitive))
+            return DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found on %2: %3").arg(database, where, text));
+        if (text.contains(QLatin1String("authentication"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("password"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("permission"), Qt::CaseInsensitive))
+            return DbError(ErrorKind::Other, QStringLiteral("%1 refused the login: %2").arg(where, text));
+        return DbError(ErrorKind::ServerUnreachable, QStringLiteral("%1 does not answer: %2.").arg(where, plainReason(text)));
+    }();
+    if (err.kind() == ErrorKind::ServerUnreachable) qCInfo(lcDb).noquote() << "the server's own words:" << text;
+    return err;
+}
+
+void connectPostgres(QSqlDatabase &db, const ServerSetting &dbServer, const QString &database);
 
 QSqlDatabase openPostgres(const QString &name, const ServerSetting &dbServer, const QString &database)
 {
@@ -113,10 +178,23 @@ QSqlDatabase openPostgres(const QString &name, const ServerSetting &dbServer, co
             options << QLatin1String(key) + QLatin1Char('=') + p.value(QLatin1String(key));
     options << QStringLiteral("connect_timeout=") + p.value(QStringLiteral("connect_timeout"), QStringLiteral("5"));
     db.setConnectOptions(options.join(QLatin1Char(';')));
-    if (!db.open()) {
-        const DbError err = classifyOpenError(db.lastError(), database);
+    try {
+        connectPostgres(db, dbServer, database);
+    } catch (const DbError &) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
+        throw;
+    }
+    return db;
+}
+
+// Connects a PostgreSQL connection whose parameters are set: the schema must be there,
+// and becomes the first of the search path. Throws as open(); the connection is closed then.
+void connectPostgres(QSqlDatabase &db, const ServerSetting &dbServer, const QString &database)
+{
+    if (!db.open()) {
+        const DbError err = classifyOpenError(db.lastError(), dbServer, database);
+        db.close();
         throw err;
     }
     db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
@@ -124,10 +202,10 @@ QSqlDatabase openPostgres(const QString &name, const ServerSetting &dbServer, co
     q.prepare(QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"));
     q.addBindValue(database.toLower());
     if (!q.exec() || !q.next()) {
+        q = QSqlQuery();
         db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
+        throw DbError(ErrorKind::DatabaseNotFound,
+                      QStringLiteral("Database %1 not found on %2.").arg(database, dbServer.describe()));
     }
     QStringList path = {database.toLower()};
     for (const QString &other : fixedDatabases())
@@ -141,20 +219,27 @@ QSqlDatabase openPostgres(const QString &name, const ServerSetting &dbServer, co
     // planner overrates a range join, as a report's books against the bookings) costs the
     // reports more than it saves them; the rows are the same.
     if (!set.exec(QStringLiteral("SET jit = off"))) throw DbError::fromSqlError(set.lastError(), QStringLiteral("jit"));
-    return db;
+}
+
+// The folder and the connection's own file must be there (never created).
+void requireSqliteFiles(const ServerSetting &dbServer, const QString &database)
+{
+    if (!QFileInfo(dbServer.folder).isDir())
+        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("Data folder %1 not found.").arg(dbServer.folder));
+    if (!QFileInfo::exists(sqliteFile(dbServer, database)))
+        throw DbError(ErrorKind::DatabaseNotFound,
+                      QStringLiteral("Database %1 not found: no file %2.").arg(database, sqliteFile(dbServer, database)));
 }
 
 QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, const QString &database, ConnInfo &info)
 {
-    if (!QFileInfo(dbServer.folder).isDir())
-        throw DbError(ErrorKind::ServerUnreachable,
-                      QStringLiteral("Data folder %1 not found.").arg(dbServer.folder));
-    if (!QFileInfo::exists(sqliteFile(dbServer, database)))
-        throw DbError(ErrorKind::DatabaseNotFound, QStringLiteral("Database %1 not found.").arg(database));
+    requireSqliteFiles(dbServer, database);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // The main database is private to the connection; every real database is
-    // attached under its own name, the connection's own first, so unqualified
-    // names resolve to it and "DB.Table" reaches the others.
+    // attached under its own name and "DB.Table" reaches it. Unqualified names resolve
+    // to the first attached file that holds the table: no table of the configuration is
+    // named as one of another database (schema_version, in every file, is read by its
+    // qualified name), so they resolve to the connection's own file.
     db.setDatabaseName(QStringLiteral(":memory:"));
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
     if (!db.open()) {
@@ -165,12 +250,7 @@ QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, cons
     }
     db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    sqliteAttach(db, info, database);
-    for (const QString &other : fixedDatabases()) {
-        if (other.compare(database, Qt::CaseInsensitive) == 0) continue;
-        if (QFileInfo::exists(sqliteFile(dbServer, other)))
-            sqliteAttach(db, info, other);
-    }
+    attachAll(db, info);
     return db;
 }
 
@@ -207,10 +287,15 @@ QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, 
     if (!isValidName(database))
         throw DbError(ErrorKind::Other, QStringLiteral("Invalid database name: %1").arg(database));
     close(connectionName);
-    ConnInfo info{dbServer, database, {}, {}};
-    QSqlDatabase db = dbServer.engine == Engine::SQLite
-        ? openSqlite(connectionName, dbServer, database, info)
-        : openPostgres(connectionName, dbServer, database);
+    ConnInfo info{dbServer, database, {}, {}, {}};
+    QSqlDatabase db;
+    try {
+        db = dbServer.engine == Engine::SQLite ? openSqlite(connectionName, dbServer, database, info)
+                                               : openPostgres(connectionName, dbServer, database);
+    } catch (const DbError &e) {
+        qCWarning(lcDb).noquote() << "open of" << database << "failed:" << e.message();
+        throw;
+    }
     if (dbServer.engine == Engine::Postgres) {
         info.reachable.insert(database.toLower());
         for (const QString &other : fixedDatabases()) info.reachable.insert(other.toLower());
@@ -221,7 +306,7 @@ QSqlDatabase open(const QString &connectionName, const ServerSetting &dbServer, 
 
 QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &dbServer, const QString &database)
 {
-    ConnInfo info{dbServer, database, {}, {}};  // the name is that of a connection open() made
+    ConnInfo info{dbServer, database, {}, {}, {}};  // the name is that of a connection open() made
     return dbServer.engine == Engine::SQLite ? openSqlite(connectionName, dbServer, database, info)
                                              : openPostgres(connectionName, dbServer, database);
 }
@@ -241,29 +326,86 @@ void close(const QString &connectionName)
     QSqlDatabase::removeDatabase(connectionName);
 }
 
+namespace {
+
+constexpr const char *kGeneration = "tamsellGeneration";
+
+// Opens a lost connection again on its own driver, so every handle of it (a save's
+// context, a screen's copy) works again; statements kept prepared are prepared anew
+// (connectionGeneration).
+void reconnect(QSqlDatabase &db, ConnInfo &info)
+{
+    closeSideReaders(db.connectionName());
+    proc::forgetStatements(db.connectionName());  // freed on the old session, not in the new one's next transaction
+    db.close();
+    QSqlDriver *driver = db.driver();
+    driver->setProperty(kGeneration, driver->property(kGeneration).toInt() + 1);
+    driver->setProperty("tamsellMapped", QVariant());  // readInBulk's mark: a new connection reads without the map
+    info.reachable.clear();
+    info.fileId.clear();
+    if (info.dbServer.engine == Engine::Postgres) {
+        connectPostgres(db, info.dbServer, info.database);
+        info.reachable.insert(info.database.toLower());
+        for (const QString &other : fixedDatabases()) info.reachable.insert(other.toLower());
+        return;
+    }
+    requireSqliteFiles(info.dbServer, info.database);
+    if (!db.open()) throw DbError(ErrorKind::Other, db.lastError().text());
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    try {
+        attachAll(db, info);
+    } catch (const DbError &) {
+        db.close();
+        throw;
+    }
+}
+
+}  // namespace
+
 bool reopenIfLost(const QString &connectionName)
 {
-    const auto it = registry().constFind(connectionName);
-    if (it == registry().constEnd()) return false;
-    const ConnInfo info = *it;
+    const auto it = registry().find(connectionName);
+    if (it == registry().end()) return false;
+    ConnInfo &info = *it;
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     bool alive = false;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        if (db.isOpen()) {
-            QSqlQuery probe(db);
-            alive = probe.exec(QStringLiteral("SELECT 1")) && probe.next();
-        }
-        if (alive && info.dbServer.engine == Engine::SQLite)
-            alive = fileIdentity(sqliteFile(info.dbServer, info.database)) == info.fileId;
+    if (db.isOpen()) {
+        QSqlQuery probe(db);
+        alive = probe.exec(QStringLiteral("SELECT 1")) && probe.next();
     }
+    if (alive && info.dbServer.engine == Engine::SQLite)
+        alive = fileIdentity(sqliteFile(info.dbServer, info.database)) == info.fileId;
     if (alive) return true;
     try {
-        open(connectionName, info.dbServer, info.database);
+        if (!db.isValid()) throw DbError(ErrorKind::Other, QStringLiteral("Connection %1 is gone.").arg(connectionName));
+        reconnect(db, info);
+        info.lost.reset();
+        qCInfo(lcDb).noquote() << "connection" << connectionName << "to" << info.database << "on" << info.dbServer.describe()
+                               << "opened again";
         return true;
-    } catch (const DbError &) {
-        registry().insert(connectionName, info);  // stays known: a later call tries again
+    } catch (const DbError &e) {
+        if (!info.lost || info.lost->message() != e.message())  // once, not at every try
+            qCWarning(lcDb).noquote() << "connection" << connectionName << "to" << info.database << "lost, not opened again:"
+                                      << e.message();
+        info.lost = e;  // stays known: a later call tries again
         return false;
     }
+}
+
+int connectionGeneration(const QSqlDatabase &db)
+{
+    return db.driver() ? db.driver()->property(kGeneration).toInt() : 0;
+}
+
+void requireOpen(const QSqlDatabase &db)
+{
+    if (db.isOpen()) return;
+    const auto it = registry().constFind(db.connectionName());
+    if (it != registry().constEnd() && it->lost) throw *it->lost;
+    const QString what = it != registry().constEnd()
+        ? QStringLiteral("The connection to %1 on %2 is closed.").arg(it->database, it->dbServer.describe())
+        : QStringLiteral("The connection %1 is not open.").arg(db.connectionName());
+    throw DbError(ErrorKind::ServerUnreachable, what);
 }
 
 QSqlDatabase connection(const QString &connectionName)
@@ -422,20 +564,21 @@ void watchStatement(const QString &sql, const QVariantList &values)
 QSqlQuery exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     watchStatement(sql, values);
+    requireOpen(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (values.isEmpty()) {
         // Run as it stands: PostgreSQL cannot prepare statements such as DDL.
         if (!q.exec(sql))
-            throw DbError::fromSqlError(q.lastError(), sql);
+            throw DbError::fromSqlError(q.lastError(), sql, db);
         return q;
     }
     if (!q.prepare(sql))
-        throw DbError::fromSqlError(q.lastError(), sql);
+        throw DbError::fromSqlError(q.lastError(), sql, db);
     for (const QVariant &v : values)
         q.addBindValue(toSqlValue(db, v));
     if (!q.exec())
-        throw DbError::fromSqlError(q.lastError(), sql);
+        throw DbError::fromSqlError(q.lastError(), sql, db);
     return q;
 }
 
@@ -520,6 +663,18 @@ QString clientHostName(QSqlDatabase)
 }
 
 namespace {
+// A statement that failed because the server went away: libpq's own texts (no SQLSTATE),
+// the server's shutdown codes (57P01-57P03) and the connection class (08).
+bool connectionLost(const QString &code, const QString &text)
+{
+    if (code.startsWith(QLatin1String("57P")) || code.startsWith(QLatin1String("08"))) return true;
+    for (const char *sign : {"server closed the connection", "no connection to the server", "could not receive data from server",
+                             "could not send data to server", "connection to server was lost", "terminating connection",
+                             "SSL connection has been closed"})
+        if (text.contains(QLatin1String(sign), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 // The database's own message without what would show the statement: PostgreSQL adds
 // the failing line ("LINE 1: SELECT …") and a caret under it, and the error code.
 QString operatorText(const QString &databaseText, const QString &code)
@@ -550,8 +705,24 @@ DbError DbError::fromSqlError(const QSqlError &e, const QString &statement)
         || (code == QLatin1String("19") && (text.contains(QLatin1String("UNIQUE constraint"))
                                            || text.contains(QLatin1String("PRIMARY KEY"))));
     const QString message = operatorText(e.databaseText().trimmed().isEmpty() ? text : e.databaseText(), code);
+    if (!duplicate && connectionLost(code, text)) {
+        const QString plain = QStringLiteral("The connection to the database server was lost: %1.").arg(plainReason(text));
+        qCWarning(lcDb).noquote() << "statement failed:" << plain << plainServerText(text) << "|" << statement;
+        return DbError(ErrorKind::ServerUnreachable, plain, code);
+    }
     qCWarning(lcDb).noquote() << "statement failed:" << code << message << "|" << statement;
     return DbError(duplicate ? ErrorKind::Duplicate : ErrorKind::Other, message, code);
+}
+
+DbError DbError::fromSqlError(const QSqlError &e, const QString &statement, const QSqlDatabase &db)
+{
+    DbError err = fromSqlError(e, statement);
+    if (err.kind() != ErrorKind::ServerUnreachable) return err;
+    const auto it = registry().constFind(db.connectionName());
+    if (it == registry().constEnd()) return err;
+    QString message = err.message();
+    message.replace(QStringLiteral("the database server"), it->dbServer.describe());  // names it
+    return DbError(ErrorKind::ServerUnreachable, message, err.nativeCode());
 }
 
 }  // namespace db

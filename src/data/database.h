@@ -46,8 +46,15 @@ QSqlDatabase openUnlisted(const QString &connectionName, const ServerSetting &db
 // restart, a network break) or its SQLite file is no longer the one it opened (removed
 // and put back), opens it again on the same server and database. True when the
 // connection answers now; false (and nothing changed) while the server is still away.
-// Never call it inside a transaction.
+// Never call it inside a transaction. The connection is opened again on its own driver:
+// every handle of it works again. While it cannot be opened, its statements fail with the
+// reason (the server or folder that did not answer, the file that is missing).
 bool reopenIfLost(const QString &connectionName);
+// How often the connection was opened again: statements kept prepared on it are prepared
+// anew when this changes.
+int connectionGeneration(const QSqlDatabase &db);
+// Throws the reason (DbError) when the connection is not open.
+void requireOpen(const QSqlDatabase &db);
 QSqlDatabase connection(const QString &connectionName);
 
 // The server and database a connection was opened on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <stdexcept>
@@ -26,7 +27,10 @@ public:
     QString nativeCode() const { return m_native; }
 
     // Classifies an error of a statement (not of an open).
+    // A lost connection (the server stopped, the network failed) is ServerUnreachable, in
+    // plain words; with the connection, its server is named.
     static DbError fromSqlError(const QSqlError &e, const QString &context = {});
+    static DbError fromSqlError(const QSqlError &e, const QString &context, const QSqlDatabase &db);
 
 private:
     ErrorKind m_kind;

@@ -239,8 +239,15 @@ void analyze(const ServerSetting &dbServer, const QString &database)
 QStringList appliedFiles(QSqlDatabase db)
 {
     QStringList files;
+    // Every database has its own record: a connection of the layer reads its own file's by
+    // name (a SQLite month connection reaches the configuration's too).
+    QString table = QStringLiteral("schema_version");
+    try {
+        table = databaseOf(db) + QLatin1Char('.') + table;
+    } catch (const DbError &) {  // a connection of its own (the set-up's): its own database
+    }
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT file FROM schema_version ORDER BY file")))
+    if (q.exec(QStringLiteral("SELECT file FROM ") + table + QStringLiteral(" ORDER BY file")))
         while (q.next()) files << q.value(0).toString();
     return files;
 }

@@ -35,8 +35,8 @@ std::optional<ServerSetting> ServerSetting::parse(const QString &textIn, QString
                                                     Qt::SkipEmptyParts);
         for (const QString &part : parts) {
             const int eq = part.indexOf(QLatin1Char('='));
-            if (eq <= 0)
-                return fail(QStringLiteral("Malformed server setting: %1").arg(part));
+            if (eq <= 0)  // its text is not repeated: it may be a secret typed by mistake
+                return fail(QStringLiteral("Malformed server setting: a part without \"=\" (a pg: setting is key=value pairs)."));
             const QString key = part.left(eq).toLower();
             if (key == QLatin1String("password"))
                 return fail(QStringLiteral("A password does not belong in the server setting; "
@@ -71,7 +71,12 @@ QString ServerSetting::toString() const
 
 QString ServerSetting::describe() const
 {
-    return toString();
+    if (engine == Engine::SQLite) return QStringLiteral("the data folder %1").arg(folder);
+    const auto value = [this](const char *key) { return pgParams.value(QLatin1String(key)); };
+    if (!value("service").isEmpty()) return QStringLiteral("the database service %1").arg(value("service"));
+    QString where = value("host").isEmpty() ? QStringLiteral("the local database server") : QStringLiteral("the database server %1").arg(value("host"));
+    if (!value("port").isEmpty()) where += QStringLiteral(" port %1").arg(value("port"));
+    return where + QStringLiteral(" (database %1)").arg(value("dbname"));
 }
 
 }  // namespace db

@@ -20,7 +20,7 @@ struct ServerSetting {
 
     static std::optional<ServerSetting> parse(const QString &text, QString *error = nullptr);
     QString toString() const;          // the text form parse() reads back (no secret in it)
-    QString describe() const;          // for messages
+    QString describe() const;          // for messages and the log: "the data folder …", "the database server … port …"
 };
 
 }  // namespace db

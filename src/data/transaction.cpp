@@ -30,9 +30,10 @@ void setMapped(QSqlDatabase &db, bool on)
 
 void run(QSqlDatabase &db, const QString &sql)
 {
+    requireOpen(db);
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw DbError::fromSqlError(q.lastError(), sql);
+        throw DbError::fromSqlError(q.lastError(), sql, db);
 }
 }  // namespace
 

@@ -18,7 +18,12 @@
 #include <QPrinterInfo>
 #include <QTextStream>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace print {
 
@@ -72,6 +77,67 @@ QPageSize formSize(const JobRequest &req)
 // Hands a finished file to its printer queue; false when the queue refuses it.
 using Submit = std::function<bool(const QString &file)>;
 
+// What is wrong with a PDF file the writer has closed (empty: nothing). The writer does not
+// report a write that failed (a full disk): a whole file starts with its header and ends
+// with its trailer, whose cross-reference offset points at the table.
+QString pdfDamage(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("it cannot be read back");
+    const qint64 size = f.size();
+    if (size == 0) return QStringLiteral("it is empty");
+    if (f.read(5) != "%PDF-") return QStringLiteral("it has no PDF header");
+    const qint64 tailFrom = std::max<qint64>(0, size - 1024);
+    f.seek(tailFrom);
+    const QByteArray tail = f.readAll();
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0 || !tail.trimmed().endsWith("%%EOF")) return QStringLiteral("it ends before its trailer (%1 bytes)").arg(size);
+    bool ok = false;
+    const qint64 table = tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    if (!ok || table <= 0 || table >= size || !f.seek(table) || f.read(4) != "xref")
+        return QStringLiteral("its cross-reference table is not where its trailer says (%1 bytes)").arg(size);
+    return {};
+}
+
+// A job's file kept from other prints while it is drawn: an exclusive lock on it that
+// ends with the process, however it ends.
+class PartLock {
+public:
+    explicit PartLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) release();
+    }
+    ~PartLock() { release(); }
+    PartLock(const PartLock &) = delete;
+    PartLock &operator=(const PartLock &) = delete;
+    void release()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Files of killed prints (a ".part" file never renamed; a queue's file never sent) in the
+// folder of a print that begins: those no live print holds and not touched for a minute.
+void removeStaleParts(const QString &folder, const QStringList &patterns)
+{
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo &f : QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Hidden)) {
+        if (f.lastModified() > old) continue;
+        const int fd = ::open(QFile::encodeName(f.filePath()).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            qInfo("Print left by a stopped job removed: %s", qPrintable(f.filePath()));
+            QFile::remove(f.filePath());
+        }
+        ::close(fd);
+    }
+}
+
 // Paints on a PDF file, kept in a folder or handed to a printer queue when the job ends.
 class DeviceTarget : public PrintTarget {
 public:
@@ -113,19 +179,25 @@ public:
         // The job's own printer message (openJob has returned by now).
         const FailureWording wording({.failureText = m_failureText, .failureTitle = m_failureTitle});
         if (!m_partFile.isEmpty()) {
-            if (!ok || !QFile::rename(m_partFile, m_finalFile)) {
+            // Only a whole file takes its name or goes to a queue.
+            const QString damage = ok ? pdfDamage(m_partFile) : QStringLiteral("the writer failed");
+            if (!damage.isEmpty()) qWarning("Print %s not written whole: %s", qPrintable(m_finalFile), qPrintable(damage));
+            if (!damage.isEmpty() || !QFile::rename(m_partFile, m_finalFile)) {
                 QFile::remove(m_partFile);
+                m_lock.reset();
                 printerError();
                 return false;
             }
             if (m_submit) {
                 const bool sent = m_submit(m_finalFile);
                 QFile::remove(m_finalFile);
+                m_lock.reset();
                 if (!sent) {
                     printerError();
                     return false;
                 }
             }
+            m_lock.reset();
         }
         if (!ok) printerError();
         return ok;
@@ -137,7 +209,9 @@ public:
         if (m_painter.isActive()) m_painter.end();
         m_device.reset();
         if (!m_partFile.isEmpty()) QFile::remove(m_partFile);
+        m_lock.reset();
     }
+    void holdPart(std::unique_ptr<PartLock> lock) { m_lock = std::move(lock); }
     QString fileName() const { return m_finalFile; }
 
 private:
@@ -147,6 +221,7 @@ private:
     Submit m_submit;
     QString m_failureText, m_failureTitle;
     QPainter m_painter;
+    std::unique_ptr<PartLock> m_lock;  // released after the file is renamed, sent or removed
     bool m_done = false;
 };
 
@@ -179,6 +254,7 @@ std::unique_ptr<PrintTarget> pdfJob(const QString &finalFile, const QPageLayout 
                                     Submit submit = {})
 {
     const QString partFile = finalFile + QStringLiteral(".part");
+    auto lock = std::make_unique<PartLock>(partFile);  // made and held before the writer opens it
     auto writer = std::make_unique<QPdfWriter>(partFile);
     writer->setResolution(1200);
     writer->setTitle(req.documentName);
@@ -187,6 +263,7 @@ std::unique_ptr<PrintTarget> pdfJob(const QString &finalFile, const QPageLayout 
     const QSizeF page = layout.paintRect(QPageLayout::Inch).size();
     auto t = std::make_unique<DeviceTarget>(std::move(writer), 1200, page, req.documentName, partFile,
                                             finalFile, std::move(submit));
+    t->holdPart(std::move(lock));
     if (!t->begin()) {
         t->cancel();
         printerError();
@@ -201,6 +278,7 @@ std::unique_ptr<PrintTarget> openPdf(const QString &folder, const JobRequest &re
         printerError();
         return nullptr;
     }
+    removeStaleParts(folder, {QStringLiteral("*.pdf.part")});
     return pdfJob(pdfFileName(folder, req.documentName, QDateTime::currentDateTime()),
                   QPageLayout(formSize(req), qtOrientation(req.orientation), QMarginsF()), req);
 }
@@ -224,6 +302,7 @@ std::unique_ptr<PrintTarget> openQueue(const QString &queue, const JobRequest &r
     }
     const cups::JobOptions options{.title = req.documentName, .copies = req.copies, .colorMode = req.colorMode,
                                    .duplex = req.duplex, .quality = req.quality};
+    removeStaleParts(QDir::tempPath(), {QStringLiteral("tamsell-job-*.pdf.part"), QStringLiteral("tamsell-job-*.pdf")});
     const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("tamsell-job-")
                                                          + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".pdf"));
     return pdfJob(file, layout, req, [queue, options](const QString &f) {

@@ -304,7 +304,7 @@ private slots:
         for (const auto &o : older) {
             QSqlDatabase cn = db::open(QStringLiteral("older"), server.dbServer(), o.database);
             db::exec(cn, o.drop);
-            db::exec(cn, QStringLiteral("DELETE FROM schema_version WHERE file = ?"), {o.file});
+            db::exec(cn, QStringLiteral("DELETE FROM %1.schema_version WHERE file = ?").arg(o.database), {o.file});
             QVERIFY(!db::schema::appliedFiles(cn).contains(o.file));
             cn = QSqlDatabase();
             db::close(QStringLiteral("older"));

@@ -546,8 +546,13 @@ private slots:
         const QString lastBooked = QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = ?");
         if (engine == u"postgres") QCOMPARE(db::scalar(cn.config, lastBooked, {kKilledFirst}).toLongLong(), numbers.last());
         db::proc::RepairSeriesUpkeep(cn.main);
-        QCOMPARE(db::scalar(cn.config, lastBooked, {kKilledFirst}).toLongLong(), numbers.last());
         const auto [typed, reported] = testsupport::readKillLog(logPath);
+        // The book's upkeep: the last note stored, or (SQLite: the configuration file commits
+        // first) a later one whose save the last kill cut short between the two files.
+        const qint64 last = db::scalar(cn.config, lastBooked, {kKilledFirst}).toLongLong();
+        if (last != numbers.last())
+            QVERIFY2(engine == u"sqlite" && last > numbers.last() && typed.contains(last) && !reported.contains(last),
+                     qPrintable(QStringLiteral("LAST_BOOKING_NO %1, last stored %2").arg(last).arg(numbers.last())));
         qint64 expected = kKilledFirst;
         for (const qint64 n : numbers) {
             QCOMPARE(n, expected++);  // none twice, none skipped

@@ -494,7 +494,7 @@ private slots:
         const auto left = [&] { return count(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE") + range) < 24; };
         const int killed = testsupport::killAtRandom(QStringLiteral("older killed counter"), {server.dbServer().toString(), QStringLiteral("24")},
                                                      8, random, 60000, left);
-        QVERIFY(killed >= 0);
+        QVERIFY2(killed > 0, "no run was killed, or a run failed");
         const QString filed = QStringLiteral(" FROM Manifest WHERE ManifestMode = 'HOTC' AND MachineID = 'K' AND") + range;
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed), count(cn.main, QStringLiteral("SELECT COUNT(DISTINCT ConsignmentNo)") + filed));
         QCOMPARE(count(cn.main, QStringLiteral("SELECT COUNT(*)") + filed

@@ -593,6 +593,38 @@ private slots:
         QVERIFY2(plan.join(QLatin1Char('\n')).contains(QLatin1String("ix_query_invoice_senderprefix")), qPrintable(plan.join(QLatin1Char('\n'))));
     }
 
+    // On SQLite the configuration file is attached before a month file (its numbers commit
+    // first) and unqualified names resolve to the first file holding the table: no table of
+    // the configuration may bear the name of a table of another database, or a month's
+    // statements would reach the configuration's.
+    void configurationNamesNoOtherTable()
+    {
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("names"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const auto names = [&](const QString &database) {
+            QSet<QString> out;
+            for (QSqlQuery q = db::exec(cn, QStringLiteral("SELECT lower(name) FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite_%'")
+                                                .arg(database));
+                 q.next();)
+                out << q.value(0).toString();
+            return out;
+        };
+        const QSet<QString> config = names(db::kConfigDb);
+        QVERIFY(config.contains(QStringLiteral("invoicenomaster")));
+        for (const QString &other : {QStringLiteral("RWKDEC26"), db::kMobAppsDb, db::kInventoryDb}) {
+            QSet<QString> shared = names(other) & config;
+            shared.remove(QStringLiteral("schema_version"));
+            QVERIFY2(shared.isEmpty(), qPrintable(other + QStringLiteral(": ") + QStringList(shared.begin(), shared.end()).join(u',')));
+        }
+        // The month's own record, by its name: the configuration's is another.
+        QVERIFY(db::schema::appliedFiles(cn).contains(QStringLiteral("040_booking.sql")));
+        QVERIFY(db::schema::appliedFiles(cn) != db::schema::appliedFiles(db::open(QStringLiteral("names config"), server.dbServer(), db::kConfigDb)));
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("names"));
+        db::close(QStringLiteral("names config"));
+    }
+
     void schemaUpgradeIsIdempotent_data() { testsupport::addEngineColumn(); }
     void schemaUpgradeIsIdempotent()
     {
@@ -605,7 +637,7 @@ private slots:
         QCOMPARE(files, expected);
         auto appliedAt = [&] {
             QStringList out;
-            QSqlQuery q = db::exec(cn, QStringLiteral("SELECT file, applied_at FROM schema_version ORDER BY file"));
+            QSqlQuery q = db::exec(cn, QStringLiteral("SELECT file, applied_at FROM RWKDEC26.schema_version ORDER BY file"));
             while (q.next()) out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
             return out;
         };

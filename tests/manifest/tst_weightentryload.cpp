@@ -124,7 +124,7 @@ private slots:
         const int killed = testsupport::killAtRandom(QStringLiteral("weigh-pieces"), {server.dbServer().toString(), QStringLiteral("K"),
                                                                                       QStringLiteral("30")},
                                                      8, random, 40000, left);
-        QVERIFY(killed >= 0);
+        QVERIFY2(killed > 0, "no run was killed, or a run failed");
         verifyAllOrNone(cn.main);
     }
 };

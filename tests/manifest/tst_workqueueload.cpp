@@ -129,7 +129,7 @@ private slots:
         const auto left = [&] { return count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice")) < 40; };
         const int killed = testsupport::killAtRandom(QStringLiteral("queue-keying"), {server.dbServer().toString()}, 8, random,
                                                      40000, left);
-        QVERIFY(killed >= 0);
+        QVERIFY2(killed > 0, "no run was killed, or a run failed");
         const int rows = count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice"));
         QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM TBL_JOB_ALLOCATE WHERE JOB_STATUS = 1")), rows);
         QCOMPARE(count(cn, QStringLiteral("SELECT COUNT(*) FROM Apps_Invoice a JOIN TBL_JOB_ALLOCATE j ON j.REF_NO = a.REF_NO"

@@ -9,9 +9,18 @@
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <utime.h>
+
+#include "support/testprocess.h"
 
 using namespace print;
 
@@ -55,6 +64,24 @@ QString run(const QString &program, const QStringList &args)
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// A counter printing on a full disk (a file size limit of this process: every write past
+// its first kilobyte fails, as a full disk's): prints the sample to the folder named and
+// writes whether the print reported success and the messages shown ("ok 0|text|…").
+int fullDiskPrint(const QStringList &args)
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 1024;
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    ui::MessageCapture cap;
+    const bool ok = printLines(sampleLayout(), {.printerName = QStringLiteral("pdf:") + args.value(1),
+                                                .documentName = QStringLiteral("Consignment Note")});
+    std::printf("ok %d|%s\n", ok ? 1 : 0, qPrintable(cap.texts().join(u'|')));
+    return 0;
+}
+TAMSELL_WORKER("full-disk-print", fullDiskPrint)
 
 }  // namespace
 
@@ -259,6 +286,51 @@ private slots:
         job->cancel();
         job.reset();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+    }
+
+    // The disk fills while a note is printed: the writer says nothing of it, the finished
+    // file is checked. The printer message, and nothing under the print's name (nor its
+    // part) for a queue to be sent or a clerk to take for the note.
+    void fullDiskPrintIsReported()
+    {
+        QTemporaryDir dir;
+        const auto worker = testsupport::startWorker(QStringLiteral("full-disk-print"), {dir.path()});
+        QVERIFY(worker->waitForFinished(60000));
+        QCOMPARE(worker->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(worker->readAllStandardOutput()).trimmed(),
+                 QStringLiteral("ok 0|Printer Not Connected. Please Contact Your Administrator."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // What killed prints left in the folder (a part file never renamed) goes when the next
+    // print of the folder begins; a print being drawn by another counter, or one just
+    // begun, is left alone.
+    void stalePartsRemoved()
+    {
+        QTemporaryDir dir;
+        const auto make = [&](const QString &name, int ageSeconds) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write("%PDF-1.4\n");
+            f.close();
+            const QDateTime at = QDateTime::currentDateTime().addSecs(-ageSeconds);
+            const utimbuf times{at.toSecsSinceEpoch(), at.toSecsSinceEpoch()};
+            ::utime(QFile::encodeName(f.fileName()).constData(), &times);
+        };
+        make(QStringLiteral("Consignment_Note_20261201-101010.pdf.part"), 3600);
+        make(QStringLiteral("Receipt_20261201-101010.pdf.part"), 3600);
+        make(QStringLiteral("Manifest_20261201-101010.pdf.part"), 3600);  // drawn now by another counter
+        make(QStringLiteral("Label_20261201-101010.pdf.part"), 5);         // just begun
+        QFile held(dir.filePath(QStringLiteral("Manifest_20261201-101010.pdf.part")));
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+        ui::MessageCapture cap;
+        QVERIFY(printLines(sampleLayout(), {.printerName = QStringLiteral("pdf:") + dir.path(), .documentName = QStringLiteral("Note")}));
+        QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(left.size(), 3);
+        QVERIFY(left.contains(QStringLiteral("Manifest_20261201-101010.pdf.part")));
+        QVERIFY(left.contains(QStringLiteral("Label_20261201-101010.pdf.part")));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("Note_*.pdf")}, QDir::Files).size(), 1);
     }
 
     void missingPrinter_data()

@@ -140,8 +140,10 @@ private slots:
     }
 
     // A counter killed at random moments of its saves and started again until the range
-    // is used up: no number booked twice; on PostgreSQL (one transaction for the number
-    // and the booking) none skipped either. TAMSELL_KILL_SEED replays a run.
+    // is used up: no number booked twice, and the range's counter at its end; on PostgreSQL
+    // (one transaction for the number and the booking) none skipped either. On SQLite the
+    // configuration file commits before the month file: a save cut short between them
+    // skips its number. TAMSELL_KILL_SEED replays a run.
     void killedCounter_data() { testsupport::addEngineColumn(); }
     void killedCounter()
     {
@@ -161,18 +163,7 @@ private slots:
         QCOMPARE(QSet<qint64>(stored.begin(), stored.end()).size(), stored.size());
         QVERIFY(!stored.isEmpty());
         QVERIFY(stored.first() >= kStart && stored.last() <= end);
-        if (engine == QLatin1String("postgres")) {
-            QCOMPARE(lastIssued(cn.config), end);
-        } else {
-            // On SQLite the month file and the configuration file commit one after the
-            // other: a counter killed between them on the range's last number leaves the
-            // booking stored and the range's counter one behind it, and no later save moves
-            // it (the range is used up; the month's highest number keeps every later save
-            // past it). The month then holds the range's last number.
-            const qint64 last = lastIssued(cn.config);
-            QVERIFY2(last == end || (last == end - 1 && stored.last() == end),
-                     qPrintable(QStringLiteral("counter %1, highest booked %2").arg(last).arg(stored.last())));
-        }
+        QCOMPARE(lastIssued(cn.config), end);
         if (engine == QLatin1String("postgres")) {
             QList<qint64> range;
             for (qint64 n = kStart; n <= end; ++n) range << n;

@@ -85,7 +85,7 @@ private slots:
                                                         finished = true;
                                                         return false;
                                                     });
-        QVERIFY(kills >= 0);
+        QVERIFY2(kills > 0, "no update was killed, or a run failed");
         if (!finished)
             QCOMPARE(testsupport::runWorkers(QStringLiteral("book-update"), {server.dbServer().toString()}, 1), QList<int>{0});
         QCOMPARE(registered(cn.main, "SELECT COUNT(*) FROM ConNoBookMaster WHERE ConsStartNo BETWEEN ? AND ?"), kRuns);

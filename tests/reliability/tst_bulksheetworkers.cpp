@@ -19,12 +19,21 @@ using namespace booking;
 // or nothing, and a customer's reference is booked once whoever saves it.
 namespace {
 
+QString fixture(const char *name)
+{
+    return qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/fixtures/sheets/") + QLatin1String(name);
+}
+
 QList<QStringList> sheet(const char *name)
 {
-    return common::readSheet(qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/fixtures/sheets/")
-                             + QLatin1String(name))
-        .rows;
+    return common::readSheet(fixture(name)).rows;
 }
+
+// A fixture the test reads through TAMSELL_SOURCE_DIR is there, or the test says it is
+// missing (rather than a worker's save failing on an empty sheet).
+#define REQUIRE_FIXTURE(name)                                                                                      \
+    if (!QFile::exists(fixture(name)))                                                                             \
+        QFAIL(qPrintable(QStringLiteral("fixture missing: %1 (is TAMSELL_SOURCE_DIR the checkout?)").arg(fixture(name))));
 
 SheetSaveContext contextFor(QSqlDatabase main, const QString &machine)
 {
@@ -90,6 +99,7 @@ private slots:
     void oneSheetManyCounters_data() { testsupport::addEngineColumn(); }
     void oneSheetManyCounters()
     {
+        REQUIRE_FIXTURE("new.xls");
         TEST_SERVER(server);
         const testsupport::DemoCounter cn(server);
         QTemporaryDir dir;
@@ -117,6 +127,7 @@ private slots:
     void killedSheetSave_data() { testsupport::addEngineColumn(); }
     void killedSheetSave()
     {
+        REQUIRE_FIXTURE("credit_100.xls");
         TEST_SERVER(server);
         const testsupport::DemoCounter cn(server);
         QRandomGenerator random(20261218);

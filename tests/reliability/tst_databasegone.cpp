@@ -96,21 +96,23 @@ private:
 class TstDatabaseGone : public QObject {
     Q_OBJECT
 private slots:
-    // The database goes away between the last Enter of an entry and Save: a clear message,
-    // the entry kept with Save enabled, nothing stored; once it is back, the same Save stores
-    // the booking once.
+    // The database goes away between the last Enter of an entry and Save: a clear message
+    // that says what failed (never the driver's "Driver not loaded"), the entry kept with
+    // Save enabled, nothing stored; once it is back, the same Save stores the booking once.
     void saveWhileAway_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("how");
-        QTest::newRow("postgres/server stopped") << "postgres" << "stop";
-        QTest::newRow("sqlite/file removed") << "sqlite" << "remove";
-        QTest::newRow("sqlite/file locked") << "sqlite" << "lock";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("postgres/server stopped") << "postgres" << "stop" << "does not answer: it takes no connections now";
+        QTest::newRow("sqlite/file removed") << "sqlite" << "remove" << "not found: no file";
+        QTest::newRow("sqlite/file locked") << "sqlite" << "lock" << "database is locked";
     }
     void saveWhileAway()
     {
         TEST_SERVER(server);
         QFETCH(QString, how);
+        QFETCH(QString, why);
         server.loadDemo();
         testsupport::openCounterSession(server, QStringLiteral("COUNTER-G"));
         ui::MessageCapture messages;
@@ -126,6 +128,8 @@ private slots:
         press(Qt::Key_Return);  // Save
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.last().text.startsWith(QLatin1String("The booking was not saved.")), qPrintable(messages.last().text));
+        QVERIFY2(messages.last().text.contains(why), qPrintable(messages.last().text));
+        QVERIFY2(!messages.last().text.contains(QLatin1String("Driver not loaded")), qPrintable(messages.last().text));
         QCOMPARE(messages.last().title, QStringLiteral("Save Error"));
         QCOMPARE(messages.last().icon, ui::Icon::Critical);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSave"));

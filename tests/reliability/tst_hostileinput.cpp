@@ -77,6 +77,9 @@ private slots:
             {"branch windows line ends", "branch", "crlf", true},
             {"branch byte-order mark", "branch", "bom", true},
             {"branch unreadable", "branch", "unreadable", geteuid() == 0},
+            // A damaged branch code is named at the start, not left to refuse every login.
+            {"branch code with control characters", "branch", "badcode", false},
+            {"branch code of no branch", "branch", "unknowncode", false},
         };
         for (const char *engine : {"sqlite", "postgres"})
             for (const Row &r : rows)
@@ -109,6 +112,9 @@ private slots:
         if (damage == QLatin1String("duplicate")) bad = good + "\n[SERVER]\nPRIMARY_SERVER=nowhere:1\n";
         if (damage == QLatin1String("crlf")) bad.replace("\n", "\r\n");
         if (damage == QLatin1String("bom")) bad.prepend("\xEF\xBB\xBF");
+        if (damage == QLatin1String("badcode")) bad.replace("BRANCH_CODE=MO", "BRANCH_CODE=M\x01O\x7f");
+        if (damage == QLatin1String("unknowncode")) bad.replace("BRANCH_CODE=MO", "BRANCH_CODE=ZZ9");
+        if (damage == QLatin1String("badcode") || damage == QLatin1String("unknowncode")) QVERIFY(bad != good);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bad);
         f.close();
@@ -127,6 +133,8 @@ private slots:
             QCOMPARE(messages.messages.size(), 1);
             QVERIFY2(messages.last().text.contains(path), qPrintable(messages.last().text));
             QVERIFY(messages.last().text.contains(QLatin1String("Reading the settings file")));
+            if (damage.endsWith(QLatin1String("code")))
+                QVERIFY2(messages.last().text.contains(QLatin1String("BRANCH_CODE in [SERVER] is damaged")), qPrintable(messages.last().text));
         }
     }
 

@@ -5,7 +5,9 @@
 #include "data/database.h"
 #include "data/procedures/seriesrepair.h"
 #include "data/procedures/tariffrules.h"
+#include "setup/setup.h"
 #include "support/counter.h"
+#include "support/privatepg.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -18,6 +20,7 @@
 #include <QThread>
 #include <QtTest>
 #include <csignal>
+#include <optional>
 #include <signal.h>
 #include <cstdio>
 
@@ -100,13 +103,42 @@ class TstKilledCounter : public QObject {
     Q_OBJECT
 private slots:
     // A counter killed at random moments of its saves and started again: every stored row
-    // is whole and as typed, no number twice or skipped, and the series upkeep agrees with
-    // the stored rows after the next start. TAMSELL_KILL_SEED replays a run.
-    void killedMidSave_data() { testsupport::addEngineColumn(); }
+    // is whole and as typed, no number twice, and the series upkeep agrees with the stored
+    // rows after the next start. A number is skipped only where a save of it was cut short
+    // between the configuration file (its upkeep, first) and the month file, on SQLite;
+    // the upkeep is never behind the rows. TAMSELL_KILL_SEED replays a run. PostgreSQL
+    // also on a server of its own with fsync on, each commit durable as on a branch's server.
+    void killedMidSave_data()
+    {
+        testsupport::addEngineColumn();
+        QTest::newRow("postgres, fsync on") << QStringLiteral("postgres fsync");
+    }
     void killedMidSave()
     {
-        TEST_SERVER(server);
-        server.loadDemo();
+        QFETCH(QString, engine);
+        std::optional<testsupport::TestServer> shared;
+        std::optional<testsupport::PrivatePg> own;
+        if (engine == u"postgres fsync") {
+            own.emplace(true);
+            if (!own->available()) {
+                if (qEnvironmentVariableIntValue("TAMSELL_REQUIRE_PG") == 1) QFAIL(qPrintable(own->reason()));
+                QSKIP(qPrintable(own->reason()));
+            }
+            setup::loadDemo(own->setting(), testsupport::today());
+            engine = QStringLiteral("postgres");
+        } else {
+            shared.emplace(engine);
+            if (!shared->available()) {
+                if (shared->pgRequired()) QFAIL(qPrintable(shared->reason()));
+                QSKIP(qPrintable(shared->reason()));
+            }
+            shared->loadDemo();
+        }
+        const db::ServerSetting dbServer = own ? own->setting() : shared->dbServer();
+        struct {
+            const db::ServerSetting &setting;
+            const db::ServerSetting &dbServer() const { return setting; }
+        } server{dbServer};
         const quint32 seed = qEnvironmentVariableIsSet("TAMSELL_KILL_SEED")
             ? qEnvironmentVariableIntValue("TAMSELL_KILL_SEED") : QRandomGenerator::global()->generate();
         qInfo("kill seed %u (TAMSELL_KILL_SEED=%u replays it)", seed, seed);
@@ -163,7 +195,9 @@ private slots:
             if (f.value(0) == QLatin1String("T") && f.size() == 5) typed.insert(f.at(1).toLongLong(), f.mid(2));
             if (f.value(0) == QLatin1String("S")) reportedStored << f.value(1).toLongLong();
         }
-        int stored = 0;
+        int stored = 0, skipped = 0;
+        // Cut short: typed, never reported stored, not in the month.
+        const auto cutShort = [&](qint64 n) { return typed.contains(n) && !reportedStored.contains(n); };
         for (const qint64 start : starts) {
             const qint64 end = start + size - 1;
             QList<qint64> numbers;
@@ -173,7 +207,9 @@ private slots:
             q.finish();
             qint64 expected = start;
             for (const qint64 n : numbers) {
-                QCOMPARE(n, expected++);  // none twice, none skipped
+                for (; expected < n; ++expected, ++skipped)
+                    QVERIFY2(cutShort(expected), qPrintable(QStringLiteral("%1 skipped").arg(expected)));
+                QCOMPARE(n, expected++);  // none twice
                 QVERIFY2(typed.contains(n), qPrintable(QString::number(n)));
                 const InvoiceRow row = readInvoice(main, n);
                 const QStringList t = typed.value(n);
@@ -202,13 +238,17 @@ private slots:
             const auto s = db::firstRow(setup, QStringLiteral("SELECT LAST_BOOKING_NO, ActiveStatus FROM InvoiceNoMaster"
                                                               " WHERE InvoiceStartNo = ?"), {start});
             QVERIFY(s);
-            if (expected == start) QVERIFY(s->value(0).isNull());
-            else QCOMPARE(s->value(0).toLongLong(), expected - 1);
-            QCOMPARE(s->value(1).toInt(), expected == end + 1 ? 1 : 0);
+            // The upkeep: the highest stored, or past it by numbers cut short.
+            const qint64 last = s->value(0).isNull() ? start - 1 : s->value(0).toLongLong();
+            QVERIFY2(last >= expected - 1, qPrintable(QStringLiteral("LAST_BOOKING_NO %1 behind %2").arg(last).arg(expected - 1)));
+            for (qint64 n = expected; n <= last; ++n, ++skipped)
+                QVERIFY2(cutShort(n), qPrintable(QStringLiteral("%1 skipped").arg(n)));
+            QCOMPARE(s->value(1).toInt(), numbers.contains(end) ? 1 : 0);
         }
+        if (engine == u"postgres") QCOMPARE(skipped, 0);  // one commit: nothing is cut between files
         for (const qint64 n : reportedStored) QVERIFY2(ConsignNoExists(main, n), qPrintable(QString::number(n)));
-        qInfo("%d kills, %d bookings stored, %d series, %lld saves cut short",
-              killed, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()));
+        qInfo("%d kills, %d bookings stored, %d series, %lld saves cut short, %d numbers skipped",
+              killed, stored, int(starts.size()), static_cast<long long>(typed.size() - reportedStored.size()), skipped);
         QVERIFY(stored > 0);
         setup = QSqlDatabase();
         main = QSqlDatabase();

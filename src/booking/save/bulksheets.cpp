@@ -1,5 +1,7 @@
 #include "booking/save/bulksheets.h"
 
+#include "booking/save/save.h"
+
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"
@@ -115,19 +117,42 @@ SheetSaveOutcome failed(const db::DbError &e)
     return o;
 }
 
-// `write` stores a sheet's rows in one transaction and says how many; a failure writes none.
-SheetSaveOutcome writeAll(QSqlDatabase cn, const std::function<int()> &write)
+// `write` stores a sheet's rows in one transaction and says how many; a failure writes
+// none. A failed commit is looked up first (`stored`: the sheet's bookings are there).
+SheetSaveOutcome writeAll(QSqlDatabase cn, const std::function<int()> &write, const std::function<bool()> &stored = {},
+                          int lookUpWaitMs = 0)
 {
     SheetSaveOutcome o;
+    int written = -1;  // the writes all ran: only the commit failed
     try {
         db::Transaction tx(cn);
-        o.written = write();
+        written = write();
         tx.commit();
     } catch (const db::DbError &e) {
-        return failed(e);
+        if (written < 0 || !stored || e.isDuplicate() || db::Transaction::depth(cn) > 0) return failed(e);
+        qWarning("Sheet save failed at its commit (%s): looking it up", qPrintable(e.message()));
+        switch (storedAfterFailure(cn, lookUpWaitMs, stored)) {
+        case StoredAfterFailure::NotStored: return failed(e);
+        case StoredAfterFailure::Unknown:
+            o.error = QStringLiteral("The sheet may have been saved: the database stopped answering at the save and did not"
+                                     " answer the check that followed. Look its bookings up before saving it again.\n")
+                + e.message();
+            return o;
+        case StoredAfterFailure::Stored: qWarning("The sheet is stored although its save failed: told as saved"); break;
+        }
     }
+    o.written = written;
     o.saved = true;
     return o;
+}
+
+// The consignments are all stored by this machine.
+bool allStoredBy(QSqlDatabase main, const QVariantList &numbers, const QString &machine)
+{
+    int found = 0;
+    db::selectIn(main, QStringLiteral("SELECT MachineID FROM Invoice WHERE ConsignmentNo IN (%1)"), numbers,
+                 [&](const QSqlQuery &q) { found += q.value(0).toString() == machine ? 1 : 0; });
+    return found == numbers.size();
 }
 
 }  // namespace
@@ -270,7 +295,11 @@ SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetR
         }
         db::proc::SP_Bulk_Booking_Insert(ctx.main, bookings);
         return static_cast<int>(bookings.size());
-    });
+    }, [&] {
+        QVariantList numbers;
+        for (const SheetResult &r : rows) numbers << r.cells.value(2).trimmed().toLongLong();
+        return !numbers.isEmpty() && allStoredBy(ctx.main, numbers, ctx.machine);
+    }, ctx.lookUpWaitMs);
 }
 
 // ---- One corporate customer's sheet ------------------------------------------------------
@@ -466,7 +495,17 @@ SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyC
         flushBooking();
         flushKeeping();
         return written;
-    });
+    }, [&] {
+        // Every accepted reference booked, by this machine.
+        QVariantList refs;
+        for (const SheetResult &r : rows)
+            if (r.cells.value(16).toDouble() == 1) refs << r.cells.value(1).trimmed();
+        if (refs.isEmpty()) return false;
+        QVariantList numbers;
+        db::selectIn(ctx.main, QStringLiteral("SELECT CONSIGNNO FROM TBL_BULK_BOOKING_ADDRESS_DET WHERE CONSIGNNO <> '0' AND CUSTREF IN (%1)"),
+                     refs, [&](const QSqlQuery &q) { numbers << q.value(0).toString().trimmed().toLongLong(); });
+        return numbers.size() == refs.size() && allStoredBy(ctx.main, numbers, ctx.machine);
+    }, ctx.lookUpWaitMs);
 }
 
 QString processLogName(const QDateTime &at)

@@ -29,12 +29,15 @@ struct SheetSaveContext {
     QSqlDatabase main;
     QDate day;
     QString branch, user, machine;
+    int lookUpWaitMs = 20000;  // a failed save's look-up waits this long for a lost server
 };
 
+// A save whose commit fails is told only after the sheet's bookings are looked up (its
+// answer lost, or a file of the commit written): found, it is saved.
 struct SheetSaveOutcome {
     bool saved = false;
     int written = 0;      // rows booked, stored or updated
-    QString error;        // the database's text of the failure (nothing was written)
+    QString error;        // the failure: nothing was written, or (said so) it is not known
 };
 
 // ---- Credit-party sheet (Bk_Date .. Region) ---------------------------------------------

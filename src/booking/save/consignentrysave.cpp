@@ -255,7 +255,11 @@ ConsignResult store(ConsignState &s, double amount, const QString &empCode, doub
         row.Contain[2] = contain3;  // the premium service's flyer number
         row = fittedToColumns(row);
         if (s.cx.beforeStore) s.cx.beforeStore();
-        insertInvoice(s.cx.main, row, columns);
+        try {
+            insertInvoice(s.cx.main, row, columns);
+        } catch (const db::DbError &err) {
+            if (db::Transaction::depth(s.cx.main) > 0 || !storedAllTheSame(s.cx, row, columns, err)) throw;
+        }
         out.kind = SaveResult::Kind::Stored;
         out.row = row;
         out.workBranch = branch;
@@ -276,6 +280,14 @@ ConsignResult store(ConsignState &s, double amount, const QString &empCode, doub
             out.msg.message = bookedMessage(s);
             out.msg.title = kEntryTitle;
             out.msg.focus = QStringLiteral("txtConsignNo");
+        } else if (const auto *unknown = dynamic_cast<const OutcomeUnknown *>(&err)) {
+            out.msg.message = QStringLiteral("The consignment may have been saved: the database stopped answering at the save and"
+                                             " did not answer the check that followed. Look up Consignment No : %1 before"
+                                             " entering it again.\n")
+                                  .arg(unknown->number())
+                + err.message();
+            out.msg.title = kEntryTitle;
+            out.msg.icon = ui::Icon::Critical;
         } else {
             out.msg.message = QStringLiteral("The consignment was not saved: ") + err.message();
             out.msg.title = kEntryTitle;

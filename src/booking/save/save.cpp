@@ -12,9 +12,12 @@
 #include "data/procedures/tariffrules.h"
 #include "session/session.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
-#include <stdexcept>
+#include <QThread>
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace booking {
 
@@ -244,6 +247,20 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
 {
     SaveResult r;
     r.region = region;
+    if (const auto *unknown = dynamic_cast<const OutcomeUnknown *>(&err)) {
+        r.kind = SaveResult::Kind::Failed;
+        r.msg.message = QStringLiteral("The booking may have been saved: the database stopped answering at the save and did not"
+                                       " answer the check that followed. Look up Consignment No : %1 before booking the parcel"
+                                       " again.\n")
+                            .arg(unknown->number())
+            + err.message();
+        r.msg.title = QStringLiteral("Save Error");
+        r.msg.icon = ui::Icon::Critical;
+        r.msg.focus = QStringLiteral("cmdSave");
+        r.msg.enableEntryFields = true;
+        r.msg.enableSave = true;
+        return r;
+    }
     if (err.isDuplicate()) {
         r.kind = SaveResult::Kind::Duplicate;
         r.msg.message = QStringLiteral("Duplicate Consignment Number Occurs. Please Contact Your Administrator");
@@ -263,16 +280,25 @@ SaveResult saveFailure(const db::DbError &err, const QString &region)
     return r;
 }
 
-void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
+namespace {
+
+// The store's writes (storeBooking), the series upkeep written first: on SQLite the
+// configuration file commits before the month file (db::open), so a store cut short
+// between them leaves the upkeep ahead of the rows, never behind.
+void writeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
 {
     const SeriesKey series = number.upkeepSeries ? number.upkeepSeries(ctx) : SeriesKey{ctx.branch};
+    const auto take = [&] {
+        row.ConsignmentNo = 0;  // until the source gives one: a failed take looks up no number
+        row.ConsignmentNo = number.take(ctx);
+    };
     if (!number.keepsSeries) {  // the row alone: its number belongs to no series
         if (!number.take && !ctx.afterInsert) {
             insertInvoice(ctx.main, row, columns);
             return;
         }
         db::Transaction tx(ctx.main);
-        if (number.take) row.ConsignmentNo = number.take(ctx);
+        if (number.take) take();
         insertInvoice(ctx.main, row, columns);
         if (ctx.afterInsert) ctx.afterInsert(row);
         tx.commit();
@@ -283,10 +309,85 @@ void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns 
         return;
     }
     db::Transaction tx(ctx.main);
-    if (number.take) row.ConsignmentNo = number.take(ctx);
+    if (number.take) take();
     insertInvoiceRecordingSeries(ctx.main, row, columns, series.branchCode, ctx.hostName, series.bookingType);
     if (ctx.afterInsert) ctx.afterInsert(row);
     tx.commit();
+}
+
+// The stored row is this save's booking (not another counter's of that number): the
+// columns that tell one booking from another, where the insert writes them.
+bool sameBooking(const InvoiceRow &stored, const InvoiceRow &row, const InvoiceColumns &columns)
+{
+    static const QStringList names = {QStringLiteral("MachineID"), QStringLiteral("CreateUser"), QStringLiteral("CreateDate"),
+                                      QStringLiteral("Weight"), QStringLiteral("FromAddress1"), QStringLiteral("ToAddress1")};
+    const InvoiceRow written = fittedToColumns(row);
+    for (const InvoiceColumn &c : columns) {
+        if (c.serverNow || !names.contains(c.name)) continue;
+        const QVariant a = c.value(stored), b = c.value(written);
+        if (a.metaType().id() == QMetaType::Double ? std::abs(a.toDouble() - b.toDouble()) > 1e-9 : a != b) return false;
+    }
+    return stored.ConsignmentNo == row.ConsignmentNo;
+}
+
+}  // namespace
+
+bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const db::DbError &err,
+                      const QString &table)
+{
+    if (err.isDuplicate() || row.ConsignmentNo <= 0) return false;  // a refusal, or no number was taken
+    qWarning("Save of consignment %lld failed (%s): looking it up", static_cast<long long>(row.ConsignmentNo),
+             qPrintable(err.message()));
+    const auto found = storedAfterFailure(ctx.main, ctx.lookUpWaitMs, [&] {
+        const auto r = db::firstRow(ctx.main, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ConsignmentNo = ?"),
+                                    {row.ConsignmentNo});
+        return r && sameBooking(invoiceFromRecord(*r), row, columns);
+    });
+    if (found == StoredAfterFailure::NotStored) return false;
+    if (found == StoredAfterFailure::Unknown) {
+        qWarning("Consignment %lld: the database did not answer the look-up; told as possibly saved",
+                 static_cast<long long>(row.ConsignmentNo));
+        throw OutcomeUnknown(err, row.ConsignmentNo);
+    }
+    qWarning("Consignment %lld is stored although its save failed: told as saved", static_cast<long long>(row.ConsignmentNo));
+    if (ctx.config.isValid() && ctx.config.connectionName() != ctx.main.connectionName()) db::reopenIfLost(ctx.config.connectionName());
+    return true;
+}
+
+StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::function<bool()> &isStored)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (db::reopenIfLost(cn.connectionName())) {
+            try {
+                return isStored() ? StoredAfterFailure::Stored : StoredAfterFailure::NotStored;
+            } catch (const db::DbError &) {  // gone again: asked again below
+            }
+        }
+        if (waited.elapsed() >= waitMs) return StoredAfterFailure::Unknown;
+        QThread::msleep(200);
+    }
+}
+
+OutcomeUnknown::OutcomeUnknown(const db::DbError &cause, qint64 number)
+    : db::DbError(db::ErrorKind::ServerUnreachable, cause.message(), cause.nativeCode()), m_number(number)
+{
+}
+
+void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
+{
+    // Inside a caller's transaction the commit is the caller's: nothing to look up here.
+    const bool ownCommit = db::Transaction::depth(ctx.main) == 0;
+    try {
+        writeBooking(ctx, row, columns, number);
+        return;
+    } catch (const db::DbError &err) {
+        if (!ownCommit || !storedAllTheSame(ctx, row, columns, err)) throw;
+    }
+    // Stored: the save goes on as saved. The upkeep is repaired where it lags (it cannot
+    // on one engine's commit; a failure here leaves it to the next start).
+    if (number.keepsSeries) repairAfterStoredNumber(ctx.main, row.ConsignmentNo);
 }
 
 SaveChecks counterNumberChecks()

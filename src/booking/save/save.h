@@ -78,6 +78,9 @@ struct SaveContext {
     // Runs inside the store's transaction right after the insert, with the row as stored
     // (empty: nothing); a failure it throws rolls the booking back.
     std::function<void(const InvoiceRow &)> afterInsert;
+    // A store that failed is looked up before it is told (storeBooking): how long the
+    // look-up waits for a lost server to answer again.
+    int lookUpWaitMs = 20000;
 
     // From the process session and its two connections, the PC clock now.
     static SaveContext fromSession();
@@ -174,13 +177,44 @@ void priceBooking(SaveState &state, const PaidTariff &paidTariff);
 // The booking row of a checked and priced entry.
 InvoiceRow buildBookingRow(const SaveState &state);
 
+// A store whose booking may or may not be stored: it failed, and the database did not
+// answer the look-up of its number that followed.
+class OutcomeUnknown : public db::DbError {
+public:
+    OutcomeUnknown(const db::DbError &cause, qint64 number);
+    qint64 number() const { return m_number; }
+
+private:
+    qint64 m_number;
+};
+
+// After a write of its own transaction failed (not a duplicate): asks `isStored`, on the
+// connection (opened again while it is lost, for up to waitMs), whether the write is
+// stored all the same: the commit reached the server and its answer was lost, or the
+// files of a commit over several were written. Unknown when it could not be asked.
+enum class StoredAfterFailure { Stored, NotStored, Unknown };
+StoredAfterFailure storedAfterFailure(QSqlDatabase cn, int waitMs, const std::function<bool()> &isStored);
+
+// After the insert of `row` (the columns given, into `table`) failed outside any
+// transaction of the caller with `err`: true when the row is stored all the same as this
+// save's booking (the configuration connection is opened again), false when it is not (or
+// `err` is a duplicate: the caller rethrows it); OutcomeUnknown is thrown when the
+// database could not be asked.
+bool storedAllTheSame(const SaveContext &ctx, const InvoiceRow &row, const InvoiceColumns &columns, const db::DbError &err,
+                      const QString &table = QStringLiteral("Invoice"));
+
 // A database failure of the save: a duplicate key closes the screen ("Duplication
-// Error"); any other failure keeps the entry and Save for another try.
+// Error"); any other failure keeps the entry and Save for another try, told as not
+// saved, or as possibly saved (OutcomeUnknown) with the number to look up.
 SaveResult saveFailure(const db::DbError &err, const QString &region);
 
 // The insert (the columns given) and the series upkeep, both or neither
 // (insertInvoiceRecordingSeries); a number the source takes at the store is taken in the
-// same transaction and written into the row. A failure is thrown.
+// same transaction and written into the row. A failure of its own commit is told only
+// after the number is looked up (reopening a lost connection): a booking found stored is
+// this save's (the commit's answer was lost, or a file of the commit was written), and
+// the store returns as stored, its upkeep repaired. Otherwise the failure is thrown;
+// OutcomeUnknown when the look-up found no answer.
 void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number);
 
 // Checks the entry in the fixed order, prices "Paid" and "Acct. Party" bookings again,

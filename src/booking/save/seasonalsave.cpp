@@ -105,6 +105,7 @@ InvoiceColumns buildColumns()
 
 SaveResult failed(const db::DbError &err, const QString &region)
 {
+    if (dynamic_cast<const OutcomeUnknown *>(&err)) return saveFailure(err, region);  // possibly saved: said so
     SaveResult r;
     r.kind = SaveResult::Kind::Failed;
     r.region = region;
@@ -257,9 +258,13 @@ SaveResult saveSeasonalBooking(const SeasonalEntry &e, const SaveContext &ctx)
         row.OBCShareAmount = fieldValue(e.boxWeight);
         row = fittedToColumns(row);
         if (ctx.beforeStore) ctx.beforeStore();
-        db::Transaction tx(ctx.main);
-        insertInvoice(ctx.main, row, seasonalColumns(), kTable);
-        tx.commit();
+        try {
+            db::Transaction tx(ctx.main);
+            insertInvoice(ctx.main, row, seasonalColumns(), kTable);
+            tx.commit();
+        } catch (const db::DbError &err) {
+            if (!storedAllTheSame(ctx, row, seasonalColumns(), err, kTable)) throw;
+        }
         state.result.row = row;
         state.result.kind = SaveResult::Kind::Stored;
         state.result.workBranch = ctx.workBranch;

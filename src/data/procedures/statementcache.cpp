@@ -15,6 +15,7 @@ namespace {
 
 struct Entry {
     QPointer<QSqlDriver> driver;  // null once the connection it was prepared on is gone
+    int generation = 0;           // the connection opened again since: prepared anew
     std::unique_ptr<QSqlQuery> query;
 };
 
@@ -26,20 +27,30 @@ std::unordered_map<QString, Entry> &cache()
 
 }  // namespace
 
+void forgetStatements(const QString &connectionName)
+{
+    const QString prefix = connectionName + QLatin1Char('\x1f');
+    for (auto it = cache().begin(); it != cache().end();)
+        it = it->first.startsWith(prefix) ? cache().erase(it) : std::next(it);
+}
+
 QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &values)
 {
     const QString key = cn.connectionName() + QLatin1Char('\x1f') + sql;
+    requireOpen(cn);
     Entry &e = cache()[key];
-    if (!e.query || e.driver.isNull() || e.driver != cn.driver()) {
+    const int generation = connectionGeneration(cn);
+    if (!e.query || e.driver.isNull() || e.driver != cn.driver() || e.generation != generation) {
         e.query.reset();
         auto q = std::make_unique<QSqlQuery>(cn);
         q->setForwardOnly(true);
         if (!q->prepare(sql)) {
             const QSqlError err = q->lastError();
             cache().erase(key);
-            throw DbError::fromSqlError(err, sql);
+            throw DbError::fromSqlError(err, sql, cn);
         }
         e.driver = cn.driver();
+        e.generation = generation;
         e.query = std::move(q);
     }
     QSqlQuery &q = *e.query;
@@ -49,7 +60,7 @@ QSqlQuery &cachedExec(QSqlDatabase cn, const QString &sql, const QVariantList &v
     if (!q.exec()) {
         const QSqlError err = q.lastError();
         q.finish();
-        throw DbError::fromSqlError(err, sql);
+        throw DbError::fromSqlError(err, sql, cn);
     }
     return q;
 }

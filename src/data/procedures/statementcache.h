@@ -20,6 +20,10 @@ QVariant cachedScalar(QSqlDatabase cn, const QString &sql, const QVariantList &v
 std::optional<QSqlRecord> cachedFirstRow(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
 int cachedExecCount(QSqlDatabase cn, const QString &sql, const QVariantList &values = {});
 
+// Drops the statements kept for a connection (before it is opened again: a statement of
+// the old session must not be freed on the new one, inside its next transaction).
+void forgetStatements(const QString &connectionName);
+
 // Inserts many rows with few statements: `head` ("INSERT INTO T (a, b, c) VALUES") followed
 // by `row` (one row's values, e.g. "(?, ?, 'N')") once per row of `rows`, each row's
 // values bound in order; the rows go in the order given, some hundreds of values to a

@@ -1,0 +1,302 @@
+#include "booking/save/bulksheets.h"
+#include "booking/save/consignentrysave.h"
+#include "booking/save/invoicerow.h"
+#include "booking/save/save.h"
+#include "booking/save/seasonalsave.h"
+#include "booking/screens/frminvbookingauto.h"
+#include "common/sheetread.h"
+#include "data/database.h"
+#include "support/counter.h"
+#include "support/fulldisk.h"
+#include "support/lostanswer.h"
+#include "support/testdb.h"
+#include "support/testmain.h"
+
+#include <QtTest>
+
+using namespace booking;
+using testsupport::paidEntry;
+using Drop = testsupport::LostAnswer::Drop;
+
+// A save is told as it was stored, whatever stops it at its commit: a disk that fills
+// between the configuration file and the month file (SQLite), or the server's answer to
+// the commit lost with its connection (PostgreSQL). A save told "not saved" stored
+// nothing and is saved by its next try; one that stored its row is told saved.
+namespace {
+
+const qint64 kNumber = 50101000;  // the first of the demo's open "Computer" series of MO
+
+// The counter's typed number, or the automatic-number counter's (the server takes it).
+SaveResult saveAs(const QString &source, const BookingEntry &e, const SaveContext &ctx)
+{
+    if (source == u"auto") return saveBooking(e, ctx, autoSaveChecks(), invoiceBaseColumnTable(), autoInvoiceNumbers());
+    return saveBooking(e, ctx);
+}
+
+BookingEntry entryFor(const QString &source)
+{
+    BookingEntry e = paidEntry(source == u"auto" ? QString() : QString::number(kNumber));
+    if (source == u"auto") e.amountText = QStringLiteral("75.00");
+    return e;
+}
+
+int rowsOf(QSqlDatabase main, const QString &host)
+{
+    return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE MachineID = ?"), {host}).toInt();
+}
+
+// The series upkeep of the counter's series, or the automatic range's last number.
+qint64 upkeep(QSqlDatabase config, const QString &source)
+{
+    return db::scalar(config, source == u"auto" ? QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE BookingType = 'AUTO'")
+                                                : QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE InvoiceStartNo = ?"),
+                      source == u"auto" ? QVariantList{} : QVariantList{kNumber})
+        .toLongLong();
+}
+
+// The corporate customer's sheet of the fixtures, checked: three rows to book, one refused.
+QList<SheetResult> newSheetRows(QSqlDatabase main)
+{
+    const QString path = qEnvironmentVariable("TAMSELL_SOURCE_DIR") + QStringLiteral("/tests/fixtures/sheets/new.xls");
+    if (!QFile::exists(path)) return {};
+    return checkNewSheet(main, common::readSheet(path).rows).rows;
+}
+
+// A "Paid" booking of four 5 kg boxes of mangoes to Kochi (the seasonal counter).
+seasonal::SeasonalEntry mangoEntry()
+{
+    seasonal::SeasonalEntry e;
+    static_cast<BookingEntry &>(e) = paidEntry(QString());
+    e.postalCode = 0;
+    e.pinCode.clear();
+    e.postId = 0;
+    e.mangoType = QStringLiteral("ALPHONSO");
+    e.boxWeight = QStringLiteral("5");
+    for (int i = 0; i < 4; ++i) {  // every line of both addresses
+        e.fromAddr[i] = QStringLiteral("SENDER LINE %1").arg(i + 1);
+        e.toAddr[i] = QStringLiteral("RECEIVER LINE %1").arg(i + 1);
+    }
+    e.fromAddr[4] = QStringLiteral("9847012345");
+    e.toAddr[4] = QStringLiteral("9447054321");
+    e.pieces = QStringLiteral("4");
+    e.weight = QStringLiteral("20.000");
+    e.contain[0] = QStringLiteral("MANGOES");
+    e.containValue = QStringLiteral("0.00");
+    e.amountText = QStringLiteral("500.00");
+    e.amount = 500;
+    e.minAmount = 437.5;
+    return e;
+}
+
+// A "Paid" note of the consignment entry screen, typed from its pre-printed number.
+ConsignEntry consignNote()
+{
+    ConsignEntry e;
+    e.bookingDate = testsupport::today();
+    e.consignNo = QStringLiteral("88000001");
+    e.bookingType = QStringLiteral("Normal");
+    e.rateType = QStringLiteral("NORMAL");
+    e.contValue = QStringLiteral("100");
+    e.bookingMode = QStringLiteral("Paid");
+    e.weight = QStringLiteral("0.400");
+    e.pickupCentre = pickupCentreItem(QStringLiteral("Main Office Counter"), QStringLiteral("MO"));
+    e.cityCode = QStringLiteral("COK");
+    e.destination = QStringLiteral("KOCHI");
+    e.region = QStringLiteral("KERALA");
+    e.hubCode = QStringLiteral("COK");
+    e.fromAddr[0] = QStringLiteral("SENDER");
+    e.toAddr[0] = QStringLiteral("RECEIVER");
+    e.pieces = QStringLiteral("1");
+    e.amountText = QStringLiteral("75.00");
+    return e;
+}
+
+}  // namespace
+
+class TstSaveFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetSession(); }
+
+    // The disk fills while a save commits, at the configuration file (the series or the
+    // number range) or at the month file (the row). Either way the save is told as stored:
+    // nothing stored and "not saved" (the number moved on at most), and the next try
+    // stores the booking once under a number of its own.
+    void fullDisk_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("file");
+        for (const char *source : {"counter", "auto"})
+            for (const char *file : {"config", "month"})
+                QTest::addRow("%s, %s file full", source, file) << QStringLiteral("sqlite") << QString::fromLatin1(source)
+                                                                << QString::fromLatin1(file);
+    }
+    void fullDisk()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, file);
+        testsupport::FullDisk disk;  // before the connections: they write through it
+        TEST_SERVER(server);
+        const testsupport::DemoCounter cn(server);
+        const QString host = cn.ctx.hostName;
+        const qint64 before = upkeep(cn.config, source);
+        disk.fill((file == u"config" ? db::kConfigDb : db::monthDatabaseName(testsupport::today())) + QStringLiteral(".sqlite-wal"));
+        const SaveResult r = saveAs(source, entryFor(source), cn.ctx);
+        const int refused = disk.refused();
+        disk.clear();
+        QVERIFY2(refused > 0, "the save wrote nothing to the full file");
+        QCOMPARE(rowsOf(cn.main, host), r.kind == SaveResult::Kind::Stored ? 1 : 0);
+        QCOMPARE(r.kind, SaveResult::Kind::Failed);  // a full disk before the row: never stored
+        QVERIFY2(r.msg.message.startsWith(QLatin1String("The booking was not saved.")), qPrintable(r.msg.message));
+        QVERIFY2(r.msg.message.contains(QLatin1String("full")), qPrintable(r.msg.message));
+        QVERIFY(r.msg.enableSave);
+        QVERIFY(upkeep(cn.config, source) >= before);  // the upkeep never behind the rows
+
+        // Room again: the next try stores it once, under the typed number or a fresh one.
+        const SaveResult again = saveAs(source, entryFor(source), cn.ctx);
+        QVERIFY2(again.kind == SaveResult::Kind::Stored, qPrintable(again.msg.message));
+        QCOMPARE(rowsOf(cn.main, host), 1);
+        if (source == u"counter") QCOMPARE(again.row.ConsignmentNo, kNumber);
+        QCOMPARE(upkeep(cn.config, source), again.row.ConsignmentNo);
+    }
+
+    // The connection breaks at the store: after the server has done the statement that
+    // stores the row (its answer lost), or before it got it. Told as stored either way;
+    // when the server cannot be asked afterwards, the save says it may have been saved.
+    void lostAnswer_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QByteArray>("message");  // empty: the insert's execution
+        QTest::addColumn<bool>("afterAnswer");
+        QTest::addColumn<bool>("serverBack");
+        QTest::addColumn<int>("kind");
+        const int stored = int(SaveResult::Kind::Stored), failed = int(SaveResult::Kind::Failed);
+        QTest::newRow("counter, answer lost") << "postgres" << "counter" << QByteArray() << true << true << stored;
+        QTest::newRow("counter, lost before the server") << "postgres" << "counter" << QByteArray() << false << true << failed;
+        QTest::newRow("auto, commit's answer lost") << "postgres" << "auto" << QByteArray("COMMIT") << true << true << stored;
+        QTest::newRow("auto, lost before the commit") << "postgres" << "auto" << QByteArray("COMMIT") << false << true << failed;
+        QTest::newRow("counter, answer lost, server away") << "postgres" << "counter" << QByteArray() << true << false << failed;
+    }
+    void lostAnswer()
+    {
+        QFETCH(QString, source);
+        QFETCH(QByteArray, message);
+        QFETCH(bool, afterAnswer);
+        QFETCH(bool, serverBack);
+        QFETCH(int, kind);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::LostAnswer net(server.dbServer());
+        const testsupport::Connections cn = testsupport::openBoth(net.setting());
+        SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
+        ctx.lookUpWaitMs = 1000;
+        ctx.beforeStore = [&] {
+            net.arm(message, afterAnswer ? Drop::AfterAnswer : Drop::BeforeServer);
+            if (!serverBack) net.refuseNew(true);
+        };
+        const SaveResult r = saveAs(source, entryFor(source), ctx);
+        QVERIFY(net.dropped());
+        net.refuseNew(false);
+        const testsupport::Connections check = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        const bool stored = rowsOf(check.main, ctx.hostName) == 1;
+        QCOMPARE(stored, afterAnswer);
+        QCOMPARE(int(r.kind), kind);
+        if (r.kind == SaveResult::Kind::Stored) {
+            QCOMPARE(readInvoice(check.main, r.row.ConsignmentNo).MachineID, ctx.hostName);
+            QCOMPARE(upkeep(check.config, source), r.row.ConsignmentNo);
+            return;
+        }
+        if (!serverBack) {  // stored, and nobody could tell: said so, with the number to look up
+            QVERIFY2(r.msg.message.startsWith(QLatin1String("The booking may have been saved")), qPrintable(r.msg.message));
+            QVERIFY2(r.msg.message.contains(QString::number(kNumber)), qPrintable(r.msg.message));
+            return;
+        }
+        QVERIFY2(r.msg.message.startsWith(QLatin1String("The booking was not saved.")), qPrintable(r.msg.message));
+        QVERIFY2(r.msg.message.contains(QLatin1String("was lost: the server stopped, or the network failed")), qPrintable(r.msg.message));
+        // The next try, on the connection opened again, stores it.
+        ctx.beforeStore = {};
+        const SaveResult again = saveAs(source, entryFor(source), ctx);
+        QVERIFY2(again.kind == SaveResult::Kind::Stored, qPrintable(again.msg.message));
+        QCOMPARE(rowsOf(check.main, ctx.hostName), 1);
+    }
+
+    // The saves of their own store (the seasonal counter's table, the consignment entry's
+    // note) look their row up too when the answer to its store is lost.
+    void otherSaves_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("seasonal counter") << "postgres" << "seasonal";
+        QTest::newRow("consignment entry") << "postgres" << "consign";
+    }
+    void otherSaves()
+    {
+        QFETCH(QString, save);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::LostAnswer net(server.dbServer());
+        const testsupport::Connections cn = testsupport::openBoth(net.setting());
+        ConsignContext ctx;
+        static_cast<SaveContext &>(ctx) = testsupport::saveContext(cn.main, cn.config);
+        ctx.workBranchName = QStringLiteral("Main Office Kochi");
+        ctx.version = QStringLiteral("1.0.38");
+        ctx.lookUpWaitMs = 1000;
+        const bool mango = save == u"seasonal";
+        ctx.beforeStore = [&] { net.arm(mango ? QByteArray("COMMIT") : QByteArray(), Drop::AfterAnswer); };
+        const SaveResult r = mango ? seasonal::saveSeasonalBooking(mangoEntry(), ctx) : saveConsignFromAmount(consignNote(), ctx);
+        QVERIFY2(net.dropped(), qPrintable(r.msg.message));
+        const testsupport::Connections check = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        QCOMPARE(db::scalar(check.main, mango ? QStringLiteral("SELECT COUNT(*) FROM tbl_MInvoice WHERE MachineID = ?")
+                                                 : QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE MachineID = ?"),
+                            {ctx.hostName})
+                     .toInt(),
+                 1);
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+    }
+
+    // The spreadsheet bookings (numbers of the configuration's stock, rows and addresses in
+    // the month) under the same faults: told saved exactly when the sheet is stored.
+    void sheet_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("storedAfterAll");
+        QTest::newRow("configuration file full") << "sqlite" << "config" << false;
+        QTest::newRow("month file full") << "sqlite" << "month" << false;
+        QTest::newRow("commit's answer lost") << "postgres" << "after" << true;
+        QTest::newRow("lost before the commit") << "postgres" << "before" << false;
+    }
+    void sheet()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, storedAfterAll);
+        testsupport::FullDisk disk;
+        TEST_SERVER(server);
+        server.loadDemo();
+        std::optional<testsupport::LostAnswer> net;
+        if (engine == u"postgres") net.emplace(server.dbServer());
+        const testsupport::Connections cn = testsupport::openBoth(net ? net->setting() : server.dbServer());
+        const QList<SheetResult> rows = newSheetRows(cn.main);
+        QVERIFY2(rows.size() == 4, "fixture tests/fixtures/sheets/new.xls missing (TAMSELL_SOURCE_DIR)");
+        SheetSaveContext ctx{cn.main, testsupport::today(), QStringLiteral("MO"), QStringLiteral("CLERK"), QStringLiteral("SHEET-F")};
+        ctx.lookUpWaitMs = 1000;
+        if (net) net->arm("COMMIT", fault == u"after" ? Drop::AfterAnswer : Drop::BeforeServer);
+        else disk.fill((fault == u"config" ? db::kConfigDb : db::monthDatabaseName(testsupport::today())) + QStringLiteral(".sqlite-wal"));
+        const SheetSaveOutcome o = saveNewSheet(ctx, QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"), rows);
+        QVERIFY(net ? net->dropped() : disk.refused() > 0);
+        disk.clear();
+        const testsupport::Connections check = testsupport::openBoth(server.dbServer(), QStringLiteral("check"));
+        QCOMPARE(rowsOf(check.main, ctx.machine), storedAfterAll ? 3 : 0);
+        QCOMPARE(o.saved, storedAfterAll);
+        if (o.saved) return;
+        QVERIFY(!o.error.isEmpty());
+        const SheetSaveOutcome again = saveNewSheet(ctx, QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"), rows);
+        QVERIFY2(again.saved, qPrintable(again.error));
+        QCOMPARE(rowsOf(check.main, ctx.machine), 3);
+    }
+};
+
+TAMSELL_TEST(TstSaveFaults)
+#include "tst_savefaults.moc"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// A disk that fills up under SQLite, for tests of what a save tells when its files cannot
+// be written: while a FullDisk is armed, every write of the database library to a file
+// whose path ends with the given text fails as a full disk does ("database or disk is
+// full"). The files are written through a layer put before the library's own file layer
+// (the default for connections opened afterwards), which passes everything else through.
+// Reads, locks and the other files are untouched, so a commit over several files can be
+// cut between two of them.
+namespace testsupport {
+
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();  // the disk has room again
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+    // Writes to files whose path ends with `pathEnd` fail from now on ("RWKAdminConfig.sqlite-wal").
+    void fill(const QString &pathEnd);
+    // Writes succeed again.
+    void clear();
+    // Writes refused since the last fill.
+    int refused() const;
+};
+
+}  // namespace testsupport

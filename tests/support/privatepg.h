@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/serversetting.h"
+
+#include <QString>
+#include <memory>
+
+class QTemporaryDir;
+
+// A PostgreSQL server of one's own, for what must not happen to the shared one: stopped
+// as a crash stops it and started again. Made in a temporary folder (initdb from the
+// installed server programs; as user postgres when run as root), listening on a socket in
+// that folder only, stopped and removed with the object.
+namespace testsupport {
+
+class PrivatePg {
+public:
+    // fsync: the server makes each commit durable (off: as the tests' shared server runs).
+    explicit PrivatePg(bool fsync = false);
+    ~PrivatePg();
+    PrivatePg(const PrivatePg &) = delete;
+    PrivatePg &operator=(const PrivatePg &) = delete;
+
+    bool available() const { return m_running; }
+    QString reason() const { return m_reason; }
+    // The server's "postgres" database as the program names a server.
+    db::ServerSetting setting() const;
+    QString settingText() const { return setting().toString(); }
+
+    // As a crash or a power cut stops it (pg_ctl -m immediate): its clients lose their
+    // connections at once, mid-statement. False when it would not stop.
+    bool stop();
+    // Started again (crash recovery first); false when it would not start.
+    bool start();
+
+private:
+    bool pgCtl(const QStringList &args, QString *output = nullptr);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_bin, m_reason;
+    bool m_fsync = false, m_running = false, m_asPostgres = false;
+};
+
+// The server programs' folder (the newest installed), empty when there are none.
+QString postgresBinaries();
+
+}  // namespace testsupport
