@@ -101,13 +101,14 @@ ManifestAdded chooseTypedPacket(QSqlDatabase cn, const ManifestEntry &e, const Q
     return {nextPacketNo(cn, e, destination), 1};
 }
 
-// A typed number keyed that day for another destination, mode or machine.
+// A typed number keyed that day for another destination or mode (several counters may
+// key one number, each into packets of its own).
 bool typedNumberOwnedElsewhere(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
 {
     return scalar(cn,
                   QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestNo = ? AND ManifestDate = ?"
-                                 " AND (Destination <> ? OR ManifestMode <> ? OR COALESCE(MachineID, '') <> ?)"),
-                  {e.manifestNo, e.manifestDate, destination, e.manifestMode, e.machineId})
+                                 " AND (Destination <> ? OR ManifestMode <> ?)"),
+                  {e.manifestNo, e.manifestDate, destination, e.manifestMode})
         .isValid();
 }
 
