@@ -16,10 +16,13 @@ namespace manifest {
 bool ScannerManifestWindow::onManifestNoKey(QKeyEvent *e)
 {
     const bool typed = m_variant.typedNumber();
+    const bool older = m_variant.scan.olderForm;
     if (e->key() == Qt::Key_Escape) {
-        if (!typed) CancelManifestEntry();  // the typed number's Esc does nothing
+        if (!typed || older) CancelManifestEntry();  // the manual HOTC number's Esc does nothing
     } else if (ui::isEnter(e))
         typed ? acceptTypedNumber() : acceptLabel();
+    else if (e->key() == Qt::Key_Up && older)
+        txtDestination->setFocus();
     else return e->key() == Qt::Key_Up;  // Up stays here
     return true;
 }

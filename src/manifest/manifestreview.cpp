@@ -150,13 +150,13 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     setObjectName(QStringLiteral("reviewPanel"));
     model = new ManifestReviewModel(this);
     dbgManifest = new QTableView(this);
-    dbgManifest->setObjectName(QStringLiteral("dbgManifest"));
+    dbgManifest->setObjectName(variant.look.names.review);
     dbgManifest->setModel(model);
     dbgManifest->setItemDelegate(new ReviewDelegate(dbgManifest));
     dbgManifest->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                  | QAbstractItemView::EditKeyPressed);
     lbF5 = new QLabel(variant.look.reviewDeletes ? QStringLiteral("F5 - Delete") : QStringLiteral("Esc - Cancel"), this);
-    lbF5->setObjectName(QStringLiteral("lbF5"));
+    lbF5->setObjectName(variant.look.names.reviewLegend);
 
     fraDelete = new QFrame(dbgManifest);
     fraDelete->setObjectName(QStringLiteral("fraDelete"));

@@ -279,7 +279,7 @@ private slots:
         press(Qt::Key_Escape);
         QCOMPARE(w.txtMFNo->text(), QStringLiteral("123456789012"));
 
-        // Another counter keys the number that day: the question, then the refusal.
+        // Another counter keys the number that day: the question, then a packet of its own.
         session().gstrHostName = QStringLiteral("COUNTER-8");
         toNumber(w);
         messages.answers = {ui::Answer::Yes};
@@ -288,8 +288,10 @@ private slots:
         toConsignment();
         messages.clear();
         typeEnter(QStringLiteral("1003"));
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Manifest No : 123456789012 Already Exists.")});
-        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 1003")), 0);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 1003 AND MachineID = 'COUNTER-8' AND SlNo = 1"
+                                            " AND ManifestNo = 123456789012")), 1);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));
     }
 
     // F1 enters the grid below 35 documents; No to the continue question empties the number.
@@ -421,7 +423,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
         // No packet grid: the scan box's keys are F2 (the review) and F3.
         const auto shown = [&w](const char *name) { return w.findChild<QLabel *>(QLatin1String(name))->isVisible(); };
-        QVERIFY(shown("lblF2") && shown("lblF3"));
+        QVERIFY(shown("lblEdit") && shown("lblNew"));  // this screen's names of the F2 and F3 hints
         QVERIFY(!shown("lblF1") && !shown("lblF4") && !shown("lblGrid"));
         typeEnter(QStringLiteral("COK61000009"));
         QCOMPARE(w.txtRemarks->text(), QStringLiteral("FWD"));
