@@ -188,9 +188,15 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
     case ScanResult::Edited:
         if (!applyStored(o)) return;
         if (o.result == ScanResult::Edited && m_variant.close.printAfterEdit) {
-            // The correction ends the manifest: its print on demand, then a new entry.
-            PrintManifestOnDemand();
-            return;
+            // The correction ends the manifest: its print on demand, then a new entry; the
+            // correction's last steps then run on the emptied header: the grid stays empty,
+            // the destination is shut and the scan box has the focus.
+            if (!PrintManifestOnDemand()) return;
+            ManifestGridLayout();
+            txtConsignNo->clear();
+            txtRemarks->clear();
+            if (m_variant.scan.destinationLocks) txtDestination->setEnabled(false);
+            txtWeight->setText(m_variant.startWeight());
         }
         break;
     default: break;

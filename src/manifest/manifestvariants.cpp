@@ -302,14 +302,16 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
                  .labelRefusesRegion = true,
                  .otherDateAsksNew = true,
                  .continueShowsPacket = true,
+                 .latestRowDecides = true,
                  .docsOnContinueOnly = true,
-                 .alreadyScannedSameForm = false},
+                 .alreadyScannedSameForm = false,
+                 .declineAsksNew = false},
         .close = {.completion = Completion::None,
                   .resumeLimit = kAnyOpen,
                   .refillEveryScan = true,
                   .documentPrints = true,
                   .printAfterEdit = true},
-        .look = {},
+        .look = {.emptyResumeKeepsCounters = true},
     };
     return v;
 }

@@ -108,6 +108,7 @@ struct ScanRules {
     bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
     bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
     bool continueShowsPacket = false;  // a continued label shows its newest packet in the counter at once
+    bool latestRowDecides = false;     // a scanned label's latest row (packet, then serial) decides closed, date and full
     bool docsOnContinueOnly = false;   // MF_Docs is read only by a continued label (the destination step leaves it)
     bool alreadyScannedSameForm = true;  // "... in Same M.F No." for a repeat under the header's own number
     bool alreadyScannedSpaced = false;   // "... in M.F No. " with a blank before the other manifest's number
