@@ -243,7 +243,7 @@ const ManifestScreenVariant &mcManifestVariant()
                  .enterResetsWeight = true,
                  .editAnyOrigin = true,
                  .entry = EntryOrder::ConsignWeightRemarks},
-        .close = {.resumeLimit = kDocsLess1, .completionFormByCount = false, .f3StartsNext = true},
+        .close = {.resumeLimit = kDocsLess1, .completionFormByCount = false, .f4Prints = false, .f3StartsNext = true},
         .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},
                  .gridWidths = {0, 600, 1300, 1800, 2400},
                  .reviewRemarksWidth = 2200,
