@@ -103,16 +103,27 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     cboDestination = list(QStringLiteral("cboDestination"), &ManifestReprintWindow::onDestinationKey);
     cboPacketNo = list(QStringLiteral("cboPacketNo"), &ManifestReprintWindow::onPacketKey);
     lblManifestNoHead = new QLabel(QStringLiteral("Manifest No    :"), this);
+    lblManifestNoHead->setObjectName(QStringLiteral("lblManifestNoHead"));
     lblManifestNo = new QLabel(QStringLiteral("-"), this);
     lblManifestNo->setObjectName(QStringLiteral("lblManifestNo"));
     auto *packetForm = new QGridLayout(fraMFReprint);
     int row = 0;
-    for (const auto &[caption, w] : {std::pair<const char *, QWidget *>{"Date                  :", dtpManifestDate},
-                                     {"Manifest Type :", cboManifestMode},
-                                     {"Destination     :", cboDestination},
-                                     {"Packet No       :", cboPacketNo}}) {
-        packetForm->addWidget(new QLabel(QLatin1String(caption), fraMFReprint), row, 0);
-        packetForm->addWidget(w, row++, 1);
+    struct Caption {
+        const char *name;
+        const char *text;
+        QWidget *field;
+    };
+    const auto caption = [](const Caption &c, QWidget *panel) {
+        auto *l = new QLabel(QLatin1String(c.text), panel);
+        l->setObjectName(QLatin1String(c.name));
+        return l;
+    };
+    for (const Caption &c : {Caption{"lblManifestDate", "Date                  :", dtpManifestDate},
+                             Caption{"lblManifestMode", "Manifest Type :", cboManifestMode},
+                             Caption{"lblDestination", "Destination     :", cboDestination},
+                             Caption{"lblPacketNo", "Packet No       :", cboPacketNo}}) {
+        packetForm->addWidget(caption(c, fraMFReprint), row, 0);
+        packetForm->addWidget(c.field, row++, 1);
     }
     packetForm->addWidget(lblManifestNoHead, row, 0);
     packetForm->addWidget(lblManifestNo, row, 1);
@@ -132,13 +143,12 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
     lblPacketMFNo->setObjectName(QStringLiteral("lblPacketMFNo"));
     auto *numberForm = new QGridLayout(fraMFNoPrint);
     row = 0;
-    for (const auto &[caption, w] : {std::pair<const char *, QWidget *>{"Manifest No    :", txtManifestNo},
-                                     {"Date                 :", dtpMFNoDate},
-                                     {"Manifest Type :", lblManifestType},
-                                     {"Destination     :", lblDestMFNo},
-                                     {"Packet No       :", lblPacketMFNo}}) {
-        numberForm->addWidget(new QLabel(QLatin1String(caption), fraMFNoPrint), row, 0);
-        numberForm->addWidget(w, row++, 1);
+    for (const Caption &c : {Caption{"Label1", "Manifest No    :", txtManifestNo}, Caption{"Label3", "Date                 :", dtpMFNoDate},
+                             Caption{"lblMFType", "Manifest Type :", lblManifestType},
+                             Caption{"lblDest", "Destination     :", lblDestMFNo},
+                             Caption{"lblPkt", "Packet No       :", lblPacketMFNo}}) {
+        numberForm->addWidget(caption(c, fraMFNoPrint), row, 0);
+        numberForm->addWidget(c.field, row++, 1);
     }
 
     msgManifestView = grid(this, QStringLiteral("msgManifestView"),
@@ -146,6 +156,7 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
                             QStringLiteral("Remarks")},
                            {600, 1300, 1800, 2200});
     msgManifestView->setEnabled(false);
+    gridLayout();
     onKeys(msgManifestView, [this](QKeyEvent *e) { return onGridKey(e); });
     lblStatus = new QLabel(QStringLiteral("****"), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -153,6 +164,7 @@ ManifestReprintWindow::ManifestReprintWindow(const screenargs::Manifest &args, Q
                    {500, 900, 2200});
     msgGrid->hide();
     lblEsc = new QLabel(QStringLiteral("Esc - Cancel "), this);
+    lblEsc->setObjectName(QStringLiteral("lblEsc"));
     lblEsc->hide();
 
     cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
@@ -227,7 +239,7 @@ void ManifestReprintWindow::cmdNew_Click()
     m_ctx = ScanContext::fromSession(m_args);
     enableFields(true);
     clearLists();
-    msgManifestView->setRowCount(0);
+    gridLayout();
     lblManifestNo->clear();
     m_manifestNo = 0;
     enableCommands(false);
@@ -403,10 +415,16 @@ bool ManifestReprintWindow::showFound(const PacketListing &rows)
     return true;
 }
 
+void ManifestReprintWindow::gridLayout()
+{
+    msgManifestView->setRowCount(0);
+    msgManifestView->setRowCount(1);  // the heading and one empty row
+}
+
 void ManifestReprintWindow::showRows(const PacketListing &rows)
 {
     msgManifestView->setRowCount(0);
-    msgManifestView->setRowCount(int(rows.rows.size()));
+    msgManifestView->setRowCount(int(rows.rows.size()) + 1);  // one empty row stays below the last
     for (int r = 0; r < rows.rows.size(); ++r) {
         const PacketRow &p = rows.rows.at(r);
         common::setRowTexts(msgManifestView, r, {QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks});
@@ -473,7 +491,7 @@ void ManifestReprintWindow::cmdPrinter_Click()
         ui::showMessage(result.notice.message, result.notice.title, ui::Icon::Warning, ui::Buttons::Ok, this);
     // Whatever the print reported: ready for the next manifest. Decided: Screen and Printer
     // wait for it (the emptied screen has no manifest to print).
-    msgManifestView->setRowCount(0);
+    gridLayout();
     enableCommands(false);
     if (byPacket) {
         clearLists();

@@ -76,6 +76,8 @@ private:
     void enableCommands(bool enabled);
     void clearLists();
     bool showFound(const PacketListing &rows);
+    // ManifestGridLayout: the grid emptied to its one empty row.
+    void gridLayout();
     void showRows(const PacketListing &rows);
     void showNotIssued();
     void noEntries(QWidget *focus);

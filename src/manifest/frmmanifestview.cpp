@@ -33,6 +33,7 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
     lblTitle = heading(variant.title, QStringLiteral("lblTitle"));
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
     lblDestination = new QLabel(variant.printModes ? QStringLiteral("Destination  :") : QStringLiteral("Destination"), this);
+    lblDestination->setObjectName(QStringLiteral("lblDestination"));
     cboDestination = new QComboBox(this);
     cboDestination->setObjectName(QStringLiteral("cboDestination"));
     onKeys(cboDestination, [this](QKeyEvent *e) { return onDestinationKey(e); });
@@ -44,13 +45,18 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
 
     auto *form = new QGridLayout;
     int row = 0;
-    form->addWidget(new QLabel(variant.printModes ? QStringLiteral("Date              :") : QStringLiteral("M.F. Date"), this),
-                    row, 0);
+    auto *lblManifestDate =
+        new QLabel(variant.printModes ? QStringLiteral("Date              :") : QStringLiteral("M.F. Date"), this);
+    lblManifestDate->setObjectName(QStringLiteral("lblManifestDate"));
+    form->addWidget(lblManifestDate, row, 0);
     form->addWidget(dtpManifestDate, row++, 1);
     if (variant.printModes) {
-        auto *modes = new QHBoxLayout;
+        fraPrintMode = new QWidget(this);
+        fraPrintMode->setObjectName(QStringLiteral("fraPrintMode"));
+        auto *modes = new QHBoxLayout(fraPrintMode);
+        modes->setContentsMargins(0, 0, 0, 0);
         const auto option = [&](const char *name, const char *caption) {
-            auto *o = new QRadioButton(QLatin1String(caption), this);
+            auto *o = new QRadioButton(QLatin1String(caption), fraPrintMode);
             o->setObjectName(QLatin1String(name));
             onKeys(o, [this](QKeyEvent *e) { return onOptionKey(e); });
             modes->addWidget(o);
@@ -60,19 +66,23 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
         optAllDestination = option("optAllDestination", "All Destination");
         optHubWise = option("optHubWise", "Hubwise");
         optSingleDestination->setChecked(true);
-        form->addWidget(new QLabel(QStringLiteral("Print Mode   :"), this), row, 0);
-        form->addLayout(modes, row++, 1);
+        auto *lblPrintMode = new QLabel(QStringLiteral("Print Mode   :"), this);
+        lblPrintMode->setObjectName(QStringLiteral("lblPrintMode"));
+        form->addWidget(lblPrintMode, row, 0);
+        form->addWidget(fraPrintMode, row++, 1);
     }
     form->addWidget(lblDestination, row, 0);
     form->addWidget(cboDestination, row++, 1);
     if (variant.printModes) {
         lblPacketNo = new QLabel(QStringLiteral("Packet No    :"), this);
+        lblPacketNo->setObjectName(QStringLiteral("lblPacketNo"));
         cboPacketNo = new QComboBox(this);
         cboPacketNo->setObjectName(QStringLiteral("cboPacketNo"));
         onKeys(cboPacketNo, [this](QKeyEvent *e) { return onPacketKey(e); });
         form->addWidget(lblPacketNo, row, 0);
         form->addWidget(cboPacketNo, row++, 1);
         lblManifestNoHead = new QLabel(QStringLiteral("Manifest No :"), this);
+        lblManifestNoHead->setObjectName(QStringLiteral("lblManifestNoHead"));
         lblManifestNo = new QLabel(QStringLiteral("-"), this);
         lblManifestNo->setObjectName(QStringLiteral("lblManifestNo"));
         form->addWidget(lblManifestNoHead, row, 0);
@@ -86,6 +96,7 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
         msgManifestView->setSelectionBehavior(QAbstractItemView::SelectRows);
         for (int c = 0; c < variant.gridWidths.size(); ++c) msgManifestView->setColumnWidth(c, variant.gridWidths.at(c) / 15);
         msgManifestView->setEnabled(false);
+        gridLayout();
         onKeys(msgManifestView, [this](QKeyEvent *e) { return onGridKey(e); });
         lblEsc = new QLabel(QStringLiteral("Esc - Cancel"), this);
         lblEsc->setObjectName(QStringLiteral("lblEsc"));
@@ -116,8 +127,7 @@ ManifestViewWindow::ManifestViewWindow(const PrintViewVariant &variant, const sc
 
 void ManifestViewWindow::enableFields(bool enabled)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, cboDestination, cboPacketNo, optSingleDestination,
-                                                       optAllDestination, optHubWise})
+    for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, fraPrintMode, cboDestination, cboPacketNo})
         if (w) w->setEnabled(enabled);
 }
 
@@ -148,7 +158,7 @@ void ManifestViewWindow::cmdNew_Click()
     cboDestination->clear();
     m_packets.clear();
     if (m_variant.printModes) {  // the HOTC prints leave Printer as it was
-        msgManifestView->setRowCount(0);
+        gridLayout();
         cboPacketNo->clear();
         lblManifestNo->clear();
         cmdScreen->setEnabled(false);
@@ -292,10 +302,16 @@ bool ManifestViewWindow::onPacketKey(QKeyEvent *e)
     return true;
 }
 
+void ManifestViewWindow::gridLayout()
+{
+    msgManifestView->setRowCount(0);
+    msgManifestView->setRowCount(1);  // the heading and one empty row
+}
+
 void ManifestViewWindow::showRows(const PacketListing &rows)
 {
     msgManifestView->setRowCount(0);
-    msgManifestView->setRowCount(int(rows.rows.size()));
+    msgManifestView->setRowCount(int(rows.rows.size()) + 1);  // one empty row stays below the last
     for (int r = 0; r < rows.rows.size(); ++r) {
         const PacketRow &p = rows.rows.at(r);
         common::setRowTexts(msgManifestView, r, {QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks});
@@ -351,7 +367,7 @@ void ManifestViewWindow::cmdPrinter_Click()
         ui::showMessage(result.notice.message, result.notice.title, ui::Icon::Warning, ui::Buttons::Ok, this);
     enableFields(true);
     if (single) {
-        msgManifestView->setRowCount(0);
+        gridLayout();
         const int next = cboDestination->currentIndex() + 1;
         if (m_variant.nextDestination && next < cboDestination->count()) {
             cboDestination->setCurrentIndex(next);

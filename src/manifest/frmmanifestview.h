@@ -28,6 +28,7 @@ public:
 
     QLabel *lblTitle;
     QDateEdit *dtpManifestDate;
+    QWidget *fraPrintMode = nullptr;
     QRadioButton *optSingleDestination = nullptr;
     QRadioButton *optAllDestination = nullptr;
     QRadioButton *optHubWise = nullptr;
@@ -55,6 +56,8 @@ private:
     void leaveFields();
     // The destination and packet lists with their labels shown or hidden.
     void showLists(bool destination, bool packet);
+    // ManifestGridLayout: the grid emptied to its one empty row.
+    void gridLayout();
     void showRows(const PacketListing &rows);
     // A database failure: shown; false.
     bool failed(const db::DbError &e);

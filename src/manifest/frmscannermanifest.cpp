@@ -82,6 +82,7 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
     const QString start = m_variant.look.countersStartDash ? QStringLiteral("-") : QString();
     lblPacket->setText(start);
     lblDocument->setText(start);
+    if (m_variant.scan.olderForm) ClearManifestFields();  // its load empties the counters and booking labels too
 }
 
 void ScannerManifestWindow::buildControls()
@@ -102,14 +103,16 @@ void ScannerManifestWindow::buildControls()
     const bool scale = m_variant.scan.weight == WeightSource::Scale;  // the scale's box takes no typing
     txtWeight = textField(QStringLiteral("txtWeight"), 20, scale ? masters::CharRule([](int) { return 0; }) : masters::CharRule{},
                           [this](QKeyEvent *e) { return onWeightKey(e); });
-    txtRemarks = textField(QStringLiteral("txtRemarks"), 20, upperKey, [this](QKeyEvent *e) { return onRemarksKey(e); });
+    txtRemarks = textField(QStringLiteral("txtRemarks"), m_variant.scan.olderForm ? 25 : 20,
+                           m_variant.scan.olderForm ? masters::CharRule{} : masters::CharRule(upperKey),
+                           [this](QKeyEvent *e) { return onRemarksKey(e); });
     txtConsignNo = textField(QStringLiteral("txtConsignNo"), 20, scanBoxKey,
                              [this](QKeyEvent *e) { return onConsignKey(e); });
     connect(txtWeight, &QLineEdit::editingFinished, this, [this] { common::FormatDecimalText(txtWeight, 3); });
     lblPacket = new QLabel(this);
-    lblPacket->setObjectName(QStringLiteral("lblPacket"));
+    lblPacket->setObjectName(m_variant.look.names.packet);
     lblDocument = new QLabel(this);
-    lblDocument->setObjectName(QStringLiteral("lblDocument"));
+    lblDocument->setObjectName(m_variant.look.names.documents);
     lblMessage = new QLabel(QStringLiteral("-"), this);
     lblMessage->setObjectName(m_variant.look.messageLabel);
     lblMessage->setAlignment(Qt::AlignCenter);
@@ -125,7 +128,7 @@ void ScannerManifestWindow::buildControls()
     }
 
     msgScannerManifest = new QTableWidget(this);
-    msgScannerManifest->setObjectName(QStringLiteral("msgScannerManifest"));
+    msgScannerManifest->setObjectName(m_variant.look.names.packetGrid);
     msgScannerManifest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgScannerManifest->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgScannerManifest->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -140,7 +143,7 @@ void ScannerManifestWindow::buildControls()
     onKeys(msgScannerManifest, [this](QKeyEvent *e) { return onGridKey(e); });
     txtConsignNo->installEventFilter(this);  // the key legends follow the focus of the scan box
     msgScannerManifest->installEventFilter(this);  // ... and of the grid
-    if ((m_variant.hotcOrder() && m_variant.scan.weight == WeightSource::Typed) || (!scale && m_variant.weightStores()))
+    if (m_variant.scan.weight == WeightSource::Typed || (!scale && m_variant.weightStores()))
         txtWeight->installEventFilter(this);  // ... and the typed weight shows 0.000 when it is empty
     fraUserMode = new QFrame(this);
     fraUserMode->setObjectName(QStringLiteral("fraUserMode"));
@@ -152,8 +155,14 @@ void ScannerManifestWindow::buildControls()
     const std::pair<const char *, const char *> keys[] = {{"lblF2", "F2 - Edit"},   {"lblF1", "F1 - Select Grid"},
                                                            {"lblF3", "F3 - New"},    {"lblF4", "F4 - Print"},
                                                            {"lblF5", "F5 - Delete"}, {"lblEsc", "Esc - Cancel"}};
-    for (const auto &[name, text] : keys)
-        legends->addWidget(legend(QLatin1String(name), QLatin1String(text), fraUserMode));
+    for (const auto &[name, text] : keys) {
+        const QString key = QLatin1String(name);
+        const QString shownName = key == QLatin1String("lblF2")   ? m_variant.look.names.editLegend
+                                  : key == QLatin1String("lblF3") ? m_variant.look.names.newLegend
+                                                                  : key;
+        m_legends.insert(key, legend(shownName, QLatin1String(text), fraUserMode));
+        legends->addWidget(m_legends.value(key));
+    }
 
     cmdNew = command(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); });
     cmdEdit = command(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), [this] { cmdEdit_Click(); });
@@ -213,9 +222,12 @@ void ScannerManifestWindow::buildControls()
         lblIDestination = shown(QStringLiteral("lblIDestination"), QStringLiteral("Destination    :"));
         lblPartyName = shown(QStringLiteral("lblPartyName"), QStringLiteral("Party Name     :"));
     }
-    QLabel *gridLegend = legend(QStringLiteral("lblGrid"), QStringLiteral("F1 - Select Grid"), this);
-    gridLegend->setVisible(m_variant.look.packetGrid);
-    form->addWidget(gridLegend, at++, 0, 1, 2);
+    lblGrid = legend(QStringLiteral("lblGrid"), m_variant.look.gridLegend, this);
+    QSizePolicy keepLine = lblGrid->sizePolicy();  // the message and buttons below stay put when it hides
+    keepLine.setRetainSizeWhenHidden(true);
+    lblGrid->setSizePolicy(keepLine);
+    lblGrid->setVisible(m_variant.look.packetGrid && m_variant.look.gridLegendAtStart);
+    form->addWidget(lblGrid, at++, 0, 1, 2);
     form->addWidget(lblMessage, at++, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cmdNew, cmdEdit, cmdView, cmdExit}) buttons->addWidget(b);
@@ -320,6 +332,13 @@ void ScannerManifestWindow::showFailure(const QString &text)
 void ScannerManifestWindow::cmdNew_Click()
 {
     m_ctx = ScanContext::fromSession(m_args);
+    if (m_variant.scan.olderForm) {  // the fields open as Esc left them: empty
+        EnableManifestFields(true);
+        txtWeight->setText(m_variant.startWeight());
+        cmdNew->setEnabled(false);
+        dtpManifestDate->setFocus();
+        return;
+    }
     NewManifestEntry();
     dtpManifestDate->setEnabled(true);
     dtpManifestDate->setFocus();
@@ -327,6 +346,14 @@ void ScannerManifestWindow::cmdNew_Click()
 
 void ScannerManifestWindow::NewManifestEntry()
 {
+    if (m_variant.scan.olderForm) {  // the next manifest on the same date: its destination and number
+        for (QLineEdit *e : {txtDestination, txtMFNo}) e->clear();
+        for (QLabel *l : {lblPacket, lblDocument, lblBookingDate, lblIDestination, lblPartyName}) l->clear();
+        m_packetNo = m_docCount = 0;
+        m_manifestNo = 0;
+        txtDestination->setFocus();
+        return;
+    }
     cmdNew->setEnabled(false);
     EnableManifestFields(true);
     ClearManifestFields();
@@ -349,10 +376,12 @@ QLineEdit *ScannerManifestWindow::firstHeaderField() const
 
 void ScannerManifestWindow::CancelManifestEntry()
 {
-    ClearManifestFields();
-    EnableManifestFields(false);
+    // New takes the focus first: a field shut while it has the focus would hand it on to
+    // the next field (the weight would show its 0.000 again).
     cmdNew->setEnabled(true);
     cmdNew->setFocus();
+    ClearManifestFields();
+    EnableManifestFields(false);
     m_edit.reset();
     m_manifestNo = 0;
 }
@@ -362,7 +391,8 @@ void ScannerManifestWindow::EnableManifestFields(bool enabled)
     for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, txtDestination, txtManifestBy, txtRemarks,
                                                        txtConsignNo, txtWeight})
         w->setEnabled(enabled);
-    if (m_variant.labelNumber()) txtMFNo->setEnabled(enabled);  // a typed number's field stays open
+    // A typed number's field stays open, but on the older documents form.
+    if (m_variant.labelNumber() || m_variant.scan.olderForm) txtMFNo->setEnabled(enabled);
 }
 
 void ScannerManifestWindow::ClearManifestFields()
@@ -372,6 +402,10 @@ void ScannerManifestWindow::ClearManifestFields()
     if (m_variant.labelNumber() || m_variant.scan.numberAsksDocuments) txtMFNo->clear();
     for (QLabel *l : {lblBookingDate, lblIDestination, lblPartyName})
         if (l) l->clear();
+    if (m_variant.scan.olderForm) {  // this copy empties the counters too
+        lblPacket->clear();
+        lblDocument->clear();
+    }
 }
 
 void ScannerManifestWindow::ManifestGridLayout()
@@ -420,7 +454,7 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
             return true;
         }
     }
-    dtpManifestDate->setEnabled(false);
+    if (!m_variant.scan.olderForm) dtpManifestDate->setEnabled(false);  // the older form's Up comes back to it
     if (m_variant.hotcOrder()) txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
     firstHeaderField()->setFocus();
     return true;
@@ -432,16 +466,17 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         CancelManifestEntry();
         return true;
     }
-    if (e->key() == Qt::Key_Up && (m_variant.labelNumber() || m_variant.hotcOrder())) {
-        (txtMFNo ? txtMFNo : txtWeight)->setFocus();
+    if (e->key() == Qt::Key_Up && (m_variant.labelNumber() || m_variant.hotcOrder() || m_variant.scan.olderForm)) {
+        (m_variant.scan.olderForm ? static_cast<QWidget *>(dtpManifestDate) : txtMFNo ? txtMFNo : txtWeight)->setFocus();
         return true;
     }
     if (!ui::isEnter(e)) return false;
     const QString code = txtDestination->text().trimmed();
     bool numeric = false;
     code.toDouble(&numeric);
-    if (code.isEmpty() || numeric
-        || (m_variant.scan.destinationRefusesRegion && code.left(3) == m_ctx.regionCode)) {
+    if (m_variant.scan.olderForm && code.isEmpty()) return true;
+    if (!m_variant.scan.olderForm
+        && (code.isEmpty() || numeric || (m_variant.scan.destinationRefusesRegion && code.left(3) == m_ctx.regionCode))) {
         ui::showMessage(QStringLiteral("Please Enter Destination Code."), kManifest, ui::Icon::Information,
                         ui::Buttons::Ok, this);
         txtDestination->clear();
@@ -456,7 +491,8 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         return true;
     }
     if (!docs) {
-        ui::showMessage(QStringLiteral("Destination : ") + code + QStringLiteral("  not found in City Master"),
+        ui::showMessage((m_variant.scan.olderForm ? QStringLiteral("Destination: ") : QStringLiteral("Destination : ")) + code
+                            + QStringLiteral("  not found in City Master"),
                         session().gstrCompanyName, ui::Icon::Information, ui::Buttons::Ok, this);
         txtDestination->clear();
         txtDestination->setFocus();
@@ -526,7 +562,9 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
         if (e->key() == Qt::Key_Escape) CancelManifestEntry();
         else if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
         else if (!ui::isEnter(e)) return false;
-        else if (bool ok = false; txtWeight->text().trimmed().toDouble(&ok), !ok) {
+        else if (m_variant.scan.olderForm) {  // any text but none; no test of it
+            if (!txtWeight->text().trimmed().isEmpty()) txtRemarks->setFocus();
+        } else if (bool ok = false; txtWeight->text().trimmed().toDouble(&ok), !ok) {
             ui::showMessage(QStringLiteral("Weight Should be in Numeric"), kManifest, ui::Icon::Information,
                             ui::Buttons::Ok, this);
             txtWeight->clear();

@@ -4,6 +4,8 @@
 #include "manifest/scannercore.h"
 #include "masters/tableeditor.h"
 
+#include <QHash>
+
 #include <functional>
 #include <optional>
 
@@ -69,6 +71,7 @@ public:
     QLabel *lblIDestination = nullptr;
     QLabel *lblPartyName = nullptr;
     QFrame *fraUserMode;
+    QLabel *lblGrid;  // "F1 - Select Grid" beside the scan box
     QTableWidget *msgScannerManifest;
     QPushButton *cmdNew;
     QPushButton *cmdEdit;
@@ -139,6 +142,7 @@ private:
     std::optional<EditTarget> m_edit;
     PacketListing m_listing;  // the rows the grid shows
     devices::ScaleWeight *m_scale = nullptr;  // WeightSource::Scale screens
+    QHash<QString, QLabel *> m_legends;  // the key legends by their family names ("lblF2", ...)
 };
 
 // The three screens of the Outgoing Manifest menu.

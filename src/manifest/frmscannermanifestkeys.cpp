@@ -64,10 +64,11 @@ bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn && (watched == txtConsignNo || watched == msgScannerManifest)) {
         fraUserMode->show();
         showLegends(watched == msgScannerManifest);
+        if (watched == txtConsignNo && m_variant.look.packetGrid) lblGrid->show();
     } else if (event->type() == QEvent::FocusOut && watched == txtConsignNo) {
         fraUserMode->hide();
-    } else if (event->type() == QEvent::FocusIn && watched == txtWeight && !m_scale
-               && (m_variant.hotcOrder() || m_variant.weightStores())) {
+        lblGrid->hide();
+    } else if (event->type() == QEvent::FocusIn && watched == txtWeight && !m_scale) {
         common::SelectDecimalText(txtWeight, 3);  // an empty weight shows 0.000, selected
         if (m_variant.weightStores()) {  // the premium screen's weight keys: F1, F3 and F4
             fraUserMode->show();
@@ -79,12 +80,13 @@ bool ScannerManifestWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ScannerManifestWindow::showLegends(bool grid)
 {
-    for (const char *name : {"lblF1", "lblF3", "lblF4"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(!grid);
-    if (!m_variant.close.f4Prints) fraUserMode->findChild<QLabel *>(QStringLiteral("lblF4"))->hide();  // F4 is no key here
-    for (const char *name : {"lblF2", "lblF5", "lblEsc"}) fraUserMode->findChild<QLabel *>(QLatin1String(name))->setVisible(grid);
+    const auto legend = [this](const char *name) { return m_legends.value(QLatin1String(name)); };
+    for (const char *name : {"lblF1", "lblF3", "lblF4"}) legend(name)->setVisible(!grid);
+    if (!m_variant.close.f4Prints) legend("lblF4")->hide();  // F4 is no key here
+    for (const char *name : {"lblF2", "lblF5", "lblEsc"}) legend(name)->setVisible(grid);
     if (!m_variant.look.packetGrid) {  // no grid to select: F2 in the scan box opens the review
-        fraUserMode->findChild<QLabel *>(QStringLiteral("lblF1"))->hide();
-        fraUserMode->findChild<QLabel *>(QStringLiteral("lblF2"))->show();
+        legend("lblF1")->hide();
+        legend("lblF2")->show();
     }
 }
 
@@ -99,8 +101,11 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
     const auto box = [&] {
         ui::showMessage(o.message, o.title, ui::Icon::Information, ui::Buttons::Ok, this);
     };
+    const auto resetWeight = [&] {
+        if (m_variant.scan.enterResetsWeight) txtWeight->setText(m_variant.startWeight());
+    };
     switch (o.result) {
-    case ScanResult::Empty: return;
+    case ScanResult::Empty: resetWeight(); return;
     case ScanResult::DateMismatch:
         box();
         dtpManifestDate->setDate(o.serverDate);
@@ -109,6 +114,7 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         return;
     case ScanResult::HeaderMissing:
         box();
+        resetWeight();
         txtDestination->setEnabled(true);
         txtDestination->setFocus();
         return;
@@ -186,9 +192,15 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
     case ScanResult::Edited:
         if (!applyStored(o)) return;
         if (o.result == ScanResult::Edited && m_variant.close.printAfterEdit) {
-            // The correction ends the manifest: its print on demand, then a new entry.
-            PrintManifestOnDemand();
-            return;
+            // The correction ends the manifest: its print on demand, then a new entry; the
+            // correction's last steps then run on the emptied header: the grid stays empty,
+            // the destination is shut and the scan box has the focus.
+            if (!PrintManifestOnDemand()) return;
+            ManifestGridLayout();
+            txtConsignNo->clear();
+            txtRemarks->clear();
+            if (m_variant.scan.destinationLocks) txtDestination->setEnabled(false);
+            txtWeight->setText(m_variant.startWeight());
         }
         break;
     default: break;

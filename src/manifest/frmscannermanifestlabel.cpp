@@ -16,10 +16,13 @@ namespace manifest {
 bool ScannerManifestWindow::onManifestNoKey(QKeyEvent *e)
 {
     const bool typed = m_variant.typedNumber();
+    const bool older = m_variant.scan.olderForm;
     if (e->key() == Qt::Key_Escape) {
-        if (!typed) CancelManifestEntry();  // the typed number's Esc does nothing
+        if (!typed || older) CancelManifestEntry();  // the manual HOTC number's Esc does nothing
     } else if (ui::isEnter(e))
         typed ? acceptTypedNumber() : acceptLabel();
+    else if (e->key() == Qt::Key_Up && older)
+        txtDestination->setFocus();
     else return e->key() == Qt::Key_Up;  // Up stays here
     return true;
 }
@@ -65,7 +68,8 @@ void ScannerManifestWindow::acceptLabel()
     }
     ManifestNumberRows rows;
     try {
-        if (const qint64 n = manifestLabelNumber(text); n > 0) rows = readManifestNumber(m_ctx.main, n);
+        if (const qint64 n = manifestLabelNumber(text); n > 0)
+            rows = readManifestNumber(m_ctx.main, n, m_variant.scan.latestRowDecides);
     } catch (const db::DbError &ex) {
         showFailure(ex.message());
         return;
@@ -106,10 +110,12 @@ void ScannerManifestWindow::acceptLabel()
         m_packetNo = rows.newestPacketNo;
         lblPacket->setText(QString::number(rows.newestPacketNo));
     }
-    if (!rows.destinationDocs) {  // the number cannot be continued without its destination's count
+    if (!rows.destinationDocs) {  // a destination of the city master is typed for the continued number
         info(QStringLiteral("Destination : ") + rows.destination + QStringLiteral("  not found in City Master"),
              session().gstrCompanyName);
-        again({txtMFNo, txtDestination, txtManifestBy});
+        m_manifestNo = j.manifestNo;
+        txtDestination->clear();
+        txtDestination->setFocus();
         return;
     }
     m_packetDocs = *rows.destinationDocs;

@@ -15,7 +15,7 @@ qint64 manifestLabelNumber(const QString &text)
     return digits.match(part).hasMatch() ? part.toLongLong() : 0;
 }
 
-ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo)
+ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo, bool latestRowDecides)
 {
     ManifestNumberRows out;
     if (manifestNo <= 0) return out;
@@ -30,8 +30,9 @@ ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo)
     out.newestPacketNo = summary->value(3).toInt();
     const auto first = db::firstRow(cn,
                                     QStringLiteral("SELECT PrintStatus, ManifestDate, Destination, ManifestBy, ManifestMode,"
-                                                   " PacketNo FROM Manifest WHERE ManifestNo = ?"
-                                                   " ORDER BY SlNo, ManifestId LIMIT 1"),
+                                                   " PacketNo, SlNo FROM Manifest WHERE ManifestNo = ?")
+                                        + (latestRowDecides ? QStringLiteral(" ORDER BY PacketNo DESC, SlNo DESC, ManifestId DESC LIMIT 1")
+                                                            : QStringLiteral(" ORDER BY SlNo, ManifestId LIMIT 1")),
                                     {manifestNo});
     out.closed = first->value(0).toInt() != 0;
     out.manifestDate = first->value(1).toDate();
@@ -39,6 +40,7 @@ ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo)
     out.manifestBy = first->value(3).toString().trimmed();
     out.manifestMode = first->value(4).toString();
     out.packetNo = first->value(5).toInt();
+    if (latestRowDecides) out.lastSlNo = first->value(6).toInt();
     out.destinationDocs = destinationDocs(cn, out.destination);
     return out;
 }

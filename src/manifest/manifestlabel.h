@@ -30,7 +30,10 @@ struct ManifestNumberRows {
     int lastSlNo = 0;
     std::optional<int> destinationDocs;  // MF_Docs of the stored destination; none when not in CityMaster
 };
-ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo);
+// With latestRowDecides the number's latest row (highest PacketNo, then SlNo) gives the
+// printed mark, date, destination, name and serial; else its first row by SlNo does and
+// the highest SlNo is the serial.
+ManifestNumberRows readManifestNumber(QSqlDatabase cn, qint64 manifestNo, bool latestRowDecides = false);
 
 // A typed manual number on a date and mode: whether any row carries it, this counter's
 // highest serial under it, a row's destination, and the highest packet and serial of the

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "print/linefields.h"
+#include "print/printfont.h"
 
 namespace manifest {
 
@@ -54,10 +55,15 @@ print::LineDocument manifestNumbersDocument(const QList<QStringList> &lines, con
     const QString rule(80, QLatin1Char('-'));
     const QString &m = setup.leftMargin;
     print::LineDocument doc(normal);
+    // The company lines are centred on the 82 columns of the normal font: counted in the
+    // wide font's own columns (half as many at 5 against 10 characters an inch), so that
+    // they stay on the page.
+    const double wideCpi = print::cellsPerInch(setup.fontWide), normalCpi = print::cellsPerInch(setup.fontNormal);
+    const int wideColumns = wideCpi > 0 && normalCpi > 0 ? qRound(82 * wideCpi / normalCpi) : 82;
     const auto heading = [&](int page) {
         doc.line(wide, m).line(wide, m);
-        doc.line(wide, m + print::centred(setup.companyName.toUpper(), 82)).line(wide, m);
-        doc.line(wide, m + print::centred(setup.companyCity, 82)).line(wide, m);
+        doc.line(wide, m + print::centred(setup.companyName.toUpper(), wideColumns)).line(wide, m);
+        doc.line(wide, m + print::centred(setup.companyCity.toUpper(), wideColumns)).line(wide, m);
         doc.line(normal, m + QStringLiteral("Outgoing Manifest Report as on ")
                              + manifestDate.toString(QStringLiteral("dd-MMM-yyyy")) + QString(10, QLatin1Char(' '))
                              + QStringLiteral("Page No:") + QString::number(page));

@@ -4,6 +4,7 @@
 #include "common/message.h"
 #include "data/database.h"
 
+#include <algorithm>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -56,6 +57,9 @@ public:
 };
 
 int px(int twips) { return twips / 15; }
+
+// The delete frame's place on the review grid.
+QPoint deleteFramePlace() { return {px(7320) - px(45), px(3150)}; }
 
 }  // namespace
 
@@ -150,13 +154,13 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     setObjectName(QStringLiteral("reviewPanel"));
     model = new ManifestReviewModel(this);
     dbgManifest = new QTableView(this);
-    dbgManifest->setObjectName(QStringLiteral("dbgManifest"));
+    dbgManifest->setObjectName(variant.look.names.review);
     dbgManifest->setModel(model);
     dbgManifest->setItemDelegate(new ReviewDelegate(dbgManifest));
     dbgManifest->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                  | QAbstractItemView::EditKeyPressed);
     lbF5 = new QLabel(variant.look.reviewDeletes ? QStringLiteral("F5 - Delete") : QStringLiteral("Esc - Cancel"), this);
-    lbF5->setObjectName(QStringLiteral("lbF5"));
+    lbF5->setObjectName(variant.look.names.reviewLegend);
 
     fraDelete = new QFrame(dbgManifest);
     fraDelete->setObjectName(QStringLiteral("fraDelete"));
@@ -197,7 +201,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     g->addWidget(txtfraConNo, 2, 1);
     g->addWidget(cmdOk, 3, 0);
     g->addWidget(cmdCancel, 3, 1);
-    fraDelete->setGeometry(px(7320) - px(45), px(3150), px(3915) + 20, px(2205));
+    fraDelete->setGeometry(QRect(deleteFramePlace(), QSize(px(3915) + 20, px(2205))));
     fraDelete->hide();
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
@@ -236,6 +240,7 @@ bool ManifestReviewPanel::open(const ScanContext &ctx, const QDate &manifestDate
         return false;
     }
     if (model->rowCount() == 0) {
+        fraDelete->hide();  // it stands on the window, not on the hidden grid
         hide();
         if (m_variant.look.reviewEveryMachine)
             ui::showMessage(QStringLiteral("No Records Found in This Manifest"), QStringLiteral("ManualManifest"),
@@ -314,6 +319,16 @@ void ManifestReviewPanel::cmdOk_Click()
 
 void ManifestReviewPanel::openDeleteFrame()
 {
+    // The frame stands at its place over the review grid, moved as far as needed to lie
+    // whole inside the window: a short review grid (a maximised screen gives the grid half
+    // its height) would cut its OK and Cancel, or hide it altogether.
+    QWidget *host = window();
+    const QPoint place = dbgManifest->mapTo(host, deleteFramePlace());
+    if (fraDelete->parentWidget() != host) fraDelete->setParent(host);
+    const QSize size = fraDelete->size().expandedTo(fraDelete->minimumSizeHint());
+    fraDelete->setGeometry(std::clamp(place.x(), 0, std::max(0, host->width() - size.width())),
+                           std::clamp(place.y(), 0, std::max(0, host->height() - size.height())), size.width(),
+                           size.height());
     fraDelete->show();
     fraDelete->raise();
     txtfraConNo->clear();

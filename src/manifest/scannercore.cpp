@@ -74,12 +74,13 @@ ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanI
 {
     const EditTarget &edit = *in.edit;
     if (code.consignNo != edit.consignNo) {
-        if (db::scalar(ctx.main,
-                       QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
-                                      " AND COALESCE(OriginCode, '') = ?"),
-                       {code.consignNo, h.manifestDate, code.originCode})
-                .isValid())
-            return refusal(ScanResult::EditRefused);
+        QString taken = QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?");
+        QVariantList values{code.consignNo, h.manifestDate};
+        if (!v.scan.editAnyOrigin) {
+            taken += QStringLiteral(" AND COALESCE(OriginCode, '') = ?");
+            values << code.originCode;
+        }
+        if (db::scalar(ctx.main, taken, values).isValid()) return refusal(ScanResult::EditRefused);
         if (const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate); booking && booking->cancelled)
             return cancelledOutcome(v);
     }
@@ -253,7 +254,8 @@ ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanIn
     e.consignmentNo = code.consignNo;
     e.weight = weight;
     e.remarks = remarks.left(30);  // the column's width
-    e.manifestBy = h.manifestBy.trimmed();
+    // The typed number's procedure takes no Manifest By: the name is stored nowhere.
+    if (v.scan.rule != db::proc::PacketRule::TypedNumber) e.manifestBy = h.manifestBy.trimmed();
     e.originCode = code.originCode;
     e.manifestType = ctx.manifestType;
     e.branchCode = ctx.workBranchCode;

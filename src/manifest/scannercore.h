@@ -108,6 +108,7 @@ struct ScanRules {
     bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
     bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
     bool continueShowsPacket = false;  // a continued label shows its newest packet in the counter at once
+    bool latestRowDecides = false;     // a scanned label's latest row (packet, then serial) decides closed, date and full
     bool docsOnContinueOnly = false;   // MF_Docs is read only by a continued label (the destination step leaves it)
     bool alreadyScannedSameForm = true;  // "... in Same M.F No." for a repeat under the header's own number
     bool alreadyScannedSpaced = false;   // "... in M.F No. " with a blank before the other manifest's number
@@ -125,6 +126,8 @@ struct ScanRules {
     QString remarksTag;
     bool repeatSilentInNumber = false; // the repeat check: the header's number only, refused without a message
     bool duplicateTold = false;        // a consignment the server refuses is told (the typed entry always tells)
+    bool enterResetsWeight = false;    // an empty scan box's Enter and a header refusal put the start weight back
+    bool editAnyOrigin = false;        // a correction to a number of the date under any origin is dropped (else its own origin)
     EntryOrder entry = EntryOrder::WeightRemarksConsign;
     // The premium service's origin code: every consignment must carry it, its booking is found
     // by its premium number (weight ORV_WEIGHT, else Weight; remarks and the contents line).
@@ -132,6 +135,11 @@ struct ScanRules {
     Proposal proposal = Proposal::Booked;  // EntryOrder::ConsignWeightRemarks only
     bool scanNeedsServerDay = true;    // the store refuses a manifest date other than the server's day
     bool needsManifestBy = true;       // the header has a Manifest By (else it is hidden and not needed)
+    // The older manual documents form: Up walks back through every field, the typed number
+    // opens and shuts with the fields (its Esc cancels), the destination is only looked up
+    // in the city master ("Destination: " ... when it is not there; an empty one does
+    // nothing), the weight's Enter takes any typed text and the remarks are free text.
+    bool olderForm = false;
     bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
                                        // keyed that day only by other counters it is refused
     int typedNumberLength = 12;        // the longest typed manifest number (NumberSource::Typed)
@@ -158,8 +166,20 @@ struct CompletionRules {
     QString gridDeletesLoggedAs;       // the open-packet grid's F5 entry type, when not the one above
 };
 
+// The control names that differ between the screens (the family's names by default).
+struct ControlNames {
+    QString packetGrid = QStringLiteral("msgScannerManifest");  // the open-packet grid
+    QString packet = QStringLiteral("lblPacket");               // the packet counter
+    QString documents = QStringLiteral("lblDocument");          // the documents counter
+    QString review = QStringLiteral("dbgManifest");             // the review grid
+    QString reviewLegend = QStringLiteral("lbF5");              // the review's key legend
+    QString editLegend = QStringLiteral("lblF2");               // the "F2 - Edit" legend
+    QString newLegend = QStringLiteral("lblF3");                // the "F3 - New" legend
+};
+
 // How the screen's grids and counters look.
 struct GridLook {
+    ControlNames names;
     QList<int> gridWidths{0, 600, 1300, 1500, 2000};  // twips; a sixth width adds the "Weight" column
     bool countersStartDash = true;
     int reviewRemarksWidth = 2000;
@@ -169,6 +189,8 @@ struct GridLook {
     QString reviewType;              // the review lists the rows of this manifest type only (empty: every type)
     bool emptyResumeKeepsCounters = false;  // a resume that lists nothing leaves the counters as they were (else 0)
     bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
+    QString gridLegend = QStringLiteral("F1 - Select Grid");  // lblGrid: shown while the scan box has the focus
+    bool gridLegendAtStart = true;   // lblGrid is shown when the screen opens (until the scan box first loses the focus)
     bool listingInOrder = false;     // the packet's rows fill the grid one after another (else each at its SlNo)
     // The review's list and the checks of a typed correction.
     bool reviewEveryMachine = false;  // every machine's rows of the date and mode, by number and serial, the number first

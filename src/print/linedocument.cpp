@@ -3,6 +3,8 @@
 #include "common/code39.h"
 #include "print/printtarget.h"
 
+#include <algorithm>
+
 namespace print {
 
 LineDocument::LineDocument(const PrintFont &font) : m_font(font)
@@ -186,7 +188,20 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) target.newPage();
         const LineDocument::Page &page = pages.at(p);
-        double y = options.top + page.twipsBefore / 1440.0;
+        // A page whose lines run past the paper's end (a layout of more lines than its form
+        // holds at the printer's line pitch) is drawn with its lines closer together, so
+        // that every line lands whole on it; a page that fits keeps its pitch.
+        double pitch = 1;
+        if (!doc.feedsOnToNextSheet() && bottom > 0 && !page.lines.isEmpty()) {
+            // The steps down to the last line close up; the last line keeps its own height.
+            double steps = page.twipsBefore / 1440.0;
+            for (qsizetype i = 0; i + 1 < page.lines.size(); ++i)
+                steps += textHeight(page.lines.at(i).endFont) + page.lines.at(i).twipsAfter / 1440.0;
+            const double last = textHeight(page.lines.last().endFont);
+            if (steps > 0 && options.top + steps + last > bottom + 1e-6)
+                pitch = std::max(0.0, bottom - options.top - last) / steps;
+        }
+        double y = options.top + page.twipsBefore / 1440.0 * pitch;
         bool linesOnSheet = false;
         for (const LineDocument::Line &l : page.lines) {
             // A printout without a page length of its own feeds on, as its printer does:
@@ -218,7 +233,7 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
                 target.draw(t);
                 x += textWidth(t.font, r.text);
             }
-            y += textHeight(l.endFont) + l.twipsAfter / 1440.0;
+            y += (textHeight(l.endFont) + l.twipsAfter / 1440.0) * pitch;
         }
     }
 }

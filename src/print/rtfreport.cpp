@@ -336,6 +336,13 @@ double runWidth(const RtfParagraph &para, const RtfRun &r, double scale, double 
 
 }  // namespace
 
+double rtfTopMargin(const QString &rtf)
+{
+    static const QRegularExpression margin(QStringLiteral("\\\\margt(\\d+)"));
+    const QRegularExpressionMatch m = margin.match(rtf);
+    return m.hasMatch() ? m.captured(1).toDouble() / 1440.0 : 0;
+}
+
 bool RtfReport::draw(bool toPrinter, int copies)
 {
     clsMultiPgPreview pages;
@@ -348,8 +355,15 @@ bool RtfReport::draw(bool toPrinter, int copies)
     if (pages.isCancelled()) return false;
     const double scale = m_scale / 100.0;
     const double usable = pages.GetPaperWidth() - 2 * kLeftMargin;
-    for (const RtfParagraph &para : rtfParagraphs(document())) {
-        if (para.newPage) pages.pNewPage();
+    const QString text = document();
+    // Each page starts below the template's top margin, not at the paper's edge.
+    const float top = float(rtfTopMargin(text));
+    pages.setCurrentY(top);
+    for (const RtfParagraph &para : rtfParagraphs(text)) {
+        if (para.newPage) {
+            pages.pNewPage();
+            pages.setCurrentY(top);
+        }
         double width = 0;
         for (const RtfRun &r : para.runs) width += runWidth(para, r, scale, width);
         double x = para.align == 1 ? (usable - width) / 2 : para.align == 2 ? usable - width : 0;

@@ -77,6 +77,9 @@ struct RtfParagraph {
 // \page, \pard, \plain, \ql \qc \qr, \b, \fN, \fsN, \tab, \'hh, \uN, escapes;
 // other control words and "\*" groups are skipped).
 QList<RtfParagraph> rtfParagraphs(const QString &rtf);
+// The top page margin that the document declares (\margtN, twips), in inches; 0 when
+// it declares none.
+double rtfTopMargin(const QString &rtf);
 
 class RtfReport {
 public:

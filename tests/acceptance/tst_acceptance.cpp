@@ -16,6 +16,7 @@
 #include "print/printjob.h"
 #include "road/road.h"
 #include "road/sessionfields.h"
+#include "session/screenargs.h"
 #include "session/session.h"
 #include "setup/setup.h"
 #include "support/fakescale.h"
@@ -260,7 +261,20 @@ private slots:
         });
         state.messages = &messages;
         state.prints = &prints;
+        // The manifest mode and type in force when a screen that no menu item opens is shown
+        // (a Print-View button passes on what its entry screen's item set).
+        screenargs::ScreenArgs shownWith;
         for (const QString &step : later) {
+            const QString field = step.section(QLatin1Char(' '), 1).section(QLatin1Char('='), 0, 0).trimmed();
+            if (step.section(QLatin1Char(' '), 0, 0) == QLatin1String("session")
+                && (field == QLatin1String("gstrManifestMode") || field == QLatin1String("gstrManifestType"))) {
+                const QString value = step.section(QLatin1Char('='), 1).trimmed();
+                const QString failed = screenargs::setOption(
+                    shownWith, field == QLatin1String("gstrManifestMode") ? QStringLiteral("manifestMode") : QStringLiteral("manifestType"),
+                    value);
+                QVERIFY2(failed.isEmpty(), qPrintable(where + QStringLiteral(": ") + failed));
+                continue;
+            }
             const QString failed = testsupport::runStep(state, step);
             if (!failed.isEmpty() && !c.differs.isEmpty()) {
                 // A known difference that shows already in the case's set-up.
@@ -289,7 +303,7 @@ private slots:
             const QString item = itemFor(table.screen, c.item.isEmpty() ? table.item : c.item);
             if (item.isEmpty()) {
                 // A screen that another screen or a key of the main window opens, not a menu item.
-                reg.open({}, table.screen, true, {}, {}, nullptr);
+                reg.open({}, table.screen, true, shownWith, {}, nullptr);
             } else {
                 const app::MenuEntry *e = app::findMenuEntry(item);
                 if (e && e->prompt != app::NamePrompt::None) messages.queueInput(s.gstrOperatorName);

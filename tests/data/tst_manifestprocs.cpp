@@ -278,8 +278,8 @@ private slots:
     }
 
     // A typed number: 64-bit, its own packet per machine with serials 1..n; on its date it
-    // belongs to the destination, mode and machine of its first row; a number of another
-    // date does not count; 0 is refused.
+    // belongs to the destination and mode of its first row, and another machine keys it into
+    // a packet of its own; a number of another date does not count; 0 is refused.
     void typedNumber_data() { testsupport::addEngineColumn(); }
     void typedNumber()
     {
@@ -301,12 +301,13 @@ private slots:
         a = typed(4, big);
         QCOMPARE(qMakePair(a.packetNo, a.sNo), qMakePair(2, 2));
         QCOMPARE(rowsNumbered(main, big), 2);
-        for (const auto &[pc, destination] : {std::pair{QStringLiteral("PC-2"), QStringLiteral("TST")},
-                                              std::pair{QStringLiteral("PC-1"), QStringLiteral("COK")}}) {
-            a = typed(5, big, pc, destination);
-            QVERIFY(a.consignFlag);
-            QCOMPARE(a.refusal, ManifestRefusal::OwnedElsewhere);
-        }
+        a = typed(5, big, QStringLiteral("PC-1"), QStringLiteral("COK"));
+        QVERIFY(a.consignFlag);
+        QCOMPARE(a.refusal, ManifestRefusal::OwnedElsewhere);
+        a = typed(5, big, QStringLiteral("PC-2"));
+        QCOMPARE(qMakePair(a.packetNo, a.sNo), qMakePair(3, 1));
+        a = typed(7, big);  // this machine's packet goes on
+        QCOMPARE(qMakePair(a.packetNo, a.sNo), qMakePair(2, 3));
         QCOMPARE(typed(4, 55).refusal, ManifestRefusal::Duplicate);
         // Keyed yesterday by another PC: today the number is free.
         db::exec(main, QStringLiteral("UPDATE Manifest SET ManifestDate = ?, MachineID = 'PC-9' WHERE ManifestNo = ?"),
@@ -315,7 +316,8 @@ private slots:
         QCOMPARE(qMakePair(a.packetNo, a.sNo), qMakePair(2, 1));
     }
 
-    // Eight PCs key one new typed number at once: one PC owns it, its serials run 1..n.
+    // Eight PCs key one new typed number at once: each keys its three into a packet of its
+    // own, whose serials run 1..3.
     void typedNumberAcrossProcesses_data() { testsupport::addEngineColumn(); }
     void typedNumberAcrossProcesses()
     {
@@ -332,16 +334,22 @@ private slots:
             stored << f.readAll().toInt();
         }
         std::sort(stored.begin(), stored.end());
-        QCOMPARE(stored, (QList<int>{0, 0, 0, 0, 0, 0, 0, 3}));
+        QCOMPARE(stored, QList<int>(8, 3));
         auto [main, config] = openDemo(server);
-        const auto row = db::firstRow(main, QStringLiteral("SELECT COUNT(*), MIN(SlNo), MAX(SlNo), COUNT(DISTINCT SlNo),"
-                                                           " COUNT(DISTINCT MachineID) FROM Manifest WHERE ManifestNo = 777"));
-        QVERIFY(row);
-        QCOMPARE(row->value(0).toInt(), 3);
-        QCOMPARE(row->value(1).toInt(), 1);
-        QCOMPARE(row->value(2).toInt(), 3);
-        QCOMPARE(row->value(3).toInt(), 3);
-        QCOMPARE(row->value(4).toInt(), 1);
+        QSqlQuery q = db::exec(main, QStringLiteral("SELECT MachineID, COUNT(*), MIN(SlNo), MAX(SlNo), COUNT(DISTINCT SlNo),"
+                                                     " COUNT(DISTINCT PacketNo), MIN(PacketNo) FROM Manifest"
+                                                     " WHERE ManifestNo = 777 GROUP BY MachineID"));
+        QSet<int> packets;
+        int machines = 0;
+        while (q.next()) {
+            ++machines;
+            for (const int col : {1, 3, 4}) QCOMPARE(q.value(col).toInt(), 3);
+            QCOMPARE(q.value(2).toInt(), 1);
+            QCOMPARE(q.value(5).toInt(), 1);
+            packets.insert(q.value(6).toInt());
+        }
+        QCOMPARE(machines, 8);
+        QCOMPARE(packets.size(), 8);
     }
 
     // A process killed before its commit: no number taken, no row stamped.

@@ -329,7 +329,12 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Do You Want to Print Manifest?")});
         QCOMPARE(count(main, QStringLiteral("ManifestNo = 300 AND PrintStatus = 1 AND ConsignmentNo IN (811, 813)")), 2);
         QCOMPARE(jobs.jobs.size(), 1);
-        QCOMPARE(QApplication::focusWidget(), w.txtMFNo);
+        // The correction's last steps run on the new entry's emptied header: the scan box
+        // has the focus, the destination is shut and the grid stays empty.
+        QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
+        QVERIFY(!w.txtDestination->isEnabled());
+        QVERIFY(w.txtMFNo->text().isEmpty());
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("0.250"));
     }
 
     // The review lists this counter's rows of the date and mode: the bulk-print screen only

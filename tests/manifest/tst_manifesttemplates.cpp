@@ -176,6 +176,13 @@ private slots:
         QCOMPARE(PrintManifestTemplate1(real, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::Printed);
         QCOMPARE(jobs.jobs.size(), 1);
         QVERIFY(jobs.jobs.first().toText().contains(QStringLiteral("MRWK%1").arg(n)));
+        // Every page starts below the template's top margin (half an inch), off the paper's edge.
+        for (const print::RecordedPage &page : jobs.jobs.first().pages) {
+            double highest = 1e9;
+            for (const print::PrintItem &item : page.items)
+                if (const auto *t = std::get_if<print::TextItem>(&item)) highest = std::min(highest, t->pos.y());
+            QVERIFY2(highest >= 0.5 - 1e-6, qPrintable(QString::number(highest)));
+        }
         // A missing template: the failure message, nothing printed.
         s.gstrReportPath = prt.path();
         QCOMPARE(PrintManifestTemplate1(rtf, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::Failed);

@@ -283,7 +283,7 @@ private slots:
             press(Qt::Key_Return);
             QVERIFY(w.lblManifestNo->isVisible());
             QCOMPARE(w.lblManifestNo->text(), QStringLiteral("0"));
-            QCOMPARE(w.msgManifestView->rowCount(), 3);
+            QCOMPARE(w.msgManifestView->rowCount(), 4);  // the three rows and one empty row below
             QVERIFY(w.cmdScreen->isEnabled());
             w.cmdScreen->click();
             QCOMPARE(QApplication::focusWidget(), w.msgManifestView);
@@ -562,7 +562,7 @@ private slots:
             QCOMPARE(w.dtpMFNoDate->date(), day);
             QCOMPARE(w.lblDestMFNo->text(), QStringLiteral("TST"));
         }
-        QCOMPARE(w.msgManifestView->rowCount(), rows);
+        QCOMPARE(w.msgManifestView->rowCount(), rows + 1);  // one empty row stays below the last
         QVERIFY(w.lblStatus->isHidden());  // no unwanted consignments
         QCOMPARE(QApplication::focusWidget(), w.cmdPrinter);
         w.cmdPrinter->click();
@@ -577,7 +577,7 @@ private slots:
         }
         QCOMPARE(count(main, QStringLiteral("ManifestNo = 8801 AND PrintStatus = 1")), rows);
         // Ready for the next: the way's entry emptied, nothing left to print.
-        QCOMPARE(w.msgManifestView->rowCount(), 0);
+        QCOMPARE(w.msgManifestView->rowCount(), 1);  // the one empty row
         QVERIFY(!w.cmdPrinter->isEnabled());
         QCOMPARE(QApplication::focusWidget(), byPacket ? static_cast<QWidget *>(w.dtpManifestDate) : w.txtManifestNo);
         if (byPacket) QCOMPARE(w.cboPacketNo->count(), 0);
@@ -622,7 +622,7 @@ private slots:
         QCOMPARE(w.lblStatus->text(), QStringLiteral("Unwanted Consignments in this Manifest No."));
         QCOMPARE(w.msgGrid->rowCount(), 2);
         QCOMPARE(w.msgGrid->item(0, 2)->text(), QStringLiteral("50410014"));
-        QCOMPARE(w.msgManifestView->rowCount(), 3);
+        QCOMPARE(w.msgManifestView->rowCount(), 4);  // three rows and the empty one below
         snapshot(w, QStringLiteral("manifest-reprint-number"));
         w.cmdPrinter->click();  // neither Laser nor Dot Matrix chosen
         QVERIFY(jobs.jobs.isEmpty());

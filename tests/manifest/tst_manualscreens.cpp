@@ -212,6 +212,66 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.review->txtfraConNo);
     }
 
+    // F5 in the review shows the delete frame whole inside the window, OK and Cancel
+    // included, in the window's own size and maximised on a screen of 1366 by 768 (the
+    // review grid gets the lower part of the window only).
+    void deleteFrameInsideWindow_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("maximised");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (const char *screen : {"mc", "hotc", "35"})
+                for (const bool maximised : {false, true})
+                    QTest::addRow("%s %s%s", engine, screen, maximised ? " maximised" : "")
+                        << QString::fromLatin1(engine) << QString::fromLatin1(screen) << maximised;
+    }
+    void deleteFrameInsideWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, maximised);
+        TEST_SERVER(server);
+        ManifestScreenTest fixture(server);
+        auto &[main, messages] = fixture;
+        const ManifestScreenVariant &v = screen == QStringLiteral("mc")     ? mcManifestVariant()
+                                         : screen == QStringLiteral("hotc") ? manualHotcVariant()
+                                                                            : scannerManifest35DocsVariant();
+        const QString mode = screen == QStringLiteral("mc")     ? QStringLiteral("HOTC")
+                             : screen == QStringLiteral("hotc") ? QStringLiteral("Manual")
+                                                                : QStringLiteral("Computer");
+        db::exec(main,
+                 QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
+                                " PacketNo, ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"
+                                " VALUES (?, 'TST', 600, 'RWK', 1, 1, 0, ?, 'Normal', 0.25, 'COUNTER-7', 0)"),
+                 {QDate::currentDate(), mode});
+        ScannerManifestWindow w(v, screen == QStringLiteral("mc")
+                                       ? screenargs::Manifest{screenargs::ManifestMode::Hotc,
+                                                              screenargs::ManifestType::Normal, {}}
+                                       : kManual);
+        if (maximised) w.setGeometry(0, 0, 1366, 768);
+        QVERIFY(showActive(w));
+        w.cmdEdit_Click();
+        QVERIFY(w.review->isVisible());
+        press(Qt::Key_F5);
+        QCOMPARE(QApplication::focusWidget(), w.review->dtpfraDate);
+        for (QWidget *c : {static_cast<QWidget *>(w.review->fraDelete), static_cast<QWidget *>(w.review->cmdOk),
+                           static_cast<QWidget *>(w.review->cmdCancel)}) {
+            QVERIFY(c->isVisible());
+            // Whole inside each widget it stands on, up to the window (nothing of it clipped).
+            for (QWidget *part = c; part != &w; part = part->parentWidget())
+                QVERIFY2(part->parentWidget()->rect().contains(part->geometry()),
+                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6 of %7x%8")
+                                        .arg(c->objectName())
+                                        .arg(part->geometry().x())
+                                        .arg(part->geometry().y())
+                                        .arg(part->width())
+                                        .arg(part->height())
+                                        .arg(part->parentWidget()->objectName())
+                                        .arg(part->parentWidget()->width())
+                                        .arg(part->parentWidget()->height())));
+        }
+    }
+
     // The manual HOTC manifest: a consignment needs a number accepted on this header; rows
     // go under the typed (64-bit) number with HOTC remarks and the box weight, no booking
     // read; a repeat under the number is dropped silently; F4 prints nothing; the number
@@ -279,7 +339,7 @@ private slots:
         press(Qt::Key_Escape);
         QCOMPARE(w.txtMFNo->text(), QStringLiteral("123456789012"));
 
-        // Another counter keys the number that day: the question, then the refusal.
+        // Another counter keys the number that day: the question, then a packet of its own.
         session().gstrHostName = QStringLiteral("COUNTER-8");
         toNumber(w);
         messages.answers = {ui::Answer::Yes};
@@ -288,8 +348,10 @@ private slots:
         toConsignment();
         messages.clear();
         typeEnter(QStringLiteral("1003"));
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Manifest No : 123456789012 Already Exists.")});
-        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 1003")), 0);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(count(main, QStringLiteral("ConsignmentNo = 1003 AND MachineID = 'COUNTER-8' AND SlNo = 1"
+                                            " AND ManifestNo = 123456789012")), 1);
+        QCOMPARE(w.lblDocument->text(), QStringLiteral("1"));
     }
 
     // F1 enters the grid below 35 documents; No to the continue question empties the number.
@@ -421,7 +483,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.txtConsignNo);
         // No packet grid: the scan box's keys are F2 (the review) and F3.
         const auto shown = [&w](const char *name) { return w.findChild<QLabel *>(QLatin1String(name))->isVisible(); };
-        QVERIFY(shown("lblF2") && shown("lblF3"));
+        QVERIFY(shown("lblEdit") && shown("lblNew"));  // this screen's names of the F2 and F3 hints
         QVERIFY(!shown("lblF1") && !shown("lblF4") && !shown("lblGrid"));
         typeEnter(QStringLiteral("COK61000009"));
         QCOMPARE(w.txtRemarks->text(), QStringLiteral("FWD"));

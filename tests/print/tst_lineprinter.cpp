@@ -241,7 +241,20 @@ private slots:
         for (int i = 1; i <= 60; ++i) d.line(QStringLiteral("LINE %1").arg(i));
         RecordingTarget paged(QSizeF(3.0, 5.0));
         paintLineDocument(d, paged, {0.1, 0.25});
-        QCOMPARE(paged.pages().size(), 1);  // a layout that pages itself keeps its pages
+        QCOMPARE(paged.pages().size(), 1);  // a layout that pages itself keeps its pages ...
+        // ... and its lines come closer together, so that every one lands whole on the sheet.
+        const QList<PrintItem> &onSheet = paged.pages().at(0).items;
+        QCOMPARE(onSheet.size(), 60);
+        const auto &lastLine = std::get<TextItem>(onSheet.last());
+        QCOMPARE(lastLine.text, QStringLiteral("LINE 60"));
+        QVERIFY2(qAbs(lastLine.pos.y() + textHeight(lastLine.font) - 5.0) < 1e-6, qPrintable(QString::number(lastLine.pos.y())));
+        for (qsizetype i = 1; i < onSheet.size(); ++i)
+            QVERIFY(std::get<TextItem>(onSheet.at(i)).pos.y() > std::get<TextItem>(onSheet.at(i - 1)).pos.y());
+        LineDocument fits(PrintFont(QStringLiteral("Draft 10Cpi")));  // a page that fits keeps its pitch
+        for (int i = 1; i <= 20; ++i) fits.line(QStringLiteral("LINE %1").arg(i));
+        RecordingTarget roomy(QSizeF(3.0, 5.0));
+        paintLineDocument(fits, roomy, {0.1, 0.25});
+        QVERIFY(qAbs(std::get<TextItem>(roomy.pages().at(0).items.at(1)).pos.y() - (0.25 + 1.0 / 6)) < 1e-6);
         d.feedOnToNextSheet();
         RecordingTarget rec(QSizeF(3.0, 5.0));
         paintLineDocument(d, rec, {0.1, 0.25});

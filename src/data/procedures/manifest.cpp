@@ -101,25 +101,34 @@ ManifestAdded chooseTypedPacket(QSqlDatabase cn, const ManifestEntry &e, const Q
     return {nextPacketNo(cn, e, destination), 1};
 }
 
-// A typed number keyed that day for another destination, mode or machine.
+// A typed number keyed that day for another destination or mode (several counters may
+// key one number, each into packets of its own).
 bool typedNumberOwnedElsewhere(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
 {
     return scalar(cn,
                   QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestNo = ? AND ManifestDate = ?"
-                                 " AND (Destination <> ? OR ManifestMode <> ? OR COALESCE(MachineID, '') <> ?)"),
-                  {e.manifestNo, e.manifestDate, destination, e.manifestMode, e.machineId})
+                                 " AND (Destination <> ? OR ManifestMode <> ?)"),
+                  {e.manifestNo, e.manifestDate, destination, e.manifestMode})
         .isValid();
 }
 
-// A label's number belongs to another manifest: closed, or rows of another date,
-// destination or mode.
+// A label's number belongs to another manifest: closed, rows of that date for another
+// destination or mode, or rows of other dates only (a number continued on its date may
+// also hold rows of an earlier day).
 bool numberOwnedElsewhere(QSqlDatabase cn, const ManifestEntry &e, const QString &destination)
 {
-    return scalar(cn,
-                  QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestNo = ? AND (PrintStatus <> 0"
-                                 " OR ManifestDate <> ? OR Destination <> ? OR ManifestMode <> ?)"),
-                  {e.manifestNo, e.manifestDate, destination, e.manifestMode})
-        .isValid();
+    if (scalar(cn,
+               QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestNo = ? AND (PrintStatus <> 0"
+                              " OR (ManifestDate = ? AND (Destination <> ? OR ManifestMode <> ?)))"),
+               {e.manifestNo, e.manifestDate, destination, e.manifestMode})
+            .isValid())
+        return true;
+    return scalar(cn, QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestNo = ? AND ManifestDate <> ?"),
+                  {e.manifestNo, e.manifestDate})
+               .isValid()
+           && !scalar(cn, QStringLiteral("SELECT 1 FROM Manifest WHERE ManifestNo = ? AND ManifestDate = ?"),
+                      {e.manifestNo, e.manifestDate})
+                   .isValid();
 }
 
 ManifestAdded refused(ManifestRefusal why)
@@ -269,7 +278,7 @@ DeletedManifestRow DeleteManifestEntry(QSqlDatabase cn, const ManifestRowKey &ke
     if (key.openOnly) where += QStringLiteral(" AND ManifestNo = 0");
     const QString columns = QStringLiteral(
         "ManifestId, ManifestMode, COALESCE(OriginCode, ''), Destination, COALESCE(ManifestType, ''), PacketNo,"
-        " ManifestNo, SlNo FROM Manifest WHERE ");
+        " ManifestNo, SlNo, COALESCE(MachineID, '') FROM Manifest WHERE ");
     const auto found = firstRow(cn, QStringLiteral("SELECT ") + columns + where + QStringLiteral(" ORDER BY ManifestId"),
                                 values);
     DeletedManifestRow out;
@@ -291,12 +300,14 @@ DeletedManifestRow DeleteManifestEntry(QSqlDatabase cn, const ManifestRowKey &ke
     out.deleted = true;
     if (log) log(out);
     exec(cn, QStringLiteral("DELETE FROM Manifest WHERE ManifestId = ?"), {id});
+    // The rest of the row's own packet closes up: another machine's packet of the same
+    // date, destination and number keeps its serials.
     exec(cn,
          QStringLiteral("UPDATE Manifest SET SlNo = SlNo - 1 WHERE ManifestDate = ? AND Destination = ?"
                         " AND ManifestMode = ? AND COALESCE(ManifestType, '') = ? AND PacketNo = ? AND ManifestNo = ?"
-                        " AND SlNo > ?"),
+                        " AND COALESCE(MachineID, '') = ? AND SlNo > ?"),
          {key.manifestDate, out.destination, out.manifestMode, row->value(4).toString(), out.packetNo,
-          row->value(6).toLongLong(), out.slNo});
+          row->value(6).toLongLong(), row->value(8).toString(), out.slNo});
     tx.commit();
     return out;
 }
