@@ -98,6 +98,7 @@ struct Filter {
     FilterKind kind = FilterKind::List;
     QString name;     // the control's object name ("cboBranch"); dates: the picker's
     QString caption;  // "Branch Code"
+    QString captionName;  // the caption label's object name ("lblBranch"; empty: none)
     DateRules dates;
     // List: filled when the road reaches it; nothing read leaves it as it was and
     // `emptyText` (when set; "%1": the From date, "dd-MMM-yyyy") is told under
@@ -135,6 +136,9 @@ struct Filter {
     // A key (Up, Page Up) that moves the focus back to another filter (its name).
     int backKey = 0;
     QString backTo;
+    // A list's back key moves back only while its first entry is the current one; on a
+    // later entry it moves to the entry above (none chosen: nothing).
+    bool backOnFirst = false;
     // Text: a live search: each change, after a pause in typing, reads and shows the grid
     // again (no message for an empty read).
     bool live = false;
@@ -283,6 +287,9 @@ struct ReportDeclaration {
     // report is gone even when a check then refuses or nothing is found.
     bool previewClears = false;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
+    // Esc never closes the window: on a control without an Esc rule of its own (a button)
+    // it does nothing.
+    bool escapeNeverCloses = false;
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.
     bool gridEscDisables = false;

@@ -126,11 +126,20 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
     if (m_decl.rowAction)
         setRowAction([this](int row) { m_decl.rowAction(values(), grid()->rowValues(row)); });
-    for (const Filter &f : m_decl.filters)
+    for (const Filter &f : m_decl.filters) {
+        QWidget *control = m_controls.value(f.name);
+        if (!f.captionName.isEmpty())
+            for (QLabel *label : findChildren<QLabel *>())
+                if (label->buddy() == control) label->setObjectName(f.captionName);
         if (f.backKey)
-            ui::KeyRouter::install(m_controls.value(f.name))->on(f.backKey, [this, to = f.backTo] {
+            ui::KeyRouter::install(control)->on(f.backKey, [this, to = f.backTo, onFirst = f.backOnFirst, control] {
+                if (auto *list = qobject_cast<QComboBox *>(control); list && onFirst && list->currentIndex() != 0) {
+                    if (list->currentIndex() > 0) list->setCurrentIndex(list->currentIndex() - 1);
+                    return;
+                }
                 if (QWidget *w = filterControl(to)) w->setFocus();
             });
+    }
     makeGridKeys();
 }
 
@@ -419,7 +428,9 @@ bool ReportScreen::onEscape(QWidget *control)
             return true;
         }
     if (control == msgReportPreview && m_decl.runs) showRuns({});
-    const int i = int(m_road.indexOf(control));
+    int i = int(m_road.indexOf(control));
+    if (i < 0 && qobject_cast<QRadioButton *>(control)) i = int(m_road.indexOf(control->parentWidget()));
+    if (i < 0 && m_decl.escapeNeverCloses) return true;
     const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;
     if (e == Escape::Close) close();
     else if (e == Escape::Exit) cmdExit->setFocus();
