@@ -287,8 +287,8 @@ struct ReportDeclaration {
     // report is gone even when a check then refuses or nothing is found.
     bool previewClears = false;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
-    // Esc never closes the window: on a control without an Esc rule of its own (a button)
-    // it does nothing.
+    // Esc on a button does nothing (the window's rule closes it from Preview and Print);
+    // the filters and the grid keep their own rules.
     bool escapeNeverCloses = false;
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.

@@ -430,7 +430,7 @@ bool ReportScreen::onEscape(QWidget *control)
     if (control == msgReportPreview && m_decl.runs) showRuns({});
     int i = int(m_road.indexOf(control));
     if (i < 0 && qobject_cast<QRadioButton *>(control)) i = int(m_road.indexOf(control->parentWidget()));
-    if (i < 0 && m_decl.escapeNeverCloses) return true;
+    if (i < 0 && m_decl.escapeNeverCloses && control != msgReportPreview) return true;
     const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;
     if (e == Escape::Close) close();
     else if (e == Escape::Exit) cmdExit->setFocus();
