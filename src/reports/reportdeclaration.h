@@ -270,6 +270,9 @@ struct ReportDeclaration {
     QString errorTitle;           // the title of a failed read's message
     bool errorUnderCompany = false;  // ... the company's name
     bool emptyHides = false;      // an empty read hides the grid and the runs
+    // An empty read leaves the grid emptied to its captions (the read's definition when it
+    // chose one) and one empty row, shown.
+    bool emptyClears = false;
     // Print shows its read in the grid first (an empty read stops it); the staff-name step
     // and the print then use that read.
     bool printShowsGrid = false;

@@ -526,14 +526,15 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     notice(r->notice);
     if (!r->empty) return r;
     if (m_decl.emptyHides) hideGrid(view);
+    if (m_decl.emptyClears) clearGrid(view, r->definition);
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
 }
 
-void ReportScreen::clearGrid(int view)
+void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &definition)
 {
-    ReportDefinition def = m_views[view].definition;
+    ReportDefinition def = definition.value_or(m_views[view].definition);
     def.shape.gapRows = 0;
     def.shape.totalRow = false;
     ReportData one;

@@ -129,7 +129,7 @@ private:
     void leaveOtherGrids(int view);
     void makeViewGrid(int view);
     // The grid of a view emptied to its captions and one empty row (previewClears).
-    void clearGrid(int view);
+    void clearGrid(int view, const std::optional<ReportDefinition> &definition = std::nullopt);
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
                        const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;
