@@ -127,6 +127,7 @@ struct Filter {
     // Options: (caption, object name) of each radio button and the one checked at open.
     QList<std::pair<QString, QString>> options;
     int checked = 0;          // -1: none
+    bool checkOnFocus = false;  // an option that takes the focus becomes the chosen one
     int reachAt = 0;          // the option Enter reaching the row focuses (and checks) when none is checked
     bool offRoad = false;     // Enter passes it by
     // Text: what the box takes (digits only; letters upper-cased without an apostrophe;

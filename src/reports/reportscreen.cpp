@@ -196,7 +196,8 @@ QWidget *ReportScreen::makeControl(const Filter &f)
             option->setObjectName(f.options[i].second);
             option->setChecked(i == f.checked);
             layout->addWidget(option);
-            watch(option);
+            ui::KeyRouter *router = watch(option);
+            if (f.checkOnFocus) router->onFocus([option] { option->setChecked(true); });
         }
         return row;
     }
