@@ -28,9 +28,11 @@ ReportDeclaration dlyConsBkRptDeclaration()
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
     from.dates.intoMonth = from.dates.closedOnRead = true;
     from.escape = Escape::Exit;
+    from.captionName = QStringLiteral("lblEntryDate");
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
     to.dates.intoMonth = to.dates.closedOnRead = true;
     to.escape = Escape::Exit;
+    to.captionName = QStringLiteral("lblToDate");
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();
@@ -39,6 +41,7 @@ ReportDeclaration dlyConsBkRptDeclaration()
     branch.clearFirst = true;
     branch.editable = true;
     branch.escape = Escape::First;
+    branch.captionName = QStringLiteral("Label1");
     d.filters << from << to << branch;
     d.definition = bookEntryDefinition();
     const auto readFor = [](bool forPrint) {
@@ -66,6 +69,8 @@ ReportDeclaration dlyConsBkRptDeclaration()
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
     d.previewByRoad = d.printByGrid = d.gridEnterToPrint = d.gridEscToExit = true;
+    // The grid is laid out afresh before the books are read: none leaves its headings and one empty row.
+    d.emptyClears = true;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelWhen = When::HeadOffice;

@@ -527,7 +527,7 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     notice(r->notice);
     if (!r->empty) return r;
     if (m_decl.emptyHides) hideGrid(view);
-    if (m_decl.emptyClears) clearGrid(view, r->definition);
+    if (m_decl.emptyClears && !r->emptyUntold) clearGrid(view, r->definition);
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
