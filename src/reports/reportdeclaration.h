@@ -274,6 +274,9 @@ struct ReportDeclaration {
     // An empty read leaves the grid emptied to its captions (the read's definition when it
     // chose one) and one empty row, shown.
     bool emptyClears = false;
+    // The grid so emptied (here or by previewClears) is enabled too: it takes the focus and
+    // its keys (Enter on it to Print).
+    bool emptiedGridEnabled = false;
     // Print shows its read in the grid first (an empty read stops it); the staff-name step
     // and the print then use that read.
     bool printShowsGrid = false;

@@ -94,6 +94,7 @@ struct ReportQuery {
 struct GridShape {
     int gapRows = 1;
     bool totalRow = true;
+    bool gapWhenEmpty = false;  // a read without rows still shows the gap rows under the heading
     int totalCaptionColumn = 3;
     QString totalCaption = QStringLiteral("Total");
 };

@@ -543,6 +543,7 @@ void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &de
     grid()->setReport(def, one);
     fitColumns(msgReportPreview, def);
     msgReportPreview->show();
+    if (m_decl.emptiedGridEnabled) msgReportPreview->setEnabled(true);
 }
 
 void ReportScreen::hideGrid(int view)
