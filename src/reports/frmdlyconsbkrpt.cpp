@@ -1,5 +1,6 @@
 #include "reports/frmdlyconsbkrpt.h"
 
+#include "common/gridexport.h"
 #include "reports/cumbookreport.h"
 #include "session/session.h"
 
@@ -77,10 +78,12 @@ ReportDeclaration dlyConsBkRptDeclaration()
     d.excelFile = [](const FilterValues &v) {
         return QStringLiteral("Con_Book_Entry_") + day(v.from, "ddMMMyy") + QLatin1Char('_') + day(v.to, "ddMMMyy");
     };
-    d.excelHeading = [](const FilterValues &v) {
+    // Three title rows (the firm's line, the title, the period), the grid from row 4.
+    d.excelTitles = [](const FilterValues &v) {
         const QString branch = v.text(kBranch);
-        return std::pair{QStringLiteral("Consignment Book Entry Report ") + (branch.isEmpty() ? QString() : QStringLiteral(" - ") + branch),
-                         QStringLiteral("From Date ") + day(v.from, "dd-MMM-yyyy") + QStringLiteral(" To ") + day(v.to, "dd-MMM-yyyy")};
+        return QStringList{common::exportFirmLine(),
+                           QStringLiteral("Consignment Book Entry Report ") + (branch.isEmpty() ? QString() : QStringLiteral(" - ") + branch),
+                           QStringLiteral("From Date ") + day(v.from, "dd-MMM-yyyy") + QStringLiteral(" To ") + day(v.to, "dd-MMM-yyyy")};
     };
     d.excelEmpty = true;
     return d;

@@ -334,6 +334,9 @@ struct ReportDeclaration {
     // Excel: the file name and heading of the shown grid (none: no Excel button).
     std::function<QString(const FilterValues &)> excelFile;
     std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;
+    // The workbook's title rows of the screen's own, in place of the firm's line, the
+    // heading's two and an empty row (the grid right below them).
+    std::function<QStringList(const FilterValues &)> excelTitles;
     When excelWhen = When::Always;  // who has the Excel button
     bool excelEmpty = false;        // an empty grid is exported too (its captions)
     // The Excel button writes the list grid's comma-separated file instead
