@@ -535,12 +535,12 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
 
 void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &definition)
 {
+    // No data row (a serial column would number it): the one empty row is the gap row.
     ReportDefinition def = definition.value_or(m_views[view].definition);
-    def.shape.gapRows = 0;
+    def.shape.gapRows = 1;
     def.shape.totalRow = false;
-    ReportData one;
-    one.rows = {QVariantList(def.columns.size())};
-    grid()->setReport(def, one);
+    def.shape.gapWhenEmpty = true;
+    grid()->setReport(def, ReportData{});
     fitColumns(msgReportPreview, def);
     msgReportPreview->show();
     if (m_decl.emptiedGridEnabled) msgReportPreview->setEnabled(true);
