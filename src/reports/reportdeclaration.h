@@ -275,8 +275,9 @@ struct ReportDeclaration {
     // chose one) and one empty row, shown.
     bool emptyClears = false;
     // The grid so emptied (here or by previewClears) is enabled too: it takes the focus and
-    // its keys (Enter on it to Print).
+    // its keys (Enter on it to Print); it shows this many empty rows under its captions.
     bool emptiedGridEnabled = false;
+    int emptiedGridRows = 1;
     // Print shows its read in the grid first (an empty read stops it); the staff-name step
     // and the print then use that read.
     bool printShowsGrid = false;

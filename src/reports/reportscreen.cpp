@@ -535,9 +535,9 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
 
 void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &definition)
 {
-    // No data row (a serial column would number it): the one empty row is the gap row.
+    // No data row (a serial column would number it): the empty rows are gap rows.
     ReportDefinition def = definition.value_or(m_views[view].definition);
-    def.shape.gapRows = 1;
+    def.shape.gapRows = m_decl.emptiedGridRows;
     def.shape.totalRow = false;
     def.shape.gapWhenEmpty = true;
     grid()->setReport(def, ReportData{});
