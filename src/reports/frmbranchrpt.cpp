@@ -31,9 +31,9 @@ ReportDeclaration branchManifestDeclaration()
     d.filters[0].name = QStringLiteral("dtpMFDate");
     d.titleName = QStringLiteral("Label1");
     d.filters[0].escape = Escape::Exit;
-    d.filters[0].captionName = QStringLiteral("Label2");
+    d.filters[0].labelName = QStringLiteral("Label2");
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch"));
-    branch.captionName = QStringLiteral("Label3");
+    branch.labelName = QStringLiteral("Label3");
     // A branch installation lists only the login's own branch.
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();

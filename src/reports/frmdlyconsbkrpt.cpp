@@ -29,11 +29,11 @@ ReportDeclaration dlyConsBkRptDeclaration()
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
     from.dates.intoMonth = from.dates.closedOnRead = true;
     from.escape = Escape::Exit;
-    from.captionName = QStringLiteral("lblEntryDate");
+    from.labelName = QStringLiteral("lblEntryDate");
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
     to.dates.intoMonth = to.dates.closedOnRead = true;
     to.escape = Escape::Exit;
-    to.captionName = QStringLiteral("lblToDate");
+    to.labelName = QStringLiteral("lblToDate");
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();
@@ -42,7 +42,7 @@ ReportDeclaration dlyConsBkRptDeclaration()
     branch.clearFirst = true;
     branch.editable = true;
     branch.escape = Escape::First;
-    branch.captionName = QStringLiteral("Label1");
+    branch.labelName = QStringLiteral("Label1");
     d.filters << from << to << branch;
     d.definition = bookEntryDefinition();
     const auto readFor = [](bool forPrint) {

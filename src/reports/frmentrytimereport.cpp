@@ -17,10 +17,10 @@ EntryTimeFilter filterOf(const FilterValues &v)
             v.text(QStringLiteral("fraDocType")) == QLatin1String("optNonDoc"), v.text(QStringLiteral("fraView")) != QLatin1String("optConNo")};
 }
 
-Filter cascade(const QString &name, const QString &caption, EntryTimeList which, const QString &captionName)
+Filter cascade(const QString &name, const QString &caption, EntryTimeList which, const QString &labelName)
 {
     Filter f = makeFilter(FilterKind::List, name, caption);
-    f.captionName = captionName;
+    f.labelName = labelName;
     f.fill = [which](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, entryTimeListQuery(which, filterOf(v))); };
     f.emptyText = kNoDetails;
     f.emptyFocus = QStringLiteral("dtpEntryDate");
@@ -47,7 +47,7 @@ ReportDeclaration entryDay(const QString &objectName, const QString &title)
     d.previewName = QStringLiteral("cmdScreen");
     d.filters[0].name = QStringLiteral("dtpEntryDate");
     d.filters[0].escape = Escape::Exit;
-    d.filters[0].captionName = QStringLiteral("lbldate");
+    d.filters[0].labelName = QStringLiteral("lbldate");
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview")};
     // The grid is set up before each read: nothing found leaves its headings and one empty row.
     d.emptyClears = true;

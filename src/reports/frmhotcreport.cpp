@@ -39,9 +39,9 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
     d.previewCaption = QStringLiteral("&Screen");
     d.previewName = QStringLiteral("cmdScreen");
     d.filters[0].escape = Escape::Exit;
-    d.filters[0].captionName = QStringLiteral("lblDate");
+    d.filters[0].labelName = QStringLiteral("lblDate");
     Filter dest = makeFilter(FilterKind::List, kDest, QStringLiteral("Destn"));
-    dest.captionName = QStringLiteral("lblDest");
+    dest.labelName = QStringLiteral("lblDest");
     dest.backKey = Qt::Key_Up;
     dest.backTo = QStringLiteral("dtpDate");
     dest.backOnFirst = true;
@@ -56,7 +56,7 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
         region.fill = [ro](QSqlDatabase cn, const FilterValues &v) {
             return listValues(cn, ro ? roRegionsQuery(v.from, v.text(kDest)) : hotcRegionsQuery(v.from, v.text(kDest)));
         };
-        region.captionName = QStringLiteral("Label1");
+        region.labelName = QStringLiteral("Label1");
         region.backKey = Qt::Key_Up;
         region.backTo = kDest;
         region.backOnFirst = true;
@@ -67,7 +67,7 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
         d.filters << region;
     }
     Filter weight = makeFilter(FilterKind::Text, kWeight, QStringLiteral("Weight  :"));
-    weight.captionName = QStringLiteral("Label2");
+    weight.labelName = QStringLiteral("Label2");
     d.filters << weight;
     d.definition = ro ? roOutgoingDefinition() : hotcDocsDefinition();
     d.read = [ro, hotcOnly](QSqlDatabase cn, const FilterValues &v) {

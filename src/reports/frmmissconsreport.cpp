@@ -51,10 +51,10 @@ ReportDeclaration missConsReportDeclaration(BookCheck check)
     branch.clearFirst = true;
     branch.editable = true;
     branch.escape = Escape::First;
-    branch.captionName = QStringLiteral("Label1");
+    branch.labelName = QStringLiteral("Label1");
     Filter from = picker(FilterKind::FromDate, "dtpFromDate", "From"), to = picker(FilterKind::ToDate, "dtpToDate", "To");
-    from.captionName = QStringLiteral("lblEntryDate");
-    to.captionName = QStringLiteral("lblToDate");
+    from.labelName = QStringLiteral("lblEntryDate");
+    to.labelName = QStringLiteral("lblToDate");
     d.filters << from << to << branch;
     if (booked) d.filters << checkBox(kCancel, "&With Cancel Entry") << checkBox(kPremium, "&Check Orvane");
     d.definition = bookCheckDefinition(check);

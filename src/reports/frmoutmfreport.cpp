@@ -29,9 +29,9 @@ ReportDeclaration detailsScreen(const QString &objectName, const QString &window
     d.previewCaption = QStringLiteral("&Screen");
     d.previewName = QStringLiteral("cmdScreen");
     d.filters[0].escape = Escape::Exit;
-    d.filters[0].captionName = QStringLiteral("lblDate");
+    d.filters[0].labelName = QStringLiteral("lblDate");
     Filter dest = makeFilter(FilterKind::List, kDest, QStringLiteral("Destn"));
-    dest.captionName = QStringLiteral("lblDest");
+    dest.labelName = QStringLiteral("lblDest");
     dest.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, detailsDestinationsQuery(v.from)); };
     dest.emptyText = QStringLiteral("There is No Manifest Entries in %1");
     dest.escape = Escape::Exit;

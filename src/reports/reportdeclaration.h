@@ -98,7 +98,7 @@ struct Filter {
     FilterKind kind = FilterKind::List;
     QString name;     // the control's object name ("cboBranch"); dates: the picker's
     QString caption;  // "Branch Code"
-    QString captionName;  // the caption label's object name ("lblBranch"; empty: none)
+    QString labelName;  // the caption label's object name ("lblDate"), when it has one
     DateRules dates;
     // List: filled when the road reaches it; nothing read leaves it as it was and
     // `emptyText` (when set; "%1": the From date, "dd-MMM-yyyy") is told under
@@ -140,8 +140,8 @@ struct Filter {
     // A list's back key moves back only while its first entry is the current one; on a
     // later entry it moves to the entry above (none chosen: nothing).
     bool backOnFirst = false;
-    // Text: a live search: each change, after a pause in typing, reads and shows the grid
-    // again (no message for an empty read).
+    // Text: a live search: every key released in it reads and shows the grid again (no
+    // message for an empty read).
     bool live = false;
     // A set value this test refuses counts as blank for `required` (a count of 0 days).
     std::function<bool(const QString &)> accepts;
@@ -194,6 +194,7 @@ struct ReportResult {
     int pages = 0;
     bool emptyUntold = false;  // nothing found is not told (the grid stays as it was)
     QString untoldFocus;       // ... and this control takes the focus (empty: it stays)
+    bool keepFocus = false;    // the grid is shown without taking the focus
     std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
 };
 
@@ -256,6 +257,7 @@ struct ReportDeclaration {
     QString objectName;           // "frmBookingStmt"
     QString windowTitle, title;   // the window's title and the caption over the filters
     QString titleName;            // the caption's object name (empty: "lblTitle")
+    QString progressName;         // a progress bar of that name, hidden (a read runs to its end before the screen is drawn again)
     QString gridName;             // the grid's object name (empty: "msgReportPreview")
     QString previewCaption = QStringLiteral("Pre&view");
     QString previewName = QStringLiteral("cmdPreview");
@@ -271,13 +273,6 @@ struct ReportDeclaration {
     QString errorTitle;           // the title of a failed read's message
     bool errorUnderCompany = false;  // ... the company's name
     bool emptyHides = false;      // an empty read hides the grid and the runs
-    // An empty read leaves the grid emptied to its captions (the read's definition when it
-    // chose one) and one empty row, shown.
-    bool emptyClears = false;
-    // The grid so emptied (here or by previewClears) is enabled too: it takes the focus and
-    // its keys (Enter on it to Print); it shows this many empty rows under its captions.
-    bool emptiedGridEnabled = false;
-    int emptiedGridRows = 1;
     // Print shows its read in the grid first (an empty read stops it); the staff-name step
     // and the print then use that read.
     bool printShowsGrid = false;
@@ -294,6 +289,14 @@ struct ReportDeclaration {
     // Preview first empties the grid to its captions and one empty row, shown: the old
     // report is gone even when a check then refuses or nothing is found.
     bool previewClears = false;
+    // A read that finds nothing (and tells so) leaves the grid's captions (the read's
+    // definition when it chose one) and one empty row, shown.
+    bool emptyClears = false;
+    // The grid so emptied (by previewClears or emptyClears) is enabled too: it takes the
+    // focus and its keys (Enter on it to Print); it shows this many empty rows under its
+    // captions (blank gap rows, never a numbered one).
+    bool emptiedGridEnabled = false;
+    int emptiedGridRows = 1;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // Esc on a button does nothing (the window's rule closes it from Preview and Print);
     // the filters and the grid keep their own rules.
