@@ -52,12 +52,12 @@ QString writeWorkbook(const QString &path, const QList<QStringList> &grid, const
         lxw_format *centre = workbook_add_format(wb);
         format_set_align(centre, LXW_ALIGN_CENTER);
         const lxw_col_t last = lxw_col_t(qMax(1, columns) - 1);
-        for (int r = 0; r < 4; ++r) {
+        for (int r = 0; r < headings.size(); ++r) {
             const QByteArray text = headings.value(r).toUtf8();
             if (last > 0) worksheet_merge_range(ws, lxw_row_t(r), 0, lxw_row_t(r), last, text.constData(), centre);
             else worksheet_write_string(ws, lxw_row_t(r), 0, text.constData(), centre);
         }
-        first = 4;
+        first = lxw_row_t(headings.size());
     }
     for (int r = 0; r < grid.size(); ++r) {
         const QStringList &row = grid[r];
@@ -154,6 +154,13 @@ std::optional<double> sheetNumber(const QString &textIn)
 QString ExportGridToExcel(const QString &fileName, const QList<QStringList> &grid, const QString &title,
                           const QString &subtitle)
 {
+    return ExportGridToExcelTitled(fileName, grid, {exportFirmLine(), title, subtitle, QString()});
+}
+
+QString exportFirmLine() { return QStringLiteral("Zavonex - ") + session().gstrCompanyCity; }
+
+QString ExportGridToExcelTitled(const QString &fileName, const QList<QStringList> &grid, const QStringList &titles)
+{
     const QString name = safeExportName(fileName);
     if (name.isEmpty()) {
         reportFailure(QStringLiteral("The export file has no name."));
@@ -161,9 +168,7 @@ QString ExportGridToExcel(const QString &fileName, const QList<QStringList> &gri
     }
     const QString folder = exportDayFolder(QDate::currentDate());
     if (!makeFolder(folder)) return {};
-    const QString heading = QStringLiteral("Zavonex - ") + session().gstrCompanyCity;
-    return writeWorkbook(folder + QLatin1Char('/') + name + QStringLiteral(".xlsx"), grid,
-                         {heading, title, subtitle, QString()});
+    return writeWorkbook(folder + QLatin1Char('/') + name + QStringLiteral(".xlsx"), grid, titles);
 }
 
 QString ExportGridToExcel(const QString &fileName, const QAbstractItemModel *grid, const QString &title,

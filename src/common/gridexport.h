@@ -35,6 +35,11 @@ QString ExportGridToExcel(const QString &fileName, const QList<QStringList> &gri
                           const QString &subtitle);
 QString ExportGridToExcel(const QString &fileName, const QAbstractItemModel *grid, const QString &title,
                           const QString &subtitle);
+// The same under title rows of the caller's own (each merged and centred), the grid
+// right below them (the book entry report's three).
+QString ExportGridToExcelTitled(const QString &fileName, const QList<QStringList> &grid, const QStringList &titles);
+// The firm's line of an export's first title row: "Zavonex - " and the company's city.
+QString exportFirmLine();
 // Workbook <root>/<fileName>.xlsx with the grid from A1 and no heading rows.
 QString ExportGridToExcelPlain(const QString &fileName, const QList<QStringList> &grid,
                                const QString & = {}, const QString & = {});

@@ -92,8 +92,12 @@ frmOutDestination::frmOutDestination(QWidget *parent)
     const QList<std::pair<QString, QWidget *>> rows{{QStringLiteral("M.F Date"), dtpManifestDate},
                                                     {QStringLiteral("Manifest Type"), cboMFType},
                                                     {QStringLiteral("Destination"), lstDestination}};
+    const QStringList labelNames{QStringLiteral("lblDate"), QStringLiteral("lblMFType"), QStringLiteral("lblDestination")};
     for (int r = 0; r < rows.size(); ++r) {
-        g->addWidget(new QLabel(rows[r].first, this), r + 1, 0, Qt::AlignTop);
+        auto *label = new QLabel(rows[r].first, this);
+        label->setObjectName(labelNames[r]);
+        label->setBuddy(rows[r].second);
+        g->addWidget(label, r + 1, 0, Qt::AlignTop);
         g->addWidget(rows[r].second, r + 1, 1);
     }
     auto *buttons = new QHBoxLayout;
@@ -198,6 +202,9 @@ int frmOutDestination::cmdPrint_Click()
         const auto manifests = tryRead(this, [&] { return reprintManifests(gcnMain(), day, mode, destination); });
         if (!manifests) break;
         for (const auto &[packet, number] : *manifests) {
+            // Each manifest is announced first: its number, then its packet number.
+            ui::showMessage(QString::number(number), {}, ui::Icon::None, ui::Buttons::Ok, this);
+            ui::showMessage(QString::number(packet), {}, ui::Icon::None, ui::Buttons::Ok, this);
             const auto count = tryRead(this, [&] { return CountManifestEntries(gcnMain(), day, number); });
             if (!count) break;
             // One document a manifest on the destination-wise layout, its form by its size; never marked.

@@ -92,15 +92,8 @@ print::LineDocument bookEntryDocument(const BookEntryPrint &p)
     const ReportStyle &s = p.style;
     const QString &m = s.margin;
     const QList<RegisterBook> &books = p.entries.books;
-    // Numbers are never cut: the serial, documents and amount fields widen to their
-    // widest value (the grand total's included) and the headings move with them.
-    const int sw = qMax(3, int(QString::number(books.size()).size()));
-    int dw = qMax(5, int(QString::number(p.entries.docs()).size()) - 1);
-    int aw = qMax(6, int(moneyText(p.entries.paise()).size()));
-    for (const RegisterBook &b : books) {
-        dw = qMax(dw, int(QString::number(b.docs).size()));
-        aw = qMax(aw, int(moneyText(b.paise).size()));
-    }
+    // The fields stand where the layout puts them; a number longer than its field pushes
+    // the rest of its line on (a text is cut to its field: "STICKER" prints as "STICKE").
     const QString rule = s.dashes(80);
     const QString title = p.title + QStringLiteral(" As on ") + QLocale::c().toString(p.from, QStringLiteral("dd-MM-yyyy"));
     print::LineDocument doc(p.condensed);
@@ -112,24 +105,23 @@ print::LineDocument bookEntryDocument(const BookEntryPrint &p)
         d.line(s.centred(p.city.toUpper()), 40);
         d.line(p.condensed, m + (p.branchName.isEmpty() ? title : QStringLiteral("Branch : ") + p.branchName + QStringLiteral("  ") + title));
         d.line(rule);
-        d.line(m + sp(sw - 3) + QStringLiteral("SNo BCode Staff Name") + sp(15) + QStringLiteral("B Type Start No   End No     ")
-               + sp(dw - 5) + QStringLiteral("TotDoc ") + sp(aw - 6) + QStringLiteral("Amount"));
+        d.line(m + QStringLiteral("SNo BCode Staff Name") + sp(15) + QStringLiteral("B Type Start No   End No     TotDoc Amount"));
         d.line(rule);
     };
     layout.row = [&](print::LineDocument &d, int i) {
         const RegisterBook &b = books[i];
-        d.line(m + numberField(QString::number(i + 1), sw) + QLatin1Char(' ') + textField(b.branch, 4) + QLatin1Char(' ')
+        d.line(m + numberField(QString::number(i + 1), 3) + QLatin1Char(' ') + textField(b.branch, 4) + QLatin1Char(' ')
                    + textField(b.staff, 25) + QLatin1Char(' ') + textField(b.bookType, 6) + QLatin1Char(' ')
                    + numberField(QString::number(b.start), 10) + QLatin1Char(' ') + numberField(QString::number(b.end), 10)
-                   + QLatin1Char(' ') + numberField(QString::number(b.docs), dw) + QLatin1Char(' ')
-                   + numberField(moneyText(b.paise), aw),
+                   + QLatin1Char(' ') + numberField(QString::number(b.docs), 5) + QLatin1Char(' ')
+                   + numberField(moneyText(b.paise), 6),
                40);
     };
     layout.pageClose = [&](print::LineDocument &d) { d.line(rule); };
     layout.endBlock = [&](print::LineDocument &d) {
         d.line(rule);
-        d.line(m + sp(sw - 3) + sp(40) + QStringLiteral("Grand Total") + sp(12) + numberField(QString::number(p.entries.docs()), dw + 1)
-               + QLatin1Char(' ') + numberField(moneyText(p.entries.paise()), aw));
+        d.line(m + sp(40) + QStringLiteral("Grand Total") + sp(12) + numberField(QString::number(p.entries.docs()), 6)
+               + QLatin1Char(' ') + numberField(moneyText(p.entries.paise()), 6));
         d.line(rule);
         d.line(m + QStringLiteral("* - Consignment Nos. generated contain check digit."));
         d.line(m + sp(5) + QStringLiteral("Book Type") + sp(5) + QStringLiteral("Tot Docs") + sp(3) + QStringLiteral("Tot Amt."));

@@ -19,7 +19,10 @@ QList<Condition> narrowing(const EntryTimeFilter &f, const QString &alias, bool 
 
 Column text(const QString &caption, int twips, const QString &field) { return {caption, twips, Align::Left, Format::Text, field, {}, false}; }
 Column number(const QString &caption, int twips, const QString &field) { return {caption, twips, Align::Left, Format::Integer, field, {}, false}; }
-Column time(const QString &caption, int twips, const QString &field) { return {caption, twips, Align::Left, Format::Time, field, {}, false}; }
+Column time(const QString &caption, int twips, const QString &field, Format format = Format::Time)
+{
+    return {caption, twips, Align::Left, format, field, {}, false};
+}
 }  // namespace
 
 ReportQuery entryTimeListQuery(EntryTimeList which, const EntryTimeFilter &f)
@@ -33,6 +36,14 @@ ReportQuery entryTimeListQuery(EntryTimeList which, const EntryTimeFilter &f)
         column = QStringLiteral("MachineID");
     }
     ReportQuery q;
+    if (which == EntryTimeList::Packet) {
+        narrowed.user = f.user;
+        narrowed.machine = f.machine;
+        q.select = QStringLiteral("SELECT PacketNo FROM Manifest");
+        q.conditions = narrowing(narrowed, {}, false);
+        q.tail = QStringLiteral("GROUP BY PacketNo, Destination, ManifestMode ORDER BY PacketNo, ManifestMode");
+        return q;
+    }
     q.select = QStringLiteral("SELECT DISTINCT %1 FROM Manifest").arg(column);
     q.conditions = narrowing(narrowed, {}, false);
     q.conditions << Condition{column + QStringLiteral(" IS NOT NULL"), {}, true};
@@ -81,7 +92,7 @@ ReportDefinition entryTimeDefinition(bool packetWise)
     const Column serial{QStringLiteral("S No"), packetWise ? 700 : 800, Align::Left, Format::Serial, {}, {}, false};
     if (packetWise)
         d.columns = {serial, text("Destn", 1500, "Destination"), number("Pkt No.", 1000, "PacketNo"), number("MF No", 1200, "ManifestNo"),
-                     time("Entry Time", 1700, "STARTTIME"), time("Close Time", 1700, "ENDTIME"), text("Manifest By", 2000, "ManifestBy"),
+                     time("Entry Time", 1700, "STARTTIME", Format::LongTime), time("Close Time", 1700, "ENDTIME", Format::LongTime), text("Manifest By", 2000, "ManifestBy"),
                      text("Manifest Mode", 1500, "ManifestMode")};
     else
         d.columns = {serial, number("Con No.", 1650, "ConsignmentNo"), text("Destn", 1400, "Destination"), number("Pkt No.", 1000, "PacketNo"),

@@ -19,9 +19,10 @@ struct EntryTimeFilter {
     bool packetWise = false;
 };
 
-enum class EntryTimeList { Destination, User, Machine };
+enum class EntryTimeList { Destination, User, Machine, Packet };
 // The cascade's lists: the day's destinations; the users (of the destination); the
-// machines (of the destination and user).
+// machines (of the destination and user); the packet numbers of the destination (of the
+// user and machine), one a packet number and mode, every mode and status.
 ReportQuery entryTimeListQuery(EntryTimeList which, const EntryTimeFilter &f);
 // A line a consignment, by mode, destination, packet and serial.
 ReportQuery consignmentTimesQuery(const EntryTimeFilter &f);

@@ -29,8 +29,11 @@ ReportDeclaration branchManifestDeclaration()
     d.previewCaption = QStringLiteral("&Show");
     d.previewName = QStringLiteral("cmdShow");
     d.filters[0].name = QStringLiteral("dtpMFDate");
+    d.titleName = QStringLiteral("Label1");
     d.filters[0].escape = Escape::Exit;
+    d.filters[0].labelName = QStringLiteral("Label2");
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch"));
+    branch.labelName = QStringLiteral("Label3");
     // A branch installation lists only the login's own branch.
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();
@@ -59,6 +62,8 @@ ReportDeclaration branchManifestDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), QString(), QStringLiteral("cmdExit")};
+    // Each view sets its grid up before it reads: nothing found leaves its headings and one empty row.
+    d.emptyClears = true;
     d.excelFile = [](const FilterValues &v) {
         const auto view = viewOf(v);
         if (!view) return QString();

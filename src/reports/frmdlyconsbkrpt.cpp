@@ -1,5 +1,6 @@
 #include "reports/frmdlyconsbkrpt.h"
 
+#include "common/gridexport.h"
 #include "reports/cumbookreport.h"
 #include "session/session.h"
 
@@ -28,9 +29,11 @@ ReportDeclaration dlyConsBkRptDeclaration()
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
     from.dates.intoMonth = from.dates.closedOnRead = true;
     from.escape = Escape::Exit;
+    from.labelName = QStringLiteral("lblEntryDate");
     Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
     to.dates.intoMonth = to.dates.closedOnRead = true;
     to.escape = Escape::Exit;
+    to.labelName = QStringLiteral("lblToDate");
     Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();
@@ -39,6 +42,7 @@ ReportDeclaration dlyConsBkRptDeclaration()
     branch.clearFirst = true;
     branch.editable = true;
     branch.escape = Escape::First;
+    branch.labelName = QStringLiteral("Label1");
     d.filters << from << to << branch;
     d.definition = bookEntryDefinition();
     const auto readFor = [](bool forPrint) {
@@ -66,16 +70,20 @@ ReportDeclaration dlyConsBkRptDeclaration()
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
     d.previewByRoad = d.printByGrid = d.gridEnterToPrint = d.gridEscToExit = true;
+    // The grid is laid out afresh before the books are read: none leaves its headings and one empty row.
+    d.emptyClears = true;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelWhen = When::HeadOffice;
     d.excelFile = [](const FilterValues &v) {
         return QStringLiteral("Con_Book_Entry_") + day(v.from, "ddMMMyy") + QLatin1Char('_') + day(v.to, "ddMMMyy");
     };
-    d.excelHeading = [](const FilterValues &v) {
+    // Three title rows (the firm's line, the title, the period), the grid from row 4.
+    d.excelTitles = [](const FilterValues &v) {
         const QString branch = v.text(kBranch);
-        return std::pair{QStringLiteral("Consignment Book Entry Report ") + (branch.isEmpty() ? QString() : QStringLiteral(" - ") + branch),
-                         QStringLiteral("From Date ") + day(v.from, "dd-MMM-yyyy") + QStringLiteral(" To ") + day(v.to, "dd-MMM-yyyy")};
+        return QStringList{common::exportFirmLine(),
+                           QStringLiteral("Consignment Book Entry Report ") + (branch.isEmpty() ? QString() : QStringLiteral(" - ") + branch),
+                           QStringLiteral("From Date ") + day(v.from, "dd-MMM-yyyy") + QStringLiteral(" To ") + day(v.to, "dd-MMM-yyyy")};
     };
     d.excelEmpty = true;
     return d;

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace reports {
@@ -15,9 +17,10 @@ EntryTimeFilter filterOf(const FilterValues &v)
             v.text(QStringLiteral("fraDocType")) == QLatin1String("optNonDoc"), v.text(QStringLiteral("fraView")) != QLatin1String("optConNo")};
 }
 
-Filter cascade(const QString &name, const QString &caption, EntryTimeList which)
+Filter cascade(const QString &name, const QString &caption, EntryTimeList which, const QString &labelName)
 {
     Filter f = makeFilter(FilterKind::List, name, caption);
+    f.labelName = labelName;
     f.fill = [which](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, entryTimeListQuery(which, filterOf(v))); };
     f.emptyText = kNoDetails;
     f.emptyFocus = QStringLiteral("dtpEntryDate");
@@ -31,6 +34,7 @@ Filter options(const QString &name, const QList<std::pair<QString, QString>> &ch
     Filter f = makeFilter(FilterKind::Options, name, QString());
     f.options = choices;
     f.checked = -1;
+    f.checkOnFocus = true;  // an option that takes the focus becomes the chosen one
     f.escape = Escape::Exit;
     return f;
 }
@@ -43,7 +47,11 @@ ReportDeclaration entryDay(const QString &objectName, const QString &title)
     d.previewName = QStringLiteral("cmdScreen");
     d.filters[0].name = QStringLiteral("dtpEntryDate");
     d.filters[0].escape = Escape::Exit;
+    d.filters[0].labelName = QStringLiteral("lbldate");
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview")};
+    // The grid is set up before each read: nothing found leaves its headings and one empty row.
+    d.emptyClears = true;
+    d.escapeNeverCloses = true;
     d.excelEmpty = true;
     return d;
 }
@@ -53,13 +61,19 @@ ReportDeclaration entryTimeDeclaration()
 {
     ReportDeclaration d = entryDay(QStringLiteral("frmEntryTimeReport"), QStringLiteral("Outgoing Manifest Entry Time Report"));
     d.windowTitle = QStringLiteral("Outgoing Manifest  Documents Entry Time Report.");
-    d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination)
-              << cascade(QStringLiteral("cboUserName"), QStringLiteral("User Name"), EntryTimeList::User)
-              << cascade(QStringLiteral("cboMachine"), QStringLiteral("Machine Id."), EntryTimeList::Machine)
+    // Packet Wise fills the packet list (its Enter on to Show); the document type is off
+    // the road (Enter on it goes to Show).
+    Filter packets = cascade(QStringLiteral("cboPkt"), QStringLiteral("Packet No."), EntryTimeList::Packet, QStringLiteral("lblPkt"));
+    packets.onlyWhen = {QStringLiteral("fraView"), QStringLiteral("optPacket")};
+    Filter docType = options(QStringLiteral("fraDocType"), {{QStringLiteral("&Doc"), QStringLiteral("optDoc")},
+                                                             {QStringLiteral("&HOTC"), QStringLiteral("optNonDoc")}});
+    docType.offRoad = true;
+    d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination, QStringLiteral("lblDestination"))
+              << cascade(QStringLiteral("cboUserName"), QStringLiteral("User Name"), EntryTimeList::User, QStringLiteral("lblUser"))
+              << cascade(QStringLiteral("cboMachine"), QStringLiteral("Machine Id."), EntryTimeList::Machine, QStringLiteral("lblMachine"))
               << options(QStringLiteral("fraView"), {{QStringLiteral("&Con No. Wise"), QStringLiteral("optConNo")},
                                                      {QStringLiteral("Packet Wise"), QStringLiteral("optPacket")}})
-              << options(QStringLiteral("fraDocType"), {{QStringLiteral("&Doc"), QStringLiteral("optDoc")},
-                                                        {QStringLiteral("&HOTC"), QStringLiteral("optNonDoc")}});
+              << packets << docType;
     d.definition = entryTimeDefinition(false);
     // Neither view chosen: a line a packet; neither type: Doc.
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
@@ -81,7 +95,7 @@ ReportDeclaration weightTypeDeclaration()
 {
     const QString title = QStringLiteral("Manifest Weight Type wise Report");
     ReportDeclaration d = entryDay(QStringLiteral("frmWeightTypeRpt"), title);
-    d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination)
+    d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination, QStringLiteral("lblDestination"))
               << options(QStringLiteral("fraWeightType"), {{QStringLiteral("&Automatic"), QStringLiteral("optAutomatic")},
                                                            {QStringLiteral("&Manual"), QStringLiteral("optManual")}});
     d.definition = weightTypeDefinition();
@@ -110,7 +124,34 @@ EntryTimeWindow::EntryTimeWindow(QWidget *parent) : ReportScreen(parent, entryTi
     for (auto [box, name] : {std::pair{&optConNo, "optConNo"}, std::pair{&optPacket, "optPacket"}, std::pair{&optDoc, "optDoc"},
                              std::pair{&optNonDoc, "optNonDoc"}})
         *box = findChild<QRadioButton *>(QLatin1String(name));
+    cboPkt = list(QStringLiteral("cboPkt"));
+    lblPkt = findChild<QLabel *>(QStringLiteral("lblPkt"));
+    cboPkt->hide();
+    lblPkt->hide();
     cmdScreen = cmdPreview;
+    // Show takes Doc when neither document type is chosen.
+    disconnect(cmdPreview, nullptr, this, nullptr);
+    connect(cmdPreview, &QPushButton::clicked, this, &EntryTimeWindow::cmdScreen_Click);
+}
+
+void EntryTimeWindow::cmdScreen_Click()
+{
+    if (!optDoc->isChecked() && !optNonDoc->isChecked()) optDoc->setChecked(true);
+    cmdPreview_Click();
+}
+
+bool EntryTimeWindow::onEnter(QWidget *control)
+{
+    if (control != optPacket) return ReportScreen::onEnter(control);
+    // Packet Wise shows the packet list (for good) and fills it for the chosen destination.
+    optPacket->setChecked(true);
+    cboPkt->show();
+    lblPkt->show();
+    if (trimmed(cboDestination).isEmpty()) {
+        tell(QStringLiteral("Please Select The Destination"), cboDestination);
+        return true;
+    }
+    return ReportScreen::onEnter(control);
 }
 
 WeightTypeWindow::WeightTypeWindow(QWidget *parent) : ReportScreen(parent, weightTypeDeclaration())
@@ -120,6 +161,15 @@ WeightTypeWindow::WeightTypeWindow(QWidget *parent) : ReportScreen(parent, weigh
     optAutomatic = findChild<QRadioButton *>(QStringLiteral("optAutomatic"));
     optManual = findChild<QRadioButton *>(QStringLiteral("optManual"));
     cmdScreen = cmdPreview;
+    // Show takes Automatic when neither weight type is chosen.
+    disconnect(cmdPreview, nullptr, this, nullptr);
+    connect(cmdPreview, &QPushButton::clicked, this, &WeightTypeWindow::cmdScreen_Click);
+}
+
+void WeightTypeWindow::cmdScreen_Click()
+{
+    if (!optAutomatic->isChecked() && !optManual->isChecked()) optAutomatic->setChecked(true);
+    cmdPreview_Click();
 }
 
 }  // namespace reports

@@ -3,6 +3,7 @@
 #include "reports/entrytime.h"
 #include "reports/reportscreen.h"
 
+class QLabel;
 class QRadioButton;
 
 namespace reports {
@@ -19,8 +20,13 @@ public:
     QDateEdit *dtpEntryDate = nullptr;
     QComboBox *cboDestination = nullptr, *cboUserName = nullptr, *cboMachine = nullptr;
     QRadioButton *optConNo = nullptr, *optPacket = nullptr, *optDoc = nullptr, *optNonDoc = nullptr;
+    QComboBox *cboPkt = nullptr;  // hidden until Packet Wise takes an Enter
+    QLabel *lblPkt = nullptr;
     QPushButton *cmdScreen = nullptr;
-    void cmdScreen_Click() { cmdPreview_Click(); }
+    void cmdScreen_Click();
+
+protected:
+    bool onEnter(QWidget *control) override;
 };
 
 ReportDeclaration weightTypeDeclaration();
@@ -35,7 +41,7 @@ public:
     QComboBox *cboDestination = nullptr;
     QRadioButton *optAutomatic = nullptr, *optManual = nullptr;
     QPushButton *cmdScreen = nullptr;
-    void cmdScreen_Click() { cmdPreview_Click(); }
+    void cmdScreen_Click();
 };
 
 }  // namespace reports

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace reports {
@@ -37,7 +39,12 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
     d.previewCaption = QStringLiteral("&Screen");
     d.previewName = QStringLiteral("cmdScreen");
     d.filters[0].escape = Escape::Exit;
+    d.filters[0].labelName = QStringLiteral("lblDate");
     Filter dest = makeFilter(FilterKind::List, kDest, QStringLiteral("Destn"));
+    dest.labelName = QStringLiteral("lblDest");
+    dest.backKey = Qt::Key_Up;
+    dest.backTo = QStringLiteral("dtpDate");
+    dest.backOnFirst = true;
     dest.fill = [ro, hotcOnly](QSqlDatabase cn, const FilterValues &v) {
         return listValues(cn, ro ? roDestinationsQuery(v.from) : hotcDestinationsQuery(v.from, hotcOnly));
     };
@@ -49,12 +56,19 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
         region.fill = [ro](QSqlDatabase cn, const FilterValues &v) {
             return listValues(cn, ro ? roRegionsQuery(v.from, v.text(kDest)) : hotcRegionsQuery(v.from, v.text(kDest)));
         };
+        region.labelName = QStringLiteral("Label1");
+        region.backKey = Qt::Key_Up;
+        region.backTo = kDest;
+        region.backOnFirst = true;
         region.clearFirst = true;
         region.emptyText = QStringLiteral("There is No cboRegion Details");
+        region.emptyFocus = kRegion;  // the focus goes on to the region list all the same
         region.escape = Escape::Exit;
         d.filters << region;
     }
-    d.filters << makeFilter(FilterKind::Text, kWeight, QStringLiteral("Weight  :"));
+    Filter weight = makeFilter(FilterKind::Text, kWeight, QStringLiteral("Weight  :"));
+    weight.labelName = QStringLiteral("Label2");
+    d.filters << weight;
     d.definition = ro ? roOutgoingDefinition() : hotcDocsDefinition();
     d.read = [ro, hotcOnly](QSqlDatabase cn, const FilterValues &v) {
         const HotcDocsFilter f{v.from, hotcOnly, v.text(kDest), v.text(kRegion), v.text(kWeight)};
@@ -70,6 +84,11 @@ ReportDeclaration hotcDocsDeclaration(HotcDocsKind kind)
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
     d.gridEnterToPrint = true;
+    d.gridEscToExit = true;
+    d.escapeNeverCloses = true;
+    // The overall and regional office reports lay the grid out afresh before they read
+    // (nothing found leaves the headings and one empty row); HOTC only keeps the last rows.
+    d.previewClears = !hotcOnly;
     d.paperForm = QStringLiteral("ZVN3");
     if (!t.excelFile.isEmpty()) {
         d.excelFile = [file = t.excelFile](const FilterValues &v) { return file + v.from.toString(QStringLiteral("dd_MMM")); };
@@ -88,6 +107,16 @@ HotcDocsWindow::HotcDocsWindow(HotcDocsKind kind, QWidget *parent) : ReportScree
     cboRegion = list(kRegion);
     txtWeight = qobject_cast<QLineEdit *>(filterControl(kWeight));
     cmdScreen = cmdPreview;
+    // "Kgs" after the weight box.
+    Label3 = new QLabel(QStringLiteral("Kgs"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    for (auto *form : findChildren<QGridLayout *>()) {
+        const int at = form->indexOf(txtWeight);
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        form->getItemPosition(at, &row, &column, &rows, &columns);
+        form->addWidget(Label3, row, column + 1);
+    }
 }
 
 }  // namespace reports

@@ -5,6 +5,8 @@
 
 // The HOTC documents reports: overall (frmOverAllHOTCReport), HOTC only (frmHOTCReport)
 // and the regional office's outgoing consignments (frmROHOTCReport).
+class QLabel;
+
 namespace reports {
 
 enum class HotcDocsKind { Overall, HotcOnly, RegionalOffice };
@@ -19,6 +21,7 @@ public:
     QDateEdit *dtpDate = nullptr;
     QComboBox *cboDest = nullptr, *cboRegion = nullptr;  // no region list HOTC only
     QLineEdit *txtWeight = nullptr;
+    QLabel *Label3 = nullptr;  // "Kgs"
     QPushButton *cmdScreen = nullptr;
     void cmdScreen_Click() { cmdPreview_Click(); }
 };

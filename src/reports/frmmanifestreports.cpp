@@ -141,6 +141,12 @@ ReportDeclaration packetsReportDeclaration()
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         return packetsResult(readPacketCounts(cn, v.from, {}), v.from, {}, CutSheetKind::AllDestinations);
     };
+    d.filters[0].labelName = QStringLiteral("lblDate");
+    // View waits for the date's Enter, Print for the grid's; Esc closes from the date only;
+    // a print ends on Exit.
+    d.previewByRoad = d.printByGrid = true;
+    d.escapeNeverCloses = true;
+    d.printThenExit = true;
     d.emptyHides = true;
     d.paperForm = QStringLiteral("ZVN2");
     return d;

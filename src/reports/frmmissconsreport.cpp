@@ -51,7 +51,11 @@ ReportDeclaration missConsReportDeclaration(BookCheck check)
     branch.clearFirst = true;
     branch.editable = true;
     branch.escape = Escape::First;
-    d.filters << picker(FilterKind::FromDate, "dtpFromDate", "From") << picker(FilterKind::ToDate, "dtpToDate", "To") << branch;
+    branch.labelName = QStringLiteral("Label1");
+    Filter from = picker(FilterKind::FromDate, "dtpFromDate", "From"), to = picker(FilterKind::ToDate, "dtpToDate", "To");
+    from.labelName = QStringLiteral("lblEntryDate");
+    to.labelName = QStringLiteral("lblToDate");
+    d.filters << from << to << branch;
     if (booked) d.filters << checkBox(kCancel, "&With Cancel Entry") << checkBox(kPremium, "&Check Orvane");
     d.definition = bookCheckDefinition(check);
     const auto readFor = [check, booked](bool forPrint) {
@@ -93,6 +97,9 @@ ReportDeclaration missConsReportDeclaration(BookCheck check)
     if (booked) d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("dtpFromDate")};
     d.errorUnderCompany = true;
     d.previewByRoad = d.previewOnce = d.printByGrid = d.gridEnterToPrint = d.gridEscToExit = true;
+    // Each listing lays the grid out afresh (its headings and one empty row) before it reads;
+    // a printout ends on Exit.
+    d.previewClears = d.emptiedGridEnabled = d.printThenExit = true;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelFile = [booked](const FilterValues &v) {
         return (booked ? QStringLiteral("OMF_VS_Consign_BookEntry_Rpt_") : QStringLiteral("AC_VS_Consign_BookEntry_Rpt_"))

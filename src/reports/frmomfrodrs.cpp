@@ -47,6 +47,9 @@ ReportDeclaration omfRoDrsDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Data"), {}, QStringLiteral("dtpOMFDate")};
+    // Nothing found leaves the grid emptied to its headings, without a row.
+    d.emptyClears = true;
+    d.emptiedGridRows = 0;
     d.csvCaption = QStringLiteral("OMF Vs RO DRS Details");
     d.csvFile = [](const FilterValues &v) {
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("_ddMMMyy")); };

@@ -147,12 +147,8 @@ print::LineDocument roOutgoingDocument(const ReportStyle &s, const QString &comp
     const ReportDefinition def = roOutgoingDefinition();
     const QList<QVariantList> &rows = data.rows;
     const QString weightTotal = weightText(data.total(4)), amountTotal = moneyText(data.total(5));
-    // Numbers are never cut: each number field as wide as its widest value.
-    int sw = qMax(4, int(QString::number(rows.size()).size())), cw = 14, ww = qMax(7, int(weightTotal.size()));
-    for (const QVariantList &r : rows) {
-        cw = qMax(cw, int(cellText(def.columns[2], r.value(2), 0).size()));
-        ww = qMax(ww, int(cellText(def.columns[4], r.value(4), 0).size()));
-    }
+    // The fields stand where the layout puts them; a number longer than its field pushes
+    // the rest of its line on.
     const QString blank(1, QLatin1Char(' '));
     print::LineDocument doc(s.normal);
     print::PagedLayout layout;
@@ -162,22 +158,22 @@ print::LineDocument roOutgoingDocument(const ReportStyle &s, const QString &comp
         d.line(s.wide, s.centred(company.toUpper())).line(m).line(s.centred(city.toUpper())).line(m);
         d.line(s.normal, m + QStringLiteral("Outgoing Hotc Documents Report As on ") + day.toString(QStringLiteral("dd-MM-yy")));
         d.line(s.dashes(80));
-        d.line(m + textField(QStringLiteral("S.No"), sw + 1) + textField(QStringLiteral("Origin"), 7)
-               + textField(QStringLiteral("Con. No."), cw + 1) + textField(QStringLiteral("Destn"), 11)
-               + textField(QStringLiteral("Weight"), ww + 1) + QStringLiteral("Amount"));
+        d.line(m + textField(QStringLiteral("S.No"), 5) + textField(QStringLiteral("Origin"), 7)
+               + textField(QStringLiteral("Con. No."), 15) + textField(QStringLiteral("Destn"), 11)
+               + textField(QStringLiteral("Weight"), 8) + QStringLiteral("Amount"));
         d.line(s.dashes(80));
     };
     layout.row = [&](print::LineDocument &d, int i) {
         const QVariantList &r = rows[i];
         const auto cell = [&](int c) { return cellText(def.columns[c], r.value(c), 0); };
-        d.line(m + numberField(QString::number(i + 1), sw) + blank + textField(cell(1), 6) + blank + textField(cell(2), cw) + blank
-                   + textField(cell(3), 10) + blank + numberField(cell(4), ww) + blank + textField(cell(5), 10),
+        d.line(m + numberField(QString::number(i + 1), 4) + blank + textField(cell(1), 6) + blank + print::leftNumber(cell(2), 14)
+                   + blank + textField(cell(3), 10) + blank + numberField(cell(4), 7) + blank + print::leftNumber(cell(5), 10),
                40);
     };
     layout.pageClose = [&](print::LineDocument &d) { d.line(s.dashes(80)); };
     layout.endBlock = [&](print::LineDocument &d) {
         d.line(s.dashes(80));
-        d.line(m + QString(sw + cw + 9, QLatin1Char(' ')) + textField(QStringLiteral("Total"), 10) + blank + numberField(weightTotal, ww)
+        d.line(m + QString(27, QLatin1Char(' ')) + textField(QStringLiteral("Total"), 10) + blank + numberField(weightTotal, 7)
                + blank + amountTotal);
         d.line(s.dashes(80)).line(m + QStringLiteral("Print Out Date/Time : ") + blank + printedAt);
     };

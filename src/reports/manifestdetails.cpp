@@ -12,24 +12,6 @@ QList<Condition> detailsConditions(const QDate &day)
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-// The number fields as wide as their widest value in the whole print.
-struct Widths {
-    int serial = 4, number = 14, weight = 7, manifest = 10, packet = 6;
-};
-
-Widths widthsOf(const ReportDefinition &def, const QList<QVariantList> &rows)
-{
-    Widths w;
-    w.serial = qMax(w.serial, int(QString::number(rows.size()).size()));
-    for (const QVariantList &r : rows) {
-        w.number = qMax(w.number, int(cellText(def.columns[3], r.value(3), 0).size()));
-        w.weight = qMax(w.weight, int(cellText(def.columns[4], r.value(4), 0).size()));
-        w.manifest = qMax(w.manifest, int(cellText(def.columns[5], r.value(5), 0).size()));
-        w.packet = qMax(w.packet, int(cellText(def.columns[6], r.value(6), 0).size()));
-    }
-    return w;
-}
-
 // The runs of rows of one destination (codes compared without case).
 QList<std::pair<int, int>> destinationRuns(const QList<QVariantList> &rows)
 {
@@ -101,14 +83,19 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
     const QString &m = s.margin;
     const ReportDefinition def = detailsDefinition();
     const QList<QVariantList> &rows = p.rows.rows;
-    Widths w = widthsOf(def, rows);
-    if (p.totalWeight) w.weight = qMax(w.weight, int(weightText(*p.totalWeight).size()));
     const bool range = firstPage > 0;
-    const QString headings = textField(QStringLiteral("S.No"), w.serial + 1) + textField(QStringLiteral("Origin"), 7)
-                             + textField(QStringLiteral("Con. No."), w.number + 1)
+    // The fields stand where the layout puts them (a number longer than its field pushes
+    // the rest of its line on); the page-range print's destination is 6 wide, so its
+    // weight, manifest, packet and remarks stand 4 further left, under the print's headings
+    // (by destination, the headings after the weight stand one further right).
+    const int destWidth = range ? 6 : 10;
+    const bool wideHeadings = range && p.byDestination;
+    const QString headings = textField(QStringLiteral("S.No"), 5) + textField(QStringLiteral("Origin"), 7)
+                             + textField(QStringLiteral("Con. No."), 15)
                              + textField(p.remarks ? QStringLiteral("Dest.") : QStringLiteral("Destn"), 11)
-                             + textField(QStringLiteral("Weight"), w.weight + 1) + textField(QStringLiteral("M.F. No."), w.manifest + 1)
-                             + (p.remarks ? textField(QStringLiteral("Pkt No"), w.packet + 1) + QStringLiteral("Remarks") : QStringLiteral("Pkt No"));
+                             + textField(QStringLiteral("Weight"), wideHeadings ? 9 : 8)
+                             + textField(QStringLiteral("M.F. No."), 11)
+                             + (p.remarks ? textField(QStringLiteral("Pkt No"), 7) + QStringLiteral("Remarks") : QStringLiteral("Pkt No"));
     print::LineDocument doc(s.normal);
     const QList<std::pair<int, int>> runs =
         p.byDestination ? destinationRuns(rows) : QList<std::pair<int, int>>{{0, int(rows.size())}};
@@ -119,7 +106,8 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
         print::PagedLayout layout;
         layout.heading = [&](print::LineDocument &d, int page) {
             d.line(m).line(m);
-            d.line(s.normal, m + blanks(65) + QStringLiteral("Page No: ") + blanks(1) + QString::number(page));
+            // The whole print prints the page as a number (a blank before it), the range as text.
+            d.line(s.normal, m + blanks(65) + QStringLiteral("Page No: ") + (range ? QString() : blanks(1)) + QString::number(page));
             d.line(s.wide, s.centred(p.company.toUpper())).line(m).line(s.centred(p.city.toUpper())).line(m);
             QString title = p.title + p.day.toString(QStringLiteral("dd-MM-yy"));
             if (p.byDestination) title += blanks(5) + QStringLiteral("Destination :") + p.cities.value(code.toUpper());
@@ -128,10 +116,10 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
         layout.row = [&](print::LineDocument &d, int i) {
             const QVariantList &r = rows[first + i];
             const auto cell = [&](int c) { return cellText(def.columns[c], r.value(c), 0); };
-            d.line(m + numberField(QString::number(i + 1), w.serial) + blanks(1) + textField(cell(2), 6) + blanks(1)
-                       + textField(cell(3), w.number) + blanks(1) + textField(cell(1), 10) + blanks(1)
-                       + numberField(cell(4), w.weight) + blanks(1) + textField(cell(5), w.manifest) + blanks(1)
-                       + numberField(cell(6), w.packet) + (p.remarks ? blanks(1) + textField(cell(7), 10) : QString()),
+            d.line(m + numberField(QString::number(i + 1), 4) + blanks(1) + textField(cell(2), 6) + blanks(1)
+                       + print::leftNumber(cell(3), 14) + blanks(1) + textField(cell(1), destWidth) + blanks(1)
+                       + numberField(cell(4), 7) + blanks(1) + print::leftNumber(cell(5), 10) + blanks(1)
+                       + numberField(cell(6), 6) + (p.remarks ? blanks(1) + textField(cell(7), 10) : QString()),
                    40);
         };
         layout.pageClose = [&](print::LineDocument &d) { d.line(s.dashes(80)); };
@@ -141,15 +129,24 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
                 return;
             }
             d.line(s.dashes(80));
+            if (range) return;  // a page range closes with the dashed line alone
             if (p.totalWeight) {
-                const QString total = weightText(*p.totalWeight);
-                d.line(m + blanks(w.serial + w.number + 9) + textField(QStringLiteral("Total"), 10) + blanks(1)
-                       + numberField(total, w.weight));
+                d.line(m + blanks(27) + textField(QStringLiteral("Total"), 10) + blanks(1) + numberField(weightText(*p.totalWeight), 7));
                 d.line(s.dashes(80));
             }
             d.line(m + QStringLiteral("Print Out Date/Time : ") + blanks(1) + p.printedAt);
         };
         if (run > 0) doc.newPage();
+        if (range) {
+            // An end page before the start page: the start page's heading alone; a start page
+            // past the rows' last page: its heading and the dashed line.
+            const int pages = int(print::paginate(kDetailsFlow, count).size());
+            if (lastPage < firstPage || firstPage > pages) {
+                layout.heading(doc, firstPage);
+                if (lastPage >= firstPage) layout.pageClose(doc);
+                continue;
+            }
+        }
         print::writePaged(doc, kDetailsFlow, count, layout, range ? firstPage : 1, range ? lastPage : 0);
     }
     return doc;

@@ -104,6 +104,7 @@ ReportDefinition bookCheckDefinition(BookCheck check)
     ReportDefinition d;
     d.shape.gapRows = 1;
     d.shape.totalRow = false;
+    d.shape.gapWhenEmpty = true;  // a listing whose candidates were all dropped: the heading and one empty row
     if (check == BookCheck::NotManifested) {
         d.name = QStringLiteral("Manifest - Missing Consignment Nos Report");
         d.columns = {col("Sl No", 700, Align::Right, Format::Serial), col("Consign. No", 1800, Align::Left, Format::Integer),
@@ -129,18 +130,8 @@ print::LineDocument bookCheckDocument(const BookCheckPrint &p)
     const QList<QVariantList> &rows = p.rows.grid.rows;
     const auto cell = [&](int row, int column) { return cellText(def.columns.value(column), rows[row].value(column), row + 1); };
     const auto text = [&](int row, int column) { return rows[row].value(column).toString().trimmed(); };
-    const auto widest = [&](int column, int least) {
-        int w = least;
-        for (int r = 0; r < rows.size(); ++r) w = qMax(w, int(cell(r, column).size()));
-        return w;
-    };
-    // Numbers are never cut: each number field widens to its widest value and the
-    // headings move with it.
-    const int sw = qMax(3, int(QString::number(rows.size()).size()));
-    const int nw = widest(1, booked ? 12 : 14);
-    const int ww = widest(booked ? 5 : 4, booked ? 7 : 8);
-    const int aw = booked ? widest(6, 7) : 0;
-    const int pw = booked ? 0 : widest(6, 4);
+    // The fields stand where the layout puts them; a number longer than its field pushes
+    // the rest of its line on.
     const QString rule = s.dashes(86);
     print::LineDocument doc(s.normal);
     const auto closing = [&](print::LineDocument &d) {
@@ -165,23 +156,24 @@ print::LineDocument bookCheckDocument(const BookCheckPrint &p)
                                      : QStringLiteral("Manifest - Missing Consignment Nos Report")));
         d.line(rule);
         if (booked)
-            d.line(m + sp(sw - 3) + QStringLiteral("SNo Consign.No") + sp(3 + nw - 12) + QStringLiteral("Party Name") + sp(21)
-                   + QStringLiteral("City") + sp(7 + ww - 7) + QStringLiteral("Weight") + sp(2 + aw - 7) + QStringLiteral("Amount  Branch"));
+            d.line(m + QStringLiteral("SNo Consign.No") + sp(3) + QStringLiteral("Party Name") + sp(21) + QStringLiteral("City") + sp(7)
+                   + QStringLiteral("Weight") + sp(2) + QStringLiteral("Amount  Branch"));
         else
-            d.line(m + sp(sw - 3) + QStringLiteral("SNo Consign.No") + sp(5 + nw - 14) + QStringLiteral("Destination") + sp(12 + ww - 8)
-                   + QStringLiteral("Weight  Remarks") + sp(13 + pw - 4) + QStringLiteral("Pkt No  Doc No"));
+            d.line(m + QStringLiteral("SNo Consign.No") + sp(5) + QStringLiteral("Destination") + sp(12) + QStringLiteral("Weight  Remarks")
+                   + sp(13) + QStringLiteral("Pkt No  Doc No"));
         d.line(rule);
     };
     layout.row = [&](print::LineDocument &d, int r) {
-        const QString serial = numberField(QString::number(r + 1), sw) + QLatin1Char(' ') + print::leftNumber(cell(r, 1), nw) + QLatin1Char(' ');
+        const QString serial = numberField(QString::number(r + 1), 3) + QLatin1Char(' ') + print::leftNumber(cell(r, 1), booked ? 12 : 14)
+                               + QLatin1Char(' ');
         if (booked)
             d.line(m + serial + textField(text(r, 3), 30) + QLatin1Char(' ') + textField(text(r, 7), 5) + QLatin1Char(' ')
-                       + numberField(cell(r, 5), ww) + QLatin1Char(' ') + numberField(cell(r, 6), aw) + QLatin1Char(' ')
+                       + numberField(cell(r, 5), 7) + QLatin1Char(' ') + numberField(cell(r, 6), 7) + QLatin1Char(' ')
                        + textField(text(r, 2), 4),
                    50);
         else
-            d.line(m + serial + textField(text(r, 3), 18) + QLatin1Char(' ') + numberField(cell(r, 4), ww) + sp(2)
-                       + textField(text(r, 5), 20) + QLatin1Char(' ') + numberField(cell(r, 6), pw) + sp(5) + numberField(cell(r, 7), 4),
+            d.line(m + serial + textField(text(r, 3), 18) + QLatin1Char(' ') + numberField(cell(r, 4), 8) + sp(2)
+                       + textField(text(r, 5), 20) + QLatin1Char(' ') + numberField(cell(r, 6), 4) + sp(5) + numberField(cell(r, 7), 4),
                    50);
     };
     layout.pageClose = [&](print::LineDocument &d) { d.line(booked ? rule : s.dashes(88)); };

@@ -127,6 +127,7 @@ struct Filter {
     // Options: (caption, object name) of each radio button and the one checked at open.
     QList<std::pair<QString, QString>> options;
     int checked = 0;          // -1: none
+    bool checkOnFocus = false;  // an option that takes the focus becomes the chosen one
     int reachAt = 0;          // the option Enter reaching the row focuses (and checks) when none is checked
     bool offRoad = false;     // Enter passes it by
     // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
@@ -136,6 +137,9 @@ struct Filter {
     // A key (Up, Page Up) that moves the focus back to another filter (its name).
     int backKey = 0;
     QString backTo;
+    // A list's back key moves back only while its first entry is the current one; on a
+    // later entry it moves to the entry above (none chosen: nothing).
+    bool backOnFirst = false;
     // Text: a live search: every key released in it reads and shows the grid again (no
     // message for an empty read).
     bool live = false;
@@ -285,9 +289,18 @@ struct ReportDeclaration {
     // Preview first empties the grid to its captions and one empty row, shown: the old
     // report is gone even when a check then refuses or nothing is found.
     bool previewClears = false;
-    // A read that finds nothing (and tells so) leaves the grid's captions and one empty row.
+    // A read that finds nothing (and tells so) leaves the grid's captions (the read's
+    // definition when it chose one) and one empty row, shown.
     bool emptyClears = false;
+    // The grid so emptied (by previewClears or emptyClears) is enabled too: it takes the
+    // focus and its keys (Enter on it to Print); it shows this many empty rows under its
+    // captions (blank gap rows, never a numbered one).
+    bool emptiedGridEnabled = false;
+    int emptiedGridRows = 1;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
+    // Esc on a button does nothing (the window's rule closes it from Preview and Print);
+    // the filters and the grid keep their own rules.
+    bool escapeNeverCloses = false;
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.
     bool gridEscDisables = false;
@@ -325,6 +338,9 @@ struct ReportDeclaration {
     // Excel: the file name and heading of the shown grid (none: no Excel button).
     std::function<QString(const FilterValues &)> excelFile;
     std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;
+    // The workbook's title rows of the screen's own, in place of the firm's line, the
+    // heading's two and an empty row (the grid right below them).
+    std::function<QStringList(const FilterValues &)> excelTitles;
     When excelWhen = When::Always;  // who has the Excel button
     bool excelEmpty = false;        // an empty grid is exported too (its captions)
     // The Excel button writes the list grid's comma-separated file instead

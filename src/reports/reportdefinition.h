@@ -22,6 +22,7 @@ enum class Format {
     Weight,   // "0.000"
     Money,    // "0.00"
     Time,     // "HH:mm:ss" of a time or date-time (text that is neither stays as is)
+    LongTime, // "HH:mm:ss:zzz" of the same (the server's time style 114)
     Day,      // "dd-MM-yy" of a date or date-time (text that is neither stays as is)
     FullDay,  // "dd-MM-yyyy" of a date, a date-time or a text that starts with one (else "")
     NamedDay, // "dd-MMM-yy" (the month's English short name) of the same
@@ -93,6 +94,7 @@ struct ReportQuery {
 struct GridShape {
     int gapRows = 1;
     bool totalRow = true;
+    bool gapWhenEmpty = false;  // a read without rows still shows the gap rows under the heading
     int totalCaptionColumn = 3;
     QString totalCaption = QStringLiteral("Total");
 };

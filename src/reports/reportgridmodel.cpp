@@ -43,7 +43,8 @@ void ReportGridModel::clear()
 int ReportGridModel::rowCount(const QModelIndex &parent) const
 {
     const int rows = m_data.rowCount();
-    if (parent.isValid() || rows == 0) return 0;
+    if (parent.isValid()) return 0;
+    if (rows == 0) return m_def.shape.gapWhenEmpty ? m_def.shape.gapRows : 0;
     return rows + m_def.shape.gapRows + (m_def.shape.totalRow ? 1 : 0);
 }
 

@@ -124,15 +124,17 @@ QString cellText(const Column &c, const QVariant &v, int serial)
         const qint64 n = v.toLongLong(&ok);
         return ok ? QString::number(n) : v.toString().trimmed();
     }
-    case Format::Time: {
+    case Format::Time:
+    case Format::LongTime: {
+        const QString shown = c.format == Format::Time ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm:ss:zzz");
         const QString t = v.toString().trimmed();
-        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("HH:mm:ss"));
+        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(shown);
         for (const QString &f : {QStringLiteral("H:m:s"), QStringLiteral("h:m:s AP"), QStringLiteral("h:m:s ap")}) {
             const QTime time = QTime::fromString(t, f);
-            if (time.isValid()) return time.toString(QStringLiteral("HH:mm:ss"));
+            if (time.isValid()) return time.toString(shown);
         }
         const QDateTime dt = db::toDateTime(v);
-        return dt.isValid() ? dt.toString(QStringLiteral("HH:mm:ss")) : t;
+        return dt.isValid() ? dt.toString(shown) : t;
     }
     case Format::Day: {
         const QDateTime dt = db::toDateTime(v);

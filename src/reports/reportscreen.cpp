@@ -137,11 +137,17 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
     if (m_decl.rowAction)
         setRowAction([this](int row) { m_decl.rowAction(values(), grid()->rowValues(row)); });
-    for (const Filter &f : m_decl.filters)
+    for (const Filter &f : m_decl.filters) {
+        QWidget *control = m_controls.value(f.name);
         if (f.backKey)
-            ui::KeyRouter::install(m_controls.value(f.name))->on(f.backKey, [this, to = f.backTo] {
+            ui::KeyRouter::install(control)->on(f.backKey, [this, to = f.backTo, onFirst = f.backOnFirst, control] {
+                if (auto *list = qobject_cast<QComboBox *>(control); list && onFirst && list->currentIndex() != 0) {
+                    if (list->currentIndex() > 0) list->setCurrentIndex(list->currentIndex() - 1);
+                    return;
+                }
                 if (QWidget *w = filterControl(to)) w->setFocus();
             });
+    }
     makeGridKeys();
 }
 
@@ -198,7 +204,8 @@ QWidget *ReportScreen::makeControl(const Filter &f)
             option->setObjectName(f.options[i].second);
             option->setChecked(i == f.checked);
             layout->addWidget(option);
-            watch(option);
+            ui::KeyRouter *router = watch(option);
+            if (f.checkOnFocus) router->onFocus([option] { option->setChecked(true); });
         }
         return row;
     }
@@ -424,7 +431,9 @@ bool ReportScreen::onEscape(QWidget *control)
             return true;
         }
     if (control == msgReportPreview && m_decl.runs) showRuns({});
-    const int i = int(m_road.indexOf(control));
+    int i = int(m_road.indexOf(control));
+    if (i < 0 && qobject_cast<QRadioButton *>(control)) i = int(m_road.indexOf(control->parentWidget()));
+    if (i < 0 && m_decl.escapeNeverCloses && control != msgReportPreview) return true;
     const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;
     if (e == Escape::Close) close();
     else if (e == Escape::Exit) cmdExit->setFocus();
@@ -526,16 +535,17 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     return std::nullopt;
 }
 
-void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &layout)
+void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &definition)
 {
-    ReportDefinition def = layout.value_or(m_views[view].definition);
-    def.shape.gapRows = 0;
+    // No data row (a serial column would number it): the empty rows are gap rows.
+    ReportDefinition def = definition.value_or(m_views[view].definition);
+    def.shape.gapRows = m_decl.emptiedGridRows;
     def.shape.totalRow = false;
-    ReportData one;
-    one.rows = {QVariantList(def.columns.size())};
-    grid()->setReport(def, one);
+    def.shape.gapWhenEmpty = true;
+    grid()->setReport(def, ReportData{});
     fitColumns(msgReportPreview, def);
     msgReportPreview->show();
+    if (m_decl.emptiedGridEnabled) msgReportPreview->setEnabled(true);
 }
 
 void ReportScreen::hideGrid(int view)
@@ -688,6 +698,11 @@ QString ReportScreen::cmdExcel_Click()
     if (grid()->dataRows() == 0) {
         if (!m_decl.excelEmpty) return {};
         if (grid()->columnCount() == 0) grid()->setReport(m_decl.definition, {});
+    }
+    if (m_decl.excelTitles) {
+        const FilterValues v = values();
+        const QString name = m_decl.excelFile(v);
+        return name.isEmpty() ? QString() : common::ExportGridToExcelTitled(name, common::gridText(grid()), m_decl.excelTitles(v));
     }
     return exportGrid(grid(), m_decl.excelFile, m_decl.excelHeading);
 }

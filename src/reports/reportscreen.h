@@ -126,8 +126,7 @@ private:
     void leaveOtherGrids(int view);
     void makeViewGrid(int view);
     // The grid of a view emptied to its captions and one empty row (previewClears).
-    // The grid emptied to its captions (the view's, or `layout`'s) and one empty row, shown.
-    void clearGrid(int view, const std::optional<ReportDefinition> &layout = {});
+    void clearGrid(int view, const std::optional<ReportDefinition> &definition = std::nullopt);
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
                        const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;

@@ -73,7 +73,9 @@ private slots:
         QCOMPARE(jobs.jobs[1].request.paperForm, QStringLiteral("ZVN2"));
         QCOMPARE(jobs.jobs[3].request.paperForm, QStringLiteral("ZVN3"));
         QCOMPARE(db::scalar(db, "SELECT COUNT(*) FROM Manifest WHERE PrintStatus = 1").toInt(), 50 + 4 + 51 + 2 + 2);
-        QVERIFY(messages.messages.isEmpty());
+        // Each manifest is announced by two boxes (its manifest number, then its packet number).
+        QCOMPARE(messages.messages.size(), 2 * 6);
+        QCOMPARE(messages.messages[1].title, ui::kProgramTitle);
 
         w.dtpManifestDate->setDate(kDay.addDays(1));
         QTest::keyClick(w.dtpManifestDate, Qt::Key_Return);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace reports;
@@ -114,9 +115,22 @@ private slots:
         const print::LineDocument doc = detailsDocument(p, first, last);
         QCOMPARE(doc.pages().size(), pages);
         if (first > 0) {
+            // The range's pages hold the consignments of those pages of the print (its own
+            // layout: the page number as text, the destination 6 wide).
             const QStringList full = pageTexts(detailsDocument(p));
             QCOMPARE(detailsPages(rows), full.size());
-            QCOMPARE(pageTexts(doc), full.mid(first - 1, last - first + 1));
+            const auto numbers = [](const QStringList &pages) {
+                QStringList out;
+                static const QRegularExpression number(QStringLiteral("\\b8\\d{7}\\b"));
+                for (const QString &page : pages) {
+                    QStringList found;
+                    for (const auto &m : number.globalMatch(page)) found << m.captured();
+                    out << found.join(QLatin1Char(','));
+                }
+                return out;
+            };
+            QCOMPARE(numbers(pageTexts(doc)), numbers(full.mid(first - 1, last - first + 1)));
+            QVERIFY(pageTexts(doc).first().contains(QStringLiteral("Page No: %1\n").arg(first)));
         }
         compareGolden(QStringLiteral("manifest_") + name, doc.toText());
     }
@@ -155,10 +169,10 @@ private slots:
         w.cmdScreen_Click();
         QCOMPARE(w.grid()->gridRows(), 1 + 60 + 1);
         w.cmdReprint->click();
-        QCOMPARE(w.pages(), 2);
-        w.txtStartNo->setText("2");
-        w.txtEndNo->setText("2");
-        w.printPageRange();
+        QCOMPARE(w.pageCount(), 2);
+        w.txtSNo->setText("2");
+        w.txtENo->setText("2");
+        w.cmdPagePRint_Click();
         QCOMPARE(jobs.jobs.size(), 1);
         QCOMPARE(jobs.jobs[0].request.paperForm, QStringLiteral("ZVN3"));
         w.dtpDate->setDate(kDay.addDays(1));
@@ -166,8 +180,8 @@ private slots:
         QCOMPARE(messages.last().text, QStringLiteral("There is no Record in 11-Dec-2026"));
     }
 
-    // By destination: a reprint is of one destination's pages, so Reprint asks for one
-    // first; that destination's print is its own page count.
+    // By destination: with no Destn chosen the reprint takes the frame's destination, its
+    // pages counted over the whole day; a chosen Destn counts that destination's.
     void destinationScreen_data() { testsupport::addEngineColumn(); }
     void destinationScreen()
     {
@@ -184,15 +198,20 @@ private slots:
         w.cmdPrint_Click();
         QCOMPARE(jobs.jobs.size(), 1);
         w.cmdReprint->click();
-        QCOMPARE(messages.last().text, QStringLiteral("Select the Destination to Reprint"));
-        QVERIFY(w.fraRePrint->isHidden());
-        w.cboDest->setCurrentIndex(0);
-        w.cmdReprint->click();
-        QCOMPARE(w.pages(), 2);
-        w.txtStartNo->setText("2");
-        w.txtEndNo->setText("2");
-        w.printPageRange();
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(!w.fraReprint->isHidden());
+        QCOMPARE(w.cboDestination->count(), 2);
+        QCOMPARE(w.pageCount(), 2);
+        w.cboDestination->setCurrentIndex(1);
+        w.txtSNo->setText("1");
+        w.txtENo->setText("1");
+        w.cmdPagePRint_Click();
         QCOMPARE(jobs.jobs.size(), 2);
+        QVERIFY(jobs.jobs[1].toText().contains(QStringLiteral("Destination :")));
+        QVERIFY(!jobs.jobs[1].toText().contains(QStringLiteral("COK ")));
+        w.cboDest->setCurrentIndex(1);
+        w.cmdReprint->click();
+        QCOMPARE(w.pageCount(), 1);
     }
 
     // Doc takes closed "Computer" rows, HOTC open and closed "HOTC" rows; the packet view

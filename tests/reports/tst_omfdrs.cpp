@@ -1,8 +1,13 @@
+#include "reports/frmomfrodrs.h"
 #include "reports/omfdrs.h"
+#include "reports/reportgridmodel.h"
+#include "common/message.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
-#include "support_fixture.h"
+#include "support_screens.h"
 
+#include <QDateEdit>
+#include <QTableView>
 #include <QtTest>
 
 using namespace reports;
@@ -85,6 +90,33 @@ private slots:
                               "10-Dec-2026|103|COK|KOCHI|1.500||||||11-Dec-2026|OK|0.500|11-Dec-2026"}));
         // A To date before the From date finds nothing.
         QVERIFY(readOmfDrs(db, {kDay, d3, d1, QStringLiteral("KERALA"), QStringLiteral("RWK")}).rows.isEmpty());
+    }
+
+    // Show that finds nothing tells so and leaves the grid with its headings and no row,
+    // not the rows of the Show before.
+    void emptyShow_data() { testsupport::addEngineColumn(); }
+    void emptyShow()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        booking(db, 101);
+        runSheet(db, 101, kDay.addDays(1), "OK", 1.0, QDateTime(kDay.addDays(1), QTime(8, 0)));
+        ui::MessageCapture messages;
+        OMFRoDRSWindow w;
+        w.show();
+        w.dtpFromDate->setDate(kDay);
+        qobject_cast<QDateEdit *>(w.filterControl(QStringLiteral("dtpDRSDate")))->setDate(kDay.addDays(1));
+        qobject_cast<QDateEdit *>(w.filterControl(QStringLiteral("dtpDRSToDate")))->setDate(kDay.addDays(3));
+        w.cmdPreview_Click();
+        QCOMPARE(w.grid()->dataRows(), 1);
+        w.dtpFromDate->setDate(kDay.addDays(-5));
+        w.cmdPreview_Click();
+        QCOMPARE(messages.last().text, QStringLiteral("There is No Data"));
+        QCOMPARE(w.grid()->rowCount(), 0);
+        QCOMPARE(w.grid()->columnCount(), omfDrsDefinition().columns.size());
+        QVERIFY(w.findChild<QTableView *>(QStringLiteral("LynxGrid1"))->isVisible());
+        closeReportScreens();
     }
 };
 

@@ -5,6 +5,8 @@
 #include "print/printfont.h"
 #include "print/printjob.h"
 #include "road/sessionfields.h"
+#include "road/workbook.h"
+#include "common/gridexport.h"
 #include "session/session.h"
 #include "support/keys.h"
 
@@ -13,6 +15,8 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -611,6 +615,32 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         if (!s.ended && s.window && s.window->isVisible()) found = QStringLiteral("open");
     } else if (verb == QLatin1String("ended")) {
         if (!s.ended) found = QStringLiteral("the program goes on");
+    } else if (verb == QLatin1String("exported")) {
+        // The newest workbook of that name below the export root (its day folder included).
+        s.workbook = newestWorkbook(common::exportRoot(), arg.trimmed());
+        if (s.workbook.isEmpty()) {
+            QStringList written;
+            QDirIterator it(common::exportRoot(), {QStringLiteral("*.xlsx")}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) written << QFileInfo(it.next()).completeBaseName();
+            found = QStringLiteral("<no workbook; written: %1>").arg(written.join(QStringLiteral(", ")));
+        }
+    } else if (verb == QLatin1String("exportrow")) {
+        const auto [n, value] = nameValue(arg);
+        QString error;
+        const QList<QStringList> rows = s.workbook.isEmpty() ? QList<QStringList>{} : workbookRows(s.workbook, &error);
+        if (s.workbook.isEmpty()) found = QStringLiteral("<no exported step before>");
+        else if (!error.isEmpty()) found = error;
+        else {
+            QStringList cells = rows.value(n.toInt() - 1);
+            while (!cells.isEmpty() && cells.last().trimmed().isEmpty()) cells.removeLast();
+            QStringList wanted;
+            if (!value.isEmpty())
+                for (const QString &part : value.split(QRegularExpression(QStringLiteral("(?<!\\\\)\\|"))))
+                    wanted << QString(part).replace(QStringLiteral("\\|"), QStringLiteral("|"));
+            bool holds = cells.size() == wanted.size();
+            for (qsizetype i = 0; holds && i < cells.size(); ++i) holds = sameText(cells.at(i), wanted.at(i)) || sameValue(cells.at(i), wanted.at(i));
+            expect(cells.join(QLatin1Char('|')), holds);
+        }
     } else if (extraVerbs().contains(verb)) {
         found = extraVerbs().value(verb)(s, arg);
     } else {

@@ -27,6 +27,7 @@ struct RoadState {
     int job = 0;                          // the print job the print steps read (from 1; 0: the last)
     bool ended = false;                   // the program was ended (its Exit)
     QStringList picks;                    // queued answers of the next lookup lists ("pick")
+    QString workbook;                     // the workbook the export steps read ("exported")
 };
 
 // A step of a test folder's own: what was found when it does not hold, else empty.
