@@ -193,8 +193,11 @@ std::unique_ptr<PrintTarget> openPdf(const QString &folder, const JobRequest &re
         printerError();
         return nullptr;
     }
-    return pdfJob(pdfFileName(folder, req.documentName, QDateTime::currentDateTime()),
-                  QPageLayout(formSize(req.paperForm), qtOrientation(req.orientation), QMarginsF()), req);
+    QPageLayout layout(formSize(req.paperForm), qtOrientation(req.orientation), QMarginsF());
+    const QSizeF page = standInPageSize(req);
+    if (page != formPageSize(req.paperForm, req.orientation))
+        layout = QPageLayout(QPageSize(page, QPageSize::Inch), QPageLayout::Portrait, QMarginsF());
+    return pdfJob(pdfFileName(folder, req.documentName, QDateTime::currentDateTime()), layout, req);
 }
 
 // A queue job is drawn on the queue's paper (or the form's) into a private PDF file that
@@ -357,6 +360,11 @@ QSizeF formPageSize(const QString &paperForm, int orientation)
     return orientation == 2 ? s.transposed() : s;
 }
 
+QSizeF standInPageSize(const JobRequest &request)
+{
+    return formPageSize(request.paperForm, request.orientation).expandedTo(request.layoutExtent);
+}
+
 std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
 {
     const FailureWording wording(request);
@@ -364,11 +372,11 @@ std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
     if (req.documentName.trimmed().isEmpty()) req.documentName = QStringLiteral("Document");
     req.copies = qBound(1, req.copies, 999);
     if (jobsCaptured(req.preview))
-        return std::make_unique<CapturedTarget>(formPageSize(req.paperForm, req.orientation), req);
+        return std::make_unique<CapturedTarget>(standInPageSize(req), req);
     if (req.preview) {
         JobRequest printTo = req;
         printTo.preview = false;
-        return std::make_unique<PreviewTarget>(formPageSize(req.paperForm, req.orientation), printTo, true);
+        return std::make_unique<PreviewTarget>(standInPageSize(req), printTo, true);
     }
     const ResolvedPrinter r = resolvePrinter(req.printerName);
     switch (r.kind) {
