@@ -145,6 +145,41 @@ QList<print::TextItem> barCodeTexts(const print::RecordedPage &page)
         t.text = text;
         found << t;
     }
+    // The bar codes a line print draws as a picture of bars: read across its middle row,
+    // nine elements a character (a wide one over one and a half narrow), a gap between.
+    for (const print::PrintItem &item : page.items) {
+        const auto *im = std::get_if<print::ImageItem>(&item);
+        if (!im || im->image.isNull() || im->image.width() < 15) continue;
+        const int y = im->image.height() / 2;
+        QList<int> runs;  // pixel widths, the first one a bar
+        int firstBar = -1;
+        for (int x = 0; x < im->image.width(); ++x) {
+            const bool dark = qGray(im->image.pixel(x, y)) < 128;
+            if (firstBar < 0) {
+                if (!dark) continue;
+                firstBar = x;
+                runs << 0;
+            }
+            if (dark == (runs.size() % 2 == 1)) ++runs.last();
+            else runs << 1;
+        }
+        if (runs.size() % 2 == 0) runs.removeLast();  // the quiet zone after the last bar
+        if (runs.size() < 19 || (runs.size() + 1) % 10 != 0) continue;
+        const int unit = *std::min_element(runs.cbegin(), runs.cend());
+        QString text;
+        for (qsizetype c = 0; c + 9 <= runs.size() && text.size() == c / 10; c += 10) {
+            QList<bool> pattern;
+            for (qsizetype k = c; k < c + 9; ++k) pattern << (runs.at(k) > 1.5 * unit);
+            for (const QChar ch : alphabet)
+                if (common::code39Pattern(ch) == pattern) text += ch;
+        }
+        if (text.size() != (runs.size() + 1) / 10 || !text.startsWith(u'*') || !text.endsWith(u'*')) continue;
+        print::TextItem t;
+        t.pos = QPointF(im->rect.left() + firstBar * im->rect.width() / im->image.width(), im->rect.top());
+        t.font.name = QStringLiteral("Free 3 of 9");
+        t.text = text;
+        found << t;
+    }
     return found;
 }
 
@@ -176,11 +211,22 @@ QStringList printedLines(const print::JobCapture::Job &job)
 }
 
 // The job the print steps read: the one "job N" chose, else the last.
+// The jobs sent to a printer (a print preview shown is none), or the previews.
+QList<const print::JobCapture::Job *> capturedJobs(const RoadState &s, bool previews = false)
+{
+    QList<const print::JobCapture::Job *> jobs;
+    if (s.prints)
+        for (const print::JobCapture::Job &j : s.prints->jobs)
+            if (j.request.preview == previews) jobs << &j;
+    return jobs;
+}
+
 const print::JobCapture::Job *lastJob(const RoadState &s)
 {
-    if (!s.prints || s.prints->jobs.isEmpty()) return nullptr;
-    if (s.job > 0) return s.job <= s.prints->jobs.size() ? &s.prints->jobs.at(s.job - 1) : nullptr;
-    return &s.prints->jobs.last();
+    const QList<const print::JobCapture::Job *> jobs = capturedJobs(s);
+    if (jobs.isEmpty()) return nullptr;
+    if (s.job > 0) return s.job <= jobs.size() ? jobs.at(s.job - 1) : nullptr;
+    return jobs.last();
 }
 
 // "TABLE | KEY=VALUE [& KEY2=VALUE2] | COLUMN=VALUE | ...": the row's check.
@@ -563,7 +609,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const QString count = db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM ") + table).toString();
         expect(count, count == value);
     } else if (verb == QLatin1String("jobs")) {
-        const qsizetype n = s.prints ? s.prints->jobs.size() : 0;
+        const qsizetype n = capturedJobs(s).size();
+        expect(QString::number(n), n == arg.toInt());
+    } else if (verb == QLatin1String("previews")) {
+        const qsizetype n = capturedJobs(s, true).size();
         expect(QString::number(n), n == arg.toInt());
     } else if (verb == QLatin1String("pages") || verb == QLatin1String("form")) {
         const print::JobCapture::Job *job = lastJob(s);
@@ -572,7 +621,7 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         else expect(job->request.paperForm, job->request.paperForm == arg);
     } else if (verb == QLatin1String("job")) {
         s.job = arg.toInt();
-        if (!lastJob(s)) found = QStringLiteral("<%1 jobs>").arg(s.prints ? s.prints->jobs.size() : 0);
+        if (!lastJob(s)) found = QStringLiteral("<%1 jobs>").arg(capturedJobs(s).size());
     } else if (verb == QLatin1String("notprinted")) {
         const print::JobCapture::Job *job = lastJob(s);
         if (!job) return step + QStringLiteral(" -> <no print>");
