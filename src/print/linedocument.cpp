@@ -3,6 +3,8 @@
 #include "common/code39.h"
 #include "print/printtarget.h"
 
+#include <algorithm>
+
 namespace print {
 
 LineDocument::LineDocument(const PrintFont &font) : m_font(font)
@@ -176,6 +178,19 @@ LineDocument &LineDocument::feedOnToNextSheet()
 {
     m_feedOn = true;
     return *this;
+}
+
+double paintedHeight(const LineDocument &doc, const LinePaintOptions &options)
+{
+    double tallest = 0;
+    for (const LineDocument::Page &page : doc.pages()) {
+        double y = options.top + page.twipsBefore / 1440.0;
+        for (const LineDocument::Line &l : page.lines) {
+            tallest = std::max(tallest, y + textHeight(l.endFont));
+            y += textHeight(l.endFont) + l.twipsAfter / 1440.0;
+        }
+    }
+    return tallest;
 }
 
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options)

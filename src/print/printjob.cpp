@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QTextStream>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 
 namespace print {
@@ -234,7 +235,11 @@ std::unique_ptr<PrintTarget> openQueue(const QString &queue, const JobRequest &r
 bool printLines(const LineDocument &doc, const JobRequest &request, const LinePaintOptions &options)
 {
     if (doc.isEmpty()) return true;
-    auto job = openJob(request);
+    // A layout longer than its form: the form's stand-ins grow to hold its last line (a
+    // document that feeds on to the next sheet breaks there instead).
+    JobRequest req = request;
+    if (!doc.feedsOnToNextSheet()) req.layoutExtent.setHeight(std::max(req.layoutExtent.height(), paintedHeight(doc, options)));
+    auto job = openJob(req);
     if (!job) return false;
     paintLineDocument(doc, *job, options);
     return job->finish();

@@ -210,6 +210,33 @@ QStringList printedLines(const print::JobCapture::Job &job)
     return lines;
 }
 
+// The first item of the job that does not lie whole on its page, described; empty when
+// every text, line, box and picture does.
+QString outsideItem(const print::JobCapture::Job &job)
+{
+    const QRectF page(QPointF(0, 0), job.pageSize);
+    for (int n = 0; n < job.pages.size(); ++n)
+        for (const print::PrintItem &item : job.pages.at(n).items) {
+            QRectF r;
+            if (const auto *t = std::get_if<print::TextItem>(&item)) {
+                if (t->text.trimmed().isEmpty()) continue;
+                QString marked = t->text;  // blanks at a text's end mark nothing
+                while (marked.back().isSpace()) marked.chop(1);
+                r = QRectF(t->pos, QSizeF(print::textWidth(t->font, marked), print::textHeight(t->font)));
+            } else if (const auto *l = std::get_if<print::LineItem>(&item)) {
+                r = QRectF(l->from, l->to).normalized();
+            } else if (const auto *b = std::get_if<print::RectItem>(&item)) {
+                r = b->rect;
+            } else if (const auto *im = std::get_if<print::ImageItem>(&item)) {
+                r = im->rect;
+            }
+            if (r.left() < -1e-3 || r.top() < -1e-3 || r.right() > page.right() + 1e-3 || r.bottom() > page.bottom() + 1e-3)
+                return QStringLiteral("page %1 (%2 x %3 in): %4").arg(n + 1).arg(job.pageSize.width()).arg(job.pageSize.height())
+                    .arg(print::describeItem(item));
+        }
+    return {};
+}
+
 // The job the print steps read: the one "job N" chose, else the last.
 // The jobs sent to a printer (a print preview shown is none), or the previews.
 QList<const print::JobCapture::Job *> capturedJobs(const RoadState &s, bool previews = false)
@@ -611,6 +638,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
     } else if (verb == QLatin1String("jobs")) {
         const qsizetype n = capturedJobs(s).size();
         expect(QString::number(n), n == arg.toInt());
+    } else if (verb == QLatin1String("fits")) {
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) found = QStringLiteral("<no print>");
+        else if (const QString out = outsideItem(*job); !out.isEmpty()) found = out;
     } else if (verb == QLatin1String("previews")) {
         const qsizetype n = capturedJobs(s, true).size();
         expect(QString::number(n), n == arg.toInt());
