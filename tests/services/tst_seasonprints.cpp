@@ -66,6 +66,11 @@ private slots:
         compareGolden(QStringLiteral("season_credit_paid"), seasonCreditNote(sampleSeason(QStringLiteral("Paid")), style).toText());
         compareGolden(QStringLiteral("season_credit_acct"), seasonCreditNote(sampleSeason(QStringLiteral("Acct. Party")), style).toText());
         QVERIFY(seasonCreditNote(sampleSeason(QStringLiteral("Acct. Party")), style).toText().contains(QLatin1String("Parcel")));
+        SeasonBooking noted = sampleSeason(QStringLiteral("Paid"));
+        noted.cityCode = QStringLiteral("TVM");
+        noted.contents = QStringLiteral("MANGOES");
+        noted.contentValue = QStringLiteral("-");
+        compareGolden(QStringLiteral("season_note"), seasonNote(noted, style).toText());
         style.laser = true;
         style.margin = QStringLiteral("  ");
         style.font = QStringLiteral("Courier New");
