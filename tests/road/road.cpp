@@ -257,12 +257,14 @@ const print::JobCapture::Job *lastJob(const RoadState &s)
 }
 
 // "TABLE | KEY=VALUE [& KEY2=VALUE2] | COLUMN=VALUE | ...": the row's check.
-QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone)
+// `database`: another database of the month connection's server (the inventory), by name.
+QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone, const QString &database = {})
 {
     const QStringList parts = arg.split(QLatin1Char('|'));
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    const QString table = parts.value(0).trimmed();
+    QString table = parts.value(0).trimmed();
     if (!ident.match(table).hasMatch() || parts.size() < 2) return QStringLiteral("<bad step>");
+    if (!database.isEmpty()) table = db::qualified(cn, database, table);
     QStringList where;
     QVariantList values;
     for (const QString &key : parts.at(1).split(QLatin1Char('&'))) {
@@ -631,6 +633,8 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         }
     } else if (verb == QLatin1String("stored") || verb == QLatin1String("storedconfig") || verb == QLatin1String("none")) {
         found = storedCheck(verb == QLatin1String("storedconfig") ? gcnConfig() : gcnMain(), arg, verb == QLatin1String("none"));
+    } else if (verb == QLatin1String("storedinventory")) {
+        found = storedCheck(gcnMain(), arg, false, db::kInventoryDb);
     } else if (verb == QLatin1String("rows")) {
         const auto [table, value] = nameValue(arg);
         const QString count = db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM ") + table).toString();
