@@ -136,6 +136,7 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
+    keepPlaces();  // the party code showing for an account booking moves no other field
 }
 
 InvMassBookingWindow::Memory &InvMassBookingWindow::memory()

@@ -133,6 +133,7 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent) : BookingForm(premiu
     combo(QStringLiteral("cboRegion"))->setCurrentIndex(-1);  // none until a city is taken (a reset selects the first)
     EnableEntryFields(true);
     cacheMasters(false);  // all but the pincodes
+    keepPlaces();  // a box shown for a mode or a step moves no other field
 }
 
 // The counter road in this screen's order: number, branch, booking type, mode, payment,
