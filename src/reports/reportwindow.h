@@ -146,7 +146,7 @@ protected:
     bool printRefusedInBranch();
 
     // Shows rows in the grid (n + 3 rows) and gives it the focus.
-    void showGrid(const ReportDefinition &def, const ReportData &data);
+    void showGrid(const ReportDefinition &def, const ReportData &data, bool focus = true);
     // The columns of a grid as wide as the definition says, never narrower than the caption.
     void fitColumns(QTableView *view, const ReportDefinition &def);
 
