@@ -531,7 +531,7 @@ void manifestingSaves(const QString &label, const booking::SaveContext &ctx, qin
         c.pcNow = QDateTime::currentDateTime();
         QElapsedTimer t;
         t.start();
-        const booking::MassSaved r = booking::saveMassBooking(e, c, QStringLiteral("RWK"), QStringLiteral("Normal"));
+        const booking::MassSaved r = booking::saveMassBooking(e, c, QStringLiteral("RWK"), QStringLiteral("Normal"), QStringLiteral("MOCC1"));
         ns.push_back(t.nsecsElapsed());
         if (r.save.kind != booking::SaveResult::Kind::Stored || r.packet.packetNo <= 0) fail("mass save", next - 1, r.save.msg.message);
     }

@@ -201,6 +201,13 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmLabelPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new services::frmBulkLabels(services::frmBulkLabels::Kind::Booked, parent);
                    }));
+    reg.bindScreen(QStringLiteral("frmNonBookingPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
+                       return new services::frmBulkLabels(services::frmBulkLabels::Kind::NonBooking, parent);
+                   }));
+    // The bulk label print's "Non Booking Label Print": the non-booking screen, modal.
+    services::frmBulkLabels::openNonBooking = [](QWidget *parent) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmNonBookingPrint"), true, {}, {}, parent);
+    };
     reg.bindScreen(QStringLiteral("frmCODPrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new services::frmServiceFinish(services::FinishVariant::cod(), parent);
                    }));

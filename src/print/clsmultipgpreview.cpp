@@ -85,6 +85,7 @@ void clsMultiPgPreview::pStartDoc()
     req.printerName = m_printerName;
     req.paperForm = m_paperForm;
     req.orientation = m_orientation;
+    req.layoutExtent = m_layoutExtent;
     req.copies = m_copies;
     req.colorMode = m_colorMode;
     req.duplex = m_duplex;
@@ -98,11 +99,11 @@ void clsMultiPgPreview::pStartDoc()
         req.preview = !m_sendToPrinter;
         m_target = openJob(req);
     } else {
-        m_preview = std::make_shared<PreviewTarget>(formPageSize(m_paperForm, m_orientation), req, false);
+        m_preview = std::make_shared<PreviewTarget>(standInPageSize(req), req, false);
         m_target = m_preview;
     }
     m_failed = !m_target;
-    const QSizeF page = m_target ? m_target->pageSize() : formPageSize(m_paperForm, m_orientation);
+    const QSizeF page = m_target ? m_target->pageSize() : standInPageSize(req);
     m_paperW = float(page.width());
     m_paperH = float(page.height());
     m_x = m_y = 0;

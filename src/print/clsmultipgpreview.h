@@ -37,6 +37,9 @@ public:
     QString printerName() const { return m_printerName; }
     void setPaperForm(const QString &form) { m_paperForm = form; }
     QString paperForm() const { return m_paperForm; }
+    // How far the layout reaches past the form (inches), for the form's stand-ins (see
+    // JobRequest::layoutExtent).
+    void setLayoutExtent(QSizeF extent) { m_layoutExtent = extent; }
     void setDuplex(int duplex) { m_duplex = duplex; }
     void setQuality(int quality) { m_quality = quality; }  // -1 draft, -3 normal, -4 best
     // The message a failing job shows (empty: the printing layer's own).
@@ -155,6 +158,7 @@ private:
     bool m_sendToPrinter = true;
     QString m_printerName;
     QString m_paperForm;
+    QSizeF m_layoutExtent;
     int m_duplex = 1;
     int m_quality = 0;
     int m_copies = 1;

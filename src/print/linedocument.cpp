@@ -180,6 +180,19 @@ LineDocument &LineDocument::feedOnToNextSheet()
     return *this;
 }
 
+double paintedHeight(const LineDocument &doc, const LinePaintOptions &options)
+{
+    double tallest = 0;
+    for (const LineDocument::Page &page : doc.pages()) {
+        double y = options.top + page.twipsBefore / 1440.0;
+        for (const LineDocument::Line &l : page.lines) {
+            tallest = std::max(tallest, y + textHeight(l.endFont));
+            y += textHeight(l.endFont) + l.twipsAfter / 1440.0;
+        }
+    }
+    return tallest;
+}
+
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options)
 {
     const QList<LineDocument::Page> pages = doc.pages();

@@ -111,6 +111,9 @@ struct LinePaintOptions {
     double top = 0;   // inches from its top edge
 };
 
+// How far down its tallest page reaches (inches from the page's top), as painted.
+double paintedHeight(const LineDocument &doc, const LinePaintOptions &options = {});
+
 // Draws the document on a target: one newPage() between pages, no finish().
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options = {});
 // (print::printLines in print/printjob.h opens a job and draws a document on it.)

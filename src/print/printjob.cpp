@@ -279,8 +279,10 @@ std::unique_ptr<PrintTarget> openPdf(const QString &folder, const JobRequest &re
         return nullptr;
     }
     removeStaleParts(folder, {QStringLiteral("*.pdf.part")});
-    return pdfJob(pdfFileName(folder, req.documentName, QDateTime::currentDateTime()),
-                  QPageLayout(formSize(req), qtOrientation(req.orientation), QMarginsF()), req);
+    QPageLayout layout(formSize(req), qtOrientation(req.orientation), QMarginsF());
+    const QSizeF page = standInPageSize(req);
+    if (page != requestPageSize(req)) layout = QPageLayout(QPageSize(page, QPageSize::Inch), QPageLayout::Portrait, QMarginsF());
+    return pdfJob(pdfFileName(folder, req.documentName, QDateTime::currentDateTime()), layout, req);
 }
 
 // A queue job is drawn on the queue's paper (or the form's) into a private PDF file that
@@ -318,7 +320,11 @@ std::unique_ptr<PrintTarget> openQueue(const QString &queue, const JobRequest &r
 bool printLines(const LineDocument &doc, const JobRequest &request, const LinePaintOptions &options)
 {
     if (doc.isEmpty()) return true;
-    auto job = openJob(request);
+    // A layout longer than its form: the form's stand-ins grow to hold its last line (a
+    // document that feeds on to the next sheet breaks there instead).
+    JobRequest req = request;
+    if (!doc.feedsOnToNextSheet()) req.layoutExtent.setHeight(std::max(req.layoutExtent.height(), paintedHeight(doc, options)));
+    auto job = openJob(req);
     if (!job) return false;
     paintLineDocument(doc, *job, options);
     return job->finish();
@@ -450,6 +456,11 @@ QSizeF requestPageSize(const JobRequest &request)
     return request.orientation == 2 ? s.transposed() : s;
 }
 
+QSizeF standInPageSize(const JobRequest &request)
+{
+    return requestPageSize(request).expandedTo(request.layoutExtent);
+}
+
 std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
 {
     const FailureWording wording(request);
@@ -457,11 +468,11 @@ std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
     if (req.documentName.trimmed().isEmpty()) req.documentName = QStringLiteral("Document");
     req.copies = qBound(1, req.copies, 999);
     if (jobsCaptured(req.preview))
-        return std::make_unique<CapturedTarget>(requestPageSize(req), req);
+        return std::make_unique<CapturedTarget>(standInPageSize(req), req);
     if (req.preview) {
         JobRequest printTo = req;
         printTo.preview = false;
-        return std::make_unique<PreviewTarget>(requestPageSize(req), printTo, true);
+        return std::make_unique<PreviewTarget>(standInPageSize(req), printTo, true);
     }
     const ResolvedPrinter r = resolvePrinter(req.printerName);
     switch (r.kind) {

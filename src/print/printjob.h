@@ -44,6 +44,10 @@ struct JobRequest {
     int quality = 0;         // 0 the printer's own; -1 draft, -3 normal, -4 best (its resolutions)
     QString documentName;    // job title and PDF file name
     bool preview = false;    // show the pages in the preview window; it prints to printerName
+    // How far the layout reaches (inches; 0: within the form). Where it passes the form, the
+    // form's stand-ins (a PDF file, a captured or previewed job) grow to hold it, so that
+    // no character or border is cut; a printer queue's job keeps the form, as its paper does.
+    QSizeF layoutExtent;
     // The message of a missing or failing printer, where a print has its own wording;
     // empty: kPrinterErrorText titled kPrinterErrorTitle.
     QString failureText;
@@ -89,6 +93,8 @@ QString pdfFileName(const QString &folder, const QString &documentName, const QD
 // The page size (inches, printable) a job of that request would have on a PDF file.
 QSizeF formPageSize(const QString &paperForm, int orientation);
 QSizeF requestPageSize(const JobRequest &request);
+// The page of the form's stand-ins: the request's, grown to the request's layout extent.
+QSizeF standInPageSize(const JobRequest &request);
 
 // While one exists, every job is recorded here instead of printed or shown
 // (tests of screens that print); previews too unless capturePreviews is false.

@@ -180,9 +180,14 @@ frmBulkLabels::frmBulkLabels(Kind kind, QWidget *parent)
     }));
     if (booked) {
         buttons->addWidget(command(QStringLiteral("cmdNonBooking"), QStringLiteral("&Non Booking Label Print"), [this] {
-            auto *next = new frmBulkLabels(Kind::NonBooking, parentWidget());
-            next->setAttribute(Qt::WA_DeleteOnClose);
+            QWidget *parent = parentWidget();
             close();
+            if (openNonBooking) {
+                openNonBooking(parent);
+                return;
+            }
+            auto *next = new frmBulkLabels(Kind::NonBooking, parent);
+            next->setAttribute(Qt::WA_DeleteOnClose);
             next->setModal(true);
             next->show();
         }));

@@ -34,6 +34,9 @@ public:
     void cmdExcel_Click();
     void cmdBooking_Click();
 
+    // Opens the non-booking label print as its button does (modal); bound with the screens.
+    static inline std::function<void(QWidget *parent)> openNonBooking;
+
     Kind kind() const { return m_kind; }
     const Listing &listing() const { return m_listing; }
     CheckableGridModel *model() const { return m_model; }

@@ -42,6 +42,20 @@ QString machine()
     return host.isEmpty() ? db::clientHostName(gcnMain()) : host;
 }
 
+SeasonPrintStyle seasonStyle()
+{
+    const Session &s = session();
+    SeasonPrintStyle style;
+    if (!s.gstrFontNormal.isEmpty()) style.font = s.gstrFontNormal;
+    if (!s.gstrFontWide.isEmpty()) style.wideFont = s.gstrFontWide;
+    style.margin = s.gstrLeftMargin;
+    style.regionCode = s.gstrRegionCode;
+    style.laser = s.gstrReportPrinterType == QLatin1String("LASER");
+    if (s.gintLaserFontSize > 0) style.laserFontSize = s.gintLaserFontSize;
+    style.docWeight = s.gdblDocWeight;
+    return style;
+}
+
 }  // namespace
 
 FinishVariant FinishVariant::premium()
@@ -405,12 +419,7 @@ void frmServiceFinish::printSeason()
         try {
             const std::optional<SeasonBooking> b = readSeasonBooking(main, number);
             if (!b) return true;
-            const Session &s = session();
-            SeasonPrintStyle style;
-            style.font = s.gstrFontNormal.isEmpty() ? style.font : s.gstrFontNormal;
-            style.margin = s.gstrLeftMargin;
-            style.regionCode = s.gstrRegionCode;
-            style.laser = s.gstrReportPrinterType == QLatin1String("LASER");
+            const SeasonPrintStyle style = seasonStyle();
             const QString printer = print::printerFor(kLabelPrinter);
             for (const auto &[doc, name] : {std::pair{seasonConsigneeLabel(*b, seasonNo, style), QStringLiteral("Season Label To ")},
                                             std::pair{seasonSenderLabel(*b, style), QStringLiteral("Season Label From ")}}) {
@@ -428,6 +437,57 @@ void frmServiceFinish::printSeason()
     };
     finishSeason(m_current, masters::leadingWhole(txtSecond->text()), boxCount(txtBoxes->text()), context);
     applyState({{QStringLiteral("cmdNew")}, {}, QStringLiteral("cmdNew")});
+}
+
+void frmServiceFinish::PrintSeasonNote()
+{
+    QSqlDatabase main = gcnMain();
+    try {
+        const std::optional<SeasonBooking> b = readSeasonBooking(main, m_current);
+        if (!b) {
+            txtLast->clear();
+            showNotice({QStringLiteral("Enter Correct Orvane Consignment No."), {}, ui::Icon::Information, m_variant.lastName});
+            return;
+        }
+        if (!booking::printNote(seasonNote(*b, seasonStyle()), booking::kNotePrinter, QStringLiteral("ZVN2"),
+                                QStringLiteral("Season Note ") + QString::number(m_current))) {
+            focusControl(QStringLiteral("cmdExit"));  // the printer message has been shown
+            return;
+        }
+        txtLast->setText(QString::number(m_current));
+        txtLastSecond->setText(txtSecond->text().trimmed());
+        storeSeasonNoteNumber(main, m_current, masters::leadingWhole(txtSecond->text()));
+    } catch (const db::DbError &e) {
+        ui::showFailure(e.message(), session().gstrCompanyName);
+        focusControl(QStringLiteral("cmdExit"));
+        return;
+    }
+    m_current = 0;
+    txtConNo->clear();
+    txtSecond->clear();
+    setEnabled({QStringLiteral("cmdPrint")}, false);
+    focusControl(txtConNo);
+}
+
+void frmServiceFinish::PrintSeasonCreditNote()
+{
+    QSqlDatabase main = gcnMain();
+    print::selectPrinterIfInstalled(booking::kCreditNotePrinter);  // else the current printer stays
+    try {
+        const std::optional<SeasonBooking> b = readSeasonBooking(main, m_current);
+        if (!b) return;
+        if (!booking::printNote(seasonCreditNote(*b, seasonStyle()), booking::kCreditNotePrinter, QStringLiteral("ZVNN"),
+                                QStringLiteral("Season Credit Note ") + QString::number(m_current))) {
+            focusControl(QStringLiteral("cmdExit"));  // told by the printer message; nothing written
+            return;
+        }
+        txtLast->setText(QString::number(m_current));
+        txtLastSecond->setText(txtSecond->text().trimmed());
+        storeSeasonNumber(main, m_current, masters::leadingWhole(txtSecond->text()), session().gstrRegionCode);
+    } catch (const db::DbError &e) {
+        ui::showFailure(e.message(), session().gstrCompanyName);
+        focusControl(QStringLiteral("cmdExit"));
+    }
 }
 
 void frmServiceFinish::printCod()

@@ -44,6 +44,12 @@ public:
 
     void cmdNew_Click();
     void cmdPrint_Click();
+    // The season screen's two further prints of its current booking, which no control
+    // calls: the season note on the note printer (form ZVN2, the season number stored with
+    // origin 'ORV', the entry ended) and the season credit note on the credit printer
+    // (form ZVNN, the season number stored with the region code as its origin).
+    void PrintSeasonNote();
+    void PrintSeasonCreditNote();
 
     qint64 currentNumber() const { return m_current; }
     // The scale port could not be opened: the screen is not shown.

@@ -43,6 +43,11 @@ std::optional<SeasonBooking> readSeasonBooking(QSqlDatabase cnMain, qint64 numbe
     b.documentType = text(QStringLiteral("DocumentType"));
     b.branch = text(QStringLiteral("BranchCode"));
     b.pieces = text(QStringLiteral("Pieces"));
+    b.cityCode = text(QStringLiteral("CityCode"));
+    const QVariant contents = r->value(QStringLiteral("Contain1"));
+    const QVariant value = r->value(QStringLiteral("ContainValue"));
+    b.contents = contents.isNull() ? QStringLiteral("-") : contents.toString().trimmed();
+    b.contentValue = value.isNull() ? QStringLiteral("-") : QString::number(value.toDouble());
     for (int i = 0; i < 5; ++i) {
         b.from[i] = text(QStringLiteral("FromAddress%1").arg(i + 1));
         b.to[i] = text(QStringLiteral("ToAddress%1").arg(i + 1));
@@ -144,6 +149,44 @@ print::LineDocument seasonCreditNote(const SeasonBooking &b, const SeasonPrintSt
     return p.take();
 }
 
+print::LineDocument seasonNote(const SeasonBooking &b, const SeasonPrintStyle &style)
+{
+    print::Lines p({.fontName = style.font, .laser = style.laser, .laserFontSize = style.laserFontSize, .leftMargin = style.margin});
+    const QString date = leftField(b.bookingDate.toString(QStringLiteral("dd-MM-yy")), 8);
+    auto from = [&b](int i) { return sp(2) + leftField(b.from[i], 30); };
+    auto to = [&b](int i) { return sp(3) + leftField(b.to[i], 30); };
+    p.gap(1400);
+    p.put(sp(4) + leftField(style.regionCode, 10) + sp(5) + leftField(b.cityCode, 20));
+    p.gap(60);
+    p.put(QString());
+    p.put(sp(23) + date);
+    p.put(QString());
+    p.put(from(0) + sp(4) + leftField(b.contents, 20) + sp(2) + rightNumber(b.contentValue, 6));
+    p.put(QString());
+    p.put(from(1));
+    p.gap(80);
+    p.put(from(2));
+    p.gap(80);
+    p.put(from(3));
+    p.gap(60);
+    p.put(from(4));
+    for (int i = 0; i < 3; ++i) p.put(QString());
+    for (int i = 0; i < 5; ++i) {
+        p.put(to(i));
+        p.gap(i < 4 ? 80 : 500);
+    }
+    for (int i = 0; i < 3; ++i) p.put(QString());
+    p.put(sp(3) + leftNumber(b.pieces, 4) + sp(5) + rightNumber(QString::number(b.weight, 'f', 3), 6));
+    p.gap(250);
+    p.put(sp(24) + rightField(QStringLiteral("##.##"), 7));  // the amount is never printed
+    p.put(sp(24) + rightNumber(QString::number(b.consignmentNo), 12));
+    p.gap(410);
+    p.put(QString());
+    p.put(QString());
+    p.put(date + sp(2) + leftField(b.bookingTime, 8));
+    return p.take();
+}
+
 int boxCount(const QString &typed)
 {
     bool ok = false;
@@ -168,6 +211,12 @@ void storeSeasonNumber(QSqlDatabase cnMain, qint64 consignmentNo, qint64 seasonN
 {
     db::execCount(cnMain, QStringLiteral("UPDATE tbl_MInvoice SET Orv_ConsignNo = ?, Orv_Origin = ? WHERE ConsignmentNo = ?"),
                   {seasonNo, regionCode.trimmed(), consignmentNo});
+}
+
+void storeSeasonNoteNumber(QSqlDatabase cnMain, qint64 consignmentNo, qint64 seasonNo)
+{
+    db::execCount(cnMain, QStringLiteral("UPDATE tbl_MInvoice SET ORV_CONSIGNNO = ?, ORV_ORIGIN = 'ORV' WHERE ConsignmentNo = ?"),
+                  {seasonNo, consignmentNo});
 }
 
 }  // namespace services

@@ -16,7 +16,8 @@ namespace services {
 struct SeasonBooking {
     qint64 consignmentNo = 0;
     QDate bookingDate;
-    QString bookingTime, destination, mode, documentType, branch, pieces;
+    QString bookingTime, destination, mode, documentType, branch, pieces, cityCode;
+    QString contents, contentValue;  // CONTAIN1 and ContainValue, "-" when Null
     QString from[5], to[5];
     double weight = 0;
 };
@@ -43,6 +44,9 @@ print::LineDocument seasonConsigneeLabel(const SeasonBooking &b, qint64 seasonNo
 print::LineDocument seasonSenderLabel(const SeasonBooking &b, const SeasonPrintStyle &style);
 // The season credit note (form ZVNN): the general layout, or the account-party one.
 print::LineDocument seasonCreditNote(const SeasonBooking &b, const SeasonPrintStyle &style);
+// The season note (form ZVN2): the premium note's lines with the booking's contents in the
+// contents place, its own weight and its booking time; no flyer.
+print::LineDocument seasonNote(const SeasonBooking &b, const SeasonPrintStyle &style);
 
 // The box count typed: its leading number rounded; none below 1.
 int boxCount(const QString &typed);
@@ -66,5 +70,7 @@ SeasonOutcome finishSeason(qint64 consignmentNo, qint64 seasonNo, int boxes, con
 // The credit note's write after it printed: the season number and the region code as
 // its origin on the row (its print mark unchanged).
 void storeSeasonNumber(QSqlDatabase cnMain, qint64 consignmentNo, qint64 seasonNo, const QString &regionCode);
+// The season note's write after it printed: the season number, origin 'ORV'.
+void storeSeasonNoteNumber(QSqlDatabase cnMain, qint64 consignmentNo, qint64 seasonNo);
 
 }  // namespace services

@@ -53,6 +53,9 @@ private slots:
              start() + steps("keys AL;key F1;shown lstCity;key Return;focus lstCity;key Return;text txtDestinationCode=ALV;"
                              "text txtDestination=ALUVA;hidden lstCity;focus cboChoice;hub COK;region KERALA")},
             {"Esc closes the city list", start() + steps("keys AL;key F1;key Return;key Escape;hidden lstCity;focus txtDestination")},
+            {"Enter with the city list open and empty does nothing: the code typed is no look-up",
+             start() + steps("key F1;keys COK;key Return;messages 0;text txtDestinationCode=COK;text txtDestination=;"
+                             "focus txtDestinationCode;hub -")},
             {"hot keys of the settings",
              start() + steps("key F5;text txtDestinationCode=COK;text txtDestination=KOCHI;key Shift+F5;"
                              "text txtDestinationCode=TCR;text txtDestination=THRISSUR;key Shift+F11;"

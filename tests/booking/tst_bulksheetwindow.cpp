@@ -128,6 +128,9 @@ private slots:
         messages.queueAnswer(ui::Answer::Yes);
         click(w, "cmdNonProcessPrint");
         QCOMPARE(prints.jobs.size(), 1);  // one refused row, one label
+        // on the label stock of the label printer, as the bulk label print's labels
+        QCOMPARE(prints.jobs.first().request.paperForm, QStringLiteral("ZVNA"));
+        QCOMPARE(prints.jobs.first().pageSize, QSizeF(4, 2));
         QCOMPARE(messages.last().text, QStringLiteral("Successfully Printed..."));
 
         click(w, "cmdProcessLog");

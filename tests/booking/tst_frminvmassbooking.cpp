@@ -195,6 +195,49 @@ private slots:
         QCOMPARE(textOf(w, "txtDestinationCode"), numbered.isEmpty() ? code.toUpper() : QString());
     }
 
+    // What the screen remembers lasts until the program ends: after the window is closed
+    // and opened again, F4 recalls the lines of the last weighed consignment and F3 the
+    // last city looked up.
+    void memoryOutlivesTheWindow_data() { testsupport::addEngineColumn(); }
+    void memoryOutlivesTheWindow()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gstrRegionCode = QStringLiteral("RWK");
+        ui::MessageCapture messages;
+        {
+            InvMassBookingWindow w;
+            QVERIFY(testsupport::showActive(w));
+            w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
+            typeEnter(QStringLiteral("60200000"));
+            typeEnter(QStringLiteral("ktm"));
+            press(Qt::Key_Return);
+            typeEnter(QStringLiteral("ANIL KUMAR"));
+            typeEnter(QStringLiteral("MARINE DRIVE"));
+            press(Qt::Key_Return);
+            typeEnter(QStringLiteral("SREEJA MENON"));
+            typeEnter(QStringLiteral("MG ROAD"));
+            press(Qt::Key_Return);
+            typeEnter(QStringLiteral("0.250"));
+            w.close();
+        }
+        InvMassBookingWindow again;
+        QVERIFY(testsupport::showActive(again));
+        auto *line = again.findChild<QLineEdit *>(QStringLiteral("txtFAddr1"));
+        line->setFocus();
+        press(Qt::Key_F4);
+        QCOMPARE(line->text(), QStringLiteral("ANIL KUMAR"));
+        QCOMPARE(focused()->objectName(), QStringLiteral("txtFAddr2"));
+        auto *to = again.findChild<QLineEdit *>(QStringLiteral("txtTAddr2"));
+        to->setFocus();
+        press(Qt::Key_F4);
+        QCOMPARE(to->text(), QStringLiteral("MG ROAD"));
+        to->setFocus();
+        press(Qt::Key_F3);
+        QCOMPARE(to->text(), QStringLiteral("KOTTAYAM"));
+    }
+
     // The pieces and the amount by the counter's rules: the pieces take digits and "+"
     // only, never a leading 0 ("0.5" stays "5"); the amount refuses 0 and is formatted.
     void roads_data()

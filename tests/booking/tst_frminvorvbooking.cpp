@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <tuple>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,13 +114,21 @@ private slots:
              steps("sql INSERT INTO Invoice (ConsignmentNo) VALUES (88100009);type 0088100009;"
                    "message ORV Consignment No : 88100009  Already Exists.;focus txtConsignNo;text txtConsignNo=")},
             {"esc abandons the entry", steps("type 88100001;key Escape;focus cmdNew")},
-            {"sender phone: 9 digits, a blank, ten",
+            {"sender phone: 9 digits, an apostrophe, ten",
              toCity(QStringLiteral("88100001"))
                  + steps("type COK;focus txtPostalCode;type 682016;focus txtMobileNo;key Return;focus txtCustGSTId;key Return;"
                          "focus txtFAddr1;type A;focus txtFAddr2;type B;focus txtFAddr3;key Return;message Enter From Address 3;"
                          "type C;focus txtFAddr4;type D;focus txtFAddr5;key Return;message Enter Mobile/Phone No.;"
-                         "type 984701234;message Enter Valid Mobile No;text txtFAddr5=;type 98470 1234;"
+                         "type 984701234;message Enter Valid Mobile No;text txtFAddr5=;keys 98470 1234;"
+                         "text txtFAddr5=984701234;set txtFAddr5=;type 98470'1234;"
                          "message Enter Valid Mobile/Phone No;text txtFAddr5=;type 9847012345;focus txtTAddr5")},
+            {"sender lines: F3 the destination's city in lines 1, 4 and 5, the company's in lines 2 and 3; line 4 the company's at its focus",
+             toCity(QStringLiteral("88100001"))
+                 + steps("session gstrCompanyCity=ERNAKULAM;type COK;focus txtPostalCode;type 682016;focus txtMobileNo;key Return;"
+                         "focus txtCustGSTId;key Return;focus txtFAddr1;key F3;text txtFAddr1=KOCHI;focus txtFAddr1;key Return;"
+                         "focus txtFAddr2;key F3;text txtFAddr2=ERNAKULAM;key Return;focus txtFAddr3;key F3;"
+                         "text txtFAddr3=ERNAKULAM;key Return;focus txtFAddr4;text txtFAddr4=ERNAKULAM;key F3;text txtFAddr4=KOCHI;"
+                         "focus txtFAddr4;key Return;focus txtFAddr5;key F3;text txtFAddr5=KOCHI;focus txtFAddr5")},
             {"consignee mobile and lines",
              toCity(QStringLiteral("88100001")) + paidSender()
                  + steps("key Return;message Enter Mobile No.;keys 91234x5678;text txtTAddr5=912345678;key Return;"
@@ -138,7 +147,7 @@ private slots:
             {"paid UPI parcel saved, the next number proposed",
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
                  + steps("text lblCost=250.00;focus cmdSave;key Return;messages 0;text lblPreConNo=88100001;text txtConsignNo=88100002;"
-                         "focus cboChoice;text cboRegion=;text lblCost=0;"
+                         "focus cboChoice;text cboRegion=ANDAMAN;text lblCost=0;"
                          "click txtConsignNo;type 88100001;message ORV Consignment No : 88100001  Already Exists.")},
             {"cash bulk: the city code brings the last sender back, the next entry starts there",
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key Down;")) + paidSender() + consigneeToSave()
@@ -147,7 +156,7 @@ private slots:
                          "text txtFAddr1=ANIL KUMAR;text txtFAddr4=KERALA;text txtFAddr5=9847012345;text cboRegion=KERALA")},
             {"cash bulk: F5 at the city code ends it",
              toCity(QStringLiteral("88100001"), {}, QStringLiteral("key F5;"))
-                 + steps("shown chkCashBulk;key F5;hidden chkCashBulk;type COK;focus txtPostalCode")},
+                 + steps("text chkCashBulk=1;key F5;text chkCashBulk=0;hidden chkCashBulk;type COK;focus txtPostalCode")},
             {"cash bulk for a paid booking only",
              toCity(QStringLiteral("88100001"), QStringLiteral("key Down;key F5;message Bulk Booking Option for Cash Only;"
                                                                "focus cboChoice;key Up;key F5;key F5;messages 1;"))},
@@ -178,10 +187,85 @@ private slots:
         if (row.ConsignmentNo == 0) return;
         QCOMPARE(row.PAYMENT_TYPE, QStringLiteral("UPI"));
         QCOMPARE(row.BOOKING_TYPE, QStringLiteral("Orvane"));
+        QCOMPARE(row.RATE_TYPE, QStringLiteral("NORMAL"));  // as the counters store theirs: in the sub-branch statements
+        QCOMPARE(row.SUB_BRANCHCODE, session().gstrCentreCode);
         QCOMPARE(row.Contain[2], QStringLiteral("FL0001"));
         QCOMPARE(row.Amount, 250.0);
         QCOMPARE(row.Pickup, QStringLiteral("RAVI"));
         QCOMPARE(row.Pincode, 10012.0);  // the post office of the postal code
+    }
+
+    // With the automatic manifest on, F4 in the city code numbers that destination's open
+    // "HOTC" packets of this PC today (an empty code is told) and empties the destination,
+    // F3 all the others; with nothing left each says so. Off (as the menu opens the
+    // screen), both keys do nothing.
+    void packetCloseKeys_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("manifesting");
+        for (const char *engine : {"sqlite", "postgres"})
+            for (bool on : {true, false}) QTest::addRow("%s: %s", engine, on ? "on" : "off") << QString::fromLatin1(engine) << on;
+    }
+    void packetCloseKeys()
+    {
+        QFETCH(bool, manifesting);
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        session().gintMfBookingStatus = manifesting ? 1 : 0;
+        const QDate day = db::serverDay(gcnMain());
+        qint64 consignment = 91000001;
+        for (const auto &[dest, packet, host] : {std::tuple{"COK", 4, "COUNTER-7"}, std::tuple{"COK", 6, "COUNTER-7"},
+                                                  std::tuple{"MAA", 2, "COUNTER-7"}, std::tuple{"TVM", 3, "COUNTER-1"}})
+            db::exec(gcnMain(),
+                     QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
+                                    " ManifestNo, ManifestMode, ManifestType, MachineID, PrintStatus)"
+                                    " VALUES (?, ?, ?, 'RWK', 1, ?, 0, 'HOTC', 'Normal', ?, 0)"),
+                     {day, QString::fromLatin1(dest), consignment++, packet, QString::fromLatin1(host)});
+        session().gstrHostName = QStringLiteral("COUNTER-7");
+        ui::MessageCapture messages;
+        PremiumBookingWindow w;
+        QVERIFY(testsupport::showActive(w));
+        auto *code = w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"));
+        code->setFocus();
+        messages.clear();
+        testsupport::press(Qt::Key_F4);
+        if (!manifesting) {
+            testsupport::press(Qt::Key_F3);
+            QVERIFY(messages.texts().isEmpty());
+            QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo > 0 AND ManifestMode = 'HOTC'"))
+                         .toInt(),
+                     0);
+            return;
+        }
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Destination (or) Destination Code Should not be Empty.")});
+        code->setText(QStringLiteral("COK"));
+        messages.clear();
+        testsupport::press(Qt::Key_F4);
+        QVERIFY2(messages.texts().size() == 2, qPrintable(messages.texts().join(u"|")));  // packets 4 and 6, in that order
+        QVERIFY(messages.texts().at(0).startsWith(QLatin1String("Preprint Booking Manifest Completed.")));
+        QVERIFY(messages.texts().at(0).endsWith(QLatin1String(": 4")));
+        QVERIFY(messages.texts().at(1).endsWith(QLatin1String(": 6")));
+        QVERIFY(code->text().isEmpty());
+        QCOMPARE(testsupport::focused()->objectName(), QStringLiteral("txtDestinationCode"));
+        messages.clear();
+        testsupport::press(Qt::Key_F3);
+        QCOMPARE(messages.texts().size(), 1);  // Chennai's; another PC's Trivandrum packet stays open
+        QVERIFY(messages.texts().at(0).contains(QLatin1String("Destination: MAA")));
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo > 0 AND PrintStatus = 1"
+                                                      " AND ManifestMode = 'HOTC'"))
+                     .toInt(),
+                 3);
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT ManifestNo FROM Manifest WHERE Destination = 'TVM' AND PacketNo = 3")).toInt(),
+                 0);
+        messages.clear();
+        testsupport::press(Qt::Key_F3);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Manifest Detail to Close.")});
+        code->setText(QStringLiteral("COK"));
+        messages.clear();
+        testsupport::press(Qt::Key_F4);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("There is No Booking to take Manifest")});
+        QCOMPARE(testsupport::focused()->objectName(), QStringLiteral("cboChoice"));
     }
 
     // A save started while the focus stands in an entry box (Alt+S from the city code)

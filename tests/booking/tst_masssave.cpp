@@ -92,7 +92,7 @@ private slots:
         const SaveContext ctx = cn.ctx;
         QCOMPARE(massProposedNumber(cn.main, ctx.hostName, true), 0);
         for (qint64 n = 60200000; n < 60200003; ++n) {
-            const MassSaved r = saveMassBooking(massEntry(n), ctx, QStringLiteral("RWK"), kType);
+            const MassSaved r = saveMassBooking(massEntry(n), ctx, QStringLiteral("RWK"), kType, QStringLiteral("MOCC1"));
             QCOMPARE(r.save.kind, SaveResult::Kind::Stored);
             QCOMPARE(r.packet.packetNo, 1);
             QCOMPARE(r.packet.sNo, int(n - 60200000 + 1));
@@ -104,13 +104,18 @@ private slots:
                                                " AND PrintStatus = 1 AND BookingMode = 'Computer' AND Amount = 65"
                                                " AND Region = 'KERALA' AND Booked_By IS NULL")),
                  3);
+        // the statements' columns, as the counters store them
+        QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo BETWEEN 60200000 AND 60200002"
+                                               " AND SUB_BRANCHCODE = 'MOCC1' AND BOOKING_TYPE = 'Normal' AND PAYMENT_TYPE = 'Cash'"
+                                               " AND RATE_TYPE = 'NORMAL'")),
+                 3);
         QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestMode = 'Auto' AND ManifestType = ?"
                                                " AND Destination = 'KTM' AND COALESCE(Remarks, '') = ''"),
                        {kType}),
                  3);
         QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM TBL_MANIFEST_WEIGHT_DET")), 0);
 
-        const MassSaved unmanifested = saveMassBooking(massEntry(60200010, QStringLiteral(" ")), ctx, QStringLiteral("RWK"), kType);
+        const MassSaved unmanifested = saveMassBooking(massEntry(60200010, QStringLiteral(" ")), ctx, QStringLiteral("RWK"), kType, QStringLiteral("MOCC1"));
         QCOMPARE(unmanifested.save.kind, SaveResult::Kind::Stored);
         QCOMPARE(unmanifested.manifestError,
                  QStringLiteral("Consign No : 60200010 not Manifested. Please Remove from Bulk."));
@@ -120,10 +125,10 @@ private slots:
         const QString lastNo = QStringLiteral("SELECT LAST_BOOKING_NO FROM InvoiceNoMaster WHERE BookingType = 'Computer'"
                                               " AND 50101500 BETWEEN InvoiceStartNo AND InvoiceEndNo");
         const QVariant before = db::scalar(cn.config, lastNo);
-        QCOMPARE(saveMassBooking(massEntry(50101500), ctx, QStringLiteral("RWK"), kType).save.kind, SaveResult::Kind::Stored);
+        QCOMPARE(saveMassBooking(massEntry(50101500), ctx, QStringLiteral("RWK"), kType, QStringLiteral("MOCC1")).save.kind, SaveResult::Kind::Stored);
         QCOMPARE(db::scalar(cn.config, lastNo), before);
 
-        const MassSaved twice = saveMassBooking(massEntry(60200001), ctx, QStringLiteral("RWK"), kType);
+        const MassSaved twice = saveMassBooking(massEntry(60200001), ctx, QStringLiteral("RWK"), kType, QStringLiteral("MOCC1"));
         QCOMPARE(twice.save.kind, SaveResult::Kind::Duplicate);
         QCOMPARE(twice.save.msg.title, QStringLiteral("Duplication Error"));
         QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = 60200001")), 1);
@@ -139,7 +144,7 @@ private slots:
         const SaveContext ctx = cn.ctx;
         MassSaved r;
         for (qint64 n = 60200000; n < 60200035; ++n) {
-            r = saveMassBooking(massEntry(n), ctx, QStringLiteral("RWK"), kType);
+            r = saveMassBooking(massEntry(n), ctx, QStringLiteral("RWK"), kType, QStringLiteral("MOCC1"));
             QCOMPARE(r.packet.completedManifestNo > 0, n == 60200034);
         }
         QCOMPARE(r.packet.message, QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : KTM PacketNo : 1")
@@ -147,9 +152,9 @@ private slots:
         QCOMPARE(cn.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 0"),
                        {r.packet.completedManifestNo}),
                  35);
-        QCOMPARE(saveMassBooking(massEntry(60200035), ctx, QStringLiteral("RWK"), kType).packet.packetNo, 2);
+        QCOMPARE(saveMassBooking(massEntry(60200035), ctx, QStringLiteral("RWK"), kType, QStringLiteral("MOCC1")).packet.packetNo, 2);
         saveMassBooking(massEntry(60200036), saveContext(cn.main, cn.config, QStringLiteral("COUNTER-2")),
-                        QStringLiteral("RWK"), kType);  // another PC's packet 3
+                        QStringLiteral("RWK"), kType, QStringLiteral("MOCC1"));  // another PC's packet 3
         const QDate today = ctx.pcNow.date();
         const QList<OpenPacket> open = OpenPackets(cn.main, ctx.hostName, kAutoManifest, today, QStringLiteral("KTM"));
         QCOMPARE(open.size(), 1);

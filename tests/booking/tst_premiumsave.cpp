@@ -135,8 +135,10 @@ class TstPremiumSave : public QObject {
 private slots:
     void columns()
     {
-        QCOMPARE(premiumColumns().size(), size_t(56));
-        QCOMPARE(premiumColumns().back().name, QStringLiteral("PAYMENT_TYPE"));
+        // The 56 of the premium row, then the rate type the sub-branch statements count by.
+        QCOMPARE(premiumColumns().size(), size_t(57));
+        QCOMPARE(premiumColumns().at(55).name, QStringLiteral("PAYMENT_TYPE"));
+        QCOMPARE(premiumColumns().back().name, QStringLiteral("RATE_TYPE"));
     }
 
     // The sender's phone line and the contents lines at their Enter.

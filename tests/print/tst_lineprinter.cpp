@@ -273,6 +273,43 @@ private slots:
         QCOMPARE(std::get<TextItem>(rec.pages().at(1).items.first()).pos.y(), 0.25);
     }
 
+    // A layout longer than its form (the premium note on ZVN2) gets a stand-in page that
+    // holds its last line, on a PDF file as on a captured job; a layout that feeds on to
+    // the next sheet, or one that fits, keeps the form's page.
+    void longLayoutGrowsItsStandInPage()
+    {
+        LineDocument d(PrintFont(QStringLiteral("Draft 10Cpi")));  // 1/6 inch a line
+        d.feed(1400);
+        for (int i = 1; i <= 40; ++i) d.line(QStringLiteral("LINE %1").arg(i));
+        const double height = 1400 / 1440.0 + 40 / 6.0;
+        QCOMPARE(paintedHeight(d), height);
+        {
+            JobCapture capture;
+            QVERIFY(printLines(d, {.printerName = QStringLiteral("ANY"), .paperForm = QStringLiteral("ZVN2")}));
+            QVERIFY(printLines(sampleLayout(), {.printerName = QStringLiteral("ANY"), .paperForm = QStringLiteral("ZVN2")}));
+            LineDocument fed = d;
+            fed.feedOnToNextSheet();
+            QVERIFY(printLines(fed, {.printerName = QStringLiteral("ANY"), .paperForm = QStringLiteral("ZVN2")}));
+            QCOMPARE(capture.jobs.size(), 3);
+            QCOMPARE(capture.jobs.at(0).pageSize, QSizeF(10, height));
+            QCOMPARE(capture.jobs.at(0).pages.size(), 1);
+            QCOMPARE(capture.jobs.at(1).pageSize, QSizeF(10, 6));
+            QCOMPARE(capture.jobs.at(2).pageSize, QSizeF(10, 6));
+            QCOMPARE(capture.jobs.at(2).pages.size(), 2);
+        }
+        QTemporaryDir dir;
+        QVERIFY(printLines(d, {.printerName = QStringLiteral("pdf:") + dir.path(), .paperForm = QStringLiteral("ZVN2"),
+                               .documentName = QStringLiteral("Note")}));
+        const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString info = run(QStringLiteral("pdfinfo"), {QDir(dir.path()).filePath(files.first())});
+        const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        QVERIFY2(qAbs(m.captured(1).toDouble() - 720) < 1 && qAbs(m.captured(2).toDouble() - height * 72) < 1, qPrintable(info));
+        const QString text = run(QStringLiteral("pdftotext"), {QDir(dir.path()).filePath(files.first()), QStringLiteral("-")});
+        QVERIFY2(text.contains(u"LINE 40"), qPrintable(text));
+    }
+
     // A print on the current printer before any print chose one goes to the default
     // printer the settings name (the demo's PDF printer), not to a missing system default.
     void currentPrinterIsTheSettingsDefault()

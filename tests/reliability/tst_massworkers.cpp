@@ -33,7 +33,7 @@ BookingEntry massEntry(qint64 number)
 
 MassSaved massSave(const SaveContext &ctx, qint64 number)
 {
-    return saveMassBooking(massEntry(number), ctx, QStringLiteral("RWK"), kType);
+    return saveMassBooking(massEntry(number), ctx, QStringLiteral("RWK"), kType, QStringLiteral("MOCC1"));
 }
 
 // Counter i of host MASS-i books the numbers first + i, first + i + step, ... (count of

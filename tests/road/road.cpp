@@ -149,6 +149,41 @@ QList<print::TextItem> barCodeTexts(const print::RecordedPage &page)
         t.text = text;
         found << t;
     }
+    // The bar codes a line print draws as a picture of bars: read across its middle row,
+    // nine elements a character (a wide one over one and a half narrow), a gap between.
+    for (const print::PrintItem &item : page.items) {
+        const auto *im = std::get_if<print::ImageItem>(&item);
+        if (!im || im->image.isNull() || im->image.width() < 15) continue;
+        const int y = im->image.height() / 2;
+        QList<int> runs;  // pixel widths, the first one a bar
+        int firstBar = -1;
+        for (int x = 0; x < im->image.width(); ++x) {
+            const bool dark = qGray(im->image.pixel(x, y)) < 128;
+            if (firstBar < 0) {
+                if (!dark) continue;
+                firstBar = x;
+                runs << 0;
+            }
+            if (dark == (runs.size() % 2 == 1)) ++runs.last();
+            else runs << 1;
+        }
+        if (runs.size() % 2 == 0) runs.removeLast();  // the quiet zone after the last bar
+        if (runs.size() < 19 || (runs.size() + 1) % 10 != 0) continue;
+        const int unit = *std::min_element(runs.cbegin(), runs.cend());
+        QString text;
+        for (qsizetype c = 0; c + 9 <= runs.size() && text.size() == c / 10; c += 10) {
+            QList<bool> pattern;
+            for (qsizetype k = c; k < c + 9; ++k) pattern << (runs.at(k) > 1.5 * unit);
+            for (const QChar ch : alphabet)
+                if (common::code39Pattern(ch) == pattern) text += ch;
+        }
+        if (text.size() != (runs.size() + 1) / 10 || !text.startsWith(u'*') || !text.endsWith(u'*')) continue;
+        print::TextItem t;
+        t.pos = QPointF(im->rect.left() + firstBar * im->rect.width() / im->image.width(), im->rect.top());
+        t.font.name = QStringLiteral("Free 3 of 9");
+        t.text = text;
+        found << t;
+    }
     return found;
 }
 
@@ -179,23 +214,63 @@ QStringList printedLines(const print::JobCapture::Job &job)
     return lines;
 }
 
+// The first item of the job that does not lie whole on its page, described; empty when
+// every text, line, box and picture does.
+QString outsideItem(const print::JobCapture::Job &job)
+{
+    const QRectF page(QPointF(0, 0), job.pageSize);
+    for (int n = 0; n < job.pages.size(); ++n)
+        for (const print::PrintItem &item : job.pages.at(n).items) {
+            QRectF r;
+            if (const auto *t = std::get_if<print::TextItem>(&item)) {
+                if (t->text.trimmed().isEmpty()) continue;
+                QString marked = t->text;  // blanks at a text's end mark nothing
+                while (marked.back().isSpace()) marked.chop(1);
+                r = QRectF(t->pos, QSizeF(print::textWidth(t->font, marked), print::textHeight(t->font)));
+            } else if (const auto *l = std::get_if<print::LineItem>(&item)) {
+                r = QRectF(l->from, l->to).normalized();
+            } else if (const auto *b = std::get_if<print::RectItem>(&item)) {
+                r = b->rect;
+            } else if (const auto *im = std::get_if<print::ImageItem>(&item)) {
+                r = im->rect;
+            }
+            if (r.left() < -1e-3 || r.top() < -1e-3 || r.right() > page.right() + 1e-3 || r.bottom() > page.bottom() + 1e-3)
+                return QStringLiteral("page %1 (%2 x %3 in): %4").arg(n + 1).arg(job.pageSize.width()).arg(job.pageSize.height())
+                    .arg(print::describeItem(item));
+        }
+    return {};
+}
+
 // The job the print steps read: the one "job N" chose, else the last.
+// The jobs sent to a printer (a print preview shown is none), or the previews.
+QList<const print::JobCapture::Job *> capturedJobs(const RoadState &s, bool previews = false)
+{
+    QList<const print::JobCapture::Job *> jobs;
+    if (s.prints)
+        for (const print::JobCapture::Job &j : s.prints->jobs)
+            if (j.request.preview == previews) jobs << &j;
+    return jobs;
+}
+
 const print::JobCapture::Job *lastJob(const RoadState &s)
 {
-    if (!s.prints || s.prints->jobs.isEmpty()) return nullptr;
-    if (s.job > 0) return s.job <= s.prints->jobs.size() ? &s.prints->jobs.at(s.job - 1) : nullptr;
-    return &s.prints->jobs.last();
+    const QList<const print::JobCapture::Job *> jobs = capturedJobs(s);
+    if (jobs.isEmpty()) return nullptr;
+    if (s.job > 0) return s.job <= jobs.size() ? jobs.at(s.job - 1) : nullptr;
+    return jobs.last();
 }
 
 // "TABLE | KEY=VALUE [& KEY2=VALUE2] | COLUMN=VALUE | ...": the row's check.
-QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone)
+// `database`: another database of the month connection's server (the inventory), by name.
+QString storedCheck(QSqlDatabase cn, const QString &arg, bool wantNone, const QString &database = {})
 {
     const QStringList parts = arg.split(QLatin1Char('|'));
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     // a table of another database of the server is named with its database (RWKMOB_APPS.tbl_x)
     static const QRegularExpression tableName(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
-    const QString table = parts.value(0).trimmed();
+    QString table = parts.value(0).trimmed();
     if (!tableName.match(table).hasMatch() || parts.size() < 2) return QStringLiteral("<bad step>");
+    if (!database.isEmpty()) table = db::qualified(cn, database, table);
     QStringList where;
     QVariantList values;
     for (const QString &key : parts.at(1).split(QLatin1Char('&'))) {
@@ -573,12 +648,21 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         }
     } else if (verb == QLatin1String("stored") || verb == QLatin1String("storedconfig") || verb == QLatin1String("none")) {
         found = storedCheck(verb == QLatin1String("storedconfig") ? gcnConfig() : gcnMain(), arg, verb == QLatin1String("none"));
+    } else if (verb == QLatin1String("storedinventory")) {
+        found = storedCheck(gcnMain(), arg, false, db::kInventoryDb);
     } else if (verb == QLatin1String("rows")) {
         const auto [table, value] = nameValue(arg);
         const QString count = db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM ") + table).toString();
         expect(count, count == value);
     } else if (verb == QLatin1String("jobs")) {
-        const qsizetype n = s.prints ? s.prints->jobs.size() : 0;
+        const qsizetype n = capturedJobs(s).size();
+        expect(QString::number(n), n == arg.toInt());
+    } else if (verb == QLatin1String("fits")) {
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) found = QStringLiteral("<no print>");
+        else if (const QString out = outsideItem(*job); !out.isEmpty()) found = out;
+    } else if (verb == QLatin1String("previews")) {
+        const qsizetype n = capturedJobs(s, true).size();
         expect(QString::number(n), n == arg.toInt());
     } else if (verb == QLatin1String("pages") || verb == QLatin1String("form")) {
         const print::JobCapture::Job *job = lastJob(s);
@@ -587,7 +671,7 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         else expect(job->request.paperForm, job->request.paperForm == arg);
     } else if (verb == QLatin1String("job")) {
         s.job = arg.toInt();
-        if (!lastJob(s)) found = QStringLiteral("<%1 jobs>").arg(s.prints ? s.prints->jobs.size() : 0);
+        if (!lastJob(s)) found = QStringLiteral("<%1 jobs>").arg(capturedJobs(s).size());
     } else if (verb == QLatin1String("notprinted")) {
         const print::JobCapture::Job *job = lastJob(s);
         if (!job) return step + QStringLiteral(" -> <no print>");

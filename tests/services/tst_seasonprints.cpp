@@ -1,4 +1,7 @@
 #include "booking/form/podroad.h"
+#include "booking/prints/seasonpod.h"
+#include "print/printfont.h"
+#include "print/printtarget.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
@@ -63,6 +66,11 @@ private slots:
         compareGolden(QStringLiteral("season_credit_paid"), seasonCreditNote(sampleSeason(QStringLiteral("Paid")), style).toText());
         compareGolden(QStringLiteral("season_credit_acct"), seasonCreditNote(sampleSeason(QStringLiteral("Acct. Party")), style).toText());
         QVERIFY(seasonCreditNote(sampleSeason(QStringLiteral("Acct. Party")), style).toText().contains(QLatin1String("Parcel")));
+        SeasonBooking noted = sampleSeason(QStringLiteral("Paid"));
+        noted.cityCode = QStringLiteral("TVM");
+        noted.contents = QStringLiteral("MANGOES");
+        noted.contentValue = QStringLiteral("-");
+        compareGolden(QStringLiteral("season_note"), seasonNote(noted, style).toText());
         style.laser = true;
         style.margin = QStringLiteral("  ");
         style.font = QStringLiteral("Courier New");
@@ -133,6 +141,28 @@ private slots:
             QCOMPARE(booking::printPod(ctx, 69999, booking::PodVariant::Season).kind, Kind::NotFound);
             QCOMPARE(capture.jobs.size(), 2);
             QCOMPARE(capture.jobs.first().request.paperForm, QStringLiteral("ZVNN"));
+            // The page is wider than form ZVNN: its stand-in page holds every field and
+            // border whole, on one page, each text on its own line (nothing wrapped).
+            const print::JobCapture::Job &pod = capture.jobs.first();
+            QCOMPARE(pod.pages.size(), 1);
+            QVERIFY(pod.pageSize.width() >= booking::kSeasonPodWidth);
+            QStringList texts;
+            for (const print::PrintItem &item : pod.pages.first().items) {
+                QRectF r;
+                if (const auto *t = std::get_if<print::TextItem>(&item)) {
+                    r = QRectF(t->pos, QSizeF(print::textWidth(t->font, t->text), print::textHeight(t->font)));
+                    texts << t->text.trimmed();
+                } else if (const auto *b = std::get_if<print::RectItem>(&item)) {
+                    r = b->rect;
+                } else if (const auto *l = std::get_if<print::LineItem>(&item)) {
+                    r = QRectF(l->from, l->to).normalized();
+                }
+                QVERIFY2(r.right() <= pod.pageSize.width() && r.bottom() <= pod.pageSize.height(),
+                         qPrintable(print::describeItem(item)));
+            }
+            for (const char *whole : {"No.of Pcs", "ALPHONSO", "Kg. Gms.", "Non-Doc"})
+                QVERIFY2(std::any_of(texts.cbegin(), texts.cend(), [whole](const QString &t) { return t.contains(QLatin1String(whole)); }),
+                         whole);
             const auto row = db::firstRow(main, QStringLiteral("SELECT PrintStatus, Orv_ConsignNo, Orv_Origin FROM tbl_MInvoice "
                                                                "WHERE ConsignmentNo = 61001"));
             QCOMPARE(row->value(0).toInt(), 1);

@@ -264,6 +264,81 @@ private slots:
         QVERIFY(w.txtSecond->text().isEmpty());
     }
 
+    // The season screen's uncalled prints of its current booking: the season note stores
+    // the season number with origin ORV and ends the entry; the credit note stores it with
+    // the region code and leaves the print mark; a failed print writes nothing; no live
+    // booking: the note says so, the credit note prints nothing.
+    void seasonNotes_data() { testsupport::addEngineColumn(); }
+    void seasonNotes()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::openCounterSession(server);
+        session().gstrRegionCode = QStringLiteral("RWK");
+        QSqlDatabase main = gcnMain();
+        db::exec(main,
+                 QStringLiteral("INSERT INTO tbl_MInvoice (ConsignmentNo, BookingDate, BranchCode, CityCode, Weight, Amount, "
+                                "TransactionMode, BookingMode, CancelStatus, Destination, FromAddress1, ToAddress1, Pieces, "
+                                "DocumentType, BookingTime, MachineID, Booking_Type, PrintStatus, Contain1) VALUES (61201, ?, 'MO', "
+                                "'TRV', 10, 600, 'Paid', 'Computer', 0, 'TRIVANDRUM', 'MANGO FARMS', 'SREEJA', '4', 'Non', "
+                                "'10:00:00', 'COUNTER-7', 'ALPHONSO', 0, 'MANGOES')"),
+                 {db::serverNow(main).date().startOfDay()});
+        auto row = [&main](const char *column) {
+            return db::scalar(main, QStringLiteral("SELECT %1 FROM tbl_MInvoice WHERE ConsignmentNo = 61201").arg(QLatin1String(column)))
+                .toString()
+                .trimmed();
+        };
+        ui::MessageCapture messages;
+        print::JobCapture capture;
+        frmServiceFinish w(FinishVariant::season());
+        showActive(w);
+        enter();
+        enter(QStringLiteral("61201"));
+        QCOMPARE(focused(), QStringLiteral("cmdPrint"));
+        w.txtSecond->setText(QStringLiteral("7301"));
+
+        capture.failFinish = true;
+        w.PrintSeasonCreditNote();
+        QCOMPARE(messages.last().text, QStringLiteral("Printer not Connected. Please Contact Your Administrator"));
+        QCOMPARE(messages.last().title, QStringLiteral("Print Error"));
+        QCOMPARE(focused(), QStringLiteral("cmdExit"));
+        QCOMPARE(row("Orv_ConsignNo").toLongLong(), 0);
+        QVERIFY(w.txtLast->text().isEmpty());
+        capture.failFinish = false;
+
+        w.PrintSeasonCreditNote();
+        QCOMPARE(capture.jobs.last().request.paperForm, QStringLiteral("ZVNN"));
+        QCOMPARE(row("Orv_ConsignNo"), QStringLiteral("7301"));
+        QCOMPARE(row("Orv_Origin"), QStringLiteral("RWK"));
+        QCOMPARE(row("PrintStatus"), QStringLiteral("0"));
+        QCOMPARE(w.txtLast->text(), QStringLiteral("61201"));
+        QCOMPARE(w.txtLastSecond->text(), QStringLiteral("7301"));
+        QCOMPARE(w.currentNumber(), 61201);
+
+        w.txtSecond->setText(QStringLiteral("7302"));
+        w.PrintSeasonNote();
+        QCOMPARE(capture.jobs.last().request.paperForm, QStringLiteral("ZVN2"));
+        QVERIFY(capture.jobs.last().toText().contains(QLatin1String("MANGOES")));
+        QCOMPARE(row("Orv_ConsignNo"), QStringLiteral("7302"));
+        QCOMPARE(row("Orv_Origin"), QStringLiteral("ORV"));
+        QCOMPARE(row("PrintStatus"), QStringLiteral("0"));
+        QCOMPARE(w.txtLastSecond->text(), QStringLiteral("7302"));
+        QCOMPARE(w.currentNumber(), 0);
+        QVERIFY(w.txtConNo->text().isEmpty() && w.txtSecond->text().isEmpty());
+        QVERIFY(!child<QPushButton>(&w, "cmdPrint")->isEnabled());
+        QCOMPARE(focused(), QStringLiteral("txtConNo"));
+
+        // No current booking now.
+        const qsizetype jobs = capture.jobs.size();
+        w.PrintSeasonCreditNote();
+        QCOMPARE(capture.jobs.size(), jobs);
+        w.PrintSeasonNote();
+        QCOMPARE(messages.last().text, QStringLiteral("Enter Correct Orvane Consignment No."));
+        QCOMPARE(capture.jobs.size(), jobs);
+        QVERIFY(w.txtLast->text().isEmpty());
+        QCOMPARE(focused(), QStringLiteral("txtBookedConNo"));
+    }
+
     // The COD receipt: the first print draws the number and prints receipt and label; the
     // same booking again, previewed, shows the same number.
     void codReceipt_data() { testsupport::addEngineColumn(); }

@@ -389,9 +389,11 @@ void BookingForm::buildOptionalBlocks()
             edit(QStringLiteral("txtVolWgt")), edit(QStringLiteral("txtTotWgt")));
     if (b.senderByMobile) m_sender = std::make_unique<SenderBlock>(edit(QStringLiteral("txtMobileNo")), m_from);
     if (b.manifestDestination)
-        m_manifest = std::make_unique<ManifestBlock>(edit(QStringLiteral("txtMFDest")), label(QStringLiteral("lblMF")),
-                                                     label(QStringLiteral("lblMFClose")),
-                                                     label(QStringLiteral("lblMFCloseAll")));
+        m_manifest = std::make_unique<ManifestBlock>(
+            edit(QStringLiteral("txtMFDest")), label(QStringLiteral("lblMF")),
+            // the hints by the names a screen gives them
+            label(QStringLiteral("lblMFClose")) ? label(QStringLiteral("lblMFClose")) : label(QStringLiteral("lblManifestKey")),
+            label(QStringLiteral("lblMFCloseAll")) ? label(QStringLiteral("lblMFCloseAll")) : label(QStringLiteral("lblF3ManifestKey")));
 }
 
 bool BookingForm::cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found)

@@ -298,6 +298,15 @@ protected:
     // outcome, the focus moved (the list, the box again); `found` runs for a city taken.
     // False when the key is not the picker's.
     bool cityKey(QKeyEvent *k, bool byName, const std::function<void()> &found);
+    // A city taken from the code or name box (accepted) or picked from the list: the mode
+    // chosen last again, and for an accepted city on to the next field.
+    void takeCity(bool accepted);
+    // The region list shows the destination's region, when one is known.
+    void selectDestRegion();
+    // F3 (all destinations) or F4 (the typed city code's) of a counter that manifests as it
+    // books: this PC's open "HOTC" packets of the day numbered and closed, one message each;
+    // none told; after F4 the destination boxes are emptied for the next one.
+    void closeHotcPackets(bool all);
     // The counter's Enter road (counterroad.cpp) on the controls of the counter's field
     // table: number, branch, destination, pincode, mode, party, region, addresses, weight
     // and type, contents, pieces, amount, post office. A screen's own handler for a
@@ -468,10 +477,8 @@ private:
     bool onCityField(QKeyEvent *e, bool byName);
     bool onCityList(QKeyEvent *e);
     bool onPostalCode(QKeyEvent *e);
-    void takeCity(bool accepted);
     void regionOfCity();
     void choiceEnter();
-    void selectDestRegion();
     bool onPartyCode(QKeyEvent *e);
     void fillConsignorFromParty();
     void regionEnter();

@@ -1,5 +1,6 @@
 #include "booking/form/bookingform.h"
 
+#include "booking/save/automanifest.h"
 #include "booking/save/chargeentry.h"
 #include "booking/save/charges.h"
 #include "booking/save/destinations.h"
@@ -765,6 +766,47 @@ void BookingForm::searchListEnter()
     }
     list->clear();
     finishPostOffice();
+}
+
+// ---- Manifest close keys ------------------------------------------------------------------
+
+// F3 (all) and F4 (the city code's) in the city code box of a counter that manifests as it
+// books: this PC's open "HOTC" packets of the server's day numbered and closed, each told.
+void BookingForm::closeHotcPackets(bool all)
+{
+    const Session &s = session();
+    const QString dest = e("txtDestinationCode")->text().trimmed();
+    if (!all && dest.isEmpty()) {
+        ui::showMessage(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
+        focus(e("txtDestinationCode"));
+        return;
+    }
+    try {
+        const QList<OpenPacket> packets =
+            OpenHotcPackets(gcnMain(), s.gstrHostName, all ? std::nullopt : std::optional<QString>(dest));
+        if (packets.isEmpty()) {
+            if (all) {
+                ui::showMessage(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
+            } else {
+                ui::showMessage(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
+                focus(combo(QStringLiteral("cboChoice")));
+            }
+            return;
+        }
+        const QDate day = db::serverDay(gcnMain());
+        for (const OpenPacket &p : packets) {
+            const qint64 no = CloseHotcPacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, all);
+            ui::showMessage(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
+        }
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());  // the packets closed before stay closed
+        return;
+    }
+    if (!all) {
+        e("txtDestinationCode")->clear();
+        e("txtDestination")->clear();
+        focus(e("txtDestinationCode"));
+    }
 }
 
 }  // namespace booking

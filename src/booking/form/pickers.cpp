@@ -72,7 +72,7 @@ QLineEdit *AddressBlock::upFrom(int i) const
 
 void AddressBlock::remember()
 {
-    for (size_t i = 0; i < 5; ++i) m_memory[i] = m_lines[i]->text();
+    for (size_t i = 0; i < 5; ++i) (*m_memory)[i] = m_lines[i]->text();
 }
 
 void AddressBlock::clear()
@@ -163,7 +163,7 @@ void CityPicker::take(const std::optional<City> &c)
         return;
     }
     m_city = *c;
-    m_lastName = c->name;
+    *m_lastName = c->name;
 }
 
 CityPicker::Outcome CityPicker::key(QKeyEvent *e, bool byName)

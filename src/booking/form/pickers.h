@@ -28,6 +28,8 @@ public:
     // number of its length, or a valid number.
     enum class Mobile { None, Empty, Wrong, Valid };
     explicit AddressBlock(const std::array<QLineEdit *, 5> &lines);
+    AddressBlock(const AddressBlock &) = delete;
+    AddressBlock &operator=(const AddressBlock &) = delete;
     QLineEdit *line(int i) const { return m_lines[static_cast<size_t>(i)]; }
     int indexOf(const QObject *w) const;  // -1 when not a line of the block
     // Where Enter on line k goes: the next line, a later filled line, or `after`; nothing
@@ -38,8 +40,11 @@ public:
     // Where Up from line i (> 0) goes: the nearest filled line above, else the first.
     QLineEdit *upFrom(int i) const;
     void remember();  // the lines become the memory of F4
-    QString remembered(int i) const { return m_memory[static_cast<size_t>(i)]; }
-    void setRemembered(int i, const QString &text) { m_memory[static_cast<size_t>(i)] = text; }
+    QString remembered(int i) const { return (*m_memory)[static_cast<size_t>(i)]; }
+    void setRemembered(int i, const QString &text) { (*m_memory)[static_cast<size_t>(i)] = text; }
+    // The memory of F4 kept in `store` (a screen's memory that outlives its window) instead
+    // of the block's own.
+    void keepMemoryIn(std::array<QString, 5> &store) { m_memory = &store; }
     void clear();
     void setEnabled(bool enabled);
     QString text(int i) const;
@@ -56,7 +61,8 @@ public:
 
 private:
     std::array<QLineEdit *, 5> m_lines;
-    std::array<QString, 5> m_memory;
+    std::array<QString, 5> m_ownMemory;
+    std::array<QString, 5> *m_memory = &m_ownMemory;
     int m_mobileLine = -1;
     int m_mobileLength = 10;
     int m_savedMaxLength = -1;  // the mobile line's own maximum while typing is limited
@@ -84,7 +90,9 @@ public:
 
     const City &city() const { return m_city; }
     QString codeText() const;
-    QString lastCityName() const { return m_lastName; }
+    QString lastCityName() const { return *m_lastName; }
+    // The last looked-up city name (F3) kept in `store` instead of the picker's own.
+    void keepNameIn(QString &store) { m_lastName = &store; }
     void clearCity();  // hub code, region, district (the name memory stays)
     // A city found elsewhere (a consignee's book row) becomes the last look-up's.
     void setCity(const City &c) { take(c); }
@@ -103,7 +111,8 @@ private:
     QLabel *m_f1;
     QList<CityHotKey> m_hotKeys;
     City m_city;
-    QString m_lastName;
+    QString m_ownLastName;
+    QString *m_lastName = &m_ownLastName;
     bool m_listOpen = false;
     bool m_refillFailed = false;
 };

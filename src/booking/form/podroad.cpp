@@ -74,6 +74,7 @@ PodOutcome printSeasonPod(const PodContext &ctx, qint64 number, bool reprint)
     page.setPaperForm(QStringLiteral("ZVNN"));
     page.setOrientation(1);
     page.setReportTitle(QStringLiteral("Season POD ") + QString::number(number));
+    page.setLayoutExtent({kSeasonPodWidth, 0});
     page.pStartDoc();
     if (page.isCancelled()) {
         o.kind = Kind::PrinterFailed;
@@ -156,6 +157,7 @@ PodOutcome printAppPod(const PodContext &ctx, qint64 number, bool reprint)
     page.setPaperForm(QStringLiteral("ZVNN"));
     page.setOrientation(1);
     page.setReportTitle(QStringLiteral("App POD ") + QString::number(number));
+    page.setLayoutExtent({kSeasonPodWidth, 0});
     page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
     page.pStartDoc();
     if (page.isCancelled()) {

@@ -61,6 +61,11 @@ QString appPodAmount(const QString &mode, double amount);
 SeasonPodPage appPodPage(const QSqlRecord &row, const PodPrintValues &values, const AppPodValues &app,
                          const SeasonPodFirm &firm);
 
+// How far the page reaches: its boxes end 7.99 in from the left and its widest lines
+// (the column heads, the booking type, the branch line) about 7.9, past the 7.6 in of
+// form ZVNN; a stand-in page of this width holds every field whole.
+inline constexpr double kSeasonPodWidth = 8.1;
+
 SeasonPodPage seasonPodPage(const QSqlRecord &row, qint64 number, const PodPrintValues &values, const SeasonPodFirm &firm);
 void drawSeasonPodPage(clsMultiPgPreview &page, const SeasonPodPage &p);
 

@@ -2,6 +2,7 @@
 
 #include "booking/save/charges.h"
 #include "booking/save/numbersource.h"
+#include "booking/save/scalesave.h"
 #include "data/database.h"
 #include "data/dberror.h"
 
@@ -36,14 +37,6 @@ SaveChecks makeMassChecks()
     return {*month, massValuesStep()};
 }
 
-InvoiceColumns makeMassColumns()
-{
-    InvoiceColumns c;
-    for (const InvoiceColumn &col : invoiceBaseColumnTable())
-        if (col.name != u"Pincode" && col.name != u"Booked_By") c.push_back(col);
-    c.push_back({QStringLiteral("PrintStatus"), [](const InvoiceRow &) { return QVariant(1); }});
-    return c;
-}
 
 }  // namespace
 
@@ -59,14 +52,17 @@ qint64 massProposedNumber(QSqlDatabase main, const QString &hostName, bool compu
     return top.isNull() ? 0 : top.toLongLong() + 1;
 }
 
-const InvoiceColumns &massColumns()
+InvoiceColumns massColumns(const QString &centreCode)
 {
-    static const InvoiceColumns columns = makeMassColumns();
-    return columns;
+    InvoiceColumns c;
+    for (const InvoiceColumn &col : invoiceBaseColumnTable())
+        if (col.name != u"Pincode" && col.name != u"Booked_By") c.push_back(col);
+    c.push_back({QStringLiteral("PrintStatus"), [](const InvoiceRow &) { return QVariant(1); }});
+    return withColumns(std::move(c), reportColumns(centreCode));
 }
 
 MassSaved saveMassBooking(const BookingEntry &entry, const SaveContext &ctx, const QString &regionCode,
-                          const QString &manifestType)
+                          const QString &manifestType, const QString &centreCode)
 {
     static const SaveChecks checks = makeMassChecks();
     MassSaved out;
@@ -95,7 +91,7 @@ MassSaved saveMassBooking(const BookingEntry &entry, const SaveContext &ctx, con
         out.save = saveFailure(err, entry.region.trimmed());
         return out;
     }
-    out.save = saveBooking(entry, inTx, checks, massColumns(), typed);
+    out.save = saveBooking(entry, inTx, checks, massColumns(centreCode), typed);
     if (out.save.kind != SaveResult::Kind::Stored) {
         out.packet = {};
         return out;

@@ -15,8 +15,11 @@ namespace booking {
 // only at the load, every row at New); 0 when the machine has none.
 qint64 massProposedNumber(QSqlDatabase main, const QString &hostName, bool computerOnly);
 
-// The mass row's 36 columns: the base row without Pincode and Booked_By, with PrintStatus 1.
-const InvoiceColumns &massColumns();
+// The mass row's 36 columns: the base row without Pincode and Booked_By, with PrintStatus 1;
+// then the statements' columns the counters store (the collection centre as sub-branch,
+// booking type "Normal", payment "Cash", rate type "NORMAL"), so that a mass booking is in
+// its sub-branch's statements.
+InvoiceColumns massColumns(const QString &centreCode);
 
 // What a mass save did: the booking (SaveResult: Stored, the month refusal, Duplicate or
 // Failed, all as the base tells them), the packet it was filed into, and the notice of a
@@ -31,8 +34,9 @@ struct MassSaved {
 // value of the amount text, the region the list's text as it stands, CreateDate the
 // server's) and, with a destination code, its packet row (and the numbering of a full
 // packet) under AutoManifestPlan::mass(manifestType). A failure rolls back both.
+// `centreCode`: the collection centre the row's sub-branch column names.
 MassSaved saveMassBooking(const BookingEntry &entry, const SaveContext &ctx, const QString &regionCode,
-                          const QString &manifestType);
+                          const QString &manifestType, const QString &centreCode);
 
 // The account amount of a weight by a party's regional rates: the base rate up to 0.5 kg,
 // plus the additional rate for each further started half kilogram (the step count is

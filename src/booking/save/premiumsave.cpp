@@ -119,6 +119,8 @@ const InvoiceColumns &premiumColumns()
         InvoiceColumns c = typedCounterColumns();
         for (const InvoiceColumn &col : invoiceFullColumns())
             if (col.name == u"PAYMENT_TYPE") c.push_back(col);
+        // Rated as the counters store theirs, so the sub-branch statements count it.
+        c.push_back({QStringLiteral("RATE_TYPE"), [](const InvoiceRow &) { return QVariant(QStringLiteral("NORMAL")); }});
         return c;
     }();
     return columns;

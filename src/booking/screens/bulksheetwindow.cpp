@@ -417,6 +417,7 @@ void BulkSheetWindow::cmdNonProcessPrint_Click()
         const BulkLabel label = bulkLabelOf(r.cells);
         if (!print::printLines(bulkLabelLayout(label),
                                {.printerName = print::printerFor(printer),
+                                .paperForm = QStringLiteral("ZVNA"),  // the label stock set on the label printer
                                 .documentName = QStringLiteral("Address Label ") + label.reference}))
             break;  // the printer said why; the labels printed so far stay
     }

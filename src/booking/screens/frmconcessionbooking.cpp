@@ -282,7 +282,7 @@ void ConcessionBookingWindow::registerKeys()
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
         if (m_cashBulk->cityCodeKey(k)) return true;
         if (!m_manifest->manifesting() || (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4)) return false;
-        closePackets(k->key() == Qt::Key_F3);
+        closeHotcPackets(k->key() == Qt::Key_F3);
         return true;
     });
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return onMobile(k); });

@@ -80,7 +80,6 @@ private:
     void amountRoad(bool afterPacking);
     bool printUpiSlip(double total);
     void printStored(const ConcessionResult &r, bool concessionBillDue);
-    void closePackets(bool all);
     void registerEntryKeys();
     QString bookingType() const;
     bool paymentEnter();

@@ -6,6 +6,7 @@
 #include "booking/save/charges.h"
 #include "booking/save/lookups.h"
 #include "booking/screens/frminvbooking.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -15,7 +16,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace booking {
@@ -48,7 +52,7 @@ BookingTraits InvMassBookingWindow::massTraits()
     t.blocks.pincode = false;
     t.number = massNumbers();
     t.askToPrint = false;
-    t.columns = massColumns();
+    t.columns = massColumns(session().gstrCentreCode);
     static const QStringList dropped{QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode"), QStringLiteral("txtPostalName"),
                                      QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")};
     static const QStringList kept{QStringLiteral("txtDestinationCode"), QStringLiteral("txtDestination"),
@@ -78,12 +82,42 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     : BookingForm(massTraits(), parent), m_manifestType(screenargs::text(args.type))
 {
     Road road = ui::without(counterRoad(), {QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode")});
-    road = replacedSteps(std::move(road), {{QStringLiteral("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); }},
+    road = replacedSteps(std::move(road), {{QStringLiteral("txtDestinationCode"), [this](QKeyEvent *k) { return onCityCode(k); }},
+                                           {QStringLiteral("cboChoice"), [this](QKeyEvent *k) { return onChoice(k); }},
+                                           {QStringLiteral("cboType"), [this](QKeyEvent *k) { return onType(k); }},
+                                           {QStringLiteral("txtPieces"), [this](QKeyEvent *k) { return onPieces(k); }},
                                            {QStringLiteral("txtAmount"), [this](QKeyEvent *k) { return onAmount(k); }}});
     roadStep(road, QStringLiteral("txtConsignNo")).next = QStringLiteral("txtDestinationCode");  // no branch list here
     useCounterRoad(road);
     QComboBox *choice = combo(QStringLiteral("cboChoice"));
     onKeyBefore(choice, [this](QKeyEvent *k) { return onModeF1(k); });
+    Memory &kept = memory();
+    m_from->keepMemoryIn(kept.from);
+    m_to->keepMemoryIn(kept.to);
+    m_city->keepNameIn(kept.mstrCityName);
+    // An apostrophe is taken into an address line as typed.
+    for (int i = 0; i < 5; ++i)
+        for (QLineEdit *line : {m_from->line(i), m_to->line(i)})
+            ui::KeyRouter::of(line)->setCharRule([](int c) { return c < 32 ? c : int(ui::keptChar(ui::FieldKind::UpperText, char16_t(c))); });
+    // The place name takes letters (in upper case) and "/" only: no digit, no blank.
+    ui::KeyRouter::of(e("txtDestination"))->setCharRule([](int c) {
+        if (c < 32) return c;
+        const QChar ch = QChar(char16_t(c)).toUpper();
+        return (ch >= u'A' && ch <= u'Z') || ch == u'/' ? int(ch.unicode()) : 0;
+    });
+    // The party code takes no digit, apostrophe or double quote; letters in upper case.
+    ui::KeyRouter::of(e("txtPartyCode"))->setCharRule([](int c) {
+        if (c >= '0' && c <= '9') return 0;
+        if (c == '\'' || c == '"') return 0;
+        return c < 32 ? c : int(QChar(char16_t(c)).toUpper().unicode());
+    });
+    // The macro legend, hidden at the load and never shown.
+    for (const auto &[name, text] : {std::pair{"lblMacroStatus", "MACRO STATUS :"}, std::pair{"lblPageUp", "PAGE UP"},
+                                     std::pair{"lblPageDown", "PAGE DOWN"}, std::pair{"lblAltM", "ALT+M"}, std::pair{"lblF2", "KEY F2"}}) {
+        auto *legend = new QLabel(QLatin1String(text), this);
+        legend->setObjectName(QLatin1String(name));
+        legend->hide();
+    }
     QLabel *keyHint = label(QStringLiteral("lblManifestKey"));
     keyHint->hide();
     ui::KeyRouter::of(choice)->onFocus([keyHint] { keyHint->show(); });
@@ -102,6 +136,114 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     } catch (const db::DbError &err) {
         showDbFailure(err.message());
     }
+    keepPlaces();  // the party code showing for an account booking moves no other field
+}
+
+InvMassBookingWindow::Memory &InvMassBookingWindow::memory()
+{
+    static Memory kept;
+    return kept;
+}
+
+// The city code: Enter on an empty code goes to the place name; a code is looked up,
+// with the city list open or not; F1 means nothing here.
+bool InvMassBookingWindow::onCityCode(QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_F1) return true;
+    if (isEnter(k)) {
+        if (!filled(e("txtDestinationCode"))) {
+            focus(e("txtDestination"));
+            return true;
+        }
+        m_city->closeList();
+    }
+    if (k->key() == Qt::Key_Up) {
+        m_city->closeList();
+        focus(e("txtConsignNo"));
+        return true;
+    }
+    return cityKey(k, false, [this] { takeCity(true); });
+}
+
+bool InvMassBookingWindow::onChoice(QKeyEvent *k)
+{
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    if (isEnter(k)) choiceEnter();
+    else if (k->key() == Qt::Key_PageUp && choice->currentIndex() <= 0) focus(e("txtDestination"));
+    else return false;
+    return true;
+}
+
+// Enter in the mode: the destination's region shown; an account booking lists the work
+// branch's active parties (none: told, back to the city code), any other mode goes to the
+// consignor.
+void InvMassBookingWindow::choiceEnter()
+{
+    QComboBox *choice = combo(QStringLiteral("cboChoice"));
+    if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
+    QLineEdit *party = e("txtPartyCode");
+    if (mode() == QLatin1String("Paid")) {
+        label(QStringLiteral("lblname"))->clear();
+        party->clear();
+    }
+    selectDestRegion();
+    QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
+    if (mode() != QLatin1String("Acct. Party")) {
+        label(QStringLiteral("lblAcctCode"))->hide();
+        party->hide();
+        party->setEnabled(false);
+        parties->hide();
+        parties->setEnabled(false);
+        focus(m_from->line(0));
+        return;
+    }
+    label(QStringLiteral("lblAcctCode"))->show();
+    party->show();
+    QList<PartyName> rows;
+    try {
+        rows = searchParties(gcnMain(), QString(), workBranch());
+    } catch (const db::DbError &err) {
+        showDbFailure(err.message());
+        return;
+    }
+    if (rows.isEmpty()) {
+        ui::showMessage(QStringLiteral("There is No Account Party"), kCounterBooking, ui::Icon::Information);
+        focus(e("txtDestinationCode"));
+        return;
+    }
+    fillPartyList(parties, rows);
+    parties->setCurrentRow(0);
+    party->setEnabled(true);
+    focus(party);
+}
+
+// The document type: "Doc" clears the contents and goes to the pieces, "Non" opens the
+// contents (empty) at their first line; Up from the first entry goes to the weight.
+bool InvMassBookingWindow::onType(QKeyEvent *k)
+{
+    QComboBox *type = combo(QStringLiteral("cboType"));
+    if (k->key() == Qt::Key_Up && type->currentIndex() == 0) {
+        focus(e("txtWeight"));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const QString t = type->currentText();
+    if (t == QLatin1String("Doc")) {
+        fraNonDocument->setEnabled(false);
+        fraNonDocument->hide();
+        for (QLineEdit *c : txtContain) c->clear();
+        txtContainValue->clear();
+        QLineEdit *pieces = e("txtPieces");
+        if (filled(pieces)) pieces->selectAll();
+        focus(pieces);
+    } else if (t == QLatin1String("Non")) {
+        fraNonDocument->show();
+        fraNonDocument->setEnabled(true);
+        focus(txtContain[0]);
+    } else {
+        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+    }
+    return true;
 }
 
 void InvMassBookingWindow::ResetEntry()
@@ -122,7 +264,7 @@ const SaveResult &InvMassBookingWindow::storeEntry()
     SaveContext context = SaveContext::fromSession();
     context.workBranch = workBranch();
     const Session &s = session();
-    m_massSaved = saveMassBooking(entry(), context, s.gstrRegionCode, m_manifestType);
+    m_massSaved = saveMassBooking(entry(), context, s.gstrRegionCode, m_manifestType, s.gstrCentreCode);
     return m_massSaved.save;
 }
 
@@ -166,11 +308,12 @@ void InvMassBookingWindow::priceWeight(double weight)
     amount->setEnabled(false);
     const QString party = e("txtPartyCode")->text().trimmed();
     if (!findParty(gcnMain(), party)) return;  // the amount keeps its text
+    Memory &kept = memory();
     if (const auto rates = partyRegionalRates(gcnMain(), party, combo(QStringLiteral("cboRegion"))->currentIndex())) {
-        mdblBaseRate = rates->base;
-        mdblAdditionalRate = rates->additional;
+        kept.mdblBaseRate = rates->base;
+        kept.mdblAdditionalRate = rates->additional;
     }
-    amount->setText(QString::number(regionalAccountAmount(mdblBaseRate, mdblAdditionalRate, weight), 'f', 2));
+    amount->setText(QString::number(regionalAccountAmount(kept.mdblBaseRate, kept.mdblAdditionalRate, weight), 'f', 2));
 }
 
 bool InvMassBookingWindow::onPieces(QKeyEvent *k)

@@ -4,6 +4,8 @@
 #include "booking/save/masssave.h"
 #include "session/screenargs.h"
 
+#include <array>
+
 namespace booking {
 
 // The mass booking window (frmInvMassBooking): long runs of this machine's consecutive
@@ -31,6 +33,10 @@ protected:
     BookingEntry entry() const override;
 
 private:
+    bool onCityCode(QKeyEvent *k);
+    bool onChoice(QKeyEvent *k);
+    bool onType(QKeyEvent *k);
+    void choiceEnter();
     bool onPieces(QKeyEvent *k);
     bool onAmount(QKeyEvent *k);
     bool onModeF1(QKeyEvent *k);
@@ -40,8 +46,16 @@ private:
     const QString m_manifestType;
     int mintPacketNo = 0, mintPacketSerial = 0;
     qint64 mlngManifestNo = 0;
-    double mdblBaseRate = 0, mdblAdditionalRate = 0;  // the rates last read
     QString m_bookedCity, m_bookedHub;                 // the kept destination's hub
+    // What the screen remembers from its first opening until the program ends, also when
+    // it is closed and opened again: the rates last read, the lines of the last weighed
+    // consignment (F4) and the last looked-up city name (F3).
+    struct Memory {
+        double mdblBaseRate = 0, mdblAdditionalRate = 0;
+        std::array<QString, 5> from, to;
+        QString mstrCityName;
+    };
+    static Memory &memory();
 };
 
 }  // namespace booking

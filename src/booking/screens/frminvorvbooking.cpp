@@ -1,6 +1,9 @@
 #include "booking/screens/frminvorvbooking.h"
 
+#include "booking/form/cashbulkblock.h"
 #include "booking/form/codblock.h"
+#include "booking/form/consigneeblock.h"
+#include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
 #include "booking/save/lookups.h"
@@ -8,12 +11,14 @@
 #include "booking/save/weightrules.h"
 #include "booking/screens/frmconcessionprints.h"
 #include "booking/screens/frminvbookingmanualno.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "devices/scaleweight.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -30,14 +35,6 @@ namespace {
 
 const QString kOrvane = QStringLiteral("Orvane");
 const QString kOrvaneBooking = QStringLiteral("Orvane Booking");
-
-// The region list shows the city's region: none is selected until a city is taken, as at
-// the load.
-FieldDef emptyAtReset(FieldDef list)
-{
-    list.resetIndex = -1;
-    return list;
-}
 
 }  // namespace
 
@@ -64,13 +61,21 @@ BookingTraits PremiumBookingWindow::premiumTraits()
                                    kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)),
                                    kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)),
                                    kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)),
-                                   emptyAtReset(field("cboRegion", "Region", 0, K::Combo, 2, 0)), CodBlock::field(2, 2)},
+                                   field("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2)},
                                   named(kept(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2)), "lblPickup"),
-                                  {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")}, "0");
+                                  {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc"),
+                                   CashBulkBlock::hintField(2, 4)},
+                                  "0");
+    // The manifest destination and the hints of its close keys, shown only with the automatic
+    // manifest on (the menu item turns it off for this screen).
+    t.fields += {named(kept(field("txtMFDest", "Manifest Destination", 10, K::Upper, 10, 0), true), "lblMF"),
+                 text(kept(field("lblManifestKey", "", 0, K::Label, 10, 2)), "F4 - Manifest Close"),
+                 text(kept(field("lblF3ManifestKey", "", 0, K::Label, 10, 3)), "F3 - All MF Close")};
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
     r.regionOfCity = true;
+    r.partyLocksSender = true;  // the party's lines stay as the party master gives them
     return t;
 }
 
@@ -104,14 +109,31 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent) : BookingForm(premiu
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::Premium);
     for (const char *name : {"cmdPrint", "cmdRprint", "cmdPOD_Print"})
         if (auto *b = findChild<QPushButton *>(QLatin1String(name))) b->hide();
-    auto *cashBulk = new QCheckBox(QStringLiteral("Cash Bulk"), this);
-    cashBulk->setObjectName(QStringLiteral("chkCashBulk"));
-    cashBulk->setFocusPolicy(Qt::NoFocus);
-    cashBulk->hide();
+    m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
+    if (m_manifest) {
+        m_manifest->setManifesting(true);  // the traits built it for an automatic manifest
+        // The hints of F3 and F4 while the city code has the focus.
+        QLineEdit *code = e("txtDestinationCode");
+        connect(qApp, &QApplication::focusChanged, code,
+                [code, close = label(QStringLiteral("lblManifestKey")), closeAll = label(QStringLiteral("lblF3ManifestKey"))](
+                    QWidget *old, QWidget *now) {
+                    if (now != code && old != code) return;
+                    close->setVisible(now == code);
+                    closeAll->setVisible(now == code);
+                });
+    } else {
+        for (const char *name : {"lblMF", "lblManifestKey", "lblF3ManifestKey"}) label(QLatin1String(name))->hide();
+        e("txtMFDest")->hide();
+    }
+    // The pickup staff box shows with the booking type's Enter.
+    label(QStringLiteral("lblPickup"))->hide();
+    e("txtPickup")->hide();
     registerKeys();
     e("txtConsignNo")->clear();  // the operator types or scans the note's number
+    combo(QStringLiteral("cboRegion"))->setCurrentIndex(-1);  // none until a city is taken (a reset selects the first)
     EnableEntryFields(true);
     cacheMasters(false);  // all but the pincodes
+    keepPlaces();  // a box shown for a mode or a step moves no other field
 }
 
 // The counter road in this screen's order: number, branch, booking type, mode, payment,
@@ -137,7 +159,6 @@ Road PremiumBookingWindow::premiumRoad()
     to("txtDestinationCode", "txtPostalCode", "txtPostalCode");
     to("txtPieces", "txtAmount");
     to("txtAmount", "cmdSave");
-    roadStep(road, QStringLiteral("txtDestinationCode")).back = QStringLiteral("cboPayment");
     return road;
 }
 
@@ -148,23 +169,38 @@ void PremiumBookingWindow::registerKeys()
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (k->key() == Qt::Key_F5) {
-            cashBulkKey();
-            return true;
-        }
+        if (m_cashBulk->modeKey(k, mode())) return true;
         if (!isEnter(k)) return false;
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
         if (mode() == charges::kAcctParty) combo(QStringLiteral("cboPayment"))->setCurrentIndex(0);  // "Cash"
         return false;  // the counter's mode step follows
     });
+    // F5 is the cash-bulk key here (off only), no hot city. A code looked up for a "Paid"
+    // booking of another branch than the login branch is refused before the look-up.
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
-        if (k->key() != Qt::Key_F5) return false;  // F5 is the cash-bulk key here, no hot city
-        mblnCashBulk = false;
-        auto *box = findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
-        box->setChecked(false);
-        box->hide();
+        if (m_cashBulk->cityCodeKey(k)) return true;
+        // With the automatic manifest on, F3 closes this PC's open packets of the day, F4
+        // those of the city code typed.
+        if (k->key() == Qt::Key_F3 || k->key() == Qt::Key_F4) {
+            if (m_manifest && m_manifest->manifesting()) closeHotcPackets(k->key() == Qt::Key_F3);
+            return true;
+        }
+        if (!isEnter(k) || m_city->listOpen() || !filled(e("txtDestinationCode"))) return false;
+        if (combo(QStringLiteral("cboBranch"))->currentText().trimmed() == session().gstrBranchName.trimmed() || mode() != charges::kPaid)
+            return false;
+        ui::showMessage(QStringLiteral("Cash Booking is Not Allowed for Other Branch. Check Branch Name"));
+        bookingTypeEnter();
+        focus(combo(QStringLiteral("cboBranch")));
         return true;
     });
+    // The place name takes letters (in upper case), blanks, "." and "/": no digit.
+    ui::KeyRouter::of(e("txtDestination"))->setCharRule([](int c) {
+        if (c < 32) return c;
+        const QChar ch = QChar(char16_t(c)).toUpper();
+        return (ch >= u'A' && ch <= u'Z') || ch == u' ' || ch == u'.' || ch == u'/' ? int(ch.unicode()) : 0;
+    });
+    // The declared value opens at 100.00, selected, each time it gets the focus.
+    ui::KeyRouter::of(txtContainValue)->onFocus([this] { txtContainValue->setText(QStringLiteral("100.00")); });
     onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
     onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
@@ -174,11 +210,36 @@ void PremiumBookingWindow::registerKeys()
     });
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_from->line(i), [this, i](QKeyEvent *k) { return senderLineKeys(i, k); });
+    // Line 4 takes the company's city each time it gets the focus; line 5, the sender's
+    // mobile or phone number, takes 10 characters: digits and the apostrophe.
+    ui::KeyRouter::of(m_from->line(3))->onFocus([this] { m_from->line(3)->setText(session().gstrCompanyCity); });
+    m_from->line(4)->setMaxLength(10);
+    ui::KeyRouter::of(m_from->line(4))->setCharRule([](int c) { return c < 32 || (c >= '0' && c <= '9') || c == '\'' ? c : 0; });
+    // "Enter Mobile No." beside the consignee's mobile line while it (or the sender's mobile
+    // line) has the focus; it hides when the consignee's mobile line or sender line 3 is left.
+    QLabel *smsHint = mobileLineHint(m_to->line(4), this);
+    m_to->line(4)->setMaxLength(10);
+    ui::KeyRouter::of(m_to->line(4))->setCharRule([](int c) { return c < 32 || (c >= '0' && c <= '9') || c == '\'' ? c : 0; });
+    ui::KeyRouter::of(m_from->line(4))->onFocus([smsHint] { smsHint->show(); });
+    // (The handlers compare pointers only: they also run while the window is destroyed.)
+    connect(qApp, &QApplication::focusChanged, smsHint, [line3 = m_from->line(2), smsHint](QWidget *old, QWidget *) {
+        if (old == line3) smsHint->hide();
+    });
+    // "F1 - City List" while the city code has the focus.
+    QLabel *f1 = label(QStringLiteral("lblF1"));
+    connect(qApp, &QApplication::focusChanged, f1,
+            [code = e("txtDestinationCode"), name = e("txtDestination"), f1](QWidget *old, QWidget *now) {
+                if (now == code || now == name) f1->show();
+                else if (old == code) f1->hide();
+            });
     for (int i = 0; i < 5; ++i) onKeyBefore(m_to->line(i), [this, i](QKeyEvent *k) { return consigneeLineKeys(i, k); });
     onKeyBefore(e("txtPickup"), [this](QKeyEvent *k) {
         if (k->key() == Qt::Key_Up) focus(m_to->line(3));
         else if (k->key() == Qt::Key_Escape) CancelEntry();
-        else if (isEnter(k)) focus(combo(QStringLiteral("cboCCare")));  // the save asks for the name
+        else if (isEnter(k)) {
+            if (!filled(e("txtPickup"))) e("txtPickup")->setText(QStringLiteral("Office"));  // an empty name is never refused
+            focus(combo(QStringLiteral("cboCCare")));
+        }
         else return k->text() == u"'";
         return true;
     });
@@ -242,8 +303,8 @@ void PremiumBookingWindow::refillBranches()
 bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
 {
     const bool account = mode() == charges::kAcctParty;
-    if (k->key() == Qt::Key_F5) {
-        cashBulkKey();
+    if (m_cashBulk->modeKey(k, mode())) {
+        if (mode() != charges::kPaid) focus(combo(QStringLiteral("cboChoice")));
         return true;
     }
     if (k->key() == Qt::Key_PageUp) {
@@ -272,46 +333,57 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
     return true;
 }
 
-// F5 in the mode or payment list: cash bulk on or off for "Paid" only.
-void PremiumBookingWindow::cashBulkKey()
-{
-    if (mode() != charges::kPaid) {
-        ui::showMessage(QStringLiteral("Bulk Booking Option for Cash Only"));
-        focus(combo(QStringLiteral("cboChoice")));
-        return;
-    }
-    auto *box = findChild<QCheckBox *>(QStringLiteral("chkCashBulk"));
-    mblnCashBulk = !box->isChecked();
-    box->setChecked(mblnCashBulk);
-    box->setVisible(mblnCashBulk);
-}
-
 // A city taken by its code in cash bulk: the last accepted weight's sender comes back
 // (lines, mobile number, GST id, over whatever was typed) and the consignee's mobile is
 // next; otherwise the road's postal code.
 QWidget *PremiumBookingWindow::cityTakenField()
 {
-    if (!mblnCashBulk || focusWidget() != e("txtDestinationCode")) return nullptr;
-    for (int i = 0; i < 5; ++i) m_from->line(i)->setText(m_from->remembered(i));
-    e("txtCustGSTId")->setText(m_lastCustGstId);
-    e("txtMobileNo")->setText(m_lastMobileNo);
+    if (!m_cashBulk->on() || focusWidget() != e("txtDestinationCode")) return nullptr;
+    m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"));
     return m_to->line(4);
 }
 
 void PremiumBookingWindow::priceWeight(double)
 {
-    m_lastMobileNo = e("txtMobileNo")->text().trimmed();
-    m_lastCustGstId = e("txtCustGSTId")->text().trimmed();
+    m_cashBulk->keepSender(e("txtMobileNo")->text(), e("txtCustGSTId")->text());
+    // The premium amount is typed: an account booking's box opens at 0.00 at every weight;
+    // a paid one keeps what was typed.
+    QLineEdit *amount = e("txtAmount");
+    if (mode() == charges::kAcctParty) amount->setText(QStringLiteral("0.00"));
+    amount->setEnabled(true);
 }
 
 // ---- Sender and consignee -----------------------------------------------------------------
 
 // The sender's lines one by one: lines 1 and 2 wait for a text, lines 3 and 4 are asked
-// for, line 5 is the sender's mobile or phone number; then the consignee's mobile. Lines
-// 1, 3 and 5 take the city hot keys.
+// for, line 5 is the sender's mobile or phone number; then the consignee's mobile. F3 puts
+// the destination's city (lines 1, 4 and 5) or the company's city (lines 2 and 3), F4 the
+// line of the last weighed booking; Up goes to the nearest filled line above (line 1: the
+// region). Lines 1, 3 and 5 take the city hot keys.
 bool PremiumBookingWindow::senderLineKeys(int i, QKeyEvent *k)
 {
     QLineEdit *line = m_from->line(i);
+    const auto upTo = [this](int from) {
+        int j = from - 1;
+        while (j > 0 && !filled(m_from->line(j))) --j;
+        return m_from->line(j);
+    };
+    if (k->key() == Qt::Key_Up) {
+        focus(i == 0 ? static_cast<QWidget *>(combo(QStringLiteral("cboRegion"))) : upTo(i));
+        return true;
+    }
+    if (k->key() == Qt::Key_F3) {
+        line->setText(i == 1 || i == 2 ? session().gstrCompanyCity : m_city->lastCityName());
+        line->end(false);
+        return true;
+    }
+    if (k->key() == Qt::Key_F4) {
+        line->setText(m_from->remembered(i));
+        if (i == 4) focus(m_to->line(4));
+        else if (filled(line)) focus(m_from->line(i + 1));
+        else if (i == 3) focus(m_to->line(0));
+        return true;
+    }
     if (!isEnter(k)) return (i == 0 || i == 2 || i == 4) && m_city->hotKey(k, nullptr, line);
     if (i < 2) {
         if (filled(line)) focus(m_from->line(i + 1));
@@ -482,7 +554,7 @@ void PremiumBookingWindow::save()
 
 QWidget *PremiumBookingWindow::nextEntryField() const
 {
-    if (mblnCashBulk) return edit(QStringLiteral("txtDestinationCode"));
+    if (m_cashBulk->on()) return edit(QStringLiteral("txtDestinationCode"));
     return combo(QStringLiteral("cboChoice"));
 }
 

@@ -4,6 +4,7 @@
 #include "booking/save/premiumsave.h"
 
 namespace booking {
+class CashBulkBlock;
 class ConcessionPrintControls;
 }
 
@@ -48,7 +49,6 @@ private:
     void bookingTypeEnter();
     void refillBranches();
     bool paymentKeys(QKeyEvent *k);
-    void cashBulkKey();
     bool senderLineKeys(int i, QKeyEvent *k);
     bool consigneeLineKeys(int i, QKeyEvent *k);
     bool contentsKeys(int i, QKeyEvent *k);
@@ -57,8 +57,7 @@ private:
     ConcessionResult m_premiumSaved;  // the last save's result
     ConcessionPrintControls *m_prints = nullptr;
     bool m_otherBranchRefused = false;  // the save refused a paid booking for another branch
-    bool mblnCashBulk = false;  // F5 in the mode or payment list: the next entry starts at the city code
-    QString m_lastMobileNo, m_lastCustGstId;  // the sender's, as the last accepted weight found them
+    CashBulkBlock *m_cashBulk = nullptr;  // F5 in the mode or payment list: the next entry starts at the city code
 };
 
 }  // namespace booking
