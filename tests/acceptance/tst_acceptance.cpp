@@ -21,6 +21,7 @@
 #include "setup/setup.h"
 #include "support/fakescale.h"
 #include "support/keys.h"
+#include "support/scaleclock.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -97,12 +98,15 @@ const QStringList kUnaskedScaleScreens{QStringLiteral("frmScaleHotcMFScan")};
 
 // A scale reading that the last step started ends before the next step: the screen's
 // handler waits for its reading as the operator does, with the events served meanwhile.
-void settleScaleReading(QWidget *window)
+// The reading ends as soon as the fake scale has answered, with the bytes the end of its
+// wait would find.
+void settleScaleReading(QWidget *window, const testsupport::FakeScale &scale)
 {
     if (!window) return;
     for (devices::ScaleReader *r : window->findChildren<devices::ScaleReader *>()) {
         if (!r->busy()) continue;
         QSignalSpy ended(r, &devices::ScaleReader::readingReady);
+        (void)testsupport::endReading(r, scale);
         (void)QTest::qWaitFor([&] { return !r->busy() || !ended.isEmpty(); }, 3000);
     }
 }
@@ -326,7 +330,7 @@ private slots:
                                              QStringLiteral("wait")};
             if (actions.contains(c.steps.at(i).trimmed().section(QLatin1Char(' '), 0, 0))) scale.topUp();
             failed = testsupport::runStep(state, c.steps.at(i));
-            settleScaleReading(state.window);
+            settleScaleReading(state.window, scale);
         }
         closeWindows();
         reg.setShowHook({});

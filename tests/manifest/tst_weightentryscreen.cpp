@@ -3,6 +3,7 @@
 #include "manifest/frmweightentry.h"
 #include "session/session.h"
 #include "support/keys.h"
+#include "support/scaleclock.h"
 #include "support/scalesession.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -219,19 +220,20 @@ private slots:
         typeEnter(QStringLiteral("APW2700003"));
         auto *weight = w.findChild<QLineEdit *>(QStringLiteral("txtWeight"));
         QCOMPARE(focused(), weight);
+        testsupport::endReadings(&w, scale);
         QTRY_COMPARE(weight->text(), shown);
         const auto pieces = [] {
             return db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM TBL_APPS_NO_PCS_ENTRY WHERE Ref_No = 'APW2700003'")).toInt();
         };
         int asked = scale.requests();
-        QTest::qWait(1300);  // no clock on this screen
+        testsupport::ScreenClocks(&w).tick(2);  // no clock on this screen
         QCOMPARE(scale.requests(), asked);
         QTest::keyClicks(weight, QStringLiteral("7"));  // typing is dropped
         QCOMPARE(weight->text(), shown);
         if (shown == QStringLiteral("0.000")) {
             testsupport::press(Qt::Key_Return);  // weight 0: read again, nothing saved
             QTRY_VERIFY(scale.requests() > asked);
-            QTest::qWait(800);  // the reading's wait ends
+            testsupport::endReadings(&w, scale);  // the reading's wait ends
             QCOMPARE(weight->text(), QStringLiteral("0.000"));
             QCOMPARE(focused(), weight);
             QCOMPARE(pieces(), 0);
@@ -239,6 +241,7 @@ private slots:
             asked = scale.requests();
             testsupport::press(Qt::Key_Return);
             QTRY_VERIFY(scale.requests() > asked);
+            testsupport::endReadings(&w, scale);
             QTRY_COMPARE(weight->text(), QStringLiteral("12.345"));
         }
         testsupport::press(Qt::Key_Return);

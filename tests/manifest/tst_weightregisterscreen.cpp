@@ -9,6 +9,7 @@
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/keys.h"
+#include "support/scaleclock.h"
 #include "support/scalesession.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -256,26 +257,31 @@ private slots:
         std::unique_ptr<QWidget> owner(w);
         QVERIFY(messages.messages.isEmpty());  // the port opened
         QVERIFY(testsupport::showActive(*w));
+        const testsupport::ScreenClocks clock(w);  // the screen's second ticks when the test says
         w->cmdNew->click();
         press(Qt::Key_Return);
         typeEnter(QStringLiteral("RWK5001"));
         QVERIFY(testsupport::focused() == w->txtWeight);
+        testsupport::endReadings(w, scale);
         QTRY_COMPARE(w->txtWeight->text(), shown);
         if (shown == QStringLiteral("0.000")) {
             const int asked = scale.requests();
             press(Qt::Key_Return);  // weight 0: the scale once more, the box keeps the focus
             QVERIFY(testsupport::focused() == w->txtWeight);
             QTRY_VERIFY(scale.requests() > asked);
+            testsupport::endReadings(w, scale);
             QTRY_COMPARE(w->txtWeight->text(), QStringLiteral("0.000"));
             QVERIFY(!stored(cn, QStringLiteral("Weight"), 5001, QStringLiteral("BookingDocWeight")).isValid());
         }
         // The clock reads on while the box has the focus.
         scale.setReply({{20, QByteArray("\r  2.500")}});
+        clock.tick();
+        testsupport::endReadings(w, scale);
         QTRY_COMPARE_WITH_TIMEOUT(w->txtWeight->text(), QStringLiteral("2.500"), 4000);
         press(Qt::Key_Return);
         QVERIFY(testsupport::focused() == w->txtRemarks);
         const int asked = scale.requests();
-        QTest::qWait(1500);  // a tick or more without the box
+        clock.tick(2);  // a tick or more without the box
         QCOMPARE(scale.requests(), asked);
         typeEnter(QStringLiteral("docs"));
         QCOMPARE(stored(cn, QStringLiteral("Weight"), 5001, QStringLiteral("BookingDocWeight")).toDouble(), 2.5);

@@ -11,6 +11,7 @@
 #include "support/counter.h"
 #include "support/fakescale.h"
 #include "support/samplebooking.h"
+#include "support/scaleclock.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -207,11 +208,11 @@ private slots:
         enter(QStringLiteral("FL1"));
         QCOMPARE(focused(), QStringLiteral("txtWeight"));
         QTRY_COMPARE(scale.requests(), 1);
-        QTest::qWait(1500);  // past the reading's wait
+        testsupport::endReadings(&w, scale);  // the reading's wait ends
         QCOMPARE(w.txtWeight->text(), QStringLiteral("0.000"));
         enter();
         QTRY_COMPARE(scale.requests(), 2);
-        QTest::qWait(1500);
+        testsupport::endReadings(&w, scale);
         QCOMPARE(w.txtWeight->text(), QStringLiteral("0.000"));
         QCOMPARE(focused(), QStringLiteral("txtWeight"));
         QVERIFY(!child<QPushButton>(&w, "cmdPrint")->isEnabled());

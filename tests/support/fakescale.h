@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QSocketNotifier>
@@ -11,6 +12,8 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -41,6 +44,13 @@ public:
     int requests() const { return m_requests; }
     // Reply chunks sent so far (all requests).
     int chunksSent() const { return m_sent; }
+    // When the scale last heard a request (QDeadlineTimer's clock, ns; 0: never).
+    qint64 lastRequestAt() const { return m_lastRequestAt; }
+    // Whether a reply chunk still to send is due by then (QDeadlineTimer's clock, ms).
+    bool dueBy(qint64 deadline) const
+    {
+        return std::any_of(m_due.cbegin(), m_due.cend(), [deadline](qint64 due) { return due <= deadline; });
+    }
     void setReply(QList<Chunk> chunks) { m_reply = std::move(chunks); }
     void send(const QByteArray &bytes) { QCOMPARE(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
     // A scale that sends on its own, never asked: from now on each topUp() sends these
@@ -74,11 +84,16 @@ private:
         for (ssize_t i = 0; i < n; ++i) {
             if (buf[i] != 17) continue;
             ++m_requests;
-            for (const Chunk &c : m_reply)
-                QTimer::singleShot(c.afterMs, this, [this, b = c.bytes] {
+            m_lastRequestAt = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+            for (const Chunk &c : m_reply) {
+                const qint64 due = QDeadlineTimer(c.afterMs).deadline();
+                m_due << due;
+                QTimer::singleShot(c.afterMs, this, [this, b = c.bytes, due] {
                     if (m_master >= 0) send(b);
                     ++m_sent;
+                    m_due.removeOne(due);
                 });
+            }
         }
     }
 
@@ -88,6 +103,8 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     int m_requests = 0;
     int m_sent = 0;
+    qint64 m_lastRequestAt = 0;
+    QList<qint64> m_due;  // when the chunks still to send are due
     QList<Chunk> m_reply;
     QByteArray m_unasked;
 };

@@ -1,6 +1,7 @@
 #include "support/testdb.h"
 
 #include "data/sidebyside.h"
+#include "support/democopies.h"
 #include "support/testprocess.h"
 
 #include "data/database.h"
@@ -16,45 +17,6 @@
 #include <cstdio>
 
 namespace testsupport {
-
-namespace {
-
-// The demo installation is built once per test process and copied for each
-// test: a folder of SQLite files, or a PostgreSQL template database.
-struct DemoTemplates {
-    std::unique_ptr<QTemporaryDir> liteDir;
-    QString pgTemplate;
-    db::ServerSetting pgSetting;
-    bool fileCopy = false;  // the server takes a copy's strategy (PostgreSQL 15 and later)
-};
-
-DemoTemplates &templates()
-{
-    static DemoTemplates t;
-    return t;
-}
-
-void dropPgTemplate()
-{
-    DemoTemplates &t = templates();
-    if (t.pgTemplate.isEmpty()) return;
-    const QString name = QStringLiteral("pgtpl_drop");
-    {
-        QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const auto &p = t.pgSetting.pgParams;
-        a.setHostName(p.value(QStringLiteral("host")));
-        if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
-        a.setDatabaseName(QStringLiteral("postgres"));
-        if (p.contains(QStringLiteral("user"))) a.setUserName(p.value(QStringLiteral("user")));
-        if (a.open())
-            QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + t.pgTemplate + QStringLiteral(" WITH (FORCE)"));
-        a.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    t.pgTemplate.clear();
-}
-
-}  // namespace
 
 QDate today()
 {
@@ -112,20 +74,9 @@ TestServer::TestServer(const QString &engine)
         m_reason = err;
         return;
     }
+    if (!democopies::pgReachable(*dbServer, &m_reason)) return;
+    m_admin = *dbServer;
     m_pgDatabase = QStringLiteral("tamsell_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-    m_pgAdminName = QStringLiteral("pgadmin_") + m_pgDatabase;
-    {
-        QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_pgAdminName);
-        const auto &p = dbServer->pgParams;
-        a.setHostName(p.value(QStringLiteral("host")));
-        if (p.contains(QStringLiteral("port"))) a.setPort(p.value(QStringLiteral("port")).toInt());
-        a.setDatabaseName(p.value(QStringLiteral("dbname"), QStringLiteral("postgres")));
-        if (p.contains(QStringLiteral("user"))) a.setUserName(p.value(QStringLiteral("user")));
-        if (!a.open()) {
-            m_reason = QStringLiteral("PostgreSQL not reachable: ") + a.lastError().text();
-            return;
-        }
-    }
     m_setting = *dbServer;
     m_setting.pgParams.insert(QStringLiteral("dbname"), m_pgDatabase);
     m_available = true;
@@ -135,7 +86,7 @@ TestServer::~TestServer()
 {
     // Connections opened by the test on this server go first.
     for (const QString &name : QSqlDatabase::connectionNames()) {
-        if (name == m_pgAdminName || name.startsWith(db::kSideReaderPrefix)) continue;  // they go with their own
+        if (name.startsWith(db::kSideReaderPrefix)) continue;  // they go with their own
         bool mine = false;
         {
             const QSqlDatabase c = QSqlDatabase::database(name, false);
@@ -145,28 +96,19 @@ TestServer::~TestServer()
         }
         if (mine) db::close(name);
     }
-    if (!m_pgAdminName.isEmpty()) {
-        {
-            QSqlDatabase a = QSqlDatabase::database(m_pgAdminName, false);
-            if (a.isOpen() && m_created)
-                QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
-            a.close();
-        }
-        QSqlDatabase::removeDatabase(m_pgAdminName);
+    if (m_setting.engine != db::Engine::Postgres || !m_created) return;
+    try {
+        if (m_pooled) democopies::givePgDemoBack(m_pgDatabase);
+        else runAdmin(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
     }
 }
 
 void TestServer::loadDemo()
 {
-    DemoTemplates &t = templates();
     if (m_setting.engine == db::Engine::SQLite) {
-        if (!t.liteDir) {
-            t.liteDir = std::make_unique<QTemporaryDir>();
-            db::ServerSetting tpl;
-            tpl.folder = t.liteDir->path();
-            setup::loadDemo(tpl, today());
-        }
-        const QDir from(t.liteDir->path());
+        const QDir from(democopies::sqliteTemplate());
         for (const QString &f : from.entryList({QStringLiteral("*.sqlite")}, QDir::Files)) {
             const QString target = QDir(m_setting.folder).filePath(f);
             QFile::remove(target);
@@ -175,36 +117,31 @@ void TestServer::loadDemo()
         }
         return;
     }
-    const auto run = [this](const QString &sql) { runAdmin(sql); };
-    if (t.pgTemplate.isEmpty()) {
-        const QString tpl = QStringLiteral("tamsell_tpl_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        run(QStringLiteral("CREATE DATABASE ") + tpl);
-        db::ServerSetting dbServer = m_setting;
-        dbServer.pgParams.insert(QStringLiteral("dbname"), tpl);
-        setup::loadDemo(dbServer, today());
-        t.pgTemplate = tpl;
-        t.pgSetting = m_setting;
-        QSqlQuery version(QSqlDatabase::database(m_pgAdminName, false));
-        t.fileCopy = version.exec(QStringLiteral("SHOW server_version_num")) && version.next() && version.value(0).toInt() >= 150000;
-        qAddPostRoutine(dropPgTemplate);
+    if (m_pooled) {
+        democopies::refreshPgDemo(m_pgDatabase);
+        return;
     }
-    if (m_created) run(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
-    m_created = false;
-    // A file copy of the small template costs the server less than logging its every page.
-    run(QStringLiteral("CREATE DATABASE ") + m_pgDatabase + QStringLiteral(" TEMPLATE ") + t.pgTemplate
-        + (t.fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
-    m_created = true;
+    if (m_created) {
+        // Its own database, made before: dropped and made anew as a copy of the demo.
+        runAdmin(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgDatabase + QStringLiteral(" WITH (FORCE)"));
+        m_created = false;
+        democopies::makePgDemo(m_admin, m_pgDatabase);
+        m_created = true;
+        return;
+    }
+    m_pgDatabase = democopies::takePgDemo(m_admin);
+    m_setting.pgParams.insert(QStringLiteral("dbname"), m_pgDatabase);
+    m_created = m_pooled = true;
 }
 
 void TestServer::runAdmin(const QString &sql) const
 {
-    QSqlQuery q(QSqlDatabase::database(m_pgAdminName, false));
-    if (!q.exec(sql)) throw db::DbError(db::ErrorKind::Other, q.lastError().text());
+    democopies::pgAdmin(m_admin, sql);
 }
 
 void TestServer::ensureDatabase() const
 {
-    if (m_created || m_pgAdminName.isEmpty() || !m_available) return;
+    if (m_created || !m_available || m_setting.engine != db::Engine::Postgres) return;
     runAdmin(QStringLiteral("CREATE DATABASE ") + m_pgDatabase);
     m_created = true;
 }

@@ -74,9 +74,10 @@ private:
 
     bool m_available = false;
     mutable bool m_created = false;
+    bool m_pooled = false;  // a copy of the demo this process keeps (democopies.h)
     QString m_reason;
     db::ServerSetting m_setting;
-    QString m_pgAdminName;
+    db::ServerSetting m_admin;
     QString m_pgDatabase;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
