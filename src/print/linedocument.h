@@ -114,6 +114,11 @@ struct LinePaintOptions {
 // How far down its tallest page reaches (inches from the page's top), as painted.
 double paintedHeight(const LineDocument &doc, const LinePaintOptions &options = {});
 
+// How far right its widest line of cell fonts ("10Cpi") reaches (inches from the page's
+// left edge, blanks at a line's end not counted): such a line prints at the printer's
+// pitch across the carriage and is never drawn smaller, so a stand-in page must hold it.
+double paintedWidth(const LineDocument &doc, const LinePaintOptions &options = {});
+
 // Draws the document on a target: one newPage() between pages, no finish().
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options = {});
 // (print::printLines in print/printjob.h opens a job and draws a document on it.)

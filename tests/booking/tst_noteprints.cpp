@@ -5,6 +5,7 @@
 #include "print/linefields.h"
 #include "print/printjob.h"
 #include "support/golden.h"
+#include "support/pdfwords.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -413,6 +414,53 @@ private slots:
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QVERIFY(pdf.read(5).startsWith("%PDF-"));
         }
+    }
+
+    // Every note form, dot-matrix fonts at their pitch, printed to a PDF file: one page,
+    // every word of the layout whole on it (a page wider or longer than its form grows on
+    // the PDF, as the printer's carriage holds the line), and the booking's values found.
+    void notesWholeOnTheirPaper_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("mode");
+        for (int v = int(NoteVariant::Counter); v <= int(NoteVariant::BulkSamePartyZvn1); ++v)
+            for (const char *mode : {"Paid", "Acct. Party", "To Pay"})
+                QTest::addRow("%s %d %s", qPrintable(noteForm(NoteVariant(v)).paperForm), v, mode) << v << QString::fromLatin1(mode);
+    }
+    void notesWholeOnTheirPaper()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, mode);
+        QTemporaryDir dir;
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("TAMSELL_KEEP_PDF"));
+        NotePrintData d = sampleBooking(mode);
+        d.variant = NoteVariant(variant);
+        d.destination = QStringLiteral("KOCHI");
+        d.toAddr[0] = QStringLiteral("JOSE THOMAS");
+        d.toAddr[1] = QStringLiteral("PANAMPILLY NAGAR");
+        d.amountText = QStringLiteral("2400.00");
+        d.weight = QStringLiteral("1.5");
+        d.docWeight = 2;
+        const NoteForm &form = noteForm(d.variant);
+        const print::LineDocument doc = noteLayout(form, d);
+        QVERIFY(printNote(doc, QStringLiteral("pdf:") + dir.path(), form.paperForm, QStringLiteral("Note")));
+        const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const testsupport::PdfText pdf = testsupport::readPdf(dir.filePath(files.first()));
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QCOMPARE(pdf.pages.size(), 1);
+        QVERIFY2(pdf.wordsOffThePage().isEmpty(), qPrintable(pdf.wordsOffThePage().join(QStringLiteral("; "))));
+        const QStringList lost = pdf.missing(testsupport::lineDocumentWords(doc.toText()));
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(" | ")) + QStringLiteral("\n") + pdf.linesText()));
+        // The stored values themselves, whatever the form.
+        QStringList values{QStringLiteral("KOCHI"), QStringLiteral("PANAMPILLY NAGAR"), QStringLiteral("JOSE THOMAS"),
+                           QStringLiteral("ANIL KUMAR")};
+        if (doc.toText().contains(QLatin1String("50101000")))
+            QVERIFY(std::any_of(pdf.words.cbegin(), pdf.words.cend(),
+                                [](const testsupport::PdfWord &w) { return w.text.contains(QLatin1String("50101000")); }));
+        if (mode == QLatin1String("To Pay") && form.modes.paidStars) values << QStringLiteral("2400.00");
+        const QStringList unseen = pdf.missing(values);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral(" | ")) + QStringLiteral("\n") + pdf.linesText()));
     }
 
     // Receipt rules: the weight in kilograms, optional lines left out.

@@ -6,10 +6,13 @@
 #include "fixtures.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"
+#include "support/pdfwords.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using booking::PodVariant;
@@ -126,6 +129,58 @@ private slots:
         QCOMPARE(p.number.trimmed(), QStringLiteral("12345678901234"));  // 14 digits, never cut
         QCOMPARE(p.time.trimmed(), QStringLiteral("14:05:09"));
         QCOMPARE(p.payment.trimmed(), mode == QLatin1String("Paid") ? QStringLiteral("CASH") : QStringLiteral("CREDIT"));
+    }
+
+    // One consignment's page of each variant, printed to a PDF file: one page, every word
+    // whole on it, the booking's values found (the bar code's text and the number too).
+    void pagesWholeOnTheirPaper_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("mode");
+        for (const PodVariant v : {PodVariant::Booking, PodVariant::Reprint, PodVariant::AccountRun, PodVariant::Dummy,
+                                   PodVariant::ManualCounter, PodVariant::Premium})
+            for (const char *mode : {"Paid", "Acct. Party"})
+                QTest::addRow("%d %s", int(v), mode) << int(v) << QString::fromLatin1(mode);
+    }
+    void pagesWholeOnTheirPaper()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, mode);
+        booking::InvoiceRow r = sampleBooking(50450001);
+        r.Destination = QStringLiteral("THIRUVANANTHAPURAM SOUTH");
+        r.FromAddress[0] = QStringLiteral("MALABAR SPICES EXPORTS");
+        r.FromAddress[2] = QStringLiteral("KOCHI");
+        r.ToAddress[0] = QStringLiteral("JOSE THOMAS");
+        r.ToAddress[1] = QStringLiteral("PANAMPILLY NAGAR");
+        r.Weight = 1.5;
+        r.Amount = 2400;
+        r.TransactionMode = mode;
+        r.BOOKING_TYPE = QStringLiteral("Bulk Party");
+        const QSqlRecord row = testsupport::invoiceRecord(r);
+        booking::PodPrintValues v = counterValues();
+        v.podParty = true;
+        v.docWeight = 2;
+        QTemporaryDir dir;
+        {
+            clsMultiPgPreview page;
+            page.setPrinterName(QStringLiteral("pdf:") + dir.path());
+            booking::setUpPodPaper(page);  // as the print of a booking or a run sets it up
+            page.setReportTitle(QStringLiteral("POD"));
+            page.pStartDoc();
+            booking::drawPodPage(page, booking::podPage(row, PodVariant(variant), v), PodVariant(variant));
+            QVERIFY(page.pEndDoc(1, nullptr));
+        }
+        const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const testsupport::PdfText pdf = testsupport::readPdf(dir.filePath(files.first()));
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QCOMPARE(pdf.pages.size(), 1);
+        QVERIFY2(pdf.wordsOffThePage().isEmpty(), qPrintable(pdf.wordsOffThePage().join(QStringLiteral("; "))));
+        const QStringList lost = pdf.missing({QStringLiteral("50450001"), QStringLiteral("RWK50450001"), QStringLiteral("THIRUVANANTHAPURAM"),
+                                              QStringLiteral("MALABAR SPICES EXPORTS"), QStringLiteral("JOSE THOMAS"),
+                                              QStringLiteral("PANAMPILLY NAGAR"), QStringLiteral("Bulk Party"), QStringLiteral("*P*"),
+                                              mode == QLatin1String("Paid") ? QStringLiteral("1.500") : QStringLiteral("CREDIT")});
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(" | "))));
     }
 
     // The whole page as the printer receives it.

@@ -263,8 +263,7 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
 
         clsMultiPgPreview &page = newGobjPreview();
         page.setPrinterName(print::printerFor(ctx.printerName));
-        page.setPaperForm(QStringLiteral("ZVNN"));
-        page.setOrientation(1);
+        setUpPodPaper(page);
         page.setReportTitle(QStringLiteral("POD ") + QString::number(number));
         if (forBooking) page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
         page.pStartDoc();

@@ -149,6 +149,13 @@ double drawCode39(clsMultiPgPreview &page, const QString &text, double left, dou
     return height;
 }
 
+void setUpPodPaper(clsMultiPgPreview &page)
+{
+    page.setPaperForm(QStringLiteral("ZVNN"));
+    page.setOrientation(1);
+    page.setLayoutExtent({kPodPageWidth, 0});
+}
+
 void drawPodPage(clsMultiPgPreview &pg, const PodPage &p, PodVariant variant)
 {
     const QString courier = QStringLiteral("Courier New");

@@ -63,6 +63,12 @@ struct PodPage {
 };
 
 PodPage podPage(const QSqlRecord &row, PodVariant variant, const PodPrintValues &values);
+// The page's paper before the document starts: form ZVNN, portrait. Its rows reach 8.05 in
+// (the booking type, the weight column) and the number under the bar code 7.7 in, past the
+// form's 7.6 in: the form's stand-ins (PDF file, captured or previewed job) are 8.1 in wide,
+// so that no character is cut; a printer queue keeps the form.
+void setUpPodPaper(clsMultiPgPreview &page);
+inline constexpr double kPodPageWidth = 8.1;
 // Draws the page (rows 1-17) on a started document.
 void drawPodPage(clsMultiPgPreview &page, const PodPage &p, PodVariant variant);
 
