@@ -124,13 +124,17 @@ print::LineDocument paidStatementDocument(const PaidStatementPrint &p, const Pai
     const ReportStyle &st = p.style;
     const QString m = st.margin;
     const QString rule = m + print::dashes(80);
-    // Fields widen to the widest value of the whole print; headings move with them.
+    // Fields widen to the widest value of the whole print; headings move with them. A
+    // widened weight or amount column also keeps a blank more before it, so that a value
+    // filling it never stands one blank from the value before ("1.500  2400.00").
     int serialW = 3, weightW = 6, amountW = 6;
     for (int i = 0; i < s.lines.size(); ++i) {
         serialW = qMax(serialW, int(QString::number(i + 1).size()));
         weightW = qMax(weightW, int(weightCell(s.lines[i]).size()));
         amountW = qMax(amountW, int(amountCell(s.lines[i]).size()));
     }
+    if (weightW > 6) ++weightW;
+    if (amountW > 6) ++amountW;
     const QString heads = QStringLiteral("SNo").rightJustified(serialW) + sp(1) + QStringLiteral("Consign.No") + sp(3)
         + QStringLiteral("CityCode") + QStringLiteral("Weight").rightJustified(weightW) + sp(1)
         + QStringLiteral("Amount").rightJustified(amountW);

@@ -31,6 +31,10 @@ Widths widthsOf(const StatementPrint &p)
         total += toPaise(r.value(4)).value_or(0);
     }
     w.total = qMax(w.total, int(moneyText(total).size()));
+    // A widened weight or amount column keeps a blank more before it: a value filling it
+    // never stands one blank from the value before ("1.500  2400.00").
+    if (w.weight > 6) ++w.weight;
+    if (w.amount > 6) ++w.amount;
     return w;
 }
 
