@@ -63,7 +63,8 @@ frmPickupPrint::frmPickupPrint(QWidget *parent) : QDialog(parent)
     cmdSave->setEnabled(false);
     cmdExit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
     cmdPrintSelect = named(new QPushButton(QStringLiteral("&Paper Select"), this), "cmdPrintSelect");
-    cmdPrint = named(new QPushButton(QStringLiteral("P&rint"), this), "cmdPrint");
+    // "P&rint" would share Alt+R with "&Reprint" (and "&Paper Select" takes Alt+P): Alt+I.
+    cmdPrint = named(new QPushButton(QStringLiteral("Pr&int"), this), "cmdPrint");
     auto *paper = new QGroupBox(this);
     optAll = named(new QRadioButton(QStringLiteral("A&LL"), paper), "optAll");
     optA4 = named(new QRadioButton(QStringLiteral("&A4"), paper), "optA4");

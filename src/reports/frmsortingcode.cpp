@@ -119,7 +119,8 @@ ReportDeclaration pincodeReportDeclaration()
     Filter mfTo = makeFilter(FilterKind::Date, QStringLiteral("dtpMFTdate"), QStringLiteral("MF To Date"));
     mfFrom.escape = mfTo.escape = Escape::Exit;
     Filter option = makeFilter(FilterKind::Options, QStringLiteral("fraOption"), QString());
-    option.options = {{QStringLiteral("E&ntry"), QStringLiteral("optEntry")}, {QStringLiteral("&Missing"), QStringLiteral("optMissing")}};
+    // "&Missing" would share Alt+M with the booking-mode option "&Manual": Alt+I.
+    option.options = {{QStringLiteral("E&ntry"), QStringLiteral("optEntry")}, {QStringLiteral("M&issing"), QStringLiteral("optMissing")}};
     option.checked = -1;
     option.escape = Escape::Exit;
     Filter choice = makeFilter(FilterKind::List, QStringLiteral("cboSelect"), QStringLiteral("Report option"));

@@ -16,6 +16,7 @@
 #include "print/printjob.h"
 #include "road/road.h"
 #include "road/sessionfields.h"
+#include "road/windowlooks.h"
 #include "session/screenargs.h"
 #include "session/session.h"
 #include "setup/setup.h"
@@ -130,6 +131,11 @@ private slots:
     void initTestCase()
     {
         common::installEnterPressesButtons(*static_cast<QApplication *>(QCoreApplication::instance()));
+        // The window as a whole: its access keys once each, every control in reach.
+        testsupport::addRoadVerb(QStringLiteral("looks"), [](testsupport::RoadState &s, const QString &) {
+            if (!s.window) return QStringLiteral("<the screen did not open>");
+            return (testsupport::accessKeysGivenTwice(s.window) + testsupport::outOfReach(s.window)).join(QStringLiteral("; "));
+        });
     }
 
     // Every table reads as the format says, names a start state that exists and a screen
@@ -184,9 +190,60 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, index);
-        TEST_SERVER(server);
         const acceptance::Table table = acceptance::readTable(path);
-        const acceptance::Case c = table.cases.at(index);
+        run(table, table.cases.at(index));
+    }
+
+    // Every screen a menu item opens, on the demo: no access key given twice by the
+    // controls it shows, and the window and each of them whole on a 1366 x 768 screen.
+    void everyScreenLooks_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("headOffice");
+        auto &reg = app::ScreenRegistry::instance();
+        reg.reset();
+        bindScreens();
+        QList<std::tuple<QString, screenargs::ScreenArgs, bool>> seen;
+        const QString only = qEnvironmentVariable("TAMSELL_SCREEN_ITEM");
+        for (const app::MenuEntry &e : app::menuTree()) {
+            if (e.kind != app::MenuKind::Command || e.screen.isEmpty() || !reg.isBound(e.name, e.screen)) continue;
+            if (!only.isEmpty() && e.name != only && e.screen != only) continue;
+            // One item a screen and argument: the others open the same window.
+            const auto key = std::make_tuple(e.screen, e.args, e.headOfficeOnly);
+            if (seen.contains(key)) continue;
+            seen << key;
+            QTest::addRow("sqlite: %s %s", qPrintable(e.name), qPrintable(e.screen))
+                << QStringLiteral("sqlite") << e.name << e.screen << e.headOfficeOnly;
+        }
+        reg.reset();
+    }
+    void everyScreenLooks()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, screen);
+        QFETCH(bool, headOffice);
+        acceptance::Table table;
+        table.file = table.screen = screen;
+        table.item = item;
+        table.start = headOffice ? QStringLiteral("headoffice") : QStringLiteral("counter");
+        acceptance::Case c;
+        c.name = QStringLiteral("looks");
+        c.steps = {QStringLiteral("looks")};
+        run(table, c);
+    }
+
+    void cleanup()
+    {
+        closeWindows();
+        for (const char *name : {"gcnMain", "gcnConfig", "gcnStartup"}) db::close(QLatin1String(name));
+    }
+
+private:
+    void run(const acceptance::Table &table, const acceptance::Case &c)
+    {
+        TEST_SERVER(server);
         const QString where = QStringLiteral("%1:%2 \"%3\"").arg(table.file).arg(c.line).arg(c.name);
         QStringList errors;
         const auto starts = acceptance::readStarts(folder() + QStringLiteral("/starts"), &errors);
@@ -343,12 +400,6 @@ private slots:
             return;
         }
         QVERIFY2(failed.isEmpty(), qPrintable(where + QStringLiteral(": ") + failed));
-    }
-
-    void cleanup()
-    {
-        closeWindows();
-        for (const char *name : {"gcnMain", "gcnConfig", "gcnStartup"}) db::close(QLatin1String(name));
     }
 };
 

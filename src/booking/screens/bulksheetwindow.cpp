@@ -111,7 +111,7 @@ BulkSheetVariant bookingNoUpdateVariant()
     v.objectName = QStringLiteral("frmBookingNoUpdate");
     v.caption = QStringLiteral("Other Courier Booking Consignment No. Update");
     v.dateLabel = QStringLiteral("Tran Date");
-    v.saveCaption = QStringLiteral("&Booking No Update");
+    v.saveCaption = QStringLiteral("Booking No &Update");  // "&Booking" would share Alt+B with "&Browse..."
     v.sheetHeadings = updateSheetHeadings();
     v.sheetWidths = {2300, 2300, 2300, 2300};
     v.resultHeadings = updateResultHeadings();

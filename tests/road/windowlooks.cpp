@@ -1,0 +1,88 @@
+#include "windowlooks.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QWidget>
+
+namespace testsupport {
+
+namespace {
+
+QChar accessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&') continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+QString nameOf(const QWidget *w, const QString &caption = {})
+{
+    return w->objectName().isEmpty() ? caption : w->objectName();
+}
+
+// Inside a scrolled view: the view scrolls it into reach.
+bool scrolled(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p)) return true;
+    return false;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+QStringList accessKeysGivenTwice(QWidget *window)
+{
+    QMap<QChar, QStringList> owners;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->window() != window) continue;
+        QString caption;
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) caption = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) caption = l->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w)) caption = g->title();
+        if (const QChar k = accessKey(caption); !k.isNull()) owners[k] << nameOf(w, caption);
+    }
+    QStringList twice;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it.value().size() > 1) twice << QStringLiteral("Alt+%1: %2").arg(it.key()).arg(it.value().join(QLatin1Char(',')));
+    return twice;
+}
+
+QStringList outOfReach(QWidget *window, QSize screen)
+{
+    QStringList out;
+    const QRect frame = window->frameGeometry();
+    if (frame.width() > screen.width() || frame.height() > screen.height())
+        out << QStringLiteral("the window (%1x%2) is larger than the screen (%3x%4)")
+                   .arg(frame.width()).arg(frame.height()).arg(screen.width()).arg(screen.height());
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisible()
+            || w->window() != window || scrolled(w))
+            continue;
+        const QRect at(w->mapTo(window, QPoint()), w->size());
+        if (!window->rect().contains(at)) {
+            out << QStringLiteral("%1 outside the window (%2 in %3)").arg(w->objectName(), rectText(at), rectText(window->rect()));
+            continue;
+        }
+        const QWidget *holder = w->parentWidget();
+        if (holder && holder != window && !holder->rect().contains(w->geometry()))
+            out << QStringLiteral("%1 cut by %2 (%3 in %4)").arg(w->objectName(), nameOf(holder, QStringLiteral("its frame")),
+                                                                rectText(w->geometry()), rectText(holder->rect()));
+    }
+    return out;
+}
+
+}  // namespace testsupport
