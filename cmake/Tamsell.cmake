@@ -1,16 +1,25 @@
 # Two precompiled-header sets: the widget-free libraries (data, tariffs, print
-# writers, report engine) never see Qt Widgets; screens and tests do.
+# writers, report engine) never see Qt Widgets; screens and tests do. Each holds the
+# headers most sources include, not whole Qt modules: every compile loads its set, and a
+# whole module's set (300 MB) costs a small source more than it saves.
+set(TAMSELL_PCH_CORE
+    <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant> <QVariantList> <QByteArray>
+    <QDate> <QDateTime> <QTime> <QLocale> <QRegularExpression> <QFile> <QDir> <QFileInfo>
+    <QObject> <QCoreApplication> <QSqlDatabase> <QSqlQuery> <QSqlRecord> <QSqlError> <QImage>
+    <QPainter> <vector> <string> <optional> <memory> <functional> <algorithm>)
+set(TAMSELL_PCH_GUI ${TAMSELL_PCH_CORE}
+    <QWidget> <QApplication> <QLineEdit> <QPushButton> <QComboBox> <QLabel> <QDateEdit>
+    <QKeyEvent> <QEvent> <QTimer> <QPointer> <QGridLayout> <QHBoxLayout> <QVBoxLayout>
+    <QGroupBox> <QRadioButton> <QCheckBox> <QListWidget> <QTableWidget> <QHeaderView>
+    <QTableView> <QDialog> <QFrame> <QScrollArea>)
 function(tamsell_pch_targets)
   add_library(tamsell_pch_core STATIC ${PROJECT_SOURCE_DIR}/src/pch.cpp)
   target_link_libraries(tamsell_pch_core PUBLIC Qt6::Core Qt6::Gui Qt6::Sql)
-  target_precompile_headers(tamsell_pch_core PRIVATE
-    <QtCore/QtCore> <QtSql/QtSql> <QtGui/QtGui> <vector> <string> <optional> <memory> <functional>)
+  target_precompile_headers(tamsell_pch_core PRIVATE ${TAMSELL_PCH_CORE})
   add_library(tamsell_pch_gui STATIC ${PROJECT_SOURCE_DIR}/src/pch.cpp)
   target_link_libraries(tamsell_pch_gui PUBLIC Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets
                         Qt6::PrintSupport Qt6::SerialPort)
-  target_precompile_headers(tamsell_pch_gui PRIVATE
-    <QtCore/QtCore> <QtSql/QtSql> <QtGui/QtGui> <QtWidgets/QtWidgets>
-    <QtPrintSupport/QtPrintSupport> <vector> <string> <optional> <memory> <functional>)
+  target_precompile_headers(tamsell_pch_gui PRIVATE ${TAMSELL_PCH_GUI})
 endfunction()
 
 # One library per source folder: every .cpp below the folder is part of it, so
