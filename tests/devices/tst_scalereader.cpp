@@ -2,9 +2,7 @@
 #include "support/fakescale.h"
 #include "support/testmain.h"
 
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace devices;
@@ -193,18 +191,12 @@ private slots:
     void unaskedHangUp()
     {
         auto scale = std::make_unique<FakeScale>();
-        // The port by a name of its own, gone with the scale: a terminal another test opens
-        // meanwhile may take the scale's device name.
-        QTemporaryDir dir;
-        const QString port = dir.filePath(QStringLiteral("scale"));
-        QVERIFY(QFile::link(scale->device(), port));
         ScaleReader reader;
-        reader.configure(port, *parseScalePortSettings(QStringLiteral("1200,n,8,1")), 0, ScaleRule::SixHundredths);
+        reader.configure(scale->device(), *parseScalePortSettings(QStringLiteral("1200,n,8,1")), 0, ScaleRule::SixHundredths);
         QVERIFY(reader.open());
         QSignalSpy spy(&reader, &ScaleReader::readingReady);
         scale->send("0012");
         scale->hangUp();
-        QVERIFY(QFile::remove(port));
         QVERIFY(reader.request());
         QVERIFY(spy.wait(kWaitMs * 10));
         QVERIFY(readingWeight(spy.at(0).at(0).toString()) <= 0.12);

@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -257,21 +255,15 @@ private slots:
     void activation()
     {
         WeightWindow w;
-        // The port by a name of its own, gone with the scale: a terminal another test opens
-        // meanwhile may take the scale's device name.
-        QTemporaryDir dir;
-        const QString port = dir.filePath(QStringLiteral("scale"));
         {
             FakeScale scale;
-            QVERIFY(QFile::link(scale.device(), port));
-            QCOMPARE(w.setUp(port), ScaleWeight::SetUp::Open);
+            QCOMPARE(w.setUp(scale.device()), ScaleWeight::SetUp::Open);
             w.block->deactivate();
             QVERIFY(!w.block->isOpen());
             QVERIFY(w.block->activate());
             QVERIFY(w.block->isOpen());
             QVERIFY(w.block->activate());  // already open: nothing to do
             w.block->deactivate();
-            QVERIFY(QFile::remove(port));
         }
         QVERIFY(!w.block->activate());
         QVERIFY(!w.block->isOpen());
