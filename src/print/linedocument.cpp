@@ -178,6 +178,12 @@ LineDocument &LineDocument::feedOnToNextSheet()
     return *this;
 }
 
+LineDocument &LineDocument::fitPagesToSheet()
+{
+    m_fitPages = true;
+    return *this;
+}
+
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options)
 {
     const QList<LineDocument::Page> pages = doc.pages();
@@ -186,7 +192,20 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) target.newPage();
         const LineDocument::Page &page = pages.at(p);
-        double y = options.top + page.twipsBefore / 1440.0;
+        // The vertical steps of a page taller than its sheet, drawn closer (fitPagesToSheet).
+        double pitch = 1.0;
+        if (doc.fitsPagesToSheet() && !doc.feedsOnToNextSheet() && bottom > options.top) {
+            // Each line's top is moved up so that the line ends on the sheet: the steps
+            // before it shrink by the same share for the whole page.
+            const double room = bottom - options.top;
+            double before = page.twipsBefore / 1440.0;
+            for (const LineDocument::Line &l : page.lines) {
+                const double h = textHeight(l.endFont);
+                if (before > 0 && before + h > room + 1e-9) pitch = qMin(pitch, qMax(0.0, room - h) / before);
+                before += h + l.twipsAfter / 1440.0;
+            }
+        }
+        double y = options.top + pitch * page.twipsBefore / 1440.0;
         bool linesOnSheet = false;
         for (const LineDocument::Line &l : page.lines) {
             // A printout without a page length of its own feeds on, as its printer does:
@@ -218,7 +237,7 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
                 target.draw(t);
                 x += textWidth(t.font, r.text);
             }
-            y += textHeight(l.endFont) + l.twipsAfter / 1440.0;
+            y += pitch * (textHeight(l.endFont) + l.twipsAfter / 1440.0);
         }
     }
 }

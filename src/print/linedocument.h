@@ -88,6 +88,13 @@ public:
     LineDocument &feedOnToNextSheet();
     bool feedsOnToNextSheet() const { return m_feedOn; }
 
+    // A paged printout whose pages may be taller than their sheet (a page of so many
+    // rows and spaces that its foot would pass the paper's end): such a page is drawn
+    // with its lines closer together, so that every line of it stands on its sheet and
+    // no row is lost. A page that fits is drawn as it is.
+    LineDocument &fitPagesToSheet();
+    bool fitsPagesToSheet() const { return m_fitPages; }
+
     // Golden text: "--- page n" lines; each line "«font»text«font»text", where a
     // font mark stands before a run whose font differs from the run before (the
     // first run always), "«→font»" when the line ends in another font than its
@@ -104,6 +111,7 @@ private:
     int m_pendingFeed = 0;
     PrintFont m_font;
     bool m_feedOn = false;
+    bool m_fitPages = false;
 };
 
 struct LinePaintOptions {

@@ -233,6 +233,40 @@ private slots:
         QCOMPARE(std::get<TextItem>(rec.pages().at(1).items.first()).pos.y(), 0.25);
     }
 
+    // A paged printout whose page is taller than its sheet (rows and the spaces after them
+    // past the paper's end) draws that page closer: every line stays on its sheet, in
+    // order, the layout's own pages kept; a page that fits is drawn as it is.
+    void tallPageFitsItsSheet()
+    {
+        LineDocument d(PrintFont(QStringLiteral("Draft 10Cpi")));
+        for (int i = 1; i <= 40; ++i) d.line(QStringLiteral("ROW %1").arg(i), 90);  // 40 x (240 + 90) twips: 9.2 in
+        d.newPage();
+        for (int i = 41; i <= 43; ++i) d.line(QStringLiteral("ROW %1").arg(i));
+        d.fitPagesToSheet();
+        RecordingTarget rec(QSizeF(8.0, 5.0));
+        paintLineDocument(d, rec, {0.1, 0.25});
+        QCOMPARE(rec.pages().size(), 2);
+        QStringList printed;
+        double lastY = -1;
+        for (const RecordedPage &page : rec.pages()) {
+            lastY = -1;
+            for (const PrintItem &item : page.items) {
+                const auto &t = std::get<TextItem>(item);
+                QVERIFY2(t.pos.y() + textHeight(t.font) <= 5.0 + 1e-6, qPrintable(t.text));
+                QVERIFY(t.pos.y() > lastY);
+                lastY = t.pos.y();
+                printed << t.text;
+            }
+        }
+        QCOMPARE(printed.size(), 43);
+        QCOMPARE(printed.at(39), QStringLiteral("ROW 40"));
+        // The last row of the tall page ends at the sheet's bottom; the short page keeps its steps.
+        const auto &last = std::get<TextItem>(rec.pages().at(0).items.last());
+        QVERIFY(qAbs(last.pos.y() + textHeight(last.font) - 5.0) < 1e-6);
+        const auto &second = std::get<TextItem>(rec.pages().at(1).items.at(1));
+        QCOMPARE(second.pos.y(), 0.25 + 1.0 / 6.0);
+    }
+
     // A print on the current printer before any print chose one goes to the default
     // printer the settings name (the demo's PDF printer), not to a missing system default.
     void currentPrinterIsTheSettingsDefault()

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSpinBox>
 #include <QSqlRecord>
 #include <QStyle>
@@ -521,16 +522,16 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const auto [name, value] = nameValue(arg);
         if (QWidget *w = control(name)) {
             const QStringList entries = entriesOf(w);
-            // Entries part at "|"; "\|" is a bar inside an entry.
+            // Entries part at "|"; "\|" (or "\\|") is a bar inside an entry.
             QStringList wanted;
             for (const QString &part : value.split(QRegularExpression(QStringLiteral("(?<!\\\\)\\|"))))
-                wanted << QString(part).replace(QStringLiteral("\\|"), QStringLiteral("|"));
+                wanted << QString(part).replace(QStringLiteral("\\\\|"), QStringLiteral("|")).replace(QStringLiteral("\\|"), QStringLiteral("|"));
             bool holds = verb == QLatin1String("list") ? entries.size() == wanted.size() || (value.isEmpty() && entries.isEmpty()) : false;
             if (verb == QLatin1String("list") && !value.isEmpty())
                 for (qsizetype i = 0; holds && i < entries.size(); ++i) holds = sameText(entries.at(i), wanted.at(i));
             if (verb == QLatin1String("listhas"))
                 for (const QString &entry : entries)
-                    holds = holds || sameText(entry, QString(value).replace(QStringLiteral("\\|"), QStringLiteral("|")));
+                    holds = holds || sameText(entry, QString(value).replace(QStringLiteral("\\\\|"), QStringLiteral("|")).replace(QStringLiteral("\\|"), QStringLiteral("|")));
             expect(entries.join(QLatin1Char('|')), holds);
         }
     } else if (verb == QLatin1String("cell")) {
@@ -570,6 +571,35 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         if (!job) found = QStringLiteral("<no print>");
         else if (verb == QLatin1String("pages")) expect(QString::number(job->pages.size()), job->pages.size() == arg.toInt());
         else expect(job->request.paperForm, job->request.paperForm == arg);
+    } else if (verb == QLatin1String("printedrange")) {
+        // "A..B": each whole number from A to B shows as a word of some line.
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) return step + QStringLiteral(" -> <no print>");
+        const QStringList ends = arg.split(QStringLiteral(".."));
+        const qint64 a = ends.value(0).trimmed().toLongLong(), b = ends.value(1).trimmed().toLongLong();
+        if (ends.size() != 2 || a > b) return step + QStringLiteral(" -> <bad step>");
+        QSet<qint64> words;
+        static const QRegularExpression number(QStringLiteral("\\b\\d+\\b"));
+        for (const QString &line : printedLines(*job))
+            for (auto m = number.globalMatch(line); m.hasNext();) words.insert(m.next().captured().toLongLong());
+        QStringList missing;
+        for (qint64 n = a; n <= b; ++n)
+            if (!words.contains(n)) missing << QString::number(n);
+        if (!missing.isEmpty()) found = QStringLiteral("<not printed: %1>").arg(missing.join(QLatin1Char(' ')));
+    } else if (verb == QLatin1String("onsheets")) {
+        // Every text of the job stands on its sheet: none drawn past the sheet's bottom,
+        // where the paper ends and the text is lost.
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) return step + QStringLiteral(" -> <no print>");
+        for (qsizetype p = 0; p < job->pages.size() && found.isEmpty(); ++p)
+            for (const print::PrintItem &item : job->pages.at(p).items)
+                if (const auto *t = std::get_if<print::TextItem>(&item);
+                    t && found.isEmpty() && t->pos.y() + print::textHeight(t->font) > job->pageSize.height() + 1e-3)
+                    found = QStringLiteral("<sheet %1 ends at %2 in; %3 at %4 in>")
+                                .arg(p + 1)
+                                .arg(job->pageSize.height(), 0, 'f', 2)
+                                .arg(quoted(t->text.trimmed()))
+                                .arg(t->pos.y(), 0, 'f', 2);
     } else if (verb == QLatin1String("job")) {
         s.job = arg.toInt();
         if (!lastJob(s)) found = QStringLiteral("<%1 jobs>").arg(s.prints ? s.prints->jobs.size() : 0);
