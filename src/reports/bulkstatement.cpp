@@ -183,6 +183,7 @@ print::LineDocument bulkStatementDocument(const BulkPrint &p)
     const auto sum = [](qint64 paise, int width) { return rightNumber(moneyText(paise), width); };
 
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     print::PagedLayout l;
     l.heading = [&](print::LineDocument &d, int page) {
         if (!cash) d.line(s.normal, s.margin).line(s.margin);

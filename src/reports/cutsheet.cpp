@@ -198,6 +198,7 @@ print::LineDocument cutSheetDocument(const CutSheetPrint &p)
     wideBold.bold = normalBold.bold = true;
     const QList<PacketLine> &lines = p.counts.lines;
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     print::PagedLayout layout;
     layout.heading = [&](print::LineDocument &d, int page) {
         d.line(s.normal, m);
@@ -315,6 +316,7 @@ print::LineDocument summaryDocument(const SummaryPrint &p)
     const QString &m = s.margin;
     const QList<SummaryLine> &lines = p.summary.lines;
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     print::PagedLayout layout;
     layout.heading = [&](print::LineDocument &d, int page) {
         d.line(m).line(m);

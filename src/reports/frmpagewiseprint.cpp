@@ -122,7 +122,9 @@ print::LineDocument PagewisePrintWindow::document(int firstPage, int lastPage) c
     }
     p.serialWidth = 4;
     p.rows = m_rows;
-    return statementDocument(p, firstPage, lastPage);
+    print::LineDocument doc = statementDocument(p, firstPage, lastPage);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
+    return doc;
 }
 
 void PagewisePrintWindow::cmdPrint_Click()
