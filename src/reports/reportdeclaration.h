@@ -147,6 +147,14 @@ struct Filter {
     // On the road (and enabled) only while an Options filter holds one of its options:
     // (the options filter's name, the option's object name); empty: always.
     std::pair<QString, QString> onlyWhen;
+    // Options: an option that takes the focus (Tab, the mouse, the road) becomes the chosen one.
+    bool checkOnFocus = false;
+    // List: its entries from the start, none chosen (a list of fixed values; no fill).
+    QStringList items;
+    // A key other than Enter (a letter typed, Esc) moves the focus to Exit.
+    bool otherKeysExit = false;
+    // The object name of the caption's label ("Label1"; empty: none).
+    QString labelName;
 };
 
 inline Filter makeFilter(FilterKind kind, const QString &name, const QString &caption)
@@ -190,6 +198,7 @@ struct ReportResult {
     bool emptyUntold = false;  // nothing found is not told (the grid stays as it was)
     QString untoldFocus;       // ... and this control takes the focus (empty: it stays)
     std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
+    bool keepFocus = false;    // the shown grid does not take the focus (it stays on the button)
 };
 
 using ReportRead = std::function<ReportResult(QSqlDatabase, const FilterValues &)>;

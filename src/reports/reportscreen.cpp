@@ -108,6 +108,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     if ((m_decl.excelFile && holds(m_decl.excelWhen)) || m_decl.csvFile) buttons << cmdExcel;
     buttons << cmdExit;
     layoutScreen(rows, buttons);
+    for (const Filter &f : m_decl.filters)
+        if (!f.labelName.isEmpty())
+            for (QLabel *label : findChildren<QLabel *>())
+                if (label->buddy() == m_controls.value(f.name)) label->setObjectName(f.labelName);
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
     if (m_decl.printsShown || m_decl.printByGrid) cmdPrint->setEnabled(false);
@@ -176,6 +180,10 @@ QWidget *ReportScreen::makeControl(const Filter &f)
     if (f.kind == FilterKind::List) {
         auto *list = makeList(f.name, f.editable);
         if (f.editable && f.rule == TextRule::Upper) upperCaseTyping(list);
+        if (!f.items.isEmpty()) {
+            list->addItems(f.items);
+            list->setCurrentIndex(-1);
+        }
         return list;
     }
     if (f.kind == FilterKind::Options) {
@@ -187,7 +195,8 @@ QWidget *ReportScreen::makeControl(const Filter &f)
             option->setObjectName(f.options[i].second);
             option->setChecked(i == f.checked);
             layout->addWidget(option);
-            watch(option);
+            ui::KeyRouter *router = watch(option);
+            if (f.checkOnFocus) router->onFocus([option] { option->setChecked(true); });
         }
         return row;
     }
@@ -428,6 +437,14 @@ bool ReportScreen::onEscape(QWidget *control)
     return true;
 }
 
+bool ReportScreen::onOtherKey(QWidget *control, QKeyEvent *)
+{
+    const int i = int(m_road.indexOf(control));
+    if (i < 0 || !m_decl.filters[i].otherKeysExit) return false;
+    cmdExit->setFocus();
+    return true;
+}
+
 void ReportScreen::showEvent(QShowEvent *event)
 {
     ReportWindow::showEvent(event);
@@ -559,7 +576,7 @@ void ReportScreen::showResult(int view, const ReportResult &r)
 {
     if (m_decl.runs) showRuns(r.runs);
     const ReportDefinition def = r.definition.value_or(m_views[view].definition);
-    if (!m_viewGrids.contains(view)) return showGrid(def, r.grid);
+    if (!m_viewGrids.contains(view)) return showGrid(def, r.grid, r.keepFocus);
     const auto [grid, model] = m_viewGrids.value(view);
     model->setReport(def, r.grid);
     fitColumns(grid, def);

@@ -71,6 +71,7 @@ public:
 protected:
     bool onEnter(QWidget *control) override;
     bool onEscape(QWidget *control) override;
+    bool onOtherKey(QWidget *control, QKeyEvent *e) override;
     void showEvent(QShowEvent *event) override;
     // The print (of pages first..last; 0: whole); false when nothing was printed.
     // `staff`: the print's staff text when a screen asks for it its own way.

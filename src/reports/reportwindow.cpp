@@ -146,7 +146,7 @@ bool ReportWindow::routeKey(QWidget *control, QKeyEvent *e)
     const bool enter = ui::isEnter(key);
     if (enter && control == msgReportPreview && activateRow(msgReportPreview->currentIndex().row())) return true;
     if (enter && !qobject_cast<QPushButton *>(control) && onEnter(control)) return true;
-    if (key != Qt::Key_Escape) return false;
+    if (key != Qt::Key_Escape) return !enter && !e->text().isEmpty() && e->text().at(0).isPrint() && onOtherKey(control, e);
     onEscape(control);
     return true;  // Esc never closes the dialog by itself
 }
@@ -251,13 +251,13 @@ bool ReportWindow::printRefusedInBranch()
     return true;
 }
 
-void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data)
+void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data, bool keepFocus)
 {
     m_model->setReport(def, data);
     fitColumns(msgReportPreview, def);
     msgReportPreview->setEnabled(true);
     msgReportPreview->show();
-    msgReportPreview->setFocus();
+    if (!keepFocus) msgReportPreview->setFocus();
 }
 
 void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)

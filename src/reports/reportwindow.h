@@ -74,6 +74,8 @@ protected:
     // Enter and Esc on a control of the screen; true when handled.
     virtual bool onEnter(QWidget *control) = 0;
     virtual bool onEscape(QWidget *control);
+    // Any other key that types a character on a control of the screen; true when taken.
+    virtual bool onOtherKey(QWidget *, QKeyEvent *) { return false; }
     void showEvent(QShowEvent *event) override;
 
     // A list of the screen, taking typed text when `editable`. (A list made editable and
@@ -145,8 +147,8 @@ protected:
     // Branch mode: the print gate; true when refused (told, focus on Exit).
     bool printRefusedInBranch();
 
-    // Shows rows in the grid (n + 3 rows) and gives it the focus.
-    void showGrid(const ReportDefinition &def, const ReportData &data);
+    // Shows rows in the grid (n + 3 rows) and gives it the focus (unless `keepFocus`).
+    void showGrid(const ReportDefinition &def, const ReportData &data, bool keepFocus = false);
     // The columns of a grid as wide as the definition says, never narrower than the caption.
     void fitColumns(QTableView *view, const ReportDefinition &def);
 
