@@ -155,6 +155,10 @@ double runWidth(const LineDocument::Run &r, const QString &text)
 // How much smaller a line is drawn so that its last mark stays on the page (1: as it is).
 // Blanks at its end do not count: padding never squeezes a line. Cell fonts ("10Cpi")
 // keep their cells: a line of them is never made smaller.
+// The closest a page's lines are drawn (a share of their steps): the glyphs of a
+// character-cell line still stand apart.
+constexpr double kClosestPitch = 0.8;
+
 double fitToPage(const LineDocument::Line &l, double room)
 {
     double x = 0, end = 0;
@@ -192,9 +196,11 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) target.newPage();
         const LineDocument::Page &page = pages.at(p);
-        // The vertical steps of a page taller than its sheet, drawn closer (fitPagesToSheet).
+        // The vertical steps of a page taller than its sheet, drawn closer (fitPagesToSheet);
+        // a page that would lose more than a fifth of its steps feeds on instead.
         double pitch = 1.0;
-        if (doc.fitsPagesToSheet() && !doc.feedsOnToNextSheet() && bottom > options.top) {
+        bool feedOn = doc.feedsOnToNextSheet();
+        if (doc.fitsPagesToSheet() && !feedOn && bottom > options.top) {
             // Each line's top is moved up so that the line ends on the sheet: the steps
             // before it shrink by the same share for the whole page.
             const double room = bottom - options.top;
@@ -204,13 +210,17 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
                 if (before > 0 && before + h > room + 1e-9) pitch = qMin(pitch, qMax(0.0, room - h) / before);
                 before += h + l.twipsAfter / 1440.0;
             }
+            if (pitch < kClosestPitch) {
+                pitch = 1.0;
+                feedOn = true;
+            }
         }
         double y = options.top + pitch * page.twipsBefore / 1440.0;
         bool linesOnSheet = false;
         for (const LineDocument::Line &l : page.lines) {
             // A printout without a page length of its own feeds on, as its printer does:
             // a line past the sheet's bottom goes on at the top of a new sheet.
-            if (doc.feedsOnToNextSheet() && linesOnSheet && bottom > 0 && y + textHeight(l.endFont) > bottom + 1e-6) {
+            if (feedOn && linesOnSheet && bottom > 0 && y + textHeight(l.endFont) > bottom + 1e-6) {
                 target.newPage();
                 y = options.top;
             }

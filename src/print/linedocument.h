@@ -91,7 +91,9 @@ public:
     // A paged printout whose pages may be taller than their sheet (a page of so many
     // rows and spaces that its foot would pass the paper's end): such a page is drawn
     // with its lines closer together, so that every line of it stands on its sheet and
-    // no row is lost. A page that fits is drawn as it is.
+    // no row is lost; a page that would need its steps closer than four fifths goes on
+    // at the top of the next sheet instead, as a printer feeds on. A page that fits is
+    // drawn as it is.
     LineDocument &fitPagesToSheet();
     bool fitsPagesToSheet() const { return m_fitPages; }
 
