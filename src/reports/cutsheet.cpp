@@ -247,6 +247,14 @@ print::LineDocument cutSheetDocument(const CutSheetPrint &p)
     return doc;
 }
 
+ReportQuery manifestOfDayQuery(const QDate &day)
+{
+    ReportQuery q;
+    q.select = QStringLiteral("SELECT ConsignmentNo FROM Manifest");
+    q.conditions << onDay(day);
+    return q;
+}
+
 ReportQuery summaryOptionsQuery(const QDate &day, SummaryScope scope)
 {
     const QString column = scope == SummaryScope::User ? QStringLiteral("CreateUser") : QStringLiteral("MachineID");

@@ -120,6 +120,8 @@ struct Filter {
     Require required;
     QString requiredText;
     QString requiredReadText;  // the refusal before a read (empty: requiredText)
+    QString requiredReadTitle;  // ... its title
+    QString requiredReadFocus;  // ... and the control it focuses (empty: this filter)
     QList<Need> needs;         // checked on Enter, before `required`'s own value
     bool keepFocus = false;    // after the next list is filled the focus stays here
     Escape escape = Escape::Window;
@@ -143,6 +145,12 @@ struct Filter {
     // A lookup on Enter after the filter's own rules: a refusal text told (the focus
     // stays here), or empty to go on (a day that must have manifests).
     std::function<QString(QSqlDatabase, const FilterValues &)> enterCheck;
+    QString enterCheckTitle;  // the refusal's title
+    // A list filled empty or a refused enterCheck empties the grid to its captions (shown
+    // or hidden as it was).
+    bool emptyClearsGrid = false;
+    // Neither the control nor its caption is shown, and Enter passes it by.
+    bool hidden = false;
     OpenDate opens = OpenDate::Today;  // Date: the day it shows when the window opens
     // On the road (and enabled) only while an Options filter holds one of its options:
     // (the options filter's name, the option's object name); empty: always.
@@ -287,6 +295,10 @@ struct ReportDeclaration {
     // Once enabled, each stays so.
     bool previewByRoad = false;
     bool printByGrid = false;
+    bool printByRoad = false;     // Enter on the last filter enables Print too (with previewByRoad)
+    // The list emptied when Esc on the grid hides it, and when a Preview finds nothing.
+    QString gridEscEmpties;
+    QString emptyEmpties;
     bool previewOnce = false;     // ... and each Preview disables it again (the road leads to the next)
     // Preview first empties the grid to its captions and one empty row, shown: the old
     // report is gone even when a check then refuses or nothing is found.

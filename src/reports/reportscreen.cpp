@@ -109,9 +109,13 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     buttons << cmdExit;
     layoutScreen(rows, buttons);
     for (const Filter &f : m_decl.filters)
-        if (!f.labelName.isEmpty())
-            for (QLabel *label : findChildren<QLabel *>())
-                if (label->buddy() == m_controls.value(f.name)) label->setObjectName(f.labelName);
+        for (QLabel *label : findChildren<QLabel *>())
+            if (label->buddy() == m_controls.value(f.name)) {
+                if (!f.labelName.isEmpty()) label->setObjectName(f.labelName);
+                if (f.hidden) label->hide();
+            }
+    for (const Filter &f : m_decl.filters)
+        if (f.hidden) m_controls.value(f.name)->hide();
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
     if (m_decl.printsShown || m_decl.printByGrid) cmdPrint->setEnabled(false);
@@ -308,6 +312,7 @@ bool ReportScreen::fill(int index, QWidget *from)
     if (!read) return false;
     const Entries &items = *read;
     if (items.isEmpty() && !f.emptyGoesOn) {
+        if (f.emptyClearsGrid) emptyGrid();
         if (!f.emptyText.isEmpty()) tell(dated(f.emptyText), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
@@ -324,7 +329,7 @@ bool ReportScreen::fill(int index, QWidget *from)
 
 bool ReportScreen::onRoad(const Filter &f) const
 {
-    if (f.offRoad) return false;
+    if (f.offRoad || f.hidden) return false;
     if (f.onlyWhen.first.isEmpty()) return true;
     // No option chosen yet: the filter of the first option is on the road.
     const QString chosen = values().text(f.onlyWhen.first);
@@ -389,7 +394,8 @@ bool ReportScreen::onEnter(QWidget *control)
         const auto refusal = attempt([&] { return f.enterCheck(gcnMain(), values()); }, errorTitle());
         if (!refusal) return true;
         if (!refusal->isEmpty()) {
-            tell(*refusal, control);
+            if (f.emptyClearsGrid) emptyGrid();
+            tell(dated(*refusal), control, f.enterCheckTitle);
             return true;
         }
     }
@@ -398,6 +404,7 @@ bool ReportScreen::onEnter(QWidget *control)
         if (j != to && m_decl.filters[j].filledOnEnterOf == f.name && !fill(j, control)) return true;
     if (to < 0) {
         if (m_decl.previewByRoad) cmdPreview->setEnabled(true);
+        if (m_decl.printByRoad) cmdPrint->setEnabled(true);
         cmdPreview->setFocus();
     }
     else if (fill(to, control) && !f.keepFocus) reach(to);
@@ -411,6 +418,8 @@ bool ReportScreen::onEscape(QWidget *control)
             p->cancel->setFocus();
             return true;
         }
+    if (control == msgReportPreview && !m_decl.gridEscEmpties.isEmpty())
+        if (QComboBox *l = list(m_decl.gridEscEmpties)) l->clear();
     if (control == msgReportPreview && m_decl.gridEscDisables) {
         msgReportPreview->setEnabled(false);
         m_road.value(0, dtpFromDate)->setFocus();
@@ -480,7 +489,8 @@ bool ReportScreen::readyToRead()
         const Filter &f = m_decl.filters[i];
         if (!isDate(f) && holds(f.required.read) && !isSet(f, v)) {
             const QString text = f.requiredReadText.isEmpty() ? f.requiredText : f.requiredReadText;
-            if (!text.isEmpty()) tell(text, m_road[i]);
+            QWidget *focus = f.requiredReadFocus.isEmpty() ? m_road[i] : filterControl(f.requiredReadFocus);
+            if (!text.isEmpty()) tell(text, focus ? focus : m_road[i], f.requiredReadTitle);
             return false;
         }
         if ((f.dates.closedCheck || f.dates.closedOnRead) && !datesOpenOf(static_cast<QDateEdit *>(m_road[i]))) return false;
@@ -532,9 +542,21 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     notice(r->notice);
     if (!r->empty) return r;
     if (m_decl.emptyHides) hideGrid(view);
+    if (!forPrint && !m_decl.emptyEmpties.isEmpty())
+        if (QComboBox *l = list(m_decl.emptyEmpties)) l->clear();
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
+}
+
+void ReportScreen::emptyGrid()
+{
+    ReportDefinition def = m_decl.definition;
+    def.shape.gapRows = 0;
+    def.shape.totalRow = false;
+    ReportData one;
+    one.rows = {QVariantList(def.columns.size())};
+    grid()->setReport(def, one);
 }
 
 void ReportScreen::clearGrid(int view)

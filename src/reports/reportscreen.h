@@ -131,6 +131,8 @@ private:
     void makeViewGrid(int view);
     // The grid of a view emptied to its captions and one empty row (previewClears).
     void clearGrid(int view);
+    // The screen's grid emptied to its captions and one empty row, shown or hidden as it was.
+    void emptyGrid();
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
                        const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;
