@@ -36,9 +36,17 @@ void LineDocument::closeLine()
     l.runs = m_open;
     l.endFont = m_font;
     l.twipsAfter = m_pendingFeed;
+    l.tag = m_openTag;
     current().lines.append(l);
     m_open.clear();
     m_pendingFeed = 0;
+    m_openTag = 0;
+}
+
+LineDocument &LineDocument::tag(int tag)
+{
+    m_openTag = tag;
+    return *this;
 }
 
 LineDocument &LineDocument::newLine(int twipsAfter)
@@ -113,6 +121,7 @@ QList<LineDocument::Page> LineDocument::pages() const
         l.endFont = m_font;
         l.twipsAfter = m_pendingFeed;
         l.ended = false;
+        l.tag = m_openTag;
         out.last().lines.append(l);
     }
     while (!out.isEmpty() && out.last().lines.isEmpty()) out.removeLast();
@@ -248,6 +257,7 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
                 x += textWidth(t.font, r.text);
             }
             y += pitch * (textHeight(l.endFont) + l.twipsAfter / 1440.0);
+            if (l.tag != 0 && options.afterLine) options.afterLine(l.tag);
         }
     }
 }

@@ -233,7 +233,12 @@ bool printLines(const LineDocument &doc, const JobRequest &request, const LinePa
     if (doc.isEmpty()) return true;
     auto job = openJob(request);
     if (!job) return false;
-    paintLineDocument(doc, *job, options);
+    try {
+        paintLineDocument(doc, *job, options);
+    } catch (...) {
+        job->finish();  // what was drawn before the failure goes to the printer
+        throw;
+    }
     return job->finish();
 }
 
