@@ -157,12 +157,19 @@ struct Filter {
     std::pair<QString, QString> onlyWhen;
     // Options: an option that takes the focus (Tab, the mouse, the road) becomes the chosen one.
     bool checkOnFocus = false;
+    // Options: Enter on an option (its object name) empties these text filters.
+    QHash<QString, QStringList> optionEmpties;
+    // Enter does nothing while this holds not (a range whose end is below its start).
+    std::function<bool(const FilterValues &)> goesOn;
+    // List: the empty text by the values (in place of `emptyText`).
+    std::function<QString(const FilterValues &)> emptyTextOf;
     // List: its entries from the start, none chosen (a list of fixed values; no fill).
     QStringList items;
     // A key other than Enter (a letter typed, Esc) moves the focus to Exit.
     bool otherKeysExit = false;
     // The object name of the caption's label ("Label1"; empty: none).
     QString labelName;
+    int maxLength = 0;  // Text: the most characters the box takes (0: no limit of its own)
 };
 
 inline Filter makeFilter(FilterKind kind, const QString &name, const QString &caption)
@@ -207,6 +214,9 @@ struct ReportResult {
     QString untoldFocus;       // ... and this control takes the focus (empty: it stays)
     std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
     bool keepFocus = false;    // the shown grid does not take the focus (it stays on the button)
+    // Each tagged line of the document, right after it is printed (a row's write as it
+    // prints); a db::DbError ends the print there, told.
+    std::function<void(int tag)> afterLine;
 };
 
 using ReportRead = std::function<ReportResult(QSqlDatabase, const FilterValues &)>;
@@ -258,6 +268,16 @@ struct PageRange {
     QString title;
     Notice empty;
     std::optional<Need> need;  // a filter that must hold a value before the frame opens (told, focused)
+    // The frame's controls: their object names and the print button's caption.
+    QString frameName = QStringLiteral("fraRePrint"), startName = QStringLiteral("txtStartNo"),
+            endName = QStringLiteral("txtEndNo"), printName = QStringLiteral("cmdPagePrint"),
+            printCaption = QStringLiteral("Prin&t"), cancelName = QStringLiteral("cmdCancel");
+    QString frameTitle = QStringLiteral("RePrint"), startCaption = QStringLiteral("Start Page No."),
+            endCaption = QStringLiteral("End Page No.");
+    // The statements' frame: the boxes keep what they held when it opens again, Enter on a
+    // blank box or 0 does nothing, the start box's focus disables the frame's Print, Esc in
+    // either box disables it and goes to Cancel, and Up in the end box goes back.
+    bool statementFrame = false;
 };
 
 // Where a print goes: the current printer on the paper form, or the session's cash
@@ -296,6 +316,9 @@ struct ReportDeclaration {
     bool previewByRoad = false;
     bool printByGrid = false;
     bool printByRoad = false;     // Enter on the last filter enables Print too (with previewByRoad)
+    // Print disables itself when it runs (Enter on the grid enables it again, with
+    // printByGrid) and ends on Exit whatever became of it.
+    bool printDisablesItself = false;
     // The list emptied when Esc on the grid hides it, and when a Preview finds nothing.
     QString gridEscEmpties;
     QString emptyEmpties;
@@ -342,6 +365,7 @@ struct ReportDeclaration {
     std::function<QString(const FilterValues &)> excelFile;
     std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;
     When excelWhen = When::Always;  // who has the Excel button
+    bool excelShownByRead = false;  // ... hidden until a Preview shows rows
     bool excelEmpty = false;        // an empty grid is exported too (its captions)
     // The Excel button writes the list grid's comma-separated file instead
     // (common::ExportGrid): its caption line and file name.

@@ -118,7 +118,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         if (f.hidden) m_controls.value(f.name)->hide();
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
+    if (m_decl.excelShownByRead) cmdExcel->hide();
     if (m_decl.printsShown || m_decl.printByGrid) cmdPrint->setEnabled(false);
+    if (m_decl.printByGrid && m_decl.pageRange)
+        if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(false);
     if (m_decl.previewByRoad) cmdPreview->setEnabled(false);
     if (m_decl.staffNameLength > 0) {
         addStaffNameStep(m_road.value(0, dtpFromDate), m_decl.staffNoDigits, m_decl.staffNameLength);
@@ -137,7 +140,14 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     for (const Filter &f : m_decl.filters)
         if (f.backKey)
             ui::KeyRouter::install(m_controls.value(f.name))->on(f.backKey, [this, to = f.backTo] {
-                if (QWidget *w = filterControl(to)) w->setFocus();
+                QWidget *w = filterControl(to);
+                if (!w) return;
+                // Back to a row of options: to the chosen one, else the first.
+                const QList<QRadioButton *> options = w->findChildren<QRadioButton *>();
+                for (QRadioButton *o : options)
+                    if (o->isChecked()) return o->setFocus();
+                if (!options.isEmpty()) return options.first()->setFocus();
+                w->setFocus();
             });
     makeGridKeys();
 }
@@ -205,6 +215,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
         return row;
     }
     auto *text = new QLineEdit(this);
+    if (f.maxLength > 0) text->setMaxLength(f.maxLength);
     if (f.rule == TextRule::Days) common::FieldFilter::install(text, common::FieldFilter::Kind::Days);
     watch(text, f.rule == TextRule::Digits ? ui::FieldKind::Digits
                 : f.rule == TextRule::Upper ? ui::FieldKind::Upper
@@ -313,7 +324,8 @@ bool ReportScreen::fill(int index, QWidget *from)
     const Entries &items = *read;
     if (items.isEmpty() && !f.emptyGoesOn) {
         if (f.emptyClearsGrid) emptyGrid();
-        if (!f.emptyText.isEmpty()) tell(dated(f.emptyText), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
+        const QString empty = f.emptyTextOf ? f.emptyTextOf(values()) : f.emptyText;
+        if (!empty.isEmpty()) tell(dated(empty), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
     if (!items.isEmpty()) list->clear();
@@ -364,18 +376,24 @@ bool ReportScreen::onEnter(QWidget *control)
 {
     if (control == msgReportPreview && m_decl.gridEnterToPrint) {
         if (m_decl.printByGrid) cmdPrint->setEnabled(true);
+        if (m_decl.printByGrid && m_decl.pageRange)
+            if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(true);
         cmdPrint->setFocus();
         return true;
     }
     if (auto *box = qobject_cast<QLineEdit *>(control); box && (box == txtStartNo || box == txtEndNo)) return pageEnter(box);
     int i = int(m_road.indexOf(control));
-    if (auto *option = qobject_cast<QRadioButton *>(control); i < 0 && option) {
+    auto *option = qobject_cast<QRadioButton *>(control);
+    if (option && i < 0) {
         i = int(m_road.indexOf(control->parentWidget()));
         // Enter on an option chooses it (a row opened with none chosen).
         if (i >= 0 && !option->isChecked()) option->setChecked(true);
     }
     if (i < 0) return false;
     const Filter &f = m_decl.filters[i];
+    if (option)
+        for (const QString &name : f.optionEmpties.value(option->objectName()))
+            if (auto *box = qobject_cast<QLineEdit *>(filterControl(name))) box->clear();
     if (isDate(f)) {
         if (!dateRules(f, control)) return true;
     } else {
@@ -390,6 +408,7 @@ bool ReportScreen::onEnter(QWidget *control)
             return true;
         }
     }
+    if (f.goesOn && !f.goesOn(values())) return true;
     if (f.enterCheck) {
         const auto refusal = attempt([&] { return f.enterCheck(gcnMain(), values()); }, errorTitle());
         if (!refusal) return true;
@@ -413,6 +432,11 @@ bool ReportScreen::onEnter(QWidget *control)
 
 bool ReportScreen::onEscape(QWidget *control)
 {
+    if (m_decl.pageRange && m_decl.pageRange->statementFrame && (control == txtStartNo || control == txtEndNo)) {
+        cmdPagePrint->setEnabled(false);
+        if (QWidget *cancel = fraRePrint->findChild<QWidget *>(m_decl.pageRange->cancelName)) cancel->setFocus();
+        return true;
+    }
     for (auto p = m_panels.cbegin(); p != m_panels.cend(); ++p)
         if (control == p->view) {
             p->cancel->setFocus();
@@ -643,6 +667,7 @@ void ReportScreen::preview(int view)
     if (!readyToRead()) return;
     auto r = read(m_decl.emptyPreview, false, view);
     if (!r) return;
+    if (m_decl.excelShownByRead && view == 0) cmdExcel->setVisible(holds(m_decl.excelWhen));
     showResult(view, *r);
     if (!m_decl.printsShown) return;
     m_pending = std::move(r);
@@ -652,6 +677,12 @@ void ReportScreen::preview(int view)
 void ReportScreen::printView(int view)
 {
     m_printView = view;
+    if (m_decl.printDisablesItself && view == 0) {
+        cmdPrint->setEnabled(false);
+        print();
+        cmdExit->setFocus();
+        return;
+    }
     // A print of the shown read passes the print gate too.
     if (m_decl.printsShown && m_pending && printRefused()) return;
     if (m_decl.printShowsGrid) {
@@ -712,7 +743,8 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     if (m_decl.printer == Printer::Cash)
         return print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
                                         .failureText = m_decl.printFailureText, .failureTitle = m_decl.printFailureTitle});
-    return printDocument(*doc, m_decl.paperForm, name);
+    const auto printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine); }, errorTitle());
+    return printed.value_or(false);
 }
 
 QString ReportScreen::cmdExcel_Click()

@@ -272,10 +272,13 @@ void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)
     }
 }
 
-bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName)
+bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName,
+                                 const std::function<void(int)> &afterLine)
 {
-    return print::printLines(doc, {.printerName = print::currentPrinter(), .paperForm = paperForm,
-                                   .documentName = documentName});
+    print::LinePaintOptions options;
+    options.afterLine = afterLine;
+    return print::printLines(doc, {.printerName = print::currentPrinter(), .paperForm = paperForm, .documentName = documentName},
+                             options);
 }
 
 void ReportWindow::addStaffNameStep(QWidget *back, bool noDigits, int maxLength)

@@ -153,7 +153,9 @@ protected:
     void fitColumns(QTableView *view, const ReportDefinition &def);
 
     // Print to the current printer on the form; false when nothing was printed.
-    bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName);
+    // `afterLine`: told each tagged line as it is drawn (print::LinePaintOptions).
+    bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName,
+                       const std::function<void(int)> &afterLine = {});
     QString serverDateTimeText() const;
 
     // The statement a statement screen was opened for (its transaction mode decides
