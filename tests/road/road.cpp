@@ -315,6 +315,8 @@ void pressKey(const RoadState &s, int key, Qt::KeyboardModifiers modifiers = Qt:
     const bool grid = inGrid(target);
     QTest::keyClick(target, Qt::Key(key), modifiers);
     if (grid) QCoreApplication::processEvents();
+    // An access key clicks its button as the button shows it, a tenth of a second later.
+    if (modifiers & Qt::AltModifier) QTest::qWait(150);
 }
 
 }  // namespace
@@ -449,7 +451,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
                 for (int i = 0; i < lw->count() && !item; ++i)
                     if (sameText(lw->item(i)->text(), value)) item = lw->item(i);
                 if (!item) found = QStringLiteral("<no entry %1>").arg(value);
-                else if (lw->selectionMode() == QAbstractItemView::SingleSelection) lw->setCurrentItem(item);
+                else if (item->flags() & Qt::ItemIsUserCheckable) {
+                    item->setCheckState(Qt::Checked);  // a list of check boxes: the entry ticked, and current
+                    lw->setCurrentItem(item);
+                } else if (lw->selectionMode() == QAbstractItemView::SingleSelection) lw->setCurrentItem(item);
                 else {
                     item->setSelected(true);  // joins the entries already chosen
                     lw->setCurrentItem(item, QItemSelectionModel::NoUpdate);
@@ -626,6 +631,33 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const int n = w.value(0).toInt(), col = w.value(1).toInt();
         if (n < 1 || n > lines.size()) found = QStringLiteral("<%1 lines>").arg(lines.size());
         else expect(lines.at(n - 1), lines.at(n - 1).mid(col - 1, value.size()) == value);
+    } else if (verb == QLatin1String("accesskeys")) {
+        // No access key ("&x" of a caption) given twice by the controls shown in the window.
+        if (!s.window) return step + QStringLiteral(" -> <the screen did not open>");
+        QMap<QChar, QStringList> owners;
+        const auto keyOf = [](const QString &caption) {
+            for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+                if (caption.at(i) != u'&') continue;
+                if (caption.at(i + 1) == u'&') {
+                    ++i;
+                    continue;
+                }
+                return caption.at(i + 1).toUpper();
+            }
+            return QChar();
+        };
+        for (QWidget *w : s.window->findChildren<QWidget *>()) {
+            if (!w->isVisible()) continue;
+            QString caption;
+            if (auto *b = qobject_cast<QAbstractButton *>(w)) caption = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) caption = l->text();
+            else if (auto *g = qobject_cast<QGroupBox *>(w)) caption = g->title();
+            if (const QChar k = keyOf(caption); !k.isNull()) owners[k] << (w->objectName().isEmpty() ? caption : w->objectName());
+        }
+        QStringList twice;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            if (it.value().size() > 1) twice << QStringLiteral("Alt+%1: %2").arg(it.key()).arg(it.value().join(QLatin1Char(',')));
+        if (!twice.isEmpty()) found = twice.join(QStringLiteral("; "));
     } else if (verb == QLatin1String("closed")) {
         if (!s.ended && s.window && s.window->isVisible()) found = QStringLiteral("open");
     } else if (verb == QLatin1String("ended")) {
