@@ -149,6 +149,7 @@ ReportDeclaration bulkPrintDeclaration(BulkKind kind)
     pages.endName = QStringLiteral("txtEndPageNo");
     pages.printName = QStringLiteral("cmdFraReprint");
     pages.printCaption = QStringLiteral("Pr&int");
+    pages.cancelCaption = QStringLiteral("Ca&ncel");  // "&Cancel" would share Alt+C with "&Consign. No. "
     pages.frameTitle = QStringLiteral("Reprint");
     pages.startCaption = QStringLiteral("Start Page No");
     pages.endCaption = QStringLiteral("End Page No");

@@ -271,7 +271,8 @@ struct PageRange {
     // The frame's controls: their object names and the print button's caption.
     QString frameName = QStringLiteral("fraRePrint"), startName = QStringLiteral("txtStartNo"),
             endName = QStringLiteral("txtEndNo"), printName = QStringLiteral("cmdPagePrint"),
-            printCaption = QStringLiteral("Prin&t"), cancelName = QStringLiteral("cmdCancel");
+            printCaption = QStringLiteral("Prin&t"), cancelName = QStringLiteral("cmdCancel"),
+            cancelCaption = QStringLiteral("&Cancel");
     QString frameTitle = QStringLiteral("RePrint"), startCaption = QStringLiteral("Start Page No."),
             endCaption = QStringLiteral("End Page No.");
     // The statements' frame: the boxes keep what they held when it opens again, Enter on a

@@ -147,7 +147,7 @@ void ReportScreen::makePageRange()
         box->setMaxLength(5);
     }
     cmdPagePrint = makeButton(range.printCaption, range.printName);
-    QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), range.cancelName);
+    QPushButton *cancel = makeButton(range.cancelCaption, range.cancelName);
     auto *row = new QHBoxLayout(fraRePrint);
     row->addWidget(new QLabel(range.frameTitle, fraRePrint));
     row->addWidget(new QLabel(range.startCaption, fraRePrint));
