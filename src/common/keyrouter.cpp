@@ -123,6 +123,12 @@ KeyRouter *KeyRouter::setCharRule(CharRule rule)
     return this;
 }
 
+KeyRouter *KeyRouter::onRelease(Action action)
+{
+    m_release = std::move(action);
+    return this;
+}
+
 bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_control) return false;
@@ -131,6 +137,9 @@ bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
         focus();
     } else if (event->type() == QEvent::KeyPress) {
         return route(static_cast<QKeyEvent *>(event));
+    } else if (event->type() == QEvent::KeyRelease && m_release) {
+        const Action release = m_release;
+        release();
     }
     return false;
 }

@@ -75,6 +75,9 @@ public:
     KeyRouter *onFocus(Action action);
     // A character rule of the field's own in place of its kind's.
     KeyRouter *setCharRule(CharRule rule);
+    // Runs on every key released in the control (also the release of a key pressed in
+    // another control that moved the focus here, as a keyboard's Enter does).
+    KeyRouter *onRelease(Action action);
 
     FieldKind kind() const { return m_kind; }
 
@@ -91,6 +94,7 @@ private:
     QHash<int, Action> m_actions;
     KeyHandler m_keys;
     Action m_focus;
+    Action m_release;
     CharRule m_rule;
 };
 

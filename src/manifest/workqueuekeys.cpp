@@ -25,29 +25,6 @@ using queuescreen::kAddressFields;
 
 // ---- Entry keys ----------------------------------------------------------------------
 
-namespace {
-
-// Runs an action on every key released in one control (the key router sees presses only).
-class KeyReleased : public QObject {
-public:
-    KeyReleased(QWidget *control, std::function<void()> action) : QObject(control), m_action(std::move(action))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyRelease) m_action();
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-}  // namespace
-
 void WorkQueueWindow::wireCityKeys(const QString &field, const QString &target)
 {
     auto *box = control<QLineEdit>(field);
@@ -65,7 +42,7 @@ void WorkQueueWindow::wireCityKeys(const QString &field, const QString &target)
     // While the search is open every key released in the box refills the list, the
     // release of F1 too; the destination's box on the manifest screens is read-only, so
     // only its keys, never a change of its text, can run the search.
-    new KeyReleased(box, [this, field] {
+    keys(box)->onRelease([this, field] {
         if (mblnSearchOpen)
             guarded(QStringLiteral("The places could not be read."), [&] { refillSearch(field); });
     });

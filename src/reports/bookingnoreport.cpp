@@ -104,17 +104,6 @@ QString bookTypeOf(const QString &mode)
     return {};
 }
 
-QList<BookEntry> bookEntries(const BookingNoRuns &r, const QString &machine, const QString &user)
-{
-    QList<BookEntry> out;
-    for (const NumberRun &run : r.runs) {
-        const QString mode = run.group.value(0);
-        out << BookEntry{r.scope.day, r.scope.branch, run.group.value(1), mode, run.start, run.end, run.count,
-                         sameText(mode, kAcct) ? 0 : run.sums.value(0), machine, user};
-    }
-    return out;
-}
-
 QString enterBook(QSqlDatabase cn, const BookEntry &e)
 {
     db::Transaction tx(cn);  // the register's write lock before the check; readers go on

@@ -55,8 +55,6 @@ struct BookEntry {
     QString machine, user;
 };
 QString enterBook(QSqlDatabase db, const BookEntry &entry);
-// The books of a View's runs under the View's date and branch.
-QList<BookEntry> bookEntries(const BookingNoRuns &r, const QString &machine, const QString &user);
 
 struct BookingNoPrint {
     ReportStyle style;

@@ -119,7 +119,7 @@ print::LineDocument deletedDocument(const DeletedPrint &p)
                                      QStringLiteral("CDate")});
     // The headings start at their field's first column (the right-aligned ones too).
     const QString headingLine = m + QStringLiteral("S.No").leftJustified(sw) + QLatin1Char(' ')
-                                + QStringLiteral("Trs.No").leftJustified(tw) + headings.mid(m.size() + sw + tw + 2);
+                                + QStringLiteral("Trs.No").leftJustified(tw) + QLatin1Char(' ') + headings.mid(m.size() + sw + tw + 2);
     const QString range = QStringLiteral("Deleted Details Report From : ") + p.filter.from.toString(QStringLiteral("dd-MMM-yy"))
                           + QStringLiteral(" To : ") + p.filter.to.toString(QStringLiteral("dd-MMM-yy"));
     print::LineDocument doc(s.normal);

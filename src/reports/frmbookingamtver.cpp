@@ -1,6 +1,8 @@
 #include "reports/frmbookingamtver.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 
 namespace reports {
@@ -12,7 +14,9 @@ ReportDeclaration bookingAmtVerDeclaration()
     d.titleName = QStringLiteral("Label2");
     d.filters[0].dates.intoMonth = d.filters[0].dates.stayWhenMoved = true;
     d.filters[0].escape = Escape::Exit;
+    d.filters[0].labelName = QStringLiteral("lblDate");
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("BCode"));
+    branch.labelName = QStringLiteral("lblOption");
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookRegisterBranchQuery(v.from)); };
     branch.required = {When::Always, When::Never};
     branch.escape = Escape::Exit;
@@ -35,6 +39,7 @@ ReportDeclaration bookingAmtVerDeclaration()
         return r;
     };
     d.gridEnterToPrint = true;
+    d.gridEscToExit = true;
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }
@@ -44,6 +49,10 @@ BookingAmtVerWindow::BookingAmtVerWindow(QWidget *parent) : ReportScreen(parent,
     dtpDate = dtpFromDate;
     cboBCode = list(QStringLiteral("cboBCode"));
     cmdView = cmdPreview;
+    // The window's fixed caption over the day's column.
+    auto *caption = new QLabel(QStringLiteral("BDate"), this);
+    caption->setObjectName(QStringLiteral("lblBDate"));
+    if (auto *column = qobject_cast<QBoxLayout *>(layout())) column->insertWidget(column->indexOf(msgReportPreview), caption);
 }
 
 }  // namespace reports

@@ -4,6 +4,7 @@
 #include "data/dberror.h"
 #include "session/session.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -54,8 +55,10 @@ ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoStat
         state->last = std::move(runs);
         return r;
     };
-    // Print and Book Update work on what the last View showed.
+    // Print and Book Update work on what the last View showed; every View starts from the
+    // headings and one empty row, so a refused one leaves nothing to print or enter.
     d.printsShown = true;
+    d.previewClears = true;
     d.printGate = PrintGate::HeadOffice;
     d.paperForm = QStringLiteral("ZVN3");
     d.commands << Command{QStringLiteral("Book Update"), QStringLiteral("cmdBookUpdate"), [](ReportScreen &w) {
@@ -94,16 +97,32 @@ void BookingNoReportWindow::enableAfterView()
     cmdPrint->setEnabled(m_state->found && m_state->last.has_value());
 }
 
+// The runs of the grid as the last View left it (a refused View leaves none), as books
+// under the date and branch shown when Book Update is pressed.
+QList<BookEntry> BookingNoReportWindow::gridBooks() const
+{
+    const QAbstractItemModel *m = msgReportPreview->model();
+    const Session &s = session();
+    const auto cell = [m](int row, int column) { return m->index(row, column).data().toString().trimmed(); };
+    QList<BookEntry> out;
+    for (int r = 0; m && r < m->rowCount(); ++r) {
+        if (cell(r, 0).isEmpty()) continue;  // the two total rows have no start number
+        const QString mode = cell(r, 2);
+        out << BookEntry{dtpCollectionDate->date(), trimmed(cboBranchCode), cell(r, 5), mode,
+                         cell(r, 0).toLongLong(), cell(r, 1).toLongLong(), cell(r, 3).toLongLong(),
+                         qRound64(cell(r, 4).toDouble() * 100.0), s.gstrHostName, s.gstrLoginUser};
+    }
+    return out;
+}
+
 void BookingNoReportWindow::cmdBookUpdate_Click()
 {
     if (trimmed(cboBranchCode).isEmpty()) return tell(kSelectBranch, cboBranchCode);
     if (ui::inputBox(QStringLiteral("Enter Staff Name"), {}, {}, this).trimmed().isEmpty())
         return tell(QStringLiteral("Enter Staff Name"), cmdBookUpdate);
-    if (!m_state->last) return;
-    const Session &s = session();
-    // The runs go in under the date and branch the View read them for, each run whole
-    // or not at all; a failure stops the update (the runs entered before it stay).
-    for (const BookEntry &e : bookEntries(*m_state->last, s.gstrHostName, s.gstrLoginUser)) {
+    // Each run whole or not at all; a failure stops the update (the runs entered before it
+    // stay).
+    for (const BookEntry &e : gridBooks()) {
         const auto refusal = attempt([&] { return enterBook(gcnMain(), e); });
         if (!refusal) return cmdBookUpdate->setFocus();
         if (!refusal->isEmpty()) tell(*refusal, nullptr);

@@ -7,8 +7,8 @@
 
 namespace reports {
 
-// What the last View read: the runs the Book Update enters, under the View's own date
-// and branch; `found`: a View has found bookings (Book Update and Print stay enabled).
+// What the last View read; `found`: a View has found bookings (Book Update and Print
+// stay enabled).
 struct BookingNoState {
     std::optional<BookingNoRuns> last;
     bool found = false;
@@ -33,6 +33,7 @@ private:
     BookingNoReportWindow(QWidget *parent, std::shared_ptr<BookingNoState> state);
     std::shared_ptr<BookingNoState> m_state;
     void enableAfterView();
+    QList<BookEntry> gridBooks() const;
 };
 
 ReportDeclaration bookingNoReportDeclaration(const std::shared_ptr<BookingNoState> &state);

@@ -45,8 +45,9 @@ ReportDeclaration cumConsBkRptDeclaration()
         return [forPrint](QSqlDatabase cn, const FilterValues &v) {
             ReportResult r;
             const auto code = chosenBranch(cn, v);
-            if (!code) {  // a name the branch master lacks: nothing read, untold
+            if (!code) {  // a name the branch master lacks: nothing read, untold, the grid as it was
                 r.emptyUntold = true;
+                r.untoldFocus = QStringLiteral("dtpFromDate");
                 return r;
             }
             const QList<CumBookRow> rows = readCumBooks(cn, v.from, v.to, *code);
@@ -64,6 +65,7 @@ ReportDeclaration cumConsBkRptDeclaration()
     d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
     d.gridEnterToPrint = d.previewByRoad = d.printByGrid = d.gridEscToExit = true;
+    d.emptyClears = true;
     d.paperForm = QStringLiteral("ZVN3");
     d.excelFile = [](const FilterValues &v) {
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("ddMMMyy")); };

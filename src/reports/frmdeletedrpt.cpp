@@ -46,6 +46,8 @@ ReportDeclaration deletedRptDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("Records Not Found ")};
+    d.previewClears = true;  // every Show starts from the headings and one empty row
+    d.progressName = QStringLiteral("proBar");
     d.emptyPrint = {QStringLiteral("There is no record")};
     d.gridEnterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");

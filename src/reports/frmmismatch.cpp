@@ -1,13 +1,37 @@
 #include "reports/frmmismatch.h"
 
+#include "common/keyrouter.h"
+#include "common/message.h"
 #include "session/session.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 
 namespace reports {
 
 namespace {
+bool byRange(MismatchKind k) { return k == MismatchKind::InvoiceByRange || k == MismatchKind::ManifestByRange; }
+
+// The number a range box holds: the digits at the start of its text, blanks skipped (a
+// small z or a sign the box takes ends it); an empty box counts as 0.
+qint64 leadingNumber(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ')) continue;
+        if (!c.isDigit()) break;
+        digits += c;
+    }
+    return digits.left(18).toLongLong();
+}
+
+// The range boxes' key filter: the codes 38 to 47 and 58 to 121 are dropped (signs from
+// "&" to "/", ":" to "@", the capitals, "[" to "`", the small letters a to y); every
+// other code passes, the digits, the blank, "!" to "%" and "z" upward among them.
+int rangeBoxChar(int code) { return (code >= 38 && code <= 47) || (code >= 58 && code <= 121) ? 0 : code; }
+
 QString day(const QDate &d, const char *format) { return QLocale::c().toString(d, QString::fromLatin1(format)); }
 
 MismatchScope scopeOf(MismatchKind kind, const FilterValues &v)
@@ -28,8 +52,8 @@ MismatchScope scopeOf(MismatchKind kind, const FilterValues &v)
         break;
     case MismatchKind::InvoiceByRange:
     case MismatchKind::ManifestByRange:
-        s.startNo = v.text(QStringLiteral("txtStartNo")).toLongLong();
-        s.endNo = v.text(QStringLiteral("txtEndNo")).toLongLong();
+        s.startNo = leadingNumber(v.text(QStringLiteral("txtStartNo")));
+        s.endNo = leadingNumber(v.text(QStringLiteral("txtEndNo")));
         break;
     }
     return s;
@@ -47,14 +71,12 @@ Filter picker(FilterKind kind, const char *name, const char *caption, bool stay 
 Filter numberBox(const char *name, const char *caption)
 {
     Filter f = makeFilter(FilterKind::Text, QString::fromLatin1(name), QString::fromLatin1(caption));
-    f.rule = TextRule::Digits;
-    f.required = {When::Always, When::Never};
     f.escape = Escape::Exit;
     return f;
 }
 }  // namespace
 
-ReportDeclaration mismatchDeclaration(MismatchKind kind)
+ReportDeclaration mismatchDeclaration(MismatchKind kind, const std::shared_ptr<bool> &emptyView)
 {
     const bool invoice = kind == MismatchKind::InvoiceByDate || kind == MismatchKind::InvoiceByRange;
     ReportDeclaration d;
@@ -108,19 +130,13 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind)
     }
     case MismatchKind::InvoiceByRange:
     case MismatchKind::ManifestByRange: {
-        Filter end = numberBox("txtEndNo", "To");
-        end.enterCheck = [](QSqlDatabase, const FilterValues &v) {
-            return v.text(QStringLiteral("txtStartNo")).toLongLong() > v.text(QStringLiteral("txtEndNo")).toLongLong()
-                       ? QStringLiteral("Pls. Enter Correct No.")
-                       : QString();
-        };
-        d.filters << numberBox("txtStartNo", invoice ? "Cons. No. From" : "Consign. No. From") << end;
+        d.filters << numberBox("txtStartNo", invoice ? "Cons. No. From" : "Consign. No. From") << numberBox("txtEndNo", "To");
         d.emptyPreview = {QStringLiteral("There is No Mismatch Manifest"), {}, QStringLiteral("txtStartNo")};
         const QString file = invoice ? QStringLiteral("Invoice_Mismatch_Rpt_ConNoWise") : QStringLiteral("OMF_Mismatch_Rpt_ConNoWise");
         d.excelFile = [file](const FilterValues &) { return file; };
         d.excelHeading = [invoice](const FilterValues &v) {
-            const QString s = QString::number(v.text(QStringLiteral("txtStartNo")).toLongLong());
-            const QString e = QString::number(v.text(QStringLiteral("txtEndNo")).toLongLong());
+            const QString s = QString::number(leadingNumber(v.text(QStringLiteral("txtStartNo"))));
+            const QString e = QString::number(leadingNumber(v.text(QStringLiteral("txtEndNo"))));
             return invoice ? std::pair{QStringLiteral("Invoice Mismatch Report - Consignment No. Wise "),
                                        QStringLiteral("From Consignment No. ") + s + QStringLiteral(" To Consignment No, ") + e}
                            : std::pair{QStringLiteral("Manifes Mismatch Report - Consignment No. Wise "),
@@ -130,10 +146,11 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind)
     }
     }
     d.definition = mismatchDefinition(kind);
-    d.read = [kind](QSqlDatabase cn, const FilterValues &v) {
+    d.read = [kind, emptyView](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = readMismatch(cn, kind, scopeOf(kind, v));
         r.empty = r.grid.rows.isEmpty();
+        if (emptyView) *emptyView = r.empty;
         return r;
     };
     d.readPrint = [kind](QSqlDatabase cn, const FilterValues &v) {
@@ -141,11 +158,19 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind)
         const MismatchScope scope = scopeOf(kind, v);
         r.grid = readMismatch(cn, kind, scope, true);
         r.empty = r.grid.rows.isEmpty();
+        // The manifest range's print that finds nothing goes to Exit, untold.
+        if (r.empty && kind == MismatchKind::ManifestByRange) {
+            r.emptyUntold = true;
+            r.untoldFocus = QStringLiteral("cmdExit");
+        }
         r.document = [kind, scope, rows = r.grid](const PrintContext &c) {
             return mismatchDocument({kind, c.style, c.company, c.city, c.workBranchName, scope, c.printedAt, rows});
         };
         return r;
     };
+    d.progressName = byRange(kind)                         ? QStringLiteral("PrgBar")
+                     : kind == MismatchKind::InvoiceByDate ? QStringLiteral("prgBar")
+                                                           : QString();
     d.excelEmpty = true;
     d.printThenExit = true;
     d.paperForm = QStringLiteral("ZVN3");
@@ -153,11 +178,82 @@ ReportDeclaration mismatchDeclaration(MismatchKind kind)
 }
 
 MismatchWindow::MismatchWindow(MismatchKind kind, QWidget *parent)
-    : ReportScreen(parent, mismatchDeclaration(kind)), m_kind(kind)
+    : MismatchWindow(kind, std::make_shared<bool>(false), parent)
+{
+}
+
+MismatchWindow::MismatchWindow(MismatchKind kind, std::shared_ptr<bool> emptyView, QWidget *parent)
+    : ReportScreen(parent, mismatchDeclaration(kind, emptyView)), m_kind(kind), m_emptyView(std::move(emptyView))
 {
     cmdView = cmdPreview;
     // The booking To date opens on today, the booking From date on today's day of the open month.
     if (kind == MismatchKind::InvoiceByDate) dtpToDate->setDate(QDate::currentDate());
+    if (!byRange(kind)) return;
+    m_start = qobject_cast<QLineEdit *>(filterControl(QStringLiteral("txtStartNo")));
+    m_end = qobject_cast<QLineEdit *>(filterControl(QStringLiteral("txtEndNo")));
+    const int length = kind == MismatchKind::InvoiceByRange ? 14 : 10;
+    for (QLineEdit *box : {m_start, m_end}) {
+        box->setMaxLength(length);
+        ui::KeyRouter::install(box)->setCharRule(rangeBoxChar);
+    }
+    // A View that finds nothing has told so (its focus on the first box): both boxes are
+    // emptied.
+    connect(cmdPreview, &QPushButton::clicked, this, [this] {
+        if (!*m_emptyView) return;
+        *m_emptyView = false;
+        clearRange();
+    });
+}
+
+void MismatchWindow::clearRange()
+{
+    m_start->clear();
+    m_end->clear();
+}
+
+bool MismatchWindow::onEnter(QWidget *control)
+{
+    if (!byRange(m_kind)) return ReportScreen::onEnter(control);
+    if (control == m_start) {
+        if (!m_start->text().isEmpty()) m_end->setFocus();
+        return true;
+    }
+    if (control == m_end) {
+        if (leadingNumber(m_start->text()) > leadingNumber(m_end->text())) {
+            ui::showMessage(QStringLiteral("Pls. Enter Correct No."), {}, ui::Icon::Information, ui::Buttons::Ok, this);
+            m_end->clear();
+            m_end->setFocus();
+        } else {
+            cmdView->setFocus();
+        }
+        return true;
+    }
+    if (control == msgReportPreview) {
+        (m_kind == MismatchKind::InvoiceByRange ? cmdExit : cmdPrint)->setFocus();
+        return true;
+    }
+    return ReportScreen::onEnter(control);
+}
+
+bool MismatchWindow::onEscape(QWidget *control)
+{
+    if (!byRange(m_kind)) return ReportScreen::onEscape(control);
+    if (control == m_start || control == m_end) {
+        clearRange();
+        cmdExit->setFocus();
+        return true;
+    }
+    if (control == msgReportPreview) {
+        msgReportPreview->hide();
+        if (m_kind == MismatchKind::InvoiceByRange) {
+            cmdExit->setFocus();
+        } else {
+            clearRange();
+            m_start->setFocus();
+        }
+        return true;
+    }
+    return ReportScreen::onEscape(control);
 }
 
 }  // namespace reports

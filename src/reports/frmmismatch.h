@@ -3,6 +3,10 @@
 #include "reports/mismatch.h"
 #include "reports/reportscreen.h"
 
+#include <memory>
+
+class QLineEdit;
+
 namespace reports {
 
 // The four mismatch screens: frmInvoiceMismatch (by dates), frmInvoiceMismatchConWise
@@ -17,10 +21,22 @@ public:
 
     void cmdView_Click() { cmdPreview_Click(); }
 
+protected:
+    bool onEnter(QWidget *control) override;
+    bool onEscape(QWidget *control) override;
+
 private:
+    MismatchWindow(MismatchKind kind, std::shared_ptr<bool> emptyView, QWidget *parent);
+    void clearRange();
+
     MismatchKind m_kind;
+    std::shared_ptr<bool> m_emptyView;  // the last View found nothing
+    // The number-range screens' boxes (txtStartNo, txtEndNo); null on the date screens.
+    QLineEdit *m_start = nullptr;
+    QLineEdit *m_end = nullptr;
 };
 
-ReportDeclaration mismatchDeclaration(MismatchKind kind);
+// `emptyView`, when given, is set by each View: whether it found nothing.
+ReportDeclaration mismatchDeclaration(MismatchKind kind, const std::shared_ptr<bool> &emptyView = {});
 
 }  // namespace reports

@@ -25,6 +25,7 @@ ReportDeclaration missConNoDeclaration(const std::shared_ptr<MissingShown> &show
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch Code"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookRegisterBranchQuery(v.from)); };
     branch.editable = true;
+    branch.emptyGoesOn = true;  // a day without books keeps the list and still reaches it
     branch.required = {When::Always, When::Never};
     branch.escape = Escape::Exit;
     Filter manifest = makeFilter(FilterKind::ToDate, QStringLiteral("dtpManifestDate"), QStringLiteral("Manifest Date"));
@@ -57,6 +58,8 @@ ReportDeclaration missConNoDeclaration(const std::shared_ptr<MissingShown> &show
         return r;
     };
     d.gridEnterToPrint = true;
+    d.previewClears = true;  // every Screen starts from the headings and one empty row
+    d.progressName = QStringLiteral("proBar");
     d.paperForm = QStringLiteral("ZVN3");
     return d;
 }

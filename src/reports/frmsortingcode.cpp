@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace reports {
 
@@ -78,6 +80,8 @@ ReportDeclaration sortingCodeDeclaration(bool mismatch)
     d.pickersTakeServerDate = false;
     d.filters = bookingFilters();
     d.filters << modeOptions(true);
+    d.progressName = QStringLiteral("prgBar");
+    d.previewClears = true;  // every View starts from the headings and one empty row
     d.definition = sortingDefinition();
     d.read = [mismatch](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
@@ -123,6 +127,7 @@ ReportDeclaration pincodeReportDeclaration()
     choice.requiredText = QStringLiteral("Select Report Option");
     choice.escape = Escape::Exit;
     d.filters << booking[0] << booking[1] << mfFrom << mfTo << booking[2] << booking[3] << option << modeOptions(false) << choice;
+    d.progressName = QStringLiteral("prgBar");
     d.definition = pincodeDefinition(PincodeList::Entry);
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
@@ -131,16 +136,21 @@ ReportDeclaration pincodeReportDeclaration()
         const PincodeScope scope{scopeOf(v), v.date(QStringLiteral("dtpMfFdate")), v.date(QStringLiteral("dtpMFTdate"))};
         if (option == QLatin1String("optEntry")) {
             r.definition = pincodeDefinition(chosen > 0 ? PincodeList::Equal : PincodeList::Entry);
-            if (chosen < 0) {  // no list chosen: the empty layout, untold
+            if (chosen < 0) {  // no list chosen: the empty entry layout, untold
+                r.definition = pincodeDefinition(PincodeList::Entry);
+                r.grid.rows = {QVariantList(r.definition->columns.size())};
                 r.empty = false;
+                r.keepFocus = true;
                 return r;
             }
             static const PincodeList lists[] = {PincodeList::Entry, PincodeList::Equal, PincodeList::Mismatch, PincodeList::NonManifest};
             r.grid = readPincodeList(cn, lists[chosen], scope);
         } else if (option == QLatin1String("optMissing")) {
             r.definition = pincodeDefinition(PincodeList::Missing);
-            if (chosen != 0) {
+            if (chosen != 0) {  // the missing layout, empty, and the Entry option asked for
+                r.grid.rows = {QVariantList(r.definition->columns.size())};
                 r.empty = false;
+                r.keepFocus = true;
                 r.notice = {QStringLiteral("Select Entry Option"), {}, QStringLiteral("optEntry")};
                 return r;
             }
@@ -153,6 +163,7 @@ ReportDeclaration pincodeReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};
+    d.emptyClears = true;  // nothing found leaves the list's layout, its headings and one empty row
     d.excelFile = [](const FilterValues &v) {
         const QString option = v.text(QStringLiteral("fraOption"));
         if (option.isEmpty()) return QString();
@@ -178,6 +189,10 @@ PincodeReportWindow::PincodeReportWindow(QWidget *parent) : ReportScreen(parent,
     cmdView = cmdPreview;
     list(QStringLiteral("cboSelect"))->addItems(kPincodeChoices);
     list(QStringLiteral("cboSelect"))->setCurrentIndex(-1);
+    // Each View shows the progress bar; nothing hides it again.
+    connect(cmdPreview, &QPushButton::clicked, this, [this] {
+        if (auto *bar = findChild<QWidget *>(QStringLiteral("prgBar"))) bar->show();
+    });
 }
 
 bool PincodeReportWindow::onEnter(QWidget *control)
@@ -185,6 +200,13 @@ bool PincodeReportWindow::onEnter(QWidget *control)
     // Enter in the booking From date copies it into the manifest From date.
     if (control == dtpFromDate)
         qobject_cast<QDateEdit *>(filterControl(QStringLiteral("dtpMfFdate")))->setDate(dtpFromDate->date());
+    // Enter on Computer or Manual goes to View; on All to the report choice.
+    if (auto *option = qobject_cast<QRadioButton *>(control);
+        option && (option->objectName() == QLatin1String("optComp") || option->objectName() == QLatin1String("OptManual"))) {
+        option->setChecked(true);
+        cmdView->setFocus();
+        return true;
+    }
     return ReportScreen::onEnter(control);
 }
 

@@ -17,6 +17,7 @@ ReportDeclaration stockReportDeclaration()
     d.previewCaption = QStringLiteral("&Show");
     d.previewName = QStringLiteral("cmdShow");
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Branch"));
+    branch.labelName = QStringLiteral("Label2");
     branch.fill = [](QSqlDatabase cn, const FilterValues &) {
         const Session &s = session();
         return listValues(cn, stockBranchQuery(cn, s.gblnHeadOffice ? QString() : s.gstrUserBranchCode));
@@ -37,6 +38,7 @@ ReportDeclaration stockReportDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};
+    d.previewClears = true;  // every Show starts from the headings and one empty row
     return d;
 }
 

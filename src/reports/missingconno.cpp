@@ -146,7 +146,8 @@ print::LineDocument missingDocument(const MissingPrint &p)
     };
     layout.pageClose = [&](print::LineDocument &d) { d.line(sep); };
     layout.endBlock = [&](print::LineDocument &d) {
-        d.line(sep).line(m + QStringLiteral("No.of Docs :  ") + QString::number(p.entries.size())).line(sep);
+        // The count as a number is printed: one blank for its sign before it.
+        d.line(sep).line(m + QStringLiteral("No.of Docs :  ") + QLatin1Char(' ') + QString::number(p.entries.size())).line(sep);
         d.line(m + QStringLiteral("Print Out Date/Time :  ") + p.printedAt);
     };
     print::writePaged(doc, kMissingFlow, lines, layout);

@@ -98,6 +98,7 @@ struct Filter {
     FilterKind kind = FilterKind::List;
     QString name;     // the control's object name ("cboBranch"); dates: the picker's
     QString caption;  // "Branch Code"
+    QString labelName;  // the caption label's object name ("lblDate"), when it has one
     DateRules dates;
     // List: filled when the road reaches it; nothing read leaves it as it was and
     // `emptyText` (when set; "%1": the From date, "dd-MMM-yyyy") is told under
@@ -137,8 +138,8 @@ struct Filter {
     // A key (Up, Page Up) that moves the focus back to another filter (its name).
     int backKey = 0;
     QString backTo;
-    // Text: a live search: each change, after a pause in typing, reads and shows the grid
-    // again (no message for an empty read).
+    // Text: a live search: every key released in it reads and shows the grid again (no
+    // message for an empty read).
     bool live = false;
     // A set value this test refuses counts as blank for `required` (a count of 0 days).
     std::function<bool(const QString &)> accepts;
@@ -167,8 +168,6 @@ struct Filter {
     QStringList items;
     // A key other than Enter (a letter typed, Esc) moves the focus to Exit.
     bool otherKeysExit = false;
-    // The object name of the caption's label ("Label1"; empty: none).
-    QString labelName;
     int maxLength = 0;  // Text: the most characters the box takes (0: no limit of its own)
 };
 
@@ -212,8 +211,8 @@ struct ReportResult {
     int pages = 0;
     bool emptyUntold = false;  // nothing found is not told (the grid stays as it was)
     QString untoldFocus;       // ... and this control takes the focus (empty: it stays)
+    bool keepFocus = false;    // the grid is shown without taking the focus
     std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
-    bool keepFocus = false;    // the shown grid does not take the focus (it stays on the button)
     // Each tagged line of the document, right after it is printed (a row's write as it
     // prints); a db::DbError ends the print there, told.
     std::function<void(int tag)> afterLine;
@@ -289,6 +288,7 @@ struct ReportDeclaration {
     QString objectName;           // "frmBookingStmt"
     QString windowTitle, title;   // the window's title and the caption over the filters
     QString titleName;            // the caption's object name (empty: "lblTitle")
+    QString progressName;         // a progress bar of that name, hidden (a read runs to its end before the screen is drawn again)
     QString gridName;             // the grid's object name (empty: "msgReportPreview")
     QString previewCaption = QStringLiteral("Pre&view");
     QString previewName = QStringLiteral("cmdPreview");
@@ -327,6 +327,8 @@ struct ReportDeclaration {
     // Preview first empties the grid to its captions and one empty row, shown: the old
     // report is gone even when a check then refuses or nothing is found.
     bool previewClears = false;
+    // A read that finds nothing (and tells so) leaves the grid's captions and one empty row.
+    bool emptyClears = false;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.

@@ -2,6 +2,7 @@
 
 #include "common/fields.h"
 #include "common/gridexport.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"
@@ -14,12 +15,12 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 
 namespace reports {
 
@@ -116,6 +117,12 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
             }
     for (const Filter &f : m_decl.filters)
         if (f.hidden) m_controls.value(f.name)->hide();
+    if (!m_decl.progressName.isEmpty()) {
+        auto *bar = new QProgressBar(this);
+        bar->setObjectName(m_decl.progressName);
+        bar->setRange(0, 100);
+        bar->hide();
+    }
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
     if (m_decl.excelShownByRead) cmdExcel->hide();
@@ -220,15 +227,9 @@ QWidget *ReportScreen::makeControl(const Filter &f)
     watch(text, f.rule == TextRule::Digits ? ui::FieldKind::Digits
                 : f.rule == TextRule::Upper ? ui::FieldKind::Upper
                                             : ui::FieldKind::Plain);
-    if (f.live) {
-        if (!m_liveTimer) {
-            m_liveTimer = new QTimer(this);
-            m_liveTimer->setSingleShot(true);
-            m_liveTimer->setInterval(kLivePauseMs);
-            connect(m_liveTimer, &QTimer::timeout, this, &ReportScreen::liveSearch);
-        }
-        connect(text, &QLineEdit::textEdited, m_liveTimer, qOverload<>(&QTimer::start));
-    }
+    // Every key released in a live text runs its search, the release of the Enter that
+    // brought the focus here too.
+    if (f.live) ui::KeyRouter::install(text)->onRelease([this] { liveSearch(); });
     return text;
 }
 
@@ -568,6 +569,7 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     if (m_decl.emptyHides) hideGrid(view);
     if (!forPrint && !m_decl.emptyEmpties.isEmpty())
         if (QComboBox *l = list(m_decl.emptyEmpties)) l->clear();
+    if (m_decl.emptyClears && !r->emptyUntold) clearGrid(view, r->definition);
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
@@ -583,9 +585,9 @@ void ReportScreen::emptyGrid()
     grid()->setReport(def, one);
 }
 
-void ReportScreen::clearGrid(int view)
+void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &layout)
 {
-    ReportDefinition def = m_views[view].definition;
+    ReportDefinition def = layout.value_or(m_views[view].definition);
     def.shape.gapRows = 0;
     def.shape.totalRow = false;
     ReportData one;
@@ -618,27 +620,26 @@ void ReportScreen::leaveOtherGrids(int view)
         }
 }
 
-void ReportScreen::showResult(int view, const ReportResult &r)
+void ReportScreen::showResult(int view, const ReportResult &r, bool focus)
 {
     if (m_decl.runs) showRuns(r.runs);
     const ReportDefinition def = r.definition.value_or(m_views[view].definition);
-    if (!m_viewGrids.contains(view)) return showGrid(def, r.grid, r.keepFocus);
+    if (!m_viewGrids.contains(view)) return showGrid(def, r.grid, focus);
     const auto [grid, model] = m_viewGrids.value(view);
     model->setReport(def, r.grid);
     fitColumns(grid, def);
     grid->setEnabled(true);
     grid->show();
-    grid->setFocus();
+    if (focus) grid->setFocus();
 }
 
 void ReportScreen::liveSearch()
 {
-    if (m_liveTimer) m_liveTimer->stop();
     if (!readyToRead()) return;
     const FilterValues v = values();
     const auto r = attempt([&] { return m_views[0].read(gcnMain(), v); }, errorTitle());
     if (!r) return;
-    showResult(0, *r);
+    showResult(0, *r, false);  // the search shows the grid; the typing goes on
     msgReportPreview->setEnabled(true);
 }
 
@@ -668,7 +669,7 @@ void ReportScreen::preview(int view)
     auto r = read(m_decl.emptyPreview, false, view);
     if (!r) return;
     if (m_decl.excelShownByRead && view == 0) cmdExcel->setVisible(holds(m_decl.excelWhen));
-    showResult(view, *r);
+    showResult(view, *r, !r->keepFocus);
     if (!m_decl.printsShown) return;
     m_pending = std::move(r);
     cmdPrint->setEnabled(true);

@@ -7,7 +7,6 @@
 
 class QFrame;
 class QLabel;
-class QTimer;
 
 namespace reports {
 
@@ -32,9 +31,8 @@ public:
     const screenargs::Statement &statement() const { return m_statement; }
 
     void cmdPreview_Click() { preview(0); }
-    // The live search (a `live` text's change after the pause): the grid read and shown.
+    // The live search (a key released in a `live` text): the grid read and shown.
     void liveSearch();
-    static constexpr int kLivePauseMs = 300;
     // Print: the staff-name step when declared, else the print at once.
     void cmdPrint_Click() { printView(0); }
     // The print (Submit of the staff-name step).
@@ -95,7 +93,6 @@ private:
     int m_printView = 0;      // the view whose print is under way
     std::optional<ReportResult> m_pending;  // the read Print (or the shown Preview) prints
     int m_pages = 0;
-    QTimer *m_liveTimer = nullptr;
 
     QWidget *makeControl(const Filter &f);
     QList<QPushButton *> makeViewButtons();
@@ -121,7 +118,7 @@ private:
     // One read of a view; nothing when it failed (told), was cancelled or found nothing
     // (`empty` told).
     std::optional<ReportResult> read(const Notice &empty, bool forPrint, int view = 0);
-    void showResult(int view, const ReportResult &r);
+    void showResult(int view, const ReportResult &r, bool focus = true);
     void openPanel(int view);
     void hideGrid(int view = 0);
     // The grid a view shows its rows in (its own, else the screen's), and the other views'
@@ -130,7 +127,8 @@ private:
     void leaveOtherGrids(int view);
     void makeViewGrid(int view);
     // The grid of a view emptied to its captions and one empty row (previewClears).
-    void clearGrid(int view);
+    // The grid emptied to its captions (the view's, or `layout`'s) and one empty row, shown.
+    void clearGrid(int view, const std::optional<ReportDefinition> &layout = {});
     // The screen's grid emptied to its captions and one empty row, shown or hidden as it was.
     void emptyGrid();
     // Excel of a grid under the declared file name and heading; the file's path.

@@ -251,13 +251,13 @@ bool ReportWindow::printRefusedInBranch()
     return true;
 }
 
-void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data, bool keepFocus)
+void ReportWindow::showGrid(const ReportDefinition &def, const ReportData &data, bool focus)
 {
     m_model->setReport(def, data);
     fitColumns(msgReportPreview, def);
     msgReportPreview->setEnabled(true);
     msgReportPreview->show();
-    if (!keepFocus) msgReportPreview->setFocus();
+    if (focus) msgReportPreview->setFocus();
 }
 
 void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)

@@ -147,8 +147,8 @@ protected:
     // Branch mode: the print gate; true when refused (told, focus on Exit).
     bool printRefusedInBranch();
 
-    // Shows rows in the grid (n + 3 rows) and gives it the focus (unless `keepFocus`).
-    void showGrid(const ReportDefinition &def, const ReportData &data, bool keepFocus = false);
+    // Shows rows in the grid (n + 3 rows) and gives it the focus.
+    void showGrid(const ReportDefinition &def, const ReportData &data, bool focus = true);
     // The columns of a grid as wide as the definition says, never narrower than the caption.
     void fitColumns(QTableView *view, const ReportDefinition &def);
 

@@ -106,7 +106,7 @@ ReportData readSorting(QSqlDatabase cn, const SortingScope &s, bool mismatch)
 ReportDefinition pincodeDefinition(PincodeList list)
 {
     ReportDefinition d;
-    d.shape.gapRows = 1;
+    d.shape.gapRows = 0;  // the result's rows under the headings, no row after them
     d.shape.totalRow = false;
     // The lists' days come as stored.
     const QList<Column> entry{col("B Date", 1200, "", Align::Left, Format::FullDay), col("Consign No", 1400, "", Align::Left, Format::Integer),

@@ -90,8 +90,8 @@ private slots:
     {
         testsupport::addRoadRows({
             {"paid normal document, saved and filed",
-             road("key Return;focus txtFAddr1;type ANIL KUMAR;type MARINE DRIVE;key Return;focus txtTAddr1;type SREEJA;"
-                  "type MG ROAD;key Return;focus cboType;key Return;focus txtWeight;type 0.250;focus txtPieces;"
+             road("key Return;focus txtFAddr1;type ANIL KUMAR;type MARINE DRIVE;answer No;key Return;focus txtTAddr1;"
+                  "type SREEJA;answer No;type MG ROAD;focus cboType;key Return;focus txtWeight;type 0.250;focus txtPieces;"
                   "key Return;focus txtAmount;type 40;focus txtPinCode;type 686001;focus txtMFDest;key Return;"
                   "message Enter the Outgoing Manifest Destination Code;type xyz;message Enter the Correct Outgoing Manifest Code;"
                   "type ktm;focus cmdSave;answer No;key Return;invoice BOOKING_TYPE=Normal;invoice Weight_Type=Manual;"
@@ -106,11 +106,11 @@ private slots:
             {"no postal code: the pincode asks for it, and its re-check returns to the pincode",
              testsupport::steps("focus txtConsignNo;type 50101000;focus cboBookingType;key Return;key Down;key Return;"
                                 "focus cboBranch;key Return;type cok;focus txtPostalCode;key Return;focus cboChoice;"
-                                "key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;key Return;"
-                                "type 40;focus txtPinCode;type 682016;message Enter Postal Code;focus txtPostalCode;type 682016;"
+                                "key Return;type A;type B;answer No;key Return;type C;answer No;type D;key Return;type 0.250;"
+                                "key Return;type 40;focus txtPinCode;type 682016;message Enter Postal Code;focus txtPostalCode;type 682016;"
                                 "focus txtPinCode")},
             {"esc in the manifest destination goes to exit",
-             road("key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;key Return;type 40;"
+             road("key Return;type A;type B;answer No;key Return;type C;answer No;type D;key Return;type 0.250;key Return;type 40;"
                   "type 686001;focus txtMFDest;keys KTM;key Escape;focus cmdExit;text txtMFDest=KTM")},
         });
     }
@@ -139,7 +139,7 @@ private slots:
         OlderScreen screen(server);
         auto &[messages, prints, w] = screen;
         QVERIFY(testsupport::showActive(w));
-        const QString oneDocument = QStringLiteral("focus txtTAddr1;type STUDENT;type MG ROAD;key Return;focus cboType;key Return;"
+        const QString oneDocument = QStringLiteral("focus txtTAddr1;type STUDENT;type MG ROAD;focus cboType;key Return;"
                                                    "type 0.250;key Return;focus txtAmount;text txtAmount=30.00;key Return;type 686001;"
                                                    "focus txtMFDest;type ktm;focus cmdSave;%1key Return");
         QStringList steps = road("key Return;focus txtNoOfDocs;type 3;focus txtPartyCode;type PC001;", 2)
@@ -170,7 +170,7 @@ private slots:
         auto &[messages, prints, w] = screen;
         QVERIFY(testsupport::showActive(w));
         QPushButton *save = w.findChild<QPushButton *>(QStringLiteral("cmdSave"));
-        const QStringList toPincode = road("key Return;type A;type B;key Return;type C;type D;key Return;key Return;type 0.250;"
+        const QStringList toPincode = road("key Return;type A;type B;answer No;key Return;type C;answer No;type D;key Return;type 0.250;"
                                            "key Return;type 40;focus txtPinCode");
         QVERIFY2(testsupport::runRoad(&w, messages, toPincode).isEmpty(), "road to the pincode");
         QVERIFY(!save->isEnabled());

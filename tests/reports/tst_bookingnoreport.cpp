@@ -148,7 +148,7 @@ private slots:
     }
 
     // The screen by keyboard in a branch: View enables Book Update and Print; Book Update
-    // after the date was changed writes the View's runs under the View's date and branch;
+    // after the date was changed writes the View's runs under the date then shown;
     // a second Book Update refuses every run; Print is refused in the branch.
     void screen_data() { testsupport::addEngineColumn(); }
     void screen()
@@ -186,8 +186,8 @@ private slots:
         messages.queueInput(QStringLiteral("ANY"));
         w.cmdBookUpdate_Click();
         QCOMPARE(messages.last().text, QStringLiteral("Consignment Book Entry updated"));
-        QCOMPARE(registerRows(db), (QList<QVariantList>{{kDay, "MO", "RAVI", 7001LL, 7001LL, "CASH", 1LL, 10000LL, false},
-                                                        {kDay, "MO", "RAVI", 7002LL, 7002LL, "CREDIT", 1LL, 0LL, false}}));
+        QCOMPARE(registerRows(db), (QList<QVariantList>{{kDay.addDays(1), "MO", "RAVI", 7001LL, 7001LL, "CASH", 1LL, 10000LL, false},
+                                                        {kDay.addDays(1), "MO", "RAVI", 7002LL, 7002LL, "CREDIT", 1LL, 0LL, false}}));
         QCOMPARE(db::scalar(db, "SELECT MachineId FROM ConNoBookMaster WHERE ConsStartNo = 7001").toString(), QStringLiteral("PC7"));
 
         messages.clear();

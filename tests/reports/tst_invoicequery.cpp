@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(numbers(db, invoiceQuery(filter, db::dialect(db))), expected);
     }
 
-    // The cascade (cancelled bookings count, manual ones not); the screen's live search
-    // after the pause, Show over it, and the amount shown as 0.00.
+    // The cascade (cancelled bookings count, manual ones not); the screen's live search at
+    // every key released, Show over it, and the amount shown as 0.00.
     void screen_data() { testsupport::addEngineColumn(); }
     void screen()
     {
@@ -130,8 +130,7 @@ private slots:
         QCOMPARE(w.cboDestination->count(), 3);
         QTest::keyClicks(w.txtPartyName, QStringLiteral("ab'c"));
         QCOMPARE(w.txtPartyName->text(), QStringLiteral("ABC"));
-        QCOMPARE(w.grid()->rowCount(), 0);
-        QTRY_COMPARE(w.grid()->rowCount(), 2);
+        QCOMPARE(w.grid()->rowCount(), 2);
         QCOMPARE(w.grid()->text(0, 15), QStringLiteral("0.00"));
         QCOMPARE(w.grid()->text(0, 0), QStringLiteral("10-12-2026"));
         w.cboDestination->setEditText(QStringLiteral("ALUVA"));

@@ -83,7 +83,7 @@ private slots:
     }
 
     // The print lists the missing numbers only: two numbers are one line ended by a blank
-    // entry and "No.of Docs :  2"; no number prints the heading and 0.
+    // entry and "No.of Docs :   2"; no number prints the heading and 0.
     void printsMissingOnly()
     {
         const QList<QVariantList> rows{{"1", "10-12-26", "MO", "101", "150", "RWK 111"}, {"", "", "", "", "", "RWK 112"},
@@ -95,7 +95,7 @@ private slots:
         p.entries.clear();
         const QStringList empty = pageTexts(missingDocument(p));
         QCOMPARE(empty.size(), 1);
-        QVERIFY(empty[0].contains("No.of Docs :  0"));
+        QVERIFY(empty[0].contains("No.of Docs :   0"));
     }
 
     // 150 lines of entries: pages of 50, 51 and 49 lines; laser margins in every entry.
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(entryLines(pages[0]), 50);
         QCOMPARE(entryLines(pages[1]), 51);
         QCOMPARE(entryLines(pages[2]), 49);
-        QVERIFY(pages[2].contains("No.of Docs :  450"));
+        QVERIFY(pages[2].contains("No.of Docs :   450"));
         QVERIFY(pages[2].contains("Page No:   3"));
         compareGolden(QStringLiteral("missing_450_laser_p3"), pages[2]);
     }

@@ -307,13 +307,18 @@ void typeKeys(const RoadState &s, const QString &text)
     for (const QChar c : text) QTest::keyClicks(keyTarget(s), QString(c));
 }
 
-// One key to the focused control. A cell editor hands its Enter to the grid's model only
-// once the events posted meanwhile have run: they run before the next step looks.
+// One key to the focused control, released where the focus is then (as a keyboard's key:
+// an Enter that moves the focus is released in the next control). A cell editor hands
+// its Enter to the grid's model only once the events posted meanwhile have run: they run
+// before the next step looks.
 void pressKey(const RoadState &s, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget *target = keyTarget(s);
+    QPointer<QWidget> target = keyTarget(s);
     const bool grid = inGrid(target);
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QTest::keyPress(target, Qt::Key(key), modifiers);
+    QPointer<QWidget> released = QApplication::focusWidget();
+    if (!released) released = target;
+    if (released) QTest::keyRelease(released, Qt::Key(key), modifiers);
     if (grid) QCoreApplication::processEvents();
     // An access key clicks its button as the button shows it, a tenth of a second later.
     if (modifiers & Qt::AltModifier) QTest::qWait(150);
@@ -386,7 +391,11 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         return w;
     };
     const auto action = [&] { s.actionFrom = messages.messages.size(); };
+    // The first message box the last action showed; an input box's prompt only when it
+    // showed nothing else.
     const auto firstOfAction = [&]() -> const ui::CapturedMessage * {
+        for (qsizetype i = s.actionFrom; i < messages.messages.size(); ++i)
+            if (!messages.messages.at(i).isInput) return &messages.messages.at(i);
         return s.actionFrom < messages.messages.size() ? &messages.messages.at(s.actionFrom) : nullptr;
     };
     g_stuckModal.clear();

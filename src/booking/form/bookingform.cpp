@@ -240,6 +240,17 @@ void BookingForm::onKeyBefore(QWidget *control, KeyHandler handler)
     onKey(control, [own = std::move(handler), road](QKeyEvent *k) { return own(k) || (road && road(k)); });
 }
 
+void BookingForm::onKeyAfter(QWidget *control, std::function<void(QKeyEvent *, bool)> after)
+{
+    const RoadStep *step = wiredStep(control->objectName());
+    const KeyHandler road = step ? step->keys : KeyHandler();
+    onKey(control, [after = std::move(after), road](QKeyEvent *k) {
+        const bool taken = road && road(k);
+        after(k, taken);
+        return taken;
+    });
+}
+
 QLineEdit *BookingForm::edit(const QString &name) const
 {
     return qobject_cast<QLineEdit *>(m_controls.value(name));

@@ -241,6 +241,8 @@ protected:
     // A screen's own keys on a control of the road: its handler first, the road's for the
     // keys it leaves.
     void onKeyBefore(QWidget *control, KeyHandler handler);
+    // ... or after the road's handler has run (`taken`: whether the road took the key).
+    void onKeyAfter(QWidget *control, std::function<void(QKeyEvent *, bool taken)> after);
     // Controls by object name (created from the field table or a block); null when the
     // screen has none of that name and kind.
     QLineEdit *edit(const QString &name) const;
@@ -347,6 +349,8 @@ protected:
     // The mode's fields: the account fields enabled for "Acct. Party", the others for any
     // other mode (CounterRoadTraits).
     void layOutForMode(bool account);
+    // A typed number accepted as the first of an open series (not the machine's next).
+    virtual void numberStartsSeries() {}
     // The largest weight of a document, set at the type's Enter (default 0.25 kg).
     virtual double documentLimit() const { return 0.25; }
     // Enter in the staff code box (txtEmpCode): empty or not a number gives "OB", one

@@ -91,6 +91,7 @@ bool BookingForm::onConsignNo(QKeyEvent *k)
         break;
     case NumberVerdict::Action::Accept:
         mblnConsignNoChecked = true;
+        if (v.seriesStart) numberStartsSeries();
         focus(nextOf(QStringLiteral("txtConsignNo"), combo(QStringLiteral("cboBranch"))));
         break;
     case NumberVerdict::Action::ToMode:

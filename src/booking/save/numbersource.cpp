@@ -39,8 +39,20 @@ NumberVerdict counterEnter(const NumberQuery &q, const QString &typed, qint64)
                : c.action == ConsignNoCheck::Action::Accept ? Action::Accept
                                                             : Action::Nothing;
     v.notice = c.notice;
+    v.seriesStart = c.seriesStart;
     if (c.nextMachineNo) v.proposed = c.nextMachineNo;
     return v;
+}
+
+// The same-party screen's Enter check: the series, then the booked numbers; any number of
+// an open series of the branch may be typed, the machine's next one or not.
+NumberVerdict seriesThenBooked(const NumberQuery &q, const QString &typed, qint64)
+{
+    const qint64 n = consignNoValue(typed);
+    if (typed.trimmed().isEmpty() || n <= 0) return {};
+    if (!IsComputerConsignNo(q.config, q.branch, n)) return refused(QStringLiteral("Enter Correct Booking Consignment No. Series"));
+    if (ConsignNoExists(q.main, n)) return refused(alreadyExistsMessage(n), QStringLiteral("Reprinting"));
+    return accepted();
 }
 
 bool closeCounterSeries(const SaveContext &ctx, const SaveState &, qint64 n)
@@ -200,6 +212,17 @@ const NumberSource &machineNumbers()
         NumberSource s = makeCounterSeries();
         s.name = QStringLiteral("machineNumbers");
         s.propose = [](const NumberQuery &q) { return NextMachineConsignNo(q.main, q.hostName); };
+        return s;
+    }();
+    return source;
+}
+
+const NumberSource &samePartyNumbers()
+{
+    static const NumberSource source = [] {
+        NumberSource s = machineNumbers();
+        s.name = QStringLiteral("samePartyNumbers");
+        s.checkTyped = seriesThenBooked;
         return s;
     }();
     return source;

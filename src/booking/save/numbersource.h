@@ -35,6 +35,7 @@ struct NumberVerdict {
     } action = Action::Nothing;
     ui::Notice notice;
     qint64 proposed = -1;  // the proposal as the check read it again (-1: unchanged)
+    bool seriesStart = false;  // Accept: the first number of an open series, not the machine's next
 };
 
 struct NumberSource {
@@ -73,6 +74,8 @@ struct NumberSource {
 const NumberSource &counterSeries();
 // The same checks, with the machine's last number + 1 proposed.
 const NumberSource &machineNumbers();
+// The machine's next number proposed; a typed one is checked for its series and booking only.
+const NumberSource &samePartyNumbers();
 // The series of the booking mode on this machine (the concession counter).
 const NumberSource &modeSeries();
 // A typed pre-printed number, checked in this order: in the user branch's open

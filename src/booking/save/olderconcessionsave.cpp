@@ -2,6 +2,7 @@
 
 #include "booking/save/automanifest.h"
 #include "booking/save/concessionstate.h"
+#include "booking/save/lookups.h"
 #include "booking/save/notice.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
@@ -170,6 +171,9 @@ ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const
     if (!checkAndStore(s, r, olderConcessionSaveChecks(), [&s] { return olderRow(s); }, olderConcessionColumns(), machineNumbers()))
         return r;
     r.amount = s.bookingAmount;
+    // An account booking heavier than its party's document weight prints "Parcel".
+    if (s.mode == QLatin1String("Acct. Party"))
+        r.docWeight = partyDocWeight(ctx.main, r.row.PartyCode.trimmed(), r.row.Region.trimmed());
     const qint64 n = r.row.ConsignmentNo;
     const QString destination = e.mfDestination.trimmed();
     std::vector<AfterCommitStep> steps;

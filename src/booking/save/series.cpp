@@ -169,6 +169,7 @@ ConsignNoCheck checkConsignNoEntry(QSqlDatabase main, QSqlDatabase config, const
     if (c.nextMachineNo != 0 && n != c.nextMachineNo) {
         if (IsOpenSeriesStart(main, n)) {
             c.action = ConsignNoCheck::Action::Accept;
+            c.seriesStart = true;
         } else {
             c.action = ConsignNoCheck::Action::Refuse;
             c.notice.message = QStringLiteral("Please check the Consignment No.  Enter Correct ConsignmentNo");

@@ -71,6 +71,7 @@ struct ConsignNoCheck {
     enum class Action { Nothing, Refuse, Accept } action = Action::Nothing;
     ui::Notice notice;  // Refuse: the message (information icon), the box is emptied
     qint64 nextMachineNo = 0;  // the machine's next number as read again by the check
+    bool seriesStart = false;  // accepted as the first number of an open series
 };
 ConsignNoCheck checkConsignNoEntry(QSqlDatabase main, QSqlDatabase config, const QString &text,
                                    const QString &branchCode, const QString &hostName);

@@ -49,7 +49,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     t.weightSource = t.blocks.scaleWeight ? WeightSource::Scale : WeightSource::Typed;
     t.scaleFollows = true;
     t.scaleKeepsScreen = false;
-    t.number = machineNumbers();
+    t.number = samePartyNumbers();
     t.checks = samePartyChecks();
     t.columns = samePartyColumns();
     t.road.regionOfCity = true;

@@ -1,5 +1,6 @@
 #include "booking/screens/frmconcessionbookingmf.h"
 
+#include "booking/form/consigneeblock.h"
 #include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
 #include "booking/prints/cashnotes.h"
@@ -14,18 +15,21 @@
 #include "booking/save/tariffs.h"
 #include "booking/screens/frmconcessionbooking.h"
 #include "booking/screens/frmconcessionprints.h"
+#include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "devices/scaleweight.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cmath>
@@ -77,12 +81,14 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 2, 0),
                 field("txtDestination", "Destination :", 25, K::UpperText, 2, 2, 2),
                 kept(text(field("lblF1", "", 0, K::Label, 2, 5), "F1 - City List")),
+                kept(text(field("lblManifestKey", "", 0, K::Label, 2, 6), "F4 - Manifest Close")),
+                kept(text(field("lblF3ManifestKey", "", 0, K::Label, 2, 7), "F3 - All MF Close")),
                 kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"), true),
                 kept(field("cboChoice", "Booking Mode", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 3, 4),
                 kept(named(field("txtPartyCode", "Party Code :", 10, K::Upper, 4, 0), "lblAcctCode")),
                 kept(field("lblname", "", 0, K::Label, 4, 2)), list,
                 kept(named(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 5, 0), "1"), "lblNoofDoc"), true),
-                kept(field("txtEmpCode", "Enter Emp Code", 4, K::Upper, 5, 2), true), pickup,
+                kept(field("txtEmpCode", "Enter Emp Code", 4, K::Plain, 5, 2), true), pickup,  // letters keep their case
                 field("cboType", "Type :", 0, K::Combo, -1, 0), weight, text(field("txtPieces", "Pieces :", 5, K::Plain, -1, 0), "1"),
                 text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"), districtField(-1, 0),
                 pinCode, field("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
@@ -125,7 +131,21 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
     if (s.gblnScaleWeight) type->addItem(QStringLiteral("Non"));
     type->setCurrentIndex(0);
     m_manifest->setManifesting(true);
-    for (const char *name : {"lblPickup", "lblNoofDoc", "lblF1"}) label(QLatin1String(name))->hide();
+    for (const char *name : {"lblPickup", "lblNoofDoc", "lblF1", "lblManifestKey", "lblF3ManifestKey"}) label(QLatin1String(name))->hide();
+    // The city hints: F1 while the code or the name box has the focus, the packet keys
+    // while the code box has it.
+    {
+        const QPointer<QWidget> codeBox = e("txtDestinationCode"), nameBox = e("txtDestination");
+        const QPointer<QLabel> f1 = label(QStringLiteral("lblF1")), f4 = label(QStringLiteral("lblManifestKey")),
+                               f3 = label(QStringLiteral("lblF3ManifestKey"));
+        connect(qApp, &QApplication::focusChanged, f1, [codeBox, nameBox, f1, f4, f3](QWidget *, QWidget *now) {
+            if (!f1 || !f4 || !f3) return;  // the window is going
+            const bool code = codeBox && now == codeBox;
+            f1->setVisible(code || (nameBox && now == nameBox));
+            f4->setVisible(code);
+            f3->setVisible(code);
+        });
+    }
     for (const char *name : {"txtPickup", "txtNoOfDocs", "txtList"}) e(name)->hide();
 
     const QString dest = QStringLiteral("txtMFDest");
@@ -145,12 +165,25 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
         return true;
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
+        if (k->key() == Qt::Key_Up && k->modifiers() == Qt::NoModifier) {  // back to the booking type, the city list closed
+            if (QWidget *cities = findChild<QWidget *>(QStringLiteral("lstCity"))) {
+                cities->hide();
+                cities->setEnabled(false);
+            }
+            focus(combo(QStringLiteral("cboBookingType")));
+            return true;
+        }
         if (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4) return false;
         closePackets(k->key() == Qt::Key_F3);
         return true;
     });
     onKeyBefore(e("txtPartyCode"), [this](QKeyEvent *k) {
         const QString type = bookingType();
+        if (isEnter(k) && type == kConcession && !filled(e("txtPartyCode"))) {  // no search for a concession party
+            e("txtList")->hide();
+            if (QWidget *parties = findChild<QWidget *>(QStringLiteral("lstAcctParty"))) parties->hide();
+            return true;
+        }
         const bool ownMaster = type == kConcession || type == u"Orv Economic" || type == u"Bulk Party";
         if (!isEnter(k) || !ownMaster || mode() == charges::kAcctParty || !filled(e("txtPartyCode"))) return false;
         try {  // the party of the booking type's own master
@@ -158,6 +191,8 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
             if (!party) {
                 if (type == kConcession) {
                     ui::showMessage(QStringLiteral("Enter Correct Concession/Bulk Party Code"));
+                    e("txtPartyCode")->clear();
+                    focus(e("txtPartyCode"));
                     return true;
                 }
                 return false;  // the party list opens
@@ -172,16 +207,43 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
         }
         return true;
     });
-    onKeyBefore(m_to->line(4), [this](QKeyEvent *k) {  // a premium booking's mobile asks the pickup staff
-        const QString mobile = m_to->line(4)->text().trimmed();
-        bool digits = mobile.size() >= 10;
-        for (QChar c : mobile) digits = digits && c.isDigit();
-        if (!isEnter(k) || bookingType() != kOrvane || !digits) return false;
-        label(QStringLiteral("lblPickup"))->show();
-        e("txtPickup")->show();
-        focus(e("txtPickup"));
+    // An account party taken by its code locks the consignor lines it filled.
+    onKeyAfter(e("txtPartyCode"), [this](QKeyEvent *k, bool) {
+        if (isEnter(k) && mode() == charges::kAcctParty && !label(QStringLiteral("lblname"))->text().trimmed().isEmpty())
+            for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(false);
+    });
+    // Contents line 1 is needed: a blank one is told so.
+    onKeyBefore(e("txtContain1"), [this](QKeyEvent *k) {
+        if (!isEnter(k) || filled(e("txtContain1"))) return false;
+        ui::showMessage(QStringLiteral("Enter Contains Entry"));
+        e("txtContain1")->clear();
         return true;
     });
+    // The destination's name takes letters (as capitals), the slash, the point and the blank.
+    ui::KeyRouter::install(e("txtDestination"))->setCharRule([](int c) {
+        if (c < 32) return c;
+        const int up = QChar(c).toUpper().unicode();
+        return (up >= 'A' && up <= 'Z') || c == '/' || c == '.' || c == ' ' ? up : 0;
+    });
+    // The address lines: this form's Enter and Up (mobile questions, the ten-digit test,
+    // the premium booking's every line), and line 3's mobile mode while it has the focus.
+    lblSMSStatus = mobileLineHint(m_to->line(2), this);
+    for (int i = 0; i < 5; ++i)
+        for (const bool from : {true, false})
+            onKeyBefore((from ? m_from : m_to)->line(i), [this, from, i](QKeyEvent *k) { return addressKey(from, i, k); });
+    for (const bool from : {true, false}) {
+        QLineEdit *three = (from ? m_from : m_to)->line(2);
+        ui::KeyRouter::install(three)->setCharRule([this, from](int c) {
+            if (c < 32) return c;
+            if (mobileMode(from)) return (c >= '0' && c <= '9') || c == '\'' ? c : 0;
+            return c == '\'' ? 0 : int(QChar(c).toUpper().unicode());
+        });
+        ui::KeyRouter::install(three)->onFocus([this, from, three] {
+            const bool mobile = mobileMode(from);
+            lblSMSStatus->setVisible(mobile);
+            three->setMaxLength(mobile ? 10 : 30);
+        });
+    }
     onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (isEnter(k)) return empCodeEnter();
@@ -258,6 +320,172 @@ void OlderConcessionBookingWindow::ResetEntry()
         for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(true);
 }
 
+// The first number of a series takes the first booking type.
+void OlderConcessionBookingWindow::numberStartsSeries()
+{
+    QComboBox *types = combo(QStringLiteral("cboBookingType"));
+    if (types->count()) types->setCurrentIndex(0);
+}
+
+bool OlderConcessionBookingWindow::smsCity() const
+{
+    const QString code = e("txtDestinationCode")->text().trimmed();
+    if (code.isEmpty()) return false;
+    try {
+        return db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM TBL_SMS_CITY_MASTER WHERE CityCode = ?"), {code}).isValid();
+    } catch (const db::DbError &) {
+        return false;
+    }
+}
+
+bool OlderConcessionBookingWindow::mobileMode(bool from) const
+{
+    const QString type = bookingType(), m = mode();
+    if (type != u"Normal") return false;
+    if (from) return m == charges::kPaid;
+    return (m == charges::kPaid || m == charges::kAcctParty) && smsCity();
+}
+
+bool OlderConcessionBookingWindow::addressKey(bool from, int i, QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Up && k->modifiers() == Qt::NoModifier) {
+        addressUp(from, i);
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    return addressEnter(from, i);
+}
+
+// The ten digits of a mobile line 3: refused lines are emptied and keep the focus.
+bool OlderConcessionBookingWindow::tenDigitsTaken(QLineEdit *line)
+{
+    const QString t = line->text().trimmed();
+    bool numeric = false;
+    t.toDouble(&numeric);
+    if (t.size() != 10 || !numeric) {
+        ui::showMessage(t.size() != 10 ? QStringLiteral("Enter 10 Digits Mobile No.") : QStringLiteral("Enter Mobile No. (10 digits)"));
+        line->clear();
+        focus(line);
+        return false;
+    }
+    return true;
+}
+
+bool OlderConcessionBookingWindow::lineThreeEnter(bool from)
+{
+    AddressBlock *block = from ? m_from : m_to;
+    QLineEdit *three = block->line(2);
+    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : combo(QStringLiteral("cboType"));
+    const bool premium = bookingType() == kOrvane;
+    if (!filled(three)) {
+        if (premium) {
+            ui::showMessage(from ? QStringLiteral("Enter From Address 3") : QStringLiteral("Enter To Address 3"),
+                            QStringLiteral("Orvane Booking"));
+            return true;
+        }
+        if (filled(block->line(3))) return focus(block->line(3)), true;
+        if (filled(block->line(4))) return focus(block->line(4)), true;
+        if (mobileMode(from)) {
+            if (!ui::askYesNo(QStringLiteral("Do You Want to Enter Mobile No."))) focus(after);
+            return true;
+        }
+        focus(after);
+        return true;
+    }
+    if (from) {
+        if (!mobileMode(true)) return focus(block->line(3)), true;
+        if (tenDigitsTaken(three)) focus(after);
+        return true;
+    }
+    if (premium || !smsCity()) return focus(block->line(3)), true;
+    if (!mobileMode(false)) return focus(after), true;
+    if (tenDigitsTaken(three)) focus(after);
+    return true;
+}
+
+// A premium booking's line 5: the sender's or receiver's phone.
+bool OlderConcessionBookingWindow::lineFiveEnter(bool from)
+{
+    QLineEdit *five = (from ? m_from : m_to)->line(4);
+    const QString t = five->text().trimmed();
+    bool numeric = false;
+    t.toDouble(&numeric);
+    if (t.isEmpty()) {
+        ui::showMessage(from ? QStringLiteral("Enter Mobile/Phone No.") : QStringLiteral("Enter To Address 5"),
+                        QStringLiteral("Orvane Booking"));
+        return true;
+    }
+    if (!from && t.size() < 10) {
+        ui::showMessage(QStringLiteral("Enter 10 digit Mobile No."));
+        return true;
+    }
+    if (!numeric) {
+        ui::showMessage(QStringLiteral("Enter Mobile/Phone No"), QStringLiteral("Orvane"));
+        five->clear();
+        return true;
+    }
+    if (from) return focus(m_to->line(0)), true;
+    label(QStringLiteral("lblPickup"))->show();
+    e("txtPickup")->show();
+    focus(e("txtPickup"));
+    return true;
+}
+
+bool OlderConcessionBookingWindow::addressEnter(bool from, int i)
+{
+    AddressBlock *block = from ? m_from : m_to;
+    QLineEdit *line = block->line(i);
+    QWidget *after = from ? static_cast<QWidget *>(m_to->line(0)) : combo(QStringLiteral("cboType"));
+    const bool premium = bookingType() == kOrvane;
+    switch (i) {
+    case 0:
+        if (filled(line)) focus(block->line(1));
+        return true;
+    case 1:
+        if (!filled(line)) return true;
+        if (from) return focus(block->line(2)), true;
+        if (mobileMode(false)) {
+            focus(ui::askYesNo(QStringLiteral("Do You Want to Enter Mobile No.?")) ? static_cast<QWidget *>(block->line(2)) : after);
+            return true;
+        }
+        focus(premium ? static_cast<QWidget *>(block->line(2)) : after);
+        return true;
+    case 2:
+        return lineThreeEnter(from);
+    case 3:
+        if (filled(line)) return focus(block->line(4)), true;
+        if (premium) {
+            ui::showMessage(from ? QStringLiteral("Enter From Address 4") : QStringLiteral("Enter To Address 4"),
+                            QStringLiteral("Orvane Booking"));
+            return true;
+        }
+        focus(filled(block->line(4)) ? static_cast<QWidget *>(block->line(4)) : after);
+        return true;
+    default:
+        if (premium) return lineFiveEnter(from);
+        focus(after);
+        return true;
+    }
+}
+
+void OlderConcessionBookingWindow::addressUp(bool from, int i)
+{
+    AddressBlock *block = from ? m_from : m_to;
+    if (i == 0) {
+        if (from) return focus(combo(QStringLiteral("cboRegion")));
+        if (mode() == charges::kAcctParty) {
+            combo(QStringLiteral("cboRegion"))->setEnabled(true);
+            return focus(combo(QStringLiteral("cboRegion")));
+        }
+        for (int j = 4; j >= 1; --j)
+            if (filled(m_from->line(j))) return focus(m_from->line(j));
+        return focus(m_from->line(0));
+    }
+    for (int j = i - 1; j >= 1; --j)
+        if (filled(block->line(j))) return focus(block->line(j));
+    focus(block->line(0));
+}
+
 // The booking type chooses the modes offered (rights still apply), the branches (main
 // branches for a concession), and whether the pickup staff is asked.
 bool OlderConcessionBookingWindow::bookingTypeEnter()
@@ -267,8 +495,6 @@ bool OlderConcessionBookingWindow::bookingTypeEnter()
         ui::showMessage(QStringLiteral("Select Booking Type"));
         return true;
     }
-    // The party's mobile line: line 3 of each block, line 5 for the premium service.
-    for (AddressBlock *block : {m_from, m_to}) block->setMobileLine(type == kOrvane ? 4 : 2, 10, true);
     const QStringList modes = modesOfType(type, false);
     if (!modes.isEmpty()) {
         QComboBox *choice = combo(QStringLiteral("cboChoice"));

@@ -29,6 +29,7 @@ protected:
     void afterStored(const SaveResult &r) override;
     void priceWeight(double weight) override;
     bool modeOffered(const QString &mode) const override;
+    void numberStartsSeries() override;
 
 private:
     QString bookingType() const;
@@ -45,6 +46,18 @@ private:
     void closePackets(bool all);
     void printStored(const ConcessionResult &r, bool billDue);
     void docWeightLimitFromRegion();
+    // The address lines' own road: Enter and Up on consignor (`from`) or consignee line
+    // `i` (0 to 4); false for other keys.
+    bool addressKey(bool from, int i, QKeyEvent *k);
+    bool addressEnter(bool from, int i);
+    void addressUp(bool from, int i);
+    bool lineThreeEnter(bool from);
+    bool lineFiveEnter(bool from);
+    bool tenDigitsTaken(QLineEdit *line);
+    // Whether line 3 of the block is in mobile mode (its mobile rule holds now).
+    bool mobileMode(bool from) const;
+    bool smsCity() const;
+    QLabel *lblSMSStatus = nullptr;
 
     ConcessionResult m_olderSaved;
     ConcessionRun m_run;

@@ -132,6 +132,7 @@ MangoBookingWindow::MangoBookingWindow(QWidget *parent) : BookingForm(mangoTrait
         showDbFailure(err.message());
     }
     e("txtWeight")->setText(QStringLiteral("0.250"));  // as loaded; a reset gives 3.000
+    lblPreConNo->setText(QStringLiteral("*"));  // no booking saved yet
 
     // The mobile lines: ten characters that read as a number, typed as digits.
     for (AddressBlock *block : {m_from, m_to}) {
