@@ -160,8 +160,6 @@ struct Filter {
     // On the road (and enabled) only while an Options filter holds one of its options:
     // (the options filter's name, the option's object name); empty: always.
     std::pair<QString, QString> onlyWhen;
-    // Options: an option that takes the focus (Tab, the mouse, the road) becomes the chosen one.
-    bool checkOnFocus = false;
     // Options: Enter on an option (its object name) empties these text filters.
     QHash<QString, QStringList> optionEmpties;
     // Enter does nothing while this holds not (a range whose end is below its start).
