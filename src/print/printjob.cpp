@@ -321,10 +321,9 @@ bool printLines(const LineDocument &doc, const JobRequest &request, const LinePa
 {
     if (doc.isEmpty()) return true;
     // A layout longer than its form: the form's stand-ins grow to hold its last line (a
-    // document that feeds on to the next sheet breaks there instead, and paged statements
-    // that fit their pages to the sheet keep the form's sheet).
+    // document that feeds on to the next sheet breaks there instead).
     JobRequest req = request;
-    if (!doc.feedsOnToNextSheet() && !doc.fitsPagesToSheet()) req.layoutExtent.setHeight(std::max(req.layoutExtent.height(), paintedHeight(doc, options)));
+    if (!doc.feedsOnToNextSheet()) req.layoutExtent.setHeight(std::max(req.layoutExtent.height(), paintedHeight(doc, options)));
     auto job = openJob(req);
     if (!job) return false;
     try {
