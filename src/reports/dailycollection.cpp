@@ -138,9 +138,11 @@ QStringList dailyCollectionList(QSqlDatabase cn, CollectionList which, const Dai
     if (which == CollectionList::Branch) {
         const QString part = QStringLiteral("SELECT DISTINCT %1 AS Code FROM Invoice WHERE ") + day
             + QStringLiteral(" AND BookingMode IN ('Computer', 'Manual')%2");
-        const QString own = login.headOffice ? QString() : QStringLiteral(" AND %1 = ?");
-        sql = part.arg(QStringLiteral("Booked_Branch"), own.arg(QStringLiteral("Booked_Branch"))) + QStringLiteral(" UNION ")
-            + part.arg(QStringLiteral("BranchCode"), own.arg(QStringLiteral("BranchCode")));
+        const auto own = [&](const QString &column) {
+            return login.headOffice ? QString() : QStringLiteral(" AND %1 = ?").arg(column);
+        };
+        sql = part.arg(QStringLiteral("Booked_Branch"), own(QStringLiteral("Booked_Branch"))) + QStringLiteral(" UNION ")
+            + part.arg(QStringLiteral("BranchCode"), own(QStringLiteral("BranchCode")));
         values = login.headOffice ? values + values : values + QVariantList{login.branch} + values + QVariantList{login.branch};
         sql = QStringLiteral("SELECT Code FROM (%1) codes ORDER BY Code").arg(sql);
     } else {
