@@ -134,6 +134,9 @@ private slots:
         // The window as a whole: its access keys once each, every control in reach.
         testsupport::addRoadVerb(QStringLiteral("looks"), [](testsupport::RoadState &s, const QString &) {
             if (!s.window) return QStringLiteral("<the screen did not open>");
+            // TAMSELL_LOOKS_SHOTS=<folder>: a picture of each window as it opened, to look at.
+            if (const QString shots = qEnvironmentVariable("TAMSELL_LOOKS_SHOTS"); !shots.isEmpty())
+                s.window->grab().save(QDir(shots).filePath(s.window->objectName() + QStringLiteral(".png")));
             return (testsupport::accessKeysGivenTwice(s.window) + testsupport::outOfReach(s.window)).join(QStringLiteral("; "));
         });
     }
