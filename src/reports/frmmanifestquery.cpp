@@ -138,6 +138,8 @@ ManifestQueryWindow::ManifestQueryWindow(QWidget *parent) : QDialog(parent)
     router->on(Qt::Key_Return, [this] { txtConsignNo_Enter(); });
     router->on(Qt::Key_Escape, [this] { close(); });
     router->setCharRule(consignmentKey);
+    // Esc does nothing while a grid has the focus (the window would take it to close).
+    for (QTableWidget *g : {msgQuery, msgNonDel, msgInc}) ui::KeyRouter::install(g)->on(Qt::Key_Escape, [] {});
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &ManifestQueryWindow::Timer1_Timer);
