@@ -83,6 +83,66 @@ function(tamsell_check_headers)
   endforeach()
 endfunction()
 
+# Which area may link which: an area is a library's name without "tamsell_" and
+# "_core" (a folder's core and screens are one area, and the screens may link their
+# core). A library links only the areas of its row; a new library needs a row here.
+set(TAMSELL_ALLOWED_LINKS
+    "data:"
+    "setup: data"
+    "session: data"
+    "common: session data"
+    "print: common session data"
+    "devices: print common session data"
+    "editor: common session data"
+    "masters: editor print common session data"
+    "cash: editor print common session data"
+    "booking: editor print devices common session data"
+    "reprint: booking print common session data"
+    "manifest: booking reprint editor devices print common session data"
+    "reports: booking print common session data"
+    "services: booking reprint editor devices print common session data"
+    "app: print common session data"
+    "screens: app booking masters cash reprint reports manifest services")
+
+function(_tamsell_area lib out)
+  string(REGEX REPLACE "^tamsell_" "" _a "${lib}")
+  string(REGEX REPLACE "_core$" "" _a "${_a}")
+  set(${out} ${_a} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure when a library links an area its row of TAMSELL_ALLOWED_LINKS
+# does not name (families point one way: a lower area never links a higher one, and
+# two families link each other only where the table says so).
+function(tamsell_check_links)
+  get_property(_libs GLOBAL PROPERTY TAMSELL_LIBRARIES)
+  foreach(_row ${TAMSELL_ALLOWED_LINKS})
+    string(REGEX MATCH "^[a-z_]+" _area "${_row}")
+    string(REGEX REPLACE "^[a-z_]+:" "" _list "${_row}")
+    separate_arguments(_list)
+    set(_allowed_${_area} ${_list})
+    set(_known_${_area} TRUE)
+  endforeach()
+  foreach(_lib ${_libs})
+    _tamsell_area(${_lib} _area)
+    if(NOT _known_${_area})
+      message(FATAL_ERROR "${_lib}: its area '${_area}' has no row in TAMSELL_ALLOWED_LINKS (cmake/Tamsell.cmake)")
+    endif()
+    get_target_property(_deps ${_lib} INTERFACE_LINK_LIBRARIES)
+    foreach(_d ${_deps})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _d "${_d}")
+      # only the libraries of this table (not the precompiled headers or the resources
+      # a library carries)
+      if(NOT _d IN_LIST _libs)
+        continue()
+      endif()
+      _tamsell_area(${_d} _to)
+      if(NOT _to STREQUAL _area AND NOT _to IN_LIST _allowed_${_area})
+        message(FATAL_ERROR "${_lib} links ${_d}, but area '${_area}' may link only: ${_allowed_${_area}} (TAMSELL_ALLOWED_LINKS, cmake/Tamsell.cmake)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # Fails the configure when a widget-free library links Qt Widgets, the printing
 # module or the screens' precompiled headers, however indirectly.
 function(tamsell_check_layers)
