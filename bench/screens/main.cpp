@@ -217,7 +217,10 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n, bool de
             {
                 QSqlDatabase main = db::open(QStringLiteral("bench_month"), dbServer, db::monthDatabaseName(today));
                 setup::generateDemoBookings(main, today, n, QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1));
-                db::exec(main, QStringLiteral("ANALYZE"));
+                // A month's bookings came in over a month: the server's own upkeep (autovacuum) has
+                // long marked their pages all-visible, so an index that holds a query's columns
+                // answers it alone, as it does on the counters' server.
+                db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
                 if (db::isSqlite(main)) db::exec(main, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             }
             db::close(QStringLiteral("bench_month"));
