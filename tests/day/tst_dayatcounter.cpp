@@ -1,4 +1,16 @@
 #include "booking/save/concessionsave.h"
+#include "booking/save/consignentrysave.h"
+#include "booking/save/manualsave.h"
+#include "booking/save/masssave.h"
+#include "booking/save/olderconcessionsave.h"
+#include "booking/save/premiumsave.h"
+#include "booking/save/scalemfsave.h"
+#include "booking/save/seasonalsave.h"
+#include "booking/save/series.h"
+#include "booking/screens/frmbulksameparty.h"
+#include "booking/screens/frminvbookingauto.h"
+#include "booking/screens/frminvbookingweightmf.h"
+#include "booking/screens/frmmangobooking.h"
 #include "booking/screens/frmconcessionprints.h"
 #include "booking/screens/frminvbooking.h"
 #include "booking/screens/frminvbookingweight.h"
@@ -58,6 +70,8 @@ void openCentreSession(const testsupport::TestServer &server, const QString &fol
     s.gstrFontCondensed = QStringLiteral("Draft 12Cpi");
     s.gintLineWidth = 40;
     s.gblnRightIoc = true;
+    s.gstrWorkBranchName = QStringLiteral("Main Office Kochi");
+    s.gstrCentreBranchCode = QStringLiteral("MO");
     const QString pdf = QStringLiteral("pdf:") + folder;
     s.gstrBookingPrinter = s.gstrManifestPrinter = s.gstrCashPrinter = pdf;
     print::currentPrinter() = pdf;  // the device-named prints: no device installed here
@@ -83,6 +97,7 @@ ConcessionResult bookOnConcession(qint64 number, const QString &payment, int &pr
 {
     ConcessionEntry e;
     static_cast<BookingEntry &>(e) = testsupport::paidEntry(QString::number(number));
+    e.clock = QTime::currentTime();
     e.consignNoChecked = true;
     e.docWeightLimit = 0.25;
     e.bookingType = kNormalType;
@@ -173,6 +188,135 @@ QString bookOnScaleScreen(qint64 number)
                : QStringLiteral("the next number was not proposed");
 }
 
+
+// The manual-number counter's note of MO's hand-numbered book, picked up at the centre.
+ConcessionResult bookOnManualNumber(qint64 number)
+{
+    ManualEntry e;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry(QString::number(number));
+    e.clock = QTime::currentTime();
+    e.docWeightLimit = 0.5;
+    e.bookingType = kNormalType;
+    e.branchCode = session().gstrBranchCode;
+    e.pickupCentre = kCentre;
+    e.toAddr[2] = QStringLiteral("ERNAKULAM");
+    e.amountText = QStringLiteral("100.00");
+    e.amount = 100;
+    e.ccPriority = e.packing = QStringLiteral("No");
+    e.codInvAmount = QStringLiteral("0");
+    return saveManualBooking(e, ManualContext::fromSession());
+}
+
+// The premium counter's "Paid" "Orvane" parcel, its number typed from no book.
+ConcessionResult bookOnPremium(qint64 number)
+{
+    PremiumEntry e;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry(QString::number(number));
+    e.clock = QTime::currentTime();
+    e.partyCode.clear();
+    e.docWeightLimit = 0.5;
+    e.bookingType = QStringLiteral("Orvane");
+    e.branchCode = session().gstrBranchCode;
+    e.payment = QStringLiteral("Cash");
+    e.fromAddr[2] = QStringLiteral("CHITTOOR ROAD");
+    e.fromAddr[3] = QStringLiteral("ERNAKULAM");
+    e.fromAddr[4] = QStringLiteral("9847012345");
+    e.toAddr[2] = QStringLiteral("PANAMPILLY NAGAR");
+    e.toAddr[3] = QStringLiteral("KOCHI");
+    e.toAddr[4] = QStringLiteral("9123456789");
+    e.contain[2] = QStringLiteral("FL0001");
+    e.pickup = QStringLiteral("RAVI");
+    e.amountText = QStringLiteral("250.00");
+    e.ccPriority = e.packing = QStringLiteral("No");
+    e.codInvAmount = QStringLiteral("0");
+    return savePremiumBooking(e, PremiumContext::fromSession());
+}
+
+// The older concession counter's "Paid" document on the number it was proposed.
+ConcessionResult bookOnOlderConcession(qint64 number)
+{
+    OlderConcessionEntry e;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry(QString::number(number));
+    e.clock = QTime::currentTime();
+    e.bookingType = kNormalType;
+    e.branchCode = session().gstrBranchCode;
+    e.documentType = QStringLiteral("Doc");
+    e.weight = QStringLiteral("0.400");
+    e.pieces = QStringLiteral("1");
+    e.region = QStringLiteral("KERALA");
+    e.docWeightLimit = 0.5;
+    e.amountText = QStringLiteral("40.00");
+    e.bookingAmount = 40;
+    e.postalCode = 0;
+    e.pinCode.clear();
+    e.postId = 0;
+    return saveOlderConcessionBooking(e, ConcessionContext::fromSession());
+}
+
+// The same-party screen's "Paid" parcel of the amount the screen worked out.
+SaveResult bookOnSameParty(qint64 number)
+{
+    BookingEntry e = testsupport::paidEntry(QString::number(number));
+    e.clock = QTime::currentTime();
+    e.documentType.clear();
+    e.contain[0].clear();
+    e.containValue.clear();
+    e.postalCode = 0;
+    e.pinCode.clear();
+    e.postId = 0;
+    e.amountText = QStringLiteral("120.00");
+    e.amount = 120;
+    const BookingTraits t = BulkSamePartyWindow::samePartyTraits();
+    return saveBooking(e, SaveContext::fromSession(), t.checks, t.columns, t.number);
+}
+
+// The hand-written note keyed on the manual consignment entry, picked up at the centre.
+ConsignResult bookOnManualEntry(qint64 number, const QDate &day)
+{
+    ConsignEntry e;
+    e.bookingDate = day;
+    e.consignNo = QString::number(number);
+    e.bookingType = kNormalType;
+    e.rateType = QStringLiteral("NORMAL");
+    e.contValue = QStringLiteral("100");
+    e.bookingMode = QStringLiteral("Paid");
+    e.weight = QStringLiteral("0.400");
+    e.pickupCentre = pickupCentreItem(QStringLiteral("Fort Kochi Collection Centre"), kCentre);
+    e.cityCode = QStringLiteral("COK");
+    e.destination = QStringLiteral("KOCHI");
+    e.region = QStringLiteral("KERALA");
+    e.hubCode = QStringLiteral("COK");
+    e.fromAddr[0] = QStringLiteral("SENDER");
+    e.toAddr[0] = QStringLiteral("RECEIVER");
+    e.pieces = QStringLiteral("1");
+    e.amountText = QStringLiteral("75.00");
+    return saveConsignFromAmount(e, ConsignContext::fromSession());
+}
+
+// The mango booking's "Paid" boxes: the server gives the number, the row is the seasonal table's.
+SaveResult bookOnMango()
+{
+    seasonal::SeasonalEntry e;
+    static_cast<BookingEntry &>(e) = testsupport::paidEntry();
+    e.partyCode.clear();
+    e.mangoType = QStringLiteral("ALPHONSO");
+    e.boxWeight = QStringLiteral("5");
+    for (int i = 0; i < 4; ++i) {
+        e.fromAddr[i] = QStringLiteral("SENDER LINE %1").arg(i + 1);
+        e.toAddr[i] = QStringLiteral("RECEIVER LINE %1").arg(i + 1);
+    }
+    e.fromAddr[4] = QStringLiteral("9847012345");
+    e.toAddr[4] = QStringLiteral("9447054321");
+    e.pieces = QStringLiteral("4");
+    e.weight = QStringLiteral("20.000");
+    e.contain[0] = QStringLiteral("MANGOES");
+    e.containValue = QStringLiteral("0.00");
+    e.amountText = QStringLiteral("500.00");
+    e.amount = 500;
+    e.minAmount = 437.5;
+    return seasonal::saveSeasonalBooking(e, SaveContext::fromSession());
+}
+
 QString money(qint64 paise) { return QString::number(double(paise) / 100, 'f', 2); }
 
 }  // namespace
@@ -210,25 +354,87 @@ private slots:
         const SaveResult cancelled = bookOnScreen(50101006, InvBookingWindow::counterTraits());
         QVERIFY2(cancelled.kind == SaveResult::Kind::Stored, qPrintable(cancelled.msg.message));
 
-        const QList<qint64> live{50101001, 50101002, 50101003, 50101004, 50101005};
+        QList<qint64> live{50101001, 50101002, 50101003, 50101004, 50101005};
+
+        // ---- The counters beside them on the same PC ----
+        const ConcessionResult manualNo = bookOnManualNumber(70200001);  // a note of the hand-numbered book
+        QVERIFY2(manualNo.kind == SaveResult::Kind::Stored, qPrintable(manualNo.msg.message));
+        const ConcessionResult premium = bookOnPremium(88100001);  // a premium note of no book
+        QVERIFY2(premium.kind == SaveResult::Kind::Stored, qPrintable(premium.msg.message));
+        live << 70200001 << 88100001;
+        qint64 autoNumber = 0;
+        {
+            BookingEntry e = testsupport::paidEntry(QString());
+            e.clock = QTime::currentTime();
+            e.amountText = QStringLiteral("80.00");
+            const BookingTraits t = InvBookingAutoWindow::autoTraits();
+            const SaveResult autoNo = saveBooking(e, SaveContext::fromSession(), t.checks, t.columns, t.number);
+            QVERIFY2(autoNo.kind == SaveResult::Kind::Stored, qPrintable(autoNo.msg.message));
+            QVERIFY(autoNo.row.ConsignmentNo >= 50600000 && autoNo.row.ConsignmentNo <= 50609999);  // the automatic range
+            autoNumber = autoNo.row.ConsignmentNo;
+            live << autoNumber;
+        }
+        // Whatever those booked, the machine's own book goes on where the counters left it.
+        QCOMPARE(NextMachineConsignNo(gcnMain(), session().gstrHostName), qint64(50101007));
+        const ConcessionResult older = bookOnOlderConcession(50101007);
+        QVERIFY2(older.kind == SaveResult::Kind::Stored, qPrintable(older.msg.message));
+        QCOMPARE(NextMachineConsignNo(gcnMain(), session().gstrHostName), qint64(50101008));
+        const SaveResult sameParty = bookOnSameParty(50101008);
+        QVERIFY2(sameParty.kind == SaveResult::Kind::Stored, qPrintable(sameParty.msg.message));
+        {
+            // The mass counter and the scale counter with its manifest: each booking into the
+            // open packet of Kottayam.
+            BookingEntry e = testsupport::paidEntry(QStringLiteral("50101009"));
+            e.clock = QTime::currentTime();
+            e.cityCode = QStringLiteral("KTM");
+            e.destination = QStringLiteral("KOTTAYAM");
+            e.region = QStringLiteral("KERALA");
+            e.amountText = QStringLiteral("65.00");
+            const MassSaved mass = saveMassBooking(e, SaveContext::fromSession(), session().gstrRegionCode, QStringLiteral("Normal"),
+                                                   kCentre);
+            QVERIFY2(mass.save.kind == SaveResult::Kind::Stored, qPrintable(mass.save.msg.message));
+            QVERIFY2(mass.manifestError.isEmpty(), qPrintable(mass.manifestError));
+            BookingEntry mf = testsupport::paidEntry(QStringLiteral("50101010"));
+            mf.clock = QTime::currentTime();
+            mf.mfDestination = QStringLiteral("KTM");
+            mf.docWeightLimit = 0.5;
+            const BookingTraits t = InvBookingWeightMFWindow::weighScaleMFTraits();
+            const SaveResult scaleMf = saveBooking(mf, SaveContext::fromSession(), t.checks, t.columns);
+            QVERIFY2(scaleMf.kind == SaveResult::Kind::Stored, qPrintable(scaleMf.msg.message));
+            const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), mf, scaleMf.row, session().gstrRegionCode);
+            QVERIFY2(filed.failure.isEmpty(), qPrintable(filed.failure));
+        }
+        live << 50101007 << 50101008 << 50101009 << 50101010;
+        const ConsignResult manualEntry = bookOnManualEntry(88000001, day);
+        QVERIFY2(manualEntry.kind == SaveResult::Kind::Stored, qPrintable(manualEntry.msg.message));
+        live << 88000001;
+        const SaveResult mango = bookOnMango();
+        QVERIFY2(mango.kind == SaveResult::Kind::Stored, qPrintable(mango.msg.message));
+        std::sort(live.begin(), live.end());
+
         QMap<qint64, InvoiceRow> rows;
         for (qint64 n : live + QList<qint64>{50101006}) rows.insert(n, readInvoice(gcnMain(), n));
-        // Every screen stores what the statements and collection reports select and group by.
+        QStringList stored, wanted;
         for (const InvoiceRow &r : std::as_const(rows)) {
-            const QByteArray at = QByteArray::number(r.ConsignmentNo);
-            QVERIFY2(r.ConsignmentNo > 0, at);
-            QVERIFY2(r.Amount > 0, at);
-            QCOMPARE(r.SUB_BRANCHCODE, kCentre);
-            QCOMPARE(r.BOOKING_TYPE, QStringLiteral("Normal"));
-            QCOMPARE(r.RATE_TYPE, QStringLiteral("NORMAL"));
-            QCOMPARE(r.PAYMENT_TYPE, r.ConsignmentNo == 50101003 ? QStringLiteral("UPI") : QStringLiteral("Cash"));
-            QCOMPARE(r.TransactionMode, QStringLiteral("Paid"));
+            stored << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                          .arg(r.ConsignmentNo)
+                          .arg(r.Amount > 0 ? QStringLiteral("amount") : QStringLiteral("no amount"), r.SUB_BRANCHCODE, r.BOOKING_TYPE,
+                               r.RATE_TYPE, r.PAYMENT_TYPE, r.TransactionMode);
+            wanted << QStringLiteral("%1 amount %2 %3 NORMAL %4 Paid")
+                          .arg(r.ConsignmentNo)
+                          .arg(kCentre, r.ConsignmentNo == 88100001 ? QStringLiteral("Orvane") : QStringLiteral("Normal"),
+                               r.ConsignmentNo == 50101003 ? QStringLiteral("UPI") : QStringLiteral("Cash"));
         }
+        // Every screen stores what the statements and collection reports select and group by.
+        QCOMPARE(stored, wanted);
         QCOMPARE(rows[50101001].Amount, 80.0);  // walk-in tariff of KERALA at 1.2 kg
         QCOMPARE(rows[50101004].Amount, 80.0);
         QCOMPARE(rows[50101005].Amount, 75.0);  // the city rate of COK
 
-        // ---- The head office manifests the live bookings to Kochi and prints the manifest ----
+        // ---- The head office manifests the bookings to Kochi on its manifest screens and
+        // prints each manifest: the scanner, the pre-printed label (123), the HOTC and the
+        // manual manifest (typed number 555001). The mass and scale bookings went into the
+        // open packet of Kottayam as they were booked. ----
         manifest::ScanContext ho;
         ho.main = gcnMain();
         ho.config = gcnConfig();
@@ -236,31 +442,52 @@ private slots:
         ho.hostName = QStringLiteral("HO-SCANNER");
         ho.loginUser = QStringLiteral("HOCLERK");
         ho.branchCode = ho.workBranchCode = QStringLiteral("MO");
-        ho.manifestMode = QStringLiteral("Computer");
         ho.manifestType = QStringLiteral("Normal");
-        const manifest::ManifestHeader header{day, QStringLiteral("COK"), QStringLiteral("SURESH"),
-                                              manifest::destinationDocs(gcnMain(), QStringLiteral("COK")).value_or(0)};
-        int packet = 0;
-        for (qint64 n : live) {
-            const manifest::ScanOutcome o = manifest::scanConsignment(ho, header, {QString::number(n), {}, QStringLiteral("0.250")},
-                                                                      manifest::scannerManifestVariant());
-            QVERIFY2(o.result == manifest::ScanResult::Stored, qPrintable(QString::number(n) + u' ' + o.message));
-            packet = o.packetNo;
-        }
-        const qint64 manifestNo = manifest::numberPacket(ho, header, packet, false);
-        QVERIFY(manifestNo > 0);
-        QCOMPARE(manifest::CountManifestEntries(gcnMain(), day, manifestNo), int(live.size()));
-        QCOMPARE(manifest::printManifest(gcnMain(), manifest::chooseManifestPrint(int(live.size())), day, header.destination,
-                                         packet, manifestNo),
-                 manifest::PrintOutcome::Printed);
-        ++printed;
-
+        const int cokDocs = manifest::destinationDocs(gcnMain(), QStringLiteral("COK")).value_or(0);
+        QList<qint64> manifests;
+        QMap<qint64, QList<qint64>> manifested;  // by manifest number
+        const auto manifestOn = [&](const manifest::ManifestScreenVariant &variant, const QString &mode, qint64 typedNo,
+                                    const QList<qint64> &numbers) -> QString {
+            ho.manifestMode = mode;
+            const manifest::ManifestHeader header{day, QStringLiteral("COK"), QStringLiteral("SURESH"), cokDocs, typedNo};
+            int packet = 0;
+            for (qint64 n : numbers) {
+                const manifest::ScanOutcome o = manifest::scanConsignment(ho, header, {QString::number(n), {}, QStringLiteral("0.250")},
+                                                                          variant);
+                if (o.result != manifest::ScanResult::Stored)
+                    return variant.objectName + u' ' + QString::number(n) + QStringLiteral(": ") + o.message;
+                packet = o.packetNo;
+            }
+            const qint64 no = manifest::numberPacket(ho, header, packet, false);
+            if (no <= 0 || (typedNo && no != typedNo)) return variant.objectName + QStringLiteral(": numbered %1").arg(no);
+            if (manifest::CountManifestEntries(gcnMain(), day, no) != numbers.size())
+                return variant.objectName + QStringLiteral(": %1 rows under %2").arg(manifest::CountManifestEntries(gcnMain(), day, no)).arg(no);
+            if (manifest::printManifest(gcnMain(), manifest::chooseManifestPrint(int(numbers.size())), day, header.destination, packet,
+                                        no) != manifest::PrintOutcome::Printed)
+                return variant.objectName + QStringLiteral(": manifest %1 not printed").arg(no);
+            manifests << no;
+            manifested.insert(no, numbers);
+            return {};
+        };
+        QCOMPARE(manifestOn(manifest::scannerManifestVariant(), QStringLiteral("Computer"), 0,
+                            {50101001, 50101002, 50101003, 50101004, 50101005}),
+                 QString());
+        QCOMPARE(manifestOn(manifest::manifestBarCodeNoVariant(), QStringLiteral("Computer"), 123, {70200001, 88100001, autoNumber}),
+                 QString());
+        QCOMPARE(manifestOn(manifest::hotcScanVariant(), QStringLiteral("HOTC"), 0, {50101007, 50101008}), QString());
+        QCOMPARE(manifestOn(manifest::manualManifestVariant(), QStringLiteral("Manual"), 555001, {88000001}), QString());
+        printed += int(manifests.size());
+        for (qint64 n : {50101009, 50101010})
+            QVERIFY2(db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND Destination = 'KTM'"), {n}).isValid(),
+                     QByteArray::number(n));
         // ---- One booking cancelled; a manifested one cannot be ----
         const reprint::BookingContext counter = reprint::BookingContext::fromSession();
         QCOMPARE(reprint::cancelBooking(counter, 50101004).kind, reprint::ChangeResult::Kind::Refused);
         QVERIFY(reprint::cancelBooking(counter, 50101006).done());
-        const manifest::ScanOutcome late = manifest::scanConsignment(ho, header, {QStringLiteral("50101006"), {}, {}},
-                                                                     manifest::scannerManifestVariant());
+        ho.manifestMode = QStringLiteral("Computer");
+        const manifest::ScanOutcome late = manifest::scanConsignment(
+            ho, {day, QStringLiteral("COK"), QStringLiteral("SURESH"), cokDocs, 0}, {QStringLiteral("50101006"), {}, {}},
+            manifest::scannerManifestVariant());
         QCOMPARE(late.result, manifest::ScanResult::Cancelled);
 
         // ---- A POD and a cash bill printed again ----
@@ -289,10 +516,16 @@ private slots:
 
         const reports::DailyPaidStatement paid = reports::readDailyPaid(
             gcnMain(), {day, false, QStringLiteral("MO"), QStringLiteral("MO"), QStringLiteral("COLLECTION CENTRE"), kCentre});
-        QCOMPARE(paid.typeLines.size(), 1);
-        QCOMPARE(paid.typeLines.first().remark, QStringLiteral("Normal"));
-        QCOMPARE(paid.typeLines.first().docs, qint64(live.size()));
-        QCOMPARE(paid.typeLines.first().paise, livePaise);
+        QMap<QString, std::pair<qint64, qint64>> byType;  // docs and paise by booking type
+        for (qint64 n : live) {
+            byType[rows[n].BOOKING_TYPE].first += 1;
+            byType[rows[n].BOOKING_TYPE].second += qRound64(rows[n].Amount * 100);
+        }
+        QStringList typeLines, wantedLines;
+        for (const auto &line : paid.typeLines) typeLines << QStringLiteral("%1 %2 %3").arg(line.remark).arg(line.docs).arg(line.paise);
+        for (auto it = byType.cbegin(); it != byType.cend(); ++it)
+            wantedLines << QStringLiteral("%1 %2 %3").arg(it.key()).arg(it->first).arg(it->second);
+        QCOMPARE(typeLines, wantedLines);
 
         // ---- The collection report of the centre: one line a payment, the cancelled apart ----
         reports::DailyCollectionFilter cf;
@@ -300,21 +533,37 @@ private slots:
         cf.branch = QStringLiteral("MO");
         cf.subBranch = kCentre;
         const reports::DailyCollection collection = reports::readDailyCollection(gcnMain(), cf);
-        const qint64 upiPaise = qRound64(rows[50101003].Amount * 100);
-        const qint64 sparePaise = qRound64(rows[50101006].Amount * 100);
+        // One figure line a booking type and payment, the cancelled booking among them and
+        // apart; the booked runs over the whole selection in number order.
+        QMap<QString, std::pair<qint64, qint64>> byPayment;  // "type|payment": docs and paise
         QString lastTime;
-        for (const InvoiceRow &r : std::as_const(rows)) lastTime = qMax(lastTime, r.BookingTime);
+        for (const InvoiceRow &r : std::as_const(rows)) {
+            auto &sum = byPayment[r.BOOKING_TYPE + u'|' + r.PAYMENT_TYPE];
+            sum.first += 1;
+            sum.second += qRound64(r.Amount * 100);
+            if (r.BookingMode == u"Computer") lastTime = qMax(lastTime, r.BookingTime.trimmed());
+        }
+        QStringList figures;
+        int line = 0;
+        for (auto it = byPayment.cbegin(); it != byPayment.cend(); ++it)
+            figures << QStringLiteral("%1|Paid-%2|%3||%4|%5|0.00")
+                           .arg(++line)
+                           .arg(it.key().section(u'|', 0, 0), it.key().section(u'|', 1))
+                           .arg(it->first)
+                           .arg(money(it->second));
+        const qint64 sparePaise = qRound64(rows[50101006].Amount * 100);
         const QString dashes = QStringLiteral("||||--------|--------|--------");
         QCOMPARE(gridLines(reports::dailyCollectionRows(collection, false)).join(u'\n'),
-                 (QStringList{QStringLiteral("1|Paid-Normal|Cash||5|%1|0.00").arg(money(livePaise - upiPaise + sparePaise)),
-                              QStringLiteral("2|Paid-Normal|UPI||1|%1|0.00").arg(money(upiPaise)), dashes,
-                              QStringLiteral("|TOTAL|||6|%1|0.00").arg(money(livePaise + sparePaise)),
-                              QStringLiteral("|Cancel ConNo."),
-                              QStringLiteral("|Paid-Normal|Cash||1|%1|0.00").arg(money(sparePaise)), dashes,
-                              QStringLiteral("|Grand Total|||5|%1|0.00").arg(money(livePaise)), dashes,
-                              QStringLiteral("|Booked Cons."), QStringLiteral("|Paid-Normal|Cash||50101001|50101006"),
-                              QStringLiteral("|Paid-Normal|UPI||50101003|50101003"),
-                              QStringLiteral("|Last Bk Time:||") + lastTime})
+                 (figures
+                  + QStringList{dashes, QStringLiteral("|TOTAL|||%1|%2|0.00").arg(live.size() + 1).arg(money(livePaise + sparePaise)),
+                                QStringLiteral("|Cancel ConNo."), QStringLiteral("|Paid-Normal|Cash||1|%1|0.00").arg(money(sparePaise)),
+                                dashes, QStringLiteral("|Grand Total|||%1|%2|0.00").arg(live.size()).arg(money(livePaise)), dashes,
+                                QStringLiteral("|Booked Cons."), QStringLiteral("|Paid-Normal|Cash||50101001|50101010"),
+                                QStringLiteral("|Paid-Normal|UPI||50101003|50101003"),
+                                QStringLiteral("|Paid-Normal|Cash||%1|%1").arg(autoNumber),
+                                QStringLiteral("|Paid-Normal|Cash||70200001|70200001"),
+                                QStringLiteral("|Paid-Normal|Cash||88000001|88000001"),
+                                QStringLiteral("|Paid-Orvane|Cash||88100001|88100001"), QStringLiteral("|Last Bk Time:||") + lastTime})
                      .join(u'\n'));
 
         // ---- Every print of the day is a whole PDF file in the print folder ----

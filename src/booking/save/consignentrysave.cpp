@@ -368,6 +368,8 @@ const InvoiceColumns &consignEntryColumns()
         {QStringLiteral("Ver_No"), [](R r) { return QVariant(r.Ver_No); }},
         {QStringLiteral("SUB_BRANCHCODE"), [](R r) { return QVariant(r.SUB_BRANCHCODE); }},
         {QStringLiteral("RATE_TYPE"), [](R r) { return QVariant(r.RATE_TYPE); }},
+        // Paid in cash, as the counters store theirs: the collection report's payment line.
+        {QStringLiteral("PAYMENT_TYPE"), [](R) { return QVariant(QStringLiteral("Cash")); }},
     });
     return columns;
 }
