@@ -2,6 +2,7 @@
 #include "booking/save/consignentrysave.h"
 #include "booking/save/manualsave.h"
 #include "booking/save/masssave.h"
+#include "booking/save/numbersource.h"
 #include "booking/save/olderconcessionsave.h"
 #include "booking/save/premiumsave.h"
 #include "booking/save/scalemfsave.h"
@@ -410,6 +411,19 @@ private slots:
         live << 88000001;
         const SaveResult mango = bookOnMango();
         QVERIFY2(mango.kind == SaveResult::Kind::Stored, qPrintable(mango.msg.message));
+        // The seasonal booking's own range and table: no booking of the counter statements.
+        QVERIFY(mango.row.ConsignmentNo >= 50700000 && mango.row.ConsignmentNo <= 50709999);
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM tbl_MInvoice WHERE ConsignmentNo = ?"),
+                            {mango.row.ConsignmentNo}).toInt(), 1);
+        QVERIFY(!db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = ?"), {mango.row.ConsignmentNo}).isValid());
+        // The pre-printed counter proposes and takes the next note of its own book, whatever
+        // the automatic-number, premium and seasonal counters booked: never their ranges.
+        {
+            const NumberQuery q = NumberQuery::fromSession(QStringLiteral("Paid"));
+            const qint64 next = modeSeries().propose(q);
+            QCOMPARE(next, qint64(50101011));
+            QCOMPARE(modeSeries().checkTyped(q, QString::number(next), next).action, NumberVerdict::Action::Accept);
+        }
         std::sort(live.begin(), live.end());
 
         QMap<qint64, InvoiceRow> rows;
