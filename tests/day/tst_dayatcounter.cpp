@@ -25,6 +25,7 @@
 #include "print/printjob.h"
 #include "reports/dailycollection.h"
 #include "reports/dailypaid.h"
+#include "reports/manifestdetails.h"
 #include "reports/reportrunner.h"
 #include "reports/statements.h"
 #include "reprint/cancelreissue.h"
@@ -505,6 +506,30 @@ private slots:
         for (qint64 n : {50101009, 50101010})
             QVERIFY2(db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND Destination = 'KTM'"), {n}).isValid(),
                      QByteArray::number(n));
+        // ---- The outgoing manifest details of the day: the day's consignments under their
+        // manifest numbers, the HOTC manifest apart, the open Kottayam packet unnumbered ----
+        {
+            QSet<qint64> ours;
+            for (qint64 n : live) ours << n;
+            QMap<qint64, QList<qint64>> listed;
+            QMap<qint64, double> listedWeight;
+            for (const QString &destination : {QStringLiteral("COK"), QStringLiteral("KTM")}) {
+                const reports::ReportData details = reports::readDetails(gcnMain(), {day, destination});
+                for (const QVariantList &r : details.rows)
+                    if (ours.contains(r.value(3).toLongLong())) {
+                        listed[r.value(5).toLongLong()] << r.value(3).toLongLong();
+                        listedWeight[r.value(3).toLongLong()] = r.value(4).toDouble();
+                    }
+            }
+            QMap<qint64, QList<qint64>> wantedListed = manifested;
+            wantedListed.remove(manifests.at(2));  // the HOTC manifest has reports of its own
+            wantedListed.insert(0, {50101009, 50101010});
+            for (QList<qint64> &l : listed) std::sort(l.begin(), l.end());
+            for (QList<qint64> &l : wantedListed) std::sort(l.begin(), l.end());
+            QCOMPARE(listed, wantedListed);
+            QCOMPARE(listedWeight.value(50101001), 1.2);  // the booked weight above the scanned 0.250
+        }
+
         // ---- One booking cancelled; a manifested one cannot be ----
         const reprint::BookingContext counter = reprint::BookingContext::fromSession();
         QCOMPARE(reprint::cancelBooking(counter, 50101004).kind, reprint::ChangeResult::Kind::Refused);
