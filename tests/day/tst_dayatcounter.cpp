@@ -351,6 +351,11 @@ private slots:
         int printed = 0;
         const QDate day = db::serverNow(gcnMain()).date();
 
+        // The head office's paid statement of the branch before the day's bookings (the demo
+        // holds bookings of today of its own).
+        const reports::DailyPaidScope headOffice{day, true, QStringLiteral("MO"), QStringLiteral("MO"), QString(), QString()};
+        const reports::DailyPaidStatement before = reports::readDailyPaid(gcnMain(), headOffice);
+
         // ---- The bookings: every booking screen of the counter ----
         QCOMPARE(bookOnCounterWindow(50101001), QString());
         printed += 2;  // cash receipt and note
@@ -576,6 +581,15 @@ private slots:
         for (auto it = byType.cbegin(); it != byType.cend(); ++it)
             wantedLines << QStringLiteral("%1 %2 %3").arg(it.key()).arg(it->first).arg(it->second);
         QCOMPARE(typeLines, wantedLines);
+        // The head office's: the branch's bookings before the day and exactly the day's.
+        QMap<QString, std::pair<qint64, qint64>> added;
+        for (const auto &line : reports::readDailyPaid(gcnMain(), headOffice).typeLines) added[line.remark] = {line.docs, line.paise};
+        for (const auto &line : before.typeLines) {
+            added[line.remark].first -= line.docs;
+            added[line.remark].second -= line.paise;
+        }
+        added.removeIf([](const auto &it) { return it.value() == std::pair<qint64, qint64>{0, 0}; });
+        QCOMPARE(added, byType);
 
         // ---- The collection report of the centre: one line a payment, the cancelled apart ----
         reports::DailyCollectionFilter cf;
