@@ -1,3 +1,4 @@
+#include "booking/save/bulksheets.h"
 #include "booking/save/concessionsave.h"
 #include "booking/save/consignentrysave.h"
 #include "booking/save/manualsave.h"
@@ -433,6 +434,24 @@ private slots:
         QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM tbl_MInvoice WHERE ConsignmentNo = ?"),
                             {mango.row.ConsignmentNo}).toInt(), 1);
         QVERIFY(!db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = ?"), {mango.row.ConsignmentNo}).isValid());
+        // The corporate customer's spreadsheet, booked for account party MO001 on this PC from
+        // the bulk number stock.
+        {
+            const QStringList row{QStringLiteral("DAY1"), QStringLiteral("RAVI"), QStringLiteral("HOUSE 1"), QStringLiteral("MAIN ROAD"),
+                                  QStringLiteral("NEAR TEMPLE"), QStringLiteral("CHENNAI"), QStringLiteral("TAMIL NADU"),
+                                  QStringLiteral("600017"), QStringLiteral("044"), QStringLiteral("9847000000"), QStringLiteral("1"),
+                                  QStringLiteral("0.5"), QStringLiteral("BOX"), QStringLiteral("250"), QString(), QStringLiteral("108")};
+            const SheetCheck sheet = checkNewSheet(gcnMain(), {row});
+            QVERIFY2(sheet.error.isEmpty() && !sheet.anyRefused, qPrintable(sheet.error + sheet.rows.value(0).cells.join(u'|')));
+            const SheetSaveOutcome o = saveNewSheet({gcnMain(), day, QStringLiteral("MO"), session().gstrLoginUser, session().gstrHostName},
+                                                    QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"), sheet.rows);
+            QVERIFY2(o.saved && o.written == 1, qPrintable(o.error));
+            QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE PartyCode = 'MO001' AND MachineID = ?"
+                                                          " AND ConsignmentNo BETWEEN 90300000 AND 90399999"),
+                                {session().gstrHostName}).toInt(),
+                     1);
+        }
+        QCOMPARE(NextMachineConsignNo(gcnMain(), session().gstrHostName), qint64(50101011));
         // The pre-printed counter proposes and takes the next note of its own book, whatever
         // the automatic-number, premium and seasonal counters booked: never their ranges.
         {
