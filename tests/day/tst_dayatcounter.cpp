@@ -11,6 +11,8 @@
 #include "booking/save/series.h"
 #include "booking/screens/frmbulksameparty.h"
 #include "booking/screens/frminvbookingauto.h"
+#include "booking/screens/frminvbookingmanualno.h"
+#include "booking/screens/frminvorvbooking.h"
 #include "booking/screens/frminvbookingweightmf.h"
 #include "booking/screens/frmmangobooking.h"
 #include "booking/screens/frmconcessionprints.h"
@@ -32,6 +34,7 @@
 #include "reprint/cancelreissue.h"
 #include "reprint/cashbill.h"
 #include "reports/support_fixture.h"
+#include "road/road.h"
 #include "session/session.h"
 #include "support/counter.h"
 #include "support/counterroad.h"
@@ -194,49 +197,6 @@ QString bookOnScaleScreen(qint64 number)
 }
 
 
-// The manual-number counter's note of MO's hand-numbered book, picked up at the centre.
-ConcessionResult bookOnManualNumber(qint64 number)
-{
-    ManualEntry e;
-    static_cast<BookingEntry &>(e) = testsupport::paidEntry(QString::number(number));
-    e.clock = QTime::currentTime();
-    e.docWeightLimit = 0.5;
-    e.bookingType = kNormalType;
-    e.branchCode = session().gstrBranchCode;
-    e.pickupCentre = kCentre;
-    e.toAddr[2] = QStringLiteral("ERNAKULAM");
-    e.amountText = QStringLiteral("100.00");
-    e.amount = 100;
-    e.ccPriority = e.packing = QStringLiteral("No");
-    e.codInvAmount = QStringLiteral("0");
-    return saveManualBooking(e, ManualContext::fromSession());
-}
-
-// The premium counter's "Paid" "Orvane" parcel, its number typed from no book.
-ConcessionResult bookOnPremium(qint64 number)
-{
-    PremiumEntry e;
-    static_cast<BookingEntry &>(e) = testsupport::paidEntry(QString::number(number));
-    e.clock = QTime::currentTime();
-    e.partyCode.clear();
-    e.docWeightLimit = 0.5;
-    e.bookingType = QStringLiteral("Orvane");
-    e.branchCode = session().gstrBranchCode;
-    e.payment = QStringLiteral("Cash");
-    e.fromAddr[2] = QStringLiteral("CHITTOOR ROAD");
-    e.fromAddr[3] = QStringLiteral("ERNAKULAM");
-    e.fromAddr[4] = QStringLiteral("9847012345");
-    e.toAddr[2] = QStringLiteral("PANAMPILLY NAGAR");
-    e.toAddr[3] = QStringLiteral("KOCHI");
-    e.toAddr[4] = QStringLiteral("9123456789");
-    e.contain[2] = QStringLiteral("FL0001");
-    e.pickup = QStringLiteral("RAVI");
-    e.amountText = QStringLiteral("250.00");
-    e.ccPriority = e.packing = QStringLiteral("No");
-    e.codInvAmount = QStringLiteral("0");
-    return savePremiumBooking(e, PremiumContext::fromSession());
-}
-
 // The older concession counter's "Paid" document on the number it was proposed.
 ConcessionResult bookOnOlderConcession(qint64 number)
 {
@@ -376,10 +336,47 @@ private slots:
         QList<qint64> live{50101001, 50101002, 50101003, 50101004, 50101005};
 
         // ---- The counters beside them on the same PC ----
-        const ConcessionResult manualNo = bookOnManualNumber(70200001);  // a note of the hand-numbered book
-        QVERIFY2(manualNo.kind == SaveResult::Kind::Stored, qPrintable(manualNo.msg.message));
-        const ConcessionResult premium = bookOnPremium(88100001);  // a premium note of no book
-        QVERIFY2(premium.kind == SaveResult::Kind::Stored, qPrintable(premium.msg.message));
+        {
+            // The manual-number counter by its keys: note 70200001 of the hand-numbered book,
+            // picked up at the centre, a "Paid" document to Thiruvananthapuram at the tariff.
+            ManualBookingWindow w;
+            QVERIFY(testsupport::showActive(w));
+            QCOMPARE(testsupport::runRoad(&w, messages,
+                                          {QStringLiteral("type 70200001"),
+                                           QStringLiteral("set cboPickupCenter=Fort Kochi Collection Centre  |MOCC1"),
+                                           QStringLiteral("key Return"), QStringLiteral("key Return"), QStringLiteral("key Return"),
+                                           QStringLiteral("key Return"), QStringLiteral("type TVM"), QStringLiteral("type 695001"),
+                                           QStringLiteral("key Return"), QStringLiteral("key Return"), QStringLiteral("type RAMESH"),
+                                           QStringLiteral("key Return"), QStringLiteral("type MEERA"), QStringLiteral("key Return"),
+                                           QStringLiteral("key Return"), QStringLiteral("type DOCUMENTS"), QStringLiteral("key Return"),
+                                           QStringLiteral("type 0.25"), QStringLiteral("type 1"), QStringLiteral("focus cmdSave"),
+                                           QStringLiteral("answer No"), QStringLiteral("press cmdSave"),
+                                           QStringLiteral("said Do You Want to Print"),
+                                           QStringLiteral("stored Invoice | ConsignmentNo=70200001 | TransactionMode=Paid | BookingMode=Computer"
+                                                          " | Sub_BranchCode=MOCC1 | CityCode=TVM | Amount=40"),
+                                           QStringLiteral("text lblPreConNo=70200001"), QStringLiteral("focus txtConsignNo")}),
+                     QString());
+        }
+        {
+            // The premium counter by its keys: a "Paid" "Orvane" document to Kochi on a typed
+            // note of no book, flyer FL12345, amount 150 typed.
+            PremiumBookingWindow w;
+            QVERIFY(testsupport::showActive(w));
+            QStringList road;
+            for (const char *step : {"type 88100001", "focus cboBranch", "key Return", "key Return", "key Return", "focus cboPayment",
+                                     "key Return", "type COK", "focus txtPostalCode", "type 682016", "focus txtMobileNo", "key Return",
+                                     "key Return", "focus txtFAddr1", "type ANIL KUMAR", "type MG ROAD", "type RAVIPURAM", "type KOCHI",
+                                     "type 9847011111", "focus txtTAddr5", "type 9847022222", "focus txtTAddr1", "type RAVI",
+                                     "type T NAGAR", "type CHENNAI", "key Return", "focus txtPickup", "key Return", "key Return",
+                                     "key Return", "focus txtContain1", "type DOCUMENTS", "type FL12345", "key Return",
+                                     "focus txtWeight", "type 0.4", "type 1", "focus txtAmount", "type 150", "focus cmdSave",
+                                     "press cmdSave",
+                                     "stored Invoice | ConsignmentNo=88100001 | TransactionMode=Paid | Booking_Type=Orvane | Amount=150"
+                                     " | SUB_BRANCHCODE=MOCC1 | PAYMENT_TYPE=Cash | Contain3=FL12345",
+                                     "text txtConsignNo=88100002"})
+                road << QLatin1String(step);
+            QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
+        }
         live << 70200001 << 88100001;
         qint64 autoNumber = 0;
         {
