@@ -11,6 +11,7 @@
 #include "booking/save/series.h"
 #include "booking/screens/frmbulksameparty.h"
 #include "booking/screens/frminvbookingauto.h"
+#include "booking/screens/frmconcessionbookingmf.h"
 #include "booking/screens/frminvbookingmanualno.h"
 #include "booking/screens/frminvorvbooking.h"
 #include "booking/screens/frminvbookingweightmf.h"
@@ -197,27 +198,6 @@ QString bookOnScaleScreen(qint64 number)
 }
 
 
-// The older concession counter's "Paid" document on the number it was proposed.
-ConcessionResult bookOnOlderConcession(qint64 number)
-{
-    OlderConcessionEntry e;
-    static_cast<BookingEntry &>(e) = testsupport::paidEntry(QString::number(number));
-    e.clock = QTime::currentTime();
-    e.bookingType = kNormalType;
-    e.branchCode = session().gstrBranchCode;
-    e.documentType = QStringLiteral("Doc");
-    e.weight = QStringLiteral("0.400");
-    e.pieces = QStringLiteral("1");
-    e.region = QStringLiteral("KERALA");
-    e.docWeightLimit = 0.5;
-    e.amountText = QStringLiteral("40.00");
-    e.bookingAmount = 40;
-    e.postalCode = 0;
-    e.pinCode.clear();
-    e.postId = 0;
-    return saveOlderConcessionBooking(e, ConcessionContext::fromSession());
-}
-
 // The same-party screen's "Paid" parcel of the amount the screen worked out.
 SaveResult bookOnSameParty(qint64 number)
 {
@@ -392,8 +372,24 @@ private slots:
         }
         // Whatever those booked, the machine's own book goes on where the counters left it.
         QCOMPARE(NextMachineConsignNo(gcnMain(), session().gstrHostName), qint64(50101007));
-        const ConcessionResult older = bookOnOlderConcession(50101007);
-        QVERIFY2(older.kind == SaveResult::Kind::Stored, qPrintable(older.msg.message));
+        {
+            // The older concession counter by its keys on the machine's next note: a "Paid"
+            // "Normal" document of 0.5 kg to Kochi at the walk-in tariff, its cash receipt and
+            // note printed.
+            OlderConcessionBookingWindow w;
+            QVERIFY(testsupport::showActive(w));
+            QStringList road;
+            for (const char *step : {"type 50101007", "set cboBookingType=Normal", "key Return", "key Return", "type COK", "type 682011",
+                                     "key Return", "type ANIL KUMAR", "type MARINE DRIVE", "answer No", "key Return",
+                                     "focus txtTAddr1", "type SREEJA MENON", "answer No", "type PATTOM", "focus cboType",
+                                     "key Return", "type 0.5", "text txtAmount=40.00", "key Return", "focus txtAmount", "type 100",
+                                     "type 682011", "type COK", "press cmdSave",
+                                     "stored Invoice | ConsignmentNo=50101007 | TransactionMode=Paid | Amount=40 | BOOKING_TYPE=Normal"
+                                     " | SUB_BRANCHCODE=MOCC1 | PAYMENT_TYPE=Cash | RATE_TYPE=NORMAL"})
+                road << QLatin1String(step);
+            QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
+            printed += 2;  // the cash receipt and the note
+        }
         QCOMPARE(NextMachineConsignNo(gcnMain(), session().gstrHostName), qint64(50101008));
         const SaveResult sameParty = bookOnSameParty(50101008);
         QVERIFY2(sameParty.kind == SaveResult::Kind::Stored, qPrintable(sameParty.msg.message));
@@ -521,12 +517,18 @@ private slots:
                  QString());
         QCOMPARE(manifestOn(manifest::manifestBarCodeNoVariant(), QStringLiteral("Computer"), 123, {70200001, 88100001, autoNumber}),
                  QString());
-        QCOMPARE(manifestOn(manifest::hotcScanVariant(), QStringLiteral("HOTC"), 0, {50101007, 50101008}), QString());
+        QCOMPARE(manifestOn(manifest::hotcScanVariant(), QStringLiteral("HOTC"), 0, {50101008}), QString());
         QCOMPARE(manifestOn(manifest::manualManifestVariant(), QStringLiteral("Manual"), 555001, {88000001}), QString());
         printed += int(manifests.size());
         for (qint64 n : {50101009, 50101010})
             QVERIFY2(db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM Manifest WHERE ConsignmentNo = ? AND Destination = 'KTM'"), {n}).isValid(),
                      QByteArray::number(n));
+        // The older concession counter filed its booking into this PC's open HOTC packet of Kochi.
+        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT ManifestMode FROM Manifest WHERE ConsignmentNo = 50101007 AND Destination = 'COK'"
+                                                      " AND MachineID = ? AND ManifestNo = 0"),
+                            {session().gstrHostName})
+                     .toString(),
+                 QStringLiteral("HOTC"));
         // ---- The outgoing manifest details of the day: the day's consignments under their
         // manifest numbers, the HOTC manifest apart, the open Kottayam packet unnumbered ----
         {
