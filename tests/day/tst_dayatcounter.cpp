@@ -198,23 +198,6 @@ QString bookOnScaleScreen(qint64 number)
 }
 
 
-// The same-party screen's "Paid" parcel of the amount the screen worked out.
-SaveResult bookOnSameParty(qint64 number)
-{
-    BookingEntry e = testsupport::paidEntry(QString::number(number));
-    e.clock = QTime::currentTime();
-    e.documentType.clear();
-    e.contain[0].clear();
-    e.containValue.clear();
-    e.postalCode = 0;
-    e.pinCode.clear();
-    e.postId = 0;
-    e.amountText = QStringLiteral("120.00");
-    e.amount = 120;
-    const BookingTraits t = BulkSamePartyWindow::samePartyTraits();
-    return saveBooking(e, SaveContext::fromSession(), t.checks, t.columns, t.number);
-}
-
 // The hand-written note keyed on the manual consignment entry, picked up at the centre.
 ConsignResult bookOnManualEntry(qint64 number, const QDate &day)
 {
@@ -391,8 +374,22 @@ private slots:
             printed += 2;  // the cash receipt and the note
         }
         QCOMPARE(NextMachineConsignNo(gcnMain(), session().gstrHostName), qint64(50101008));
-        const SaveResult sameParty = bookOnSameParty(50101008);
-        QVERIFY2(sameParty.kind == SaveResult::Kind::Stored, qPrintable(sameParty.msg.message));
+        {
+            // The same-party screen by its keys on the machine's next note: paid party PP002 to
+            // Kochi, 0.5 kg at 200 typed, its note printed.
+            BulkSamePartyWindow w;
+            QVERIFY(testsupport::showActive(w));
+            QStringList road;
+            for (const char *step : {"type 50101008", "key Return", "key Return", "type COK", "focus txtFAddr1", "type PP002",
+                                     "text txtFAddr1=KAIRALI HANDLOOMS", "focus txtTAddr1", "type C002", "focus txtWeight",
+                                     "type 0.5", "focus txtPieces", "key Return", "focus txtAmount", "type 200", "focus cmdSave",
+                                     "press cmdSave", "said Do You Want to Print",
+                                     "stored Invoice | ConsignmentNo=50101008 | TransactionMode=Paid | Amount=200 | CityCode=COK"
+                                     " | FromAddress1=KAIRALI HANDLOOMS | SUB_BRANCHCODE=MOCC1 | PAYMENT_TYPE=Cash | RATE_TYPE=NORMAL"})
+                road << QLatin1String(step);
+            QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
+            ++printed;  // the note
+        }
         {
             // The mass counter and the scale counter with its manifest: each booking into the
             // open packet of Kottayam.
