@@ -11,6 +11,7 @@
 #include "booking/save/series.h"
 #include "booking/screens/frmbulksameparty.h"
 #include "booking/screens/frminvbookingauto.h"
+#include "booking/screens/frminvmassbooking.h"
 #include "booking/screens/frmconcessionbookingmf.h"
 #include "booking/screens/frminvbookingmanualno.h"
 #include "booking/screens/frminvorvbooking.h"
@@ -391,18 +392,24 @@ private slots:
             ++printed;  // the note
         }
         {
-            // The mass counter and the scale counter with its manifest: each booking into the
-            // open packet of Kottayam.
-            BookingEntry e = testsupport::paidEntry(QStringLiteral("50101009"));
-            e.clock = QTime::currentTime();
-            e.cityCode = QStringLiteral("KTM");
-            e.destination = QStringLiteral("KOTTAYAM");
-            e.region = QStringLiteral("KERALA");
-            e.amountText = QStringLiteral("65.00");
-            const MassSaved mass = saveMassBooking(e, SaveContext::fromSession(), session().gstrRegionCode, QStringLiteral("Normal"),
-                                                   kCentre);
-            QVERIFY2(mass.save.kind == SaveResult::Kind::Stored, qPrintable(mass.save.msg.message));
-            QVERIFY2(mass.manifestError.isEmpty(), qPrintable(mass.manifestError));
+            // The mass counter by its keys and the scale counter with its manifest: each
+            // booking into the open packet of Kottayam; the mass counter prints its note.
+            InvMassBookingWindow w({screenargs::ManifestMode::Unset, screenargs::ManifestType::Normal});
+            QVERIFY(testsupport::showActive(w));
+            QStringList road;
+            for (const char *step : {"click txtConsignNo", "type 50101009", "type KTM", "key Return", "focus txtFAddr1",
+                                     "type anil kumar", "type MG ROAD", "type RAVIPURAM", "type KOCHI", "type 682016",
+                                     "focus txtTAddr1", "type SREEJA MENON", "type MARKET ROAD", "type KOTTAYAM", "type KERALA",
+                                     "type 686001", "focus txtWeight", "type .75", "focus cboType", "key Return", "focus txtPieces",
+                                     "type 1", "focus txtAmount", "type 65", "focus cmdSave", "press cmdSave", "silent",
+                                     "stored Invoice | ConsignmentNo=50101009 | CityCode=KTM | Amount=65 | TransactionMode=Paid"
+                                     " | PrintStatus=1 | SUB_BRANCHCODE=MOCC1 | PAYMENT_TYPE=Cash | RATE_TYPE=NORMAL",
+                                     "stored Manifest | ConsignmentNo=50101009 | Destination=KTM | ManifestMode=Auto | ManifestNo=0",
+                                     "text txtConsignNo=50101010"})
+                road << QLatin1String(step);
+            QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
+            ++printed;  // the note
+            w.close();
             BookingEntry mf = testsupport::paidEntry(QStringLiteral("50101010"));
             mf.clock = QTime::currentTime();
             mf.mfDestination = QStringLiteral("KTM");
@@ -676,7 +683,9 @@ private slots:
             }
             QVERIFY2(rows.contains(n), at);
             const InvoiceRow &r = rows[n];
-            QStringList values{QString::number(r.ConsignmentNo), r.Destination.trimmed(), r.FromAddress[0].trimmed()};
+            // The mass counter's note leaves the number to its pre-printed form.
+            QStringList values{r.Destination.trimmed(), r.FromAddress[0].trimmed()};
+            if (n != 50101009) values << QString::number(r.ConsignmentNo);
             // The concession counter's dot-matrix note and the POD print their right-hand
             // columns (pieces, weight, mode, amount) past the page's edge for now, as long as
             // they are not fitted to their forms: their weight is not looked for yet.
