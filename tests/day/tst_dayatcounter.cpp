@@ -11,6 +11,7 @@
 #include "booking/save/series.h"
 #include "booking/screens/frmbulksameparty.h"
 #include "booking/screens/frminvbookingauto.h"
+#include "booking/screens/frmconsignentry.h"
 #include "booking/screens/frminvmassbooking.h"
 #include "booking/screens/frmconcessionbookingmf.h"
 #include "booking/screens/frminvbookingmanualno.h"
@@ -198,29 +199,6 @@ QString bookOnScaleScreen(qint64 number)
                : QStringLiteral("the next number was not proposed");
 }
 
-
-// The hand-written note keyed on the manual consignment entry, picked up at the centre.
-ConsignResult bookOnManualEntry(qint64 number, const QDate &day)
-{
-    ConsignEntry e;
-    e.bookingDate = day;
-    e.consignNo = QString::number(number);
-    e.bookingType = kNormalType;
-    e.rateType = QStringLiteral("NORMAL");
-    e.contValue = QStringLiteral("100");
-    e.bookingMode = QStringLiteral("Paid");
-    e.weight = QStringLiteral("0.400");
-    e.pickupCentre = pickupCentreItem(QStringLiteral("Fort Kochi Collection Centre"), kCentre);
-    e.cityCode = QStringLiteral("COK");
-    e.destination = QStringLiteral("KOCHI");
-    e.region = QStringLiteral("KERALA");
-    e.hubCode = QStringLiteral("COK");
-    e.fromAddr[0] = QStringLiteral("SENDER");
-    e.toAddr[0] = QStringLiteral("RECEIVER");
-    e.pieces = QStringLiteral("1");
-    e.amountText = QStringLiteral("75.00");
-    return saveConsignFromAmount(e, ConsignContext::fromSession());
-}
 
 // The mango booking's "Paid" boxes: the server gives the number, the row is the seasonal table's.
 SaveResult bookOnMango()
@@ -421,8 +399,21 @@ private slots:
             QVERIFY2(filed.failure.isEmpty(), qPrintable(filed.failure));
         }
         live << 50101007 << 50101008 << 50101009 << 50101010;
-        const ConsignResult manualEntry = bookOnManualEntry(88000001, day);
-        QVERIFY2(manualEntry.kind == SaveResult::Kind::Stored, qPrintable(manualEntry.msg.message));
+        {
+            // The manual consignment entry by its keys: a hand-written "Paid" note of the
+            // day picked up at the centre, 0.5 kg to Kochi, its amount 55 typed.
+            ConsignEntryWindow w;
+            QVERIFY(testsupport::showActive(w));
+            QStringList road;
+            for (const char *step : {"press cmdNew", "key Return", "text cboPickupCenter=Fort Kochi Collection Centre  |MOCC1",
+                                     "key Return", "key Return", "key Return", "key Return", "type 88000001", "type COK",
+                                     "focus txtWeight", "type 0.5", "focus txtAmount", "type 55", "silent",
+                                     "stored Invoice | ConsignmentNo=88000001 | TransactionMode=Paid | BookingMode=Manual | Amount=55"
+                                     " | Booking_Type=Normal | SUB_BRANCHCODE=MOCC1 | RATE_TYPE=NORMAL | PAYMENT_TYPE=Cash",
+                                     "text txtConsignNo=88000002"})
+                road << QLatin1String(step);
+            QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
+        }
         live << 88000001;
         const SaveResult mango = bookOnMango();
         QVERIFY2(mango.kind == SaveResult::Kind::Stored, qPrintable(mango.msg.message));
