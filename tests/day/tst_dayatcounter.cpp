@@ -11,6 +11,7 @@
 #include "booking/save/series.h"
 #include "booking/screens/frmbulksameparty.h"
 #include "booking/screens/frminvbookingauto.h"
+#include "booking/screens/frmmangobooking.h"
 #include "booking/screens/frmconsignentry.h"
 #include "booking/screens/frminvmassbooking.h"
 #include "booking/screens/frmconcessionbookingmf.h"
@@ -200,30 +201,6 @@ QString bookOnScaleScreen(qint64 number)
 }
 
 
-// The mango booking's "Paid" boxes: the server gives the number, the row is the seasonal table's.
-SaveResult bookOnMango()
-{
-    seasonal::SeasonalEntry e;
-    static_cast<BookingEntry &>(e) = testsupport::paidEntry();
-    e.partyCode.clear();
-    e.mangoType = QStringLiteral("ALPHONSO");
-    e.boxWeight = QStringLiteral("5");
-    for (int i = 0; i < 4; ++i) {
-        e.fromAddr[i] = QStringLiteral("SENDER LINE %1").arg(i + 1);
-        e.toAddr[i] = QStringLiteral("RECEIVER LINE %1").arg(i + 1);
-    }
-    e.fromAddr[4] = QStringLiteral("9847012345");
-    e.toAddr[4] = QStringLiteral("9447054321");
-    e.pieces = QStringLiteral("4");
-    e.weight = QStringLiteral("20.000");
-    e.contain[0] = QStringLiteral("MANGOES");
-    e.containValue = QStringLiteral("0.00");
-    e.amountText = QStringLiteral("500.00");
-    e.amount = 500;
-    e.minAmount = 437.5;
-    return seasonal::saveSeasonalBooking(e, SaveContext::fromSession());
-}
-
 // The text of a PDF file as its pages show it, line by line.
 QString pdfText(const QString &path)
 {
@@ -322,14 +299,23 @@ private slots:
         live << 70200001 << 88100001;
         qint64 autoNumber = 0;
         {
-            BookingEntry e = testsupport::paidEntry(QString());
-            e.clock = QTime::currentTime();
-            e.amountText = QStringLiteral("80.00");
-            const BookingTraits t = InvBookingAutoWindow::autoTraits();
-            const SaveResult autoNo = saveBooking(e, SaveContext::fromSession(), t.checks, t.columns, t.number);
-            QVERIFY2(autoNo.kind == SaveResult::Kind::Stored, qPrintable(autoNo.msg.message));
-            QVERIFY(autoNo.row.ConsignmentNo >= 50600000 && autoNo.row.ConsignmentNo <= 50609999);  // the automatic range
-            autoNumber = autoNo.row.ConsignmentNo;
+            // The automatic-number counter by its keys: a "Paid" document to Kochi, its number
+            // the first of the branch's automatic range, given at the save.
+            InvBookingAutoWindow w;
+            QVERIFY(testsupport::showActive(w));
+            QStringList road;
+            for (const char *step : {"focus cboBranch", "key Return", "focus txtDestinationCode", "type COK", "focus cboChoice",
+                                     "set cboChoice=Paid", "key Return", "focus txtFAddr1", "type RAJESH TRADERS", "type MG ROAD KOCHI",
+                                     "key Return", "focus txtTAddr1", "type SUNDAR STORES", "type RACE COURSE ROAD", "key Return",
+                                     "focus txtWeight", "type 0.25", "focus cboType", "key Return", "focus txtPieces", "type 1",
+                                     "focus txtAmount", "type 80", "focus cmdSave", "answer No", "press cmdSave",
+                                     "said Do You Want to Print",
+                                     "stored Invoice | ConsignmentNo=50600000 | TransactionMode=Paid | Amount=80 | BookingMode=Computer"
+                                     " | SUB_BRANCHCODE=MOCC1 | BOOKING_TYPE=Normal | PAYMENT_TYPE=Cash | RATE_TYPE=NORMAL",
+                                     "text lblPreConNo=50600000"})
+                road << QLatin1String(step);
+            QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
+            autoNumber = 50600000;
             live << autoNumber;
         }
         // Whatever those booked, the machine's own book goes on where the counters left it.
@@ -415,13 +401,24 @@ private slots:
             QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
         }
         live << 88000001;
-        const SaveResult mango = bookOnMango();
-        QVERIFY2(mango.kind == SaveResult::Kind::Stored, qPrintable(mango.msg.message));
-        // The seasonal booking's own range and table: no booking of the counter statements.
-        QVERIFY(mango.row.ConsignmentNo >= 50700000 && mango.row.ConsignmentNo <= 50709999);
-        QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM tbl_MInvoice WHERE ConsignmentNo = ?"),
-                            {mango.row.ConsignmentNo}).toInt(), 1);
-        QVERIFY(!db::scalar(gcnMain(), QStringLiteral("SELECT 1 FROM Invoice WHERE ConsignmentNo = ?"), {mango.row.ConsignmentNo}).isValid());
+        {
+            // The mango booking by its keys: one 3 kg box of Alphonso to Kochi at the vendor
+            // rate; the number is the first of the seasonal range, the row the seasonal table's,
+            // no booking of the counter statements.
+            MangoBookingWindow w;
+            QVERIFY(testsupport::showActive(w));
+            QStringList road;
+            for (const char *step : {"key Return", "key Return", "type COK", "key Return", "type ANIL KUMAR", "type MARINE DRIVE",
+                                     "type KADAVANTHRA", "type KOCHI", "type 9847012345", "type SREEJA MENON", "type PATTOM",
+                                     "type PALACE ROAD", "type TRIVANDRUM", "type 9447000111", "set cboBoxWgt=3", "key Return",
+                                     "type 1", "key Return", "type MANGOES", "key Return", "type 500", "key Return", "answer No",
+                                     "press cmdSave", "said Do You Want to Print",
+                                     "stored tbl_MInvoice | ConsignmentNo=50700000 | ToAddress1=SREEJA MENON | Amount=90 | Weight=3"
+                                     " | Booking_Type=ALPHONSO",
+                                     "none Invoice | ConsignmentNo=50700000"})
+                road << QLatin1String(step);
+            QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
+        }
         // The corporate customer's spreadsheet, booked for account party MO001 on this PC from
         // the bulk number stock.
         {
