@@ -1,32 +1,24 @@
+#include "booking/form/podroad.h"
 #include "booking/save/bulksheets.h"
 #include "booking/save/concessionsave.h"
-#include "booking/save/consignentrysave.h"
-#include "booking/save/manualsave.h"
-#include "booking/save/masssave.h"
+#include "booking/save/invoicerow.h"
 #include "booking/save/numbersource.h"
-#include "booking/save/olderconcessionsave.h"
-#include "booking/save/premiumsave.h"
-#include "booking/save/scalemfsave.h"
-#include "booking/save/seasonalsave.h"
 #include "booking/save/series.h"
 #include "booking/screens/frmbulksameparty.h"
-#include "booking/screens/frminvbookingauto.h"
-#include "booking/screens/frmmangobooking.h"
-#include "booking/screens/frmconsignentry.h"
-#include "booking/screens/frminvmassbooking.h"
 #include "booking/screens/frmconcessionbookingmf.h"
-#include "booking/screens/frminvbookingmanualno.h"
-#include "booking/screens/frminvorvbooking.h"
-#include "booking/screens/frminvbookingweightmf.h"
-#include "booking/screens/frmmangobooking.h"
 #include "booking/screens/frmconcessionprints.h"
+#include "booking/screens/frmconsignentry.h"
 #include "booking/screens/frminvbooking.h"
+#include "booking/screens/frminvbookingauto.h"
+#include "booking/screens/frminvbookingmanualno.h"
 #include "booking/screens/frminvbookingweight.h"
-#include "booking/save/invoicerow.h"
-#include "booking/form/podroad.h"
+#include "booking/screens/frminvbookingweightmf.h"
+#include "booking/screens/frminvmassbooking.h"
+#include "booking/screens/frminvorvbooking.h"
+#include "booking/screens/frmmangobooking.h"
 #include "common/message.h"
-#include "devices/scaleweight.h"
 #include "data/database.h"
+#include "devices/scaleweight.h"
 #include "manifest/manifestprints.h"
 #include "manifest/scannercore.h"
 #include "print/printjob.h"
@@ -35,9 +27,9 @@
 #include "reports/manifestdetails.h"
 #include "reports/reportrunner.h"
 #include "reports/statements.h"
+#include "reports/support_fixture.h"
 #include "reprint/cancelreissue.h"
 #include "reprint/cashbill.h"
-#include "reports/support_fixture.h"
 #include "road/road.h"
 #include "session/session.h"
 #include "support/counter.h"
@@ -55,10 +47,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// A day at a collection centre's counter: bookings on every booking screen, the head
-// office manifests them and prints the manifest, one booking is cancelled, a POD and a
-// cash bill are printed again; then the centre's statements and the collection report
-// list exactly the day's bookings with their totals, and every print is a PDF.
+// A day at a collection centre's counter: bookings on every booking screen (the counter,
+// the concession, scale, manual-number, premium, automatic-number, older concession,
+// same-party, mass, scale-with-manifest and mango counters, the manual consignment entry and
+// a customer's spreadsheet), most by the operator's keys; the head office manifests them
+// on its scanner, label, HOTC and manual manifest screens and prints each manifest; one
+// booking is cancelled, a POD and a cash bill are printed again; then the centre's and the
+// head office's paid statements, the collection report and the outgoing manifest details
+// list exactly the day's bookings with their totals, and every print is a PDF that shows
+// what was stored.
 using namespace booking;
 
 namespace {
@@ -374,15 +371,27 @@ private slots:
             QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
             ++printed;  // the note
             w.close();
-            BookingEntry mf = testsupport::paidEntry(QStringLiteral("50101010"));
-            mf.clock = QTime::currentTime();
-            mf.mfDestination = QStringLiteral("KTM");
-            mf.docWeightLimit = 0.5;
-            const BookingTraits t = InvBookingWeightMFWindow::weighScaleMFTraits();
-            const SaveResult scaleMf = saveBooking(mf, SaveContext::fromSession(), t.checks, t.columns);
-            QVERIFY2(scaleMf.kind == SaveResult::Kind::Stored, qPrintable(scaleMf.msg.message));
-            const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), mf, scaleMf.row, session().gstrRegionCode);
-            QVERIFY2(filed.failure.isEmpty(), qPrintable(filed.failure));
+        }
+        {
+            // The scale counter with its manifest by its keys: a "Paid" document typed on the
+            // machine's next note, filed into the open packet of Kottayam.
+            CounterScale scale;
+            InvBookingWeightMFWindow w;
+            QVERIFY(!w.loadRefused());
+            QVERIFY(testsupport::showActive(w));
+            QStringList road;
+            for (const char *step : {"focus txtConsignNo", "type 50101010", "focus cboBranch", "key Return", "focus txtDestinationCode",
+                                     "type COK", "focus txtPostalCode", "key Return", "focus cboChoice", "set cboChoice=Paid",
+                                     "key Return", "focus txtFAddr1", "type RAJESH TRADERS", "type MG ROAD KOCHI", "key Return",
+                                     "focus txtTAddr1", "type SUNDAR STORES", "type RACE COURSE ROAD", "key Return", "focus cboType",
+                                     "key Return", "focus txtWeight", "type 0.250", "focus txtPieces", "type 1", "focus txtAmount",
+                                     "key Return", "focus txtPinCode", "key Return", "focus txtMFDest", "type KTM", "focus cmdSave",
+                                     "answer No", "press cmdSave", "said Do You Want to Print",
+                                     "stored Invoice | ConsignmentNo=50101010 | TransactionMode=Paid | CityCode=COK | SUB_BRANCHCODE=MOCC1"
+                                     " | BOOKING_TYPE=Normal | PAYMENT_TYPE=Cash | RATE_TYPE=NORMAL",
+                                     "stored Manifest | ConsignmentNo=50101010 | Destination=KTM | ManifestMode=Auto | ManifestNo=0"})
+                road << QLatin1String(step);
+            QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
         }
         live << 50101007 << 50101008 << 50101009 << 50101010;
         {
