@@ -937,10 +937,10 @@ void OlderConcessionBookingWindow::printStored(const ConcessionResult &r, bool b
             ok = printRangeBill(gcnMain(), m_run.first, m_run.last, r.row.PartyCode, mstrBookingTime, m_workBranch) && ok;
             break;
         case OlderPrint::OrvNote:
-            ok = printOrvNote(gcnMain(), n) && ok;
+            ok = printOrvNote(gcnMain(), n, PremiumForm::OlderConcession) && ok;
             break;
         case OlderPrint::OrvLabel:
-            ok = printOrvLabel(gcnMain(), n) && ok;
+            ok = printOrvLabel(gcnMain(), n, PremiumForm::OlderConcession) && ok;
             break;
         }
     }
