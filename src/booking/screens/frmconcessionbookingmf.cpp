@@ -86,7 +86,7 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                 kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"), true),
                 kept(field("cboChoice", "Booking Mode", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 3, 4),
                 kept(named(field("txtPartyCode", "Party Code :", 10, K::Upper, 4, 0), "lblAcctCode")),
-                kept(field("lblname", "", 0, K::Label, 4, 2)), list,
+                kept(partyNameField(4, 2, 2)), list,
                 kept(named(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 5, 0), "1"), "lblNoofDoc"), true),
                 kept(field("txtEmpCode", "Enter Emp Code", 4, K::Plain, 5, 2), true), pickup,  // letters keep their case
                 field("cboType", "Type :", 0, K::Combo, -1, 0), weight, text(field("txtPieces", "Pieces :", 5, K::Plain, -1, 0), "1"),
