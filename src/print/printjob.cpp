@@ -329,7 +329,12 @@ bool printLines(const LineDocument &doc, const JobRequest &request, const LinePa
     req.layoutExtent.setWidth(std::max(req.layoutExtent.width(), paintedWidth(doc, options)));
     auto job = openJob(req);
     if (!job) return false;
-    paintLineDocument(doc, *job, options);
+    try {
+        paintLineDocument(doc, *job, options);
+    } catch (...) {
+        job->finish();  // what was drawn before the failure goes to the printer
+        throw;
+    }
     return job->finish();
 }
 
