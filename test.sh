@@ -23,6 +23,8 @@ testtmp=$(mktemp -d "$scratch/tamsell-tmp.XXXXXX")
 as_pg=()
 if [ "$(id -u)" -eq 0 ]; then
   chown postgres: "$pgdir"
+  # the tests' private servers run as postgres in folders below the temporary one
+  chmod 1777 "$testtmp"
   as_pg=(runuser -u postgres --)
 fi
 cupsdir=$(mktemp -d /tmp/tamsell-cups.XXXXXX)

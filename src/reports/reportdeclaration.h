@@ -336,6 +336,11 @@ struct ReportDeclaration {
     // focus and its keys (Enter on it to Print); it shows this many empty rows under its
     // captions (blank gap rows, never a numbered one).
     bool emptiedGridEnabled = false;
+    // The grid stands on the window from the start, without columns until the first read
+    // (a list grid): it takes the focus an export gives it before any read.
+    bool gridShownAtOpen = false;
+    // The control a Preview that shows rows focuses instead of the grid (its object name).
+    QString shownFocus;
     int emptiedGridRows = 1;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // Esc on a button does nothing (the window's rule closes it from Preview and Print);

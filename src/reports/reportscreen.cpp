@@ -92,7 +92,11 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
             connect(option, &QRadioButton::toggled, control, [this, f, control] { control->setEnabled(onRoad(f)); });
     }
     if (m_decl.runs) rows.append({m_decl.runs->row, addRunLabels(m_decl.runs->start, m_decl.runs->end)});
-    if (!toDate) dtpToDate->hide();
+    if (!toDate) {
+        dtpToDate->hide();
+        // A further picker may carry the name of the To date the screen does without.
+        if (m_controls.contains(dtpToDate->objectName())) dtpToDate->setObjectName(QString());
+    }
     if (!fromDate) dtpFromDate->hide();
     openFurtherDates();
     openDates();
@@ -109,6 +113,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     if ((m_decl.excelFile && holds(m_decl.excelWhen)) || m_decl.csvFile) buttons << cmdExcel;
     buttons << cmdExit;
     layoutScreen(rows, buttons);
+    if (m_decl.gridShownAtOpen) {
+        msgReportPreview->setEnabled(true);
+        msgReportPreview->show();
+    }
     for (const Filter &f : m_decl.filters)
         for (QLabel *label : findChildren<QLabel *>())
             if (label->buddy() == m_controls.value(f.name)) {
@@ -678,7 +686,8 @@ void ReportScreen::preview(int view)
     auto r = read(m_decl.emptyPreview, false, view);
     if (!r) return;
     if (m_decl.excelShownByRead && view == 0) cmdExcel->setVisible(holds(m_decl.excelWhen));
-    showResult(view, *r, !r->keepFocus);
+    showResult(view, *r, !r->keepFocus && m_decl.shownFocus.isEmpty());
+    if (QWidget *focus = m_decl.shownFocus.isEmpty() ? nullptr : findChild<QWidget *>(m_decl.shownFocus)) focus->setFocus();
     if (!m_decl.printsShown) return;
     m_pending = std::move(r);
     cmdPrint->setEnabled(true);

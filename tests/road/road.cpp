@@ -104,13 +104,16 @@ QStringList entriesOf(QWidget *w)
 }
 
 // The column of a grid by its heading's text, or by its number from 1; -1 when none.
+// A heading written with its exact capitals is found first (a grid may hold "SlNo" and
+// "SLNO"); otherwise the capitals do not count.
 int gridColumn(QAbstractItemModel *m, const QString &col)
 {
     bool number = false;
     const int n = col.toInt(&number);
     if (number) return n >= 1 && n <= m->columnCount() ? n - 1 : -1;
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal).toString().trimmed().compare(col.trimmed(), Qt::CaseInsensitive) == 0) return c;
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString().trimmed().compare(col.trimmed(), cs) == 0) return c;
     return -1;
 }
 
@@ -488,7 +491,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
 
     if (verb == QLatin1String("type")) {
         action();
-        if (auto *e = qobject_cast<QLineEdit *>(keyTarget(s))) e->selectAll();  // typed over, as the focus leaves it
+        if (auto *e = qobject_cast<QLineEdit *>(keyTarget(s))) {
+            e->selectAll();  // typed over, as the focus leaves it
+            if (arg.isEmpty()) pressKey(s, Qt::Key_Delete);  // nothing typed over it: the box is emptied
+        }
         typeKeys(s, arg);
         pressKey(s, Qt::Key_Return);
     } else if (verb == QLatin1String("keys")) {
