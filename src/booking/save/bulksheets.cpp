@@ -83,13 +83,11 @@ struct Cities {
             if (!byName.contains(c.name.trimmed().toUpper())) byName.insert(c.name.trimmed().toUpper(), c);
         }
     }
-    // The city of a code; a post office's sort code names its city by its first letters.
+    // The city whose code is a post office's sort code, trimmed; none for a sort code
+    // that is no city's code (a prefix of it names no city).
     const CityRow *ofSortCode(const QString &sortCode) const
     {
-        const QString code = sortCode.trimmed().toUpper();
-        if (auto it = byCode.constFind(code); it != byCode.constEnd()) return &*it;
-        for (qsizetype n = code.size() - 1; n > 0; --n)
-            if (auto it = byCode.constFind(code.left(n)); it != byCode.constEnd()) return &*it;
+        if (auto it = byCode.constFind(sortCode.trimmed().toUpper()); it != byCode.constEnd()) return &*it;
         return nullptr;
     }
 };

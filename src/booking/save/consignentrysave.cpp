@@ -486,6 +486,12 @@ qint64 Record_Count(QSqlDatabase main, const QString &branchCode, const QDate &b
     return (db::isSqlite(main) ? db::proc::cachedScalar(main, sql, values) : db::scalar(main, sql, values)).toLongLong();
 }
 
+double Get_RegionAmount(QSqlDatabase main, const QString &regionName)
+{
+    const QVariant v = db::scalar(main, QStringLiteral("SELECT PaidAmount FROM RegionMaster WHERE RegionName = ?"), {regionName.trimmed()});
+    return v.isValid() && !v.isNull() ? v.toDouble() : 0;
+}
+
 QString manualDocumentType(double weight)
 {
     // Whole grams, so 0.5 typed as 0.500 is a document and 0.501 is not.
