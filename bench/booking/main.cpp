@@ -630,6 +630,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     ctx.operatorName = QStringLiteral("BENCH");
 
     qint64 next = first;
+    std::optional<Stats> anchor;  // the raw commit on the same disk, timed beside the saves
     auto saves = [&](const char *phase, const booking::SaveChecks &checks = booking::baseSaveChecks(),
                      const booking::InvoiceColumns &columns = booking::invoiceBaseColumnTable()) {
         std::vector<qint64> ns;
@@ -648,7 +649,8 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
             }
         }
         const Stats s = stats(ns);
-        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), phase, n, s.median, s.p99);
+        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms%s\n", qPrintable(label), phase, n, s.median, s.p99,
+                    bench::timesRaw(s.median, anchor).c_str());
     };
     auto tariffs = [&](const char *phase) {
         std::vector<qint64> ns;
@@ -698,6 +700,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     if (wanted("saves")) {
         tariffs("empty month");
         entryRule("empty month");
+        anchor = bench::rawCommit(label, dbServer);
         saves("empty month");
     }
     QElapsedTimer bulk;
@@ -708,6 +711,7 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     if (wanted("saves")) {
         tariffs("200,000 in the month");
         entryRule("200,000 in the month");
+        anchor = bench::rawCommit(label, dbServer);
         saves("200,000 in the month");
         saves("weigh-scale, 200,000", booking::weighScaleChecks(), booking::weighScaleColumns());
         saves("city rate, 200,000", booking::cityRateChecks(), booking::cityRateColumns());

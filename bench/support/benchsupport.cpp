@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -21,6 +23,49 @@ Stats stats(std::vector<qint64> ns)
     if (ns.empty()) return {};
     auto at = [&](double q) { return ns[std::min(ns.size() - 1, static_cast<size_t>(q * (ns.size() - 1) + 0.5))] / 1e6; };
     return {at(0.5), at(0.99)};
+}
+
+std::optional<Stats> rawCommit(const QString &label, const db::ServerSetting &dbServer, int n)
+{
+    if (dbServer.engine != db::Engine::SQLite) return std::nullopt;
+    const QString file = QDir(dbServer.folder).filePath(QStringLiteral("bench-anchor.sqlite"));
+    const QString name = QStringLiteral("bench anchor");
+    std::vector<qint64> ns;
+    {
+        QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        cn.setDatabaseName(file);
+        if (!cn.open()) throw db::DbError(db::ErrorKind::Other, cn.lastError().text());
+        QSqlQuery q(cn);
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS anchor (id INTEGER PRIMARY KEY, t TEXT)"));
+        QSqlQuery insert(cn);
+        insert.prepare(QStringLiteral("INSERT INTO anchor (t) VALUES (?)"));
+        for (int i = 0; i < n + 20; ++i) {  // the first 20 warm the file
+            QElapsedTimer t;
+            t.start();
+            insert.addBindValue(QStringLiteral("one row of a booking's size, more or less: %1").arg(i));
+            if (!insert.exec()) throw db::DbError(db::ErrorKind::Other, insert.lastError().text());
+            if (i >= 20) ns.push_back(t.nsecsElapsed());
+        }
+        insert = QSqlQuery();
+        q = QSqlQuery();
+        cn.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    for (const char *end : {"", "-wal", "-shm"}) QFile::remove(file + QLatin1String(end));
+    const Stats s = stats(ns);
+    std::printf("%-10s anchor: raw one-row commit (WAL, synchronous=FULL, same folder) n=%d  median %.3f ms  p99 %.3f ms\n",
+                qPrintable(label), n, s.median, s.p99);
+    return s;
+}
+
+std::string timesRaw(double ms, const std::optional<Stats> &anchor)
+{
+    if (!anchor || anchor->median <= 0) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "  = %.1fx the raw commit", ms / anchor->median);
+    return text;
 }
 
 int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)

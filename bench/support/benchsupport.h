@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 // What the timing programs share: the median and p99 of a series, and running
@@ -16,6 +18,14 @@ struct Stats {
     double median = 0, p99 = 0;  // milliseconds
 };
 Stats stats(std::vector<qint64> nanoseconds);
+
+// The anchor of a SQLite figure, timed in the same run: n commits of one row each into
+// a file of its own in the data folder (WAL, synchronous=FULL, as the program's files):
+// the least a durable save can cost on that disk. Prints it (one line, the label's) and
+// returns it; none on PostgreSQL.
+std::optional<Stats> rawCommit(const QString &label, const db::ServerSetting &dbServer, int n = 200);
+// " = 2.1x the raw commit" (the median's), or nothing without an anchor.
+std::string timesRaw(double ms, const std::optional<Stats> &anchor);
 
 using Run = std::function<void(const QString &label, const db::ServerSetting &dbServer, int n)>;
 // Arguments (the application's, program name first): [N] [pg:host=... user=... dbname=<admin db>] (else TAMSELL_TEST_PG).
