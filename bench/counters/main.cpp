@@ -363,7 +363,7 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
     const bench::Stats s = bench::stats(o.ns);
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms%s\n", qPrintable(label), p, n,
                 kind == Kind::Manual ? "manual book" : shared ? "shared series" : "own series", o.stored.size() / o.seconds,
-                s.median, s.p99, bench::timesRaw(s.p99, anchor).c_str());
+                s.median, s.p99, bench::timesRaw(s.p99, anchor, "p99").c_str());
     bool ok = o.failures == 0;
     ok = lostServerClean(label, o) && ok;
     {
@@ -408,7 +408,7 @@ bool autoScenario(const QString &label, const db::ServerSetting &dbServer, int p
     const Outcome o = runCounters(dbServer, p, n, false, 0, Kind::Auto);
     const bench::Stats s = bench::stats(o.ns);
     std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms%s\n", qPrintable(label), p, n,
-                "auto numbers", o.stored.size() / o.seconds, s.median, s.p99, bench::timesRaw(s.p99, anchor).c_str());
+                "auto numbers", o.stored.size() / o.seconds, s.median, s.p99, bench::timesRaw(s.p99, anchor, "p99").c_str());
     bool ok = o.failures == 0;
     ok = lostServerClean(label, o) && ok;
     const auto fail = [&ok](const QString &what) {

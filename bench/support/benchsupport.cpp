@@ -60,11 +60,11 @@ std::optional<Stats> rawCommit(const QString &label, const db::ServerSetting &db
     return s;
 }
 
-std::string timesRaw(double ms, const std::optional<Stats> &anchor)
+std::string timesRaw(double ms, const std::optional<Stats> &anchor, const char *what)
 {
     if (!anchor || anchor->median <= 0) return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "  = %.1fx the raw commit", ms / anchor->median);
+    char text[96];
+    std::snprintf(text, sizeof text, "  %s = %.1fx the raw commit", what, ms / anchor->median);
     return text;
 }
 

@@ -24,8 +24,9 @@ Stats stats(std::vector<qint64> nanoseconds);
 // the least a durable save can cost on that disk. Prints it (one line, the label's) and
 // returns it; none on PostgreSQL.
 std::optional<Stats> rawCommit(const QString &label, const db::ServerSetting &dbServer, int n = 200);
-// " = 2.1x the raw commit" (the median's), or nothing without an anchor.
-std::string timesRaw(double ms, const std::optional<Stats> &anchor);
+// "  median = 2.1x the raw commit" (a figure of the line named by `what`, against the
+// anchor's median), or nothing without an anchor.
+std::string timesRaw(double ms, const std::optional<Stats> &anchor, const char *what = "median");
 
 using Run = std::function<void(const QString &label, const db::ServerSetting &dbServer, int n)>;
 // Arguments (the application's, program name first): [N] [pg:host=... user=... dbname=<admin db>] (else TAMSELL_TEST_PG).

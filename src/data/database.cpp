@@ -237,17 +237,24 @@ void requireSqliteFiles(const ServerSetting &dbServer, const QString &database)
 // How long a statement waits for another connection's lock before it fails (busy).
 constexpr std::chrono::milliseconds kBusyWait{20000};
 
-// Waits for a lock another connection holds, in short steps: the counters of one data
-// folder queue on the write lock, and each holds it for one commit (a few milliseconds).
-// The library's own wait sleeps ever longer steps (up to 100 ms), so a save that came
-// second could sleep on long after the lock was free.
+// Waits for a lock another connection holds, in short steps that grow shorter the longer
+// it has waited. The counters of one data folder queue on the write lock, each holding it
+// for one commit (a few milliseconds); whoever asks first once it is free gets it. The
+// library's own wait sleeps ever longer steps (up to 100 ms), so the save that had waited
+// longest was the least likely to get the lock next: one in a hundred waited for dozens
+// of others. Here the longest waiters ask most often, so the lock goes round nearly in
+// turn.
 int waitForLock(void *, int tries)
 {
-    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono;
+    using Clock = steady_clock;
     thread_local Clock::time_point since;
-    if (tries == 0) since = Clock::now();
-    if (Clock::now() - since >= kBusyWait) return 0;
-    std::this_thread::sleep_for(std::chrono::microseconds(tries < 10 ? 100 : 500));
+    const Clock::time_point now = Clock::now();
+    if (tries == 0) since = now;
+    const auto waited = now - since;
+    if (waited >= kBusyWait) return 0;
+    const microseconds step = waited < 2ms ? 1000us : waited < 10ms ? 400us : waited < 30ms ? 200us : 100us;
+    std::this_thread::sleep_for(step);
     return 1;
 }
 
