@@ -630,11 +630,11 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     ctx.operatorName = QStringLiteral("BENCH");
 
     qint64 next = first;
-    std::optional<Stats> anchor;  // the raw commit on the same disk, timed beside the saves
     auto saves = [&](const char *phase, const booking::SaveChecks &checks = booking::baseSaveChecks(),
                      const booking::InvoiceColumns &columns = booking::invoiceBaseColumnTable()) {
-        std::vector<qint64> ns;
+        std::vector<qint64> ns, raw;
         ns.reserve(n);
+        bench::RawCommit anchor(dbServer);  // one raw commit after each save: both see the disk alike
         for (int i = 0; i < n; ++i) {
             ctx.pcNow = QDateTime::currentDateTime();
             booking::BookingEntry e = entry(next++, i);
@@ -643,14 +643,17 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
             t.start();
             const booking::SaveResult r = booking::saveBooking(e, ctx, checks, columns);
             ns.push_back(t.nsecsElapsed());
+            if (anchor.valid()) raw.push_back(anchor.once());
             if (r.kind != booking::SaveResult::Kind::Stored) {
                 std::fprintf(stderr, "save %s refused: %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message));
                 std::exit(2);
             }
         }
         const Stats s = stats(ns);
+        std::optional<Stats> a;
+        if (anchor.valid()) bench::printAnchor(label, ", one after each save", n, *(a = stats(raw)));
         std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms%s\n", qPrintable(label), phase, n, s.median, s.p99,
-                    bench::timesRaw(s.median, anchor).c_str());
+                    bench::timesRaw(s.median, a).c_str());
     };
     auto tariffs = [&](const char *phase) {
         std::vector<qint64> ns;
@@ -700,7 +703,6 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     if (wanted("saves")) {
         tariffs("empty month");
         entryRule("empty month");
-        anchor = bench::rawCommit(label, dbServer);
         saves("empty month");
     }
     QElapsedTimer bulk;
@@ -711,7 +713,6 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     if (wanted("saves")) {
         tariffs("200,000 in the month");
         entryRule("200,000 in the month");
-        anchor = bench::rawCommit(label, dbServer);
         saves("200,000 in the month");
         saves("weigh-scale, 200,000", booking::weighScaleChecks(), booking::weighScaleColumns());
         saves("city rate, 200,000", booking::cityRateChecks(), booking::cityRateColumns());

@@ -25,39 +25,59 @@ Stats stats(std::vector<qint64> ns)
     return {at(0.5), at(0.99)};
 }
 
+RawCommit::RawCommit(const db::ServerSetting &dbServer)
+{
+    if (dbServer.engine != db::Engine::SQLite) return;
+    m_file = QDir(dbServer.folder).filePath(QStringLiteral("bench-anchor.sqlite"));
+    QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+    cn.setDatabaseName(m_file);
+    if (!cn.open()) throw db::DbError(db::ErrorKind::Other, cn.lastError().text());
+    QSqlQuery q(cn);
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS anchor (id INTEGER PRIMARY KEY, t TEXT)"));
+    m_insert = std::make_unique<QSqlQuery>(cn);
+    m_insert->prepare(QStringLiteral("INSERT INTO anchor (t) VALUES (?)"));
+    // Not timed: the log taken past a checkpoint (1000 pages), so it is written over as
+    // the month's is, not grown (a commit that grows the file waits for its size too).
+    for (int i = 0; i < 1100; ++i) once();
+}
+
+RawCommit::~RawCommit()
+{
+    if (m_file.isEmpty()) return;
+    m_insert.reset();
+    QSqlDatabase::database(kName, false).close();
+    QSqlDatabase::removeDatabase(kName);
+    for (const char *end : {"", "-wal", "-shm"}) QFile::remove(m_file + QLatin1String(end));
+}
+
+qint64 RawCommit::once()
+{
+    QElapsedTimer t;
+    t.start();
+    m_insert->addBindValue(QStringLiteral("one row of a booking's size, more or less: %1").arg(++m_count));
+    if (!m_insert->exec()) throw db::DbError(db::ErrorKind::Other, m_insert->lastError().text());
+    return t.nsecsElapsed();
+}
+
 std::optional<Stats> rawCommit(const QString &label, const db::ServerSetting &dbServer, int n)
 {
     if (dbServer.engine != db::Engine::SQLite) return std::nullopt;
-    const QString file = QDir(dbServer.folder).filePath(QStringLiteral("bench-anchor.sqlite"));
-    const QString name = QStringLiteral("bench anchor");
     std::vector<qint64> ns;
     {
-        QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        cn.setDatabaseName(file);
-        if (!cn.open()) throw db::DbError(db::ErrorKind::Other, cn.lastError().text());
-        QSqlQuery q(cn);
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-        q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS anchor (id INTEGER PRIMARY KEY, t TEXT)"));
-        QSqlQuery insert(cn);
-        insert.prepare(QStringLiteral("INSERT INTO anchor (t) VALUES (?)"));
-        for (int i = 0; i < n + 20; ++i) {  // the first 20 warm the file
-            QElapsedTimer t;
-            t.start();
-            insert.addBindValue(QStringLiteral("one row of a booking's size, more or less: %1").arg(i));
-            if (!insert.exec()) throw db::DbError(db::ErrorKind::Other, insert.lastError().text());
-            if (i >= 20) ns.push_back(t.nsecsElapsed());
-        }
-        insert = QSqlQuery();
-        q = QSqlQuery();
-        cn.close();
+        RawCommit raw(dbServer);
+        for (int i = 0; i < n; ++i) ns.push_back(raw.once());
     }
-    QSqlDatabase::removeDatabase(name);
-    for (const char *end : {"", "-wal", "-shm"}) QFile::remove(file + QLatin1String(end));
     const Stats s = stats(ns);
-    std::printf("%-10s anchor: raw one-row commit (WAL, synchronous=FULL, same folder) n=%d  median %.3f ms  p99 %.3f ms\n",
-                qPrintable(label), n, s.median, s.p99);
+    printAnchor(label, "", n, s);
     return s;
+}
+
+void printAnchor(const QString &label, const char *how, int n, const Stats &s)
+{
+    std::printf("%-10s anchor: raw one-row commit (WAL, synchronous=FULL, same folder%s) n=%d  median %.3f ms  p99 %.3f ms\n",
+                qPrintable(label), how, n, s.median, s.p99);
 }
 
 std::string timesRaw(double ms, const std::optional<Stats> &anchor, const char *what)

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <QSqlQuery>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,11 +21,29 @@ struct Stats {
 };
 Stats stats(std::vector<qint64> nanoseconds);
 
-// The anchor of a SQLite figure, timed in the same run: n commits of one row each into
-// a file of its own in the data folder (WAL, synchronous=FULL, as the program's files):
-// the least a durable save can cost on that disk. Prints it (one line, the label's) and
-// returns it; none on PostgreSQL.
+// The anchor of a SQLite figure, timed in the same run: commits of one row each into a
+// file of its own in the data folder (WAL, synchronous=FULL, as the program's files),
+// timed once its log is written over as the month's is: the least a durable save can cost
+// on that disk. Nothing on PostgreSQL (valid() false).
+class RawCommit {
+public:
+    explicit RawCommit(const db::ServerSetting &dbServer);
+    ~RawCommit();
+    RawCommit(const RawCommit &) = delete;
+    RawCommit &operator=(const RawCommit &) = delete;
+    bool valid() const { return m_insert != nullptr; }
+    qint64 once();  // one commit, in nanoseconds
+
+private:
+    static constexpr const char *kName = "bench anchor";
+    QString m_file;
+    std::unique_ptr<QSqlQuery> m_insert;
+    int m_count = 0;
+};
+// n such commits in a row, printed (one line, the label's) and returned; none on PostgreSQL.
 std::optional<Stats> rawCommit(const QString &label, const db::ServerSetting &dbServer, int n = 200);
+// The anchor's line: "how" says how it was timed beside the figures (", one after each save").
+void printAnchor(const QString &label, const char *how, int n, const Stats &s);
 // "  median = 2.1x the raw commit" (a figure of the line named by `what`, against the
 // anchor's median), or nothing without an anchor.
 std::string timesRaw(double ms, const std::optional<Stats> &anchor, const char *what = "median");
