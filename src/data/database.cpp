@@ -253,7 +253,7 @@ int waitForLock(void *, int tries)
     if (tries == 0) since = now;
     const auto waited = now - since;
     if (waited >= kBusyWait) return 0;
-    const microseconds step = waited < 2ms ? 1000us : waited < 10ms ? 400us : waited < 30ms ? 200us : 100us;
+    const microseconds step = waited < 5ms ? 2000us : waited < 20ms ? 500us : waited < 40ms ? 100us : 50us;
     std::this_thread::sleep_for(step);
     return 1;
 }
