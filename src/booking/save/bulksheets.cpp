@@ -123,7 +123,8 @@ SheetSaveOutcome writeAll(QSqlDatabase cn, const std::function<int()> &write, co
     SheetSaveOutcome o;
     int written = -1;  // the writes all ran: only the commit failed
     try {
-        db::Transaction tx(cn);
+        // The month's rows decide: the sheet's numbers are never given below them.
+        db::Transaction tx(cn, db::Transaction::Kind::MonthDecides);
         written = write();
         tx.commit();
     } catch (const db::DbError &e) {
