@@ -149,6 +149,40 @@ private slots:
         QCOMPARE(db::scalar(otherCounter, "SELECT MIN(RunId) FROM tbl_Sorting_MFCode_Mismatch").toLongLong(), next);
     }
 
+    // A run for one list writes exactly the rows of the whole run that the list reads
+    // (its groups compared as the table compares them: a sorting code and a destination
+    // that differ only in case are one group).
+    void sortingRunOfOneList_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void sortingRunOfOneList()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("sorting run rows"));
+        fixture(db);
+        pincode(db, 4, "560002", "blr", "blr");
+        booked(db, 310, 4, 0.3);
+        manifested(db, 310, "BLR");
+        const auto run = [&](db::proc::SortingRows rows, const QString &condition) {
+            const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, "2026-12-10", "2026-12-10", "2026-12-11", "2026-12-11", {}, rows);
+            return db::texts(db, "SELECT ConsignmentNo || '/' || COALESCE(MFGroup, '-') FROM tbl_Sorting_MFCode_Mismatch WHERE RunId = ? AND "
+                                     + condition + " ORDER BY ConsignmentNo, MFGroup",
+                             {id});
+        };
+        const QString equal = QStringLiteral("SortGroup = MFGroup"), differ = QStringLiteral("SortGroup <> MFGroup"),
+                      none = QStringLiteral("MFGroup IS NULL");
+        const QStringList allEqual = run(db::proc::SortingRows::All, equal), allDiffer = run(db::proc::SortingRows::All, differ),
+                          allNone = run(db::proc::SortingRows::All, none);
+        QCOMPARE(allEqual, (QStringList{"301/G1", "303/G1", "310/BLR"}));
+        QCOMPARE(run(db::proc::SortingRows::Equal, "1 = 1"), allEqual);
+        QCOMPARE(run(db::proc::SortingRows::Mismatch, "1 = 1"), allDiffer);
+        QCOMPARE(run(db::proc::SortingRows::NonManifest, "1 = 1"), allNone);
+        QCOMPARE(allNone, (QStringList{"309/-"}));
+        QCOMPARE(numbers(readPincodeList(db, PincodeList::Equal, {{kDay, kDay, {}, {}, {}}, kMf, kMf}), 2),
+                 (QStringList{"301", "303", "310"}));
+    }
+
     // The pincode report by keys: Enter in the booking From date copies it into the
     // manifest From date; Enter in the To date checks the order and fills the branch list
     // (none: told, the focus back); the manifest dates pass on to the branch list without

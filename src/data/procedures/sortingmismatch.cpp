@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/dialect.h"
 #include "data/schema.h"
 #include "data/transaction.h"
 
@@ -37,7 +38,7 @@ void emptyRunTable(QSqlDatabase main)
 }  // namespace
 
 qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, const QString &bookTo, const QString &mfFrom,
-                                   const QString &mfTo, const QString &region)
+                                   const QString &mfTo, const QString &region, SortingRows rows)
 {
     const auto day = [](const QString &text) {
         const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
@@ -50,23 +51,33 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     emptyRunTable(main);
     // One state of the bookings and manifests; the writes touch only the connection's table.
     Transaction tx(main, Transaction::Kind::Snapshot);
-    const QString regionOnly = region.trimmed().isEmpty() ? QString() : QStringLiteral(" AND i.Region = ?");
+    QString only = region.trimmed().isEmpty() ? QString() : QStringLiteral(" AND i.Region = ?");
     QVariantList values{run, mf, mt, QDateTime(bf, QTime(0, 0)), QDateTime(bt.addDays(1), QTime(0, 0))};
-    if (!regionOnly.isEmpty()) values << region.trimmed();
+    if (!only.isEmpty()) values << region.trimmed();
+    // The groups as the table's columns hold them (and compare them: case-insensitive
+    // text); a list's rows are those whose stored groups meet that list's condition.
+    const QString sortGroup = QStringLiteral("COALESCE(sg.Group_Id, p.SORT_CODE)");
+    const QString mfGroup = QStringLiteral("CASE WHEN m.ConsignmentNo IS NULL THEN NULL ELSE COALESCE(mg.Group_Id, m.Destination) END");
+    const Dialect d = dialect(main);
+    switch (rows) {
+    case SortingRows::All: break;
+    case SortingRows::Equal: only += QStringLiteral(" AND %1 = %2").arg(d.caseless(sortGroup), d.caseless(mfGroup)); break;
+    case SortingRows::Mismatch: only += QStringLiteral(" AND %1 <> %2").arg(d.caseless(sortGroup), d.caseless(mfGroup)); break;
+    case SortingRows::NonManifest: only += QStringLiteral(" AND (%1) IS NULL").arg(mfGroup); break;
+    }
     exec(main,
          QStringLiteral(
              "INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, BookingDate, ConsignmentNo, Destination, CityCode, "
              "PinCode, SortGroup, MFGroup, ManifestDate, TransactionMode, Weight, BookingMode, BranchCode) "
-             "SELECT ?, i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, "
-             "COALESCE(sg.Group_Id, p.SORT_CODE), CASE WHEN m.ConsignmentNo IS NULL THEN NULL ELSE COALESCE(mg.Group_Id, m.Destination) END, "
+             "SELECT ?, i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, %1, %2, "
              "m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode "
              "FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
              "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ? "
              "LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
              "LEFT JOIN TBL_CITY_GROUP_DETAILS mg ON mg.CityCode = m.Destination "
              "WHERE i.BookingDate >= ? AND i.BookingDate < ? AND i.CancelStatus = 0 AND i.Pincode IS NOT NULL "
-             "AND i.Pincode <> 0%1")
-             .arg(regionOnly),
+             "AND i.Pincode <> 0%3")
+             .arg(sortGroup, mfGroup, only),
          values);
     tx.commit();
     return run;
