@@ -15,11 +15,13 @@ namespace benchreports {
 
 namespace {
 
-// The program's own transaction statements: the bare run is one transaction of its own.
-bool transactionStatement(const QString &sql)
+// The program's own transaction statements (the bare run is one transaction of its
+// own) and the tables it makes once a connection (a report's first run makes its
+// connection's table of runs; the bare runs find it made).
+bool leftOut(const QString &sql)
 {
     const QString head = sql.trimmed().left(20).toUpper();
-    for (const char *word : {"BEGIN", "START TRANSACTION", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE", "SET TRANSACTION"})
+    for (const char *word : {"BEGIN", "START TRANSACTION", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE", "SET TRANSACTION", "CREATE "})
         if (head.startsWith(QLatin1String(word))) return true;
     return false;
 }
@@ -120,7 +122,7 @@ QList<Statement> statementsOf(const std::function<void()> &body)
     QList<Statement> seen;
     QMutex lock;
     db::setStatementWatch([&](const QString &sql, const QVariantList &values) {
-        if (transactionStatement(sql)) return;
+        if (leftOut(sql)) return;
         const QMutexLocker hold(&lock);
         seen.append({sql, values});
     });

@@ -18,7 +18,8 @@ struct Statement {
 };
 
 // The statements `body` runs (db::exec and db::BulkRead, on every thread), in order,
-// without the program's transaction statements (BEGIN, COMMIT, SET TRANSACTION …).
+// without the program's transaction statements (BEGIN, COMMIT, SET TRANSACTION …) and
+// the tables it makes once a connection (CREATE).
 QList<Statement> statementsOf(const std::function<void()> &body);
 
 // Runs them bare on `cn`, in one transaction (so the settings a report's reads make for

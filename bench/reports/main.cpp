@@ -113,13 +113,20 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
         else body();
         ns.push_back(t.nsecsElapsed());
     }
-    if (!statements.isEmpty() && g_bare.isValid())
-        for (int i = 0; i < qMin(repeats, 5); ++i) bare.push_back(benchreports::runBare(g_bare, statements));
+    QString bareFailed;
+    try {
+        if (!statements.isEmpty() && g_bare.isValid())
+            for (int i = 0; i < qMin(repeats, 5); ++i) bare.push_back(benchreports::runBare(g_bare, statements));
+    } catch (const db::DbError &e) {
+        bare.clear();
+        bareFailed = e.message();
+    }
     const bench::Stats s = bench::stats(ns);
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH"))
         for (const qint64 t : ns) std::printf("    %.1f ms\n", t / 1e6);
     if (bare.empty()) {
-        std::printf("  %-34s median %8.1f ms   p99 %8.1f ms   bare        -\n", qPrintable(name), s.median, s.p99);
+        std::printf("  %-34s median %8.1f ms   p99 %8.1f ms   bare        -%s\n", qPrintable(name), s.median, s.p99,
+                    bareFailed.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: ") + bareFailed + QLatin1Char(')')));
         return;
     }
     const bench::Stats b = bench::stats(bare);
@@ -340,6 +347,13 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         const auto done = [&](const char *what) {
             phases << QStringLiteral("%1 %2 s").arg(QLatin1String(what)).arg(phase.restart() / 1000.0, 0, 'f', 1);
         };
+        // The load holds its pages in memory (a gigabyte of cache on SQLite, where the
+        // connection's own two megabytes would send each index's pages to the write-ahead
+        // log and back for every row); the reports run with the connection's own.
+        const bool lite = db::isSqlite(main);
+        const QString cacheOf = QStringLiteral("PRAGMA %1.cache_size").arg(db::monthDatabaseName(today));  // the month's file
+        const QVariant cache = lite ? db::scalar(main, cacheOf) : QVariant();
+        if (lite) db::exec(main, cacheOf + QStringLiteral("=-1048576"));
         // The month's bookings as they arrive, day by day in booking-time order, every
         // column the reports read written with the row.
         setup::generateDemoBookings(main, today, n, last, benchreports::bookingColumns(last.day(), n));
@@ -354,7 +368,10 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         done("analyze");
         // The loaded month moves from the write-ahead log into the file, as the counters'
         // own checkpoints keep it, so the reports read it through the memory map.
-        if (db::isSqlite(main)) db::exec(main, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        if (lite) {
+            db::exec(main, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            db::exec(main, cacheOf + QStringLiteral("=%1").arg(cache.toLongLong()));
+        }
         std::printf("%s: %d bookings over %d days loaded in %.1f s (%s; load average %s)\n", qPrintable(label), n, last.day(),
                     load.elapsed() / 1000.0, qPrintable(phases.join(QStringLiteral(", "))), qPrintable(loadAverage()));
     } else {
