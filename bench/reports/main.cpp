@@ -41,6 +41,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
@@ -125,12 +126,12 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH"))
         for (const qint64 t : ns) std::printf("    %.1f ms\n", t / 1e6);
     if (bare.empty()) {
-        std::printf("  %-34s median %8.1f ms   p99 %8.1f ms   bare        -%s\n", qPrintable(name), s.median, s.p99,
+        std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare        -%s\n", qPrintable(name), s.median, s.p99,
                     bareFailed.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: ") + bareFailed + QLatin1Char(')')));
         return;
     }
     const bench::Stats b = bench::stats(bare);
-    std::printf("  %-34s median %8.1f ms   p99 %8.1f ms   bare %8.1f ms (%lld statements)   %.2fx\n", qPrintable(name), s.median, s.p99,
+    std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare %8.1f ms (%lld statements)   %.2fx\n", qPrintable(name), s.median, s.p99,
                 b.median, static_cast<long long>(statements.size()), b.median > 0 ? s.median / b.median : 0.0);
 }
 
@@ -184,6 +185,35 @@ void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n, con
     }
     for (setup::RowWriter *w : {&mf, &wt, &ro}) w->flush();
     t.commit();
+}
+
+// The plain indexes of `tables` in the month (not their keys) made again once `load` has
+// written the tables' rows: an index made over a loaded table is one sort, where keeping
+// it while loading is a search of it for every row.
+void indexesAfter(QSqlDatabase cn, const QString &month, const QStringList &tables, const std::function<void()> &load)
+{
+    const bool lite = db::isSqlite(cn);
+    const QString schema = lite ? month : month.toLower();
+    QList<std::pair<QString, QString>> indexes;  // name, statement
+    for (const QString &table : tables) {
+        QSqlQuery q = lite ? db::exec(cn, QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                                         "AND tbl_name = ? COLLATE NOCASE").arg(month),
+                                      {table})
+                           : db::exec(cn, QStringLiteral("SELECT indexname, indexdef FROM pg_indexes i WHERE schemaname = ? AND tablename = ? "
+                                                         "AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conindid = "
+                                                         "(quote_ident(i.schemaname) || '.' || quote_ident(i.indexname))::regclass)"),
+                                      {schema, table.toLower()});
+        while (q.next()) indexes.append({q.value(0).toString(), q.value(1).toString()});
+    }
+    for (const auto &index : indexes) db::exec(cn, QStringLiteral("DROP INDEX %1.%2").arg(schema, index.first));
+    load();
+    static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+(IF\\s+NOT\\s+EXISTS\\s+)?"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (auto [name, sql] : indexes) {
+        // SQLite keeps the statement as written: the index goes into the month's file.
+        if (lite) sql.replace(head, QStringLiteral("CREATE \\1INDEX ") + month + QLatin1Char('.'));
+        db::exec(cn, sql);
+    }
 }
 
 // Every outgoing manifest report of one day of such a month, query to filled grid.
@@ -356,10 +386,13 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         if (lite) db::exec(main, cacheOf + QStringLiteral("=-1048576"));
         // The month's bookings as they arrive, day by day in booking-time order, every
         // column the reports read written with the row.
-        setup::generateDemoBookings(main, today, n, last, benchreports::bookingColumns(last.day(), n));
+        const QString month = db::monthDatabaseName(today);
+        indexesAfter(main, month, {QStringLiteral("Invoice")},
+                     [&] { setup::generateDemoBookings(main, today, n, last, benchreports::bookingColumns(last.day(), n)); });
         done("bookings");
         const qint64 low = benchreports::firstGenerated(main), high = low + n - 1;
-        generateManifests(main, first, last.day(), n, day, low);
+        indexesAfter(main, month, {QStringLiteral("Manifest"), QStringLiteral("TBL_MANIFEST_WEIGHT_DET"), QStringLiteral("tbl_RO_Outgoing_Details")},
+                     [&] { generateManifests(main, first, last.day(), n, day, low); });
         done("manifests");
         benchreports::generateReconciliationData(main, first, last.day(), n);
         done("reconciliation rows");
