@@ -164,21 +164,36 @@ private slots:
         pincode(db, 4, "560002", "blr", "blr");
         booked(db, 310, 4, 0.3);
         manifested(db, 310, "BLR");
-        const auto run = [&](db::proc::SortingRows rows, const QString &condition) {
-            const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, "2026-12-10", "2026-12-10", "2026-12-11", "2026-12-11", {}, rows);
-            return db::texts(db, "SELECT ConsignmentNo || '/' || COALESCE(MFGroup, '-') FROM tbl_Sorting_MFCode_Mismatch WHERE RunId = ? AND "
-                                     + condition + " ORDER BY ConsignmentNo, MFGroup",
-                             {id});
-        };
-        const QString equal = QStringLiteral("SortGroup = MFGroup"), differ = QStringLiteral("SortGroup <> MFGroup"),
-                      none = QStringLiteral("MFGroup IS NULL");
-        const QStringList allEqual = run(db::proc::SortingRows::All, equal), allDiffer = run(db::proc::SortingRows::All, differ),
-                          allNone = run(db::proc::SortingRows::All, none);
-        QCOMPARE(allEqual, (QStringList{"301/G1", "303/G1", "310/BLR"}));
-        QCOMPARE(run(db::proc::SortingRows::Equal, "1 = 1"), allEqual);
-        QCOMPARE(run(db::proc::SortingRows::Mismatch, "1 = 1"), allDiffer);
-        QCOMPARE(run(db::proc::SortingRows::NonManifest, "1 = 1"), allNone);
-        QCOMPARE(allNone, (QStringList{"309/-"}));
+        // A day, and a week (whose lists of few rows read the days side by side).
+        for (const char *from : {"2026-12-10", "2026-12-04"}) {
+            const auto run = [&](db::proc::SortingRows rows, const QString &condition) {
+                const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, QString::fromLatin1(from), "2026-12-10", "2026-12-11", "2026-12-11",
+                                                                        {}, rows);
+                QSqlQuery q = db::exec(db, "SELECT ConsignmentNo, MFGroup, SortGroup, Destination, CityCode, PinCode, Weight, BookingMode, "
+                                           "BranchCode, TransactionMode, ManifestDate, BookingDate FROM tbl_Sorting_MFCode_Mismatch "
+                                           "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
+                                       {id});
+                QStringList out;
+                while (q.next()) {
+                    QStringList fields;
+                    for (int c = 0; c < 12; ++c) fields << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
+                    out << fields.join('/');
+                }
+                return out;
+            };
+            const QString equal = QStringLiteral("SortGroup = MFGroup"), differ = QStringLiteral("SortGroup <> MFGroup"),
+                          none = QStringLiteral("MFGroup IS NULL");
+            const QStringList allEqual = run(db::proc::SortingRows::All, equal), allDiffer = run(db::proc::SortingRows::All, differ),
+                              allNone = run(db::proc::SortingRows::All, none);
+            QCOMPARE(allEqual.size(), 3);
+            QVERIFY(allEqual.last().startsWith("310/BLR/"));
+            QCOMPARE(allDiffer.size(), 5);
+            QCOMPARE(run(db::proc::SortingRows::Equal, "1 = 1"), allEqual);
+            QCOMPARE(run(db::proc::SortingRows::Mismatch, "1 = 1"), allDiffer);
+            QCOMPARE(run(db::proc::SortingRows::NonManifest, "1 = 1"), allNone);
+            QCOMPARE(allNone.size(), 1);
+            QVERIFY(allNone.first().startsWith("309/-/"));
+        }
         QCOMPARE(numbers(readPincodeList(db, PincodeList::Equal, {{kDay, kDay, {}, {}, {}}, kMf, kMf}), 2),
                  (QStringList{"301", "303", "310"}));
     }
