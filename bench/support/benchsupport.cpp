@@ -1,5 +1,6 @@
 #include "benchsupport.h"
 
+#include "data/database.h"
 #include "data/dberror.h"
 #include "data/localzone.h"
 
@@ -122,8 +123,15 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
             std::fprintf(stderr, "%s\n", qPrintable(err));
             return 1;
         }
+        // TAMSELL_BENCH_KEEP_DB=<name>: the kept PostgreSQL database's own name (benches
+        // of several worktrees on one server keep theirs apart).
+        const QString keptName = qEnvironmentVariable("TAMSELL_BENCH_KEEP_DB", QStringLiteral("tamsell_bench_keep"));
+        if (!db::isValidName(keptName)) {
+            std::fprintf(stderr, "TAMSELL_BENCH_KEEP_DB: not a database name\n");
+            return 1;
+        }
         const QString dbName = keep.isEmpty() ? QStringLiteral("tamsell_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12)
-                                              : QStringLiteral("tamsell_bench_keep");
+                                              : keptName;
         {
             QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
             const auto &p = admin->pgParams;
