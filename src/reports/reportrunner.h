@@ -45,6 +45,12 @@ private:
     QHash<qint64, QString> m_made;
 };
 
+// A stored day and time (as db::toDayAndTime() reads it) as "HH:mm:ss" (Clock) or
+// "dd-MM-yyyy HH:mm:ss" (DayClock), written digit by digit: a log of a hundred thousand
+// rows makes them faster than a date-time's formatter would. Nullopt for a value it cannot read.
+enum class StampForm { Clock, DayClock };
+std::optional<QString> stampText(const QVariant &v, StampForm form);
+
 // The rows of a run of a definition held by column (ReportDefinition::byColumn): the
 // values of rows, each as run() would have put it there. Copies share the rows.
 class ReportTable {
