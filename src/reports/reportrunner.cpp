@@ -202,6 +202,17 @@ QStringList listValues(QSqlDatabase cn, const ReportQuery &query)
     return out;
 }
 
+void readTogether(QSqlDatabase cn, const QList<std::function<void(QSqlDatabase)>> &reads)
+{
+    if (db::isSqlite(cn) || db::Transaction::depth(cn) > 0) {
+        db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+        for (const auto &read : reads) read(cn);
+        snapshot.commit();
+        return;
+    }
+    db::readSideBySide(cn, int(reads.size()), [&](int part, QSqlDatabase partCn) { reads.at(part)(partCn); });
+}
+
 QSqlQuery exec(QSqlDatabase cn, const ReportQuery &query)
 {
     return db::exec(cn, query.sql(db::dialect(cn)), query.values());
