@@ -516,16 +516,13 @@ QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v)
     return v;
 }
 
-QDateTime toDateTime(const QVariant &v)
+namespace {
+// The stored forms "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss" and
+// "yyyy-MM-dd HH:mm:ss.zzz" (more digits dropped; a "T" for the blank) read directly, as
+// the formats of toDateTime() read them (reports read them by the hundred thousand).
+// `s` is trimmed. False for any other text.
+bool plainStamp(QStringView s, QDate &day, QTime &time)
 {
-    if (v.isNull() || !v.isValid()) return {};
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
-    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    QString s = v.toString().trimmed();
-    s.replace(QLatin1Char('T'), QLatin1Char(' '));
-    // The stored forms "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss" and
-    // "yyyy-MM-dd HH:mm:ss.zzz" (more digits dropped) read directly, as the formats below
-    // read them (reports read them by the hundred thousand); anything else through those.
     const auto digits = [&](int at, int count) {
         int n = 0;
         for (int i = at; i < at + count; ++i) {
@@ -538,26 +535,52 @@ QDateTime toDateTime(const QVariant &v)
     const auto at = [&](int i, char c) { return s[i] == QLatin1Char(c); };
     const qsizetype n = s.size();
     bool plain = (n == 10 || n == 16 || n == 19 || n >= 23) && at(4, '-') && at(7, '-');
-    if (plain && n >= 16) plain = at(10, ' ') && at(13, ':');
+    if (plain && n >= 16) plain = (at(10, ' ') || at(10, 'T')) && at(13, ':');
     if (plain && n >= 19) plain = at(16, ':');
     if (plain && n >= 23) {
         plain = at(19, '.');
         for (int i = 20; plain && i < n; ++i) plain = digits(i, 1) >= 0;
     }
-    if (plain) {
-        const int y = digits(0, 4), mo = digits(5, 2), d = digits(8, 2);
-        const int h = n >= 16 ? digits(11, 2) : 0, mi = n >= 16 ? digits(14, 2) : 0, sec = n >= 19 ? digits(17, 2) : 0;
-        const int ms = n >= 23 ? digits(20, 3) : 0;
-        const QDate day(y, mo, d);
-        const QTime time(h, mi, sec, ms);
-        if (y >= 0 && mo >= 0 && d >= 0 && h >= 0 && mi >= 0 && sec >= 0 && day.isValid() && time.isValid())
-            return QDateTime(day, time);
-    }
+    if (!plain) return false;
+    const int y = digits(0, 4), mo = digits(5, 2), d = digits(8, 2);
+    const int h = n >= 16 ? digits(11, 2) : 0, mi = n >= 16 ? digits(14, 2) : 0, sec = n >= 19 ? digits(17, 2) : 0;
+    const int ms = n >= 23 ? digits(20, 3) : 0;
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0) return false;
+    day = QDate(y, mo, d);
+    time = QTime(h, mi, sec, ms);
+    return day.isValid() && time.isValid();
+}
+}  // namespace
+
+QDateTime toDateTime(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    QString s = v.toString().trimmed();
+    QDate day;
+    QTime time;
+    if (plainStamp(s, day, time)) return QDateTime(day, time);
+    // Anything else through the formats.
+    s.replace(QLatin1Char('T'), QLatin1Char(' '));
     for (const char *fmt : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         const QDateTime dt = QDateTime::fromString(s.left(QString::fromLatin1(fmt).size()), QLatin1String(fmt));
         if (dt.isValid()) return dt;
     }
     return {};
+}
+
+bool toDayAndTime(const QVariant &v, QDate &day, QTime &time)
+{
+    if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
+        const QString &text = *static_cast<const QString *>(v.constData());
+        if (plainStamp(QStringView(text).trimmed(), day, time)) return true;
+    }
+    const QDateTime dt = toDateTime(v);
+    if (!dt.isValid()) return false;
+    day = dt.date();
+    time = dt.time();
+    return true;
 }
 
 QDate toDate(const QVariant &v)

@@ -95,6 +95,9 @@ inline const QString kLikeEscape = QStringLiteral(" ESCAPE '\\'");
 QVariant toSqlValue(const QSqlDatabase &db, const QVariant &v);
 QDateTime toDateTime(const QVariant &v);
 QDate toDate(const QVariant &v);
+// The day and the time of day of a value as toDateTime() reads it (a stored text read
+// directly, without a date-time made of it); false where toDateTime() gives an invalid one.
+bool toDayAndTime(const QVariant &v, QDate &day, QTime &time);
 
 // The server's current local date and time, to the millisecond ("Select Getdate()").
 QDateTime serverNow(QSqlDatabase db);

@@ -14,11 +14,11 @@ QList<Condition> rangeOf(const AttendanceFilter &f)
             {QStringLiteral("BranchCode = ?"), f.ownBranch}};
 }
 
-QString dateTimeText(const QVariant &v, const QString &format)
+QString dateTimeText(const QVariant &v, StampForm form)
 {
     if (v.isNull()) return {};
-    const QDateTime at = db::toDateTime(v);
-    return at.isValid() ? at.toString(format) : v.toString().trimmed();
+    const std::optional<QString> text = stampText(v, form);
+    return text ? *text : v.toString().trimmed();
 }
 }  // namespace
 
@@ -37,8 +37,12 @@ ReportQuery attendanceQuery(QSqlDatabase cn, const AttendanceFilter &f)
     q.select = QStringLiteral("SELECT Tran_Id, Tran_Date, BranchCode, Booking_Centre, Login_UserName, Attendance_InTime, "
                               "Attendance_OutTime, Remarks, CreateDate, CreateMachine FROM ")
                + table(cn);
-    q.conditions = rangeOf(f);
-    q.conditions << Condition{QStringLiteral("ActiveStatus = 1"), {}, true}
+    // A month's entries are read in runs of days side by side.
+    q.dayColumn = QStringLiteral("Tran_Date");
+    q.calendarDays = true;
+    q.from = f.from;
+    q.to = f.to;
+    q.conditions << Condition{QStringLiteral("BranchCode = ?"), f.ownBranch} << Condition{QStringLiteral("ActiveStatus = 1"), {}, true}
                  << Condition{QStringLiteral("BranchCode = ?"), f.branch};
     q.tail = QStringLiteral("ORDER BY Tran_Date, BranchCode, Login_UserName, Booking_Centre, Tran_Id");
     return q;
@@ -60,12 +64,13 @@ ReportDefinition attendanceDefinition()
 ReportData readAttendance(QSqlDatabase cn, const AttendanceFilter &f)
 {
     ReportData data = run(cn, attendanceDefinition(), attendanceQuery(cn, f));
+    DayTexts days("dd-MMM-yyyy");
     for (QVariantList &r : data.rows) {
         r[0] = r.value(0).isNull() ? QString() : QString::number(r.value(0).toLongLong());
-        r[1] = r.value(1).isNull() ? QString() : db::toDate(r.value(1)).toString(QStringLiteral("dd-MMM-yyyy"));
-        r[5] = dateTimeText(r.value(5), QStringLiteral("HH:mm:ss"));
-        r[6] = dateTimeText(r.value(6), QStringLiteral("HH:mm:ss"));
-        r[8] = dateTimeText(r.value(8), QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+        r[1] = days(r.value(1));
+        r[5] = dateTimeText(r.value(5), StampForm::Clock);
+        r[6] = dateTimeText(r.value(6), StampForm::Clock);
+        r[8] = dateTimeText(r.value(8), StampForm::DayClock);
     }
     return data;
 }

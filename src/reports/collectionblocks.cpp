@@ -30,8 +30,20 @@ QStringList keys(QSqlDatabase cn, const ReportQuery &q)
     return out;
 }
 
-// Blocks in key order; lines of (key, user, mode, docs, paise) appended to their block.
-QList<CollectionBlock> blocks(QSqlDatabase cn, const QStringList &keyList, const ReportQuery &lines, bool withUser)
+// The lines of (key, user, mode, docs, paise), each with its key.
+QList<std::pair<QString, BlockLine>> lineRows(QSqlDatabase cn, const ReportQuery &lines, bool withUser)
+{
+    QList<std::pair<QString, BlockLine>> out;
+    QSqlQuery rs = exec(cn, lines);
+    const int c = withUser ? 2 : 1;
+    while (rs.next())
+        out.append({rs.value(0).toString(), BlockLine{withUser ? rs.value(1).toString() : QString(), rs.value(c).toString(),
+                                                      rs.value(c + 1).toLongLong(), rs.value(c + 2).toLongLong()}});
+    return out;
+}
+
+// Blocks in key order, each line appended to its block.
+QList<CollectionBlock> blocks(const QStringList &keyList, const QList<std::pair<QString, BlockLine>> &lines)
 {
     QList<CollectionBlock> out;
     QHash<QString, int> at;
@@ -39,13 +51,9 @@ QList<CollectionBlock> blocks(QSqlDatabase cn, const QStringList &keyList, const
         at.insert(k, int(out.size()));
         out << CollectionBlock{k, {}};
     }
-    QSqlQuery rs = exec(cn, lines);
-    const int c = withUser ? 2 : 1;
-    while (rs.next()) {
-        const auto it = at.constFind(rs.value(0).toString());
-        if (it == at.cend()) continue;
-        out[*it].lines << BlockLine{withUser ? rs.value(1).toString() : QString(), rs.value(c).toString(),
-                                    rs.value(c + 1).toLongLong(), rs.value(c + 2).toLongLong()};
+    for (const auto &[key, line] : lines) {
+        const auto it = at.constFind(key);
+        if (it != at.cend()) out[*it].lines << line;
     }
     return out;
 }
@@ -67,7 +75,6 @@ struct BlockShape {
 
 BlockReport readBlocks(QSqlDatabase cn, const QDate &day, const BlockShape &s)
 {
-    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     const auto narrowed = [&](const QString &select, const QList<Condition> &extra = {}) {
         ReportQuery q = computerDay(day, select);
         q.conditions << s.narrowing << extra;
@@ -75,15 +82,18 @@ BlockReport readBlocks(QSqlDatabase cn, const QDate &day, const BlockShape &s)
     };
     ReportQuery keyQuery = narrowed(QStringLiteral("SELECT DISTINCT %1 FROM Invoice").arg(s.key));
     keyQuery.tail = QStringLiteral("ORDER BY ") + s.key;
-    BlockReport r;
-    const QStringList list = keys(cn, keyQuery);
-    if (list.isEmpty()) return r;
     ReportQuery lines = narrowed(QStringLiteral("SELECT %1, ").arg(s.lineGroup) + kSum + QStringLiteral(" FROM Invoice"),
                                  s.lineConditions);
     lines.tail = QStringLiteral("GROUP BY %1 ORDER BY %2").arg(s.lineGroup, s.lineOrder);
-    r.blocks = blocks(cn, list, lines, s.withUser);
-    r.runs = readNumberRuns(cn, narrowed(QStringLiteral("FROM Invoice"), s.runConditions));
-    snapshot.commit();
+    const ReportQuery runs = narrowed(QStringLiteral("FROM Invoice"), s.runConditions);
+    BlockReport r;
+    QStringList list;
+    QList<std::pair<QString, BlockLine>> rows;
+    // The three reads of the day side by side where the server shares their snapshot.
+    readTogether(cn, {[&](QSqlDatabase db) { list = keys(db, keyQuery); }, [&](QSqlDatabase db) { rows = lineRows(db, lines, s.withUser); },
+                      [&](QSqlDatabase db) { r.runs = readNumberRuns(db, runs); }});
+    if (list.isEmpty()) return {};
+    r.blocks = blocks(list, rows);
     return r;
 }
 

@@ -75,19 +75,19 @@ QList<NumberRun> collectionRuns(QSqlDatabase cn, const CollectionFilter &f)
 
 CollectionStatus readCollectionStatus(QSqlDatabase cn, const CollectionFilter &f)
 {
-    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     CollectionStatus s;
     const QStringList mode{QStringLiteral("TransactionMode")}, user{QStringLiteral("Booked_By")};
-    ReportQuery q = counted(f, kFigures.arg(foldedShown(mode)));
-    q.tail = QStringLiteral("GROUP BY %1 ORDER BY MIN(TransactionMode)").arg(foldedKeys(mode));
-    s.modes = plain(figures(cn, q, 1));
+    ReportQuery modes = counted(f, kFigures.arg(foldedShown(mode)));
+    modes.tail = QStringLiteral("GROUP BY %1 ORDER BY MIN(TransactionMode)").arg(foldedKeys(mode));
+    ReportQuery users = counted(f, kFigures.arg(foldedShown(user)));
+    users.conditions << Condition{QStringLiteral("UPPER(TransactionMode) = 'PAID'"), {}, true};
+    users.tail = QStringLiteral("GROUP BY %1 ORDER BY MIN(Booked_By)").arg(foldedKeys(user));
+    // The three reads of the day side by side where the server shares their snapshot.
+    readTogether(cn, {[&](QSqlDatabase db) { s.modes = plain(figures(db, modes, 1)); },
+                      [&](QSqlDatabase db) { s.users = plain(figures(db, users, 1)); },
+                      [&](QSqlDatabase db) { s.runs = collectionRuns(db, f); }});
     for (const CollectionFigure &m : s.modes) s.totals.add(m);
-    q = counted(f, kFigures.arg(foldedShown(user)));
-    q.conditions << Condition{QStringLiteral("UPPER(TransactionMode) = 'PAID'"), {}, true};
-    q.tail = QStringLiteral("GROUP BY %1 ORDER BY MIN(Booked_By)").arg(foldedKeys(user));
-    s.users = plain(figures(cn, q, 1));
-    if (!s.modes.isEmpty()) s.runs = collectionRuns(cn, f);
-    snapshot.commit();
+    if (s.modes.isEmpty()) s.runs.clear();
     return s;
 }
 
@@ -130,26 +130,38 @@ QList<QVariantList> collectionStatusRows(const CollectionStatus &s)
 
 BranchDetail readBranchDetail(QSqlDatabase cn, const CollectionFilter &f, const QString &loginBranch)
 {
-    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     BranchDetail d;
     QHash<QString, QString> names;
-    QSqlQuery rs = db::exec(cn, QStringLiteral("SELECT BranchCode, BranchName FROM RWKAdminConfig.BranchMaster"));
-    while (rs.next()) names.insert(rs.value(0).toString().trimmed().toUpper(), rs.value(1).toString());
-    const auto groups = [&](const QString &condition, const QString &order) {
+    using Figures = QList<QPair<QStringList, CollectionFigure>>;
+    Figures own, others;
+    const auto groups = [&](QSqlDatabase db, const QString &condition, const QString &order) {
         ReportQuery q = counted(f, kFigures.arg(QStringLiteral("BranchCode, MIN(TransactionMode)")));
         q.conditions << Condition{condition, loginBranch, true};
         q.tail = QStringLiteral("GROUP BY BranchCode, UPPER(TransactionMode) ORDER BY ") + order;
+        return figures(db, q, 2);
+    };
+    // The reads of the day side by side where the server shares their snapshot.
+    readTogether(cn, {[&](QSqlDatabase db) {
+                          names.clear();
+                          QSqlQuery rs = db::exec(db, QStringLiteral("SELECT BranchCode, BranchName FROM RWKAdminConfig.BranchMaster"));
+                          while (rs.next()) names.insert(rs.value(0).toString().trimmed().toUpper(), rs.value(1).toString());
+                      },
+                      [&](QSqlDatabase db) { own = groups(db, QStringLiteral("BranchCode = ?"), QStringLiteral("MIN(TransactionMode)")); },
+                      [&](QSqlDatabase db) {
+                          others = groups(db, QStringLiteral("BranchCode <> ?"), QStringLiteral("BranchCode, MIN(TransactionMode)"));
+                      },
+                      [&](QSqlDatabase db) { d.runs = collectionRuns(db, f); }});
+    const auto named = [&](const Figures &rows) {
         QList<BranchGroup> out;
-        for (const auto &[keys, fig] : figures(cn, q, 2)) {
+        for (const auto &[keys, fig] : rows) {
             out << BranchGroup{keys[0], names.value(keys[0].trimmed().toUpper()), fig};
             d.totals.add(fig);
         }
         return out;
     };
-    d.own = groups(QStringLiteral("BranchCode = ?"), QStringLiteral("MIN(TransactionMode)"));
-    d.others = groups(QStringLiteral("BranchCode <> ?"), QStringLiteral("BranchCode, MIN(TransactionMode)"));
-    if (!d.own.isEmpty() || !d.others.isEmpty()) d.runs = collectionRuns(cn, f);
-    snapshot.commit();
+    d.own = named(own);
+    d.others = named(others);
+    if (d.own.isEmpty() && d.others.isEmpty()) d.runs.clear();
     return d;
 }
 

@@ -101,12 +101,7 @@ struct Sums {
 
 DailyCollection readDailyCollection(QSqlDatabase cn, const DailyCollectionFilter &f)
 {
-    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     DailyCollection c;
-    c.figures = groups(cn, f, false);
-    if (c.figures.isEmpty()) return c;
-    c.cancelled = groups(cn, f, true);
-    c.runs = readNumberRuns(cn, selection(f, QStringLiteral("FROM Invoice")), groupColumns(f.detailed));
     ReportQuery last;
     last.select = QStringLiteral("SELECT MAX(BookingTime) FROM Invoice");
     last.dayColumn = QStringLiteral("BookingDate");
@@ -117,8 +112,15 @@ DailyCollection readDailyCollection(QSqlDatabase cn, const DailyCollectionFilter
                        {foldedEquals(QStringLiteral("MachineID")), f.system},
                        {QStringLiteral("SUB_BRANCHCODE = ?"), f.subBranch},
                        {foldedEquals(kPayment), f.payment}};
-    if (const auto r = firstRow(cn, last)) c.lastTime = r->value(0).toString().trimmed();
-    snapshot.commit();
+    // The four reads of the day side by side where the server shares their snapshot.
+    readTogether(cn, {[&](QSqlDatabase db) { c.figures = groups(db, f, false); },
+                      [&](QSqlDatabase db) { c.cancelled = groups(db, f, true); },
+                      [&](QSqlDatabase db) { c.runs = readNumberRuns(db, selection(f, QStringLiteral("FROM Invoice")), groupColumns(f.detailed)); },
+                      [&](QSqlDatabase db) {
+                          const auto r = firstRow(db, last);
+                          c.lastTime = r ? r->value(0).toString().trimmed() : QString();
+                      }});
+    if (c.figures.isEmpty()) return {};
     return c;
 }
 

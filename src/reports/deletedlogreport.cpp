@@ -54,37 +54,54 @@ ReportDefinition deletedDefinition()
     return d;
 }
 
-QDateTime deletedCreateDate(const QString &stored)
+namespace {
+// The stored creation text's day and time: the form the log writes, "12/16/2026 03:05:09
+// PM", read directly (a month's log runs to many thousand rows); any other text through
+// the locale's reading. False when it does not parse.
+bool createdAt(const QString &stored, QDate &date, QTime &time)
 {
     const QString s = stored.trimmed();
-    // The form the log writes, "12/16/2026 03:05:09 PM", read directly (a month's log runs
-    // to many thousand rows); any other text through the locale's reading.
     const auto digits = [&](int at) {
         const char16_t a = s[at].unicode(), b = s[at + 1].unicode();
         return a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' ? (a - u'0') * 10 + (b - u'0') : -1;
     };
     if (s.size() == 22 && s[2] == QLatin1Char('/') && s[5] == QLatin1Char('/') && s[10] == QLatin1Char(' ')
         && s[13] == QLatin1Char(':') && s[16] == QLatin1Char(':') && s[19] == QLatin1Char(' ')) {
-        const QString half = s.mid(20).toUpper();
+        const QStringView half = QStringView(s).mid(20);
+        const bool am = half.compare(QLatin1String("AM"), Qt::CaseInsensitive) == 0;
+        const bool pm = half.compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0;
         const int month = digits(0), day = digits(3), century = digits(6), year = digits(8), hour = digits(11);
         const int minute = digits(14), second = digits(17);
-        if ((half == QLatin1String("AM") || half == QLatin1String("PM")) && month >= 0 && day >= 0 && century >= 0 && year >= 0
-            && hour >= 1 && hour <= 12 && minute >= 0 && second >= 0) {
-            const QDate date(century * 100 + year, month, day);
-            const QTime time(hour % 12 + (half == QLatin1String("PM") ? 12 : 0), minute, second);
-            if (date.isValid() && time.isValid()) return QDateTime(date, time);
+        if ((am || pm) && month >= 0 && day >= 0 && century >= 0 && year >= 0 && hour >= 1 && hour <= 12 && minute >= 0
+            && second >= 0) {
+            date = QDate(century * 100 + year, month, day);
+            time = QTime(hour % 12 + (pm ? 12 : 0), minute, second);
+            if (date.isValid() && time.isValid()) return true;
         }
     }
-    return QLocale::c().toDateTime(s, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    const QDateTime at = QLocale::c().toDateTime(s, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    if (!at.isValid()) return false;
+    date = at.date();
+    time = at.time();
+    return true;
+}
+}  // namespace
+
+QDateTime deletedCreateDate(const QString &stored)
+{
+    QDate date;
+    QTime time;
+    return createdAt(stored, date, time) ? QDateTime(date, time) : QDateTime();
 }
 
 ReportData readDeleted(QSqlDatabase cn, const DeletedFilter &f, const Progress &progress)
 {
     ReportData data = run(cn, deletedDefinition(), deletedQuery(f), progress);
-    for (QVariantList &r : data.rows) {
-        const QDateTime at = deletedCreateDate(r.value(9).toString());
-        if (at.isValid()) r[9] = at;
-    }
+    // The column shows the creation day: kept as that day (no date-time made of it).
+    QDate date;
+    QTime time;
+    for (QVariantList &r : data.rows)
+        if (createdAt(r.value(9).toString(), date, time)) r[9] = date;
     // Column 2 of the total row is the count of rows, not a sum.
     if (data.totals.size() > 2) data.totals[2] = data.rows.size();
     return data;

@@ -21,8 +21,9 @@ ReportQuery deletedTypesQuery(const QDate &from, const QDate &to);
 // Ten columns (serial, number, day, origin, consignment, type, remarks, machine, user,
 // creation day); the row after the last holds "No.of Docs" and the count.
 ReportDefinition deletedDefinition();
-// The rows of the range: CreateDate's stored text ("MM/dd/yyyy hh:mm:ss AP") read as a
-// date and time where it parses (else kept as stored); the count in column 2's total.
+// The rows of the range: CreateDate's stored text ("MM/dd/yyyy hh:mm:ss AP") read as its
+// day where it parses (the column shows the day; else kept as stored); the count in
+// column 2's total.
 ReportData readDeleted(QSqlDatabase cn, const DeletedFilter &f, const Progress &progress = {});
 // The stored creation text as a date and time; invalid when it does not parse.
 QDateTime deletedCreateDate(const QString &stored);

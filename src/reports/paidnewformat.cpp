@@ -6,9 +6,9 @@
 #include "data/transaction.h"
 #include "print/linefields.h"
 #include "print/pagedwriter.h"
-#include "reports/gridplan.h"
 #include "reports/reportrunner.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -45,36 +45,50 @@ QStringList paidStatementBranches(QSqlDatabase cn, const QDate &from, const QDat
 
 PaidStatement readPaidStatement(QSqlDatabase cn, const PaidStatementFilter &f)
 {
-    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
     PaidStatement s;
-    // The lines in booking-number order, sorted here: for a month the server's cheapest
-    // read is not a walk of the numbers' index.
-    ReportQuery q = statementRows(f, QStringLiteral("SELECT ConsignmentNo, CityCode, Weight, Amount FROM Invoice"));
-    {
-        db::BulkRead rs(cn, q.unorderedSql(db::dialect(cn)), q.values());
-        while (rs.next()) {
-            const PaidConsignment c{rs.value(0).toLongLong(), rs.value(1).toString().trimmed(), toMilli(rs.value(2)),
-                                    toPaise(rs.value(3))};
-            s.amountPaise += c.paise.value_or(0);
-            s.lines << c;
+    // One read of the lines gives every figure (the lines, the packing and the amount of
+    // each booking type all of the same rows): a month read in runs of days side by side,
+    // the lines put in booking-number order here (for a month the server's cheapest read
+    // is not a walk of the numbers' index).
+    ReportQuery q = statementRows(f, QStringLiteral("SELECT ConsignmentNo, CityCode, Weight, Amount, BOOKING_TYPE, PACKING_CHARGE FROM Invoice"));
+    q.orderBy = QStringLiteral("ConsignmentNo");
+    ReportDefinition def;
+    for (const char *field : {"ConsignmentNo", "CityCode", "Weight", "Amount", "BOOKING_TYPE", "PACKING_CHARGE"})
+        def.columns << Column{QString(), 0, Align::Left, Format::Text, QString::fromLatin1(field), {}, false};
+    const ReportData read = run(cn, def, q);
+    if (read.rows.isEmpty()) return s;
+    QHash<QString, qint64> typed;   // each booking type's amount (the type exactly as stored)
+    std::optional<qint64> untyped;  // the bookings without a type
+    s.lines.reserve(read.rows.size());
+    for (const QVariantList &r : read.rows) {
+        const PaidConsignment c{r.at(0).toLongLong(), r.at(1).toString().trimmed(), toMilli(r.at(2)), toPaise(r.at(3))};
+        s.amountPaise += c.paise.value_or(0);
+        if (r.at(4).isNull()) untyped = untyped.value_or(0) + c.paise.value_or(0);
+        else typed[r.at(4).toString()] += c.paise.value_or(0);
+        const QVariant &packing = r.at(5);
+        if (!packing.isNull() && packing.toDouble() != 0) {
+            ++s.packingDocs;
+            s.packingPaise += toPaise(packing).value_or(0);
+        }
+        s.lines << c;
+    }
+    // The bookings without a type first as "Normal", then the types in the server's order
+    // of texts (its collation).
+    if (untyped) s.types.append({QStringLiteral("Normal"), *untyped});
+    if (!typed.isEmpty()) {
+        QStringList marks;
+        QVariantList names;
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            marks << QStringLiteral("(?)");
+            names << it.key();
+        }
+        QSqlQuery order = db::exec(cn, QStringLiteral("SELECT column1 FROM (VALUES %1) v ORDER BY column1").arg(marks.join(QLatin1Char(','))),
+                                   names);
+        while (order.next()) {
+            const QString type = order.value(0).toString();
+            s.types.append({type, typed.value(type)});
         }
     }
-    if (s.lines.isEmpty()) return s;
-    std::stable_sort(s.lines.begin(), s.lines.end(),
-                     [](const PaidConsignment &a, const PaidConsignment &b) { return a.number < b.number; });
-    // The amount of each booking type and the packing charges, in one pass.
-    q = statementRows(f, QStringLiteral("SELECT BOOKING_TYPE, COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0), "
-                                        "SUM(CASE WHEN PACKING_CHARGE <> 0 THEN 1 ELSE 0 END), "
-                                        "COALESCE(SUM(CASE WHEN PACKING_CHARGE <> 0 "
-                                        "THEN CAST(ROUND(PACKING_CHARGE * 100) AS BIGINT) END), 0) FROM Invoice"));
-    q.tail = QStringLiteral("GROUP BY BOOKING_TYPE ORDER BY CASE WHEN BOOKING_TYPE IS NULL THEN 0 ELSE 1 END, BOOKING_TYPE");
-    QSqlQuery types = exec(cn, q);
-    while (types.next()) {
-        s.types.append({types.value(0).isNull() ? QStringLiteral("Normal") : types.value(0).toString(), types.value(1).toLongLong()});
-        s.packingDocs += types.value(2).toLongLong();
-        s.packingPaise += types.value(3).toLongLong();
-    }
-    snapshot.commit();
     return s;
 }
 
@@ -91,31 +105,46 @@ ReportDefinition paidStatementDefinition()
 
 QList<QVariantList> paidStatementRows(const PaidStatement &s)
 {
-    GridPlan g(10);
-    int c = 1;
-    for (int i = 0; i < s.lines.size(); ++i) {
-        const int base = i % 2 ? 5 : 0;
-        const PaidConsignment &x = s.lines[i];
-        g.set(c, base, QString::number(i + 1));
-        g.set(c, base + 1, QString::number(x.number));
-        g.set(c, base + 2, x.city);
-        g.set(c, base + 3, weightCell(x));
-        g.set(c, base + 4, amountCell(x));
-        if (i % 2) {
-            ++c;
-            g.grow();
+    // The grid the collection screens fill (GridPlan's): two consignments a row, an empty
+    // row after the last full pair, then the packing, the total and the types. Made row by
+    // row here, each weight and amount text made once (a month has few distinct ones).
+    const QVariant empty = QString();
+    QHash<qint64, QString> weights, amounts;
+    const auto memo = [](QHash<qint64, QString> &made, const std::optional<qint64> &v, QString (*text)(qint64)) -> QString {
+        if (!v) return QString();
+        auto it = made.constFind(*v);
+        if (it == made.constEnd()) it = made.insert(*v, text(*v));
+        return *it;
+    };
+    QList<QVariantList> rows;
+    rows.reserve((s.lines.size() + 1) / 2 + 4 + s.types.size());
+    for (qsizetype i = 0; i < s.lines.size(); i += 2) {
+        QVariantList row;
+        row.reserve(10);
+        for (qsizetype k = i; k < i + 2; ++k) {
+            if (k >= s.lines.size()) {
+                for (int c = 0; c < 5; ++c) row.append(empty);
+                break;
+            }
+            const PaidConsignment &x = s.lines[k];
+            row.append(QString::number(k + 1));
+            row.append(QString::number(x.number));
+            row.append(x.city);
+            row.append(memo(weights, x.milli, weightText));
+            row.append(memo(amounts, x.paise, moneyText));
         }
+        rows.append(std::move(row));
     }
-    g.set(++c, 2, QStringLiteral("Packing Docs"));
-    g.set(c, 3, QString::number(s.packingDocs));
-    g.set(c, 4, moneyText(s.packingPaise));
-    g.set(++c, 3, QStringLiteral("Total"));
-    g.set(c, 4, moneyText(s.totalPaise()));
-    for (const auto &[type, paise] : s.types) {
-        g.set(++c, 3, type);
-        g.set(c, 4, moneyText(paise));
-    }
-    return g.dataRows();
+    const auto line = [&](const QList<std::pair<int, QString>> &cells) {
+        QVariantList row(10, empty);
+        for (const auto &[column, text] : cells) row[column] = text;
+        rows.append(std::move(row));
+    };
+    if (s.lines.size() % 2 == 0) rows.append(QVariantList(10, empty));
+    line({{2, QStringLiteral("Packing Docs")}, {3, QString::number(s.packingDocs)}, {4, moneyText(s.packingPaise)}});
+    line({{3, QStringLiteral("Total")}, {4, moneyText(s.totalPaise())}});
+    for (const auto &[type, paise] : s.types) line({{3, type}, {4, moneyText(paise)}});
+    return rows;
 }
 
 print::LineDocument paidStatementDocument(const PaidStatementPrint &p, const PaidStatement &s)

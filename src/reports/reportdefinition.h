@@ -71,6 +71,9 @@ struct ReportQuery {
     QVariantList selectValues;  // the values of the "?"s in select (a join's own filters), bound first
     QString dayColumn;    // "BookingDate"; empty: no day range
     QDate from, to;
+    // The day column holds calendar days (a DATE, stored on SQLite as "yyyy-MM-dd"): the
+    // range is bound as the two days, "col >= from AND col <= to".
+    bool calendarDays = false;
     QList<Condition> conditions;
     QString tail;         // "GROUP BY ...", "ORDER BY BranchCode"
     // A unique whole-number column the rows come in, ascending ("ConsignmentNo"): an

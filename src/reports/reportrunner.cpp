@@ -32,7 +32,8 @@ QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
 {
     QStringList where;
     if (!dayColumn.isEmpty()) {
-        const QString lower = dayColumn + QStringLiteral(" >= ?"), upper = dayColumn + QStringLiteral(" < ?");
+        const QString lower = dayColumn + QStringLiteral(" >= ?"),
+                      upper = dayColumn + (calendarDays ? QStringLiteral(" <= ?") : QStringLiteral(" < ?"));
         const qint64 days = from.daysTo(to) + 1;
         if (days > 1 && from.isValid()) {
             // Each bound keeps the square root of the share, so both together hold it.
@@ -53,7 +54,8 @@ QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
 QVariantList ReportQuery::values() const
 {
     QVariantList v = selectValues;
-    if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
+    if (!dayColumn.isEmpty() && calendarDays) v << from << to;
+    else if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
     for (const Condition &c : conditions) {
         if (!c.each.isEmpty()) v << c.each;
         else if (c.always || (c.value.isValid() && !c.value.toString().isEmpty()))
@@ -162,12 +164,53 @@ QString DayTexts::operator()(const QVariant &v)
     return text;
 }
 
+std::optional<QString> stampText(const QVariant &v, StampForm form)
+{
+    QDate day;
+    QTime time;
+    if (!db::toDayAndTime(v, day, time)) return std::nullopt;
+    QString out(form == StampForm::Clock ? 8 : 19, Qt::Uninitialized);
+    QChar *c = out.data();
+    const auto two = [&c](int n) {
+        *c++ = QLatin1Char(char('0' + n / 10));
+        *c++ = QLatin1Char(char('0' + n % 10));
+    };
+    if (form == StampForm::DayClock) {
+        const int y = day.year();
+        if (y < 1000 || y > 9999) return db::toDateTime(v).toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+        two(day.day());
+        *c++ = QLatin1Char('-');
+        two(day.month());
+        *c++ = QLatin1Char('-');
+        two(y / 100);
+        two(y % 100);
+        *c++ = QLatin1Char(' ');
+    }
+    two(time.hour());
+    *c++ = QLatin1Char(':');
+    two(time.minute());
+    *c++ = QLatin1Char(':');
+    two(time.second());
+    return out;
+}
+
 QStringList listValues(QSqlDatabase cn, const ReportQuery &query)
 {
     QSqlQuery r = exec(cn, query);
     QStringList out;
     while (r.next()) out << (r.value(0).isNull() ? QString() : r.value(0).toString().trimmed());
     return out;
+}
+
+void readTogether(QSqlDatabase cn, const QList<std::function<void(QSqlDatabase)>> &reads)
+{
+    if (db::isSqlite(cn) || db::Transaction::depth(cn) > 0) {
+        db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+        for (const auto &read : reads) read(cn);
+        snapshot.commit();
+        return;
+    }
+    db::readSideBySide(cn, int(reads.size()), [&](int part, QSqlDatabase partCn) { reads.at(part)(partCn); });
 }
 
 QSqlQuery exec(QSqlDatabase cn, const ReportQuery &query)

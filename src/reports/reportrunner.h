@@ -45,6 +45,12 @@ private:
     QHash<qint64, QString> m_made;
 };
 
+// A stored day and time (as db::toDayAndTime() reads it) as "HH:mm:ss" (Clock) or
+// "dd-MM-yyyy HH:mm:ss" (DayClock), written digit by digit: a log of a hundred thousand
+// rows makes them faster than a date-time's formatter would. Nullopt for a value it cannot read.
+enum class StampForm { Clock, DayClock };
+std::optional<QString> stampText(const QVariant &v, StampForm form);
+
 // The rows of a run of a definition held by column (ReportDefinition::byColumn): the
 // values of rows, each as run() would have put it there. Copies share the rows.
 class ReportTable {
@@ -92,6 +98,13 @@ QStringList listValues(QSqlDatabase db, const ReportQuery &query);
 
 // Called every few hundred rows with the rows read so far; false cancels the run.
 using Progress = std::function<bool(int rowsRead)>;
+
+// The independent reads of one report (a day's figures, its cancelled figures, its
+// number runs): on PostgreSQL side by side, each on a connection of its own in the one
+// snapshot of the caller's read (db::readSideBySide); on SQLite, whose connections share
+// no snapshot, one after the other in one snapshot on the connection. Each read sets only
+// its own result (it may be run again afresh, on a kept connection that was lost).
+void readTogether(QSqlDatabase db, const QList<std::function<void(QSqlDatabase)>> &reads);
 
 // Runs the query on the connection (throws db::DbError). Each column reads the
 // query column named by its field (case-insensitive); Serial columns number the rows.

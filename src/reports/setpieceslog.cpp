@@ -16,7 +16,11 @@ ReportQuery setPiecesQuery(const QDate &from, const QDate &to)
         "SELECT l.TRAN_DATE, l.REF_NO, l.CONSIGNMENTNO, a.FromAddress1 AS PARTYNAME, l.EXISTING_PCS, l.NEW_PCS, "
         "l.CREATE_USER, l.CREATE_MACHINE, l.CREATE_DATETIME FROM TBL_SET_PIECES_UPDATE_LOG l "
         "LEFT JOIN Apps_Invoice a ON a.REF_NO = l.REF_NO");
-    q.conditions = {{QStringLiteral("l.TRAN_DATE >= ?"), from, true}, {QStringLiteral("l.TRAN_DATE <= ?"), to, true}};
+    // TRAN_DATE is a calendar day; a month's log is read in runs of days side by side.
+    q.dayColumn = QStringLiteral("l.TRAN_DATE");
+    q.calendarDays = true;
+    q.from = from;
+    q.to = to;
     q.tail = QStringLiteral("ORDER BY l.TRAN_DATE, l.TRAN_ID");
     return q;
 }
@@ -50,14 +54,15 @@ ReportDefinition setPiecesResultDefinition()
 ReportData readSetPieces(QSqlDatabase cn, const QDate &from, const QDate &to)
 {
     ReportData data = run(cn, setPiecesDefinition(), setPiecesQuery(from, to));
+    DayTexts days("yyyy-MM-dd");
     for (QVariantList &r : data.rows)
         for (int c = 0; c < r.size(); ++c) {
             const QVariant v = r[c];
             QString t;
             if (c == 0) t = QString::number(v.toLongLong());
             else if (v.isNull()) t.clear();
-            else if (c == 1) t = db::toDate(v).toString(QStringLiteral("yyyy-MM-dd"));
-            else if (c == 9) t = db::toDateTime(v).toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+            else if (c == 1) t = days(v);
+            else if (c == 9) t = stampText(v, StampForm::DayClock).value_or(QString());
             else if (c == 3 || c == 5 || c == 6) t = QString::number(v.toLongLong());
             else t = v.toString().remove(QStringLiteral("\r\n"));
             r[c] = t;

@@ -76,6 +76,22 @@ private slots:
         QCOMPARE(db::toDateTime(text), expected);
     }
 
+    // The day and time of the same texts read without a date-time: what toDateTime() reads.
+    void dayAndTimeOfStoredTexts_data() { storedDateTexts_data(); }
+    void dayAndTimeOfStoredTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        QDate day;
+        QTime time;
+        QCOMPARE(db::toDayAndTime(text, day, time), expected.isValid());
+        if (expected.isValid()) QCOMPARE(QDateTime(day, time), expected);
+        const QDateTime stored(QDate(2026, 12, 10), QTime(23, 59, 58, 7));
+        QVERIFY(db::toDayAndTime(stored, day, time));
+        QCOMPARE(QDateTime(day, time), stored);
+        QVERIFY(!db::toDayAndTime(QVariant(QMetaType(QMetaType::QDateTime)), day, time));
+    }
+
     void serverSettingParse_data()
     {
         QTest::addColumn<QString>("text");

@@ -60,6 +60,25 @@ private slots:
         QCOMPARE(anu.mid(1, 8), (QVariantList{"10-Dec-2026", "MO", "COUNTER 1", "ANU", "09:05:07", "", "ok", "10-12-2026 09:05:07"}));
     }
 
+    // A range of weeks is read in runs of days: each day's entries once, in day order, the
+    // first and the last day of the range included.
+    void monthRange_data() { testsupport::addEngineColumn(); }
+    void monthRange()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("attendance"));
+        const QDate first(2026, 12, 1);
+        for (int d = 30; d >= 0; d -= 3) attended(db, QStringLiteral("D%1").arg(d + 1), "MO", first.addDays(d));
+        attended(db, "NOV", "MO", first.addDays(-1));
+        QStringList all;
+        for (const QVariantList &r : readAttendance(db, {first, first.addDays(30), {}, {}}).rows) all << r.value(4).toString();
+        QCOMPARE(all.join(QLatin1Char(',')), QStringLiteral("D1,D4,D7,D10,D13,D16,D19,D22,D25,D28,D31"));
+        const ReportData inner = readAttendance(db, {first.addDays(3), first.addDays(27), {}, {}});
+        QCOMPARE(inner.rows.size(), 9);
+        QCOMPARE(inner.rows.first().value(1).toString(), QStringLiteral("04-Dec-2026"));
+        QCOMPARE(inner.rows.last().value(1).toString(), QStringLiteral("28-Dec-2026"));
+    }
+
     // By keyboard in a branch installation: the list holds the own branch; Show; the CSV
     // file: caption, headings and cells each followed by a comma, commas to blanks, CR LF.
     void screen_data() { testsupport::addEngineColumn(); }

@@ -1,5 +1,7 @@
 #include "data/database.h"
 #include "data/transaction.h"
+#include "reports/collectionstatus.h"
+#include "reports/dailycollection.h"
 #include "reports/dailyoverall.h"
 #include "reports/dailypaid.h"
 #include "reports/outstanding.h"
@@ -39,6 +41,31 @@ int bookingWorker(const QStringList &args)
     return 0;
 }
 TAMSELL_WORKER("reportbooker", bookingWorker)
+
+// A counter booking the day's computer-numbered Paid consignments, every other number,
+// one a transaction: each booking is a number run of its own.
+int counterWorker(const QStringList &args)
+{
+    const auto dbServer = db::ServerSetting::parse(args.value(1));
+    if (!dbServer) return 9;
+    const int w = args.value(2).toInt();
+    QSqlDatabase cn = db::open(QStringLiteral("c%1").arg(w), *dbServer, kMonth);
+    for (int i = 0; i < 150; ++i)
+        db::exec(cn, "INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, TransactionMode, BookingMode, MainStatus, BranchCode, "
+                     "Booked_Branch, Booked_By, BOOKING_TYPE, Amount, CancelStatus) "
+                     "VALUES (?, ?, '12:00:00', 'Paid', 'Computer', 1, 'MO', 'MO', 'ANU', 'Normal', 10, 0)",
+                 {2 * (1000000LL * (w + 1) + i), QDateTime(kDay, QTime(0, 0))});
+    return 0;
+}
+TAMSELL_WORKER("collectionbooker", counterWorker)
+
+// The bookings the number runs of a day cover.
+qint64 numbersOf(const QList<NumberRun> &runs)
+{
+    qint64 n = 0;
+    for (const NumberRun &r : runs) n += r.end - r.start + 1;
+    return n;
+}
 }  // namespace
 
 class TstReportSnapshot : public QObject {
@@ -80,6 +107,46 @@ private slots:
         }
         QVERIFY(reads > 0);
         QCOMPARE(readDailyOverall(db, {kDay, "MO", {}, "BRANCH", {}}).misc, 4 * 100 * 2);
+    }
+
+    // The collection reports' reads of a day (figures, number runs, the last booking time),
+    // made side by side on PostgreSQL, see one state while counters book: the runs cover
+    // as many bookings as the figures count.
+    void collectionConsistent_data() { testsupport::addEngineColumn(); }
+    void collectionConsistent()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("snapshot"));
+        std::vector<std::unique_ptr<QProcess>> workers;
+        for (int w = 0; w < 3; ++w)
+            workers.push_back(testsupport::startWorker(QStringLiteral("collectionbooker"),
+                                                       {server.dbServer().toString(), QString::number(w)}));
+        const auto running = [&] {
+            for (const auto &p : workers)
+                if (p->state() != QProcess::NotRunning) return true;
+            return false;
+        };
+        const auto docsOf = [](const auto &list) {
+            qint64 n = 0;
+            for (const auto &x : list) n += x.docs;
+            return n;
+        };
+        int reads = 0;
+        do {
+            const DailyCollection c = readDailyCollection(db, DailyCollectionFilter{kDay});
+            QCOMPARE(numbersOf(c.runs), docsOf(c.figures));
+            const CollectionStatus s = readCollectionStatus(db, {kDay, {}});
+            QCOMPARE(numbersOf(s.runs), docsOf(s.modes));
+            QCOMPARE(docsOf(s.users), docsOf(s.modes));
+            ++reads;
+            QCoreApplication::processEvents();
+        } while (running());
+        for (const auto &p : workers) {
+            p->waitForFinished(60000);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QVERIFY(reads > 0);
+        QCOMPARE(docsOf(readDailyCollection(db, DailyCollectionFilter{kDay}).figures), 3 * 150);
     }
 };
 
