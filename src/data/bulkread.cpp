@@ -1,4 +1,5 @@
 #include "data/bulkread.h"
+#include "data/pipeline.h"
 #include "data/statementwatch.h"
 
 #include "data/database.h"
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <libpq-fe.h>
 #include <vector>
 #include <sqlite3.h>
@@ -226,20 +228,10 @@ QByteArray numberedMarks(const QString &sql)
     return out.toUtf8();
 }
 
-// PostgreSQL's rows read with libpq on the connection's own session: the whole result
-// in one reply (the driver fetches a forward read one row at a time), each value typed as
-// the driver types it (its column's type; a NULL as a null value of that type), so a
-// report reads here exactly what it would read through QSqlQuery. The statement is sent
-// with its values apart from its text, every value of unstated type, as the driver's
-// prepared statements are, so the server gives each "?" the type it would there.
-class PostgresRows : public BulkRead::Source {
-public:
-    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values, BulkRead::Delivery delivery)
-        : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy())
+// Values bound as libpq takes them: texts (a byte array as binary), NULL as no pointer.
+struct PgValues {
+    PgValues(QSqlDatabase cn, const QVariantList &values)
     {
-        std::vector<QByteArray> texts;
-        std::vector<const char *> pointers;
-        std::vector<int> lengths, formats;
         texts.reserve(size_t(values.size()));
         for (const QVariant &raw : values) {
             const QVariant v = toSqlValue(cn, raw);
@@ -262,17 +254,36 @@ public:
             lengths.push_back(int(text.size()));
         }
         for (const QByteArray &t : texts) pointers.push_back(t.isNull() ? nullptr : t.constData());
+    }
+    int count() const { return int(texts.size()); }
+    std::vector<QByteArray> texts;
+    std::vector<const char *> pointers;
+    std::vector<int> lengths, formats;
+};
+
+// PostgreSQL's rows read with libpq on the connection's own session: the whole result
+// in one reply (the driver fetches a forward read one row at a time), each value typed as
+// the driver types it (its column's type; a NULL as a null value of that type), so a
+// report reads here exactly what it would read through QSqlQuery. The statement is sent
+// with its values apart from its text, every value of unstated type, as the driver's
+// prepared statements are, so the server gives each "?" the type it would there.
+class PostgresRows : public BulkRead::Source {
+public:
+    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values, BulkRead::Delivery delivery)
+        : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy())
+    {
+        const PgValues p(cn, values);
         const QByteArray statement = numberedMarks(sql);
         if (delivery == BulkRead::Delivery::Streamed) {
-            if (!PQsendQueryParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
-                                   formats.data(), 0))
+            if (!PQsendQueryParams(m_conn, statement.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
+                                   p.formats.data(), 0))
                 fail();
             PQsetSingleRowMode(m_conn);
             m_open = true;
             m_result = PQgetResult(m_conn);
         } else {
-            m_result = PQexecParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
-                                    formats.data(), 0);
+            m_result = PQexecParams(m_conn, statement.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
+                                    p.formats.data(), 0);
         }
         const ExecStatusType status = m_result ? PQresultStatus(m_result) : PGRES_FATAL_ERROR;
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_SINGLE_TUPLE) fail();
@@ -572,6 +583,102 @@ QVariant BulkRead::value(int column) const
 void BulkRead::readInto(int column, ValueColumn &out) const
 {
     m_source->readInto(column, out);
+}
+
+}  // namespace db
+
+namespace db {
+
+bool canSendTogether(const QSqlDatabase &cn)
+{
+    PGconn *conn = postgresHandle(cn);
+    return conn && PQtransactionStatus(conn) == PQTRANS_IDLE && PQpipelineStatus(conn) == PQ_PIPELINE_OFF;
+}
+
+QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements)
+{
+    PGconn *conn = postgresHandle(cn);
+    QString all;
+    for (const Statement &s : statements) {
+        watchStatement(s.sql, s.values);
+        all += s.sql + QStringLiteral(";\n");
+    }
+    const auto failWith = [&](PGresult *r) {
+        const QString code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
+        const QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
+        return DbError::fromSqlError(QSqlError(QStringLiteral("QPSQL: Unable to create query"),
+                                               code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
+                                               QSqlError::StatementError, code),
+                                     all);
+    };
+    // A result the driver left unread (as PQexec would, it is dropped): the session must be idle.
+    if (conn)
+        while (PGresult *r = PQgetResult(conn)) PQclear(r);
+    if (!conn || !PQenterPipelineMode(conn)) throw failWith(nullptr);
+    // Leaves pipeline mode whatever happens: every answer up to the sync point is read first.
+    bool synced = false;
+    const auto finish = [&] {
+        for (int guard = 0; guard < 10000 && PQpipelineStatus(conn) != PQ_PIPELINE_OFF && !PQexitPipelineMode(conn); ++guard) {
+            if (!synced || PQstatus(conn) != CONNECTION_OK) break;
+            PQclear(PQgetResult(conn));
+        }
+    };
+    bool sent = true;
+    for (const Statement &s : statements) {
+        const PgValues p(cn, s.values);
+        const QByteArray text = numberedMarks(s.sql);
+        if (!PQsendQueryParams(conn, text.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
+                               p.formats.data(), 0)) {
+            sent = false;
+            break;
+        }
+    }
+    if (!sent) {
+        const DbError e = failWith(nullptr);
+        // What was queued cannot be taken back: a sync point ends it (a failure before it
+        // rolls back whatever ran), and its answers are read away.
+        synced = PQpipelineSync(conn) == 1;
+        finish();
+        throw e;
+    }
+    if (!PQpipelineSync(conn) || PQflush(conn) != 0) {
+        const DbError e = failWith(nullptr);
+        finish();
+        throw e;
+    }
+    synced = true;
+    QList<StatementRows> out;
+    std::optional<DbError> error;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        StatementRows rows;
+        while (PGresult *r = PQgetResult(conn)) {
+            const ExecStatusType status = PQresultStatus(r);
+            // A row a result when the driver left the session in single-row mode.
+            if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
+                for (int row = 0, n = PQntuples(r); row < n; ++row) {
+                    QList<QVariant> values;
+                    for (int c = 0, m = PQnfields(r); c < m; ++c)
+                        values << (PQgetisnull(r, row, c) ? QVariant()
+                                                          : QVariant(QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c))));
+                    rows << values;
+                }
+            } else if (status == PGRES_FATAL_ERROR && !error) {
+                error = failWith(r);
+            } else if (status != PGRES_COMMAND_OK && status != PGRES_PIPELINE_ABORTED && !error) {
+                error = failWith(r);
+            }
+            PQclear(r);
+        }
+        if (PQstatus(conn) != CONNECTION_OK && !error) error = failWith(nullptr);
+        out << rows;
+        if (PQstatus(conn) != CONNECTION_OK) break;
+    }
+    // The sync point's own answer.
+    if (PQstatus(conn) == CONNECTION_OK)
+        if (PGresult *r = PQgetResult(conn)) PQclear(r);
+    finish();
+    if (error) throw *error;
+    return out;
 }
 
 }  // namespace db

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/pipeline.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -91,6 +93,15 @@ inline ManifestAdded sp_ManualManifest(QSqlDatabase cn, const ManifestEntry &ent
 {
     return addManifestRow(cn, entry, PacketRule::TypedNumber);
 }
+
+// addManifestRow for db::sendTogether (PostgreSQL, no transaction open): two statements,
+// the locks, then the checks, the packet, the insert and (with a weightType) the weight row
+// of addManifestWeightRow as one statement, so a row costs one round trip; the same rules
+// and refusals. manifestRowAdded reads the second statement's answer. Throws DbError as
+// addManifestRow for an entry it refuses outright.
+QList<db::Statement> addManifestRowStatements(const ManifestEntry &entry, PacketRule rule,
+                                              const QString &weightType = {});
+ManifestAdded manifestRowAdded(const db::StatementRows &insertAnswer);
 
 // The weight row of a stored consignment (TBL_MANIFEST_WEIGHT_DET, by named columns):
 // how its weight was taken, "Manual" or "Automatic". The caller's transaction holds it
