@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QHash>
+#include <QMutex>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -595,7 +596,50 @@ bool canSendTogether(const QSqlDatabase &cn)
     return conn && PQtransactionStatus(conn) == PQTRANS_IDLE && PQpipelineStatus(conn) == PQ_PIPELINE_OFF;
 }
 
-QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements)
+namespace {
+
+// The statements sendTogether keeps prepared, per connection: a statement is parsed and
+// planned once on a session (its first runs are planned for their values, as the
+// driver's prepared statements are), not on every save. The session is told apart by its
+// libpq handle and server process, so a connection opened again prepares anew.
+struct KeptStatements {
+    const void *conn = nullptr;
+    int backend = 0;
+    QHash<QString, QByteArray> names;  // statement text -> its name on the session
+    int made = 0;                      // names given out on the session
+};
+QMutex keptLock;
+QHash<QString, KeptStatements> kept;  // by connection name
+
+// The names of `statements` on this session; `fresh` marks those to prepare first.
+QList<QByteArray> keptNames(const QSqlDatabase &cn, PGconn *conn, const QList<Statement> &statements, QList<bool> &fresh)
+{
+    QMutexLocker lock(&keptLock);
+    KeptStatements &k = kept[cn.connectionName()];
+    if (k.conn != conn || k.backend != PQbackendPID(conn)) k = KeptStatements{conn, PQbackendPID(conn), {}};
+    QList<QByteArray> out;
+    for (const Statement &s : statements) {
+        auto it = k.names.constFind(s.sql);
+        fresh << (it == k.names.constEnd());
+        out << (it != k.names.constEnd() ? *it : QByteArray("tamsell_together_") + QByteArray::number(k.made++));
+    }
+    return out;
+}
+
+void keepName(const QSqlDatabase &cn, PGconn *conn, const QString &sql, const QByteArray &name)
+{
+    QMutexLocker lock(&keptLock);
+    KeptStatements &k = kept[cn.connectionName()];
+    if (k.conn == conn && k.backend == PQbackendPID(conn)) k.names.insert(sql, name);
+}
+
+void forgetKept(const QSqlDatabase &cn)
+{
+    QMutexLocker lock(&keptLock);
+    kept.remove(cn.connectionName());
+}
+
+QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements)
 {
     PGconn *conn = postgresHandle(cn);
     QString all;
@@ -623,15 +667,15 @@ QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &state
             PQclear(PQgetResult(conn));
         }
     };
+    QList<bool> fresh;
+    const QList<QByteArray> names = keptNames(cn, conn, statements, fresh);
     bool sent = true;
-    for (const Statement &s : statements) {
+    for (qsizetype i = 0; i < statements.size() && sent; ++i) {
+        const Statement &s = statements.at(i);
         const PgValues p(cn, s.values);
-        const QByteArray text = numberedMarks(s.sql);
-        if (!PQsendQueryParams(conn, text.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
-                               p.formats.data(), 0)) {
-            sent = false;
-            break;
-        }
+        if (fresh.at(i)) sent = PQsendPrepare(conn, names.at(i).constData(), numberedMarks(s.sql).constData(), 0, nullptr) == 1;
+        sent = sent && PQsendQueryPrepared(conn, names.at(i).constData(), p.count(), p.pointers.data(), p.lengths.data(),
+                                           p.formats.data(), 0) == 1;
     }
     if (!sent) {
         const DbError e = failWith(nullptr);
@@ -649,29 +693,34 @@ QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &state
     synced = true;
     QList<StatementRows> out;
     std::optional<DbError> error;
-    for (qsizetype i = 0; i < statements.size(); ++i) {
-        StatementRows rows;
+    // One answer: its results up to the end mark; the rows of a statement, or a prepare's.
+    const auto readAnswer = [&](StatementRows *rows) {
+        bool ok = true;
         while (PGresult *r = PQgetResult(conn)) {
             const ExecStatusType status = PQresultStatus(r);
             // A row a result when the driver left the session in single-row mode.
             if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
-                for (int row = 0, n = PQntuples(r); row < n; ++row) {
+                for (int row = 0, n = PQntuples(r); rows && row < n; ++row) {
                     QList<QVariant> values;
                     for (int c = 0, m = PQnfields(r); c < m; ++c)
                         values << (PQgetisnull(r, row, c) ? QVariant()
                                                           : QVariant(QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c))));
-                    rows << values;
+                    *rows << values;
                 }
-            } else if (status == PGRES_FATAL_ERROR && !error) {
-                error = failWith(r);
-            } else if (status != PGRES_COMMAND_OK && status != PGRES_PIPELINE_ABORTED && !error) {
-                error = failWith(r);
+            } else if (status != PGRES_COMMAND_OK) {
+                ok = false;
+                if (status != PGRES_PIPELINE_ABORTED && !error) error = failWith(r);
             }
             PQclear(r);
         }
         if (PQstatus(conn) != CONNECTION_OK && !error) error = failWith(nullptr);
+        return ok;
+    };
+    for (qsizetype i = 0; i < statements.size() && PQstatus(conn) == CONNECTION_OK; ++i) {
+        if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(i));
+        StatementRows rows;
+        readAnswer(&rows);
         out << rows;
-        if (PQstatus(conn) != CONNECTION_OK) break;
     }
     // The sync point's own answer.
     if (PQstatus(conn) == CONNECTION_OK)
@@ -679,6 +728,21 @@ QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &state
     finish();
     if (error) throw *error;
     return out;
+}
+
+}  // namespace
+
+QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements)
+{
+    try {
+        return sendTogetherOnce(cn, statements);
+    } catch (const DbError &e) {
+        // A statement kept on a session that is no longer the one it was prepared on
+        // (26000: no such prepared statement): prepared anew, once. Nothing ran.
+        if (e.nativeCode() != QLatin1String("26000")) throw;
+        forgetKept(cn);
+        return sendTogetherOnce(cn, statements);
+    }
 }
 
 }  // namespace db
