@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
 #include "data/valuecolumn.h"
 
 #include <QSqlDriver>
@@ -590,10 +591,12 @@ void BulkRead::readInto(int column, ValueColumn &out) const
 
 namespace db {
 
-bool canSendTogether(const QSqlDatabase &cn)
+bool canSendTogether(const QSqlDatabase &cn, bool inTransaction)
 {
     PGconn *conn = postgresHandle(cn);
-    return conn && PQtransactionStatus(conn) == PQTRANS_IDLE && PQpipelineStatus(conn) == PQ_PIPELINE_OFF;
+    if (!conn || PQpipelineStatus(conn) != PQ_PIPELINE_OFF) return false;
+    return inTransaction ? Transaction::depth(cn) > 0 && PQtransactionStatus(conn) == PQTRANS_INTRANS
+                         : Transaction::depth(cn) == 0 && PQtransactionStatus(conn) == PQTRANS_IDLE;
 }
 
 namespace {
@@ -639,7 +642,7 @@ void forgetKept(const QSqlDatabase &cn)
     kept.remove(cn.connectionName());
 }
 
-QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements)
+QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt)
 {
     PGconn *conn = postgresHandle(cn);
     QString all;
@@ -694,6 +697,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
     QList<StatementRows> out;
     std::optional<DbError> error;
     // One answer: its results up to the end mark; the rows of a statement, or a prepare's.
+    qsizetype at = 0;  // the statement whose answer is read
     const auto readAnswer = [&](StatementRows *rows) {
         bool ok = true;
         while (PGresult *r = PQgetResult(conn)) {
@@ -709,7 +713,10 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
                 }
             } else if (status != PGRES_COMMAND_OK) {
                 ok = false;
-                if (status != PGRES_PIPELINE_ABORTED && !error) error = failWith(r);
+                if (status != PGRES_PIPELINE_ABORTED && !error) {
+                    error = failWith(r);
+                    if (failedAt) *failedAt = int(at);
+                }
             }
             PQclear(r);
         }
@@ -717,6 +724,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
         return ok;
     };
     for (qsizetype i = 0; i < statements.size() && PQstatus(conn) == CONNECTION_OK; ++i) {
+        at = i;
         if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(i));
         StatementRows rows;
         readAnswer(&rows);
@@ -732,16 +740,19 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
 
 }  // namespace
 
-QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements)
+QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt)
 {
+    if (failedAt) *failedAt = -1;
     try {
-        return sendTogetherOnce(cn, statements);
+        return sendTogetherOnce(cn, statements, failedAt);
     } catch (const DbError &e) {
         // A statement kept on a session that is no longer the one it was prepared on
         // (26000: no such prepared statement): prepared anew, once. Nothing ran.
         if (e.nativeCode() != QLatin1String("26000")) throw;
+        // Not inside a transaction: the failed statement has left it aborted.
+        if (PGconn *conn = postgresHandle(cn); !conn || PQtransactionStatus(conn) != PQTRANS_IDLE) throw;
         forgetKept(cn);
-        return sendTogetherOnce(cn, statements);
+        return sendTogetherOnce(cn, statements, failedAt);
     }
 }
 

@@ -21,11 +21,15 @@ struct Statement {
 // One statement's rows: each value the server's text (a QString), NULL a null QVariant.
 using StatementRows = QList<QList<QVariant>>;
 
-// True when the statements can go together: PostgreSQL, no transaction open on the
-// connection, and no statement of the driver still handing out rows on it.
-bool canSendTogether(const QSqlDatabase &cn);
-// The statements' rows, in their order. Throws DbError (the first failure; nothing of the
-// statements then stands); call only when canSendTogether.
-QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements);
+// True when the statements can go together: PostgreSQL, no statement of the driver still
+// handing out rows on the connection, and no transaction open on it; with inTransaction,
+// inside a transaction of this program's guards (db::Transaction) instead.
+bool canSendTogether(const QSqlDatabase &cn, bool inTransaction = false);
+// The statements' rows, in their order. Throws DbError (the first failure; `failedAt`,
+// when given, is set to its statement's place). Outside a transaction nothing of the
+// statements then stands; inside one (inTransaction) the transaction is left failed, for
+// the guard that holds it to roll back (a savepoint's guard: back to the savepoint).
+// Call only when canSendTogether.
+QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt = nullptr);
 
 }  // namespace db

@@ -425,7 +425,7 @@ ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanIn
     std::optional<db::StatementRows> newest;
     if (together) {
         QList<db::Statement> statements =
-            db::proc::addManifestRowStatements(e, v.scan.rule, v.scan.weightRow ? out.weightType : QString());
+            db::proc::addManifestRowStatements(e, v.scan.rule, v.scan.weightRow ? std::optional(out.weightType) : std::nullopt);
         statements << newestPacketStatement(ctx, h);
         const QList<db::StatementRows> answers = db::sendTogether(ctx.main, statements);
         added = db::proc::manifestRowAdded(answers.value(1));

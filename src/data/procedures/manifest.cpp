@@ -203,7 +203,8 @@ struct Sql {
 
 }  // namespace
 
-QList<db::Statement> addManifestRowStatements(const ManifestEntry &e, PacketRule rule, const QString &weightType)
+QList<db::Statement> addManifestRowStatements(const ManifestEntry &e, PacketRule rule, const std::optional<QString> &weightType,
+                                              int packetSize)
 {
     if (!e.manifestDate.isValid())
         fail(QStringLiteral("Manifest date missing."));
@@ -265,10 +266,12 @@ QList<db::Statement> addManifestRowStatements(const ManifestEntry &e, PacketRule
               {e.manifestDate, destination, e.machineId, e.manifestMode, e.manifestType});
         if (rule != PacketRule::CloseAtDocs)
             q.add(QStringLiteral("true"));
-        else
+        else if (packetSize == kDestinationDocs)
             q.add(QStringLiteral("(SELECT d <= 0 OR o.n < d FROM (SELECT %1 AS d) docs)")
                       .arg(QStringLiteral("COALESCE((SELECT MF_Docs FROM CityMaster WHERE CityCode = ? LIMIT 1), 0)")),
                   {destination});
+        else
+            q.add(QStringLiteral("(SELECT d <= 0 OR o.n < d FROM (SELECT CAST(? AS integer) AS d) docs)"), {packetSize});
         q.add(QStringLiteral(") AS takes) t),"));
     }
     q.add(QStringLiteral(" ins AS (INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
@@ -280,11 +283,11 @@ QList<db::Statement> addManifestRowStatements(const ManifestEntry &e, PacketRule
           {e.manifestDate, destination, e.consignmentNo, origin.isEmpty() ? QVariant() : QVariant(origin),
            std::max<qint64>(e.manifestNo, 0), e.manifestMode, e.manifestType, e.weight, e.remarks, e.manifestBy.trimmed(),
            e.branchCode.trimmed(), e.entryTime, e.createUser, e.createDate, e.machineId});
-    if (!weightType.isEmpty())  // addManifestWeightRow, for the row inserted
+    if (weightType)  // addManifestWeightRow, for the row inserted
         q.add(QStringLiteral(", w AS (INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, WeightType,"
                              " CreateDate, CreateUser, MachineID, Status) SELECT CAST(? AS timestamp), ?, CAST(? AS bigint), ?, ?, ?, ?,"
                              " 0 FROM ins)"),
-              {e.manifestDate, origin, e.consignmentNo, weightType, e.createDate, e.createUser, e.machineId});
+              {e.manifestDate, origin, e.consignmentNo, *weightType, e.createDate, e.createUser, e.machineId});
     q.add(QStringLiteral(" SELECT dup.yes, owned.yes, ins.PacketNo, ins.SlNo FROM dup CROSS JOIN owned LEFT JOIN ins ON true"));
     return {locks, db::Statement{q.text, q.values}};
 }

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The manifest procedures: rows are added to packets, packets are numbered from
 // the branch's range. Each runs in one transaction on the monthly connection
@@ -100,7 +101,8 @@ inline ManifestAdded sp_ManualManifest(QSqlDatabase cn, const ManifestEntry &ent
 // and refusals. manifestRowAdded reads the second statement's answer. Throws DbError as
 // addManifestRow for an entry it refuses outright.
 QList<db::Statement> addManifestRowStatements(const ManifestEntry &entry, PacketRule rule,
-                                              const QString &weightType = {});
+                                              const std::optional<QString> &weightType = std::nullopt,
+                                              int packetSize = kDestinationDocs);
 ManifestAdded manifestRowAdded(const db::StatementRows &insertAnswer);
 
 // The weight row of a stored consignment (TBL_MANIFEST_WEIGHT_DET, by named columns):
