@@ -656,7 +656,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
         return DbError::fromSqlError(QSqlError(QStringLiteral("QPSQL: Unable to create query"),
                                                code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
                                                QSqlError::StatementError, code),
-                                     all);
+                                     all, cn);
     };
     // A result the driver left unread (as PQexec would, it is dropped): the session must be idle.
     if (conn)
