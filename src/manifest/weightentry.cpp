@@ -40,9 +40,15 @@ Weighed weighedOf(QSqlDatabase main, const QString &refNo)
 
 // Hands one consignment to this machine's packet of its manifest destination. A refused
 // consignment shows no packet and says so.
+// `known`: the server's time of the save and the destination's MF_Docs when the save read
+// them already (else the packet reads them).
+struct PacketKnown {
+    QDateTime serverNow;
+    int docs = 0;
+};
 void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, const QString &mfCityCode, qint64 consignNo,
                   double weight, const QString &remarks, const QString &weightType, bool &tried, bool &manifested,
-                  int &packetNo, int &serialNo, QStringList &notices)
+                  int &packetNo, int &serialNo, QStringList &notices, const std::optional<PacketKnown> &known = std::nullopt)
 {
     booking::AutoManifestInput in;
     in.bookingDate = s.pcDate;
@@ -59,7 +65,12 @@ void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, cons
     tried = true;
     // The packet row, its weight row and a completed packet's numbering: all or none.
     db::Transaction tx(main);
-    const booking::AutoManifestResult r = booking::AutoManifest(main, config, in, booking::AutoManifestPlan::weightEntry());
+    booking::AutoManifestPlan plan = booking::AutoManifestPlan::weightEntry();
+    if (known) {
+        in.createDate = known->serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        plan.packetSize = known->docs;
+    }
+    const booking::AutoManifestResult r = booking::AutoManifest(main, config, in, plan);
     tx.commit();
     if (r.refused) {
         manifested = false;
@@ -274,9 +285,11 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         Weighed had;
         QDateTime now;
         db::proc::AppsConsignNo taken;
+        std::optional<PacketKnown> known;
         if (together) {
             QList<db::Statement> reads{{kWeighedSql, {ref}}, {QStringLiteral("SELECT ") + db::dialect(main).nowText(), {}}};
             reads << db::proc::appsConsignNoStatements(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"));
+            reads << db::Statement{QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {b.mfCityCode.trimmed()}};
             const QList<db::StatementRows> answers = db::sendTogether(main, reads);
             const QList<QVariant> weighed = answers.value(0).value(0);
             had = {weighed.value(0).toInt(), weighed.value(1).toDouble()};
@@ -284,6 +297,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
             taken = db::proc::appsConsignNoFrom(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"), answers.value(2),
                                                 answers.value(3));
+            known = PacketKnown{now, answers.value(4).value(0).value(0).toInt()};  // no row or no count: 0, as CityManifestDocs
         } else {
             had.count = weighedOf(main, ref).count;
         }
@@ -355,7 +369,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             toldStep(number, QStringLiteral("the manifest"), packetFailed, [&] {
                 fileInPacket(main, config, s, b.mfCityCode, number, single ? out.totalWeight : weight,
                              remarksOf(single ? out.weighed : b.pieces), weightType, out.packetTried, out.manifested,
-                             out.packetNo, out.serialNo, out.notices);
+                             out.packetNo, out.serialNo, out.notices, known);
             });
         tx.commit();
         out.written = true;
