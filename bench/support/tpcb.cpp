@@ -5,6 +5,7 @@
 #include "data/transaction.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -105,6 +106,8 @@ void printBeside(const QString &label, const QString &what, const std::vector<qi
     std::printf("%-10s %s  n=%d  median %.3f ms  p99 %.3f ms | TPC-B here %.3f ms (x%.2f)", qPrintable(label), qPrintable(what),
                 int(samples.size()), s.median, s.p99, a.median, a.median > 0 ? s.median / a.median : 0.0);
     if (pg) std::printf(" | pgbench %.3f ms (x%.2f)", *pg, *pg > 0 ? s.median / *pg : 0.0);
+    QFile load(QStringLiteral("/proc/loadavg"));  // the machine's load over the last minute, as the figure ends
+    if (load.open(QIODevice::ReadOnly)) std::printf(" | load %s", load.readLine().split(' ').value(0).constData());
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -37,7 +37,7 @@ private:
 };
 
 // One figure's line: its median and p99, beside the TPC-B anchor timed in the same run
-// (and pgbench's where it ran), each with the figure's ratio to it.
+// (and pgbench's where it ran), each with the figure's ratio to it, and the machine's load.
 void printBeside(const QString &label, const QString &what, const std::vector<qint64> &samples, TpcbAnchor &anchor);
 
 }  // namespace bench
