@@ -591,10 +591,27 @@ void BulkRead::readInto(int column, ValueColumn &out) const
 
 namespace db {
 
+namespace {
+// The connection's libpq session made idle: what a finished statement of the driver left
+// unread (a forward read leaves the rest of its answer on the session) is dropped, as the
+// driver itself drops it before its next statement. Nothing when it is not PostgreSQL's
+// or not connected.
+PGconn *idleSession(const QSqlDatabase &cn)
+{
+    if (isSqlite(cn) || !cn.driver()) return nullptr;
+    const QVariant h = cn.driver()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)) return nullptr;
+    PGconn *conn = *static_cast<PGconn *const *>(h.data());
+    if (!conn || PQstatus(conn) != CONNECTION_OK || PQpipelineStatus(conn) != PQ_PIPELINE_OFF) return nullptr;
+    while (PGresult *r = PQgetResult(conn)) PQclear(r);
+    return PQstatus(conn) == CONNECTION_OK ? conn : nullptr;
+}
+}  // namespace
+
 bool canSendTogether(const QSqlDatabase &cn, bool inTransaction)
 {
-    PGconn *conn = postgresHandle(cn);
-    if (!conn || PQpipelineStatus(conn) != PQ_PIPELINE_OFF) return false;
+    PGconn *conn = idleSession(cn);
+    if (!conn) return false;
     return inTransaction ? Transaction::depth(cn) > 0 && PQtransactionStatus(conn) == PQTRANS_INTRANS
                          : Transaction::depth(cn) == 0 && PQtransactionStatus(conn) == PQTRANS_IDLE;
 }
@@ -644,7 +661,7 @@ void forgetKept(const QSqlDatabase &cn)
 
 QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt)
 {
-    PGconn *conn = postgresHandle(cn);
+    PGconn *conn = idleSession(cn);
     QString all;
     for (const Statement &s : statements) {
         watchStatement(s.sql, s.values);
@@ -658,9 +675,6 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
                                                QSqlError::StatementError, code),
                                      all, cn);
     };
-    // A result the driver left unread (as PQexec would, it is dropped): the session must be idle.
-    if (conn)
-        while (PGresult *r = PQgetResult(conn)) PQclear(r);
     if (!conn || !PQenterPipelineMode(conn)) throw failWith(nullptr);
     // Leaves pipeline mode whatever happens: every answer up to the sync point is read first.
     bool synced = false;
@@ -750,7 +764,7 @@ QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &state
         // (26000: no such prepared statement): prepared anew, once. Nothing ran.
         if (e.nativeCode() != QLatin1String("26000")) throw;
         // Not inside a transaction: the failed statement has left it aborted.
-        if (PGconn *conn = postgresHandle(cn); !conn || PQtransactionStatus(conn) != PQTRANS_IDLE) throw;
+        if (PGconn *conn = idleSession(cn); !conn || PQtransactionStatus(conn) != PQTRANS_IDLE) throw;
         forgetKept(cn);
         return sendTogetherOnce(cn, statements, failedAt);
     }

@@ -21,9 +21,11 @@ struct Statement {
 // One statement's rows: each value the server's text (a QString), NULL a null QVariant.
 using StatementRows = QList<QList<QVariant>>;
 
-// True when the statements can go together: PostgreSQL, no statement of the driver still
-// handing out rows on the connection, and no transaction open on it; with inTransaction,
-// inside a transaction of this program's guards (db::Transaction) instead.
+// True when the statements can go together: PostgreSQL, and no transaction open on the
+// connection; with inTransaction, inside a transaction of this program's guards
+// (db::Transaction) instead. What a finished statement of the driver left unread on the
+// session is dropped first, as the driver drops it before its next statement (so no
+// forward read may still be handing out rows on the connection).
 bool canSendTogether(const QSqlDatabase &cn, bool inTransaction = false);
 // The statements' rows, in their order. Throws DbError (the first failure; `failedAt`,
 // when given, is set to its statement's place). Outside a transaction nothing of the

@@ -274,14 +274,14 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         // Qualified names may attach the configuration file: before the transaction.
         (void)db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"));
         db::Transaction tx(main);
+        // PostgreSQL, a booking of a number a piece: the piece's reads and the number in one
+        // round trip, its writes in a second (the Invoice row and the packet follow).
+        const bool together = !single && db::canSendTogether(main, true);
         const auto app = db::proc::cachedFirstRow(main, QStringLiteral("SELECT * FROM Apps_Invoice WHERE REF_NO = ?"), {ref});
         if (!app) {
             out.refusal = QStringLiteral("This Ref. No. is not Booked. Kindly Contact Booking Staff");
             return out;
         }
-        // PostgreSQL, a booking of a number a piece: the piece's reads and the number in one
-        // round trip, its writes in a second (the Invoice row and the packet follow).
-        const bool together = !single && db::canSendTogether(main, true);
         Weighed had;
         QDateTime now;
         db::proc::AppsConsignNo taken;
