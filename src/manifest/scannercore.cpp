@@ -426,10 +426,10 @@ ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanIn
     if (together) {
         QList<db::Statement> statements =
             db::proc::addManifestRowStatements(e, v.scan.rule, v.scan.weightRow ? std::optional(out.weightType) : std::nullopt);
-        statements << newestPacketStatement(ctx, h);
+        statements.insert(statements.size() - 1, newestPacketStatement(ctx, h));  // on the kept plans too
         const QList<db::StatementRows> answers = db::sendTogether(ctx.main, statements);
         added = db::proc::manifestRowAdded(answers.value(1));
-        newest = answers.value(2);
+        newest = answers.value(statements.size() - 2);
     } else {
         db::Transaction tx(ctx.main);  // the row and its weight row stand or fall together
         added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);

@@ -220,6 +220,11 @@ QList<db::Statement> addManifestRowStatements(const ManifestEntry &e, PacketRule
         locks.sql += QStringLiteral(", pg_advisory_xact_lock(hashtext(?))");
         locks.values << QStringLiteral("ManifestNo/%1").arg(e.manifestNo);
     }
+    // The statements after the locks run on their plans kept for the session (index look-ups
+    // whatever the values; the planner would otherwise plan them afresh on every row), till
+    // the last statement puts the planner's way back (or the transaction ends).
+    locks.sql += QStringLiteral(", set_config('tamsell.plan_cache_mode', current_setting('plan_cache_mode'), true),"
+                                " set_config('plan_cache_mode', 'force_generic_plan', true)");
     const QVariant number = e.manifestNo;
     Sql q;
     // ConsignFlag: a row of that date, origin, number and mode.
@@ -289,7 +294,8 @@ QList<db::Statement> addManifestRowStatements(const ManifestEntry &e, PacketRule
                              " 0 FROM ins)"),
               {e.manifestDate, origin, e.consignmentNo, *weightType, e.createDate, e.createUser, e.machineId});
     q.add(QStringLiteral(" SELECT dup.yes, owned.yes, ins.PacketNo, ins.SlNo FROM dup CROSS JOIN owned LEFT JOIN ins ON true"));
-    return {locks, db::Statement{q.text, q.values}};
+    return {locks, db::Statement{q.text, q.values},
+            db::Statement{QStringLiteral("SELECT set_config('plan_cache_mode', current_setting('tamsell.plan_cache_mode'), true)"), {}}};
 }
 
 ManifestAdded manifestRowAdded(const db::StatementRows &answer)
