@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Builds Tamsell and runs every test on SQLite and on a throw-away PostgreSQL
 # server (a private socket folder), with a private CUPS server whose queue writes
-# PDF files; both are stopped on every exit path.
+# PDF files; both are stopped on every exit path. The server's data and the tests'
+# temporary files are kept in memory (/dev/shm) when it has 2 GB free: the tests write
+# and remove thousands of small databases and files, and a disk's journal and syncs
+# cost them more than the tests themselves. TAMSELL_TEST_JOBS sets how many tests run
+# at once (default: two a core, as the tests wait on the database server and on the
+# screens' timers about half of their time).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
 scripts/build.sh
 
+scratch=/tmp
+if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge 2097152 ]; then
+  scratch=/dev/shm
+fi
 pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -x "$pgbin/initdb" ] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
-pgdir=$(mktemp -d /tmp/tamsell-pg.XXXXXX)
+pgdir=$(mktemp -d "$scratch/tamsell-pg.XXXXXX")
+testtmp=$(mktemp -d "$scratch/tamsell-tmp.XXXXXX")
 as_pg=()
 if [ "$(id -u)" -eq 0 ]; then
   chown postgres: "$pgdir"
+  # the tests' private servers run as postgres in folders below the temporary one
+  chmod 1777 "$testtmp"
   as_pg=(runuser -u postgres --)
 fi
 cupsdir=$(mktemp -d /tmp/tamsell-cups.XXXXXX)
@@ -24,7 +36,7 @@ stop_servers() {
     kill "$cupspid" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$cupspid" 2>/dev/null || break; sleep 0.1; done
   fi
-  rm -rf "$cupsdir"
+  rm -rf "$cupsdir" "$testtmp"
 }
 trap stop_servers EXIT INT TERM
 port=54329
@@ -43,4 +55,13 @@ export TAMSELL_TEST_PG="pg:host=$pgdir port=$port user=postgres dbname=postgres"
 export TAMSELL_REQUIRE_PG=1
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/tamsell-xdg.XXXXXX)}"
-ctest --test-dir build -j"$(nproc)" --output-on-failure "$@"
+export TMPDIR="$testtmp"
+# The longest tests start first: ctest orders by the times of the last run in this build
+# folder; a fresh one starts from the times kept in tests/ctest-costs.txt (the acceptance
+# tables are ordered by their number of cases, tests/CMakeLists.txt).
+costs=build/Testing/Temporary/CTestCostData.txt
+if [ ! -f "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp tests/ctest-costs.txt "$costs"
+fi
+ctest --test-dir build -j"${TAMSELL_TEST_JOBS:-$(( 2 * $(nproc) ))}" --output-on-failure "$@"

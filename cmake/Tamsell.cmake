@@ -1,16 +1,25 @@
 # Two precompiled-header sets: the widget-free libraries (data, tariffs, print
-# writers, report engine) never see Qt Widgets; screens and tests do.
+# writers, report engine) never see Qt Widgets; screens and tests do. Each holds the
+# headers most sources include, not whole Qt modules: every compile loads its set, and a
+# whole module's set (300 MB) costs a small source more than it saves.
+set(TAMSELL_PCH_CORE
+    <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant> <QVariantList> <QByteArray>
+    <QDate> <QDateTime> <QTime> <QLocale> <QRegularExpression> <QFile> <QDir> <QFileInfo>
+    <QObject> <QCoreApplication> <QSqlDatabase> <QSqlQuery> <QSqlRecord> <QSqlError> <QImage>
+    <QPainter> <vector> <string> <optional> <memory> <functional> <algorithm>)
+set(TAMSELL_PCH_GUI ${TAMSELL_PCH_CORE}
+    <QWidget> <QApplication> <QLineEdit> <QPushButton> <QComboBox> <QLabel> <QDateEdit>
+    <QKeyEvent> <QEvent> <QTimer> <QPointer> <QGridLayout> <QHBoxLayout> <QVBoxLayout>
+    <QGroupBox> <QRadioButton> <QCheckBox> <QListWidget> <QTableWidget> <QHeaderView>
+    <QTableView> <QDialog> <QFrame> <QScrollArea>)
 function(tamsell_pch_targets)
   add_library(tamsell_pch_core STATIC ${PROJECT_SOURCE_DIR}/src/pch.cpp)
   target_link_libraries(tamsell_pch_core PUBLIC Qt6::Core Qt6::Gui Qt6::Sql)
-  target_precompile_headers(tamsell_pch_core PRIVATE
-    <QtCore/QtCore> <QtSql/QtSql> <QtGui/QtGui> <vector> <string> <optional> <memory> <functional>)
+  target_precompile_headers(tamsell_pch_core PRIVATE ${TAMSELL_PCH_CORE})
   add_library(tamsell_pch_gui STATIC ${PROJECT_SOURCE_DIR}/src/pch.cpp)
   target_link_libraries(tamsell_pch_gui PUBLIC Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets
                         Qt6::PrintSupport Qt6::SerialPort)
-  target_precompile_headers(tamsell_pch_gui PRIVATE
-    <QtCore/QtCore> <QtSql/QtSql> <QtGui/QtGui> <QtWidgets/QtWidgets>
-    <QtPrintSupport/QtPrintSupport> <vector> <string> <optional> <memory> <functional>)
+  target_precompile_headers(tamsell_pch_gui PRIVATE ${TAMSELL_PCH_GUI})
 endfunction()
 
 # One library per source folder: every .cpp below the folder is part of it, so
@@ -71,6 +80,66 @@ function(tamsell_check_headers)
                           CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
     target_link_libraries(${_lib}_headers PRIVATE ${_lib})
     add_dependencies(check-headers ${_lib}_headers)
+  endforeach()
+endfunction()
+
+# Which area may link which: an area is a library's name without "tamsell_" and
+# "_core" (a folder's core and screens are one area, and the screens may link their
+# core). A library links only the areas of its row; a new library needs a row here.
+set(TAMSELL_ALLOWED_LINKS
+    "data:"
+    "setup: data"
+    "session: data"
+    "common: session data"
+    "print: common session data"
+    "devices: print common session data"
+    "editor: common session data"
+    "masters: editor print common session data"
+    "cash: editor print common session data"
+    "booking: editor print devices common session data"
+    "reprint: booking print common session data"
+    "manifest: booking reprint editor devices print common session data"
+    "reports: booking print common session data"
+    "services: booking reprint editor devices print common session data"
+    "app: print common session data"
+    "screens: app booking masters cash reprint reports manifest services")
+
+function(_tamsell_area lib out)
+  string(REGEX REPLACE "^tamsell_" "" _a "${lib}")
+  string(REGEX REPLACE "_core$" "" _a "${_a}")
+  set(${out} ${_a} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure when a library links an area its row of TAMSELL_ALLOWED_LINKS
+# does not name (families point one way: a lower area never links a higher one, and
+# two families link each other only where the table says so).
+function(tamsell_check_links)
+  get_property(_libs GLOBAL PROPERTY TAMSELL_LIBRARIES)
+  foreach(_row ${TAMSELL_ALLOWED_LINKS})
+    string(REGEX MATCH "^[a-z_]+" _area "${_row}")
+    string(REGEX REPLACE "^[a-z_]+:" "" _list "${_row}")
+    separate_arguments(_list)
+    set(_allowed_${_area} ${_list})
+    set(_known_${_area} TRUE)
+  endforeach()
+  foreach(_lib ${_libs})
+    _tamsell_area(${_lib} _area)
+    if(NOT _known_${_area})
+      message(FATAL_ERROR "${_lib}: its area '${_area}' has no row in TAMSELL_ALLOWED_LINKS (cmake/Tamsell.cmake)")
+    endif()
+    get_target_property(_deps ${_lib} INTERFACE_LINK_LIBRARIES)
+    foreach(_d ${_deps})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _d "${_d}")
+      # only the libraries of this table (not the precompiled headers or the resources
+      # a library carries)
+      if(NOT _d IN_LIST _libs)
+        continue()
+      endif()
+      _tamsell_area(${_d} _to)
+      if(NOT _to STREQUAL _area AND NOT _to IN_LIST _allowed_${_area})
+        message(FATAL_ERROR "${_lib} links ${_d}, but area '${_area}' may link only: ${_allowed_${_area}} (TAMSELL_ALLOWED_LINKS, cmake/Tamsell.cmake)")
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

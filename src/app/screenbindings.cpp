@@ -59,6 +59,7 @@
 #include "reports/frmbookingnoreport.h"
 #include "reports/frmbookingreport.h"
 #include "reports/frmbookingreportbranch.h"
+#include "reports/frmpagewiseprint.h"
 #include "reports/frmbookingstmt.h"
 #include "reports/frmcancelreport.h"
 #include "reports/frmcollectionblocks.h"
@@ -218,6 +219,13 @@ void bindScreens()
                        return new reports::BookingReportBranchWindow(a.statement, parent);
                    }));
     reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
+    // The page reprint, opened by the statement screens' Reprint over them.
+    reg.bindScreen(QStringLiteral("frmPagewisePrint"), eachOpening([](QWidget *parent, const ScreenArgs &) -> QWidget * {
+                       return reports::pagewisePrintFor(parent);
+                   }));
+    reports::openPagewisePrint = [](QWidget *opener) {
+        app::ScreenRegistry::instance().open({}, QStringLiteral("frmPagewisePrint"), true, {}, {}, opener);
+    };
     for (const auto &[name, make] : {std::pair{"frmScannerManifest", &manifest::frmScannerManifest},
                                      std::pair{"frmScannerManifest35", &manifest::frmScannerManifest35},
                                      std::pair{"frmScannerManifestBulk", &manifest::frmScannerManifestBulk},

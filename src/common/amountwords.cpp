@@ -4,9 +4,6 @@
 
 namespace common {
 
-QString gstrAmountWords;
-QString gstrAmountText;
-
 namespace {
 
 const QStringList &ones()
@@ -112,13 +109,5 @@ QString codReceiptWords(const QString &amountText)
     return words.isEmpty() ? QStringLiteral("only.)") : words + QStringLiteral(" only.)");
 }
 
-void AmountInWords(const QString &amountText)
-{
-    gstrAmountText = amountText.trimmed();
-    const int point = int(gstrAmountText.indexOf(QLatin1Char('.')));
-    const QString words = amountInWords(amountText);
-    if (point >= 0) gstrAmountText = gstrAmountText.left(point);
-    gstrAmountWords += words;
-}
 
 }  // namespace common

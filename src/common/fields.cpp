@@ -13,8 +13,6 @@
 
 namespace common {
 
-QString gstrSplitHead;
-QString gstrSplitTail;
 
 namespace {
 
@@ -181,17 +179,15 @@ QString DigitsOnly(const QString &text)
     return out;
 }
 
-bool splitAtApostrophe(const QString &textIn)
+std::optional<ApostropheSplit> splitAtApostrophe(const QString &textIn)
 {
     const QString text = textIn.trimmed();
     const int i = text.indexOf(QLatin1Char('\''));
-    if (i < 0) return false;
-    gstrSplitHead = text.left(i).trimmed();
-    gstrSplitTail = text.mid(i + 1).trimmed();
-    return true;
+    if (i < 0) return std::nullopt;
+    return ApostropheSplit{text.left(i).trimmed(), text.mid(i + 1).trimmed()};
 }
 
-bool SplitAtApostrophe(QLineEdit *field)
+std::optional<ApostropheSplit> SplitAtApostrophe(QLineEdit *field)
 {
     return splitAtApostrophe(field->text());
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QDateEdit;
 class QKeyEvent;
@@ -27,10 +28,6 @@ inline constexpr int kKeyEscape = 27;
 
 // Light cyan of a field that has the focus.
 inline QColor focusColour() { return QColor(106, 251, 248); }
-
-// Results of SplitAtApostrophe, read by the caller right after the call.
-extern QString gstrSplitHead;
-extern QString gstrSplitTail;
 
 void HighlightOnFocus(QLineEdit *field);
 void ResetFocusColour(QLineEdit *field);
@@ -67,8 +64,12 @@ int FilterDigitKey(QLineEdit *field, int key, int maxLength);
 bool IsDigitKey(int key);
 
 QString DigitsOnly(const QString &text);
-bool SplitAtApostrophe(QLineEdit *field);
-bool splitAtApostrophe(const QString &text);  // same, on a text
+// A text "HEAD'TAIL" split at its first apostrophe, both parts trimmed; none without one.
+struct ApostropheSplit {
+    QString head, tail;
+};
+std::optional<ApostropheSplit> SplitAtApostrophe(QLineEdit *field);
+std::optional<ApostropheSplit> splitAtApostrophe(const QString &text);  // same, on a text
 
 // "MM/dd/yyyy hh:mm:ss am": the server's clock (gcnStartup) asked once.
 QString ServerDateTimeText();

@@ -38,9 +38,17 @@ void LineDocument::closeLine()
     l.runs = m_open;
     l.endFont = m_font;
     l.twipsAfter = m_pendingFeed;
+    l.tag = m_openTag;
     current().lines.append(l);
     m_open.clear();
     m_pendingFeed = 0;
+    m_openTag = 0;
+}
+
+LineDocument &LineDocument::tag(int tag)
+{
+    m_openTag = tag;
+    return *this;
 }
 
 LineDocument &LineDocument::newLine(int twipsAfter)
@@ -115,6 +123,7 @@ QList<LineDocument::Page> LineDocument::pages() const
         l.endFont = m_font;
         l.twipsAfter = m_pendingFeed;
         l.ended = false;
+        l.tag = m_openTag;
         out.last().lines.append(l);
     }
     while (!out.isEmpty() && out.last().lines.isEmpty()) out.removeLast();
@@ -157,6 +166,10 @@ double runWidth(const LineDocument::Run &r, const QString &text)
 // How much smaller a line is drawn so that its last mark stays on the page (1: as it is).
 // Blanks at its end do not count: padding never squeezes a line. Cell fonts ("10Cpi")
 // keep their cells: a line of them is never made smaller.
+// The closest a page's lines are drawn (a share of their steps): the glyphs of a
+// character-cell line still stand apart.
+constexpr double kClosestPitch = 0.8;
+
 double fitToPage(const LineDocument::Line &l, double room)
 {
     double x = 0, end = 0;
@@ -193,6 +206,12 @@ double paintedHeight(const LineDocument &doc, const LinePaintOptions &options)
     return tallest;
 }
 
+LineDocument &LineDocument::fitPagesToSheet()
+{
+    m_fitPages = true;
+    return *this;
+}
+
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options)
 {
     const QList<LineDocument::Page> pages = doc.pages();
@@ -202,24 +221,32 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
         if (p > 0) target.newPage();
         const LineDocument::Page &page = pages.at(p);
         // A page whose lines run past the paper's end (a layout of more lines than its form
-        // holds at the printer's line pitch) is drawn with its lines closer together, so
-        // that every line lands whole on it; a page that fits keeps its pitch.
-        double pitch = 1;
-        if (!doc.feedsOnToNextSheet() && bottom > 0 && !page.lines.isEmpty()) {
-            // The steps down to the last line close up; the last line keeps its own height.
-            double steps = page.twipsBefore / 1440.0;
-            for (qsizetype i = 0; i + 1 < page.lines.size(); ++i)
-                steps += textHeight(page.lines.at(i).endFont) + page.lines.at(i).twipsAfter / 1440.0;
-            const double last = textHeight(page.lines.last().endFont);
-            if (steps > 0 && options.top + steps + last > bottom + 1e-6)
-                pitch = std::max(0.0, bottom - options.top - last) / steps;
+        // holds at the printer's line pitch) is drawn with its lines closer together, so that
+        // every line lands whole on it; a page that fits keeps its pitch. Each line's top is
+        // moved up so that the line ends on the sheet: the steps before it shrink by the same
+        // share for the whole page. A print that fits its pages to the sheet (fitPagesToSheet)
+        // feeds a page on instead when it would lose more than a fifth of its steps.
+        double pitch = 1.0;
+        bool feedOn = doc.feedsOnToNextSheet();
+        if (!feedOn && bottom > options.top && !page.lines.isEmpty()) {
+            const double height = bottom - options.top;
+            double before = page.twipsBefore / 1440.0;
+            for (const LineDocument::Line &l : page.lines) {
+                const double h = textHeight(l.endFont);
+                if (before > 0 && before + h > height + 1e-9) pitch = qMin(pitch, qMax(0.0, height - h) / before);
+                before += h + l.twipsAfter / 1440.0;
+            }
+            if (doc.fitsPagesToSheet() && pitch < kClosestPitch) {
+                pitch = 1.0;
+                feedOn = true;
+            }
         }
-        double y = options.top + page.twipsBefore / 1440.0 * pitch;
+        double y = options.top + pitch * page.twipsBefore / 1440.0;
         bool linesOnSheet = false;
         for (const LineDocument::Line &l : page.lines) {
             // A printout without a page length of its own feeds on, as its printer does:
             // a line past the sheet's bottom goes on at the top of a new sheet.
-            if (doc.feedsOnToNextSheet() && linesOnSheet && bottom > 0 && y + textHeight(l.endFont) > bottom + 1e-6) {
+            if (feedOn && linesOnSheet && bottom > 0 && y + textHeight(l.endFont) > bottom + 1e-6) {
                 target.newPage();
                 y = options.top;
             }
@@ -246,7 +273,8 @@ void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LineP
                 target.draw(t);
                 x += textWidth(t.font, r.text);
             }
-            y += (textHeight(l.endFont) + l.twipsAfter / 1440.0) * pitch;
+            y += pitch * (textHeight(l.endFont) + l.twipsAfter / 1440.0);
+            if (l.tag != 0 && options.afterLine) options.afterLine(l.tag);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace print {
 
@@ -47,6 +48,7 @@ public:
         PrintFont endFont;    // the font in force at the line's end: its height
         int twipsAfter = 0;
         bool ended = true;    // false: text was left on the line when the document ended
+        int tag = 0;          // the layout's mark of the line (tag()); 0: none
     };
     struct Page {
         int twipsBefore = 0;  // feed() before the first line
@@ -70,6 +72,10 @@ public:
     LineDocument &blankLines(int count);
     LineDocument &feed(int twips);
     LineDocument &newPage();
+    // Marks the line that ends next with `tag` (not 0): the painter tells each marked line
+    // once it is drawn (LinePaintOptions::afterLine), so that a print can record the rows
+    // it has printed as it goes.
+    LineDocument &tag(int tag);
 
     // Lines ended on the current page (the open line not counted).
     int linesOnPage() const;
@@ -88,6 +94,15 @@ public:
     LineDocument &feedOnToNextSheet();
     bool feedsOnToNextSheet() const { return m_feedOn; }
 
+    // A paged printout whose pages may be taller than their sheet (a page of so many
+    // rows and spaces that its foot would pass the paper's end): such a page is drawn
+    // with its lines closer together, so that every line of it stands on its sheet and
+    // no row is lost; a page that would need its steps closer than four fifths goes on
+    // at the top of the next sheet instead, as a printer feeds on. A page that fits is
+    // drawn as it is.
+    LineDocument &fitPagesToSheet();
+    bool fitsPagesToSheet() const { return m_fitPages; }
+
     // Golden text: "--- page n" lines; each line "«font»text«font»text", where a
     // font mark stands before a run whose font differs from the run before (the
     // first run always), "«→font»" when the line ends in another font than its
@@ -102,13 +117,18 @@ private:
     QList<Page> m_pages;
     QList<Run> m_open;
     int m_pendingFeed = 0;
+    int m_openTag = 0;
     PrintFont m_font;
     bool m_feedOn = false;
+    bool m_fitPages = false;
 };
 
 struct LinePaintOptions {
     double left = 0;  // inches from the printable page's left edge
     double top = 0;   // inches from its top edge
+    // Called with a marked line's tag right after the line is drawn; an exception it
+    // throws ends the painting there.
+    std::function<void(int tag)> afterLine = {};
 };
 
 // How far down its tallest page reaches (inches from the page's top), as painted.

@@ -326,7 +326,12 @@ bool printLines(const LineDocument &doc, const JobRequest &request, const LinePa
     if (!doc.feedsOnToNextSheet()) req.layoutExtent.setHeight(std::max(req.layoutExtent.height(), paintedHeight(doc, options)));
     auto job = openJob(req);
     if (!job) return false;
-    paintLineDocument(doc, *job, options);
+    try {
+        paintLineDocument(doc, *job, options);
+    } catch (...) {
+        job->finish();  // what was drawn before the failure goes to the printer
+        throw;
+    }
     return job->finish();
 }
 

@@ -382,6 +382,7 @@ print::LineDocument bookingTypeDocument(const BookingTypePrint &p)
                           + QStringLiteral(" From ") + f.from.toString(dayFormat) + QStringLiteral(" To ") + f.to.toString(dayFormat);
 
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     print::PagedLayout paged;
     paged.heading = [&](print::LineDocument &d, int page) {
         if (!k.compactHeading) d.line(s.normal, s.margin).line(s.margin);

@@ -183,6 +183,7 @@ print::LineDocument bulkStatementDocument(const BulkPrint &p)
     const auto sum = [](qint64 paise, int width) { return rightNumber(moneyText(paise), width); };
 
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     print::PagedLayout l;
     l.heading = [&](print::LineDocument &d, int page) {
         if (!cash) d.line(s.normal, s.margin).line(s.margin);
@@ -208,7 +209,7 @@ print::LineDocument bulkStatementDocument(const BulkPrint &p)
         QString first = rightNumber(QString::number(r + 1), 6) + sp1 + leftField(b.to1, 30) + sp1 + leftNumber(QString::number(b.number), 12);
         if (amounts) first += sp1 + rightNumber(weightText(b.milli), 8) + sp1 + sum(b.paise, 8) + sp1;
         else first += sp(10);
-        d.line(s.margin + first + leftField(b.city, 10), 50);
+        d.tag(r + 1).line(s.margin + first + leftField(b.city, 10), 50);  // the row's line, told as it prints
         if (!cash) d.line(s.margin + sp(7) + leftField(b.to2, 30), 60);
     };
     l.pageCloseAt = [&](print::LineDocument &d, int page) {
@@ -233,12 +234,16 @@ CashParty cashPartyOf(QSqlDatabase db, const QString &sender)
     return c;
 }
 
-void writeRecipientGst(QSqlDatabase db, const CashParty &party, const QList<BulkRow> &printed)
+void writeRecipientGst(QSqlDatabase db, const CashParty &party, const BulkRow &printed)
 {
     if (party.gst.trimmed().isEmpty()) return;
-    for (const BulkRow &b : printed)
-        db::exec(db, QStringLiteral("UPDATE Invoice SET CUST_GST_ID = ? WHERE ConsignmentNo = ? AND PartyCode = ? AND CancelStatus = 0"),
-                 {party.gst.trimmed(), b.number, party.code.trimmed()});
+    db::exec(db, QStringLiteral("UPDATE Invoice SET CUST_GST_ID = ? WHERE ConsignmentNo = ? AND PartyCode = ? AND CancelStatus = 0"),
+             {party.gst.trimmed(), printed.number, party.code.trimmed()});
+}
+
+void writeRecipientGst(QSqlDatabase db, const CashParty &party, const QList<BulkRow> &printed)
+{
+    for (const BulkRow &b : printed) writeRecipientGst(db, party, b);
 }
 
 }  // namespace reports

@@ -93,5 +93,8 @@ CashParty cashPartyOf(QSqlDatabase db, const QString &sender);
 // that party code only; another party's row is printed and left). Nothing without a
 // GST number. One statement a row, as the rows print. Throws db::DbError.
 void writeRecipientGst(QSqlDatabase db, const CashParty &party, const QList<BulkRow> &printed);
+void writeRecipientGst(QSqlDatabase db, const CashParty &party, const BulkRow &printed);
+// The statement's document tags each booking's (first) line with its row's number in
+// the statement, from 1.
 
 }  // namespace reports

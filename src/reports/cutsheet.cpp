@@ -198,6 +198,7 @@ print::LineDocument cutSheetDocument(const CutSheetPrint &p)
     wideBold.bold = normalBold.bold = true;
     const QList<PacketLine> &lines = p.counts.lines;
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     print::PagedLayout layout;
     layout.heading = [&](print::LineDocument &d, int page) {
         d.line(s.normal, m);
@@ -244,6 +245,14 @@ print::LineDocument cutSheetDocument(const CutSheetPrint &p)
     writeHotcList(doc, s, p.hotc);
     doc.line(s.normal, m + QStringLiteral("Print Out Date/Time : ") + blanks(1) + p.printedAt);
     return doc;
+}
+
+ReportQuery manifestOfDayQuery(const QDate &day)
+{
+    ReportQuery q;
+    q.select = QStringLiteral("SELECT ConsignmentNo FROM Manifest");
+    q.conditions << onDay(day);
+    return q;
 }
 
 ReportQuery summaryOptionsQuery(const QDate &day, SummaryScope scope)
@@ -315,6 +324,7 @@ print::LineDocument summaryDocument(const SummaryPrint &p)
     const QString &m = s.margin;
     const QList<SummaryLine> &lines = p.summary.lines;
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     print::PagedLayout layout;
     layout.heading = [&](print::LineDocument &d, int page) {
         d.line(m).line(m);

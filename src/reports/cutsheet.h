@@ -33,6 +33,8 @@ struct PacketCounts {
 
 // The hubs of the cities the day's packets go to (the cut sheet's hub list).
 ReportQuery manifestHubsQuery(const QDate &day);
+// A consignment of the day's manifests, when there is one (whether the day has any).
+ReportQuery manifestOfDayQuery(const QDate &day);
 // Destination, mode and packets of the day, of the hub's cities (empty hub: every
 // destination), one GROUP BY by destination and mode.
 ReportQuery packetModesQuery(const QDate &day, const QString &hub);

@@ -168,6 +168,7 @@ print::LineDocument datewiseNewDocument(const DatewisePrint &p, const QList<Date
         captions += QStringLiteral(" Pieces");
     }
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     int used = 0;  // the line budget's count, carried from party to party
     for (const DatewiseParty &party : parties) {
         if (party.rows.isEmpty()) continue;
@@ -222,6 +223,7 @@ print::LineDocument datewiseLaserDocument(const DatewisePrint &p, const Datewise
         captions += QStringLiteral("   Pcs");
     }
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     if (party.rows.isEmpty()) return doc;
     qint64 amount = 0;
     print::PagedLayout l;
@@ -283,6 +285,7 @@ print::LineDocument datewisePageDocument(const DatewisePrint &p, const DatewiseP
     firstPage = qMax(firstPage, 1);
     if (lastPage <= 0) lastPage = int(pages.size());
     print::LineDocument doc(s.normal);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
     if (n == 0 || firstPage > pages.size() || lastPage < firstPage) return doc;
     const QList<qint64> carried = print::broughtForward(pages, [&](int r) { return party.rows[r].paise; });
     const auto money = [](qint64 paise) { return rightNumber(moneyText(paise), 8); };

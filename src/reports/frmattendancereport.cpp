@@ -30,14 +30,19 @@ ReportDeclaration attendanceReportDeclaration()
     branch.escape = Escape::Exit;
     d.filters << branch;
     d.definition = attendanceDefinition();
-    // Nothing listed empties the grid to its headings and is told.
+    // The rows fill the grid and the focus stays where it was; nothing listed empties the
+    // grid to its headings, without a row, and is told.
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
-        r.empty = false;
         r.grid = readAttendance(cn, filterOf(v));
-        if (r.grid.rows.isEmpty()) r.notice = {QStringLiteral("There is No Data"), {}, QStringLiteral("cmdExit")};
+        r.empty = r.grid.rows.isEmpty();
+        r.keepFocus = true;
         return r;
     };
+    d.emptyPreview = {QStringLiteral("There is No Data"), {}, QStringLiteral("cmdExit")};
+    d.emptyClears = true;
+    d.emptiedGridRows = 0;
+    d.gridShownAtOpen = true;
     d.csvCaption = QStringLiteral("Attendance_Report");
     d.csvFile = [](const FilterValues &v) {
         return QStringLiteral("Attendance_Detail_Rpt") + v.from.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('_')

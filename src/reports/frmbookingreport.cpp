@@ -70,8 +70,12 @@ ReportDeclaration statementDeclaration(const StatementScreen &screen)
     d.commands = {{QStringLiteral("&Reprint"), QStringLiteral("cmdReprint"), [filterOf, screen](ReportScreen &w) {
                        if (w.printRefused()) return;
                        if (screen.reprintChecksDates && !w.datesOpen()) return;
-                       PagewisePrintWindow reprint(&w, filterOf(w.values()), w.statement());
-                       reprint.showIfRows();
+                       if (openPagewisePrint) {
+                           openPagewisePrint(&w);
+                       } else {
+                           PagewisePrintWindow reprint(&w, filterOf(w.values()), w.statement());
+                           reprint.showIfRows();
+                       }
                        w.dtpFromDate->setFocus();
                    }}};
     return d;

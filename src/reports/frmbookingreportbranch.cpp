@@ -54,4 +54,6 @@ BookingReportBranchWindow::BookingReportBranchWindow(const screenargs::Statement
     cboPartyCode = list(QStringLiteral("cboPartyCode"));
 }
 
+StatementFilter BookingReportBranchWindow::filter() const { return branchWiseFilter(values(), statement()); }
+
 }  // namespace reports

@@ -13,6 +13,8 @@ public:
 
     QComboBox *cboBranchName = nullptr;
     QComboBox *cboPartyCode = nullptr;
+    // The filters as the statement and the reprint read them.
+    StatementFilter filter() const;
 };
 
 ReportDeclaration bookingReportBranchDeclaration(screenargs::Statement statement);

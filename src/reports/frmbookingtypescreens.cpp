@@ -43,6 +43,7 @@ ReportResult namedResult(const NamedGrid &g)
     r.definition = g.definition;
     r.empty = g.data.rows.isEmpty();
     r.emptyUntold = true;
+    r.keepFocus = true;
     return r;
 }
 }  // namespace
@@ -51,7 +52,9 @@ ReportDeclaration concessionDeclaration()
 {
     const BookingTypeKind k = concessionKind();
     Filter type = makeFilter(FilterKind::List, QStringLiteral("cboBookType"), QStringLiteral("Booking Type"));
-    type.fill = [](QSqlDatabase, const FilterValues &) { return QStringList{QStringLiteral("Bulk Party"), QStringLiteral("Concession")}; };
+    type.items = {QStringLiteral("Bulk Party"), QStringLiteral("Concession")};
+    type.otherKeysExit = true;  // a letter typed (or Esc) leaves for Exit
+    type.labelName = QStringLiteral("Label3");
     type.required = {When::Always, When::Never};
     type.requiredText = QStringLiteral("Select Book Type");
     const QString to = QStringLiteral("dtpToDate");
@@ -138,8 +141,9 @@ ReportDeclaration orvaneDetailsDeclaration()
 ReportDeclaration mangoDeclaration()
 {
     const BookingTypeKind k = mangoKind();
-    ReportDeclaration d = named(bookingTypeFrame(k, {bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch)}),
-                                "frmMangoReport", "Mango Booking Report", "Mango  Booking Report");
+    Filter branch = bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch);
+    branch.labelName = QStringLiteral("Label1");
+    ReportDeclaration d = named(bookingTypeFrame(k, {branch}), "frmMangoReport", "Mango Booking Report", "Mango  Booking Report");
     d.openDate = OpenDate::None;
     return d;
 }

@@ -51,6 +51,7 @@ ReportDeclaration bookingTypeFrame(const BookingTypeKind &kind, const QList<Filt
         Filter mode = makeFilter(FilterKind::Options, QStringLiteral("fraOption"), QString());
         mode.options = {{QStringLiteral("&Detailed"), kDetail}, {QStringLiteral("&Cumulative"), QStringLiteral("optCumulative")}};
         mode.checked = -1;
+        mode.checkOnFocus = true;  // an option that takes the focus is the chosen one
         mode.required = {When::Never, When::Always};  // neither option: Preview and Print do nothing
         d.filters << mode;
     }

@@ -47,7 +47,8 @@ BulkDatePrintWindow::BulkDatePrintWindow(QWidget *parent) : ReportWindow(parent,
     };
     chkAmount = check(QStringLiteral("&Amount"), QStringLiteral("chkAmount"));
     chkWeight = check(QStringLiteral("&Weight"), QStringLiteral("chkWeight"));
-    chkPiece = check(QStringLiteral("&No. Of Pcs."), QStringLiteral("chkPiece"));
+    // "&No. Of Pcs." would share Alt+N with "Print &New": Alt+O takes the box.
+    chkPiece = check(QStringLiteral("N&o. Of Pcs."), QStringLiteral("chkPiece"));
     chkToAddress3 = check(QStringLiteral("&Include ToAddress3"), QStringLiteral("chkToAddress3"));
     lstPartyName = new QListWidget(this);
     lstPartyName->setObjectName(QStringLiteral("lstPartyName"));

@@ -3,6 +3,8 @@
 #include "booking/save/notice.h"
 #include "session/session.h"
 
+#include <memory>
+
 namespace reports {
 
 namespace {
@@ -53,8 +55,10 @@ ReportDeclaration bulkPrintDeclaration(BulkKind kind)
     range.options = {{QStringLiteral("&Consign. No. "), kByNumber}, {QStringLiteral("&Date Wise"), kByDate}};
     range.checked = -1;
     range.escape = Escape::Exit;
+    range.optionEmpties = {{kByNumber, {kFromNo, kToNo}}};  // Enter on the number option empties both boxes
     Filter fromNo = makeFilter(FilterKind::Text, kFromNo, QStringLiteral("Con No."));
     fromNo.rule = TextRule::Digits;
+    fromNo.maxLength = 12;
     fromNo.required = {When::Always, When::Never};
     fromNo.onlyWhen = {kRange, kByNumber};
     fromNo.escape = Escape::Exit;
@@ -63,6 +67,8 @@ ReportDeclaration bulkPrintDeclaration(BulkKind kind)
     Filter toNo = fromNo;
     toNo.name = kToNo;
     toNo.backTo = kFromNo;
+    // A last number below the first: Enter does nothing.
+    toNo.goesOn = [](const FilterValues &v) { return v.text(kToNo).toLongLong() >= v.text(kFromNo).toLongLong(); };
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From Date"));
     from.dates.intoMonth = true;
     from.dates.stayWhenMoved = true;
@@ -78,7 +84,10 @@ ReportDeclaration bulkPrintDeclaration(BulkKind kind)
         for (const BulkListEntry &e : bulkList(cn, bulkFilterOf(kind, v))) entries.append({e.text, e.key});
         return entries;
     };
-    party.emptyText = QStringLiteral("There is No Booking Details");
+    party.emptyTextOf = [](const FilterValues &v) {
+        return v.text(kRange) == kByNumber ? QStringLiteral("There is No Booking Details")
+                                           : QStringLiteral("There is No Booking Details in this Date");
+    };
     party.selectFirst = When::Always;
     party.required = {When::Always, When::Always};
     party.escape = Escape::Exit;
@@ -106,30 +115,45 @@ ReportDeclaration bulkPrintDeclaration(BulkKind kind)
         if (r.empty) return r;
         const QList<BulkRow> rows = readBulkStatement(cn, f);
         if (rows.isEmpty()) return r;
-        r.document = [cn, f, rows, pages = r.pages](const PrintContext &c) {
+        // The cash sender's statement party and its GST number, looked up at each print run.
+        const auto party = std::make_shared<CashParty>();
+        r.document = [cn, f, rows, party, pages = r.pages](const PrintContext &c) {
             const Session &s = session();
             BulkPrint p{c.style, c.company, c.city, f.kind == BulkKind::CashSender ? s.gstrCompanyPhone : s.gstrBranchPhone,
                         s.gstrCompanyGstId, c.printedAt, f, rows};
             p.firstPage = c.firstPage > 0 ? c.firstPage : 1;
             p.lastPage = c.firstPage > 0 ? c.lastPage : pages;
             if (f.kind == BulkKind::CashSender) {
-                // The statement party and its GST number at each run; the printed rows take it.
-                const CashParty party = cashPartyOf(cn, f.key);
-                p.recipientGst = party.gst;
-                writeRecipientGst(cn, party, bulkPrintedRows(rows, f.kind, p.firstPage, p.lastPage));
+                *party = cashPartyOf(cn, f.key);
+                p.recipientGst = party->gst;
             }
             return bulkStatementDocument(p);
         };
+        // Each booking printed takes the GST number right after its line, as it prints.
+        if (kind == BulkKind::CashSender)
+            r.afterLine = [cn, rows, party](int row) { writeRecipientGst(cn, *party, rows.at(row - 1)); };
         return r;
     };
+    d.errorUnderCompany = true;  // a failure while printing is told under the firm's name
     d.emptyPreview = {QStringLiteral("There is No Transactions in this Party"), QStringLiteral("Party Statement"), QStringLiteral("cmdScreen")};
     d.emptyPrint = {kNotFound, kNotFoundTitle, QStringLiteral("cmdExit")};
     d.emptyHides = true;
-    d.gridEnterToPrint = true;
+    // Print and RePrint wait for Enter on the grid; Print then disables itself and ends on Exit.
+    d.gridEnterToPrint = d.printByGrid = d.printDisablesItself = d.gridEscToExit = true;
     d.paperForm = QStringLiteral("ZVN3");
     d.documentName = d.title;
     PageRange pages;
     pages.caption = QStringLiteral("&RePrint");
+    pages.frameName = QStringLiteral("fraReprint");
+    pages.startName = QStringLiteral("txtStartPageNo");
+    pages.endName = QStringLiteral("txtEndPageNo");
+    pages.printName = QStringLiteral("cmdFraReprint");
+    pages.printCaption = QStringLiteral("Pr&int");
+    pages.cancelCaption = QStringLiteral("Ca&ncel");  // "&Cancel" would share Alt+C with "&Consign. No. "
+    pages.frameTitle = QStringLiteral("Reprint");
+    pages.startCaption = QStringLiteral("Start Page No");
+    pages.endCaption = QStringLiteral("End Page No");
+    pages.statementFrame = true;
     pages.texts = {{}, QStringLiteral("Starting Page Cannot be  Greater Than  Total Pages"),
                    QStringLiteral("Ending Page No. Can't be Lessthan the Starting Page No."),
                    QStringLiteral("End Page No Can't Exceeds the Total No. Of Pages.")};
@@ -138,6 +162,7 @@ ReportDeclaration bulkPrintDeclaration(BulkKind kind)
     d.pageRange = pages;
     if (cash) {
         d.excelWhen = When::HeadOffice;
+        d.excelShownByRead = true;  // hidden at open; a Screen with rows shows it (head office)
         d.excelFile = [](const FilterValues &v) {
             if (v.text(kRange) == kByNumber) return QStringLiteral("Bulk_Print_Cash_") + v.text(kFromNo) + QLatin1Char('_') + v.text(kToNo);
             return QStringLiteral("Bulk_Print_Cash_") + day(v.from, "dd-MMM") + QLatin1Char('_') + day(v.to, "dd-MMM");

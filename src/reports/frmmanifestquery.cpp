@@ -38,7 +38,7 @@ QTableWidget *makeGrid(QWidget *parent, const char *name, const QList<GridColumn
     g->verticalHeader()->hide();
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setFocusPolicy(Qt::NoFocus);
+    // Disabled until the first Enter: then it takes the focus and clicks (Esc there does nothing).
     g->setEnabled(false);
     // Room for three rows under the headings, beside the horizontal scroll bar.
     g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 3 * g->verticalHeader()->defaultSectionSize()
@@ -65,6 +65,7 @@ ManifestQueryWindow::ManifestQueryWindow(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     auto *escape = new QLabel(QStringLiteral("Escape to Exit"), this);
+    escape->setObjectName(QStringLiteral("lblEscape"));
     auto *title = new QLabel(kTitle, this);
     title->setObjectName(QStringLiteral("lblTitle"));
     lblBranch = new QLabel(session().gstrWorkBranchName, this);
@@ -137,6 +138,8 @@ ManifestQueryWindow::ManifestQueryWindow(QWidget *parent) : QDialog(parent)
     router->on(Qt::Key_Return, [this] { txtConsignNo_Enter(); });
     router->on(Qt::Key_Escape, [this] { close(); });
     router->setCharRule(consignmentKey);
+    // Esc does nothing while a grid has the focus (the window would take it to close).
+    for (QTableWidget *g : {msgQuery, msgNonDel, msgInc}) ui::KeyRouter::install(g)->on(Qt::Key_Escape, [] {});
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &ManifestQueryWindow::Timer1_Timer);

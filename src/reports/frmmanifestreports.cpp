@@ -68,12 +68,23 @@ ReportDeclaration manifestSummaryDeclaration(screenargs::Scope menuScope)
                         : scope == SummaryScope::Machine ? QStringLiteral("Machine-Wise Outgoing Manifest Report")
                                                          : QStringLiteral("User-Wise Outgoing Manifest Report");
     ReportDeclaration d = manifestDay(QStringLiteral("frmManifestReport"), title, QStringLiteral("Date"));
-    if (scope != SummaryScope::Overall) {
-        Filter option = dayList(kOption, scope == SummaryScope::Machine ? QStringLiteral("Machine") : QStringLiteral("User"),
-                                [scope](const QDate &day) { return summaryOptionsQuery(day, scope); });
-        option.required = true;
-        d.filters << option;
+    Filter option = dayList(kOption, scope == SummaryScope::User ? QStringLiteral("User") : QStringLiteral("Machine"),
+                            [scope](const QDate &day) { return summaryOptionsQuery(day, scope); });
+    option.required = scope != SummaryScope::Overall;
+    option.labelName = QStringLiteral("lblOption");
+    option.emptyClearsGrid = true;
+    if (scope == SummaryScope::Overall) {
+        // No machine or user: Enter on the date checks that the day has manifests.
+        option.hidden = true;
+        Filter &day = d.filters[0];
+        day.enterCheck = [](QSqlDatabase cn, const FilterValues &v) {
+            return firstRow(cn, manifestOfDayQuery(v.from)) ? QString() : QStringLiteral("There is No Manifest Entries in %1");
+        };
+        day.enterCheckTitle = QStringLiteral("Manifest Report");
+        day.emptyClearsGrid = true;
     }
+    d.filters << option;
+    d.printThenExit = true;
     d.definition = summaryDefinition();
     d.read = [scope](QSqlDatabase cn, const FilterValues &v) {
         const QString option = v.text(kOption);
@@ -94,9 +105,17 @@ ReportDeclaration cutSheetDeclaration()
 {
     ReportDeclaration d = manifestDay(QStringLiteral("frmManifestHubReport"), QStringLiteral("Manifest Cut Sheet"), QStringLiteral("Date"));
     Filter hub = dayList(kHub, QStringLiteral("Hub Dest"), manifestHubsQuery);
+    // Enter on a blank hub does nothing; View and Print refuse it.
     hub.required = true;
-    hub.requiredText = QStringLiteral("Hub Code Cannot be Empty");
+    hub.requiredReadText = QStringLiteral("Hub Code Cannot be Empty");
+    hub.requiredReadTitle = QStringLiteral("Cut Sheet");
+    hub.requiredReadFocus = d.filters[0].name;
+    hub.backKey = Qt::Key_PageUp;
+    hub.backTo = d.filters[0].name;
     d.filters << hub;
+    // View and Print wait for the hub's Enter; Enter on the grid enables Print too.
+    d.previewByRoad = d.printByRoad = d.printByGrid = true;
+    d.gridEscEmpties = d.emptyEmpties = kHub;
     d.definition = cutSheetDefinition(CutSheetGrid::Hub);
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         const QString hub = v.text(kHub);

@@ -1,9 +1,12 @@
 #include "reports/frmnonbookingcnorpt.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLocale>
 
 namespace reports {
+
+QDate NonBookingCNoRptWindow::storedDate() { return QDate(2015, 8, 13); }
 
 ReportDeclaration nonBookingCNoRptDeclaration()
 {
@@ -14,7 +17,8 @@ ReportDeclaration nonBookingCNoRptDeclaration()
     d.gridName = QStringLiteral("msgGrid");
     d.previewCaption = QStringLiteral("&Show");
     d.previewName = QStringLiteral("cmdShow");
-    d.openDate = OpenDate::Today;
+    // Both pickers open on the date stored with the screen (set by the window), not today.
+    d.openDate = OpenDate::None;
     d.pickersTakeServerDate = false;
     Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From Date"));
     from.escape = Escape::Exit;
@@ -36,6 +40,10 @@ ReportDeclaration nonBookingCNoRptDeclaration()
         return r;
     };
     d.emptyPreview = {QStringLiteral("There is No Records"), {}, QStringLiteral("cmdExit")};
+    // Show empties the grid to its headings and one empty row first, so the previous
+    // listing is gone even when nothing is found.
+    d.previewClears = true;
+    d.emptyClears = true;
     const auto day = [](const QDate &x, const char *f) { return QLocale::c().toString(x, QString::fromLatin1(f)); };
     d.excelFile = [day](const FilterValues &v) {
         return QStringLiteral("NOT_ISSUED_CONNO_RPT") + day(v.from, "dd-MMM") + QLatin1Char('_') + day(v.to, "dd-MMM");
@@ -52,6 +60,8 @@ NonBookingCNoRptWindow::NonBookingCNoRptWindow(QWidget *parent) : ReportScreen(p
 {
     cboDestination = list(QStringLiteral("cboDestination"));
     cmdShow = cmdPreview;
+    dtpFromDate->setDate(storedDate());
+    dtpToDate->setDate(storedDate());
 }
 
 }  // namespace reports

@@ -14,6 +14,8 @@ public:
     QComboBox *cboDestination = nullptr;
     QPushButton *cmdShow = nullptr;
     void cmdShow_Click() { cmdPreview_Click(); }
+    // The day both pickers show when the window opens: the one kept with its layout.
+    static QDate storedDate();
 };
 
 ReportDeclaration nonBookingCNoRptDeclaration();

@@ -26,17 +26,20 @@ ReportDeclaration notPickupReportDeclaration()
     d.definition = laidOutGrid(QStringLiteral("Not_Pickup_Party_Details"),
                                {col("Branch", 1000), col("PartyCode", 1600), col("Party Name", 3400), col("Address1", 3000),
                                 col("Address2", 2400), col("Address3", 2400)});
-    // Nothing returned empties the grid to its headings and is told.
+    // Nothing returned empties the grid to its headings, without a row, and is told.
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
-        r.empty = false;
         const QString day = QStringLiteral("yyyy-MM-dd");
         for (const db::proc::IdleParty &p : db::proc::sp_Pickup_Report(cn, v.from.toString(day), v.to.toString(day),
                                                                         common::daysValue(v.text(QStringLiteral("txtNoOfDays")))))
             r.grid.rows << QVariantList{p.branchCode, p.partyCode, p.partyName, p.address1, p.address2, p.address3};
-        if (r.grid.rows.isEmpty()) r.notice = {QStringLiteral("There is No Party Details"), {}, QStringLiteral("cmdExit")};
+        r.empty = r.grid.rows.isEmpty();
         return r;
     };
+    d.emptyPreview = {QStringLiteral("There is No Party Details"), {}, QStringLiteral("cmdExit")};
+    d.emptyClears = true;
+    d.emptiedGridRows = 0;
+    d.gridShownAtOpen = true;
     d.csvCaption = QStringLiteral("Not_Pickup_Party_Details");
     d.csvFile = [](const FilterValues &v) {
         return QStringLiteral("Not_Pickup_Party_Details_Rpt_") + v.from.toString(QStringLiteral("yyyy-MMM-dd")) + QLatin1Char('_')

@@ -34,14 +34,14 @@ ReportDeclaration omfRoDrsDeclaration()
     drsFrom.enterCheck = [](QSqlDatabase, const FilterValues &v) {
         return v.from < v.date(QStringLiteral("dtpDRSDate")) ? QString() : QStringLiteral("Select DRS Date is Greater than OMF date");
     };
-    Filter drsTo = makeFilter(FilterKind::Date, QStringLiteral("dtpDRSToDate"), QStringLiteral("To DRS Date"));
+    Filter drsTo = makeFilter(FilterKind::Date, QStringLiteral("dtpToDate"), QStringLiteral("To DRS Date"));
     drsTo.opens = OpenDate::ServerDay;
     drsTo.offRoad = true;
     d.filters << omf << drsFrom << drsTo;
     d.definition = omfDrsDefinition();
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
-        r.grid = readOmfDrs(cn, {v.from, v.date(QStringLiteral("dtpDRSDate")), v.date(QStringLiteral("dtpDRSToDate")), homeRegion(),
+        r.grid = readOmfDrs(cn, {v.from, v.date(QStringLiteral("dtpDRSDate")), v.date(QStringLiteral("dtpToDate")), homeRegion(),
                                  session().gstrRegionCode});
         r.empty = r.grid.rows.isEmpty();
         return r;
@@ -50,6 +50,8 @@ ReportDeclaration omfRoDrsDeclaration()
     // Nothing found leaves the grid emptied to its headings, without a row.
     d.emptyClears = true;
     d.emptiedGridRows = 0;
+    d.gridShownAtOpen = true;
+    d.shownFocus = QStringLiteral("cmdExcel");
     d.csvCaption = QStringLiteral("OMF Vs RO DRS Details");
     d.csvFile = [](const FilterValues &v) {
         const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("_ddMMMyy")); };

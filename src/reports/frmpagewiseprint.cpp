@@ -1,5 +1,8 @@
 #include "reports/frmpagewiseprint.h"
 
+#include "reports/frmbookingreport.h"
+#include "reports/frmbookingreportbranch.h"
+
 #include "common/shellform.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -7,7 +10,10 @@
 #include "print/printjob.h"
 #include "session/session.h"
 
+#include "reports/reportgridmodel.h"
+
 #include <QKeyEvent>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +53,10 @@ PagewisePrintWindow::PagewisePrintWindow(QWidget *parent, const StatementFilter 
                          {cmdPrint, cmdCancel});
     connect(cmdPrint, &QPushButton::clicked, this, &PagewisePrintWindow::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    msgReprint = new QTableView(this);
+    msgReprint->setObjectName(QStringLiteral("msgReprint"));
+    msgReprint->setModel(new ReportGridModel(msgReprint));
+    msgReprint->hide();
 }
 
 bool PagewisePrintWindow::load()
@@ -57,12 +67,32 @@ bool PagewisePrintWindow::load()
         ui::showMessage(e.message(), kReprint, ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;
     }
+    static_cast<ReportGridModel *>(msgReprint->model())->setReport(statementPrintDefinition(), m_rows);
     if (m_rows.rows.isEmpty()) {
         ui::showMessage(QStringLiteral("There is No Record in ") + m_filter.from.toString(QStringLiteral("dd-MMM-yyyy")),
                         kReprint, ui::Icon::Information, ui::Buttons::Ok, this);
         return false;
     }
     return true;
+}
+
+void PagewisePrintWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    txtStartPageNo->setFocus();
+}
+
+PagewisePrintWindow *pagewisePrintFor(QWidget *opener)
+{
+    std::optional<StatementFilter> filter;
+    const ReportScreen *screen = nullptr;
+    if (const auto *mode = qobject_cast<const BookingReportWindow *>(opener)) filter = mode->filter(), screen = mode;
+    else if (const auto *branch = qobject_cast<const BookingReportBranchWindow *>(opener)) filter = branch->filter(), screen = branch;
+    if (!filter) return nullptr;
+    auto *w = new PagewisePrintWindow(opener, *filter, screen->statement());
+    if (w->load()) return w;
+    delete w;
+    return nullptr;
 }
 
 bool PagewisePrintWindow::showIfRows()
@@ -122,7 +152,9 @@ print::LineDocument PagewisePrintWindow::document(int firstPage, int lastPage) c
     }
     p.serialWidth = 4;
     p.rows = m_rows;
-    return statementDocument(p, firstPage, lastPage);
+    print::LineDocument doc = statementDocument(p, firstPage, lastPage);
+    doc.fitPagesToSheet();  // every row of a full page stands on its sheet
+    return doc;
 }
 
 void PagewisePrintWindow::cmdPrint_Click()

@@ -4,9 +4,11 @@
 #include "session/screenargs.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
+class QTableView;
 
 namespace reports {
 
@@ -22,6 +24,7 @@ public:
     QLineEdit *txtEndPageNo = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdCancel = nullptr;
+    QTableView *msgReprint = nullptr;  // the statement's rows, never shown
 
     // Reads the statement; with no row tells so and returns false without showing
     // the window, else shows it modally (tests: loads only, see load()).
@@ -34,6 +37,7 @@ public:
     void cmdPrint_Click();
 
 private:
+    void showEvent(QShowEvent *event) override;
     void startPageEnter();
     void endPageEnter();
 
@@ -42,5 +46,13 @@ private:
     QString m_title;
     ReportData m_rows;
 };
+
+// The page reprint of a statement screen (frmBookingReport, frmBookingReportBranch): its
+// filters and statement as they stand, its rows read; none when the opener is no
+// statement screen or the statement has no row (told, the window never shown).
+PagewisePrintWindow *pagewisePrintFor(QWidget *opener);
+// How the statement screens' Reprint shows it (the screen registry: modal over the
+// opener); unset, the reprint is made and shown modally here.
+inline std::function<void(QWidget *opener)> openPagewisePrint;
 
 }  // namespace reports

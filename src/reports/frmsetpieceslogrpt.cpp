@@ -10,14 +10,16 @@ ReportDeclaration setPiecesLogDeclaration()
     d.windowTitle = QStringLiteral("Set Pieces Correction Log Report.");
     d.filters[1].dates.orderOnShow = true;
     d.definition = setPiecesDefinition();
-    // Rows head the grid with the listing's column names; none leaves the headings.
+    // Rows head the grid with the listing's column names; none brings back the screen's
+    // own headings and one empty row, untold.
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
-        r.empty = false;
         r.grid = readSetPieces(cn, v.from, v.to);
-        if (!r.grid.rows.isEmpty()) r.definition = setPiecesResultDefinition();
+        r.empty = r.grid.rows.isEmpty();
+        if (!r.empty) r.definition = setPiecesResultDefinition();
         return r;
     };
+    d.emptyClears = true;
     d.readPrint = [](QSqlDatabase cn, const FilterValues &v) {
         ReportResult r;
         r.grid = readSetPieces(cn, v.from, v.to);

@@ -121,6 +121,8 @@ struct Filter {
     Require required;
     QString requiredText;
     QString requiredReadText;  // the refusal before a read (empty: requiredText)
+    QString requiredReadTitle;  // ... its title
+    QString requiredReadFocus;  // ... and the control it focuses (empty: this filter)
     QList<Need> needs;         // checked on Enter, before `required`'s own value
     bool keepFocus = false;    // after the next list is filled the focus stays here
     Escape escape = Escape::Window;
@@ -148,10 +150,27 @@ struct Filter {
     // A lookup on Enter after the filter's own rules: a refusal text told (the focus
     // stays here), or empty to go on (a day that must have manifests).
     std::function<QString(QSqlDatabase, const FilterValues &)> enterCheck;
+    QString enterCheckTitle;  // the refusal's title
+    // A list filled empty or a refused enterCheck empties the grid to its captions (shown
+    // or hidden as it was).
+    bool emptyClearsGrid = false;
+    // Neither the control nor its caption is shown, and Enter passes it by.
+    bool hidden = false;
     OpenDate opens = OpenDate::Today;  // Date: the day it shows when the window opens
     // On the road (and enabled) only while an Options filter holds one of its options:
     // (the options filter's name, the option's object name); empty: always.
     std::pair<QString, QString> onlyWhen;
+    // Options: Enter on an option (its object name) empties these text filters.
+    QHash<QString, QStringList> optionEmpties;
+    // Enter does nothing while this holds not (a range whose end is below its start).
+    std::function<bool(const FilterValues &)> goesOn;
+    // List: the empty text by the values (in place of `emptyText`).
+    std::function<QString(const FilterValues &)> emptyTextOf;
+    // List: its entries from the start, none chosen (a list of fixed values; no fill).
+    QStringList items;
+    // A key other than Enter (a letter typed, Esc) moves the focus to Exit.
+    bool otherKeysExit = false;
+    int maxLength = 0;  // Text: the most characters the box takes (0: no limit of its own)
 };
 
 inline Filter makeFilter(FilterKind kind, const QString &name, const QString &caption)
@@ -196,6 +215,9 @@ struct ReportResult {
     QString untoldFocus;       // ... and this control takes the focus (empty: it stays)
     bool keepFocus = false;    // the grid is shown without taking the focus
     std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
+    // Each tagged line of the document, right after it is printed (a row's write as it
+    // prints); a db::DbError ends the print there, told.
+    std::function<void(int tag)> afterLine;
 };
 
 using ReportRead = std::function<ReportResult(QSqlDatabase, const FilterValues &)>;
@@ -247,6 +269,17 @@ struct PageRange {
     QString title;
     Notice empty;
     std::optional<Need> need;  // a filter that must hold a value before the frame opens (told, focused)
+    // The frame's controls: their object names and the print button's caption.
+    QString frameName = QStringLiteral("fraRePrint"), startName = QStringLiteral("txtStartNo"),
+            endName = QStringLiteral("txtEndNo"), printName = QStringLiteral("cmdPagePrint"),
+            printCaption = QStringLiteral("Prin&t"), cancelName = QStringLiteral("cmdCancel"),
+            cancelCaption = QStringLiteral("&Cancel");
+    QString frameTitle = QStringLiteral("RePrint"), startCaption = QStringLiteral("Start Page No."),
+            endCaption = QStringLiteral("End Page No.");
+    // The statements' frame: the boxes keep what they held when it opens again, Enter on a
+    // blank box or 0 does nothing, the start box's focus disables the frame's Print, Esc in
+    // either box disables it and goes to Cancel, and Up in the end box goes back.
+    bool statementFrame = false;
 };
 
 // Where a print goes: the current printer on the paper form, or the session's cash
@@ -285,6 +318,13 @@ struct ReportDeclaration {
     // Once enabled, each stays so.
     bool previewByRoad = false;
     bool printByGrid = false;
+    bool printByRoad = false;     // Enter on the last filter enables Print too (with previewByRoad)
+    // Print disables itself when it runs (Enter on the grid enables it again, with
+    // printByGrid) and ends on Exit whatever became of it.
+    bool printDisablesItself = false;
+    // The list emptied when Esc on the grid hides it, and when a Preview finds nothing.
+    QString gridEscEmpties;
+    QString emptyEmpties;
     bool previewOnce = false;     // ... and each Preview disables it again (the road leads to the next)
     // Preview first empties the grid to its captions and one empty row, shown: the old
     // report is gone even when a check then refuses or nothing is found.
@@ -296,6 +336,11 @@ struct ReportDeclaration {
     // focus and its keys (Enter on it to Print); it shows this many empty rows under its
     // captions (blank gap rows, never a numbered one).
     bool emptiedGridEnabled = false;
+    // The grid stands on the window from the start, without columns until the first read
+    // (a list grid): it takes the focus an export gives it before any read.
+    bool gridShownAtOpen = false;
+    // The control a Preview that shows rows focuses instead of the grid (its object name).
+    QString shownFocus;
     int emptiedGridRows = 1;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
     // Esc on a button does nothing (the window's rule closes it from Preview and Print);
@@ -342,6 +387,7 @@ struct ReportDeclaration {
     // heading's two and an empty row (the grid right below them).
     std::function<QStringList(const FilterValues &)> excelTitles;
     When excelWhen = When::Always;  // who has the Excel button
+    bool excelShownByRead = false;  // ... hidden until a Preview shows rows
     bool excelEmpty = false;        // an empty grid is exported too (its captions)
     // The Excel button writes the list grid's comma-separated file instead
     // (common::ExportGrid): its caption line and file name.

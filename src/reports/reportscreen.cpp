@@ -92,7 +92,11 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
             connect(option, &QRadioButton::toggled, control, [this, f, control] { control->setEnabled(onRoad(f)); });
     }
     if (m_decl.runs) rows.append({m_decl.runs->row, addRunLabels(m_decl.runs->start, m_decl.runs->end)});
-    if (!toDate) dtpToDate->hide();
+    if (!toDate) {
+        dtpToDate->hide();
+        // A further picker may carry the name of the To date the screen does without.
+        if (m_controls.contains(dtpToDate->objectName())) dtpToDate->setObjectName(QString());
+    }
     if (!fromDate) dtpFromDate->hide();
     openFurtherDates();
     openDates();
@@ -109,10 +113,18 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     if ((m_decl.excelFile && holds(m_decl.excelWhen)) || m_decl.csvFile) buttons << cmdExcel;
     buttons << cmdExit;
     layoutScreen(rows, buttons);
+    if (m_decl.gridShownAtOpen) {
+        msgReportPreview->setEnabled(true);
+        msgReportPreview->show();
+    }
     for (const Filter &f : m_decl.filters)
-        if (!f.labelName.isEmpty())
-            for (QLabel *label : findChildren<QLabel *>())
-                if (label->buddy() == m_controls.value(f.name)) label->setObjectName(f.labelName);
+        for (QLabel *label : findChildren<QLabel *>())
+            if (label->buddy() == m_controls.value(f.name)) {
+                if (!f.labelName.isEmpty()) label->setObjectName(f.labelName);
+                if (f.hidden) label->hide();
+            }
+    for (const Filter &f : m_decl.filters)
+        if (f.hidden) m_controls.value(f.name)->hide();
     if (!m_decl.progressName.isEmpty()) {
         auto *bar = new QProgressBar(this);
         bar->setObjectName(m_decl.progressName);
@@ -121,7 +133,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     }
     for (QPushButton *b : {cmdPrint, cmdExcel})
         if (!buttons.contains(b)) b->hide();
+    if (m_decl.excelShownByRead) cmdExcel->hide();
     if (m_decl.printsShown || m_decl.printByGrid) cmdPrint->setEnabled(false);
+    if (m_decl.printByGrid && m_decl.pageRange)
+        if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(false);
     if (m_decl.previewByRoad) cmdPreview->setEnabled(false);
     if (m_decl.staffNameLength > 0) {
         addStaffNameStep(m_road.value(0, dtpFromDate), m_decl.staffNoDigits, m_decl.staffNameLength);
@@ -145,7 +160,14 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
                     if (list->currentIndex() > 0) list->setCurrentIndex(list->currentIndex() - 1);
                     return;
                 }
-                if (QWidget *w = filterControl(to)) w->setFocus();
+                QWidget *w = filterControl(to);
+                if (!w) return;
+                // Back to a row of options: to the chosen one, else the first.
+                const QList<QRadioButton *> options = w->findChildren<QRadioButton *>();
+                for (QRadioButton *o : options)
+                    if (o->isChecked()) return o->setFocus();
+                if (!options.isEmpty()) return options.first()->setFocus();
+                w->setFocus();
             });
     }
     makeGridKeys();
@@ -193,6 +215,10 @@ QWidget *ReportScreen::makeControl(const Filter &f)
     if (f.kind == FilterKind::List) {
         auto *list = makeList(f.name, f.editable);
         if (f.editable && f.rule == TextRule::Upper) upperCaseTyping(list);
+        if (!f.items.isEmpty()) {
+            list->addItems(f.items);
+            list->setCurrentIndex(-1);
+        }
         return list;
     }
     if (f.kind == FilterKind::Options) {
@@ -210,6 +236,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
         return row;
     }
     auto *text = new QLineEdit(this);
+    if (f.maxLength > 0) text->setMaxLength(f.maxLength);
     if (f.rule == TextRule::Days) common::FieldFilter::install(text, common::FieldFilter::Kind::Days);
     watch(text, f.rule == TextRule::Digits ? ui::FieldKind::Digits
                 : f.rule == TextRule::Upper ? ui::FieldKind::Upper
@@ -311,7 +338,9 @@ bool ReportScreen::fill(int index, QWidget *from)
     if (!read) return false;
     const Entries &items = *read;
     if (items.isEmpty() && !f.emptyGoesOn) {
-        if (!f.emptyText.isEmpty()) tell(dated(f.emptyText), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
+        if (f.emptyClearsGrid) emptyGrid();
+        const QString empty = f.emptyTextOf ? f.emptyTextOf(values()) : f.emptyText;
+        if (!empty.isEmpty()) tell(dated(empty), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
         return false;
     }
     if (!items.isEmpty()) list->clear();
@@ -327,7 +356,7 @@ bool ReportScreen::fill(int index, QWidget *from)
 
 bool ReportScreen::onRoad(const Filter &f) const
 {
-    if (f.offRoad) return false;
+    if (f.offRoad || f.hidden) return false;
     if (f.onlyWhen.first.isEmpty()) return true;
     // No option chosen yet: the filter of the first option is on the road.
     const QString chosen = values().text(f.onlyWhen.first);
@@ -362,18 +391,24 @@ bool ReportScreen::onEnter(QWidget *control)
 {
     if (control == msgReportPreview && m_decl.gridEnterToPrint) {
         if (m_decl.printByGrid) cmdPrint->setEnabled(true);
+        if (m_decl.printByGrid && m_decl.pageRange)
+            if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(true);
         cmdPrint->setFocus();
         return true;
     }
     if (auto *box = qobject_cast<QLineEdit *>(control); box && (box == txtStartNo || box == txtEndNo)) return pageEnter(box);
     int i = int(m_road.indexOf(control));
-    if (auto *option = qobject_cast<QRadioButton *>(control); i < 0 && option) {
+    auto *option = qobject_cast<QRadioButton *>(control);
+    if (option && i < 0) {
         i = int(m_road.indexOf(control->parentWidget()));
         // Enter on an option chooses it (a row opened with none chosen).
         if (i >= 0 && !option->isChecked()) option->setChecked(true);
     }
     if (i < 0) return false;
     const Filter &f = m_decl.filters[i];
+    if (option)
+        for (const QString &name : f.optionEmpties.value(option->objectName()))
+            if (auto *box = qobject_cast<QLineEdit *>(filterControl(name))) box->clear();
     if (isDate(f)) {
         if (!dateRules(f, control)) return true;
     } else {
@@ -388,11 +423,13 @@ bool ReportScreen::onEnter(QWidget *control)
             return true;
         }
     }
+    if (f.goesOn && !f.goesOn(values())) return true;
     if (f.enterCheck) {
         const auto refusal = attempt([&] { return f.enterCheck(gcnMain(), values()); }, errorTitle());
         if (!refusal) return true;
         if (!refusal->isEmpty()) {
-            tell(*refusal, control);
+            if (f.emptyClearsGrid) emptyGrid();
+            tell(dated(*refusal), control, f.enterCheckTitle);
             return true;
         }
     }
@@ -401,6 +438,7 @@ bool ReportScreen::onEnter(QWidget *control)
         if (j != to && m_decl.filters[j].filledOnEnterOf == f.name && !fill(j, control)) return true;
     if (to < 0) {
         if (m_decl.previewByRoad) cmdPreview->setEnabled(true);
+        if (m_decl.printByRoad) cmdPrint->setEnabled(true);
         cmdPreview->setFocus();
     }
     else if (fill(to, control) && !f.keepFocus) reach(to);
@@ -409,11 +447,18 @@ bool ReportScreen::onEnter(QWidget *control)
 
 bool ReportScreen::onEscape(QWidget *control)
 {
+    if (m_decl.pageRange && m_decl.pageRange->statementFrame && (control == txtStartNo || control == txtEndNo)) {
+        cmdPagePrint->setEnabled(false);
+        if (QWidget *cancel = fraRePrint->findChild<QWidget *>(m_decl.pageRange->cancelName)) cancel->setFocus();
+        return true;
+    }
     for (auto p = m_panels.cbegin(); p != m_panels.cend(); ++p)
         if (control == p->view) {
             p->cancel->setFocus();
             return true;
         }
+    if (control == msgReportPreview && !m_decl.gridEscEmpties.isEmpty())
+        if (QComboBox *l = list(m_decl.gridEscEmpties)) l->clear();
     if (control == msgReportPreview && m_decl.gridEscDisables) {
         msgReportPreview->setEnabled(false);
         m_road.value(0, dtpFromDate)->setFocus();
@@ -439,6 +484,14 @@ bool ReportScreen::onEscape(QWidget *control)
     else if (e == Escape::Exit) cmdExit->setFocus();
     else if (e == Escape::First) m_road.value(0, dtpFromDate)->setFocus();
     else if (e == Escape::Window) return ReportWindow::onEscape(control);
+    return true;
+}
+
+bool ReportScreen::onOtherKey(QWidget *control, QKeyEvent *)
+{
+    const int i = int(m_road.indexOf(control));
+    if (i < 0 || !m_decl.filters[i].otherKeysExit) return false;
+    cmdExit->setFocus();
     return true;
 }
 
@@ -477,7 +530,8 @@ bool ReportScreen::readyToRead()
         const Filter &f = m_decl.filters[i];
         if (!isDate(f) && holds(f.required.read) && !isSet(f, v)) {
             const QString text = f.requiredReadText.isEmpty() ? f.requiredText : f.requiredReadText;
-            if (!text.isEmpty()) tell(text, m_road[i]);
+            QWidget *focus = f.requiredReadFocus.isEmpty() ? m_road[i] : filterControl(f.requiredReadFocus);
+            if (!text.isEmpty()) tell(text, focus ? focus : m_road[i], f.requiredReadTitle);
             return false;
         }
         if ((f.dates.closedCheck || f.dates.closedOnRead) && !datesOpenOf(static_cast<QDateEdit *>(m_road[i]))) return false;
@@ -529,16 +583,28 @@ std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrin
     notice(r->notice);
     if (!r->empty) return r;
     if (m_decl.emptyHides) hideGrid(view);
+    if (!forPrint && !m_decl.emptyEmpties.isEmpty())
+        if (QComboBox *l = list(m_decl.emptyEmpties)) l->clear();
     if (m_decl.emptyClears && !r->emptyUntold) clearGrid(view, r->definition);
     if (!r->emptyUntold) notice(empty);
     else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
     return std::nullopt;
 }
 
-void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &definition)
+void ReportScreen::emptyGrid()
 {
     // No data row (a serial column would number it): the empty rows are gap rows.
-    ReportDefinition def = definition.value_or(m_views[view].definition);
+    ReportDefinition def = m_decl.definition;
+    def.shape.gapRows = m_decl.emptiedGridRows;
+    def.shape.totalRow = false;
+    def.shape.gapWhenEmpty = true;
+    grid()->setReport(def, ReportData{});
+}
+
+void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &layout)
+{
+    // No data row (a serial column would number it): the empty rows are gap rows.
+    ReportDefinition def = layout.value_or(m_views[view].definition);
     def.shape.gapRows = m_decl.emptiedGridRows;
     def.shape.totalRow = false;
     def.shape.gapWhenEmpty = true;
@@ -619,7 +685,9 @@ void ReportScreen::preview(int view)
     if (!readyToRead()) return;
     auto r = read(m_decl.emptyPreview, false, view);
     if (!r) return;
-    showResult(view, *r, !r->keepFocus);
+    if (m_decl.excelShownByRead && view == 0) cmdExcel->setVisible(holds(m_decl.excelWhen));
+    showResult(view, *r, !r->keepFocus && m_decl.shownFocus.isEmpty());
+    if (QWidget *focus = m_decl.shownFocus.isEmpty() ? nullptr : findChild<QWidget *>(m_decl.shownFocus)) focus->setFocus();
     if (!m_decl.printsShown) return;
     m_pending = std::move(r);
     cmdPrint->setEnabled(true);
@@ -628,6 +696,12 @@ void ReportScreen::preview(int view)
 void ReportScreen::printView(int view)
 {
     m_printView = view;
+    if (m_decl.printDisablesItself && view == 0) {
+        cmdPrint->setEnabled(false);
+        print();
+        cmdExit->setFocus();
+        return;
+    }
     // A print of the shown read passes the print gate too.
     if (m_decl.printsShown && m_pending && printRefused()) return;
     if (m_decl.printShowsGrid) {
@@ -688,7 +762,8 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     if (m_decl.printer == Printer::Cash)
         return print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
                                         .failureText = m_decl.printFailureText, .failureTitle = m_decl.printFailureTitle});
-    return printDocument(*doc, m_decl.paperForm, name);
+    const auto printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine); }, errorTitle());
+    return printed.value_or(false);
 }
 
 QString ReportScreen::cmdExcel_Click()

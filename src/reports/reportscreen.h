@@ -69,6 +69,7 @@ public:
 protected:
     bool onEnter(QWidget *control) override;
     bool onEscape(QWidget *control) override;
+    bool onOtherKey(QWidget *control, QKeyEvent *e) override;
     void showEvent(QShowEvent *event) override;
     // The print (of pages first..last; 0: whole); false when nothing was printed.
     // `staff`: the print's staff text when a screen asks for it its own way.
@@ -126,7 +127,10 @@ private:
     void leaveOtherGrids(int view);
     void makeViewGrid(int view);
     // The grid of a view emptied to its captions and one empty row (previewClears).
-    void clearGrid(int view, const std::optional<ReportDefinition> &definition = std::nullopt);
+    // The grid emptied to its captions (the view's, or `layout`'s) and one empty row, shown.
+    void clearGrid(int view, const std::optional<ReportDefinition> &layout = {});
+    // The screen's grid emptied to its captions and one empty row, shown or hidden as it was.
+    void emptyGrid();
     // Excel of a grid under the declared file name and heading; the file's path.
     QString exportGrid(ReportGridModel *model, const std::function<QString(const FilterValues &)> &file,
                        const std::function<std::pair<QString, QString>(const FilterValues &)> &heading) const;

@@ -134,24 +134,25 @@ QString ReportScreen::exportCsv()
 
 void ReportScreen::makePageRange()
 {
+    const PageRange &range = *m_decl.pageRange;
     fraRePrint = new QFrame(this);
-    fraRePrint->setObjectName(QStringLiteral("fraRePrint"));
+    fraRePrint->setObjectName(range.frameName);
     fraRePrint->setFrameShape(QFrame::Box);
     txtStartNo = new QLineEdit(fraRePrint);
-    txtStartNo->setObjectName(QStringLiteral("txtStartNo"));
+    txtStartNo->setObjectName(range.startName);
     txtEndNo = new QLineEdit(fraRePrint);
-    txtEndNo->setObjectName(QStringLiteral("txtEndNo"));
+    txtEndNo->setObjectName(range.endName);
     for (QLineEdit *box : {txtStartNo, txtEndNo}) {
         watch(box, ui::FieldKind::Digits);
         box->setMaxLength(5);
     }
-    cmdPagePrint = makeButton(QStringLiteral("Prin&t"), QStringLiteral("cmdPagePrint"));
-    QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
+    cmdPagePrint = makeButton(range.printCaption, range.printName);
+    QPushButton *cancel = makeButton(range.cancelCaption, range.cancelName);
     auto *row = new QHBoxLayout(fraRePrint);
-    row->addWidget(new QLabel(QStringLiteral("RePrint"), fraRePrint));
-    row->addWidget(new QLabel(QStringLiteral("Start Page No."), fraRePrint));
+    row->addWidget(new QLabel(range.frameTitle, fraRePrint));
+    row->addWidget(new QLabel(range.startCaption, fraRePrint));
     row->addWidget(txtStartNo);
-    row->addWidget(new QLabel(QStringLiteral("End Page No."), fraRePrint));
+    row->addWidget(new QLabel(range.endCaption, fraRePrint));
     row->addWidget(txtEndNo);
     row->addWidget(cmdPagePrint);
     row->addWidget(cancel);
@@ -162,6 +163,10 @@ void ReportScreen::makePageRange()
         fraRePrint->hide();
         cmdExit->setFocus();
     });
+    if (!range.statementFrame) return;
+    // The start box's focus takes the frame's Print away again (Esc too: onEscape).
+    ui::KeyRouter::of(txtStartNo)->onFocus([this] { cmdPagePrint->setEnabled(false); });
+    ui::KeyRouter::of(txtEndNo)->on(Qt::Key_Up, [this] { txtStartNo->setFocus(); });
 }
 
 void ReportScreen::openPageRange()
@@ -170,8 +175,10 @@ void ReportScreen::openPageRange()
         return tell(need->text, filterControl(need->filter));
     m_printView = 0;
     m_pending.reset();
-    txtStartNo->clear();
-    txtEndNo->clear();
+    if (!m_decl.pageRange->statementFrame) {
+        txtStartNo->clear();
+        txtEndNo->clear();
+    }
     const auto r = read(m_decl.pageRange->empty, true);
     m_pages = r ? r->pages : 0;
     if (!r) return;
@@ -183,7 +190,7 @@ void ReportScreen::openPageRange()
 bool ReportScreen::pageEnter(QLineEdit *box)
 {
     const PageRange &range = *m_decl.pageRange;
-    return pageRangeEnter({txtStartNo, txtEndNo, cmdPagePrint}, box, m_pages, range.texts, range.title, false);
+    return pageRangeEnter({txtStartNo, txtEndNo, cmdPagePrint}, box, m_pages, range.texts, range.title, range.statementFrame);
 }
 
 void ReportScreen::printPageRange()

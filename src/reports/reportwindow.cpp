@@ -146,7 +146,7 @@ bool ReportWindow::routeKey(QWidget *control, QKeyEvent *e)
     const bool enter = ui::isEnter(key);
     if (enter && control == msgReportPreview && activateRow(msgReportPreview->currentIndex().row())) return true;
     if (enter && !qobject_cast<QPushButton *>(control) && onEnter(control)) return true;
-    if (key != Qt::Key_Escape) return false;
+    if (key != Qt::Key_Escape) return !enter && !e->text().isEmpty() && e->text().at(0).isPrint() && onOtherKey(control, e);
     onEscape(control);
     return true;  // Esc never closes the dialog by itself
 }
@@ -272,10 +272,13 @@ void ReportWindow::fitColumns(QTableView *view, const ReportDefinition &def)
     }
 }
 
-bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName)
+bool ReportWindow::printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName,
+                                 const std::function<void(int)> &afterLine)
 {
-    return print::printLines(doc, {.printerName = print::currentPrinter(), .paperForm = paperForm,
-                                   .documentName = documentName});
+    print::LinePaintOptions options;
+    options.afterLine = afterLine;
+    return print::printLines(doc, {.printerName = print::currentPrinter(), .paperForm = paperForm, .documentName = documentName},
+                             options);
 }
 
 void ReportWindow::addStaffNameStep(QWidget *back, bool noDigits, int maxLength)

@@ -74,6 +74,8 @@ protected:
     // Enter and Esc on a control of the screen; true when handled.
     virtual bool onEnter(QWidget *control) = 0;
     virtual bool onEscape(QWidget *control);
+    // Any other key that types a character on a control of the screen; true when taken.
+    virtual bool onOtherKey(QWidget *, QKeyEvent *) { return false; }
     void showEvent(QShowEvent *event) override;
 
     // A list of the screen, taking typed text when `editable`. (A list made editable and
@@ -151,7 +153,9 @@ protected:
     void fitColumns(QTableView *view, const ReportDefinition &def);
 
     // Print to the current printer on the form; false when nothing was printed.
-    bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName);
+    // `afterLine`: told each tagged line as it is drawn (print::LinePaintOptions).
+    bool printDocument(const print::LineDocument &doc, const QString &paperForm, const QString &documentName,
+                       const std::function<void(int)> &afterLine = {});
     QString serverDateTimeText() const;
 
     // The statement a statement screen was opened for (its transaction mode decides

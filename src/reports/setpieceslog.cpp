@@ -43,6 +43,7 @@ ReportDefinition setPiecesResultDefinition()
 {
     ReportDefinition d = setPiecesDefinition();
     for (int i = 0; i < d.columns.size(); ++i) d.columns[i].caption = kResultNames[i];
+    d.shape.gapRows = 1;  // one empty row always follows the last filled row
     return d;
 }
 

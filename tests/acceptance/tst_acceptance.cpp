@@ -315,6 +315,12 @@ private slots:
                 messages.messages.removeIf([](const ui::CapturedMessage &m) {
                     return m.isInput && m.text == QLatin1String("Enter Your Name");
                 });
+                // The item opens another screen, whose button opens this one: opened over it.
+                if (e && e->screen != table.screen && opened) {
+                    QWidget *opener = opened;
+                    opened = nullptr;
+                    reg.open({}, table.screen, true, {}, {}, opener);
+                }
             }
         }
         if (opened) {

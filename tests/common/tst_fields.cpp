@@ -144,16 +144,15 @@ private slots:
 
     void splitAtApostrophe()
     {
-        common::gstrSplitHead = "old";
-        common::gstrSplitTail = "old";
         QVERIFY(!common::splitAtApostrophe("ABCD"));
-        QCOMPARE(common::gstrSplitHead, QStringLiteral("old"));
-        QVERIFY(common::splitAtApostrophe("AB'CD"));
-        QCOMPARE(common::gstrSplitHead, QStringLiteral("AB"));
-        QCOMPARE(common::gstrSplitTail, QStringLiteral("CD"));
-        QVERIFY(common::splitAtApostrophe("  XY' Z "));
-        QCOMPARE(common::gstrSplitHead, QStringLiteral("XY"));
-        QCOMPARE(common::gstrSplitTail, QStringLiteral("Z"));
+        const auto ab = common::splitAtApostrophe("AB'CD");
+        QVERIFY(ab);
+        QCOMPARE(ab->head, QStringLiteral("AB"));
+        QCOMPARE(ab->tail, QStringLiteral("CD"));
+        const auto xy = common::splitAtApostrophe("  XY' Z ");
+        QVERIFY(xy);
+        QCOMPARE(xy->head, QStringLiteral("XY"));
+        QCOMPARE(xy->tail, QStringLiteral("Z"));
     }
 
     void focusBehaviour()

@@ -152,17 +152,7 @@ private slots:
     {
         QFETCH(QString, amount);
         QFETCH(QString, words);
-        common::gstrAmountWords.clear();
-        common::AmountInWords(amount);
-        QCOMPARE(common::gstrAmountWords, words);
-    }
-
-    void amountWordsAppend()
-    {
-        common::gstrAmountWords = "Rs. ";
-        common::AmountInWords("15.00");
-        QCOMPARE(common::gstrAmountWords, QStringLiteral("Rs. Fifteen "));
-        QCOMPARE(common::gstrAmountText, QStringLiteral("15"));
+        QCOMPARE(common::amountInWords(amount), words);
     }
 
     void clampDay_data()

@@ -310,6 +310,48 @@ private slots:
         QVERIFY2(text.contains(u"LINE 40"), qPrintable(text));
     }
 
+    // A paged printout whose page is a little taller than its sheet (rows and the spaces
+    // after them past the paper's end) draws that page closer: every line stays on its
+    // sheet, in order, the layout's own pages kept; a page that fits is drawn as it is; a
+    // page far taller than its sheet goes on at the top of the next sheet.
+    void tallPageFitsItsSheet()
+    {
+        LineDocument d(PrintFont(QStringLiteral("Draft 10Cpi")));
+        for (int i = 1; i <= 40; ++i) d.line(QStringLiteral("ROW %1").arg(i), 90);  // 40 x (240 + 90) twips: 9.2 in
+        d.newPage();
+        for (int i = 41; i <= 43; ++i) d.line(QStringLiteral("ROW %1").arg(i));
+        d.fitPagesToSheet();
+        const auto drawn = [&](double height, int sheets) {
+            RecordingTarget rec(QSizeF(8.0, height));
+            paintLineDocument(d, rec, {0.1, 0.25});
+            QStringList printed;
+            for (const RecordedPage &page : rec.pages()) {
+                double lastY = -1;
+                for (const PrintItem &item : page.items) {
+                    const auto &t = std::get<TextItem>(item);
+                    if (t.pos.y() + textHeight(t.font) > height + 1e-6 || t.pos.y() <= lastY) return QStringList{t.text};
+                    lastY = t.pos.y();
+                    printed << t.text;
+                }
+            }
+            if (rec.pages().size() != sheets) return QStringList{QStringLiteral("sheets %1").arg(rec.pages().size())};
+            return printed;
+        };
+        const QStringList closer = drawn(8.5, 2);
+        QCOMPARE(closer.size(), 43);
+        QCOMPARE(closer.at(39), QStringLiteral("ROW 40"));
+        RecordingTarget rec(QSizeF(8.0, 8.5));
+        paintLineDocument(d, rec, {0.1, 0.25});
+        // The last row of the tall page ends at the sheet's bottom; the short page keeps its steps.
+        const auto &last = std::get<TextItem>(rec.pages().at(0).items.last());
+        QVERIFY(qAbs(last.pos.y() + textHeight(last.font) - 8.5) < 1e-6);
+        QCOMPARE(std::get<TextItem>(rec.pages().at(1).items.at(1)).pos.y(), 0.25 + 1.0 / 6.0);
+        // On a sheet of 5 inches the page would be drawn at half its steps: it feeds on.
+        const QStringList fed = drawn(5.0, 3);
+        QCOMPARE(fed.size(), 43);
+        QCOMPARE(fed.last(), QStringLiteral("ROW 43"));
+    }
+
     // A print on the current printer before any print chose one goes to the default
     // printer the settings name (the demo's PDF printer), not to a missing system default.
     void currentPrinterIsTheSettingsDefault()

@@ -500,11 +500,12 @@ private slots:
             w.cmdPreview_Click();
             QCOMPARE(w.grid()->gridRows(), 1 + 3 + 2);
             QCOMPARE(w.grid()->text(0, 6), QStringLiteral("10.00"));
+            enter(w.msgReportPreview);  // Enter on the grid enables Print and RePrint
             w.cmdPrint_Click();
             QCOMPARE(jobs.jobs.size(), 1);
             QCOMPARE(db::scalar(db, "SELECT COUNT(*) FROM Invoice WHERE CUST_GST_ID = '32HWCS1234A1Z2'").toInt(), 3);
             QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdRePrint")), Qt::LeftButton);
-            auto *start = w.findChild<QLineEdit *>(QStringLiteral("txtStartNo"));
+            auto *start = w.findChild<QLineEdit *>(QStringLiteral("txtStartPageNo"));
             QVERIFY(start && start->isVisible());
             QTest::keyClicks(start, "2");
             enter(start);
@@ -534,6 +535,59 @@ private slots:
             QCOMPARE(messages.texts(), (QStringList{"BP1", "BP2"}));
             QCOMPARE(jobs.jobs.size(), before + 1);
         }
+        closeReportScreens();
+    }
+
+    // The sender statement's print writes the GST number into each booking right after the
+    // booking's line prints: a write that fails ends the print there, the bookings printed
+    // before it keep their number, the failed one and those after it are neither printed
+    // nor written, and the failure is told.
+    void gstWrittenAsPrinted_data() { testsupport::addEngineColumn(); }
+    void gstWrittenAsPrinted()
+    {
+        TEST_SERVER(server);
+        setUpReportScreens(server, true);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("gcnMain"));
+        const QString sender = QStringLiteral("HANDLOOM HOUSE");
+        for (int n = 101; n <= 104; ++n) book(db, {n, "Paid", "HW01", sender, 10});
+        db::exec(db, "INSERT INTO Bulk_PartyMaster (PartyCode, PartyName, ActiveStatus) VALUES ('HW01', ?, 1)", {sender});
+        db::exec(db, "INSERT INTO tbl_Cash_Party_GST_Master (PartyCode, GST_No, Active_Status) VALUES ('HW01', '32HWCS1234A1Z2', 1)");
+        db::exec(db, server.dbServer().engine == db::Engine::SQLite
+                         ? QStringLiteral("CREATE TRIGGER %1.gst_refused BEFORE UPDATE OF CUST_GST_ID ON Invoice WHEN NEW.ConsignmentNo = 103"
+                                          " BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(kMonth)
+                         : QStringLiteral("ALTER TABLE Invoice ADD CONSTRAINT gst_refused CHECK (CUST_GST_ID IS NULL OR ConsignmentNo <> 103)"));
+        ui::MessageCapture messages;
+        print::JobCapture jobs;
+        {
+            ReportScreen w(nullptr, bulkPrintDeclaration(BulkKind::CashSender));
+            w.show();
+            auto *byDate = w.findChild<QRadioButton *>(QStringLiteral("optDate"));
+            byDate->setChecked(true);
+            QTest::keyClick(byDate, Qt::Key_Return);
+            w.dtpFromDate->setDate(kDay);
+            w.dtpToDate->setDate(kDay);
+            QTest::keyClick(w.dtpFromDate, Qt::Key_Return);
+            QTest::keyClick(w.dtpToDate, Qt::Key_Return);
+            QCOMPARE(w.list(QStringLiteral("cboPartyName"))->currentText().trimmed(), sender);
+            w.cmdPreview_Click();
+            QTest::keyClick(w.msgReportPreview, Qt::Key_Return);
+            messages.clear();
+            w.cmdPrint_Click();
+        }
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.last().text.contains(QLatin1String("refused")) || messages.last().text.contains(QLatin1String("gst_refused")),
+                 qPrintable(messages.last().text));
+        QCOMPARE(jobs.jobs.size(), 1);
+        const QString printed = jobs.jobs.first().toText();
+        QVERIFY(printed.contains(QLatin1String("101")) && printed.contains(QLatin1String("103")));
+        QVERIFY(!printed.contains(QLatin1String("104")));
+        const auto gst = [&](int number) {
+            return db::scalar(db, "SELECT CUST_GST_ID FROM Invoice WHERE ConsignmentNo = ?", {number}).toString();
+        };
+        QCOMPARE(gst(101), QStringLiteral("32HWCS1234A1Z2"));
+        QCOMPARE(gst(102), QStringLiteral("32HWCS1234A1Z2"));
+        QCOMPARE(gst(103), QString());
+        QCOMPARE(gst(104), QString());
         closeReportScreens();
     }
 

@@ -107,7 +107,7 @@ private slots:
         w.show();
         w.dtpFromDate->setDate(kDay);
         qobject_cast<QDateEdit *>(w.filterControl(QStringLiteral("dtpDRSDate")))->setDate(kDay.addDays(1));
-        qobject_cast<QDateEdit *>(w.filterControl(QStringLiteral("dtpDRSToDate")))->setDate(kDay.addDays(3));
+        qobject_cast<QDateEdit *>(w.filterControl(QStringLiteral("dtpToDate")))->setDate(kDay.addDays(3));
         w.cmdPreview_Click();
         QCOMPARE(w.grid()->dataRows(), 1);
         w.dtpFromDate->setDate(kDay.addDays(-5));

@@ -44,7 +44,7 @@ private slots:
         v.to = QDate(2026, 12, 16);
         v.texts.insert(QStringLiteral("fraOption"), option);
         v.dates.insert(QStringLiteral("dtpDRSDate"), QDate(2026, 12, 17));
-        v.dates.insert(QStringLiteral("dtpDRSToDate"), QDate(2026, 12, 20));
+        v.dates.insert(QStringLiteral("dtpToDate"), QDate(2026, 12, 20));
         const ReportDeclaration d = screen == u"cum"          ? cumConsBkRptDeclaration()
                                     : screen.startsWith(u"mm") ? mismatchDeclaration(MismatchKind(screen.mid(2).toInt()))
                                     : screen == u"sortm"       ? sortingCodeDeclaration(true)

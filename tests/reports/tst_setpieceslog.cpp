@@ -73,7 +73,7 @@ private slots:
         w.dtpToDate->setDate(kDay.addDays(5));
         w.cmdShow_Click();
         QCOMPARE(w.grid()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Updated Pcs"));
-        QCOMPARE(w.grid()->rowCount(), 0);
+        QCOMPARE(w.grid()->rowCount(), 1);
         QCOMPARE(messages.messages.size(), 0);
         w.cmdPrint_Click();
         QCOMPARE(messages.last().text, QStringLiteral("There is no Record in 15-Dec-2026"));

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSpinBox>
 #include <QSqlRecord>
 #include <QStyle>
@@ -103,13 +104,16 @@ QStringList entriesOf(QWidget *w)
 }
 
 // The column of a grid by its heading's text, or by its number from 1; -1 when none.
+// A heading written with its exact capitals is found first (a grid may hold "SlNo" and
+// "SLNO"); otherwise the capitals do not count.
 int gridColumn(QAbstractItemModel *m, const QString &col)
 {
     bool number = false;
     const int n = col.toInt(&number);
     if (number) return n >= 1 && n <= m->columnCount() ? n - 1 : -1;
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal).toString().trimmed().compare(col.trimmed(), Qt::CaseInsensitive) == 0) return c;
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString().trimmed().compare(col.trimmed(), cs) == 0) return c;
     return -1;
 }
 
@@ -400,6 +404,8 @@ void pressKey(const RoadState &s, int key, Qt::KeyboardModifiers modifiers = Qt:
     if (!released) released = target;
     if (released) QTest::keyRelease(released, Qt::Key(key), modifiers);
     if (grid) QCoreApplication::processEvents();
+    // An access key clicks its button as the button shows it, a tenth of a second later.
+    if (modifiers & Qt::AltModifier) QTest::qWait(150);
 }
 
 }  // namespace
@@ -485,7 +491,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
 
     if (verb == QLatin1String("type")) {
         action();
-        if (auto *e = qobject_cast<QLineEdit *>(keyTarget(s))) e->selectAll();  // typed over, as the focus leaves it
+        if (auto *e = qobject_cast<QLineEdit *>(keyTarget(s))) {
+            e->selectAll();  // typed over, as the focus leaves it
+            if (arg.isEmpty()) pressKey(s, Qt::Key_Delete);  // nothing typed over it: the box is emptied
+        }
         typeKeys(s, arg);
         pressKey(s, Qt::Key_Return);
     } else if (verb == QLatin1String("keys")) {
@@ -538,7 +547,10 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
                 for (int i = 0; i < lw->count() && !item; ++i)
                     if (sameText(lw->item(i)->text(), value)) item = lw->item(i);
                 if (!item) found = QStringLiteral("<no entry %1>").arg(value);
-                else if (lw->selectionMode() == QAbstractItemView::SingleSelection) lw->setCurrentItem(item);
+                else if (item->flags() & Qt::ItemIsUserCheckable) {
+                    item->setCheckState(Qt::Checked);  // a list of check boxes: the entry ticked, and current
+                    lw->setCurrentItem(item);
+                } else if (lw->selectionMode() == QAbstractItemView::SingleSelection) lw->setCurrentItem(item);
                 else {
                     item->setSelected(true);  // joins the entries already chosen
                     lw->setCurrentItem(item, QItemSelectionModel::NoUpdate);
@@ -611,16 +623,16 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const auto [name, value] = nameValue(arg);
         if (QWidget *w = control(name)) {
             const QStringList entries = entriesOf(w);
-            // Entries part at "|"; "\|" is a bar inside an entry.
+            // Entries part at "|"; "\|" (or "\\|") is a bar inside an entry.
             QStringList wanted;
             for (const QString &part : value.split(QRegularExpression(QStringLiteral("(?<!\\\\)\\|"))))
-                wanted << QString(part).replace(QStringLiteral("\\|"), QStringLiteral("|"));
+                wanted << QString(part).replace(QStringLiteral("\\\\|"), QStringLiteral("|")).replace(QStringLiteral("\\|"), QStringLiteral("|"));
             bool holds = verb == QLatin1String("list") ? entries.size() == wanted.size() || (value.isEmpty() && entries.isEmpty()) : false;
             if (verb == QLatin1String("list") && !value.isEmpty())
                 for (qsizetype i = 0; holds && i < entries.size(); ++i) holds = sameText(entries.at(i), wanted.at(i));
             if (verb == QLatin1String("listhas"))
                 for (const QString &entry : entries)
-                    holds = holds || sameText(entry, QString(value).replace(QStringLiteral("\\|"), QStringLiteral("|")));
+                    holds = holds || sameText(entry, QString(value).replace(QStringLiteral("\\\\|"), QStringLiteral("|")).replace(QStringLiteral("\\|"), QStringLiteral("|")));
             expect(entries.join(QLatin1Char('|')), holds);
         }
     } else if (verb == QLatin1String("cell")) {
@@ -669,6 +681,35 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         if (!job) found = QStringLiteral("<no print>");
         else if (verb == QLatin1String("pages")) expect(QString::number(job->pages.size()), job->pages.size() == arg.toInt());
         else expect(job->request.paperForm, job->request.paperForm == arg);
+    } else if (verb == QLatin1String("printedrange")) {
+        // "A..B": each whole number from A to B shows as a word of some line.
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) return step + QStringLiteral(" -> <no print>");
+        const QStringList ends = arg.split(QStringLiteral(".."));
+        const qint64 a = ends.value(0).trimmed().toLongLong(), b = ends.value(1).trimmed().toLongLong();
+        if (ends.size() != 2 || a > b) return step + QStringLiteral(" -> <bad step>");
+        QSet<qint64> words;
+        static const QRegularExpression number(QStringLiteral("\\b\\d+\\b"));
+        for (const QString &line : printedLines(*job))
+            for (auto m = number.globalMatch(line); m.hasNext();) words.insert(m.next().captured().toLongLong());
+        QStringList missing;
+        for (qint64 n = a; n <= b; ++n)
+            if (!words.contains(n)) missing << QString::number(n);
+        if (!missing.isEmpty()) found = QStringLiteral("<not printed: %1>").arg(missing.join(QLatin1Char(' ')));
+    } else if (verb == QLatin1String("onsheets")) {
+        // Every text of the job stands on its sheet: none drawn past the sheet's bottom,
+        // where the paper ends and the text is lost.
+        const print::JobCapture::Job *job = lastJob(s);
+        if (!job) return step + QStringLiteral(" -> <no print>");
+        for (qsizetype p = 0; p < job->pages.size() && found.isEmpty(); ++p)
+            for (const print::PrintItem &item : job->pages.at(p).items)
+                if (const auto *t = std::get_if<print::TextItem>(&item);
+                    t && found.isEmpty() && t->pos.y() + print::textHeight(t->font) > job->pageSize.height() + 1e-3)
+                    found = QStringLiteral("<sheet %1 ends at %2 in; %3 at %4 in>")
+                                .arg(p + 1)
+                                .arg(job->pageSize.height(), 0, 'f', 2)
+                                .arg(quoted(t->text.trimmed()))
+                                .arg(t->pos.y(), 0, 'f', 2);
     } else if (verb == QLatin1String("job")) {
         s.job = arg.toInt();
         if (!lastJob(s)) found = QStringLiteral("<%1 jobs>").arg(capturedJobs(s).size());
@@ -695,6 +736,33 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         const int n = w.value(0).toInt(), col = w.value(1).toInt();
         if (n < 1 || n > lines.size()) found = QStringLiteral("<%1 lines>").arg(lines.size());
         else expect(lines.at(n - 1), lines.at(n - 1).mid(col - 1, value.size()) == value);
+    } else if (verb == QLatin1String("accesskeys")) {
+        // No access key ("&x" of a caption) given twice by the controls shown in the window.
+        if (!s.window) return step + QStringLiteral(" -> <the screen did not open>");
+        QMap<QChar, QStringList> owners;
+        const auto keyOf = [](const QString &caption) {
+            for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+                if (caption.at(i) != u'&') continue;
+                if (caption.at(i + 1) == u'&') {
+                    ++i;
+                    continue;
+                }
+                return caption.at(i + 1).toUpper();
+            }
+            return QChar();
+        };
+        for (QWidget *w : s.window->findChildren<QWidget *>()) {
+            if (!w->isVisible()) continue;
+            QString caption;
+            if (auto *b = qobject_cast<QAbstractButton *>(w)) caption = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) caption = l->text();
+            else if (auto *g = qobject_cast<QGroupBox *>(w)) caption = g->title();
+            if (const QChar k = keyOf(caption); !k.isNull()) owners[k] << (w->objectName().isEmpty() ? caption : w->objectName());
+        }
+        QStringList twice;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            if (it.value().size() > 1) twice << QStringLiteral("Alt+%1: %2").arg(it.key()).arg(it.value().join(QLatin1Char(',')));
+        if (!twice.isEmpty()) found = twice.join(QStringLiteral("; "));
     } else if (verb == QLatin1String("closed")) {
         if (!s.ended && s.window && s.window->isVisible()) found = QStringLiteral("open");
     } else if (verb == QLatin1String("ended")) {

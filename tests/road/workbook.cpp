@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -31,7 +32,8 @@ QString newestWorkbook(const QString &root, const QString &name)
 {
     QString newest;
     QDateTime at;
-    QDirIterator it(root, {name + QStringLiteral(".xlsx")}, QDir::Files, QDirIterator::Subdirectories);
+    const bool csv = name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    QDirIterator it(root, {csv ? name : name + QStringLiteral(".xlsx")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo f(it.next());
         if (newest.isEmpty() || f.lastModified() > at) {
@@ -44,6 +46,20 @@ QString newestWorkbook(const QString &root, const QString &name)
 
 QList<QStringList> workbookRows(const QString &path, QString *error)
 {
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        // A comma-separated file: one row a line (ended by a carriage return and a line
+        // feed), its cells between the commas, in the PC's code page.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (error) *error = QStringLiteral("<cannot read %1>").arg(path);
+            return {};
+        }
+        QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        QList<QStringList> rows;
+        for (const QString &line : lines) rows << line.split(QLatin1Char(','));
+        return rows;
+    }
     bool ok = false;
     const QByteArray sheet = part(path, QStringLiteral("xl/worksheets/sheet1.xml"), &ok);
     if (!ok) {

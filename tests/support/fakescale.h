@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QList>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -18,7 +20,9 @@
 namespace testsupport {
 
 // A scale on the other end of a pseudo-terminal: after each DC1 it sends its
-// reply as chunks, each after its own delay from the request.
+// reply as chunks, each after its own delay from the request. Its device is a link of its
+// own to the terminal, gone with the scale (hangUp): a terminal another test opens later
+// may take the freed terminal's name, never the link's.
 class FakeScale : public QObject {
 public:
     struct Chunk {
@@ -34,7 +38,8 @@ public:
         ::tcgetattr(m_slave, &raw);
         ::cfmakeraw(&raw);
         ::tcsetattr(m_slave, TCSANOW, &raw);
-        m_device = QString::fromLocal8Bit(name);
+        m_device = m_folder.filePath(QStringLiteral("scale"));
+        if (!QFile::link(QString::fromLocal8Bit(name), m_device)) m_device.clear();
         m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, [this] { received(); });
     }
@@ -69,6 +74,7 @@ public:
     }
     void hangUp()
     {
+        if (!m_device.isEmpty()) QFile::remove(m_device);
         delete m_notifier;
         m_notifier = nullptr;
         if (m_master >= 0) ::close(m_master);
@@ -99,6 +105,7 @@ private:
 
     int m_master = -1;
     int m_slave = -1;  // kept open so the master never sees a hang-up of its own
+    QTemporaryDir m_folder;
     QString m_device;
     QSocketNotifier *m_notifier = nullptr;
     int m_requests = 0;
