@@ -632,8 +632,9 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
     qint64 next = first;
     auto saves = [&](const char *phase, const booking::SaveChecks &checks = booking::baseSaveChecks(),
                      const booking::InvoiceColumns &columns = booking::invoiceBaseColumnTable()) {
-        std::vector<qint64> ns;
+        std::vector<qint64> ns, raw;
         ns.reserve(n);
+        bench::RawCommit anchor(dbServer);  // one raw commit after each save: both see the disk alike
         for (int i = 0; i < n; ++i) {
             ctx.pcNow = QDateTime::currentDateTime();
             booking::BookingEntry e = entry(next++, i);
@@ -642,13 +643,17 @@ void runWith(const QString &label, const db::ServerSetting &dbServer, int n)
             t.start();
             const booking::SaveResult r = booking::saveBooking(e, ctx, checks, columns);
             ns.push_back(t.nsecsElapsed());
+            if (anchor.valid()) raw.push_back(anchor.once());
             if (r.kind != booking::SaveResult::Kind::Stored) {
                 std::fprintf(stderr, "save %s refused: %s\n", qPrintable(e.consignNo), qPrintable(r.msg.message));
                 std::exit(2);
             }
         }
         const Stats s = stats(ns);
-        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), phase, n, s.median, s.p99);
+        std::optional<Stats> a;
+        if (anchor.valid()) bench::printAnchor(label, ", one after each save", n, *(a = stats(raw)));
+        std::printf("%-10s save, %-26s n=%d  median %.3f ms  p99 %.3f ms%s\n", qPrintable(label), phase, n, s.median, s.p99,
+                    bench::timesRaw(s.median, a).c_str());
     };
     auto tariffs = [&](const char *phase) {
         std::vector<qint64> ns;

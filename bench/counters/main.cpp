@@ -342,6 +342,7 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
         }
     }
     db::close(QStringLiteral("bench config"));
+    const auto anchor = bench::rawCommit(label, dbServer);  // the disk's own cost, right before the counters
     Outcome o = runCounters(dbServer, p, n, shared, first, kind);
     if (shared) {
         const qint64 end = first + qint64(p) * n;
@@ -360,9 +361,9 @@ bool scenario(const QString &label, const db::ServerSetting &dbServer, int p, in
     db::close(QStringLiteral("bench main"));
     db::close(QStringLiteral("bench config"));
     const bench::Stats s = bench::stats(o.ns);
-    std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
+    std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms%s\n", qPrintable(label), p, n,
                 kind == Kind::Manual ? "manual book" : shared ? "shared series" : "own series", o.stored.size() / o.seconds,
-                s.median, s.p99);
+                s.median, s.p99, bench::timesRaw(s.p99, anchor, "p99").c_str());
     bool ok = o.failures == 0;
     ok = lostServerClean(label, o) && ok;
     {
@@ -403,10 +404,11 @@ bool autoScenario(const QString &label, const db::ServerSetting &dbServer, int p
                  {kAutoFirst, kAutoFirst + qint64(p) * n * 2});
     }
     db::close(QStringLiteral("bench config"));
+    const auto anchor = bench::rawCommit(label, dbServer);
     const Outcome o = runCounters(dbServer, p, n, false, 0, Kind::Auto);
     const bench::Stats s = bench::stats(o.ns);
-    std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms\n", qPrintable(label), p, n,
-                "auto numbers", o.stored.size() / o.seconds, s.median, s.p99);
+    std::printf("%-10s %2d counters x %d, %-13s %8.0f bookings/s  median %6.2f ms  p99 %6.2f ms%s\n", qPrintable(label), p, n,
+                "auto numbers", o.stored.size() / o.seconds, s.median, s.p99, bench::timesRaw(s.p99, anchor, "p99").c_str());
     bool ok = o.failures == 0;
     ok = lostServerClean(label, o) && ok;
     const auto fail = [&ok](const QString &what) {

@@ -7,6 +7,7 @@
 // Day reports read one day; month reports the whole month. Run with 250000 and 1000000
 // to see how they grow.
 #include "benchsupport.h"
+#include "bare.h"
 #include "reconciliations.h"
 #include "data/database.h"
 #include "manifest/frmoutdestination.h"
@@ -33,11 +34,14 @@
 #include "reports/reportgridmodel.h"
 #include "reports/statements.h"
 #include "setup/demobookings.h"
+#include "setup/rowwriter.h"
 #include "setup/setup.h"
 #include "data/transaction.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
@@ -82,23 +86,53 @@ void printPlan(QSqlDatabase main, const QString &name, const reports::ReportQuer
     printPlan(main, name, q.unorderedSql(db::dialect(main)), q.values());
 }
 
+// The machine's load average over 1, 5 and 15 minutes.
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// The connection the bare runs take (the month's main connection).
+QSqlDatabase g_bare;
+
+// Times a report and, beside it, its anchor: the statements it sent (seen on its first
+// run), run bare on the engine (bare.h), as many times as the report (five at most).
 // TAMSELL_BENCH_ONLY=<text>: only the reports whose name holds the text are timed.
 // TAMSELL_BENCH_EACH=1: each run's time is printed too.
 void time(const QString &name, int repeats, const std::function<void()> &body)
 {
     const QString only = qEnvironmentVariable("TAMSELL_BENCH_ONLY");
     if (!only.isEmpty() && !name.contains(only)) return;
-    std::vector<qint64> ns;
+    std::vector<qint64> ns, bare;
+    QList<benchreports::Statement> statements;
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer t;
         t.start();
-        body();
+        if (i == 0) statements = benchreports::statementsOf(body);
+        else body();
         ns.push_back(t.nsecsElapsed());
+    }
+    QString bareFailed;
+    try {
+        if (!statements.isEmpty() && g_bare.isValid())
+            for (int i = 0; i < qMin(repeats, 5); ++i) bare.push_back(benchreports::runBare(g_bare, statements));
+    } catch (const db::DbError &e) {
+        bare.clear();
+        bareFailed = e.message();
     }
     const bench::Stats s = bench::stats(ns);
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH"))
         for (const qint64 t : ns) std::printf("    %.1f ms\n", t / 1e6);
-    std::printf("  %-34s median %8.1f ms   p99 %8.1f ms\n", qPrintable(name), s.median, s.p99);
+    if (bare.empty()) {
+        std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare        -%s\n", qPrintable(name), s.median, s.p99,
+                    bareFailed.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: ") + bareFailed + QLatin1Char(')')));
+        return;
+    }
+    const bench::Stats b = bench::stats(bare);
+    std::printf("  %-44s median %8.1f ms   p99 %8.1f ms   bare %8.1f ms (%lld statements)   %.2fx\n", qPrintable(name), s.median, s.p99,
+                b.median, static_cast<long long>(statements.size()), b.median > 0 ? s.median / b.median : 0.0);
 }
 
 // A month of n outgoing manifest rows beside the bookings: 60 cities of 10 hubs (and one
@@ -106,8 +140,11 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
 // open, a weight row for every other consignment and a regional office row for every tenth.
 // The measured day `busy` holds kBusyDayRows of them whatever n (a month of a million has
 // that many a day), the others share the rest, so months of different sizes time one day.
+// Row j carries the booking benchreports::carriedBooking names (numbered from `base`), or
+// a number of its own without a booking. The rows are written day by day, as a month's
+// manifests arrive.
 constexpr int kBusyDayRows = 32000;
-void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n, const QDate &busy)
+void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n, const QDate &busy, qint64 base)
 {
     db::Transaction t(cn);
     for (int c = 0; c < 60; ++c)
@@ -115,46 +152,68 @@ void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n, con
                  {QStringLiteral("B%1").arg(c, 2, 10, QLatin1Char('0')), QStringLiteral("BENCH CITY %1").arg(c),
                   QStringLiteral("H%1").arg(c % 10), c % 7 ? QVariant(QStringLiteral("R%1").arg(c % 4)) : QVariant()});
     static const QStringList modes = {"Computer", "HOTC", "Manual", "Auto"};
-    struct Pending {
-        QString head, marks;
-        QVariantList values;
-        int rows = 0;
+    setup::RowWriter mf(cn,
+                        "INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, "
+                        "ManifestMode, Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, MachineID, PrintStatus) VALUES ",
+                        "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    setup::RowWriter wt(cn, "INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES ", "(?,?,?,?,'', 'BENCH', 'PC', 0)");
+    setup::RowWriter ro(cn, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ",
+                        "(?,?,?,?,?,?)");
+    const auto dayOf = [&](int i) {
+        const int other = i / 40 % (days - 1);  // the days but the busy one
+        return i < qMin(n, kBusyDayRows) ? first.daysTo(busy) : (other < first.daysTo(busy) ? other : other + 1);
     };
-    Pending mf{"INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo, ManifestNo, ManifestMode, "
-               "Weight, Remarks, ManifestBy, BranchCode, EntryTime, CreateUser, MachineID, PrintStatus) VALUES ",
-               "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"};
-    Pending wt{"INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES ", "(?,?,?,?,'', 'BENCH', 'PC', 0)"};
-    Pending ro{"INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ", "(?,?,?,?,?,?)"};
-    const auto flush = [&](Pending &p) {
-        if (!p.rows) return;
-        QStringList m;
-        for (int k = 0; k < p.rows; ++k) m << p.marks;
-        db::exec(cn, p.head + m.join(QLatin1Char(',')), p.values);
-        p.values.clear();
-        p.rows = 0;
-    };
-    const auto add = [&](Pending &p, const QVariantList &v) {
-        p.values << v;
-        if (++p.rows == 200) flush(p);
-    };
-    for (int i = 0; i < n; ++i) {
+    // The rows day by day, each day's in packet order.
+    std::vector<int> order(size_t(qMax(n, 0)));
+    for (int i = 0; i < n; ++i) order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return dayOf(a) < dayOf(b); });
+    for (const int i : order) {
         const int packet = i / 40, slNo = i % 40 + 1;
-        const int other = packet % (days - 1);  // the days but the busy one
-        const QDate day = i < qMin(n, kBusyDayRows) ? busy : first.addDays(other < first.daysTo(busy) ? other : other + 1);
+        const QDate day = first.addDays(dayOf(i));
         const QString mode = modes[packet % modes.size()];
         const QString dest = packet % 61 == 60 ? QStringLiteral("ZZX") : QStringLiteral("B%1").arg(packet % 61, 2, 10, QLatin1Char('0'));
         const qint64 number = packet % 10 == 3 ? 0 : 100000 + packet;
-        const qint64 consignment = 800000000LL + i;
+        const qint64 booking = benchreports::carriedBooking(i, days);
+        const qint64 consignment = booking < 0 ? 800000000LL + i : base + booking;
         const double weight = 0.25 + 0.25 * (i % 40);
-        add(mf, {day, dest, consignment, QStringLiteral("RWK"), slNo, packet % 500 + 1, number, mode, weight,
+        mf.add({day, dest, consignment, QStringLiteral("RWK"), slNo, packet % 500 + 1, number, mode, weight,
                  mode == QLatin1String("HOTC") ? QVariant(QStringLiteral("HOTC FWD")) : QVariant(), QStringLiteral("BENCH"),
                  QStringLiteral("MO"), QTime(8, 0).addSecs(i % 36000).toString(QStringLiteral("HH:mm:ss")),
                  QStringLiteral("U%1").arg(packet % 5), QStringLiteral("PC%1").arg(packet % 5), number ? 1 : 0});
-        if (i % 2 == 0) add(wt, {day, QStringLiteral("RWK"), consignment, i % 4 ? QStringLiteral("Manual") : QStringLiteral("Automatic")});
-        if (i % 10 == 0) add(ro, {day, QStringLiteral("RWK"), consignment, dest, weight, 40.0 + i % 50});
+        if (i % 2 == 0) wt.add({day, QStringLiteral("RWK"), consignment, i % 4 ? QStringLiteral("Manual") : QStringLiteral("Automatic")});
+        if (i % 10 == 0) ro.add({day, QStringLiteral("RWK"), consignment, dest, weight, 40.0 + i % 50});
     }
-    for (Pending *p : {&mf, &wt, &ro}) flush(*p);
+    for (setup::RowWriter *w : {&mf, &wt, &ro}) w->flush();
     t.commit();
+}
+
+// The plain indexes of `tables` in the month (not their keys) made again once `load` has
+// written the tables' rows: an index made over a loaded table is one sort, where keeping
+// it while loading is a search of it for every row.
+void indexesAfter(QSqlDatabase cn, const QString &month, const QStringList &tables, const std::function<void()> &load)
+{
+    const bool lite = db::isSqlite(cn);
+    const QString schema = lite ? month : month.toLower();
+    QList<std::pair<QString, QString>> indexes;  // name, statement
+    for (const QString &table : tables) {
+        QSqlQuery q = lite ? db::exec(cn, QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                                         "AND tbl_name = ? COLLATE NOCASE").arg(month),
+                                      {table})
+                           : db::exec(cn, QStringLiteral("SELECT indexname, indexdef FROM pg_indexes i WHERE schemaname = ? AND tablename = ? "
+                                                         "AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conindid = "
+                                                         "(quote_ident(i.schemaname) || '.' || quote_ident(i.indexname))::regclass)"),
+                                      {schema, table.toLower()});
+        while (q.next()) indexes.append({q.value(0).toString(), q.value(1).toString()});
+    }
+    for (const auto &index : indexes) db::exec(cn, QStringLiteral("DROP INDEX %1.%2").arg(schema, index.first));
+    load();
+    static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+(IF\\s+NOT\\s+EXISTS\\s+)?"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (auto [name, sql] : indexes) {
+        // SQLite keeps the statement as written: the index goes into the month's file.
+        if (lite) sql.replace(head, QStringLiteral("CREATE \\1INDEX ") + month + QLatin1Char('.'));
+        db::exec(cn, sql);
+    }
 }
 
 // Every outgoing manifest report of one day of such a month, query to filled grid.
@@ -191,15 +250,17 @@ void timeManifestReports(QSqlDatabase main, const QDate &day, const std::functio
     time(QStringLiteral("destination reprint list, a day"), 9, [&] { manifest::reprintDestinations(main, day, QStringLiteral("Computer")); });
 }
 
-// Marks the generated month for the booking-type and party statements: every 25th
-// booking Orvane (its second number, a pickup staff), the next International, and the
-// three account parties printed in bulk.
-void markStatementBookings(QSqlDatabase cn)
+// Marks the month for the booking-type and party statements: every 25th booking Orvane
+// (its second number, a pickup staff), the next International (the generated bookings
+// are written so: benchreports::bookingColumns), and the three account parties printed
+// in bulk.
+void markStatementBookings(QSqlDatabase cn, qint64 low, qint64 high)
 {
     db::Transaction t(cn);
+    const QString others = QStringLiteral(" AND (ConsignmentNo < %1 OR ConsignmentNo > %2)").arg(low).arg(high);
     db::exec(cn, "UPDATE Invoice SET BOOKING_TYPE = 'Orvane', ORV_CONSIGNNO = ConsignmentNo, PickUp = 'STAFF ' || CAST(ConsignmentNo % 7 AS VARCHAR(2)) "
-                 "WHERE ConsignmentNo % 25 = 1");
-    db::exec(cn, "UPDATE Invoice SET BOOKING_TYPE = 'International', ORV_CONSIGNNO = ConsignmentNo WHERE ConsignmentNo % 25 = 2");
+                 "WHERE ConsignmentNo % 25 = 1" + others);
+    db::exec(cn, "UPDATE Invoice SET BOOKING_TYPE = 'International', ORV_CONSIGNNO = ConsignmentNo WHERE ConsignmentNo % 25 = 2" + others);
     for (const char *party : {"MO001", "MO002", "MO003"})
         db::exec(cn, "INSERT INTO Bulk_Print_Party_Details (PartyCode, BranchCode, Bulk_Print) VALUES (?, 'MO', 1)", {QString::fromLatin1(party)});
     t.commit();
@@ -307,18 +368,45 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         setup::loadDemo(dbServer, today, false);
     }
     QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(today));
+    g_bare = main;
     if (!reuse) {
-        QElapsedTimer load;
+        QElapsedTimer load, phase;
         load.start();
-        setup::generateDemoBookings(main, today, n, last);
-        generateManifests(main, first, last.day(), n, day);
+        phase.start();
+        QStringList phases;
+        const auto done = [&](const char *what) {
+            phases << QStringLiteral("%1 %2 s").arg(QLatin1String(what)).arg(phase.restart() / 1000.0, 0, 'f', 1);
+        };
+        // The load holds its pages in memory (a gigabyte of cache on SQLite, where the
+        // connection's own two megabytes would send each index's pages to the write-ahead
+        // log and back for every row); the reports run with the connection's own.
+        const bool lite = db::isSqlite(main);
+        const QString cacheOf = QStringLiteral("PRAGMA %1.cache_size").arg(db::monthDatabaseName(today));  // the month's file
+        const QVariant cache = lite ? db::scalar(main, cacheOf) : QVariant();
+        if (lite) db::exec(main, cacheOf + QStringLiteral("=-1048576"));
+        // The month's bookings as they arrive, day by day in booking-time order, every
+        // column the reports read written with the row.
+        const QString month = db::monthDatabaseName(today);
+        indexesAfter(main, month, {QStringLiteral("Invoice")},
+                     [&] { setup::generateDemoBookings(main, today, n, last, benchreports::bookingColumns(last.day(), n)); });
+        done("bookings");
+        const qint64 low = benchreports::firstGenerated(main), high = low + n - 1;
+        indexesAfter(main, month, {QStringLiteral("Manifest"), QStringLiteral("TBL_MANIFEST_WEIGHT_DET"), QStringLiteral("tbl_RO_Outgoing_Details")},
+                     [&] { generateManifests(main, first, last.day(), n, day, low); });
+        done("manifests");
         benchreports::generateReconciliationData(main, first, last.day(), n);
-        markStatementBookings(main);
+        done("reconciliation rows");
+        markStatementBookings(main, low, high);
         db::exec(main, QStringLiteral("ANALYZE"));
+        done("analyze");
         // The loaded month moves from the write-ahead log into the file, as the counters'
         // own checkpoints keep it, so the reports read it through the memory map.
-        if (db::isSqlite(main)) db::exec(main, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        std::printf("%s: %d bookings over %d days loaded in %.1f s\n", qPrintable(label), n, last.day(), load.elapsed() / 1000.0);
+        if (lite) {
+            db::exec(main, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            db::exec(main, cacheOf + QStringLiteral("=%1").arg(cache.toLongLong()));
+        }
+        std::printf("%s: %d bookings over %d days loaded in %.1f s (%s; load average %s)\n", qPrintable(label), n, last.day(),
+                    load.elapsed() / 1000.0, qPrintable(phases.join(QStringLiteral(", "))), qPrintable(loadAverage()));
     } else {
         std::printf("%s: the kept month of %lld bookings reused\n", qPrintable(label), static_cast<long long>(stored()));
     }
@@ -437,6 +525,8 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
                                     }};
     benchreports::timeReconciliationReports(main, tools, first, last, day, model);
     benchreports::timeQueryLogReports(main, tools, first, last, model);
+    std::printf("%s: reports timed (load average %s)\n", qPrintable(label), qPrintable(loadAverage()));
+    g_bare = QSqlDatabase();
     db::close(QStringLiteral("gcnMain"));
 }
 

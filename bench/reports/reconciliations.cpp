@@ -19,6 +19,7 @@
 #include "reports/setpieceslog.h"
 #include "reports/sortingcode.h"
 #include "reports/stockreport.h"
+#include "setup/rowwriter.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -29,34 +30,8 @@ namespace benchreports {
 
 namespace {
 
-// Rows of one table written 200 to a statement.
-class Batch {
-public:
-    Batch(QSqlDatabase cn, QString head, QString marks) : m_cn(cn), m_head(std::move(head)), m_marks(std::move(marks)) {}
-    ~Batch() { flush(); }
-    Batch(const Batch &) = delete;
-    Batch &operator=(const Batch &) = delete;
-    void add(const QVariantList &values)
-    {
-        m_values << values;
-        if (++m_rows == 200) flush();
-    }
-    void flush()
-    {
-        if (!m_rows) return;
-        QStringList m;
-        for (int k = 0; k < m_rows; ++k) m << m_marks;
-        db::exec(m_cn, m_head + m.join(QLatin1Char(',')), m_values);
-        m_values.clear();
-        m_rows = 0;
-    }
-
-private:
-    QSqlDatabase m_cn;
-    QString m_head, m_marks;
-    QVariantList m_values;
-    int m_rows = 0;
-};
+// Rows of one table written many at a time (setup::RowWriter).
+using Batch = setup::RowWriter;
 
 QString config(QSqlDatabase cn, const char *table) { return db::qualified(cn, db::kConfigDb, QString::fromLatin1(table)); }
 
@@ -93,37 +68,70 @@ void report(const Tools &tools, reports::ReportGridModel &model, const QString &
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS")) plansOf(tools, name, body);
 }
 
-// The first of the month's generated bookings (the demo's own come before them).
+// The pincode (POST_ID) of the manifest destination of packet p: B00..B60 the codes 1..61,
+// the destination without a city row 62.
+int destinationPincode(qint64 packet)
+{
+    return packet % 61 == 60 ? 62 : int(packet % 61) + 1;
+}
+
+}  // namespace
+
+qint64 carriedBooking(qint64 j, int days)
+{
+    if (j % 100 == 7) return -1;
+    const qint64 p = j / 40, s = j % 40;
+    return p % days + days * ((p / days) * 40 + s);
+}
+
+setup::DemoBookingColumns bookingColumns(int days, int n)
+{
+    setup::DemoBookingColumns c;
+    c.names = {"Region", "CityCode", "Pincode", "BOOKING_TYPE", "ORV_CONSIGNNO", "Pickup"};
+    c.values = [days, n](int i, qint64 no, QVariantList &v) {
+        v[0] = no % 3 == 0 ? QStringLiteral("KERALA") : QStringLiteral("TAMIL NADU");
+        v[1] = QStringLiteral("B0%1").arg(no % 10);
+        // The manifest row that carries booking i (carriedBooking turned round), when the
+        // month has it; else no manifest, pincode 5.
+        const qint64 d = i % days, q = i / days;
+        const qint64 j = ((q / 40) * days + d) * 40 + q % 40;
+        const int pin = j < n && carriedBooking(j, days) == i ? destinationPincode(j / 40) : 5;
+        v[2] = no % 100 == 11 ? QVariant() : QVariant(qint64(no % 100 == 13 ? pin % 62 + 1 : pin));
+        if (no % 25 == 1) {
+            v[3] = QStringLiteral("Orvane");
+            v[4] = no;
+            v[5] = QStringLiteral("STAFF %1").arg(no % 7);
+        } else if (no % 25 == 2) {
+            v[3] = QStringLiteral("International");
+            v[4] = no;
+        }
+    };
+    return c;
+}
+
 qint64 firstGenerated(QSqlDatabase main)
 {
     return db::scalar(main, QStringLiteral("SELECT MIN(ConsignmentNo) FROM Invoice WHERE FromAddress1 LIKE 'DEMO SENDER %'")).toLongLong();
 }
-
-}  // namespace
 
 void generateReconciliationData(QSqlDatabase main, const QDate &first, int days, int n)
 {
     const qint64 base = firstGenerated(main);
     const auto dayOf = [&](qint64 i) { return first.addDays(int(i % days)); };
     db::Transaction t(main);
-    // The bookings' region (one in three of the home region), city code and pincode.
+    // The demo's own bookings: the region (one in three of the home region), city code
+    // and pincode of the generated ones (bookingColumns; the pincode of the destination of
+    // the demo's manifest that carried one).
+    const QString others = QStringLiteral(" (ConsignmentNo < %1 OR ConsignmentNo >= %2)").arg(base).arg(base + n);
     db::exec(main, QStringLiteral("UPDATE Invoice SET Region = CASE WHEN ConsignmentNo % 3 = 0 THEN 'KERALA' ELSE 'TAMIL NADU' END, "
-                                  "CityCode = 'B0' || (ConsignmentNo % 10)"));
-    // Manifest row j of packet p (day p % days, round p / days, serial s) carries booking
-    // i = day + days * (round * 40 + s), a booking of its own day; one in a hundred keeps
-    // a number without a booking. The weight and regional-office rows follow it.
-    for (const auto &[table, column] : {std::pair{"Manifest", "ConsignmentNo"}, std::pair{"TBL_MANIFEST_WEIGHT_DET", "ConsignmentNo"},
-                                        std::pair{"tbl_RO_Outgoing_Details", "ConsignNo"}}) {
-        const QString c = QString::fromLatin1(column), j = QStringLiteral("(%1 - 800000000)").arg(c);
-        db::exec(main,
-                 QStringLiteral("UPDATE %1 SET %2 = %3 + (%4 / 40) % %5 + %5 * (((%4 / 40) / %5) * 40 + %4 % 40) "
-                                "WHERE %2 >= 800000000 AND %2 < ? AND %4 % 100 <> 7")
-                     .arg(QString::fromLatin1(table), c, QString::number(base), j, QString::number(days)),
-                 {800000000LL + n});
-    }
+                                  "CityCode = 'B0' || (ConsignmentNo % 10) WHERE") + others);
+    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = COALESCE((SELECT CASE WHEN length(m.Destination) = 3 AND m.Destination >= 'B00' "
+                                  "AND m.Destination <= 'B60' THEN CAST(substr(m.Destination, 2) AS INTEGER) + 1 ELSE 62 END FROM Manifest m "
+                                  "WHERE m.ConsignmentNo = Invoice.ConsignmentNo LIMIT 1), 5) WHERE") + others);
+    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = CASE WHEN ConsignmentNo % 100 = 11 THEN NULL ELSE Pincode % 62 + 1 END "
+                                  "WHERE ConsignmentNo % 100 IN (11, 13) AND") + others);
     // A pincode per manifest destination (its sorting and heavy code that destination),
-    // city groups of some codes; each booking the pincode of the destination that carried
-    // it, one in a hundred another one's (a mismatch), one in a hundred none.
+    // city groups of some codes.
     {
         Batch pins(main, QStringLiteral("INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES "), QStringLiteral("(?,?,?,?)"));
         for (int c = 0; c <= 61; ++c) {
@@ -133,11 +141,6 @@ void generateReconciliationData(QSqlDatabase main, const QDate &first, int days,
         Batch groups(main, QStringLiteral("INSERT INTO TBL_CITY_GROUP_DETAILS (CityCode, Group_Id) VALUES "), QStringLiteral("(?,?)"));
         for (int c = 0; c < 60; c += 3) groups.add({QStringLiteral("B%1").arg(c, 2, 10, QLatin1Char('0')), QStringLiteral("G%1").arg(c / 6)});
     }
-    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = COALESCE((SELECT CASE WHEN length(m.Destination) = 3 AND m.Destination >= 'B00' "
-                                  "AND m.Destination <= 'B60' THEN CAST(substr(m.Destination, 2) AS INTEGER) + 1 ELSE 62 END FROM Manifest m "
-                                  "WHERE m.ConsignmentNo = Invoice.ConsignmentNo LIMIT 1), 5)"));
-    db::exec(main, QStringLiteral("UPDATE Invoice SET Pincode = CASE WHEN ConsignmentNo % 100 = 11 THEN NULL ELSE Pincode % 62 + 1 END "
-                                  "WHERE ConsignmentNo % 100 IN (11, 13)"));
     // Books of 50 numbers entered on the day of their first number; one in 200 a paid
     // amount that is off.
     {

@@ -1,5 +1,6 @@
 #include "benchsupport.h"
 
+#include "data/database.h"
 #include "data/dberror.h"
 #include "data/localzone.h"
 
@@ -7,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -21,6 +24,69 @@ Stats stats(std::vector<qint64> ns)
     if (ns.empty()) return {};
     auto at = [&](double q) { return ns[std::min(ns.size() - 1, static_cast<size_t>(q * (ns.size() - 1) + 0.5))] / 1e6; };
     return {at(0.5), at(0.99)};
+}
+
+RawCommit::RawCommit(const db::ServerSetting &dbServer)
+{
+    if (dbServer.engine != db::Engine::SQLite) return;
+    m_file = QDir(dbServer.folder).filePath(QStringLiteral("bench-anchor.sqlite"));
+    QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+    cn.setDatabaseName(m_file);
+    if (!cn.open()) throw db::DbError(db::ErrorKind::Other, cn.lastError().text());
+    QSqlQuery q(cn);
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS anchor (id INTEGER PRIMARY KEY, t TEXT)"));
+    m_insert = std::make_unique<QSqlQuery>(cn);
+    m_insert->prepare(QStringLiteral("INSERT INTO anchor (t) VALUES (?)"));
+    // Not timed: the log taken past a checkpoint (1000 pages), so it is written over as
+    // the month's is, not grown (a commit that grows the file waits for its size too).
+    for (int i = 0; i < 1100; ++i) once();
+}
+
+RawCommit::~RawCommit()
+{
+    if (m_file.isEmpty()) return;
+    m_insert.reset();
+    QSqlDatabase::database(kName, false).close();
+    QSqlDatabase::removeDatabase(kName);
+    for (const char *end : {"", "-wal", "-shm"}) QFile::remove(m_file + QLatin1String(end));
+}
+
+qint64 RawCommit::once()
+{
+    QElapsedTimer t;
+    t.start();
+    m_insert->addBindValue(QStringLiteral("one row of a booking's size, more or less: %1").arg(++m_count));
+    if (!m_insert->exec()) throw db::DbError(db::ErrorKind::Other, m_insert->lastError().text());
+    return t.nsecsElapsed();
+}
+
+std::optional<Stats> rawCommit(const QString &label, const db::ServerSetting &dbServer, int n)
+{
+    if (dbServer.engine != db::Engine::SQLite) return std::nullopt;
+    std::vector<qint64> ns;
+    {
+        RawCommit raw(dbServer);
+        for (int i = 0; i < n; ++i) ns.push_back(raw.once());
+    }
+    const Stats s = stats(ns);
+    printAnchor(label, "", n, s);
+    return s;
+}
+
+void printAnchor(const QString &label, const char *how, int n, const Stats &s)
+{
+    std::printf("%-10s anchor: raw one-row commit (WAL, synchronous=FULL, same folder%s) n=%d  median %.3f ms  p99 %.3f ms\n",
+                qPrintable(label), how, n, s.median, s.p99);
+}
+
+std::string timesRaw(double ms, const std::optional<Stats> &anchor, const char *what)
+{
+    if (!anchor || anchor->median <= 0) return {};
+    char text[96];
+    std::snprintf(text, sizeof text, "  %s = %.1fx the raw commit", what, ms / anchor->median);
+    return text;
 }
 
 int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
@@ -57,8 +123,15 @@ int runOnEngines(const QStringList &arguments, int defaultN, const Run &run)
             std::fprintf(stderr, "%s\n", qPrintable(err));
             return 1;
         }
+        // TAMSELL_BENCH_KEEP_DB=<name>: the kept PostgreSQL database's own name (benches
+        // of several worktrees on one server keep theirs apart).
+        const QString keptName = qEnvironmentVariable("TAMSELL_BENCH_KEEP_DB", QStringLiteral("tamsell_bench_keep"));
+        if (!db::isValidName(keptName)) {
+            std::fprintf(stderr, "TAMSELL_BENCH_KEEP_DB: not a database name\n");
+            return 1;
+        }
         const QString dbName = keep.isEmpty() ? QStringLiteral("tamsell_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12)
-                                              : QStringLiteral("tamsell_bench_keep");
+                                              : keptName;
         {
             QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
             const auto &p = admin->pgParams;

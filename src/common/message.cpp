@@ -121,8 +121,11 @@ void showNotice(const Notice &notice, QWidget *parent)
 
 bool askYesNo(const QString &text, const QString &title, bool defaultNo, QWidget *parent)
 {
-    if (g_capture)
-        return showMessage(text, title, Icon::Question, Buttons::YesNo, parent) == Answer::Yes;
+    if (g_capture) {
+        const Answer a = showMessage(text, title, Icon::Question, Buttons::YesNo, parent);
+        g_capture->messages.last().defaultNo = defaultNo;
+        return a == Answer::Yes;
+    }
     return runBox(text, title.isEmpty() ? kProgramTitle : title, Icon::Question, Buttons::YesNo,
                   defaultNo ? QMessageBox::No : QMessageBox::Yes, parent)
         == Answer::Yes;

@@ -42,6 +42,7 @@ struct CapturedMessage {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     bool isInput = false;
+    bool defaultNo = false;  // a question whose Enter answers No
 };
 
 // While one exists, messages are recorded instead of shown. Each one is answered

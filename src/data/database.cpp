@@ -17,7 +17,10 @@
 #include <QSqlError>
 #include <QSysInfo>
 
+#include <chrono>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace db {
 
@@ -231,6 +234,39 @@ void requireSqliteFiles(const ServerSetting &dbServer, const QString &database)
                       QStringLiteral("Database %1 not found: no file %2.").arg(database, sqliteFile(dbServer, database)));
 }
 
+// How long a statement waits for another connection's lock before it fails (busy).
+constexpr std::chrono::milliseconds kBusyWait{20000};
+
+// Waits for a lock another connection holds, in short steps that grow shorter the longer
+// it has waited. The counters of one data folder queue on the write lock, each holding it
+// for one commit (a few milliseconds); whoever asks first once it is free gets it. The
+// library's own wait sleeps ever longer steps (up to 100 ms), so the save that had waited
+// longest was the least likely to get the lock next: one in a hundred waited for dozens
+// of others. Here the longest waiters ask most often, so the lock goes round nearly in
+// turn.
+int waitForLock(void *, int tries)
+{
+    using namespace std::chrono;
+    using Clock = steady_clock;
+    thread_local Clock::time_point since;
+    const Clock::time_point now = Clock::now();
+    if (tries == 0) since = now;
+    const auto waited = now - since;
+    if (waited >= kBusyWait) return 0;
+    const microseconds step = waited < 5ms ? 2000us : waited < 20ms ? 500us : waited < 40ms ? 100us : 50us;
+    std::this_thread::sleep_for(step);
+    return 1;
+}
+
+// What every SQLite connection is set to when it opens (and opens again).
+void setUpSqlite(QSqlDatabase &db)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    const QVariant h = db.driver()->handle();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+        if (sqlite3 *handle = *static_cast<sqlite3 *const *>(h.data())) sqlite3_busy_handler(handle, waitForLock, nullptr);
+}
+
 QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, const QString &database, ConnInfo &info)
 {
     requireSqliteFiles(dbServer, database);
@@ -249,7 +285,7 @@ QSqlDatabase openSqlite(const QString &name, const ServerSetting &dbServer, cons
         throw DbError(ErrorKind::Other, text);
     }
     db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    setUpSqlite(db);
     attachAll(db, info);
     return db;
 }
@@ -351,7 +387,7 @@ void reconnect(QSqlDatabase &db, ConnInfo &info)
     }
     requireSqliteFiles(info.dbServer, info.database);
     if (!db.open()) throw DbError(ErrorKind::Other, db.lastError().text());
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    setUpSqlite(db);
     try {
         attachAll(db, info);
     } catch (const DbError &) {

@@ -40,6 +40,12 @@ QString Dialect::likely(const QString &condition, double share) const
     return QStringLiteral("likelihood(%1, %2)").arg(condition, QString::number(qBound(0.001, share, 1.0), 'f', 3));
 }
 
+QString Dialect::caseless(const QString &expression) const
+{
+    return m_engine == Engine::SQLite ? QStringLiteral("(%1) COLLATE NOCASE").arg(expression)
+                                      : QStringLiteral("CAST(%1 AS citext)").arg(expression);
+}
+
 Dialect dialect(const QSqlDatabase &db)
 {
     return Dialect(engineOf(db));

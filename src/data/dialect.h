@@ -35,6 +35,9 @@ public:
     // time) for a narrow one, and for a whole month walks that index into every page of
     // the file; PostgreSQL estimates ranges from its statistics and gets the condition as is.
     QString likely(const QString &condition, double share) const;
+    // `expression` compared as the case-insensitive text columns compare (a column made
+    // "@CI@" in the schema), whatever the columns it is made of.
+    QString caseless(const QString &expression) const;
     // Whether an UPDATE can lead an INSERT in a WITH, so both run as one statement
     // (PostgreSQL); on SQLite the two run in one transaction.
     bool updatesInWith() const { return m_engine != Engine::SQLite; }

@@ -141,12 +141,18 @@ QStringList statements(Engine engine, const QString &sqlText)
     }
     if (!current.trimmed().isEmpty())
         out << current.trimmed();
-    // A statement marked @PG@ serves PostgreSQL only (an index of its own kind).
-    const QString pgOnly = QStringLiteral("@PG@");
+    // A statement marked @PG@ serves PostgreSQL only (an index of its own kind), one marked
+    // @SQLITE@ SQLite only (an index the engine's planner does without).
+    const QString pgOnly = QStringLiteral("@PG@"), liteOnly = QStringLiteral("@SQLITE@");
     QStringList kept;
     for (const QString &stmt : std::as_const(out)) {
-        if (!stmt.startsWith(pgOnly)) kept << stmt;
-        else if (!lite) kept << stmt.mid(pgOnly.size()).trimmed();
+        if (stmt.startsWith(pgOnly)) {
+            if (!lite) kept << stmt.mid(pgOnly.size()).trimmed();
+        } else if (stmt.startsWith(liteOnly)) {
+            if (lite) kept << stmt.mid(liteOnly.size()).trimmed();
+        } else {
+            kept << stmt;
+        }
     }
     return kept;
 }

@@ -28,6 +28,24 @@ void setMapped(QSqlDatabase &db, bool on)
     db.driver()->setProperty(kMapped, on);
 }
 
+// The configuration file's wait for the disk at a commit on a monthly SQLite connection
+// (the setting may not change inside a transaction: set before BEGIN, restored after).
+void setConfigSync(QSqlDatabase &db, bool full)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA ") + kConfigDb + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL")));
+}
+
+// A SQLite connection of another file than the configuration (which it attaches).
+bool attachesConfig(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !isSqlite(db)) return false;
+    try {
+        return databaseOf(db).compare(kConfigDb, Qt::CaseInsensitive) != 0;
+    } catch (const DbError &) {  // not opened through the layer
+        return false;
+    }
+}
+
 void run(QSqlDatabase &db, const QString &sql)
 {
     requireOpen(db);
@@ -53,8 +71,18 @@ Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db)
     m_level = d + 1;
     if (kind == Kind::Snapshot) readInBulk(m_db);
     else if (m_level == 1 && m_db.isOpen() && isSqlite(m_db)) setMapped(m_db, false);
-    if (m_level == 1)
-        run(m_db, kind == Kind::Write ? dialect(m_db).begin() : dialect(m_db).beginSnapshot());
+    if (m_level == 1 && kind == Kind::MonthDecides && attachesConfig(m_db)) {
+        setConfigSync(m_db, false);
+        m_configRelaxed = true;
+    }
+    if (m_level == 1) {
+        try {
+            run(m_db, kind == Kind::Snapshot ? dialect(m_db).beginSnapshot() : dialect(m_db).begin());
+        } catch (...) {
+            restoreConfigSync();
+            throw;
+        }
+    }
     else
         run(m_db, QStringLiteral("SAVEPOINT tsp_%1").arg(m_level));
     d = m_level;
@@ -74,9 +102,10 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     if (!m_open) return;
-    if (m_level == 1)
+    if (m_level == 1) {
         run(m_db, QStringLiteral("COMMIT"));
-    else
+        restoreConfigSync();
+    } else
         run(m_db, QStringLiteral("RELEASE SAVEPOINT tsp_%1").arg(m_level));
     m_open = false;
     depths()[m_db.connectionName()] = m_level - 1;
@@ -88,11 +117,24 @@ void Transaction::rollback()
     m_open = false;
     depths()[m_db.connectionName()] = m_level - 1;
     if (m_level == 1) {
-        run(m_db, QStringLiteral("ROLLBACK"));
+        try {
+            run(m_db, QStringLiteral("ROLLBACK"));
+        } catch (...) {
+            restoreConfigSync();
+            throw;
+        }
+        restoreConfigSync();
     } else {
         run(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT tsp_%1").arg(m_level));
         run(m_db, QStringLiteral("RELEASE SAVEPOINT tsp_%1").arg(m_level));
     }
+}
+
+void Transaction::restoreConfigSync()
+{
+    if (!m_configRelaxed) return;
+    m_configRelaxed = false;
+    setConfigSync(m_db, true);
 }
 
 }  // namespace db

@@ -18,7 +18,16 @@ void readInBulk(QSqlDatabase db);
 
 class Transaction {
 public:
-    enum class Kind { Write, Snapshot };
+    enum class Kind { Write, Snapshot, MonthDecides };
+    // MonthDecides: a write transaction whose writes to the configuration file only keep
+    // what its writes to the month file prove again (a series' or range's last number,
+    // repaired forward from the month's rows at the start, never issued again below
+    // them). On SQLite the configuration file's part commits without its own wait for
+    // the disk (synchronous=NORMAL; it still commits first), the month file's part waits
+    // as always: one wait for the disk a save. A killed counter leaves the same as with
+    // Write; a power cut can lose the configuration file's last such writes, never a row
+    // of the month told stored. Inside another guard it is a savepoint: the outermost
+    // guard's kind decides. Write elsewhere.
     // Snapshot: a read-only transaction whose statements all see one state of the
     // database (PostgreSQL REPEATABLE READ; on SQLite a deferred read transaction);
     // a report reading several tables takes one so its totals match its lines, and
@@ -39,6 +48,8 @@ private:
     QSqlDatabase m_db;
     int m_level = 0;
     bool m_open = false;
+    bool m_configRelaxed = false;  // MonthDecides: the configuration file's wait to restore
+    void restoreConfigSync();
 };
 
 }  // namespace db

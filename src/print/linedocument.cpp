@@ -206,6 +206,27 @@ double paintedHeight(const LineDocument &doc, const LinePaintOptions &options)
     return tallest;
 }
 
+double paintedWidth(const LineDocument &doc, const LinePaintOptions &options)
+{
+    double widest = 0;
+    for (const LineDocument::Page &page : doc.pages())
+        for (const LineDocument::Line &l : page.lines) {
+            // A line without a cell font is drawn smaller to fit whatever the page.
+            if (std::none_of(l.runs.cbegin(), l.runs.cend(), [](const LineDocument::Run &r) { return cellsPerInch(r.font.name) > 0; }))
+                continue;
+            double x = 0, end = 0;
+            for (const LineDocument::Run &r : l.runs) {
+                const double width = runWidth(r, r.text);
+                qsizetype n = r.text.size();
+                while (n > 0 && r.text.at(n - 1).isSpace()) --n;
+                if (n > 0) end = x + (n == r.text.size() ? width : runWidth(r, r.text.left(n)));
+                x += width;
+            }
+            if (end > 0) widest = std::max(widest, options.left + end);
+        }
+    return widest;
+}
+
 LineDocument &LineDocument::fitPagesToSheet()
 {
     m_fitPages = true;

@@ -133,6 +133,10 @@ struct LinePaintOptions {
 
 // How far down its tallest page reaches (inches from the page's top), as painted.
 double paintedHeight(const LineDocument &doc, const LinePaintOptions &options = {});
+// How far right its widest line of cell fonts reaches (inches from the page's left edge,
+// blanks at a line's end not counted): lines of cell fonts keep their columns, never
+// drawn smaller, so a page narrower than this cuts them. 0: no such line.
+double paintedWidth(const LineDocument &doc, const LinePaintOptions &options = {});
 
 // Draws the document on a target: one newPage() between pages, no finish().
 void paintLineDocument(const LineDocument &doc, PrintTarget &target, const LinePaintOptions &options = {});

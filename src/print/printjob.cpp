@@ -324,6 +324,9 @@ bool printLines(const LineDocument &doc, const JobRequest &request, const LinePa
     // document that feeds on to the next sheet breaks there instead).
     JobRequest req = request;
     if (!doc.feedsOnToNextSheet()) req.layoutExtent.setHeight(std::max(req.layoutExtent.height(), paintedHeight(doc, options)));
+    // A line of cell fonts wider than its form (the TVS note's right-hand column on ZVN7):
+    // the stand-ins grow to hold its last character, as they do for its last line.
+    req.layoutExtent.setWidth(std::max(req.layoutExtent.width(), paintedWidth(doc, options)));
     auto job = openJob(req);
     if (!job) return false;
     try {

@@ -173,7 +173,11 @@ ReportData readPincodeList(QSqlDatabase cn, PincodeList list, const PincodeScope
     case PincodeList::Mismatch:
     case PincodeList::NonManifest: {
         const auto text = [](const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); };
-        const qint64 runId = db::proc::SP_SORTING_MF_CODE_MISMATCH(cn, text(b.from), text(b.to), text(s.mfFrom), text(s.mfTo), b.region);
+        // The run writes only the rows of the list shown.
+        const db::proc::SortingRows rows = list == PincodeList::Equal      ? db::proc::SortingRows::Equal
+                                           : list == PincodeList::Mismatch ? db::proc::SortingRows::Mismatch
+                                                                           : db::proc::SortingRows::NonManifest;
+        const qint64 runId = db::proc::SP_SORTING_MF_CODE_MISMATCH(cn, text(b.from), text(b.to), text(s.mfFrom), text(s.mfTo), b.region, rows);
         const QString condition = list == PincodeList::Equal      ? QStringLiteral("SortGroup = MFGroup")
                                   : list == PincodeList::Mismatch ? QStringLiteral("SortGroup <> MFGroup")
                                                                   : QStringLiteral("MFGroup IS NULL");

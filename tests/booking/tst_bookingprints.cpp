@@ -241,6 +241,35 @@ private slots:
         QVERIFY(premiumLabelLayout(laser, 123456).toText().contains(QLatin1String("   ZVN/RWK    ORV 123456 ")));
     }
 
+    // The older concession form's note and label: the laser font size on the note, no gap
+    // between the number line and the date and time line, the region code without blanks.
+    void premiumOlderForm()
+    {
+        PremiumBooking b = samplePremium();
+        b.cityCode = QStringLiteral("TVM");
+        b.destination = QStringLiteral("THIRUVANANTHAPURAM");
+        b.from[2] = QStringLiteral("KOCHI");
+        b.to[1] = QStringLiteral("PALAYAM");
+        b.contents = QStringLiteral("BOOKS");
+        b.contentValue = QStringLiteral("500");
+        b.weight = 1.25;
+        b.amount = 150;
+        b.regionCode = QStringLiteral("RWK  ");
+        b.laser = true;
+        b.margin = QStringLiteral("  ");
+        b.font = QStringLiteral("Courier New");
+        b.laserFontSize = 12;
+        const print::LineDocument note = premiumNoteLayout(b, std::nullopt, PremiumForm::OlderConcession);
+        compareGolden(QStringLiteral("premium_note_older"), note.toText());
+        QVERIFY(!note.toText().contains(QLatin1String("+410")));
+        const QString label = premiumLabelLayout(b, 123456, false, PremiumForm::OlderConcession).toText();
+        compareGolden(QStringLiteral("premium_label_older"), label);
+        QVERIFY(label.contains(QLatin1String("   ZVN/RWK    ORV 123456 ")));
+        QVERIFY(label.contains(QLatin1String("    RWK123456       15-12-26 14:05:09")));
+        // The counter's note keeps its 410 twips and sets no size.
+        QVERIFY(premiumNoteLayout(b).toText().contains(QLatin1String("+410")));
+    }
+
     void paymentLink_data()
     {
         QTest::addColumn<QString>("linkTemplate");

@@ -135,7 +135,9 @@ private slots:
             {"known destination", newRow("A1", "chennai", "600017"), "Process OK", "MAA", "1"},
             {"pieces 2.5 round to 2", newRow("A2", "CHENNAI", "600017", "2.5"), "Process OK", "MAA", "2"},
             {"pieces 3.5 round to 4", newRow("A3", "CHENNAI", "600017", "3.5"), "Process OK", "MAA", "4"},
-            {"destination by the pincode's post office", newRow("A4", "ERNAKULAM SOUTH", "682 016"), "Process OK", "COK", "1"},
+            {"destination by the pincode's post office", newRow("A4", "KALOOR", "682 018"), "Process OK", "COK", "1"},
+            // COK02 begins with the code COK but is no city's code.
+            {"a sort code that no city has", newRow("A8", "ERNAKULAM SOUTH", "682016"), "Dest Code Not Found - ", "COK02", "1"},
             {"barred pincode, known destination", newRow("A5", "CHENNAI", "744101"), " - This Pincode Service Not Available.", "MAA", "1"},
             {"barred pincode by the post office road", newRow("A6", "ABERDEEN BAZAR", "744101"),
              "Dest Code Not Found - PinCode Not Found/Service Not Available", "", "1"},

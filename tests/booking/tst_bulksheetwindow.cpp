@@ -9,7 +9,10 @@
 #include "windowroad.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -133,9 +136,19 @@ private slots:
         QCOMPARE(prints.jobs.first().pageSize, QSizeF(4, 2));
         QCOMPARE(messages.last().text, QStringLiteral("Successfully Printed..."));
 
+        // The log is named by the date picker's value, which New leaves at midnight, and the
+        // status line says where it went; the export itself shows no message.
+        const int shown = messages.messages.size();
         click(w, "cmdProcessLog");
-        QVERIFY(QFileInfo(w.lastLogPath()).fileName().startsWith(QLatin1String("Process_Log_")));
+        const QDateTime picker = w.findChild<QDateEdit *>(QStringLiteral("dtpTranDate"))->dateTime();
+        QCOMPARE(picker.time(), QTime(0, 0));
+        QCOMPARE(QFileInfo(w.lastLogPath()).fileName(), processLogName(picker) + QStringLiteral(".xlsx"));
+        QVERIFY(w.lastLogPath().endsWith(QStringLiteral("_000000.xlsx")));
         QVERIFY(QFileInfo::exists(w.lastLogPath()));
+        const QLabel *status = w.findChild<QLabel *>(QStringLiteral("lblStatus"));
+        QVERIFY(status);
+        QCOMPARE(status->text(), QStringLiteral("Process log written to ") + QDir::toNativeSeparators(w.lastLogPath()));
+        QCOMPARE(messages.messages.size(), shown);
     }
 };
 

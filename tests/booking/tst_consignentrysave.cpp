@@ -317,6 +317,21 @@ private slots:
         QCOMPARE(ConcessionPodDate(c.main, 2500, QDate(year, 12, 16)), 0);
     }
 
+    // A region's paid amount by its name; an unknown region, or one without an amount, is 0.
+    void regionAmount_data() { testsupport::addEngineColumn(); }
+    void regionAmount()
+    {
+        TEST_SERVER(server);
+        testsupport::DemoCounter c(server);
+        db::exec(c.main, QStringLiteral("UPDATE RegionMaster SET PaidAmount = 42.5 WHERE RegionName = 'KERALA'"));
+        db::exec(c.main, QStringLiteral("UPDATE RegionMaster SET PaidAmount = 0 WHERE RegionName = 'SOUTH'"));
+        QCOMPARE(Get_RegionAmount(c.main, QStringLiteral("KERALA")), 42.5);
+        QCOMPARE(Get_RegionAmount(c.main, QStringLiteral("SOUTH")), 0.0);
+        QCOMPARE(Get_RegionAmount(c.main, QStringLiteral("NORTH")), 0.0);  // Null
+        QCOMPARE(Get_RegionAmount(c.main, QStringLiteral("NOWHERE")), 0.0);
+        QCOMPARE(Get_RegionAmount(c.main, QString()), 0.0);
+    }
+
     void documentTypeAndPickup()
     {
         QCOMPARE(manualDocumentType(0.5), QStringLiteral("Doc"));

@@ -430,7 +430,9 @@ private slots:
         QCOMPARE(stored(c, 9600001)->value(0).toDouble(),
                  GetPartyAmount(c.main, QStringLiteral("MO001"), QStringLiteral("KERALA"), 3.5, midnight(dayOfMonth(7)), {}, QStringLiteral("Non")).amount);
         QCOMPARE(stored(c, 9600002)->value(0).toDouble(), 350.0);
-        QCOMPARE(rerateDay(correctionContext(c), dayOfMonth(20)).notice.message, QStringLiteral("There is No Records Avilable in this Date"));
+        // a day without rows: not the demo's today, which holds the demo's own bookings
+        const QDate empty = dayOfMonth(testsupport::today().day() == 20 ? 21 : 20);
+        QCOMPARE(rerateDay(correctionContext(c), empty).notice.message, QStringLiteral("There is No Records Avilable in this Date"));
     }
 
     // In-grid corrections through the model: re-rating, tags, the old weight kept as total,

@@ -56,6 +56,10 @@ void bookDocumentToKottayam(ui::MessageCapture &messages, bool newSeries, bool u
         QVERIFY(newSeries);
         messages.queueAnswer(ui::Answer::No);  // no series running: the new one's start typed
         typeEnter(QStringLiteral("50101000"));
+        // Enter on the question answers No, leaving the typed start in the box.
+        QVERIFY(!messages.messages.isEmpty());
+        QCOMPARE(messages.messages.last().text, QStringLiteral("Do You Want to Register New Series"));
+        QVERIFY(messages.messages.last().defaultNo);
         QCOMPARE(focusName(), QStringLiteral("cboChoice"));
         press(Qt::Key_Return);  // "Paid"
     }

@@ -8,6 +8,8 @@
 #include "support/testmain.h"
 #include "windowroad.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -178,6 +180,28 @@ private slots:
         QVERIFY(!save->isEnabled());
         QVERIFY(testsupport::runRoad(&w, messages, testsupport::steps("type KTM;focus cmdSave")).isEmpty());
         QVERIFY(save->isEnabled());
+    }
+
+    // A party name longer than the label's room moves no other control and widens no
+    // window: the consignor and consignee lines keep their places.
+    void longPartyNameKeepsTheLayout_data() { testsupport::addEngineColumn(); }
+    void longPartyNameKeepsTheLayout()
+    {
+        TEST_SERVER(server);
+        OlderScreen screen(server);
+        auto &w = screen.w;
+        QVERIFY(testsupport::showActive(w));
+        QLabel *name = w.findChild<QLabel *>(QStringLiteral("lblname"));
+        QVERIFY(name);
+        const QWidget *from = w.findChild<QWidget *>(QStringLiteral("txtFAddr1"));
+        const QWidget *to = w.findChild<QWidget *>(QStringLiteral("txtTAddr1"));
+        const QRect fromAt = from->geometry(), toAt = to->geometry();
+        const int width = w.width();
+        name->setText(QStringLiteral("ST TERESAS COLLEGE FOR WOMEN AUTONOMOUS ERNAKULAM NORTH"));
+        QApplication::processEvents();
+        QCOMPARE(from->geometry(), fromAt);
+        QCOMPARE(to->geometry(), toAt);
+        QCOMPARE(w.width(), width);
     }
 
     // "Concession &Print" by keys: the party check refuses every code while no live concession

@@ -125,7 +125,9 @@ TAMSELL_WORKER("older killed counter", olderKilledCounter)
 class TstOlderConcessionSave : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QCOMPARE(olderConcessionColumns().size(), size_t(42)); }
+    // The 37 base columns, the screen's own five and the three the sub-branch statements and
+    // collection reports read (SUB_BRANCHCODE, PAYMENT_TYPE, RATE_TYPE).
+    void initTestCase() { QCOMPARE(olderConcessionColumns().size(), size_t(45)); }
 
     // Each refusal of the checks, the amount and the pincode confirmation, in their order:
     // text, title, focus and what it leaves in a control. Nothing is written.

@@ -6,9 +6,12 @@
 #include "booking/screens/frminvbookingauto.h"
 #include "common/sheetread.h"
 #include "data/database.h"
+#include "data/procedures/seriesrepair.h"
+#include "booking/save/series.h"
 #include "support/counter.h"
 #include "support/fulldisk.h"
 #include "support/lostanswer.h"
+#include "support/powercut.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -159,6 +162,72 @@ private slots:
         QCOMPARE(rowsOf(cn.main, host), 1);
         if (source == u"counter") QCOMPARE(again.row.ConsignmentNo, kNumber);
         QCOMPARE(upkeep(cn.config, source), again.row.ConsignmentNo);
+    }
+
+    // The power goes right after a save was told stored. The save waited for the disk once,
+    // for the month's row, which the restarted machine has; the configuration's upkeep (the
+    // series' or the range's last number) was not waited for and is lost. Nothing told
+    // stored is lost and no number is given twice: the start repairs the series from the
+    // month's rows, the automatic numbers go on past them.
+    void powerCut_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("source");
+        for (const char *source : {"counter", "auto"})
+            QTest::addRow("%s", source) << QStringLiteral("sqlite") << QString::fromLatin1(source);
+    }
+    void powerCut()
+    {
+        QFETCH(QString, source);
+        TEST_SERVER(server);
+        server.loadDemo();
+        const QString monthLog = db::monthDatabaseName(testsupport::today()) + QStringLiteral(".sqlite-wal");
+        qint64 before = 0, stored = 0;
+        {
+            testsupport::PowerCut power;  // before the connections: they write through it
+            {
+                const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+                const SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
+                before = upkeep(cn.config, source);
+                // Two saves: the first into a fresh log also waits for each log's header.
+                const QString configLog = db::kConfigDb + QStringLiteral(".sqlite-wal");
+                for (int i = 0; i < 2; ++i) {
+                    const int synced = power.syncs(monthLog), configSynced = power.syncs(configLog);
+                    BookingEntry e = entryFor(source);
+                    if (source == u"counter") e.consignNo = QString::number(kNumber + i);
+                    const SaveResult r = saveAs(source, e, ctx);
+                    QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+                    stored = r.row.ConsignmentNo;
+                    if (i == 0) continue;
+                    QCOMPARE(power.syncs(monthLog) - synced, 1);  // one wait for the disk: the row's
+                    QCOMPARE(power.syncs(configLog) - configSynced, 0);
+                }
+                QCOMPARE(upkeep(cn.config, source), stored);  // written, not waited for
+                power.cut();
+            }
+            db::close(QStringLiteral("gcnMain"));
+            db::close(QStringLiteral("gcnConfig"));
+            power.restart();
+        }
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {stored}).toInt(), 1);
+        QCOMPARE(upkeep(cn.config, source), before);  // lost with the power
+        const SaveContext ctx = testsupport::saveContext(cn.main, cn.config);
+        if (source == u"counter") {
+            db::proc::RepairSeriesUpkeep(cn.main);  // the program's start
+            QCOMPARE(upkeep(cn.config, source), stored);
+            QCOMPARE(NextSeriesConsignNo(cn.main, QStringLiteral("MO"), ctx.hostName), stored + 1);
+            BookingEntry e = entryFor(source);
+            e.consignNo = QString::number(stored);  // the same number typed again
+            const SaveResult again = saveAs(source, e, ctx);
+            QCOMPARE(again.kind, SaveResult::Kind::Refused);
+            QVERIFY2(again.msg.message.contains(QLatin1String("Already Exists")), qPrintable(again.msg.message));
+        } else {
+            const SaveResult next = saveAs(source, entryFor(source), ctx);
+            QVERIFY2(next.kind == SaveResult::Kind::Stored, qPrintable(next.msg.message));
+            QCOMPARE(next.row.ConsignmentNo, stored + 1);
+        }
+        QCOMPARE(db::scalar(cn.main, QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {stored}).toInt(), 1);
     }
 
     // The connection breaks at the store: after the server has done the statement that

@@ -145,6 +145,14 @@ private slots:
                  {QDateTime(testsupport::today(), QTime(0, 0)), pc});
         QCOMPARE(NextMachineConsignNo(main, pc), qint64(50101007));
         QCOMPARE(check(QStringLiteral("50101007")).action, A::Accept);
+        // Later still a note of the manual-number counter's hand-numbered book (70200000-
+        // 70200499) and a premium note typed from no book: neither is the machine's book.
+        for (const auto &[n, at] : {std::pair{70200001, "11:05:00"}, std::pair{88100001, "11:10:00"}})
+            db::exec(main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, BookingTime, MachineID, BookingMode)"
+                                          " VALUES (?, ?, ?, ?, 'Computer')"),
+                     {n, QDateTime(testsupport::today(), QTime(0, 0)), QString::fromLatin1(at), pc});
+        QCOMPARE(NextMachineConsignNo(main, pc), qint64(50101007));
+        QCOMPARE(check(QStringLiteral("50101007")).action, A::Accept);
     }
 };
 

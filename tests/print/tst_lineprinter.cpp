@@ -310,6 +310,25 @@ private slots:
         QVERIFY2(text.contains(u"LINE 40"), qPrintable(text));
     }
 
+    // A line of cell fonts wider than its form (the TVS note's column at 76 on ZVN7, 6.25
+    // inches) widens the stand-in page to hold its last character; blanks at its end and
+    // lines drawn smaller to fit do not; a layout that fits keeps the form's width.
+    void wideCellLineGrowsItsStandInPage()
+    {
+        LineDocument d(PrintFont(QStringLiteral("Draft 10Cpi")));  // 1/10 inch a column
+        d.line(gstrSpace(75) + QStringLiteral("CASH") + gstrSpace(20));
+        d.line(PrintFont(QStringLiteral("Lucida Console"), 10), QString(120, QLatin1Char('X')));
+        QCOMPARE(paintedWidth(d), 7.9);
+        LineDocument narrow(PrintFont(QStringLiteral("Draft 10Cpi")));
+        narrow.line(QStringLiteral("RWK 70200001"));
+        JobCapture capture;
+        QVERIFY(printLines(d, {.printerName = QStringLiteral("ANY"), .paperForm = QStringLiteral("ZVN7")}));
+        QVERIFY(printLines(narrow, {.printerName = QStringLiteral("ANY"), .paperForm = QStringLiteral("ZVN7")}));
+        QCOMPARE(capture.jobs.size(), 2);
+        QCOMPARE(capture.jobs.at(0).pageSize.width(), 7.9);
+        QVERIFY2(qAbs(capture.jobs.at(1).pageSize.width() - 158.7 / 25.4) < 1e-2, qPrintable(QString::number(capture.jobs.at(1).pageSize.width())));
+    }
+
     // A paged printout whose page is a little taller than its sheet (rows and the spaces
     // after them past the paper's end) draws that page closer: every line stays on its
     // sheet, in order, the layout's own pages kept; a page that fits is drawn as it is; a

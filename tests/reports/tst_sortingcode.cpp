@@ -149,6 +149,55 @@ private slots:
         QCOMPARE(db::scalar(otherCounter, "SELECT MIN(RunId) FROM tbl_Sorting_MFCode_Mismatch").toLongLong(), next);
     }
 
+    // A run for one list writes exactly the rows of the whole run that the list reads
+    // (its groups compared as the table compares them: a sorting code and a destination
+    // that differ only in case are one group).
+    void sortingRunOfOneList_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void sortingRunOfOneList()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("sorting run rows"));
+        fixture(db);
+        pincode(db, 4, "560002", "blr", "blr");
+        booked(db, 310, 4, 0.3);
+        manifested(db, 310, "BLR");
+        // A day, and a week (whose lists of few rows read the days side by side).
+        for (const char *from : {"2026-12-10", "2026-12-04"}) {
+            const auto run = [&](db::proc::SortingRows rows, const QString &condition) {
+                const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, QString::fromLatin1(from), "2026-12-10", "2026-12-11", "2026-12-11",
+                                                                        {}, rows);
+                QSqlQuery q = db::exec(db, "SELECT ConsignmentNo, MFGroup, SortGroup, Destination, CityCode, PinCode, Weight, BookingMode, "
+                                           "BranchCode, TransactionMode, ManifestDate, BookingDate FROM tbl_Sorting_MFCode_Mismatch "
+                                           "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
+                                       {id});
+                QStringList out;
+                while (q.next()) {
+                    QStringList fields;
+                    for (int c = 0; c < 12; ++c) fields << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
+                    out << fields.join('/');
+                }
+                return out;
+            };
+            const QString equal = QStringLiteral("SortGroup = MFGroup"), differ = QStringLiteral("SortGroup <> MFGroup"),
+                          none = QStringLiteral("MFGroup IS NULL");
+            const QStringList allEqual = run(db::proc::SortingRows::All, equal), allDiffer = run(db::proc::SortingRows::All, differ),
+                              allNone = run(db::proc::SortingRows::All, none);
+            QCOMPARE(allEqual.size(), 3);
+            QVERIFY(allEqual.last().startsWith("310/BLR/"));
+            QCOMPARE(allDiffer.size(), 5);
+            QCOMPARE(run(db::proc::SortingRows::Equal, "1 = 1"), allEqual);
+            QCOMPARE(run(db::proc::SortingRows::Mismatch, "1 = 1"), allDiffer);
+            QCOMPARE(run(db::proc::SortingRows::NonManifest, "1 = 1"), allNone);
+            QCOMPARE(allNone.size(), 1);
+            QVERIFY(allNone.first().startsWith("309/-/"));
+        }
+        QCOMPARE(numbers(readPincodeList(db, PincodeList::Equal, {{kDay, kDay, {}, {}, {}}, kMf, kMf}), 2),
+                 (QStringList{"301", "303", "310"}));
+    }
+
     // The pincode report by keys: Enter in the booking From date copies it into the
     // manifest From date; Enter in the To date checks the order and fills the branch list
     // (none: told, the focus back); the manifest dates pass on to the branch list without

@@ -338,9 +338,8 @@ protected:
     // The number the source proposes into the number box (empty when none).
     void proposeModeNumber();
     // With an empty number box: the source's proposal, or with none a new series of the
-    // mode to start from (asked, Yes or No the default); the number box is next. False when
-    // a number is there.
-    bool seriesNumberFirst(bool newSeriesDefaultNo = false);
+    // mode to start from (asked); the number box is next. False when a number is there.
+    bool seriesNumberFirst();
     // The number source's verdict on the typed number; nothing after a database failure
     // (told).
     std::optional<NumberVerdict> typedNumberVerdict();
@@ -349,9 +348,9 @@ protected:
     // `value` is its numeric value, for the screen's own limits.
     bool contentValueGiven(const QString &type, double *value);
     // The source's proposal into the number box (the focus there), or with none a new
-    // series of the mode to start from (asked, the pick window or the look-up list; No
-    // leaves the box as it was).
-    void proposeOrOfferSeries(bool newSeriesDefaultNo = false);
+    // series of the mode to start from (asked, No the question's default; the pick window
+    // or the look-up list; No leaves the box as it was).
+    void proposeOrOfferSeries();
     // Enter in the pieces: a count above 1 written "1+n", the road's next field; false
     // (the box emptied when no number) when the count is not taken.
     bool piecesEntered();

@@ -44,17 +44,18 @@ void BookingForm::proposeModeNumber()
 // The mode's Enter with no number yet: the mode's series proposes one, or, with none
 // running, a new series may be registered; the number box is next. False when a number
 // is there.
-bool BookingForm::seriesNumberFirst(bool newSeriesDefaultNo)
+bool BookingForm::seriesNumberFirst()
 {
     if (!e("txtConsignNo")->text().trimmed().isEmpty()) return false;
-    proposeOrOfferSeries(newSeriesDefaultNo);
+    proposeOrOfferSeries();
     return true;
 }
 
-void BookingForm::proposeOrOfferSeries(bool newSeriesDefaultNo)
+void BookingForm::proposeOrOfferSeries()
 {
     proposeModeNumber();
-    if (mdblNextConsignNo == 0 && ui::askYesNo(QStringLiteral("Do You Want to Register New Series"), {}, newSeriesDefaultNo)) {
+    // No is the question's default: Enter leaves the number box as it was.
+    if (mdblNextConsignNo == 0 && ui::askYesNo(QStringLiteral("Do You Want to Register New Series"), {}, true)) {
         try {
             const QList<NewSeries> series = NewSeriesOfMode(gcnMain(), session().gstrUserBranchCode, mode());
             if (series.isEmpty()) {

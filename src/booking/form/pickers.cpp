@@ -411,13 +411,16 @@ void PartyPicker::refill()
 {
     QList<PartyName> rows;
     try {
-        rows = searchParties(gcnMain(), m_search->text(), branchCode);
+        rows = search ? search(m_search->text()) : searchParties(gcnMain(), m_search->text(), branchCode);
         m_refillFailed = false;
     } catch (const db::DbError &err) {
         refillFailed(m_refillFailed, err);
         return;
     }
-    if (rows.isEmpty()) return;  // the list keeps the last names that matched
+    if (rows.isEmpty()) {
+        if (search) m_list->clear();
+        return;  // else the list keeps the last names that matched
+    }
     fillPartyList(m_list, rows);
 }
 

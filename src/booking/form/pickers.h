@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -174,6 +175,9 @@ public:
     void clear();
 
     QString branchCode;  // the branch whose parties are listed
+    // A screen's own name search (the typed text as it stands); none: the branch's account
+    // parties. With it, a search that finds nothing empties the list.
+    std::function<QList<PartyName>(const QString &typed)> search;
     QString code, name;  // the party chosen
 
 private:

@@ -18,10 +18,9 @@ using print::sp;
 
 namespace {
 
-print::Lines lines(const PremiumBooking &b, bool label)
+print::Lines lines(const PremiumBooking &b, bool laserSize)
 {
-    // The note sets no font size; the label takes the laser size on a laser printer.
-    return print::Lines({.fontName = b.font, .laser = label && b.laser, .laserFontSize = b.laserFontSize,
+    return print::Lines({.fontName = b.font, .laser = laserSize && b.laser, .laserFontSize = b.laserFontSize,
                          .leftMargin = b.margin});
 }
 
@@ -60,9 +59,12 @@ std::optional<PremiumBooking> readPremiumBooking(QSqlDatabase main, qint64 numbe
     return b;
 }
 
-print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::optional<PremiumFinishValues> &finish)
+print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::optional<PremiumFinishValues> &finish, PremiumForm form)
 {
-    print::Lines p = lines(b, false);
+    // The counter's note sets no font size and moves 410 twips down before its last lines;
+    // the older concession form's takes the laser size and moves nothing there.
+    const bool older = form == PremiumForm::OlderConcession;
+    print::Lines p = lines(b, older);
     auto from = [&b](int i) { return sp(2) + leftField(b.from[i], 30); };
     auto to = [&b](int i) { return sp(3) + leftField(b.to[i], 30); };
     p.gap(1400);
@@ -95,28 +97,30 @@ print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::option
     // The finish print leaves the amount to the stationery's own mark.
     p.put(sp(24) + (finish ? rightField(QStringLiteral("##.##"), 7) : rightNumber(QString::number(b.amount, 'f', 2), 7)));
     p.put(sp(24) + rightNumber(QString::number(b.consignmentNo), 12));
-    p.gap(410);
+    if (!older) p.gap(410);
     p.put(QString());
     p.put(QString());
     p.put(leftField(b.date, 8) + sp(2) + (finish ? finish->serverTime.left(12) : leftField(b.time, 8)));
     return p.take();
 }
 
-print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber, bool finish)
+print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber, bool finish, PremiumForm form)
 {
     // Columns of the head, "To", the address lines and the number line.
     const int head = finish ? 10 : 1, toAt = finish ? 3 : 0, lineAt = finish ? 5 : 2, last = finish ? 6 : 2;
+    // The label takes the laser size on a laser printer; the older form's trims the region code.
+    const QString region = form == PremiumForm::OlderConcession ? b.regionCode.trimmed() : b.regionCode;
     print::Lines p = lines(b, true);
     p.put(QString());
     // The number in the numeric print form: a sign blank before it and a blank after.
-    p.put(sp(head) + QStringLiteral("ZVN/") + b.regionCode + sp(4) + QStringLiteral("ORV ") + QString::number(labelNumber)
+    p.put(sp(head) + QStringLiteral("ZVN/") + region + sp(4) + QStringLiteral("ORV ") + QString::number(labelNumber)
           + QLatin1Char(' '));
     p.put(sp(toAt) + QStringLiteral("To"));
     for (int i = 0; i < 5; ++i) {
         p.put(sp(lineAt) + leftField(b.to[i], 30));
         p.gap(i < 4 ? 40 : 80);
     }
-    p.put(sp(last) + b.regionCode + leftNumber(QString::number(b.consignmentNo), 12) + sp(1) + leftField(b.date, 8) + sp(1)
+    p.put(sp(last) + region + leftNumber(QString::number(b.consignmentNo), 12) + sp(1) + leftField(b.date, 8) + sp(1)
           + leftField(b.time, 8));
     return p.take();
 }
@@ -140,11 +144,11 @@ print::LineDocument internationalLabelLayout(const PremiumBooking &b)
     return p.take();
 }
 
-bool printOrvNote(QSqlDatabase main, qint64 number)
+bool printOrvNote(QSqlDatabase main, qint64 number, PremiumForm form)
 {
     try {
         const std::optional<PremiumBooking> b = readPremiumBooking(main, number);
-        if (b && !printNote(premiumNoteLayout(*b), kNotePrinter, QStringLiteral("ZVN2"),
+        if (b && !printNote(premiumNoteLayout(*b, std::nullopt, form), kNotePrinter, QStringLiteral("ZVN2"),
                             QStringLiteral("Orvane Note ") + QString::number(number)))
             return false;
         db::execCount(main, QStringLiteral("UPDATE Invoice SET ORV_CONSIGNNO = ?, ORV_ORIGIN = 'ORV' WHERE ConsignmentNo = ?"),
@@ -156,11 +160,11 @@ bool printOrvNote(QSqlDatabase main, qint64 number)
     }
 }
 
-bool printOrvLabel(QSqlDatabase main, qint64 number)
+bool printOrvLabel(QSqlDatabase main, qint64 number, PremiumForm form)
 {
     try {
         const std::optional<PremiumBooking> b = readPremiumBooking(main, number);
-        return b && printNote(premiumLabelLayout(*b, number), kPremiumLabelPrinter, QStringLiteral("ZVNL"),
+        return b && printNote(premiumLabelLayout(*b, number, false, form), kPremiumLabelPrinter, QStringLiteral("ZVNL"),
                               QStringLiteral("Orvane Label ") + QString::number(number));
     } catch (const db::DbError &e) {
         ui::showFailure(e.message(), session().gstrCompanyName);

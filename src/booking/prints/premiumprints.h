@@ -34,11 +34,17 @@ struct PremiumFinishValues {
     std::optional<double> weight;  // none: the pieces print alone
     QString serverTime;            // as the server gives it; its first 12 characters print
 };
-print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::optional<PremiumFinishValues> &finish = {});
+// The screen a note or label is of: the premium counter's (and the finish print's), or the
+// older concession form's (its note in the laser font size, with no gap of 410 twips
+// before the last lines; its label's region code without blanks).
+enum class PremiumForm { Counter, OlderConcession };
+print::LineDocument premiumNoteLayout(const PremiumBooking &b, const std::optional<PremiumFinishValues> &finish = {},
+                                      PremiumForm form = PremiumForm::Counter);
 // `labelNumber`: the number the screen holds (the same as the row's after a save).
 // `finish`: the finish print's columns (the head at 10, "To" at 3, the lines at 5, the
 // number line at 6).
-print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber, bool finish = false);
+print::LineDocument premiumLabelLayout(const PremiumBooking &b, qint64 labelNumber, bool finish = false,
+                                       PremiumForm form = PremiumForm::Counter);
 
 inline const QString kPremiumLabelPrinter = QStringLiteral("Bar Code Printer TT033-50");
 
@@ -52,8 +58,8 @@ print::LineDocument internationalLabelLayout(const PremiumBooking &b);
 // PrintOrvNote: prints the note of the booking (nothing without a live row), then sets
 // ORV_CONSIGNNO and ORV_ORIGIN "ORV" on the number's row, also when no live row was
 // found, but not after a failure. False when the note did not print.
-bool printOrvNote(QSqlDatabase main, qint64 number);
+bool printOrvNote(QSqlDatabase main, qint64 number, PremiumForm form = PremiumForm::Counter);
 // PrintOrvLabel: prints the label; writes nothing.
-bool printOrvLabel(QSqlDatabase main, qint64 number);
+bool printOrvLabel(QSqlDatabase main, qint64 number, PremiumForm form = PremiumForm::Counter);
 
 }  // namespace booking

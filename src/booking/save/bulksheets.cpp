@@ -83,13 +83,11 @@ struct Cities {
             if (!byName.contains(c.name.trimmed().toUpper())) byName.insert(c.name.trimmed().toUpper(), c);
         }
     }
-    // The city of a code; a post office's sort code names its city by its first letters.
+    // The city whose code is a post office's sort code, trimmed; none for a sort code
+    // that is no city's code (a prefix of it names no city).
     const CityRow *ofSortCode(const QString &sortCode) const
     {
-        const QString code = sortCode.trimmed().toUpper();
-        if (auto it = byCode.constFind(code); it != byCode.constEnd()) return &*it;
-        for (qsizetype n = code.size() - 1; n > 0; --n)
-            if (auto it = byCode.constFind(code.left(n)); it != byCode.constEnd()) return &*it;
+        if (auto it = byCode.constFind(sortCode.trimmed().toUpper()); it != byCode.constEnd()) return &*it;
         return nullptr;
     }
 };
@@ -125,7 +123,8 @@ SheetSaveOutcome writeAll(QSqlDatabase cn, const std::function<int()> &write, co
     SheetSaveOutcome o;
     int written = -1;  // the writes all ran: only the commit failed
     try {
-        db::Transaction tx(cn);
+        // The month's rows decide: the sheet's numbers are never given below them.
+        db::Transaction tx(cn, db::Transaction::Kind::MonthDecides);
         written = write();
         tx.commit();
     } catch (const db::DbError &e) {

@@ -368,6 +368,8 @@ const InvoiceColumns &consignEntryColumns()
         {QStringLiteral("Ver_No"), [](R r) { return QVariant(r.Ver_No); }},
         {QStringLiteral("SUB_BRANCHCODE"), [](R r) { return QVariant(r.SUB_BRANCHCODE); }},
         {QStringLiteral("RATE_TYPE"), [](R r) { return QVariant(r.RATE_TYPE); }},
+        // Paid in cash, as the counters store theirs: the collection report's payment line.
+        {QStringLiteral("PAYMENT_TYPE"), [](R) { return QVariant(QStringLiteral("Cash")); }},
     });
     return columns;
 }
@@ -482,6 +484,12 @@ qint64 Record_Count(QSqlDatabase main, const QString &branchCode, const QDate &b
     // too. Prepared anew, the count is planned for its own day. SQLite counts by the
     // index either way.
     return (db::isSqlite(main) ? db::proc::cachedScalar(main, sql, values) : db::scalar(main, sql, values)).toLongLong();
+}
+
+double Get_RegionAmount(QSqlDatabase main, const QString &regionName)
+{
+    const QVariant v = db::scalar(main, QStringLiteral("SELECT PaidAmount FROM RegionMaster WHERE RegionName = ?"), {regionName.trimmed()});
+    return v.isValid() && !v.isNull() ? v.toDouble() : 0;
 }
 
 QString manualDocumentType(double weight)

@@ -72,6 +72,9 @@ ConsignResult saveConsignFromAmount(const ConsignEntry &entry, const ConsignCont
 int ConcessionPodDate(QSqlDatabase main, qint64 consignNo, const QDate &bookingDate);
 // Invoice rows of the branch on the day, every mode, cancelled ones too.
 qint64 Record_Count(QSqlDatabase main, const QString &branchCode, const QDate &bookingDate);
+// Get_RegionAmount: the PaidAmount of the region of that name (RegionMaster); 0 when no
+// region has the name or its amount is Null. No control of the screen calls it.
+double Get_RegionAmount(QSqlDatabase main, const QString &regionName);
 // "Doc" up to 0.5 kg, "Non" above.
 QString manualDocumentType(double weight);
 // The centre code of a pickup-centre item: its last 10 characters, trimmed.

@@ -189,7 +189,8 @@ void insertInvoiceRecordingSeries(QSqlDatabase main, const InvoiceRow &row, cons
                                   withInsertValues(upkeep.values, row, columns));
         return;
     }
-    db::Transaction tx(main);
+    // The upkeep is repaired from the month's rows (RepairSeriesUpkeep): the row decides.
+    db::Transaction tx(main, db::Transaction::Kind::MonthDecides);
     insertInvoice(main, row, columns);
     db::proc::cachedExec(main, upkeep.sql, upkeep.values);
     tx.commit();

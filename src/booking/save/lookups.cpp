@@ -262,22 +262,64 @@ std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyC
     return p;
 }
 
-std::optional<PartyAddress> findPartyOfType(QSqlDatabase cn, const QString &bookingType, const QString &partyCode)
+namespace {
+
+// Where the older concession form looks a party up: the table (with its alias p and any
+// join) and the conditions after the code or name, with their values.
+struct OlderFormMaster {
+    QString from, where;
+    QVariantList values;
+};
+
+OlderFormMaster olderFormMaster(const QString &bookingType, const QString &mode, const QString &branchCode, const QDate &today,
+                                bool search)
 {
     const QString type = bookingType.trimmed();
-    QString table;
-    if (type == u"Concession" || type == u"Orv Economic") table = QStringLiteral("Paid_PartyMaster");
-    else if (type == u"Bulk Party") table = QStringLiteral("Bulk_PartyMaster");
-    else return findParty(cn, partyCode);
+    const QDateTime day(today, QTime(0, 0));
+    if (type == u"Concession")  // any branch; the code look-up of the type alone
+        return search ? OlderFormMaster{QStringLiteral("Paid_PartyMaster p"), QStringLiteral(" AND p.ActiveStatus = 1"), {}}
+                      : OlderFormMaster{QStringLiteral("Paid_PartyMaster p"),
+                                        QStringLiteral(" AND p.ActiveStatus = 1 AND p.BookingType = 'Concession'"), {}};
+    if (type == u"Bulk Party")  // any branch, while one of its booking periods holds today
+        return {QStringLiteral("Bulk_PartyMaster p JOIN Bulk_Booking_Date_Details d ON d.PartyCode = p.PartyCode"),
+                QStringLiteral(" AND p.ActiveStatus = 1 AND d.FromDate <= ? AND d.ToDate >= ? AND d.Active_Status = 1"),
+                {day, day}};
+    const QString table = type == u"Orv Economic" && mode.trimmed() == u"Paid" ? QStringLiteral("Paid_PartyMaster p")
+                                                                               : QStringLiteral("PartyMaster p");
+    const QString partyType = type == u"Orv Economic" ? type : QStringLiteral("Normal");
+    return {table, QStringLiteral(" AND p.BranchCode = ? AND p.ActiveStatus = 1 AND p.BookingType = ?"), {branchCode, partyType}};
+}
+
+}  // namespace
+
+std::optional<PartyAddress> olderFormParty(QSqlDatabase cn, const QString &bookingType, const QString &mode, const QString &partyCode,
+                                           const QString &branchCode, const QDate &today)
+{
+    const OlderFormMaster m = olderFormMaster(bookingType, mode, branchCode, today, false);
     const auto r = db::firstRow(cn,
-                                QStringLiteral("SELECT PartyName, Address1, Address2, Address3, Address4 FROM ") + table
-                                    + QStringLiteral(" WHERE PartyCode = ? AND ActiveStatus = 1"),
-                                {partyCode.trimmed()});
+                                QStringLiteral("SELECT p.PartyName, p.Address1, p.Address2, p.Address3, p.Address4 FROM ") + m.from
+                                    + QStringLiteral(" WHERE p.PartyCode = ?") + m.where,
+                                QVariantList{partyCode.trimmed()} + m.values);
     if (!r) return std::nullopt;
     PartyAddress p;
     p.name = text(r->value(0));
     for (int i = 0; i < 4; ++i) p.address[i] = text(r->value(i + 1));
     return p;
+}
+
+QList<PartyName> olderFormPartySearch(QSqlDatabase cn, const QString &bookingType, const QString &mode, const QString &typed,
+                                      const QString &branchCode, const QDate &today)
+{
+    const OlderFormMaster m = olderFormMaster(bookingType, mode, branchCode, today, true);
+    // The typed text as it stands, its own wildcards included, then "%": a value of the
+    // statement, never part of its text.
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT p.PartyName, p.PartyCode FROM ") + m.from
+                               + QStringLiteral(" WHERE p.PartyName LIKE ?") + m.where,
+                           QVariantList{typed.toUpper() + QLatin1Char('%')} + m.values);
+    QList<PartyName> out;
+    while (q.next()) out.append({text(q.value(0)), text(q.value(1))});
+    return out;
 }
 
 }  // namespace booking

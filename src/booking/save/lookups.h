@@ -57,10 +57,17 @@ QList<PartyName> searchParties(QSqlDatabase cn, const QString &prefix, const QSt
 // and one party by the trimmed code (three address lines).
 QList<PartyName> searchPaidParties(QSqlDatabase cn, const QString &prefix);
 std::optional<PartyAddress> findPaidParty(QSqlDatabase cn, const QString &partyCode);
-// The party of a booking type's master, in force (ActiveStatus 1): "Concession" and "Orv
-// Economic" the paid parties' (Paid_PartyMaster), "Bulk Party" the bulk parties', any
-// other the account parties' (PartyMaster).
-std::optional<PartyAddress> findPartyOfType(QSqlDatabase cn, const QString &bookingType, const QString &partyCode);
+// The older concession form's party by its code and its name search, from the master of
+// the booking type (for "Orv Economic" also of the mode): "Concession" a paid party of any
+// branch (by code of type "Concession"; by name of any type), "Bulk Party" a bulk party of
+// any branch with a booking period holding `today`, "Orv Economic" a party of that type of
+// the branch (paid parties in mode "Paid", else account parties), every other type an
+// account party of type "Normal" of the branch. The search takes the names beginning with
+// the typed text in upper case (its wildcards kept), in the order the database gives.
+std::optional<PartyAddress> olderFormParty(QSqlDatabase cn, const QString &bookingType, const QString &mode, const QString &partyCode,
+                                           const QString &branchCode, const QDate &today);
+QList<PartyName> olderFormPartySearch(QSqlDatabase cn, const QString &bookingType, const QString &mode, const QString &typed,
+                                      const QString &branchCode, const QDate &today);
 
 // The branch may book parcels without a scale up to a date on or after the day given
 // (configuration TBL_WGT_SCALE_EXCEPTION, active rows).

@@ -135,6 +135,11 @@ InvoiceRow olderRow(const State &s)
     row.Pickup = s.pickup;
     row.SMS_Status = s.smsCity;
     row.Emp_Code = s.empCode;
+    // Paid in cash and rated by the walk-in tariff, for the collection centre of the login,
+    // as the counters store theirs: the sub-branch statements and collection reports count it.
+    row.SUB_BRANCHCODE = s.cx.centreCode.trimmed();
+    row.PAYMENT_TYPE = QStringLiteral("Cash");
+    row.RATE_TYPE = QStringLiteral("NORMAL");
     return row;
 }
 
@@ -156,7 +161,8 @@ const InvoiceColumns &olderConcessionColumns()
     static const InvoiceColumns columns = [] {
         InvoiceColumns extra;
         for (const InvoiceColumn &c : invoiceFullColumns())
-            for (const char *name : {"Weight_Type", "BOOKING_TYPE", "Pickup", "SMS_Status", "Emp_Code"})
+            for (const char *name : {"Weight_Type", "BOOKING_TYPE", "Pickup", "SMS_Status", "Emp_Code", "SUB_BRANCHCODE",
+                                     "PAYMENT_TYPE", "RATE_TYPE"})
                 if (c.name == QLatin1String(name)) extra.push_back(c);
         return withColumns(invoiceBaseColumnTable(), extra);
     }();

@@ -284,7 +284,9 @@ namespace {
 
 // The store's writes (storeBooking), the series upkeep written first: on SQLite the
 // configuration file commits before the month file (db::open), so a store cut short
-// between them leaves the upkeep ahead of the rows, never behind.
+// between them leaves the upkeep ahead of the rows, never behind. The month's row
+// decides (db::Transaction::Kind::MonthDecides): a number taken or a series kept in the
+// configuration is one the month's rows prove again, so the save waits for the disk once.
 void writeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns &columns, const NumberSource &number)
 {
     const SeriesKey series = number.upkeepSeries ? number.upkeepSeries(ctx) : SeriesKey{ctx.branch};
@@ -297,7 +299,7 @@ void writeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns 
             insertInvoice(ctx.main, row, columns);
             return;
         }
-        db::Transaction tx(ctx.main);
+        db::Transaction tx(ctx.main, db::Transaction::Kind::MonthDecides);
         if (number.take) take();
         insertInvoice(ctx.main, row, columns);
         if (ctx.afterInsert) ctx.afterInsert(row);
@@ -308,7 +310,7 @@ void writeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns 
         insertInvoiceRecordingSeries(ctx.main, row, columns, series.branchCode, ctx.hostName, series.bookingType);
         return;
     }
-    db::Transaction tx(ctx.main);
+    db::Transaction tx(ctx.main, db::Transaction::Kind::MonthDecides);
     if (number.take) take();
     insertInvoiceRecordingSeries(ctx.main, row, columns, series.branchCode, ctx.hostName, series.bookingType);
     if (ctx.afterInsert) ctx.afterInsert(row);

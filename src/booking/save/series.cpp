@@ -85,17 +85,18 @@ bool CloseExhaustedRange(QSqlDatabase config, const SeriesKey &series, qint64 n)
 
 qint64 NextMachineConsignNo(QSqlDatabase main, const QString &hostName)
 {
-    // The automatic-number counter's bookings are "Computer" rows too, but their numbers
-    // come from the branch's automatic range: they are no note of a pre-printed book, and
-    // the next note of the machine's book is proposed whatever that counter booked.
+    // Only a note of a "Computer" book counts: the other screens of the PC store "Computer"
+    // rows too (the automatic-number counter from the branch's automatic range, the
+    // manual-number counter from its hand-numbered books, the premium counter any typed
+    // note), and the next note of the machine's book is proposed whatever they booked.
     const QVariant v = db::scalar(main,
                                   QStringLiteral("SELECT i.ConsignmentNo FROM Invoice i WHERE i.MachineID = ?"
                                                  " AND i.BookingMode = 'Computer' AND i.MainStatus = 1"
-                                                 " AND NOT EXISTS (SELECT 1 FROM ")
+                                                 " AND EXISTS (SELECT 1 FROM ")
                                       + db::qualified(main, db::kConfigDb, QStringLiteral("InvoiceNoMaster"))
-                                      + QStringLiteral(" a WHERE a.BookingType = ? AND i.ConsignmentNo BETWEEN a.InvoiceStartNo AND a.InvoiceEndNo)"
+                                      + QStringLiteral(" a WHERE a.BookingType = 'Computer' AND i.ConsignmentNo BETWEEN a.InvoiceStartNo AND a.InvoiceEndNo)"
                                                        " ORDER BY i.BookingDate DESC, i.BookingTime DESC, i.ConsignmentNo DESC LIMIT 1"),
-                                  {hostName, db::proc::kAutoBookingType});
+                                  {hostName});
     if (!v.isValid() || v.isNull()) return 0;
     return v.toLongLong() + 1;
 }

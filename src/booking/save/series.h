@@ -39,8 +39,8 @@ struct SeriesKey {
 // another counter closed in the meantime is not closed twice (false).
 bool CloseExhaustedRange(QSqlDatabase config, const SeriesKey &series, qint64 n);
 
-// The machine's next number: its last counted "Computer" booking of the open month + 1,
-// 0 when it has none. Bookings of one second (the time is kept to the second) are told
+// The machine's next number: its last counted "Computer" booking of the open month that is
+// a note of a "Computer" book (of any branch, open or closed) + 1, 0 when it has none. Bookings of one second (the time is kept to the second) are told
 // apart by their number, the highest being the last, the same on every engine.
 qint64 NextMachineConsignNo(QSqlDatabase main, const QString &hostName);
 // True when the number is already in Invoice.

@@ -10,6 +10,7 @@
 #include "session/session.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -193,7 +194,13 @@ BulkSheetWindow::BulkSheetWindow(BulkSheetVariant variant, QWidget *parent)
     buttons->addWidget(cmdNew);
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons, row, 0, 1, 6);
-    resize(1000, 640);
+    ++row;
+    // The status line: where the last export was written (the export itself shows no message).
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblStatus, row, 0, 1, 6);
+    resize(1000, 660);
 
     // The load: the server's day, the inputs off, New and Exit on.
     prgBar->hide();
@@ -403,6 +410,8 @@ void BulkSheetWindow::cmdProcessLog_Click()
     for (const SheetResult &r : m_results) cells << r.cells;
     m_logPath = common::ExportGridToExcel(processLogName(dtpTranDate->dateTime()), cells,
                                           QStringLiteral("Bulk Booking Log report as on ") + stamp, QString());
+    // A failed export has shown its own message.
+    lblStatus->setText(m_logPath.isEmpty() ? QString() : QStringLiteral("Process log written to ") + QDir::toNativeSeparators(m_logPath));
 }
 
 void BulkSheetWindow::cmdNonProcessPrint_Click()

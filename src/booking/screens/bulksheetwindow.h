@@ -8,6 +8,7 @@
 #include <functional>
 
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -71,6 +72,7 @@ private:
     QDateEdit *dtpTranDate = nullptr;
     QTableWidget *msgGrid = nullptr, *msgGrid1 = nullptr;
     QProgressBar *prgBar = nullptr;
+    QLabel *lblStatus = nullptr;  // where the last export went
     QString m_entryMode;
     QList<QStringList> m_sheet;     // the sheet as read (the data grid shows it)
     QList<SheetResult> m_results;   // the last Process (the results grid shows it)

@@ -7,6 +7,7 @@
 #include "booking/save/destinations.h"
 #include "booking/save/lookups.h"
 #include "booking/save/samepartysave.h"
+#include "booking/save/scalesave.h"
 #include "booking/save/tariffs.h"
 #include "common/check.h"
 #include "common/message.h"
@@ -51,7 +52,8 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     t.scaleKeepsScreen = false;
     t.number = samePartyNumbers();
     t.checks = samePartyChecks();
-    t.columns = samePartyColumns();
+    // With the columns the sub-branch statements and collection reports read, as the counter stores them.
+    t.columns = withColumns(samePartyColumns(), reportColumns(session().gstrCentreCode));
     t.road.regionOfCity = true;
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
         return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);

@@ -86,7 +86,7 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                 kept(named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"), true),
                 kept(field("cboChoice", "Booking Mode", 0, K::Combo, 3, 2)), field("cboRegion", "Region", 0, K::Combo, 3, 4),
                 kept(named(field("txtPartyCode", "Party Code :", 10, K::Upper, 4, 0), "lblAcctCode")),
-                kept(field("lblname", "", 0, K::Label, 4, 2)), list,
+                kept(partyNameField(4, 2, 2)), list,
                 kept(named(text(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 5, 0), "1"), "lblNoofDoc"), true),
                 kept(field("txtEmpCode", "Enter Emp Code", 4, K::Plain, 5, 2), true), pickup,  // letters keep their case
                 field("cboType", "Type :", 0, K::Combo, -1, 0), weight, text(field("txtPieces", "Pieces :", 5, K::Plain, -1, 0), "1"),
@@ -177,31 +177,53 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
         closePackets(k->key() == Qt::Key_F3);
         return true;
     });
+    // The party by the booking type's master (and for "Orv Economic" the mode's), by its
+    // code or by the name search.
+    m_party->search = [this](const QString &typed) {
+        return olderFormPartySearch(gcnMain(), bookingType(), mode(), typed, m_workBranch, QDate::currentDate());
+    };
     onKeyBefore(e("txtPartyCode"), [this](QKeyEvent *k) {
         const QString type = bookingType();
-        if (isEnter(k) && type == kConcession && !filled(e("txtPartyCode"))) {  // no search for a concession party
-            e("txtList")->hide();
-            if (QWidget *parties = findChild<QWidget *>(QStringLiteral("lstAcctParty"))) parties->hide();
-            return true;
-        }
-        const bool ownMaster = type == kConcession || type == u"Orv Economic" || type == u"Bulk Party";
-        if (!isEnter(k) || !ownMaster || mode() == charges::kAcctParty || !filled(e("txtPartyCode"))) return false;
-        try {  // the party of the booking type's own master
-            const auto party = findPartyOfType(gcnMain(), type, e("txtPartyCode")->text());
-            if (!party) {
-                if (type == kConcession) {
-                    ui::showMessage(QStringLiteral("Enter Correct Concession/Bulk Party Code"));
-                    e("txtPartyCode")->clear();
-                    focus(e("txtPartyCode"));
-                    return true;
-                }
-                return false;  // the party list opens
+        const bool searched = type == u"Normal" || type == kOrvane || type == u"Orv Economic" || type == u"Bulk Party"
+            || type == u"International";
+        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) return type != u"Normal";  // the search of "Normal" only
+        if (!isEnter(k)) return false;
+        QListWidget *parties = findChild<QListWidget *>(QStringLiteral("lstAcctParty"));
+        if (!filled(e("txtPartyCode"))) {
+            if (type == kConcession) {  // no search for a concession party
+                e("txtList")->hide();
+                parties->hide();
             }
-            label(QStringLiteral("lblname"))->setText(party->name);
+            return !searched;  // the search opens for the types that have one
+        }
+        const QString code = e("txtPartyCode")->text().trimmed();
+        try {
+            const auto party = olderFormParty(gcnMain(), type, mode(), code, m_workBranch, QDate::currentDate());
+            if (!party && type == kConcession) {
+                e("txtList")->hide();
+                parties->hide();
+                ui::showMessage(QStringLiteral("Enter Correct Concession/Bulk Party Code"));
+                e("txtPartyCode")->clear();
+                focus(e("txtPartyCode"));
+                return true;
+            }
+            if (!party) {  // the party list of the last search, nothing chosen
+                parties->setEnabled(true);
+                parties->show();
+                parties->setCurrentRow(-1);
+                focus(parties);
+                return true;
+            }
+            m_party->setParty(code, party->name);
             m_from->line(0)->setText(party->name);
             for (int i = 0; i < 4; ++i) m_from->line(i + 1)->setText(party->address[i]);
             for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(false);
-            focus(m_to->line(0));
+            if (mode() == charges::kAcctParty && code != mstrLastPartyCode) {
+                e("txtEmpCode")->clear();
+                focus(e("txtEmpCode"));
+            } else {
+                focus(m_to->line(0));
+            }
         } catch (const db::DbError &err) {
             showDbFailure(err.message());
         }
@@ -915,10 +937,10 @@ void OlderConcessionBookingWindow::printStored(const ConcessionResult &r, bool b
             ok = printRangeBill(gcnMain(), m_run.first, m_run.last, r.row.PartyCode, mstrBookingTime, m_workBranch) && ok;
             break;
         case OlderPrint::OrvNote:
-            ok = printOrvNote(gcnMain(), n) && ok;
+            ok = printOrvNote(gcnMain(), n, PremiumForm::OlderConcession) && ok;
             break;
         case OlderPrint::OrvLabel:
-            ok = printOrvLabel(gcnMain(), n) && ok;
+            ok = printOrvLabel(gcnMain(), n, PremiumForm::OlderConcession) && ok;
             break;
         }
     }

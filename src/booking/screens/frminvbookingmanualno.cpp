@@ -279,7 +279,7 @@ void ManualBookingWindow::registerKeys()
 // New: this machine's next number of its series for the mode, or a new series to start.
 void ManualBookingWindow::proposeTypedNumber()
 {
-    seriesNumberFirst(true);  // No is the question's default
+    seriesNumberFirst();
 }
 
 bool ManualBookingWindow::pickupCentreEnter()
