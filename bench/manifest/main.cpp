@@ -15,7 +15,11 @@
 // open packets of ten rows (each numbered, printed to the recording target, marked).
 // Last: N app piece saves (number, piece row, Invoice row, app booking marks, then the
 // packet) and N branch scans (check, packet, queue mark).
+// Each figure is printed beside a TPC-B transaction (pgbench's) on the same server, one
+// timed before each timed step, and beside pgbench itself run right after the figure
+// where it is installed (PostgreSQL), each with the figure's ratio to it.
 #include "benchsupport.h"
+#include "tpcb.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
 #include "manifest/manifestprints.h"
@@ -70,7 +74,7 @@ void bulkBookings(QSqlDatabase cn)
     db::exec(cn, QStringLiteral("ANALYZE Invoice"));
 }
 
-void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase config, int n)
+void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase config, int n, bench::TpcbAnchor &anchor)
 {
     using namespace manifest::weight;
     const QDate today = db::serverNow(main).date();
@@ -90,6 +94,7 @@ void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase confi
         b.mfCityCode = QStringLiteral("IXZ");
         b.pieces = 1;
         b.podType = kMultiplePod;
+        if (i >= 50) anchor.once();
         QElapsedTimer t;
         t.start();
         const PieceSave s = saveAppsPiece(main, config, b, 1.25, false, st);
@@ -99,14 +104,13 @@ void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase confi
             break;
         }
     }
-    const bench::Stats a = bench::stats(saves);
-    std::printf("%-10s app piece save, number to packet  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
-                int(saves.size()), a.median, a.p99);
+    bench::printBeside(label, QStringLiteral("app piece save, number to packet"), saves, anchor);
     for (int i = 0; i < n + 50; ++i) {
         const qint64 no = 30000000000LL + i;
         db::exec(main, QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (ConsignmentNo, MF_CityCode, MF_Destination)"
                                       " VALUES (?, 'IXZ', 'BENCH')"),
                  {no});
+        if (i >= 50) anchor.once();
         QElapsedTimer t;
         t.start();
         const BranchCheck c = CheckBranchBooking(main, QStringLiteral("RWK%1").arg(no), QStringLiteral("RWK"));
@@ -117,15 +121,12 @@ void weightEntryRuns(const QString &label, QSqlDatabase main, QSqlDatabase confi
             break;
         }
     }
-    const bench::Stats b = bench::stats(scans);
-    std::printf("%-10s branch scan, check to marked row  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
-                int(scans.size()), b.median, b.p99);
-    std::fflush(stdout);
+    bench::printBeside(label, QStringLiteral("branch scan, check to marked row"), scans, anchor);
 }
 
 // All Destination of the print-and-view screen: 100 open packets of ten rows of one
 // counter, each numbered, printed to the recording target and marked, timed as one run.
-void allDestinationRun(const QString &label, manifest::ScanContext ctx)
+void allDestinationRun(const QString &label, manifest::ScanContext ctx, bench::TpcbAnchor &anchor)
 {
     QSqlDatabase cn = ctx.main;
     const QString cols = QStringLiteral(
@@ -149,14 +150,18 @@ void allDestinationRun(const QString &label, manifest::ScanContext ctx)
     const manifest::PrintViewVariant &v = manifest::manifestViewVariant();
     const QDate today = QDate::currentDate();
     print::JobCapture jobs;
+    for (int i = 0; i < 100; ++i) anchor.once();  // one transaction a packet, just before the run
     QElapsedTimer t;
     t.start();
     const QList<manifest::ViewPacket> packets =
         manifest::viewPackets(ctx, today, v.runQuery(), manifest::viewDestinations(ctx, today, v.runQuery()));
     const reprint::RunResult r = manifest::printViewPackets(ctx, today, packets, v);
     const double ms = t.nsecsElapsed() / 1e6;
-    std::printf("%-10s All Destination, %d open packets of 10 rows, lists to marked rows  printed=%d  total %.1f ms\n",
-                qPrintable(label), int(packets.size()), r.printed, ms);
+    const bench::Stats a = bench::stats(anchor.take());
+    std::printf("%-10s All Destination, %d open packets of 10 rows, lists to marked rows  printed=%d  total %.1f ms"
+                " | TPC-B here %.3f ms (a packet x%.2f)\n",
+                qPrintable(label), int(packets.size()), r.printed, ms, a.median,
+                a.median > 0 && !packets.isEmpty() ? ms / packets.size() / a.median : 0.0);
     std::fflush(stdout);
 }
 
@@ -167,6 +172,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         QSqlDatabase main = db::open(QStringLiteral("gcnMain"), dbServer, db::monthDatabaseName(QDate::currentDate()));
         QSqlDatabase config = db::open(QStringLiteral("gcnConfig"), dbServer, db::kConfigDb);
         bulkInsert(main);
+        bench::TpcbAnchor anchor(main, dbServer);
         const QDate today = QDate::currentDate();
         db::proc::ManifestEntry e;
         e.manifestDate = today;
@@ -179,30 +185,27 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         for (int i = 0; i < n + 50; ++i) {
             e.consignmentNo = 70000000 + i;
             const int packet = db::proc::sp_Manifest_ManualClose(main, e).packetNo;
+            if (i >= 50) anchor.once();
             QElapsedTimer t;
             t.start();
             db::proc::NextManifestNo(main, config, QStringLiteral("MO"), today, e.destination, e.manifestMode,
                                      e.manifestType, packet);
             if (i >= 50) numbering.push_back(t.nsecsElapsed());  // the first 50 warm up
         }
-        const bench::Stats s = bench::stats(numbering);
-        std::printf("%-10s NextManifestNo, %d rows in the month  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
-                    kBulk, n, s.median, s.p99);
+        bench::printBeside(label, QStringLiteral("NextManifestNo, %1 rows in the month").arg(kBulk), numbering, anchor);
 
         print::JobCapture jobs;
         std::vector<qint64> prints;
         for (int i = 0; i < n + 20; ++i) {
             const qint64 number = 900001 + (i % 900);
+            if (i >= 20) anchor.once();
             QElapsedTimer t;
             t.start();
             manifest::printManifest(main, manifest::printManifestLongLayout(), today, QStringLiteral("COK"), 1, number);
             if (i >= 20) prints.push_back(t.nsecsElapsed());
             jobs.jobs.clear();
         }
-        const bench::Stats p = bench::stats(prints);
-        std::printf("%-10s 100-row manifest, query to recorded pages  n=%d  median %.3f ms  p99 %.3f ms\n",
-                    qPrintable(label), n, p.median, p.p99);
-        std::fflush(stdout);
+        bench::printBeside(label, QStringLiteral("100-row manifest, query to recorded pages"), prints, anchor);
 
         manifest::ScanContext ctx;
         ctx.main = main;
@@ -226,6 +229,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
                 if (firstLabel > 0) header.manifestNo = firstLabel + i / 10;
                 const manifest::ScanInput in{prefix + QString::number(firstConsign + i), QString(),
                                              QStringLiteral("0.250"), std::nullopt};
+                if (i >= 50) anchor.once();
                 QElapsedTimer t;
                 t.start();
                 const manifest::ScanOutcome o = manifest::scanConsignment(ctx, header, in, variant);
@@ -236,10 +240,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
                 }
                 if (o.completed) manifest::numberPacket(ctx, header, o.packetNo, true);  // outside the timing
             }
-            const bench::Stats sc = bench::stats(scans);
-            std::printf("%-10s %s, Enter to saved row and refill  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label),
-                        what, int(scans.size()), sc.median, sc.p99);
-            std::fflush(stdout);
+            bench::printBeside(label, QLatin1String(what) + QStringLiteral(", Enter to saved row and refill"), scans, anchor);
         };
         scanRun("scan", manifest::scannerManifestVariant(), 0, 60000000);
         scanRun("barcode-number scan", manifest::manifestBarCodeNoVariant(), 500001, 61000000);
@@ -260,6 +261,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         for (int i = 0; i < n; ++i) {
             manifest::registers::RegisterEntry r{today, {QStringLiteral("RWK"), 66000000 + i}, 1.5, 2,
                                                  QStringLiteral("BOX"), QStringLiteral("BLR")};
+            anchor.once();
             QElapsedTimer t;
             t.start();
             const auto saved = manifest::registers::saveEntry(main, manifest::registers::hotcRegister(), r, {}, who,
@@ -270,12 +272,9 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
                 break;
             }
         }
-        const bench::Stats rs = bench::stats(saves);
-        std::printf("%-10s HOTC register save  n=%d  median %.3f ms  p99 %.3f ms\n", qPrintable(label), int(saves.size()),
-                    rs.median, rs.p99);
-        std::fflush(stdout);
-        allDestinationRun(label, ctx);
-        weightEntryRuns(label, main, config, n);
+        bench::printBeside(label, QStringLiteral("HOTC register save"), saves, anchor);
+        allDestinationRun(label, ctx, anchor);
+        weightEntryRuns(label, main, config, n, anchor);
     }
     db::close(QStringLiteral("gcnMain"));
     db::close(QStringLiteral("gcnConfig"));

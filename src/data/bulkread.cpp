@@ -1,8 +1,10 @@
 #include "data/bulkread.h"
+#include "data/pipeline.h"
 #include "data/statementwatch.h"
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/transaction.h"
 #include "data/valuecolumn.h"
 
 #include <QSqlDriver>
@@ -10,8 +12,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QHash>
+#include <QMutex>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <libpq-fe.h>
 #include <vector>
 #include <sqlite3.h>
@@ -226,20 +230,10 @@ QByteArray numberedMarks(const QString &sql)
     return out.toUtf8();
 }
 
-// PostgreSQL's rows read with libpq on the connection's own session: the whole result
-// in one reply (the driver fetches a forward read one row at a time), each value typed as
-// the driver types it (its column's type; a NULL as a null value of that type), so a
-// report reads here exactly what it would read through QSqlQuery. The statement is sent
-// with its values apart from its text, every value of unstated type, as the driver's
-// prepared statements are, so the server gives each "?" the type it would there.
-class PostgresRows : public BulkRead::Source {
-public:
-    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values, BulkRead::Delivery delivery)
-        : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy())
+// Values bound as libpq takes them: texts (a byte array as binary), NULL as no pointer.
+struct PgValues {
+    PgValues(QSqlDatabase cn, const QVariantList &values)
     {
-        std::vector<QByteArray> texts;
-        std::vector<const char *> pointers;
-        std::vector<int> lengths, formats;
         texts.reserve(size_t(values.size()));
         for (const QVariant &raw : values) {
             const QVariant v = toSqlValue(cn, raw);
@@ -262,17 +256,36 @@ public:
             lengths.push_back(int(text.size()));
         }
         for (const QByteArray &t : texts) pointers.push_back(t.isNull() ? nullptr : t.constData());
+    }
+    int count() const { return int(texts.size()); }
+    std::vector<QByteArray> texts;
+    std::vector<const char *> pointers;
+    std::vector<int> lengths, formats;
+};
+
+// PostgreSQL's rows read with libpq on the connection's own session: the whole result
+// in one reply (the driver fetches a forward read one row at a time), each value typed as
+// the driver types it (its column's type; a NULL as a null value of that type), so a
+// report reads here exactly what it would read through QSqlQuery. The statement is sent
+// with its values apart from its text, every value of unstated type, as the driver's
+// prepared statements are, so the server gives each "?" the type it would there.
+class PostgresRows : public BulkRead::Source {
+public:
+    PostgresRows(PGconn *conn, QSqlDatabase cn, const QString &sql, const QVariantList &values, BulkRead::Delivery delivery)
+        : m_conn(conn), m_sql(sql), m_policy(cn.numericalPrecisionPolicy())
+    {
+        const PgValues p(cn, values);
         const QByteArray statement = numberedMarks(sql);
         if (delivery == BulkRead::Delivery::Streamed) {
-            if (!PQsendQueryParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
-                                   formats.data(), 0))
+            if (!PQsendQueryParams(m_conn, statement.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
+                                   p.formats.data(), 0))
                 fail();
             PQsetSingleRowMode(m_conn);
             m_open = true;
             m_result = PQgetResult(m_conn);
         } else {
-            m_result = PQexecParams(m_conn, statement.constData(), int(texts.size()), nullptr, pointers.data(), lengths.data(),
-                                    formats.data(), 0);
+            m_result = PQexecParams(m_conn, statement.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
+                                    p.formats.data(), 0);
         }
         const ExecStatusType status = m_result ? PQresultStatus(m_result) : PGRES_FATAL_ERROR;
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_SINGLE_TUPLE) fail();
@@ -572,6 +585,189 @@ QVariant BulkRead::value(int column) const
 void BulkRead::readInto(int column, ValueColumn &out) const
 {
     m_source->readInto(column, out);
+}
+
+}  // namespace db
+
+namespace db {
+
+namespace {
+// The connection's libpq session made idle: what a finished statement of the driver left
+// unread (a forward read leaves the rest of its answer on the session) is dropped, as the
+// driver itself drops it before its next statement. Nothing when it is not PostgreSQL's
+// or not connected.
+PGconn *idleSession(const QSqlDatabase &cn)
+{
+    if (isSqlite(cn) || !cn.driver()) return nullptr;
+    const QVariant h = cn.driver()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)) return nullptr;
+    PGconn *conn = *static_cast<PGconn *const *>(h.data());
+    if (!conn || PQstatus(conn) != CONNECTION_OK || PQpipelineStatus(conn) != PQ_PIPELINE_OFF) return nullptr;
+    while (PGresult *r = PQgetResult(conn)) PQclear(r);
+    return PQstatus(conn) == CONNECTION_OK ? conn : nullptr;
+}
+}  // namespace
+
+bool canSendTogether(const QSqlDatabase &cn, bool inTransaction)
+{
+    PGconn *conn = idleSession(cn);
+    if (!conn) return false;
+    return inTransaction ? Transaction::depth(cn) > 0 && PQtransactionStatus(conn) == PQTRANS_INTRANS
+                         : Transaction::depth(cn) == 0 && PQtransactionStatus(conn) == PQTRANS_IDLE;
+}
+
+namespace {
+
+// The statements sendTogether keeps prepared, per connection: a statement is parsed and
+// planned once on a session (its first runs are planned for their values, as the
+// driver's prepared statements are), not on every save. The session is told apart by its
+// libpq handle and server process, so a connection opened again prepares anew.
+struct KeptStatements {
+    const void *conn = nullptr;
+    int backend = 0;
+    QHash<QString, QByteArray> names;  // statement text -> its name on the session
+    int made = 0;                      // names given out on the session
+};
+QMutex keptLock;
+QHash<QString, KeptStatements> kept;  // by connection name
+
+// The names of `statements` on this session; `fresh` marks those to prepare first.
+QList<QByteArray> keptNames(const QSqlDatabase &cn, PGconn *conn, const QList<Statement> &statements, QList<bool> &fresh)
+{
+    QMutexLocker lock(&keptLock);
+    KeptStatements &k = kept[cn.connectionName()];
+    if (k.conn != conn || k.backend != PQbackendPID(conn)) k = KeptStatements{conn, PQbackendPID(conn), {}};
+    QList<QByteArray> out;
+    for (const Statement &s : statements) {
+        auto it = k.names.constFind(s.sql);
+        fresh << (it == k.names.constEnd());
+        out << (it != k.names.constEnd() ? *it : QByteArray("tamsell_together_") + QByteArray::number(k.made++));
+    }
+    return out;
+}
+
+void keepName(const QSqlDatabase &cn, PGconn *conn, const QString &sql, const QByteArray &name)
+{
+    QMutexLocker lock(&keptLock);
+    KeptStatements &k = kept[cn.connectionName()];
+    if (k.conn == conn && k.backend == PQbackendPID(conn)) k.names.insert(sql, name);
+}
+
+void forgetKept(const QSqlDatabase &cn)
+{
+    QMutexLocker lock(&keptLock);
+    kept.remove(cn.connectionName());
+}
+
+QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt)
+{
+    PGconn *conn = idleSession(cn);
+    QString all;
+    for (const Statement &s : statements) {
+        watchStatement(s.sql, s.values);
+        all += s.sql + QStringLiteral(";\n");
+    }
+    const auto failWith = [&](PGresult *r) {
+        const QString code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
+        const QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
+        return DbError::fromSqlError(QSqlError(QStringLiteral("QPSQL: Unable to create query"),
+                                               code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
+                                               QSqlError::StatementError, code),
+                                     all, cn);
+    };
+    if (!conn || !PQenterPipelineMode(conn)) throw failWith(nullptr);
+    // Leaves pipeline mode whatever happens: every answer up to the sync point is read first.
+    bool synced = false;
+    const auto finish = [&] {
+        for (int guard = 0; guard < 10000 && PQpipelineStatus(conn) != PQ_PIPELINE_OFF && !PQexitPipelineMode(conn); ++guard) {
+            if (!synced || PQstatus(conn) != CONNECTION_OK) break;
+            PQclear(PQgetResult(conn));
+        }
+    };
+    QList<bool> fresh;
+    const QList<QByteArray> names = keptNames(cn, conn, statements, fresh);
+    bool sent = true;
+    for (qsizetype i = 0; i < statements.size() && sent; ++i) {
+        const Statement &s = statements.at(i);
+        const PgValues p(cn, s.values);
+        if (fresh.at(i)) sent = PQsendPrepare(conn, names.at(i).constData(), numberedMarks(s.sql).constData(), 0, nullptr) == 1;
+        sent = sent && PQsendQueryPrepared(conn, names.at(i).constData(), p.count(), p.pointers.data(), p.lengths.data(),
+                                           p.formats.data(), 0) == 1;
+    }
+    if (!sent) {
+        const DbError e = failWith(nullptr);
+        // What was queued cannot be taken back: a sync point ends it (a failure before it
+        // rolls back whatever ran), and its answers are read away.
+        synced = PQpipelineSync(conn) == 1;
+        finish();
+        throw e;
+    }
+    if (!PQpipelineSync(conn) || PQflush(conn) != 0) {
+        const DbError e = failWith(nullptr);
+        finish();
+        throw e;
+    }
+    synced = true;
+    QList<StatementRows> out;
+    std::optional<DbError> error;
+    // One answer: its results up to the end mark; the rows of a statement, or a prepare's.
+    qsizetype at = 0;  // the statement whose answer is read
+    const auto readAnswer = [&](StatementRows *rows) {
+        bool ok = true;
+        while (PGresult *r = PQgetResult(conn)) {
+            const ExecStatusType status = PQresultStatus(r);
+            // A row a result when the driver left the session in single-row mode.
+            if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
+                for (int row = 0, n = PQntuples(r); rows && row < n; ++row) {
+                    QList<QVariant> values;
+                    for (int c = 0, m = PQnfields(r); c < m; ++c)
+                        values << (PQgetisnull(r, row, c) ? QVariant()
+                                                          : QVariant(QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c))));
+                    *rows << values;
+                }
+            } else if (status != PGRES_COMMAND_OK) {
+                ok = false;
+                if (status != PGRES_PIPELINE_ABORTED && !error) {
+                    error = failWith(r);
+                    if (failedAt) *failedAt = int(at);
+                }
+            }
+            PQclear(r);
+        }
+        if (PQstatus(conn) != CONNECTION_OK && !error) error = failWith(nullptr);
+        return ok;
+    };
+    for (qsizetype i = 0; i < statements.size() && PQstatus(conn) == CONNECTION_OK; ++i) {
+        at = i;
+        if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(i));
+        StatementRows rows;
+        readAnswer(&rows);
+        out << rows;
+    }
+    // The sync point's own answer.
+    if (PQstatus(conn) == CONNECTION_OK)
+        if (PGresult *r = PQgetResult(conn)) PQclear(r);
+    finish();
+    if (error) throw *error;
+    return out;
+}
+
+}  // namespace
+
+QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt)
+{
+    if (failedAt) *failedAt = -1;
+    try {
+        return sendTogetherOnce(cn, statements, failedAt);
+    } catch (const DbError &e) {
+        // A statement kept on a session that is no longer the one it was prepared on
+        // (26000: no such prepared statement): prepared anew, once. Nothing ran.
+        if (e.nativeCode() != QLatin1String("26000")) throw;
+        // Not inside a transaction: the failed statement has left it aborted.
+        if (PGconn *conn = idleSession(cn); !conn || PQtransactionStatus(conn) != PQTRANS_IDLE) throw;
+        forgetKept(cn);
+        return sendTogetherOnce(cn, statements, failedAt);
+    }
 }
 
 }  // namespace db

@@ -1,6 +1,8 @@
 #include "manifest/scannercore.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
+#include "data/pipeline.h"
 #include "data/transaction.h"
 #include "session/session.h"
 
@@ -68,6 +70,152 @@ ScanOutcome cancelledOutcome(const ManifestScreenVariant &v)
     return refusal(ScanResult::Cancelled, kCancelledText, QString(), v.scan.cancelledPlace);
 }
 
+// PostgreSQL: what a stored scan reads before its writes, read in one statement with the
+// server's time (the first of the scan's two round trips; the second sends the locks, the
+// insert and the refill together). Every check then runs on these values in the order of
+// the SQLite road, so each refusal and its text stay as they are. Read outside the lock,
+// as the SQLite road reads them.
+struct ScanReads {
+    QDateTime serverNow;
+    std::optional<int> docs;                // the typed entry: the destination's MF_Docs (nothing: not in CityMaster)
+    std::optional<QVariant> repeatNo;       // the typed entry's repeat (typedRepeat): the row's ManifestNo
+    std::optional<QVariant> seenNo;         // a scan's repeat: the row's ManifestNo
+    double hotc = 0;
+    std::optional<Booking> booking;
+};
+
+// The repeat check of a scan (not the typed entry): the statement's condition and values.
+QString seenCondition(const ScanContext &ctx, const ManifestHeader &h, const ConsignCode &code,
+                      const ManifestScreenVariant &v, QVariantList &values)
+{
+    QString seen = QStringLiteral("ConsignmentNo = ? AND ManifestDate = ? AND COALESCE(OriginCode, '') = ?");
+    values << code.consignNo << h.manifestDate << code.originCode;
+    if (!v.scan.alreadyScannedAnyMode) {
+        seen += QStringLiteral(" AND ManifestMode = ?");
+        values << ctx.manifestMode;
+    }
+    if (v.scan.repeatSilentInNumber) {
+        seen += QStringLiteral(" AND ManifestNo = ?");
+        values << h.manifestNo;
+    }
+    return seen;
+}
+
+ScanReads readBeforeStore(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in,
+                          const ManifestScreenVariant &v)
+{
+    const ConsignCode code = parseConsignCode(in.scanText, ctx.regionCode);
+    const bool typedEntry = v.remarksStores();
+    const bool premium = !v.scan.premiumOrigin.isEmpty();
+    QString sql = QStringLiteral("SELECT ") + db::dialect(ctx.main).nowText();
+    QString joins = QStringLiteral(" FROM (SELECT 1) one");
+    QVariantList values;
+    int column = 1;
+    int docsAt = -1, repeatAt = -1, seenAt = -1, hotcAt = -1, bookingAt = -1;
+    const auto part = [&](const QString &columns, int count, const QString &select, const QVariantList &v) {
+        sql += columns;
+        joins += QStringLiteral(" LEFT JOIN LATERAL (") + select + QStringLiteral(") AS j%1 ON true").arg(column);
+        values += v;
+        const int at = column;
+        column += count;
+        return at;
+    };
+    if (typedEntry) {
+        docsAt = part(QStringLiteral(", j%1.found, j%1.MF_Docs").arg(column), 2,
+                      QStringLiteral("SELECT 1 AS found, MF_Docs FROM CityMaster WHERE CityCode = ? LIMIT 1"),
+                      {h.destination.trimmed()});
+    }
+    if (code.valid) {
+        if (typedEntry) {
+            repeatAt = part(QStringLiteral(", j%1.found, j%1.ManifestNo").arg(column), 2,
+                            QStringLiteral("SELECT 1 AS found, ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
+                                           " AND COALESCE(OriginCode, '') = ? ORDER BY ManifestId LIMIT 1"),
+                            {code.consignNo, h.manifestDate, code.originCode});
+        } else {
+            QVariantList seenValues;
+            const QString seen = seenCondition(ctx, h, code, v, seenValues);
+            seenAt = part(QStringLiteral(", j%1.found, j%1.ManifestNo").arg(column), 2,
+                          QStringLiteral("SELECT 1 AS found, ManifestNo FROM Manifest WHERE ") + seen
+                              + QStringLiteral(" ORDER BY ManifestId LIMIT 1"),
+                          seenValues);
+            if (v.scan.hotcWeight)
+                hotcAt = part(QStringLiteral(", j%1.Weight").arg(column), 1,
+                              QStringLiteral("SELECT Weight FROM HotcWeight WHERE Origin = ? AND ConsignmentNo = ?"
+                                             " ORDER BY HotcWeightId LIMIT 1"),
+                              {code.originCode, code.consignNo});
+        }
+        const bool booking = typedEntry ? v.scan.proposal == Proposal::Booked : premium || v.scan.readsBooking;
+        if (booking && premium && !typedEntry)
+            bookingAt = part(QStringLiteral(", j%1.found, j%1.Weight, j%1.ORV_WEIGHT, j%1.CancelStatus, j%1.Contain3").arg(column), 5,
+                             QStringLiteral("SELECT 1 AS found, Weight, ORV_WEIGHT, CancelStatus, Contain3 FROM Invoice"
+                                            " WHERE ORV_CONSIGNNO = ? AND BOOKING_TYPE = ? ORDER BY ConsignmentNo LIMIT 1"),
+                             {code.consignNo, QStringLiteral("Orvane")});
+        else if (booking)
+            bookingAt = part(QStringLiteral(", j%1.found, j%1.Weight, NULL, j%1.CancelStatus, NULL").arg(column), 5,
+                             QStringLiteral("SELECT 1 AS found, Weight, CancelStatus FROM Invoice WHERE ConsignmentNo = ?"
+                                            " AND BookingDate = ? LIMIT 1"),
+                             {code.consignNo, QDateTime(h.manifestDate, QTime(0, 0))});
+    }
+    const QList<db::StatementRows> answer = db::sendTogether(ctx.main, {db::Statement{sql + joins, values}});
+    const QList<QVariant> r = answer.value(0).value(0);
+    ScanReads out;
+    out.serverNow = QDateTime::fromString(r.value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!out.serverNow.isValid())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave %1").arg(r.value(0).toString()));
+    const auto found = [&](int at) { return at >= 0 && !r.value(at).isNull(); };
+    if (found(docsAt)) out.docs = r.value(docsAt + 1).toInt();
+    if (found(repeatAt)) out.repeatNo = r.value(repeatAt + 1);
+    if (found(seenAt)) out.seenNo = r.value(seenAt + 1);
+    if (hotcAt >= 0) out.hotc = r.value(hotcAt).toDouble();
+    if (found(bookingAt)) {
+        const double weight = r.value(bookingAt + 1).toDouble(), premiumWeight = r.value(bookingAt + 2).toDouble();
+        out.booking = Booking{premium && premiumWeight != 0 ? premiumWeight : weight, r.value(bookingAt + 3).toInt() == 1,
+                              r.value(bookingAt + 4).toString().trimmed()};
+    }
+    return out;
+}
+
+// Whether the newest packet, its highest SlNo `highest`, is listed under `limit` (kDocsLess1,
+// kAnyOpen or a number).
+bool newestListed(int highest, int limit, const ManifestHeader &header)
+{
+    return limit == kAnyOpen     ? highest >= 1
+           : limit == kDocsLess1 ? highest <= header.packetDocs - 1
+                                 : highest <= limit;
+}
+
+// listNewestPacket as one statement (the newest packet and its open rows), for the
+// PostgreSQL road; newestPacketFrom reads its answer.
+db::Statement newestPacketStatement(const ScanContext &ctx, const ManifestHeader &header)
+{
+    const bool labelled = header.manifestNo > 0;
+    QVariantList values = pcPacket(ctx, header);
+    if (labelled) values << header.manifestNo;
+    values << pcPacket(ctx, header) << header.manifestNo;
+    return {QStringLiteral("SELECT n.PacketNo, n.hi, m.SlNo, m.OriginCode, m.ConsignmentNo, m.Remarks, m.Weight FROM"
+                           " (SELECT PacketNo, MAX(SlNo) AS hi FROM Manifest WHERE ")
+                + kPcPacket + (labelled ? QStringLiteral(" AND ManifestNo = ?") : QString())
+                + QStringLiteral(" GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1) n LEFT JOIN Manifest m ON"
+                                 " m.ManifestDate = ? AND m.Destination = ? AND m.MachineID = ? AND m.ManifestMode = ?"
+                                 " AND m.PacketNo = n.PacketNo AND m.ManifestNo = ? ORDER BY m.SlNo"),
+            values};
+}
+
+PacketListing newestPacketFrom(const db::StatementRows &rows, const ManifestHeader &header, int limit)
+{
+    PacketListing out;
+    if (rows.isEmpty() || !newestListed(rows.first().value(1).toInt(), limit, header)) return out;
+    for (const QList<QVariant> &r : rows)
+        if (!r.value(2).isNull())
+            out.rows << PacketRow{r.value(2).toInt(), r.value(3).toString(), r.value(4).toLongLong(), r.value(5).toString(),
+                                  r.value(6).toDouble()};
+    if (!out.rows.isEmpty()) {
+        out.packetNo = rows.first().value(0).toInt();
+        out.docCount = out.rows.last().slNo;
+    }
+    return out;
+}
+
 // Steps of an F2 edit: the row keeps its weight, serial and packet.
 ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
                     QString remarks, const ManifestScreenVariant &v)
@@ -113,23 +261,29 @@ ScanOutcome editRow(const ScanContext &ctx, const ManifestHeader &h, const ScanI
 
 ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
                    const QString &remarks, double weight, const QString &weightType, const ManifestScreenVariant &v,
-                   const QDateTime &serverNow);
+                   const QDateTime &serverNow, bool together);
 
 // A typed number already manifested on the date with its origin (any mode, machine or number).
+// `read`: the row's ManifestNo as the PostgreSQL road read it before (nothing: no row).
 std::optional<ScanOutcome> typedRepeat(const ScanContext &ctx, const ManifestHeader &h, const ConsignCode &code,
-                                       const ManifestScreenVariant &v)
+                                       const ManifestScreenVariant &v, const ScanReads *read = nullptr)
 {
-    const auto row = db::firstRow(ctx.main,
-                                  QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
-                                                 " AND COALESCE(OriginCode, '') = ? ORDER BY ManifestId"),
-                                  {code.consignNo, h.manifestDate, code.originCode});
+    std::optional<QVariant> row;
+    if (read) {
+        row = read->repeatNo;
+    } else if (const auto found = db::firstRow(ctx.main,
+                                               QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
+                                                              " AND COALESCE(OriginCode, '') = ? ORDER BY ManifestId"),
+                                               {code.consignNo, h.manifestDate, code.originCode})) {
+        row = found->value(0);
+    }
     if (!row) return std::nullopt;
     const QString number = QString::number(code.consignNo);
     if (v.scan.proposal == Proposal::Booked)
         return refusal(ScanResult::AlreadyScanned,
                        QStringLiteral("Consignment No: ") + number + QStringLiteral(" Already Exist in ") + h.destination.trimmed(),
                        kManifest, MessagePlace::MessageBox);
-    const qint64 manifestNo = row->value(0).toLongLong();
+    const qint64 manifestNo = row->toLongLong();
     return refusal(ScanResult::AlreadyScanned,
                    QStringLiteral("Consign No: ") + number
                        + (manifestNo == 0 ? QStringLiteral("  Already Exist.")
@@ -183,30 +337,27 @@ ScanOutcome proposeTyped(const ScanContext &ctx, const ManifestHeader &h, const 
     return out;
 }
 
+// `read`: what the PostgreSQL road read before (else each value is read here, in turn).
 ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &in, const ConsignCode &code,
-                      QString remarks, const ManifestScreenVariant &v, const QDateTime &serverNow)
+                      QString remarks, const ManifestScreenVariant &v, const QDateTime &serverNow,
+                      const ScanReads *read = nullptr)
 {
     const bool premium = !v.scan.premiumOrigin.isEmpty();
+    const bool together = read != nullptr;
     if (v.remarksStores()) {  // the typed entry: the checks again, then the box's weight and remarks
-        if (auto repeated = typedRepeat(ctx, h, code, v)) return *repeated;
+        if (auto repeated = typedRepeat(ctx, h, code, v, read)) return *repeated;
         if (v.scan.proposal == Proposal::Booked)
-            if (const auto booking = bookingOf(ctx.main, code.consignNo, h.manifestDate); booking && booking->cancelled)
+            if (const auto booking = read ? read->booking : bookingOf(ctx.main, code.consignNo, h.manifestDate);
+                booking && booking->cancelled)
                 return cancelledOutcome(v);
         return addRow(ctx, h, in, code, in.remarksText.trimmed(), leadingNumber(in.weightText), QStringLiteral("Manual"), v,
-                      serverNow);
+                      serverNow, together);
     }
-    QString seen = QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"
-                                  " AND COALESCE(OriginCode, '') = ?");
-    QVariantList values{code.consignNo, h.manifestDate, code.originCode};
-    if (!v.scan.alreadyScannedAnyMode) {
-        seen += QStringLiteral(" AND ManifestMode = ?");
-        values << ctx.manifestMode;
-    }
-    if (v.scan.repeatSilentInNumber) {
-        seen += QStringLiteral(" AND ManifestNo = ?");
-        values << h.manifestNo;
-    }
-    const QVariant manifestNo = db::scalar(ctx.main, seen + QStringLiteral(" ORDER BY ManifestId"), values);
+    QVariantList values;
+    const QString seen = QStringLiteral("SELECT ManifestNo FROM Manifest WHERE ") + seenCondition(ctx, h, code, v, values);
+    const QVariant manifestNo = !read              ? db::scalar(ctx.main, seen + QStringLiteral(" ORDER BY ManifestId"), values)
+                                : read->seenNo ? *read->seenNo
+                                               : QVariant();
     if (manifestNo.isValid() && v.scan.repeatSilentInNumber) {
         ScanOutcome out = refusal(ScanResult::AlreadyScanned);
         out.code = code;
@@ -221,14 +372,15 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
                            : kAlreadyScannedText + (v.scan.alreadyScannedSpaced ? QStringLiteral(" ") : QString())
                                  + QString::number(manifestNo.toLongLong()),
                        QString(), MessagePlace::MessageLine);
-    const double hotc = !v.scan.hotcWeight
-                            ? 0
+    const double hotc = !v.scan.hotcWeight ? 0
+                        : read             ? read->hotc
                             : db::scalar(ctx.main,
                                          QStringLiteral("SELECT Weight FROM HotcWeight WHERE Origin = ? AND ConsignmentNo = ?"
                                                         " ORDER BY HotcWeightId"),
                                          {code.originCode, code.consignNo})
                                   .toDouble();
-    const auto booking = premium               ? premiumBookingOf(ctx.main, code.consignNo)
+    const auto booking = read                  ? read->booking
+                         : premium             ? premiumBookingOf(ctx.main, code.consignNo)
                          : v.scan.readsBooking ? bookingOf(ctx.main, code.consignNo, h.manifestDate)
                                                : std::nullopt;
     if (booking && booking->cancelled) return cancelledOutcome(v);
@@ -239,13 +391,15 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     const double weight = scanWeight(booked, hotc, box);
     if (v.scan.zeroWeightRefused && weight == 0)
         return refusal(ScanResult::ZeroWeight, QStringLiteral("Enter Weight"), QString(), MessagePlace::MessageBox);
-    return addRow(ctx, h, in, code, remarks, weight, scanWeightType(booked, hotc, box), v, serverNow);
+    return addRow(ctx, h, in, code, remarks, weight, scanWeightType(booked, hotc, box), v, serverNow, together);
 }
 
 // The row through the variant's procedure (with its weight row when the variant writes one).
+// together (PostgreSQL): the locks, the row (with its weight row) and the refill's read go to
+// the server at once, as one transaction (addManifestRowStatements).
 ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanInput &, const ConsignCode &code,
                    const QString &remarks, double weight, const QString &weightType, const ManifestScreenVariant &v,
-                   const QDateTime &serverNow)
+                   const QDateTime &serverNow, bool together)
 {
     db::proc::ManifestEntry e;
     e.manifestDate = h.manifestDate;
@@ -266,10 +420,22 @@ ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanIn
     e.manifestNo = h.manifestNo;
     ScanOutcome out;
     out.weightType = weightType;
-    db::Transaction tx(ctx.main);  // the row and its weight row stand or fall together
-    const db::proc::ManifestAdded added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);
-    if (!added.consignFlag && v.scan.weightRow) db::proc::addManifestWeightRow(ctx.main, e, out.weightType);
-    tx.commit();
+    const int refill = v.close.refillEveryScan ? kAnyOpen : kDocsLess1;
+    db::proc::ManifestAdded added;
+    std::optional<db::StatementRows> newest;
+    if (together) {
+        QList<db::Statement> statements =
+            db::proc::addManifestRowStatements(e, v.scan.rule, v.scan.weightRow ? std::optional(out.weightType) : std::nullopt);
+        statements.insert(statements.size() - 1, newestPacketStatement(ctx, h));  // on the kept plans too
+        const QList<db::StatementRows> answers = db::sendTogether(ctx.main, statements);
+        added = db::proc::manifestRowAdded(answers.value(1));
+        newest = answers.value(statements.size() - 2);
+    } else {
+        db::Transaction tx(ctx.main);  // the row and its weight row stand or fall together
+        added = db::proc::addManifestRow(ctx.main, e, v.scan.rule);
+        if (!added.consignFlag && v.scan.weightRow) db::proc::addManifestWeightRow(ctx.main, e, out.weightType);
+        tx.commit();
+    }
 
     out.code = code;
     out.remarks = remarks;
@@ -292,7 +458,7 @@ ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanIn
     out.packetNo = added.packetNo;
     out.docCount = added.sNo;
     out.completed = v.close.completion != Completion::None && added.sNo == h.packetDocs;
-    out.listing = listNewestPacket(ctx, h, v.close.refillEveryScan ? kAnyOpen : kDocsLess1);
+    out.listing = newest ? newestPacketFrom(*newest, h, refill) : listNewestPacket(ctx, h, refill);
     return out;
 }
 
@@ -415,11 +581,7 @@ PacketListing listNewestPacket(const ScanContext &ctx, const ManifestHeader &hea
                                          + QStringLiteral(" GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1"),
                                      labelled ? pcPacket(ctx, header) << header.manifestNo : pcPacket(ctx, header));
     if (!newest) return {};
-    const int highest = newest->value(1).toInt();
-    const bool listed = limit == kAnyOpen ? highest >= 1
-                        : limit == kDocsLess1 ? highest <= header.packetDocs - 1
-                                              : highest <= limit;
-    return listed ? listPacket(ctx, header, newest->value(0).toInt()) : PacketListing{};
+    return newestListed(newest->value(1).toInt(), limit, header) ? listPacket(ctx, header, newest->value(0).toInt()) : PacketListing{};
 }
 
 int packetRowCount(const ScanContext &ctx, const ManifestHeader &header, int packetNo)
@@ -440,9 +602,10 @@ namespace {
 // The checks before any row is read: on a screen whose weight box stores, a weight and a
 // number first; the manifest date, the header, the accepted manifest number, the premium
 // origin and the number rules. A refusal, or nothing with `code` and `serverNow` set.
+// `read`: the server's time and the destination's MF_Docs as the PostgreSQL road read them.
 std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader &header, const ScanInput &input,
                                     const ManifestScreenVariant &variant, bool storing, QDateTime &serverNow,
-                                    ConsignCode &code)
+                                    ConsignCode &code, const ScanReads *read = nullptr)
 {
     if (storing && variant.weightStores()) {
         if (leadingNumber(input.weightText) == 0)
@@ -451,7 +614,7 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
             return refusal(ScanResult::ConsignMissing, QStringLiteral("Enter Consignment No"), QString(),
                            MessagePlace::MessageBox);
     }
-    serverNow = db::serverNow(ctx.main);
+    serverNow = read ? read->serverNow : db::serverNow(ctx.main);
     const bool typedEntry = variant.remarksStores();
     if (typedEntry && !storing) {  // the typed number alone: its rules, then its proposals
         if (variant.scan.number != NumberSource::Issued && header.manifestNo <= 0)
@@ -463,7 +626,7 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
     if (typedEntry) {  // the store tests the whole entry again
         const bool noName = variant.scan.needsManifestBy && header.manifestBy.trimmed().isEmpty();
         if (header.destination.trimmed().isEmpty() || noName || input.scanText.trimmed().isEmpty()
-            || !destinationDocs(ctx.main, header.destination))
+            || !(read ? read->docs : destinationDocs(ctx.main, header.destination)))
             return refusal(ScanResult::HeaderMissing,
                            variant.scan.needsManifestBy
                                ? QStringLiteral("Destination and ManifestBy and ConsignNo should not Empty.")
@@ -508,11 +671,16 @@ ScanOutcome scanConsignment(const ScanContext &ctx, const ManifestHeader &header
     try {
         QDateTime serverNow;
         ConsignCode code;
-        if (auto refused = precheck(ctx, header, input, variant, true, serverNow, code)) return *refused;
+        // PostgreSQL: the reads in one round trip, the writes and the refill in a second.
+        const bool together = !input.edit && db::canSendTogether(ctx.main);
+        std::optional<ScanReads> read;
+        if (together) read = readBeforeStore(ctx, header, input, variant);
+        const ScanReads *pre = read ? &*read : nullptr;
+        if (auto refused = precheck(ctx, header, input, variant, true, serverNow, code, pre)) return *refused;
         const QString remarks = scanRemarks(code.originCode, header.destination, input.remarksText, ctx.regionCode,
                                             variant.scan.orvKeepsRemarks, variant.scan.remarksTag);
         if (input.edit) return editRow(ctx, header, input, code, variant.remarksStores() ? input.remarksText.trimmed() : remarks, variant);
-        return storeScan(ctx, header, input, code, remarks, variant, serverNow);
+        return storeScan(ctx, header, input, code, remarks, variant, serverNow, pre);
     } catch (const db::DbError &e) {
         return refusal(ScanResult::Failed, e.message(), QStringLiteral("Scanner Manifest"), MessagePlace::MessageBox);
     }

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/dialect.h"
+#include "data/pipeline.h"
 #include "data/procedures/bulkbooking.h"
 #include "data/procedures/statementcache.h"
 #include "data/procedures/tariffrules.h"
@@ -29,19 +30,25 @@ struct Weighed {
     int count = 0;
     double weight = 0;
 };
+const QString kWeighedSql = QStringLiteral("SELECT COUNT(Consign_No), SUM(Weight) FROM TBL_APPS_NO_PCS_ENTRY WHERE Ref_No = ?");
 Weighed weighedOf(QSqlDatabase main, const QString &refNo)
 {
-    const auto r = db::proc::cachedFirstRow(main, QStringLiteral("SELECT COUNT(Consign_No), SUM(Weight) FROM TBL_APPS_NO_PCS_ENTRY WHERE Ref_No = ?"),
-                                {refNo});
+    const auto r = db::proc::cachedFirstRow(main, kWeighedSql, {refNo});
     if (!r) return {};
     return {r->value(0).toInt(), r->value(1).toDouble()};
 }
 
 // Hands one consignment to this machine's packet of its manifest destination. A refused
 // consignment shows no packet and says so.
+// `known`: the server's time of the save and the destination's MF_Docs when the save read
+// them already (else the packet reads them).
+struct PacketKnown {
+    QDateTime serverNow;
+    int docs = 0;
+};
 void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, const QString &mfCityCode, qint64 consignNo,
                   double weight, const QString &remarks, const QString &weightType, bool &tried, bool &manifested,
-                  int &packetNo, int &serialNo, QStringList &notices)
+                  int &packetNo, int &serialNo, QStringList &notices, const std::optional<PacketKnown> &known = std::nullopt)
 {
     booking::AutoManifestInput in;
     in.bookingDate = s.pcDate;
@@ -58,7 +65,12 @@ void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, cons
     tried = true;
     // The packet row, its weight row and a completed packet's numbering: all or none.
     db::Transaction tx(main);
-    const booking::AutoManifestResult r = booking::AutoManifest(main, config, in, booking::AutoManifestPlan::weightEntry());
+    booking::AutoManifestPlan plan = booking::AutoManifestPlan::weightEntry();
+    if (known) {
+        in.createDate = known->serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        plan.packetSize = known->docs;
+    }
+    const booking::AutoManifestResult r = booking::AutoManifest(main, config, in, plan);
     tx.commit();
     if (r.refused) {
         manifested = false;
@@ -262,14 +274,42 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         // Qualified names may attach the configuration file: before the transaction.
         (void)db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"));
         db::Transaction tx(main);
-        const auto app = db::firstRow(main, QStringLiteral("SELECT * FROM Apps_Invoice WHERE REF_NO = ?"), {ref});
+        // PostgreSQL, a booking of a number a piece: the piece's reads and the number in one
+        // round trip, its writes in a second (the Invoice row and the packet follow).
+        const bool together = !single && db::canSendTogether(main, true);
+        const auto app = db::proc::cachedFirstRow(main, QStringLiteral("SELECT * FROM Apps_Invoice WHERE REF_NO = ?"), {ref});
         if (!app) {
             out.refusal = QStringLiteral("This Ref. No. is not Booked. Kindly Contact Booking Staff");
             return out;
         }
-        const int before = weighedOf(main, ref).count;
+        Weighed had;
+        QDateTime now;
+        db::proc::AppsConsignNo taken;
+        std::optional<PacketKnown> known;
+        if (together) {
+            QList<db::Statement> reads{{kWeighedSql, {ref}}, {QStringLiteral("SELECT ") + db::dialect(main).nowText(), {}}};
+            reads << db::proc::appsConsignNoStatements(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"));
+            reads << db::Statement{QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {b.mfCityCode.trimmed()}};
+            const QList<db::StatementRows> answers = db::sendTogether(main, reads);
+            const QList<QVariant> weighed = answers.value(0).value(0);
+            had = {weighed.value(0).toInt(), weighed.value(1).toDouble()};
+            now = QDateTime::fromString(answers.value(1).value(0).value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
+            taken = db::proc::appsConsignNoFrom(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"), answers.value(2),
+                                                answers.value(3));
+            known = PacketKnown{now, answers.value(4).value(0).value(0).toInt()};  // no row or no count: 0, as CityManifestDocs
+        } else {
+            had.count = weighedOf(main, ref).count;
+        }
+        const int before = had.count;
         qint64 number = 0;
-        if (single && before > 0) {
+        if (together && !taken.noCounter) {
+            number = taken.number;
+            if (number == 0) {
+                out.refusal = QStringLiteral("No consignment number is left for app bookings. Nothing was saved.");
+                return out;
+            }
+        } else if (single && before > 0) {
             number = app->value(QStringLiteral("ConsignmentNo")).toLongLong();
             if (number == 0) {
                 out.refusal = QStringLiteral("The booking %1 has weighed pieces but no consignment number. Nothing was saved.").arg(ref);
@@ -283,18 +323,30 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
                 return out;
             }
         }
-        const QDateTime now = db::serverNow(main);
-        db::proc::cachedExecCount(main, QStringLiteral("INSERT INTO TBL_APPS_NO_PCS_ENTRY (EntryDate, Ref_No, Consign_No, Weight, ScanDate, ScanMachine,"
-                                      " WeightFlag, ScanStatus, ScanNote, POD_Type) VALUES (?, ?, ?, ?, ?, ?, ?, 0, NULL, ?)"),
-                 {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()});
-        const Weighed w = weighedOf(main, ref);
+        const QString pieceSql = QStringLiteral(
+            "INSERT INTO TBL_APPS_NO_PCS_ENTRY (EntryDate, Ref_No, Consign_No, Weight, ScanDate, ScanMachine,"
+            " WeightFlag, ScanStatus, ScanNote, POD_Type) VALUES (?, ?, ?, ?, ?, ?, ?, 0, NULL, ?)");
+        const QString numberSql = QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ? WHERE REF_NO = ?");
+        const QString completeSql = QStringLiteral("UPDATE Apps_Invoice SET MF_Status = 1 WHERE REF_NO = ?");
+        Weighed w;
+        if (together) {  // the counter set to the number given, the piece, the marks on the app booking
+            w = {had.count + 1, had.weight + weight};
+            QList<db::Statement> writes = taken.counterUpdate;
+            writes << db::Statement{pieceSql, {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()}};
+            if (w.count == 1) writes << db::Statement{numberSql, {number, ref}};
+            if (w.count == b.pieces) writes << db::Statement{completeSql, {ref}};
+            db::sendTogether(main, writes);
+        } else {
+            now = db::serverNow(main);
+            db::proc::cachedExecCount(main, pieceSql, {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()});
+            w = weighedOf(main, ref);
+        }
         out.weighed = w.count;
         out.totalWeight = w.weight;
         out.consignNo = number;
         if (!single || w.count == 1)
             InsertAppsInvoice(main, *app, number, weight, single, weightType, b.partyCode, b.region);
-        if (w.count == 1)
-            db::proc::cachedExecCount(main, QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ? WHERE REF_NO = ?"), {number, ref});
+        if (w.count == 1 && !together) db::proc::cachedExecCount(main, numberSql, {number, ref});
         if (single && addPieces) {
             db::exec(main, QStringLiteral("UPDATE Invoice SET Pieces = ?, ModiUser = ?, ModiDate = ? WHERE ConsignmentNo = ?"),
                      {QString::number(w.count), s.user, now, number});
@@ -302,8 +354,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
                      {remarksOf(w.count), w.weight, s.user, now, number});
         }
         out.complete = w.count == b.pieces;
-        if (out.complete)
-            db::proc::cachedExecCount(main, QStringLiteral("UPDATE Apps_Invoice SET MF_Status = 1 WHERE REF_NO = ?"), {ref});
+        if (out.complete && !together) db::proc::cachedExecCount(main, completeSql, {ref});
 
         // The packet: every piece of its own number at once, a "Single POD-SI" booking
         // with its last piece at the total weight (pieces added to a filed consignment:
@@ -318,7 +369,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             toldStep(number, QStringLiteral("the manifest"), packetFailed, [&] {
                 fileInPacket(main, config, s, b.mfCityCode, number, single ? out.totalWeight : weight,
                              remarksOf(single ? out.weighed : b.pieces), weightType, out.packetTried, out.manifested,
-                             out.packetNo, out.serialNo, out.notices);
+                             out.packetNo, out.serialNo, out.notices, known);
             });
         tx.commit();
         out.written = true;

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/numbers.h"
+#include "data/pipeline.h"
 #include "data/password.h"
 #include "data/procedures/gststatus.h"
 #include "data/procedures/statementcache.h"
@@ -253,6 +254,68 @@ private slots:
         // The connection is usable after the rollback.
         db::exec(cn, QStringLiteral("INSERT INTO tab_Deleted (TransNo, Origin) VALUES (?, ?)"), {3, QStringLiteral("D")});
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM tab_Deleted")).toInt(), 2);
+    }
+
+    // Statements sent together (PostgreSQL): every value bound, each statement's rows in
+    // order, one transaction (a failing statement leaves none of them standing, and the
+    // connection works on); never inside an open transaction, never on SQLite.
+    void statementsTogether_data() { testsupport::addEngineColumn(); }
+    void statementsTogether()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        if (db::isSqlite(cn)) {
+            QVERIFY(!db::canSendTogether(cn));
+            return;
+        }
+        db::exec(cn, QStringLiteral("CREATE TABLE together_t (n BIGINT PRIMARY KEY, s VARCHAR(20), at DATE)"));
+        db::exec(cn, QStringLiteral("INSERT INTO together_t (n, s) VALUES (?, ?)"), {1, QStringLiteral("one")});
+        // A read of the driver just before (its answer read to the end) does not stand in the way.
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT s FROM together_t WHERE n = ?"), {1}).toString(), QStringLiteral("one"));
+        QVERIFY(db::canSendTogether(cn));
+        const QString quoted = QStringLiteral("it's ? -- no");
+        const QList<db::StatementRows> answers = db::sendTogether(
+            cn, {{QStringLiteral("INSERT INTO together_t (n, s, at) VALUES (?, ?, ?) RETURNING n"), {2, quoted, QDate(2026, 12, 31)}},
+                 {QStringLiteral("SELECT n, s, at FROM together_t WHERE n >= ? ORDER BY n"), {1}},
+                 {QStringLiteral("SELECT s FROM together_t WHERE n = ?"), {99}},
+                 {QStringLiteral("UPDATE together_t SET s = ? WHERE n = ?"), {QString(), 1}}});
+        QCOMPARE(answers.size(), 4);
+        QCOMPARE(answers.at(0), (db::StatementRows{{QStringLiteral("2")}}));
+        QCOMPARE(answers.at(1).size(), 2);
+        QCOMPARE(answers.at(1).at(0).value(1).toString(), QStringLiteral("one"));  // the update comes after the read
+        QVERIFY(answers.at(1).at(0).value(2).isNull());
+        QCOMPARE(answers.at(1).at(1), (QList<QVariant>{QStringLiteral("2"), quoted, QStringLiteral("2026-12-31")}));
+        QVERIFY(answers.at(2).isEmpty());
+        QVERIFY(db::scalar(cn, QStringLiteral("SELECT s FROM together_t WHERE n = 1")).isNull());  // committed
+        // A failing statement: the insert before it is rolled back, the one after never runs.
+        bool duplicate = false;
+        try {
+            db::sendTogether(cn, {{QStringLiteral("INSERT INTO together_t (n) VALUES (?)"), {3}},
+                                  {QStringLiteral("INSERT INTO together_t (n) VALUES (?)"), {1}},
+                                  {QStringLiteral("INSERT INTO together_t (n) VALUES (?)"), {4}}});
+        } catch (const db::DbError &e) {
+            duplicate = e.isDuplicate();
+        }
+        QVERIFY(duplicate);
+        QVERIFY(db::canSendTogether(cn));
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM together_t")).toInt(), 2);
+        db::exec(cn, QStringLiteral("INSERT INTO together_t (n) VALUES (?)"), {5});  // the connection works on
+        QCOMPARE(db::sendTogether(cn, {{QStringLiteral("SELECT COUNT(*) FROM together_t"), {}}}).at(0).at(0).at(0).toInt(), 3);
+        {
+            db::Transaction tx(cn);
+            QVERIFY(!db::canSendTogether(cn));
+        }
+        QVERIFY(db::canSendTogether(cn));
+        // The statements are kept prepared on the session: the same ones again, and again on
+        // the connection opened anew under its name.
+        const QList<db::Statement> count{{QStringLiteral("SELECT COUNT(*) FROM together_t WHERE n > ?"), {0}}};
+        QCOMPARE(db::sendTogether(cn, count).at(0).at(0).at(0).toInt(), 3);
+        cn = QSqlDatabase();
+        db::close(QStringLiteral("gcnMain"));
+        cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        QCOMPARE(db::sendTogether(cn, count).at(0).at(0).at(0).toInt(), 3);
+        QCOMPARE(db::sendTogether(cn, count).at(0).at(0).at(0).toInt(), 3);
     }
 
     // A failed statement tells the operator the database's own message, never the

@@ -69,6 +69,31 @@ void loadDemoWithoutManifests(testsupport::TestServer &server)
     db::close(QStringLiteral("demoClear"));
 }
 
+// The engines, and PostgreSQL again with the rows' statements sent together (as the scan
+// and the automatic packets send them there).
+void addRoadColumns()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("together");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite") << false;
+    QTest::newRow("postgres") << QStringLiteral("postgres") << false;
+    QTest::newRow("postgres, sent together") << QStringLiteral("postgres") << true;
+}
+
+// A row by addManifestRow, or by its statements sent together (after them the planner's
+// way is back as it was).
+ManifestAdded addRow(QSqlDatabase main, const ManifestEntry &e, PacketRule rule, bool together)
+{
+    if (!together) return addManifestRow(main, e, rule);
+    const QString mode = db::scalar(main, QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString();
+    db::Transaction tx(main);  // inside the caller's transaction, as the automatic packets send them
+    const ManifestAdded out = manifestRowAdded(db::sendTogether(main, addManifestRowStatements(e, rule)).value(1));
+    if (db::scalar(main, QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString() != mode)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("the planner's way was not put back"));
+    tx.commit();
+    return out;
+}
+
 // Worker: this PC fills one packet of five rows (two consignments shared by all
 // PCs) and numbers it; writes "packet number" to DIR/w<i>.txt.
 int packetWorker(const QStringList &args)
@@ -138,13 +163,20 @@ class TstManifestProcs : public QObject {
 private slots:
     // Packet choice: MF_Docs closes a packet, each PC keeps its own, the second
     // send of a consignment is refused, a numbered packet takes no further row.
-    void packets_data() { testsupport::addEngineColumn(); }
+    void packets_data() { addRoadColumns(); }
     void packets()
     {
         TEST_SERVER(server);
+        QFETCH(bool, together);
         loadDemoWithoutManifests(server);
         auto [main, config] = openDemo(server);
         db::exec(main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('TST', 'TEST CITY', 3)"));
+        const auto sp_Manifest = [&](QSqlDatabase cn, const ManifestEntry &e) {
+            return addRow(cn, e, PacketRule::CloseAtDocs, together);
+        };
+        const auto sp_Manifest_ManualClose = [&](QSqlDatabase cn, const ManifestEntry &e) {
+            return addRow(cn, e, PacketRule::ManualClose, together);
+        };
         auto add = [&](qint64 no, const QString &pc = QStringLiteral("PC-1"), const QString &type = QStringLiteral("Normal")) {
             const ManifestAdded a = sp_Manifest(main, entry(no, QStringLiteral("TST"), pc, type));
             return QPair<int, int>(a.packetNo, a.sNo);
@@ -280,17 +312,18 @@ private slots:
     // A typed number: 64-bit, its own packet per machine with serials 1..n; on its date it
     // belongs to the destination and mode of its first row, and another machine keys it into
     // a packet of its own; a number of another date does not count; 0 is refused.
-    void typedNumber_data() { testsupport::addEngineColumn(); }
+    void typedNumber_data() { addRoadColumns(); }
     void typedNumber()
     {
         TEST_SERVER(server);
+        QFETCH(bool, together);
         loadDemoWithoutManifests(server);
         auto [main, config] = openDemo(server);
         const auto typed = [&](qint64 no, qint64 manifestNo, const QString &pc = QStringLiteral("PC-1"),
                                const QString &destination = QStringLiteral("TST")) {
             ManifestEntry e = entry(no, destination, pc, QStringLiteral("Normal"), QStringLiteral("Manual"));
             e.manifestNo = manifestNo;
-            return sp_ManualManifest(main, e);
+            return addRow(main, e, PacketRule::TypedNumber, together);
         };
         QVERIFY_THROWS_EXCEPTION(db::DbError, typed(1, 0));
         QVERIFY(!sp_Manifest(main, entry(2, QStringLiteral("TST"), QStringLiteral("PC-1"), QStringLiteral("Normal"),

@@ -75,8 +75,14 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
     {
         std::optional<db::Transaction> tx;  // the packet row and its weight row stand together
         if (plan.weightRow) tx.emplace(main);
+        // PostgreSQL inside the savepoint: the locks, the row and its weight row in one round trip.
+        const bool together = tx && db::canSendTogether(main, true);
         const db::proc::ManifestAdded added =
-            db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs, packetSize);  // the city's, read above
+            together ? db::proc::manifestRowAdded(
+                           db::sendTogether(main, db::proc::addManifestRowStatements(e, db::proc::PacketRule::CloseAtDocs,
+                                                                                     in.weightType, packetSize))
+                               .value(1))
+                     : db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs, packetSize);  // the city's, read above
         if (added.consignFlag) {
             if (tx) tx->commit();
             r.refused = true;
@@ -85,7 +91,7 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
         r.packetNo = added.packetNo;
         r.sNo = added.sNo;
         if (tx) {
-            db::proc::addManifestWeightRow(main, e, in.weightType);
+            if (!together) db::proc::addManifestWeightRow(main, e, in.weightType);
             tx->commit();
         }
     }

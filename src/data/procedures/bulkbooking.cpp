@@ -186,6 +186,50 @@ QList<qint64> takeAppsConsignNos(QSqlDatabase cnMain, const QString &branch, con
     return numbers;
 }
 
+QList<db::Statement> appsConsignNoStatements(QSqlDatabase cnMain, const QString &branch, const QString &bookingType)
+{
+    const QString counter = qualified(cnMain, kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"));
+    const QString stock = qualified(cnMain, kConfigDb, QStringLiteral("APPS_INVOICENO_MASTER"));
+    const QString name = branch.trimmed() + QLatin1Char('|') + bookingType.trimmed();
+    return {{QStringLiteral("UPDATE %1 SET LAST_NO = LAST_NO + 1 WHERE COUNTER_NAME = ? RETURNING LAST_NO").arg(counter), {name}},
+            {QStringLiteral("SELECT s.InvoiceStartNo, s.InvoiceEndNo, (SELECT MAX(ConsignmentNo) FROM Invoice WHERE ConsignmentNo"
+                            " BETWEEN s.InvoiceStartNo * 10 AND s.InvoiceEndNo * 10 + 9) FROM %1 s WHERE s.BranchCode = ? AND"
+                            " s.BOOKING_TYPE = ? AND s.ActiveStatus = 1 AND s.InvoiceEndNo >= (SELECT LAST_NO FROM %2 WHERE COUNTER_NAME = ?)"
+                            " ORDER BY s.InvoiceStartNo")
+                 .arg(stock, counter),
+             {branch.trimmed(), bookingType.trimmed(), name}}};
+}
+
+AppsConsignNo appsConsignNoFrom(QSqlDatabase cnMain, const QString &branch, const QString &bookingType,
+                                const db::StatementRows &movedRows, const db::StatementRows &rangeRows)
+{
+    AppsConsignNo out;
+    if (movedRows.isEmpty()) {
+        out.noCounter = true;
+        return out;
+    }
+    // As takeAppsConsignNos with one number: on past used-up ranges and booked numbers.
+    const qint64 moved = movedRows.first().value(0).toLongLong();
+    qint64 n = moved;
+    qsizetype r = 0;
+    for (;;) {
+        while (r < rangeRows.size() && rangeRows.at(r).value(1).toLongLong() < n) ++r;
+        if (r == rangeRows.size()) return out;  // the stock is used up
+        const QList<QVariant> &range = rangeRows.at(r);
+        n = std::max(n, range.value(0).toLongLong());
+        const qint64 highest = range.value(2).isNull() ? -1 : range.value(2).toLongLong();
+        if (highest >= n * 10) n = highest / 10 + 1;
+        if (n <= range.value(1).toLongLong()) break;
+        n = range.value(1).toLongLong() + 1;
+    }
+    if (n != moved)
+        out.counterUpdate << db::Statement{
+            QStringLiteral("UPDATE %1 SET LAST_NO = ? WHERE COUNTER_NAME = ?").arg(qualified(cnMain, kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"))),
+            {n, branch.trimmed() + QLatin1Char('|') + bookingType.trimmed()}};
+    out.number = n * 10 + n % 7;
+    return out;
+}
+
 qint64 nextAppsConsignNo(QSqlDatabase cnMain, const QString &branch, const QString &bookingType)
 {
     const qint64 n = sp_Auto_APPS_INVOICENO(cnMain, branch, bookingType);

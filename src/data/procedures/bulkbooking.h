@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dberror.h"
+#include "data/pipeline.h"
 
 #include <QDate>
 #include <QList>
@@ -34,6 +35,21 @@ public:
 };
 // sp_Auto_APPS_INVOICENO, with a used-up stock thrown as NumberStockExhausted.
 qint64 nextAppsConsignNo(QSqlDatabase cnMain, const QString &branch, const QString &bookingType);
+
+// One number of takeAppsConsignNos on PostgreSQL inside the caller's transaction, its
+// statements sent with others (db::sendTogether): the counter moved on, then the stock's
+// ranges not used up with the highest number booked in each. appsConsignNoFrom reads
+// their answers: the number (0: the stock is used up), or noCounter when the counter has
+// no row yet (nothing moved: take the number with nextAppsConsignNo), and the statement
+// that sets the counter to the number given when it skipped ahead.
+QList<db::Statement> appsConsignNoStatements(QSqlDatabase cnMain, const QString &branch, const QString &bookingType);
+struct AppsConsignNo {
+    qint64 number = 0;
+    bool noCounter = false;
+    QList<db::Statement> counterUpdate;
+};
+AppsConsignNo appsConsignNoFrom(QSqlDatabase cnMain, const QString &branch, const QString &bookingType,
+                                const db::StatementRows &moved, const db::StatementRows &ranges);
 
 // A credit party's sheet row (14 values).
 struct BulkCreditBooking {

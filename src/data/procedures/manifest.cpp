@@ -187,6 +187,127 @@ ManifestAdded addManifestRow(QSqlDatabase cn, const ManifestEntry &e, PacketRule
     return out;
 }
 
+namespace {
+
+// A statement's text and its values, "?" by "?" in the order they stand.
+struct Sql {
+    QString text;
+    QVariantList values;
+    Sql &add(const QString &t, const QVariantList &v = {})
+    {
+        text += t;
+        values += v;
+        return *this;
+    }
+};
+
+}  // namespace
+
+QList<db::Statement> addManifestRowStatements(const ManifestEntry &e, PacketRule rule, const std::optional<QString> &weightType,
+                                              int packetSize)
+{
+    if (!e.manifestDate.isValid())
+        fail(QStringLiteral("Manifest date missing."));
+    const QString destination = e.destination.trimmed();
+    const QString origin = e.originCode.trimmed();
+    const bool typed = rule == PacketRule::TypedNumber;
+    if (typed && e.manifestNo <= 0)
+        fail(QStringLiteral("A manifest number above 0 is needed."));
+    const bool labelled = e.manifestNo > 0;
+    const QString packetLock = QStringLiteral("Manifest/%1/%2").arg(e.manifestDate.toString(Qt::ISODate), e.manifestMode);
+    db::Statement locks{QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {packetLock}};
+    if (labelled) {  // the number may be continued under another (date, mode)
+        locks.sql += QStringLiteral(", pg_advisory_xact_lock(hashtext(?))");
+        locks.values << QStringLiteral("ManifestNo/%1").arg(e.manifestNo);
+    }
+    // The statements after the locks run on their plans kept for the session (index look-ups
+    // whatever the values; the planner would otherwise plan them afresh on every row), till
+    // the last statement puts the planner's way back (or the transaction ends).
+    locks.sql += QStringLiteral(", set_config('tamsell.plan_cache_mode', current_setting('plan_cache_mode'), true),"
+                                " set_config('plan_cache_mode', 'force_generic_plan', true)");
+    const QVariant number = e.manifestNo;
+    Sql q;
+    // ConsignFlag: a row of that date, origin, number and mode.
+    q.add(QStringLiteral("WITH dup AS (SELECT EXISTS (SELECT 1 FROM Manifest WHERE ManifestDate = ? AND ConsignmentNo = ?"
+                         " AND COALESCE(OriginCode, '') = ? AND ManifestMode = ?) AS yes),"),
+          {e.manifestDate, e.consignmentNo, origin, e.manifestMode});
+    // The number belongs elsewhere (as typedNumberOwnedElsewhere / numberOwnedElsewhere).
+    if (typed)
+        q.add(QStringLiteral(" owned AS (SELECT EXISTS (SELECT 1 FROM Manifest WHERE ManifestNo = ? AND ManifestDate = ?"
+                             " AND (Destination <> ? OR ManifestMode <> ?)) AS yes),"),
+              {number, e.manifestDate, destination, e.manifestMode});
+    else if (labelled)
+        q.add(QStringLiteral(" owned AS (SELECT (EXISTS (SELECT 1 FROM Manifest WHERE ManifestNo = ? AND (PrintStatus <> 0"
+                             " OR (ManifestDate = ? AND (Destination <> ? OR ManifestMode <> ?))))"
+                             " OR (EXISTS (SELECT 1 FROM Manifest WHERE ManifestNo = ? AND ManifestDate <> ?)"
+                             " AND NOT EXISTS (SELECT 1 FROM Manifest WHERE ManifestNo = ? AND ManifestDate = ?))) AS yes),"),
+              {number, e.manifestDate, destination, e.manifestMode, number, e.manifestDate, number, e.manifestDate});
+    else
+        q.add(QStringLiteral(" owned AS (SELECT false AS yes),"));
+    // A new packet: one above the highest of (date, destination, mode) over every PC and type.
+    q.add(QStringLiteral(" nx AS (SELECT COALESCE(MAX(PacketNo), 0) + 1 AS p FROM Manifest WHERE ManifestDate = ?"
+                         " AND Destination = ? AND ManifestMode = ?),"),
+          {e.manifestDate, destination, e.manifestMode});
+    if (typed) {  // this machine's newest packet of the number (chooseTypedPacket)
+        q.add(QStringLiteral(" pick AS (SELECT COALESCE(own.PacketNo, nx.p) AS packet, COALESCE(own.hi + 1, 1) AS slno FROM nx"
+                             " LEFT JOIN LATERAL (SELECT PacketNo, MAX(SlNo) AS hi FROM Manifest WHERE ManifestNo = ?"
+                             " AND ManifestDate = ? AND Destination = ? AND ManifestMode = ? AND MachineID = ?"
+                             " GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1) own ON true),"),
+              {number, e.manifestDate, destination, e.manifestMode, e.machineId});
+    } else if (labelled) {  // the number's packet, this PC's first; serial after the number's highest (chooseLabelPacket)
+        q.add(QStringLiteral(" pick AS (SELECT COALESCE(own.PacketNo, nx.p) AS packet, CASE WHEN own.PacketNo IS NULL THEN 1"
+                             " ELSE (SELECT COALESCE(MAX(SlNo), 0) + 1 FROM Manifest WHERE ManifestNo = ?) END AS slno FROM nx"
+                             " LEFT JOIN LATERAL (SELECT PacketNo FROM Manifest WHERE ManifestNo = ? AND ManifestDate = ?"
+                             " AND Destination = ? AND ManifestMode = ? GROUP BY PacketNo"
+                             " ORDER BY MAX(CASE WHEN MachineID = ? THEN 1 ELSE 0 END) DESC, PacketNo DESC LIMIT 1) own ON true),"),
+              {number, number, e.manifestDate, destination, e.manifestMode, e.machineId});
+    } else {  // this PC's newest open packet while it takes another row (choosePacket)
+        q.add(QStringLiteral(" pick AS (SELECT CASE WHEN takes THEN o.PacketNo ELSE nx.p END AS packet,"
+                             " CASE WHEN takes THEN o.hi + 1 ELSE 1 END AS slno FROM nx"
+                             " LEFT JOIN LATERAL (SELECT PacketNo, MAX(SlNo) AS hi, COUNT(*) AS n FROM Manifest"
+                             " WHERE ManifestDate = ? AND Destination = ? AND MachineID = ? AND ManifestMode = ?"
+                             " AND ManifestType = ? AND ManifestNo = 0 GROUP BY PacketNo ORDER BY PacketNo DESC LIMIT 1) o ON true"
+                             " CROSS JOIN LATERAL (SELECT o.PacketNo IS NOT NULL AND ("),
+              {e.manifestDate, destination, e.machineId, e.manifestMode, e.manifestType});
+        if (rule != PacketRule::CloseAtDocs)
+            q.add(QStringLiteral("true"));
+        else if (packetSize == kDestinationDocs)
+            q.add(QStringLiteral("(SELECT d <= 0 OR o.n < d FROM (SELECT %1 AS d) docs)")
+                      .arg(QStringLiteral("COALESCE((SELECT MF_Docs FROM CityMaster WHERE CityCode = ? LIMIT 1), 0)")),
+                  {destination});
+        else
+            q.add(QStringLiteral("(SELECT d <= 0 OR o.n < d FROM (SELECT CAST(? AS integer) AS d) docs)"), {packetSize});
+        q.add(QStringLiteral(") AS takes) t),"));
+    }
+    q.add(QStringLiteral(" ins AS (INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo, PacketNo,"
+                         " ManifestNo, ManifestMode, ManifestType, Weight, Remarks, ManifestBy, BranchCode, EntryTime,"
+                         " CreateUser, CreateDate, MachineID, PrintStatus)"
+                         " SELECT CAST(? AS date), ?, CAST(? AS bigint), ?, pick.slno, pick.packet, CAST(? AS bigint), ?, ?,"
+                         " CAST(? AS double precision), ?, ?, ?, ?, ?, ?, ?, 0 FROM pick, dup, owned"
+                         " WHERE NOT dup.yes AND NOT owned.yes RETURNING PacketNo, SlNo)"),
+          {e.manifestDate, destination, e.consignmentNo, origin.isEmpty() ? QVariant() : QVariant(origin),
+           std::max<qint64>(e.manifestNo, 0), e.manifestMode, e.manifestType, e.weight, e.remarks, e.manifestBy.trimmed(),
+           e.branchCode.trimmed(), e.entryTime, e.createUser, e.createDate, e.machineId});
+    if (weightType)  // addManifestWeightRow, for the row inserted
+        q.add(QStringLiteral(", w AS (INSERT INTO TBL_MANIFEST_WEIGHT_DET (ManifestDate, OriginCode, ConsignmentNo, WeightType,"
+                             " CreateDate, CreateUser, MachineID, Status) SELECT CAST(? AS timestamp), ?, CAST(? AS bigint), ?, ?, ?, ?,"
+                             " 0 FROM ins)"),
+              {e.manifestDate, origin, e.consignmentNo, *weightType, e.createDate, e.createUser, e.machineId});
+    q.add(QStringLiteral(" SELECT dup.yes, owned.yes, ins.PacketNo, ins.SlNo FROM dup CROSS JOIN owned LEFT JOIN ins ON true"));
+    return {locks, db::Statement{q.text, q.values},
+            db::Statement{QStringLiteral("SELECT set_config('plan_cache_mode', current_setting('tamsell.plan_cache_mode'), true)"), {}}};
+}
+
+ManifestAdded manifestRowAdded(const db::StatementRows &answer)
+{
+    if (answer.isEmpty() || answer.first().size() < 4) fail(QStringLiteral("The manifest row's insert gave no answer."));
+    const QList<QVariant> &r = answer.first();
+    const auto yes = [](const QVariant &v) { return v.toString() == QLatin1String("t"); };
+    if (yes(r.at(0))) return refused(ManifestRefusal::Duplicate);
+    if (yes(r.at(1))) return refused(ManifestRefusal::OwnedElsewhere);
+    return {r.at(2).toInt(), r.at(3).toInt()};
+}
+
 void addManifestWeightRow(QSqlDatabase cn, const ManifestEntry &e, const QString &weightType)
 {
     cachedExecCount(cn,

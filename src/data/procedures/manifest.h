@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/pipeline.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The manifest procedures: rows are added to packets, packets are numbered from
 // the branch's range. Each runs in one transaction on the monthly connection
@@ -91,6 +94,18 @@ inline ManifestAdded sp_ManualManifest(QSqlDatabase cn, const ManifestEntry &ent
 {
     return addManifestRow(cn, entry, PacketRule::TypedNumber);
 }
+
+// addManifestRow for db::sendTogether (PostgreSQL): the locks, then the checks, the packet,
+// the insert and (with a weightType) the weight row of addManifestWeightRow as one
+// statement, so a row costs one round trip; the same rules and refusals. The statements
+// between the first and the last (a caller may add its own there, the refill's read) run
+// on plans kept for the session; the last one puts the planner's way back.
+// manifestRowAdded reads the second statement's answer. Throws DbError as addManifestRow
+// for an entry it refuses outright.
+QList<db::Statement> addManifestRowStatements(const ManifestEntry &entry, PacketRule rule,
+                                              const std::optional<QString> &weightType = std::nullopt,
+                                              int packetSize = kDestinationDocs);
+ManifestAdded manifestRowAdded(const db::StatementRows &insertAnswer);
 
 // The weight row of a stored consignment (TBL_MANIFEST_WEIGHT_DET, by named columns):
 // how its weight was taken, "Manual" or "Automatic". The caller's transaction holds it

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "benchsupport.h"
+#include "data/serversetting.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The yardstick a figure is read against: pgbench's TPC-B transaction (three updates, a
+// read and an insert in one transaction) on the same server and database as the figure,
+// timed in the same run. The bench runs the same statements itself on its own connection,
+// one transaction before each timed step (so both see the same load), and, where pgbench is
+// installed and the engine is PostgreSQL, pgbench itself once per figure right after it.
+namespace bench {
+
+class TpcbAnchor {
+public:
+    // Makes the four tables (pgbench's scale 1: 100,000 accounts) in the connection's database.
+    explicit TpcbAnchor(QSqlDatabase cn, const db::ServerSetting &server);
+    // One TPC-B transaction, timed.
+    void once();
+    // pgbench -t n (prepared statements) on the same database, its average latency in ms;
+    // nothing when pgbench is not installed or the engine is SQLite.
+    std::optional<double> pgbench(int transactions);
+    // The transactions timed since the last take, and the list emptied.
+    std::vector<qint64> take();
+
+private:
+    QSqlDatabase m_cn;
+    db::ServerSetting m_server;
+    std::vector<qint64> m_times;
+    bool m_pgbenchReady = false;
+    bool m_pgbenchMissing = false;
+    unsigned m_seed = 1;
+};
+
+// One figure's line: its median and p99, beside the TPC-B anchor timed in the same run
+// (and pgbench's where it ran), each with the figure's ratio to it, and the machine's load.
+void printBeside(const QString &label, const QString &what, const std::vector<qint64> &samples, TpcbAnchor &anchor);
+
+}  // namespace bench
