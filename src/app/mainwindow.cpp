@@ -72,13 +72,15 @@ void runMenuCommand(const QString &name, QWidget *parent)
     }
     if (e->special == Special::MfBookingKeep) s.gintMfBookingStatus = s.gintMfBookingStatus == 1 ? 1 : 0;
     if (e->args.mfBookingStatus) s.gintMfBookingStatus = *e->args.mfBookingStatus;
+    screenargs::ScreenArgs args = e->args;
+    args.manifestsAtSave = s.gintMfBookingStatus == 1;
     QMap<QString, QString> props = e->properties;
     if (e->special == Special::Statement) {
         const QString date = statementDefaultDate(s.gstrMonthDb, QDate::currentDate());
         props.insert(QStringLiteral("dtpFromDate.date"), date);
         props.insert(QStringLiteral("dtpToDate.date"), date);
     }
-    ScreenRegistry::instance().open(e->name, e->screen, e->modal, e->args, props, parent);
+    ScreenRegistry::instance().open(e->name, e->screen, e->modal, args, props, parent);
 }
 
 void showPodFormReprint(QWidget *parent)

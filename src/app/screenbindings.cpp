@@ -152,10 +152,17 @@ void bindScreens()
                    }));
     reg.bindScreen(QStringLiteral("frmInvBookingAuto"), windowOnce<booking::InvBookingAutoWindow>());
     reg.bindScreen(QStringLiteral("frmMangoBooking"), windowOnce<booking::MangoBookingWindow>());
-    reg.bindScreen(QStringLiteral("frmInvBookingConcession"), windowOnce<booking::ConcessionBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvBookingConcession"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
+                       return new booking::ConcessionBookingWindow(parent, a.manifestsAtSave);
+                   }));
     reg.bindScreen(QStringLiteral("frmInvBookingConcessionMF"), windowOnce<booking::OlderConcessionBookingWindow>());
     reg.bindScreen(QStringLiteral("frmInvBookingManualNo"), bookingWindowOnce<booking::ManualBookingWindow>());
-    reg.bindScreen(QStringLiteral("frmInvORVBooking"), bookingWindowOnce<booking::PremiumBookingWindow>());
+    reg.bindScreen(QStringLiteral("frmInvORVBooking"), eachOpening([](QWidget *parent, const ScreenArgs &a) -> QWidget * {
+                       auto *w = new booking::PremiumBookingWindow(parent, a.manifestsAtSave);
+                       if (!w->loadRefused()) return w;
+                       delete w;
+                       return nullptr;
+                   }));
     reg.bindScreen(QStringLiteral("frmInvBookingWeight"), bookingWindowOnce<booking::InvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmCityInvBookingWeight"), bookingWindowOnce<booking::CityInvBookingWeightWindow>());
     reg.bindScreen(QStringLiteral("frmBulkSameParty"), bookingWindowOnce<booking::BulkSamePartyWindow>());

@@ -46,8 +46,11 @@ struct ScreenArgs {
     QString mismatchKind;              // consignment mismatch: "I" outgoing manifest, "M" account copy
     std::optional<bool> cashBulkMenu;  // the booking screens' cash bulk menu flag
     // The booking-with-manifest status the item sets in the session before its screen
-    // opens (an installation setting the booking screens read).
+    // opens (the installation's setting, kept in the session for the items opened later).
     std::optional<int> mfBookingStatus;
+    // The booking screen files each booking it saves into the open packet of its manifest
+    // destination: the status in force when the menu opens it (not read from the table).
+    bool manifestsAtSave = false;
     bool operator==(const ScreenArgs &) const = default;
 };
 

@@ -366,7 +366,9 @@ private:
         } else {
             const QString item = itemFor(table.screen, c.item.isEmpty() ? table.item : c.item);
             if (item.isEmpty()) {
-                // A screen that another screen or a key of the main window opens, not a menu item.
+                // A screen that another screen or a key of the main window opens, not a menu item:
+                // manifesting at save as the session's status says, as a menu item would pass it.
+                shownWith.manifestsAtSave = s.gintMfBookingStatus == 1;
                 reg.open({}, table.screen, true, shownWith, {}, nullptr);
             } else {
                 const app::MenuEntry *e = app::findMenuEntry(item);

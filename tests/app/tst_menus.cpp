@@ -341,9 +341,11 @@ private slots:
         QTest::newRow("name given: the status set to 0")
             << QStringList{"item:mnu_preprint_concession"} << false << 1 << QStringList{"Anil"}
             << QStringList{"mnu_preprint_concession"} << QStringList{"Enter Your Name"} << 1 << 1 << true << 0 << concession;
+        ScreenArgs manifesting;
+        manifesting.manifestsAtSave = true;  // the status 1 handed to the screen
         QTest::newRow("booking with manifest keeps 1, modeless")
             << QStringList{"frmInvBookingConcession"} << false << 1 << QStringList{"Anil"} << QStringList{"mnu_Booking_Manifest"}
-            << QStringList{"Enter Your Name"} << 1 << 1 << false << 1 << ScreenArgs{};
+            << QStringList{"Enter Your Name"} << 1 << 1 << false << 1 << manifesting;
         QTest::newRow("booking with manifest turns 2 into 0")
             << QStringList{"frmInvBookingConcession"} << false << 2 << QStringList{"Anil"} << QStringList{"mnu_Booking_Manifest"}
             << QStringList{"Enter Your Name"} << 1 << 1 << false << 0 << ScreenArgs{};

@@ -63,7 +63,6 @@ struct Screen {
     std::unique_ptr<ConcessionBookingWindow> w;
     explicit Screen(const QString &setup)
     {
-        session().gintMfBookingStatus = setup.contains(QLatin1String("mf")) ? 1 : 0;
         if (setup.contains(QLatin1String("branchname"))) session().gstrBranchName = QStringLiteral("Ernakulam North");
         if (setup.contains(QLatin1String("parcel")))
             db::exec(gcnConfig(), QStringLiteral("INSERT INTO TBL_WGT_SCALE_EXCEPTION (BranchCode, EXC_DATE, ActiveStatus) VALUES (?, ?, 1)"),
@@ -72,7 +71,7 @@ struct Screen {
             db::exec(gcnMain(), QStringLiteral("INSERT INTO RegionMaster (RegionCode, RegionName) VALUES ('LC', 'LOCAL')"));
             db::exec(gcnMain(), QStringLiteral("UPDATE CityMaster SET Region = 'LOCAL' WHERE CityCode = 'KTM'"));
         }
-        w = std::make_unique<ConcessionBookingWindow>();
+        w = std::make_unique<ConcessionBookingWindow>(nullptr, setup.contains(QLatin1String("mf")));
         if (setup.contains(QLatin1String("orvane"))) {
             auto *types = w->findChild<QComboBox *>(QStringLiteral("cboBookingType"));
             types->addItem(QStringLiteral("Orvane"));

@@ -115,6 +115,7 @@ struct Screen {
     ui::MessageCapture messages;
     print::JobCapture capture;
     ConcessionBookingWindow w;
+    explicit Screen(bool manifesting = false) : w(nullptr, manifesting) {}
     void open()
     {
         messages.clear();
@@ -172,11 +173,10 @@ private slots:
     {
         TEST_SERVER(server);
         demoSession(server);
-        session().gintMfBookingStatus = 1;
         session().gstrVolumetricWeight = QStringLiteral("FORMULA 5000");
         QTemporaryDir xml;
         session().gstrXmlFolder = xml.path();
-        Screen screen;
+        Screen screen(true);
         auto &[messages, capture, w] = screen;
         QCOMPARE(QDir(xml.path()).entryList(QDir::Files).size(), 9);  // the local copies of the masters
         QVERIFY(common::readPartyCopy(QDir(xml.path()).filePath(QStringLiteral("PARTYMASTER.XML"))).has_value());

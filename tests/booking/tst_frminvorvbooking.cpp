@@ -212,7 +212,6 @@ private slots:
         TEST_SERVER(server);
         server.loadDemo();
         testsupport::setUpBookingSession(server);
-        session().gintMfBookingStatus = manifesting ? 1 : 0;
         const QDate day = db::serverDay(gcnMain());
         qint64 consignment = 91000001;
         for (const auto &[dest, packet, host] : {std::tuple{"COK", 4, "COUNTER-7"}, std::tuple{"COK", 6, "COUNTER-7"},
@@ -224,7 +223,7 @@ private slots:
                      {day, QString::fromLatin1(dest), consignment++, packet, QString::fromLatin1(host)});
         session().gstrHostName = QStringLiteral("COUNTER-7");
         ui::MessageCapture messages;
-        PremiumBookingWindow w;
+        PremiumBookingWindow w(nullptr, manifesting);
         QVERIFY(testsupport::showActive(w));
         auto *code = w.findChild<QLineEdit *>(QStringLiteral("txtDestinationCode"));
         code->setFocus();

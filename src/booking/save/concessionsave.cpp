@@ -214,7 +214,6 @@ ConcessionContext ConcessionContext::fromSession()
     c.version = s.gstrVersion;
     c.centreCode = s.gstrCentreCode;
     c.regionCode = s.gstrRegionCode;
-    c.manifesting = s.gintMfBookingStatus == 1;
     return c;
 }
 

@@ -40,7 +40,9 @@ struct ConcessionContext : SaveContext {
     bool scaleWeight = false;     // weights come from the scale on this PC
     int gtaStatus = 0;            // 1: GTA rates in use
     QString version, centreCode, regionCode;
-    bool manifesting = false;     // every booking goes into the open packet of its MF destination
+    // Every booking goes into the open packet of its MF destination: the screen's own
+    // argument, which it sets here (fromSession leaves it off).
+    bool manifesting = false;
 
     static ConcessionContext fromSession();
 };

@@ -95,7 +95,6 @@ PremiumContext PremiumContext::fromSession()
 {
     PremiumContext c;
     static_cast<ManualContext &>(c) = ManualContext::fromSession();
-    c.manifesting = session().gintMfBookingStatus == 1;  // the menu item sets it to 0
     return c;
 }
 

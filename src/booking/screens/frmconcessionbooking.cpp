@@ -103,7 +103,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     return t;
 }
 
-ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(concessionTraits(), parent)
+ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesting) : BookingForm(concessionTraits(), parent)
 {
     const Session &s = session();
     setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
@@ -124,7 +124,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent) : BookingForm(
     if (s.gblnScaleWeight || mblnScaleException) type->addItem(QStringLiteral("Non"));
     if (m_scale) m_scale->setTypedParcels(mblnScaleException);  // parcels may be typed too
     fillBranches();
-    m_manifest->setManifesting(s.gintMfBookingStatus == 1);
+    m_manifest->setManifesting(manifesting);
     cacheMasters(true);
     for (const char *name : {"txtList", "txtPickup"}) e(name)->hide();
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
@@ -390,6 +390,7 @@ const SaveResult &ConcessionBookingWindow::storeEntry()
 {
     ConcessionContext context = ConcessionContext::fromSession();
     context.workBranch = m_workBranch;
+    context.manifesting = m_manifest->manifesting();
     m_concessionSaved = saveConcessionBooking(concessionEntry(), context);
     return m_concessionSaved;
 }

@@ -33,7 +33,9 @@ inline bool premiumOrCod(const QString &bookingType)
 class ConcessionBookingWindow : public BookingForm {
     Q_OBJECT
 public:
-    explicit ConcessionBookingWindow(QWidget *parent = nullptr);
+    // manifesting: the manifesting mode, each booking saved filed into the packet of its
+    // manifest destination (the menu's argument).
+    explicit ConcessionBookingWindow(QWidget *parent = nullptr, bool manifesting = false);
 
     static BookingTraits concessionTraits();
     // The older form of the screen (frmInvBookingConcessionMF, OlderConcessionBookingWindow):

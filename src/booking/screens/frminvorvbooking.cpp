@@ -38,7 +38,7 @@ const QString kOrvaneBooking = QStringLiteral("Orvane Booking");
 
 }  // namespace
 
-BookingTraits PremiumBookingWindow::premiumTraits()
+BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
 {
     using K = FieldKind;
     const Session &s = session();
@@ -51,7 +51,7 @@ BookingTraits PremiumBookingWindow::premiumTraits()
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
     t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
-    t.blocks.manifestDestination = s.gintMfBookingStatus == 1;  // the menu item sets it to 0
+    t.blocks.manifestDestination = manifesting;  // the menu item turns it off
     t.scaleByType = true;
     t.number = typedPrePrinted();
     t.checks = premiumSaveChecks();
@@ -79,7 +79,8 @@ BookingTraits PremiumBookingWindow::premiumTraits()
     return t;
 }
 
-PremiumBookingWindow::PremiumBookingWindow(QWidget *parent) : BookingForm(premiumTraits(), parent)
+PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
+    : BookingForm(premiumTraits(manifesting), parent), m_manifesting(manifesting)
 {
     const Session &s = session();
     setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
@@ -517,6 +518,7 @@ const SaveResult &PremiumBookingWindow::storeEntry()
 {
     PremiumContext context = PremiumContext::fromSession();
     context.workBranch = m_workBranch;
+    context.manifesting = m_manifesting;
     m_premiumSaved = savePremiumBooking(premiumEntry(), context);
     if (m_premiumSaved.kind == SaveResult::Kind::Refused && m_premiumSaved.msg.focus == u"cboBranch") {
         // A paid booking for another branch: the modes and branches as the type's Enter gives them.

@@ -22,9 +22,11 @@ namespace booking {
 class PremiumBookingWindow : public BookingForm {
     Q_OBJECT
 public:
-    explicit PremiumBookingWindow(QWidget *parent = nullptr);
+    // manifesting: each booking saved is filed into the packet of its manifest destination
+    // (the menu's argument; its item turns it off).
+    explicit PremiumBookingWindow(QWidget *parent = nullptr, bool manifesting = false);
 
-    static BookingTraits premiumTraits();
+    static BookingTraits premiumTraits(bool manifesting = false);
 
     PremiumEntry premiumEntry() const;
     void save() override;
@@ -55,6 +57,7 @@ private:
     bool amountKeys(QKeyEvent *k);
 
     ConcessionResult m_premiumSaved;  // the last save's result
+    bool m_manifesting = false;       // the menu's argument: each save files its booking into a packet
     ConcessionPrintControls *m_prints = nullptr;
     bool m_otherBranchRefused = false;  // the save refused a paid booking for another branch
     CashBulkBlock *m_cashBulk = nullptr;  // F5 in the mode or payment list: the next entry starts at the city code
