@@ -62,12 +62,11 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
                   : variant.hotcOrder()                         ? screenargs::ManifestMode::Hotc
                                                                 : screenargs::ManifestMode::Computer;
     m_ctx = ScanContext::fromSession(m_args);
+    const bool menuTitle = variant.modeFromMenu && !args.title.isEmpty();  // the menu item's caption and title
+    m_title = menuTitle ? args.title : variant.title;
     buildControls();
-    if (variant.modeFromMenu && !args.title.isEmpty()) {  // the menu item's caption and title
-        setWindowTitle(args.title);
-        lblTitle->setText(args.title);
-    }
-    review->deletedEntryType = variant.deletedLogEntryType(lblTitle->text());
+    if (menuTitle) setWindowTitle(args.title);
+    review->deletedEntryType = variant.deletedLogEntryType(m_title);
     // Start: fields off, the server's date, review hidden, grid laid out and off.
     EnableManifestFields(false);
     try {
@@ -87,7 +86,7 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
 
 void ScannerManifestWindow::buildControls()
 {
-    lblTitle = new QLabel(m_variant.title, this);
+    lblTitle = new QLabel(m_title, this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setStyleSheet(QStringLiteral("font: bold 14pt 'Arial';"));
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });

@@ -133,6 +133,8 @@ private:
 
     const ManifestScreenVariant &m_variant;
     screenargs::Manifest m_args;
+    // The title shown and logged with each deleted entry: the menu item's, else the variant's.
+    QString m_title;
     ScanContext m_ctx;
     int m_packetDocs = 0;
     qint64 m_manifestNo = 0;  // the label's number accepted on this header (0: none)

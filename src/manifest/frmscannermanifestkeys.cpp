@@ -396,7 +396,7 @@ void ScannerManifestWindow::deleteGridRow()
         if (deleteFromPacket(m_ctx, h, m_packetNo, target.consignNo, target.originCode.trimmed(),
                              m_variant.close.deletesLogged && !m_variant.close.gridDeletesLoggedAs.isEmpty()
                                  ? m_variant.close.gridDeletesLoggedAs
-                                 : m_variant.deletedLogEntryType(lblTitle->text()),
+                                 : m_variant.deletedLogEntryType(m_title),
                              logRemarks)
                 .deleted)
             ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),

@@ -23,6 +23,8 @@ namespace reports {
 
 namespace {
 const QString kNoBooking = QStringLiteral("There is No Booking Details in this Date");
+// The title shown and the name of each print.
+const QString kTitle = QStringLiteral("Bulk Booking Datewise Print");
 const print::PageRangeTexts kPageTexts{{}, QStringLiteral("Starting Page Cannot be  Greater Than  Total Pages"),
                                        QStringLiteral("Ending Page No. Can't be Lessthan the Starting Page No."),
                                        QStringLiteral("End Page No Can't Exceeds the Total No. Of Pages.")};
@@ -30,10 +32,16 @@ const print::PageRangeTexts kPageTexts{{}, QStringLiteral("Starting Page Cannot 
 QString shortDay(const QDate &d) { return d.toString(QStringLiteral("dd-MMM-yy")); }
 }  // namespace
 
+void BulkDatePrintWindow::showPartyName(const QString &name)
+{
+    mstrPartyName = name;
+    lblPartyName->setText(name);
+}
+
 BulkDatePrintWindow::BulkDatePrintWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmBulkDatePrint"))
 {
     setWindowTitle(QStringLiteral("Bulk Booking Print."));
-    lblTitle->setText(QStringLiteral("Bulk Booking Datewise Print"));
+    lblTitle->setText(kTitle);
     pickersTakeServerDate = false;
     msgReportPreview->setObjectName(QStringLiteral("msgBulk"));
     dtpFromDate->setDate(QDate::currentDate());
@@ -138,7 +146,7 @@ std::optional<QString> BulkDatePrintWindow::firstTicked()
 {
     const QStringList ticked = tickedEntries();
     if (!ticked.isEmpty()) return ticked.first();
-    lblPartyName->clear();
+    showPartyName({});
     lstPartyName->setFocus();
     return std::nullopt;
 }
@@ -166,7 +174,7 @@ void BulkDatePrintWindow::cmdReprint_Click()
 
 void BulkDatePrintWindow::printParty(const QString &entry, QChar mode)
 {
-    lblPartyName->setText(datewiseNameOf(entry));
+    showPartyName(datewiseNameOf(entry));
     mstrPartyCode = datewiseCodeOf(entry);
     mstrPrintMode = mode;
     // The page count is the party's of the working branch, of any day.
@@ -193,8 +201,8 @@ void BulkDatePrintWindow::printPages(int first, int last)
     if (!printedAt) return;
     const DatewisePrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrBranchPhone, s.gstrCompanyPhone,
                           *printedAt, f};
-    const print::LineDocument doc = datewisePageDocument(p, {lblPartyName->text().trimmed(), mstrPartyCode, *rows}, first, last);
-    if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), lblTitle->text());
+    const print::LineDocument doc = datewisePageDocument(p, {mstrPartyName.trimmed(), mstrPartyCode, *rows}, first, last);
+    if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), kTitle);
 }
 
 bool BulkDatePrintWindow::pageEnter(QLineEdit *box)
@@ -299,7 +307,7 @@ bool BulkDatePrintWindow::fillGrid(const QString &partyCode)
 void BulkDatePrintWindow::cmdScreen_Click()
 {
     for (const QString &entry : tickedEntries()) {
-        lblPartyName->setText(datewiseNameOf(entry));
+        showPartyName(datewiseNameOf(entry));
         fillGrid(datewiseCodeOf(entry));
     }
 }
@@ -315,7 +323,7 @@ void BulkDatePrintWindow::cmdExcel_Click()
 {
     const DatewiseFilter f = filter();
     for (const QString &entry : tickedEntries()) {
-        lblPartyName->setText(datewiseNameOf(entry));
+        showPartyName(datewiseNameOf(entry));
         fillGrid(datewiseCodeOf(entry));
         if (grid()->columnCount() == 0) grid()->setReport(datewiseGridDefinition(), {});
         common::ExportGridToExcel(datewiseCodeOf(entry) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), grid(),
@@ -339,7 +347,7 @@ void BulkDatePrintWindow::cmdPrintNew_Click()
                           *printedAt, f};
     QList<DatewiseParty> parties;
     for (const QString &entry : ticked) {
-        lblPartyName->setText(datewiseNameOf(entry));
+        showPartyName(datewiseNameOf(entry));
         const QString code = datewiseCodeOf(entry);
         // The dot-matrix run names each party before its statement.
         if (!laser) ui::showMessage(code, {}, ui::Icon::None, ui::Buttons::Ok, this);
@@ -350,11 +358,11 @@ void BulkDatePrintWindow::cmdPrintNew_Click()
             parties << party;
             continue;
         }
-        if (!party.rows.isEmpty() && !printDocument(datewiseLaserDocument(p, party), QStringLiteral("ZVN3"), lblTitle->text())) break;
+        if (!party.rows.isEmpty() && !printDocument(datewiseLaserDocument(p, party), QStringLiteral("ZVN3"), kTitle)) break;
     }
     if (!laser) {
         const print::LineDocument doc = datewiseNewDocument(p, parties);
-        if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), lblTitle->text());
+        if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), kTitle);
     }
     cmdExit->setFocus();
 }

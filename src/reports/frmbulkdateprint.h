@@ -63,7 +63,9 @@ private:
     void printParty(const QString &entry, QChar mode);
     void printPages(int first, int last);
     bool pageEnter(QLineEdit *box);
+    void showPartyName(const QString &name);  // the name label and the name the print takes
 
+    QString mstrPartyName = QStringLiteral("-");  // as the label shows it
     QString mstrPartyCode;
     QChar mstrPrintMode = QLatin1Char('P');
     int mintTotalPages = 0;

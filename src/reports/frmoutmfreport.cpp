@@ -220,7 +220,7 @@ void OutMFReportWindow::cmdPagePRint_Click()
                     QStringLiteral("Print"));
     const Session &s = session();
     const DetailsPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, day, {}, *rows, m_byDestination, cities};
-    printDocument(detailsDocument(p, first, last), QStringLiteral("ZVN3"), lblTitle->text());
+    printDocument(detailsDocument(p, first, last), QStringLiteral("ZVN3"), title());
 }
 
 bool OutMFReportWindow::onEnter(QWidget *control)

@@ -63,7 +63,7 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     m_statement = m_decl.statement;
     setWindowTitle(m_decl.windowTitle.isEmpty() ? QStringLiteral("Report") : m_decl.windowTitle);
     if (!m_decl.titleName.isEmpty()) lblTitle->setObjectName(m_decl.titleName);
-    if (!m_decl.title.isEmpty()) lblTitle->setText(m_decl.title);
+    lblTitle->setText(title());
     if (!m_decl.gridName.isEmpty()) msgReportPreview->setObjectName(m_decl.gridName);
     cmdPreview->setText(m_decl.previewCaption);
     cmdPreview->setObjectName(m_decl.previewName);
@@ -752,13 +752,13 @@ bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QStrin
     if (!r || !r->document) return false;
     const Session &s = session();
     PrintContext c{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName, {},
-                   lblTitle->text(), staff ? *staff : txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage};
+                   title(), staff ? *staff : txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage};
     const auto printedAt = attempt([&] { return serverDateTimeText(); }, errorTitle());
     if (!printedAt) return false;
     c.printedAt = *printedAt;
     const auto doc = attempt([&] { return r->document(c); }, errorTitle());
     if (!doc) return false;
-    const QString name = m_decl.documentName.isEmpty() ? lblTitle->text() : m_decl.documentName;
+    const QString name = m_decl.documentName.isEmpty() ? title() : m_decl.documentName;
     if (m_decl.printer == Printer::Cash)
         return print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
                                         .failureText = m_decl.printFailureText, .failureTitle = m_decl.printFailureTitle});

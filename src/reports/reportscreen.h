@@ -21,6 +21,9 @@ public:
     ReportScreen(QWidget *parent, ReportDeclaration declaration);
 
     const ReportDeclaration &declaration() const { return m_decl; }
+    // The title the screen shows, prints and names its print by: the declaration's ("-"
+    // when it has none), kept as a value rather than read back from its label.
+    QString title() const { return m_decl.title.isEmpty() ? QStringLiteral("-") : m_decl.title; }
     // The control of a filter by its name (a QDateEdit, QComboBox, QLineEdit or the
     // options' row).
     QWidget *filterControl(const QString &name) const { return m_controls.value(name); }

@@ -234,6 +234,7 @@ public:
     ScaleWeight *scaleWeight() const { return m_scale; }
 
 protected:
+    void clearPartyName();  // no party's name shown, nor kept as the party chosen
     using KeyHandler = std::function<bool(QKeyEvent *)>;
     // The keys of a control (its router's handler, before Esc, Enter in a list box and the
     // kind's characters); on a control of the road it replaces the step's keys.

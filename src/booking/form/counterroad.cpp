@@ -218,7 +218,7 @@ void BookingForm::choiceEnter()
     if (!choice->currentText().isEmpty()) mintChoiceIndex = choice->currentIndex();
     layOutForMode(mode() == QLatin1String("Acct. Party"));
     if (mode() == QLatin1String("Paid")) {
-        label(QStringLiteral("lblname"))->clear();
+        clearPartyName();
         e("txtPartyCode")->clear();
     }
     selectDestRegion();
@@ -239,12 +239,18 @@ void BookingForm::choiceEnter()
     if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
 }
 
+void BookingForm::clearPartyName()
+{
+    if (m_party) m_party->setName({});
+    else label(QStringLiteral("lblname"))->clear();
+}
+
 void BookingForm::fillConsignorFromParty()
 {
     const QString code = e("txtPartyCode")->text().trimmed();
     const auto party = findParty(gcnMain(), code, m_workBranch);
     if (!party && m_traits.road.unknownPartyClears) {  // no message: the code is typed again
-        label(QStringLiteral("lblname"))->clear();
+        clearPartyName();
         m_from->clear();
         e("txtPartyCode")->clear();
         return;

@@ -449,6 +449,12 @@ void PartyPicker::setParty(const QString &partyCode, const QString &partyName)
     m_name->setText(partyName);
 }
 
+void PartyPicker::setName(const QString &partyName)
+{
+    name = partyName;
+    m_name->setText(partyName);
+}
+
 void PartyPicker::clear()
 {
     code.clear();

@@ -172,6 +172,8 @@ public:
     bool takeListRow();  // code and name from the row's data; false without a current row
     void closeList();
     void setParty(const QString &code, const QString &name);
+    // The name shown and kept as the party's (empty: none); the code box as it stands.
+    void setName(const QString &name);
     void clear();
 
     QString branchCode;  // the branch whose parties are listed

@@ -532,7 +532,7 @@ void BulkSamePartyWindow::ResetEntry()
     const bool keep = m_keepSender;
     if (keep) {
         for (int i = 0; i < 5; ++i) sender[i] = m_from->text(i);
-        partyName = label(QStringLiteral("lblname"))->text();
+        partyName = m_party->name;  // the party shown when it was saved
     }
     BookingForm::ResetEntry();
     if (m_toParty) m_toParty->list()->clear();
@@ -540,7 +540,7 @@ void BulkSamePartyWindow::ResetEntry()
     if (!keep) return;
     m_keepSender = false;
     for (int i = 0; i < 5; ++i) m_from->line(i)->setText(sender[i]);
-    label(QStringLiteral("lblname"))->setText(partyName);
+    m_party->setName(partyName);
     mblnRepeatBooking = true;
     mblnFirstBooking = false;
 }

@@ -198,7 +198,7 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
 bool ConcessionBookingWindow::partyLooked()
 {
     QLineEdit *party = e("txtPartyCode");
-    const QString name = label(QStringLiteral("lblname"))->text().trimmed();
+    const QString name = m_party->name.trimmed();  // the party the code or the list gave
     m_partyFound = filled(party) && !name.isEmpty() && m_from->text(0).trimmed() == name;
     if (m_partyFound) m_from->setEnabled(false);
     return m_partyFound;

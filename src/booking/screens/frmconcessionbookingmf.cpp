@@ -231,7 +231,7 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
     });
     // An account party taken by its code locks the consignor lines it filled.
     onKeyAfter(e("txtPartyCode"), [this](QKeyEvent *k, bool) {
-        if (isEnter(k) && mode() == charges::kAcctParty && !label(QStringLiteral("lblname"))->text().trimmed().isEmpty())
+        if (isEnter(k) && mode() == charges::kAcctParty && !m_party->name.trimmed().isEmpty())
             for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(false);
     });
     // Contents line 1 is needed: a blank one is told so.
@@ -574,7 +574,7 @@ void OlderConcessionBookingWindow::choiceEnter()
     if (m == charges::kPaid) {
         e("txtEmpCode")->setEnabled(false);
         for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(true);
-        label(QStringLiteral("lblname"))->clear();
+        clearPartyName();
         if (type == u"Normal" || type == kOrvane || type == u"International") party->clear();
     }
     QComboBox *region = combo(QStringLiteral("cboRegion"));
