@@ -129,12 +129,13 @@ bool clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
     std::shared_ptr<PreviewTarget> doc = std::move(m_preview);
     doc->finish();
     auto *w = new frmMultiPgPreview(doc, OwnerForm);
-    w->setPrintObject(this);
     if (oModal == 1) {
+        w->setTitle(ReportTitle());
         w->exec();
+        if (const std::optional<bool> send = w->sendToPrinterChoice()) setSendToPrinter(*send);
         delete w;
     } else {
-        w->setPrintObject(nullptr);  // the object may go before the window
+        // the object may go before the window: the window keeps the document's own name
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     }

@@ -3,7 +3,6 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "print/cgdiplus.h"
-#include "print/clsmultipgpreview.h"
 #include "print/previewtarget.h"
 
 #include <QApplication>
@@ -381,7 +380,7 @@ void frmMultiPgPreview::cmdPrint_Click()
         lblPrintingPg->setText(QStringLiteral("Printing page 1 of %1").arg(PageNumber + 1));
         lblPrintingPg->repaint();
         m_doc->printPages(0, PageNumber);
-        if (m_printObject) m_printObject->setSendToPrinter(true);
+        m_sendToPrinter = true;
         finishPanelRun();
         accept();
         return;
@@ -395,7 +394,7 @@ void frmMultiPgPreview::cmdPrint_Click()
 
 void frmMultiPgPreview::cmd_quit_Click()
 {
-    if (m_printObject) m_printObject->setSendToPrinter(false);
+    m_sendToPrinter = false;
     reject();
 }
 
@@ -452,7 +451,7 @@ void frmMultiPgPreview::cmdOpen_Click()
     lblPrintingPg->show();
     cmdPrint->hide();
     QCoreApplication::processEvents();
-    QString prefix = (m_printObject ? m_printObject->ReportTitle() : m_doc->documentName()).trimmed();
+    QString prefix = m_title.value_or(m_doc->documentName()).trimmed();
     if (prefix.isEmpty() || prefix.contains(u'\\') || prefix.contains(u'/')) prefix = QStringLiteral("PPview");
     const QString ext = OptFileType[0]->isChecked() ? QStringLiteral(".jpg") : QStringLiteral(".png");
     cGdiPlus saver;

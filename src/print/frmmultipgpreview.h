@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QImage>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +13,6 @@ class QRadioButton;
 class QScrollArea;
 class QScrollBar;
 class QFrame;
-class clsMultiPgPreview;
 
 namespace print {
 class PreviewTarget;
@@ -29,8 +29,11 @@ public:
     explicit frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> document, QWidget *parent = nullptr);
     ~frmMultiPgPreview() override;
 
-    // The page printer whose SendToPrinter Exit and Print All set (may be none).
-    void setPrintObject(clsMultiPgPreview *obj) { m_printObject = obj; }
+    // The title the saved pages' file names begin with (the document's name when none).
+    void setTitle(const QString &title) { m_title = title; }
+    // What the operator chose for the document's SendToPrinter: true after Print All,
+    // false after Exit, none when the window closed otherwise. The caller acts on it.
+    std::optional<bool> sendToPrinterChoice() const { return m_sendToPrinter; }
 
     int PageNumber = 0;   // zero-based number of the last page
     int CurrentPage = 0;  // zero-based page on show
@@ -89,7 +92,8 @@ private:
     bool handlePageKey(int key);
 
     std::shared_ptr<print::PreviewTarget> m_doc;
-    clsMultiPgPreview *m_printObject = nullptr;
+    std::optional<QString> m_title;
+    std::optional<bool> m_sendToPrinter;
     QImage m_image;
     QString m_folder;
     QPoint m_dragStart;

@@ -683,12 +683,7 @@ private slots:
             // The mass counter's note leaves the number to its pre-printed form.
             QStringList values{r.Destination.trimmed(), r.FromAddress[0].trimmed()};
             if (n != 50101009) values << QString::number(r.ConsignmentNo);
-            // The concession counter's dot-matrix note and the POD print their right-hand
-            // columns (pieces, weight, mode, amount) past the page's edge for now, as long as
-            // they are not fitted to their forms: their weight is not looked for yet.
-            const bool rightColumnsCut = file.fileName().startsWith(u"POD_")
-                || (file.fileName().startsWith(u"Consignment_Note_") && (n == 50101002 || n == 50101003));
-            if (!rightColumnsCut) values << QString::number(r.Weight, 'f', 3);
+            values << QString::number(r.Weight, 'f', 3);
             for (const QString &value : std::as_const(values)) QVERIFY2(text.contains(value), at + "\nwithout " + value.toUtf8());
         }
     }

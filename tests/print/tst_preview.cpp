@@ -179,16 +179,14 @@ private slots:
         auto doc = threePages();
         const QString folder = doc->folder();
         QVERIFY(QDir(folder).exists());
-        clsMultiPgPreview obj;
-        obj.setSendToPrinter(true);
         {
             frmMultiPgPreview w(doc);
-            w.setPrintObject(&obj);
             w.show();
             w.cmd_quit_Click();
             QCOMPARE(w.PageNumber, 0);
+            // Exit clears the document's SendToPrinter: the caller sets what the window reports
+            QCOMPARE(w.sendToPrinterChoice(), std::optional<bool>(false));
         }
-        QVERIFY(!obj.SendToPrinter());
         QVERIFY(!QDir(folder).exists());
     }
 
@@ -210,10 +208,8 @@ private slots:
         QFETCH(QStringList, files);
         QTemporaryDir out;
         auto doc = threePages();
-        clsMultiPgPreview obj;
-        obj.setReportTitle(title);
         frmMultiPgPreview w(doc);
-        w.setPrintObject(&obj);
+        w.setTitle(title);
         w.show();
         w.cmd_print_Click();
         w.setPrintOption(4);
