@@ -307,7 +307,7 @@ protected:
     // F3 (all destinations) or F4 (the typed city code's) of a counter that manifests as it
     // books: this PC's open "HOTC" packets of the day numbered and closed, one message each;
     // none told; after F4 the destination boxes are emptied for the next one.
-    void closeHotcPackets(bool all);
+    void closeHotcPackets(bool all, const std::optional<QDate> &packetDay = std::nullopt);
     // The counter's Enter road (counterroad.cpp) on the controls of the counter's field
     // table: number, branch, destination, pincode, mode, party, region, addresses, weight
     // and type, contents, pieces, amount, post office. A screen's own handler for a

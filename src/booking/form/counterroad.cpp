@@ -777,8 +777,9 @@ void BookingForm::searchListEnter()
 // ---- Manifest close keys ------------------------------------------------------------------
 
 // F3 (all) and F4 (the city code's) in the city code box of a counter that manifests as it
-// books: this PC's open "HOTC" packets of the server's day numbered and closed, each told.
-void BookingForm::closeHotcPackets(bool all)
+// books: this PC's open "HOTC" packets of the server's day (or of the day a screen files
+// under, the older concession form's PC date) numbered and closed, each told.
+void BookingForm::closeHotcPackets(bool all, const std::optional<QDate> &packetDay)
 {
     const Session &s = session();
     const QString dest = e("txtDestinationCode")->text().trimmed();
@@ -788,8 +789,9 @@ void BookingForm::closeHotcPackets(bool all)
         return;
     }
     try {
+        const QDate day = packetDay ? *packetDay : db::serverDay(gcnMain());
         const QList<OpenPacket> packets =
-            OpenHotcPackets(gcnMain(), s.gstrHostName, all ? std::nullopt : std::optional<QString>(dest));
+            OpenHotcPackets(gcnMain(), s.gstrHostName, day, all ? std::nullopt : std::optional<QString>(dest));
         if (packets.isEmpty()) {
             if (all) {
                 ui::showMessage(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
@@ -799,7 +801,6 @@ void BookingForm::closeHotcPackets(bool all)
             }
             return;
         }
-        const QDate day = db::serverDay(gcnMain());
         for (const OpenPacket &p : packets) {
             const qint64 no = CloseHotcPacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, all);
             ui::showMessage(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));

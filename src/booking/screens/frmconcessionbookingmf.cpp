@@ -839,39 +839,7 @@ bool OlderConcessionBookingWindow::piecesEnter()
 // the destination typed.
 void OlderConcessionBookingWindow::closePackets(bool all)
 {
-    const Session &s = session();
-    const QString dest = e("txtDestinationCode")->text().trimmed();
-    if (!all && dest.isEmpty()) {
-        ui::showMessage(QStringLiteral("Destination (or) Destination Code Should not be Empty."), QStringLiteral("Booking - Auto Manifest"));
-        focus(e("txtDestinationCode"));
-        return;
-    }
-    const QDate day = QDate::currentDate();
-    try {
-        const QList<OpenPacket> packets =
-            OpenPackets(gcnMain(), s.gstrHostName, kHotc, day, all ? std::nullopt : std::optional<QString>(dest));
-        if (packets.isEmpty()) {
-            if (all) {
-                ui::showMessage(QStringLiteral("There is No Manifest Detail to Close."), QStringLiteral("Booking - Auto Manifest"));
-            } else {
-                ui::showMessage(QStringLiteral("There is No Booking to take Manifest"), QStringLiteral("Auto Manifest"));
-                focus(combo(QStringLiteral("cboChoice")));
-            }
-            return;
-        }
-        for (const OpenPacket &p : packets) {
-            const qint64 no = ClosePacket(gcnMain(), gcnConfig(), s.gstrBranchCode, day, p, AutoManifestPlan::hotc(), all);
-            ui::showMessage(all ? closeAllMessage(day, no, p) : closeDestinationMessage(day, no, p), QStringLiteral("Auto Manifest"));
-        }
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());  // the packets closed before stay closed
-        return;
-    }
-    if (!all) {
-        e("txtDestinationCode")->clear();
-        e("txtDestination")->clear();
-        focus(e("txtDestinationCode"));
-    }
+    closeHotcPackets(all, QDate::currentDate());
 }
 
 ConcessionEntry OlderConcessionBookingWindow::concessionEntry() const
