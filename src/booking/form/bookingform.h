@@ -308,6 +308,10 @@ protected:
     // books: this PC's open "HOTC" packets of the day numbered and closed, one message each;
     // none told; after F4 the destination boxes are emptied for the next one.
     void closeHotcPackets(bool all, const std::optional<QDate> &packetDay = std::nullopt);
+    // The type box of a counter whose type goes on to the pieces: Up from its first entry
+    // to the weight; Enter on "Doc" empties and closes the contents and goes to the pieces,
+    // on "Non" opens them at their first line (`onNon` runs first); another text is refused.
+    bool typeBeforePieces(QKeyEvent *k, const std::function<void()> &onNon = {});
     // The counter's Enter road (counterroad.cpp) on the controls of the counter's field
     // table: number, branch, destination, pincode, mode, party, region, addresses, weight
     // and type, contents, pieces, amount, post office. A screen's own handler for a

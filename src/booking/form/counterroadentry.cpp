@@ -378,6 +378,34 @@ QString bookingTypeOf(const QComboBox *type)
 
 }  // namespace
 
+bool BookingForm::typeBeforePieces(QKeyEvent *k, const std::function<void()> &onNon)
+{
+    QComboBox *type = combo(QStringLiteral("cboType"));
+    if (k->key() == Qt::Key_Up && type->currentIndex() == 0) {
+        focus(e("txtWeight"));
+        return true;
+    }
+    if (!isEnter(k)) return false;
+    const QString t = type->currentText();
+    if (t == QLatin1String("Doc")) {
+        fraNonDocument->setEnabled(false);
+        fraNonDocument->hide();
+        for (QLineEdit *c : txtContain) c->clear();
+        txtContainValue->clear();
+        QLineEdit *pieces = e("txtPieces");
+        if (filled(pieces)) pieces->selectAll();
+        focus(pieces);
+    } else if (t == QLatin1String("Non")) {
+        fraNonDocument->show();
+        fraNonDocument->setEnabled(true);
+        if (onNon) onNon();
+        focus(txtContain[0]);
+    } else {
+        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
+    }
+    return true;
+}
+
 // "Non", a "Paid" "Normal" document and every "Orvane" booking open the contents; any
 // other document empties them and goes to the weight.
 void BookingForm::typeOpensContents()

@@ -221,29 +221,7 @@ void InvMassBookingWindow::choiceEnter()
 // contents (empty) at their first line; Up from the first entry goes to the weight.
 bool InvMassBookingWindow::onType(QKeyEvent *k)
 {
-    QComboBox *type = combo(QStringLiteral("cboType"));
-    if (k->key() == Qt::Key_Up && type->currentIndex() == 0) {
-        focus(e("txtWeight"));
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    const QString t = type->currentText();
-    if (t == QLatin1String("Doc")) {
-        fraNonDocument->setEnabled(false);
-        fraNonDocument->hide();
-        for (QLineEdit *c : txtContain) c->clear();
-        txtContainValue->clear();
-        QLineEdit *pieces = e("txtPieces");
-        if (filled(pieces)) pieces->selectAll();
-        focus(pieces);
-    } else if (t == QLatin1String("Non")) {
-        fraNonDocument->show();
-        fraNonDocument->setEnabled(true);
-        focus(txtContain[0]);
-    } else {
-        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
-    }
-    return true;
+    return typeBeforePieces(k);
 }
 
 void InvMassBookingWindow::ResetEntry()

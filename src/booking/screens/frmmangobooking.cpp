@@ -384,29 +384,7 @@ bool MangoBookingWindow::onMangoWeight(QKeyEvent *k)
 
 bool MangoBookingWindow::onDocumentType(QKeyEvent *k)
 {
-    QComboBox *type = combo(QStringLiteral("cboType"));
-    if (k->key() == Qt::Key_Up && type->currentIndex() == 0) {
-        focus(e("txtWeight"));
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    const QString t = type->currentText();
-    if (t == QLatin1String("Doc")) {
-        fraNonDocument->setEnabled(false);
-        fraNonDocument->hide();
-        for (QLineEdit *c : txtContain) c->clear();
-        txtContainValue->clear();
-        if (filled(e("txtPieces"))) e("txtPieces")->selectAll();
-        focus(e("txtPieces"));
-    } else if (t == QLatin1String("Non")) {
-        fraNonDocument->show();
-        fraNonDocument->setEnabled(true);
-        paidAmount();
-        focus(txtContain[0]);
-    } else {
-        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
-    }
-    return true;
+    return typeBeforePieces(k, [this] { paidAmount(); });
 }
 
 bool MangoBookingWindow::onContents(int i, QKeyEvent *k)
