@@ -1,4 +1,5 @@
 #include "support/fulldisk.h"
+#include "support/vfsshim.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -90,34 +91,10 @@ void install()
 {
     static const bool done = [] {
         g_real = sqlite3_vfs_find(nullptr);
-        g_vfs = *g_real;
-        g_vfs.iVersion = std::min(g_real->iVersion, 3);
-        g_vfs.szOsFile = int(sizeof(File)) + g_real->szOsFile;
-        g_vfs.zName = "tamsell-fulldisk";
-        g_vfs.pAppData = nullptr;
-        g_vfs.pNext = nullptr;
+        testsupport::initShimVfs(g_vfs, g_real, "tamsell-fulldisk", int(sizeof(File)));
         g_vfs.xOpen = xOpen;
-        // Every other call (delete, access, names, time, randomness, system calls) is the
-        // library's own, on its own vfs value.
+        // Delete is the library's own.
         g_vfs.xDelete = [](sqlite3_vfs *, const char *n, int sync) { return g_real->xDelete(g_real, n, sync); };
-        g_vfs.xAccess = [](sqlite3_vfs *, const char *n, int flags, int *out) { return g_real->xAccess(g_real, n, flags, out); };
-        g_vfs.xFullPathname = [](sqlite3_vfs *, const char *n, int size, char *out) {
-            return g_real->xFullPathname(g_real, n, size, out);
-        };
-        g_vfs.xDlOpen = [](sqlite3_vfs *, const char *n) { return g_real->xDlOpen(g_real, n); };
-        g_vfs.xDlError = [](sqlite3_vfs *, int n, char *out) { g_real->xDlError(g_real, n, out); };
-        g_vfs.xDlSym = [](sqlite3_vfs *, void *h, const char *n) { return g_real->xDlSym(g_real, h, n); };
-        g_vfs.xDlClose = [](sqlite3_vfs *, void *h) { g_real->xDlClose(g_real, h); };
-        g_vfs.xRandomness = [](sqlite3_vfs *, int n, char *out) { return g_real->xRandomness(g_real, n, out); };
-        g_vfs.xSleep = [](sqlite3_vfs *, int us) { return g_real->xSleep(g_real, us); };
-        g_vfs.xCurrentTime = [](sqlite3_vfs *, double *t) { return g_real->xCurrentTime(g_real, t); };
-        g_vfs.xGetLastError = [](sqlite3_vfs *, int n, char *out) { return g_real->xGetLastError(g_real, n, out); };
-        g_vfs.xCurrentTimeInt64 = [](sqlite3_vfs *, sqlite3_int64 *t) { return g_real->xCurrentTimeInt64(g_real, t); };
-        g_vfs.xSetSystemCall = [](sqlite3_vfs *, const char *n, sqlite3_syscall_ptr p) {
-            return g_real->xSetSystemCall(g_real, n, p);
-        };
-        g_vfs.xGetSystemCall = [](sqlite3_vfs *, const char *n) { return g_real->xGetSystemCall(g_real, n); };
-        g_vfs.xNextSystemCall = [](sqlite3_vfs *, const char *n) { return g_real->xNextSystemCall(g_real, n); };
         sqlite3_vfs_register(&g_vfs, 1);  // stays for the process: open connections use it
         return true;
     }();
