@@ -69,7 +69,7 @@ PodOutcome printSeasonPod(const PodContext &ctx, qint64 number, bool reprint)
     values.workBranch = ctx.workBranch;
     values.printTime = now;
     o.reprint = reprint;
-    clsMultiPgPreview &page = newGobjPreview();
+    clsMultiPgPreview page;
     page.setPrinterName(print::printerFor(ctx.printerName));
     page.setPaperForm(QStringLiteral("ZVNN"));
     page.setOrientation(1);
@@ -152,7 +152,7 @@ PodOutcome printAppPod(const PodContext &ctx, qint64 number, bool reprint)
     app.hostName = ctx.hostName;
     o.reprint = reprint;
 
-    clsMultiPgPreview &page = newGobjPreview();
+    clsMultiPgPreview page;
     page.setPrinterName(print::printerFor(ctx.printerName));
     page.setPaperForm(QStringLiteral("ZVNN"));
     page.setOrientation(1);
@@ -217,8 +217,6 @@ bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QStrin
 PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind)
 {
     using Kind = PodOutcome::Kind;
-    // The booking screen's POD never shows the printer set-up, so a set-up cancelled on
-    // another screen does not silence it.
     const bool forBooking = isCounterPod(variant);
     try {
         if (variant == PodVariant::Season) return printSeasonPod(ctx, number, reprintKind);
@@ -261,7 +259,7 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
         if (const QString fault = podRowFault(*row, variant); !fault.isEmpty())
             return outcome(Kind::Failed, {}, {QStringLiteral("The POD of %1 was not printed.\n%2").arg(number).arg(fault), {}});
 
-        clsMultiPgPreview &page = newGobjPreview();
+        clsMultiPgPreview page;
         page.setPrinterName(print::printerFor(ctx.printerName));
         setUpPodPaper(page);
         page.setReportTitle(QStringLiteral("POD ") + QString::number(number));
