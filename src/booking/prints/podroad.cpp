@@ -1,4 +1,4 @@
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 
 #include "booking/save/lookups.h"
 #include "booking/prints/notedata.h"
