@@ -33,6 +33,17 @@ int podPartyMark(QSqlDatabase main, const QSqlRecord &r)
     return 0;
 }
 
+// One page as its own document on the page object set up for it: false when the job did
+// not open or did not end (the operator has been told), and nothing may be marked.
+template <typename Draw>
+bool printPage(clsMultiPgPreview &page, Draw draw)
+{
+    page.pStartDoc();
+    if (page.isCancelled()) return false;
+    draw(page);
+    return page.pEndDoc(1, nullptr);
+}
+
 PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {})
 {
     PodOutcome o;
@@ -75,13 +86,9 @@ PodOutcome printSeasonPod(const PodContext &ctx, qint64 number, bool reprint)
     page.setOrientation(1);
     page.setReportTitle(QStringLiteral("Season POD ") + QString::number(number));
     page.setLayoutExtent({kSeasonPodWidth, 0});
-    page.pStartDoc();
-    if (page.isCancelled()) {
-        o.kind = Kind::PrinterFailed;
-        return o;
-    }
-    drawSeasonPodPage(page, seasonPodPage(*row, number, values, SeasonPodFirm::fromSession()));
-    if (!page.pEndDoc(1, nullptr)) {
+    if (!printPage(page, [&](clsMultiPgPreview &p) {
+            drawSeasonPodPage(p, seasonPodPage(*row, number, values, SeasonPodFirm::fromSession()));
+        })) {
         o.kind = Kind::PrinterFailed;
         return o;
     }
@@ -159,13 +166,9 @@ PodOutcome printAppPod(const PodContext &ctx, qint64 number, bool reprint)
     page.setReportTitle(QStringLiteral("App POD ") + QString::number(number));
     page.setLayoutExtent({kSeasonPodWidth, 0});
     page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
-    page.pStartDoc();
-    if (page.isCancelled()) {
-        o.kind = Kind::PrinterFailed;
-        return o;
-    }
-    drawSeasonPodPage(page, appPodPage(*row, values, app, SeasonPodFirm::fromSession()));
-    if (!page.pEndDoc(1, nullptr)) {
+    if (!printPage(page, [&](clsMultiPgPreview &p) {
+            drawSeasonPodPage(p, appPodPage(*row, values, app, SeasonPodFirm::fromSession()));
+        })) {
         o.kind = Kind::PrinterFailed;
         return o;
     }
@@ -264,13 +267,7 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
         setUpPodPaper(page);
         page.setReportTitle(QStringLiteral("POD ") + QString::number(number));
         if (forBooking) page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
-        page.pStartDoc();
-        if (page.isCancelled()) {
-            o.kind = Kind::PrinterFailed;
-            return o;
-        }
-        drawPodPage(page, podPage(*row, variant, values), variant);
-        if (!page.pEndDoc(1, nullptr)) {
+        if (!printPage(page, [&](clsMultiPgPreview &p) { drawPodPage(p, podPage(*row, variant, values), variant); })) {
             o.kind = Kind::PrinterFailed;
             return o;
         }
