@@ -24,7 +24,7 @@
 // The older concession form's road: the counter road with the booking type after the
 // number and the manifest destination after the pincode, and its own handlers where the
 // road leaves the counter's (the booking type, the mode and its party, document count and
-// staff fields, the type, weight, contents and pieces, F3/F4 on the city code).
+// staff fields, the type, weight, contents and their count, F3/F4 on the city code).
 namespace booking {
 
 namespace {
