@@ -82,7 +82,6 @@ Road ConsignEntryWindow::consignRoad()
                                    std::function<void()> taken = {}) {
         r.push_back(neededStep(m_road, name, next, std::move(given), QLatin1String(refusal), std::move(taken)));
     };
-    const auto text = [](const QLineEdit *box) { return box->text().trimmed(); };
     using S = QString;
     using K = QKeyEvent *;
 
@@ -100,7 +99,7 @@ Road ConsignEntryWindow::consignRoad()
            [this] { txtContValue->setText(cboRateType->currentText().trimmed() == u"NORMAL" ? QStringLiteral("100") : QString()); });
     add(S("txtConsignNo"), [this](K k) { return txtConsignNo_KeyDown(k); }, S("txtCityCode"), S("lstMode"), S("txtFlyerNo"));
     add(S("txtOrvCNo"), [this](K k) { return txtOrvCNo_KeyDown(k); }, S("txtFlyerNo"));
-    needed(S("txtFlyerNo"), S("txtContentValue"), [this, text] { return !text(txtFlyerNo).isEmpty(); }, "Enter Flyer No");
+    needed(S("txtFlyerNo"), S("txtContentValue"), [this] { return !txtFlyerNo->text().trimmed().isEmpty(); }, "Enter Flyer No");
     needed(S("txtContentValue"), S("txtCityCode"), [this] { return numberOf(txtContentValue->text()) != 0; }, "Enter Content Value");
     add(S("txtCityCode"), [this](K k) { return cityKey(k, false); }, S("txtWeight"), S("txtConsignNo"), S("txtPartyCode"));
     add(S("txtDestination"), [this](K k) { return cityKey(k, true); }, S("txtWeight"), S("txtCityCode"), S("txtPartyCode"));
