@@ -1,4 +1,4 @@
-#include "masters/editorcore.h"
+#include "editor/editorcore.h"
 
 #include "data/dberror.h"
 #include "data/transaction.h"

@@ -1,4 +1,4 @@
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include "common/fields.h"
 #include "common/message.h"
