@@ -49,6 +49,10 @@ inline bool filled(const QLineEdit *e)
 
 inline const QString kCounterBooking = QStringLiteral("Counter Booking");
 
+// A step after the commit that failed on its own ("<step> failed: <text>"), told as
+// "Booking <number> saved; <failure>": the booking stays stored.
+void tellAfterCommitFailure(qint64 number, const QString &failure);
+
 // How a control takes keys (the shared router's kinds): the form creates it from its kind.
 using FieldKind = ui::FieldKind;
 
@@ -271,7 +275,8 @@ protected:
     // The save's store: the checks and the insert (default: saveBooking with the traits'
     // checks and columns). The result lives until the next save.
     virtual const SaveResult &storeEntry();
-    // The screen's own steps after a stored booking, before the prints.
+    // The screen's own steps after a stored booking (its after-commit failures and the
+    // manifest's message told), before the prints.
     virtual void afterStored(const SaveResult &) {}
     // Where the next entry starts after a save (default: the city code).
     virtual QWidget *nextEntryField() const;

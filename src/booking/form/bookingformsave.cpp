@@ -24,6 +24,11 @@
 
 namespace booking {
 
+void tellAfterCommitFailure(qint64 number, const QString &failure)
+{
+    ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(number).arg(failure), kCounterBooking, ui::Icon::Warning);
+}
+
 BookingEntry BookingForm::entry() const
 {
     auto text = [this](const char *name) {
@@ -107,6 +112,8 @@ void BookingForm::stored(const SaveResult &r)
     if (!r.afterCommitError.isEmpty())
         ui::showMessage(QStringLiteral("The booking is saved; the number series could not be updated: ") + r.afterCommitError,
                         kCounterBooking, ui::Icon::Warning);
+    for (const QString &failure : r.afterCommitFailures) tellAfterCommitFailure(r.row.ConsignmentNo, failure);
+    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
     afterStored(r);
     printAfterSave(r);

@@ -52,8 +52,6 @@ struct ConcessionResult : SaveResult {
     QString rateType;
     double tariffMinimum = 0;
     charges::GstResult gst;       // the GST split of a paid booking (the cash bill reads it)
-    QString manifestMessage, manifestTitle;  // the automatic manifest's message (a completed packet)
-    QStringList afterCommitFailures;  // "<step> failed: <database text>", in order
     int smsCity = 0;              // 1: the destination asks for the consignee's mobile number
 };
 

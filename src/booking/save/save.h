@@ -114,6 +114,10 @@ struct SaveResult {
     double docWeight = 0;     // document weight of the party's rate row (the note's "Parcel")
     bool seriesClosed = false;   // the booked number closed its series (gblnNumberBookExhausted)
     QString afterCommitError;    // the series close failed after the booking was stored
+    // Steps after the commit that failed on their own ("<step> failed: <database text>", in
+    // order); the booking stays stored, and the form tells each one.
+    QStringList afterCommitFailures;
+    QString manifestMessage, manifestTitle;  // the automatic manifest's message (a completed packet)
     QString workBranch;          // the branch the booking was made for (empty: unchanged)
     QDate bookingDate;           // the server's date of the save (invalid: the PC's date)
     // Notices the checks showed on the way (the save went on after each).

@@ -404,15 +404,11 @@ void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool conces
     ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
-// After the commit: the failed steps told, the manifest's message, the concession run
-// counted, the prints.
+// After the commit: the concession run counted, the prints.
 void ConcessionBookingWindow::afterStored(const SaveResult &)
 {
     const ConcessionResult &r = m_concessionSaved;
     const qint64 n = r.row.ConsignmentNo;
-    for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
-    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
     mstrLastBookingType = r.row.BOOKING_TYPE.trimmed();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)

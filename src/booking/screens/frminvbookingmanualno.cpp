@@ -601,13 +601,10 @@ const SaveResult &ManualBookingWindow::storeEntry()
     return m_manualSaved;
 }
 
-// After the commit: each failed step told; the note by the printer type after Yes.
+// After the commit: the note by the printer type after Yes.
 void ManualBookingWindow::afterStored(const SaveResult &)
 {
     const ConcessionResult &r = m_manualSaved;
-    for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(r.row.ConsignmentNo).arg(failure), kCounterBooking,
-                        ui::Icon::Warning);
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
     const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, e("txtSortingCode")->text());

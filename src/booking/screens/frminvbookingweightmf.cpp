@@ -93,8 +93,7 @@ void InvBookingWeightMFWindow::afterStored(const SaveResult &r)
 {
     const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), entry(), r.row, session().gstrRegionCode);
     if (!filed.failure.isEmpty()) {
-        ui::showMessage(QStringLiteral("Booking %1 saved; the manifest failed: %2").arg(r.row.ConsignmentNo).arg(filed.failure),
-                        kCounterBooking, ui::Icon::Warning);
+        tellAfterCommitFailure(r.row.ConsignmentNo, QStringLiteral("the manifest failed: ") + filed.failure);
     } else if (!filed.packet.refused) {
         mintPacketNo = filed.packet.packetNo;
         mintPacketSerial = filed.packet.sNo;

@@ -528,14 +528,9 @@ const SaveResult &PremiumBookingWindow::storeEntry()
     return m_premiumSaved;
 }
 
-// After the commit: each failed step told, the manifest's message shown. Nothing printed.
+// After the commit: the pickup staff emptied. Nothing printed.
 void PremiumBookingWindow::afterStored(const SaveResult &)
 {
-    const ConcessionResult &r = m_premiumSaved;
-    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
-    for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(r.row.ConsignmentNo).arg(failure), kCounterBooking,
-                        ui::Icon::Warning);
     e("txtPickup")->clear();
 }
 
