@@ -107,6 +107,13 @@ FieldDef named(FieldDef d, const char *caption)
     d.captionName = QLatin1String(caption);
     return d;
 }
+
+FieldDef keyed(FieldDef d, const char *key, bool byData)
+{
+    d.entryKey = QLatin1String(key);
+    d.entryByData = byData;
+    return d;
+}
 }  // namespace fieldtable
 
 BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent, Qt::Window), m_traits(std::move(traits))

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "booking/prints/notedata.h"
+#include "booking/save/concessionsave.h"
+#include "booking/save/masssave.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/save.h"
 #include "common/keyrouter.h"
@@ -13,6 +15,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <variant>
 
 class QComboBox;
 class QGroupBox;
@@ -73,6 +76,10 @@ struct FieldDef {
     int resetIndex = 0;      // a list's entry at Reset (-1: none selected)
     QString fits;            // a text the control shows whole (the longest value it gets); a label
                              // keeps that width whatever it shows
+    // The member's own value the entry carries (BookingEntry::extra) under this key: the
+    // box's text, the list's text, or with `entryByData` the code the list holds for it.
+    QString entryKey;
+    bool entryByData = false;
 };
 
 FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
@@ -92,6 +99,8 @@ FieldDef field(const char *name, const char *caption, int length, FieldKind kind
 FieldDef kept(FieldDef d, bool helper = false);
 FieldDef text(FieldDef d, const char *start);
 FieldDef named(FieldDef d, const char *caption);
+// The control's value goes into the entry under `key` (a list's code with `byData`).
+FieldDef keyed(FieldDef d, const char *key, bool byData = false);
 }  // namespace fieldtable
 
 // A booking mode the operator may choose when the session gives the right; `otherBranch`
@@ -144,6 +153,14 @@ std::function<print::LineDocument(const std::any &)> printOf(std::function<print
 {
     return [layout = std::move(layout)](const std::any &data) { return layout(std::any_cast<const Data &>(data)); };
 }
+
+// What a member's store gives back: the counter's result, the concession family's (its
+// charges and manifest), or the mass counter's (the booking and its packet).
+using StoredBooking = std::variant<SaveResult, ConcessionResult, MassSaved>;
+const SaveResult &resultOf(const StoredBooking &stored);
+// A member's save: the form's entry (its own fields by their entry keys, the form values)
+// in the session's context (the branch booked for, the manifest block's switch).
+using StoreFunction = std::function<StoredBooking(const BookingEntry &, const SaveContext &)>;
 
 // The counter road's data that is not its order (useCounterRoad(): frmInvBooking, the
 // scale screens and the concession screen). A scale weight (WeightSource::Scale) puts the
@@ -208,6 +225,8 @@ struct BookingTraits {
     bool askToPrint = true;  // "Do You Want to Print" before the prints (else they print at once)
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
+    // The member's save (empty: saveBooking() with the checks, columns and number source above).
+    StoreFunction store;
     CounterRoadTraits road; // screens on the counter road
     QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
 };
@@ -272,9 +291,13 @@ protected:
     // Whether fillModes() offers a mode of the traits besides its right (default: yes).
     virtual bool modeOffered(const QString &) const { return true; }
     void proposeNumber();
-    // The save's store: the checks and the insert (default: saveBooking with the traits'
+    // The save's store: the traits' store of entry() (default: saveBooking with the traits'
     // checks and columns). The result lives until the next save.
     virtual const SaveResult &storeEntry();
+    // The last store's whole result, of the member's own type.
+    const StoredBooking &lastStore() const { return m_stored; }
+    template <typename Result>
+    const Result &lastStoreAs() const { return std::get<Result>(m_stored); }
     // The screen's own steps after a stored booking (its after-commit failures and the
     // manifest's message told), before the prints.
     virtual void afterStored(const SaveResult &) {}
@@ -517,7 +540,7 @@ private:
     Road m_road;  // the keys of the controls as wired: the road and the screen's own steps
     QHash<QString, QWidget *> m_controls;
     QTimer *tmrTime = nullptr;
-    SaveResult m_saved;  // the default store's result
+    StoredBooking m_stored;  // the default store's result
     bool m_pickSeries = false;  // the pick shows number series (else pincodes)
     bool m_loadRefused = false;
 };

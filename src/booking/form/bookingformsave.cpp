@@ -70,15 +70,38 @@ BookingEntry BookingForm::entry() const
     if (m_volumetric) e.volumetric = m_volumetric->values();
     if (m_sender) e.mobileNo = m_sender->text();
     if (m_manifest) e.mfDestination = m_manifest->destination();
+    e.minimumRate = mdblMinimumRate;
+    e.typedDocLimit = mdblDocWeightLimit;
+    e.numberChecked = mblnConsignNoChecked;
+    e.noDailyService = mstrNoDailyService;
+    for (const FieldDef &f : m_traits.fields) {
+        if (f.entryKey.isEmpty()) continue;
+        if (const QComboBox *list = combo(f.name))
+            e.extra.insert(f.entryKey, f.entryByData ? list->currentData().toString() : list->currentText());
+        else if (const QLineEdit *box = edit(f.name))
+            e.extra.insert(f.entryKey, box->text());
+    }
     return e;
+}
+
+const SaveResult &resultOf(const StoredBooking &stored)
+{
+    return std::visit(
+        [](const auto &r) -> const SaveResult & {
+            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, MassSaved>) return r.save;
+            else return r;
+        },
+        stored);
 }
 
 const SaveResult &BookingForm::storeEntry()
 {
     SaveContext context = SaveContext::fromSession();
     context.workBranch = m_workBranch;
-    m_saved = saveBooking(entry(), context, m_traits.checks, m_traits.columns, m_traits.number);
-    return m_saved;
+    context.manifesting = m_manifest && m_manifest->manifesting();
+    if (m_traits.store) m_stored = m_traits.store(entry(), context);
+    else m_stored = saveBooking(entry(), context, m_traits.checks, m_traits.columns, m_traits.number);
+    return resultOf(m_stored);
 }
 
 void BookingForm::save()

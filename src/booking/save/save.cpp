@@ -439,6 +439,7 @@ std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &sta
         r.msg.title = n.title;
         r.msg.icon = n.icon;
         r.msg.focus = n.focus;
+        r.refusedBy = c.name;
         if (c.effects) c.effects(state, r);
         r.notices = state.result.notices;
         r.fieldTexts = state.result.fieldTexts + r.fieldTexts;

@@ -35,6 +35,7 @@ namespace {
 
 const QString kOrvane = QStringLiteral("Orvane");
 const QString kOrvaneBooking = QStringLiteral("Orvane Booking");
+const QString kOtherBranchCash = QStringLiteral("otherBranchCash");  // the save's check of a paid booking for another branch
 
 }  // namespace
 
@@ -57,12 +58,22 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.checks = premiumSaveChecks();
     t.columns = premiumColumns();
     using namespace fieldtable;
-    t.fields = typedCounterFields({kept(field("cboBranch", "Branch", 0, K::Combo, 1, 0)),
-                                   kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)),
+    // A paid booking for another branch is refused without a focus of its own: save() puts
+    // the modes and branches back as the type's Enter gives them.
+    t.store = [manifesting](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+        PremiumContext context = PremiumContext::fromSession();
+        context.workBranch = ctx.workBranch;
+        context.manifesting = manifesting;
+        ConcessionResult r = savePremiumBooking(premiumEntryOf(entry), context);
+        if (r.kind == SaveResult::Kind::Refused && r.refusedBy == kOtherBranchCash) r.msg.focus.clear();
+        return r;
+    };
+    t.fields = typedCounterFields({keyed(kept(field("cboBranch", "Branch", 0, K::Combo, 1, 0)), "branchCode", true),
+                                   keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)), "bookingType"),
                                    kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)),
-                                   kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)),
+                                   keyed(kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)), "payment"),
                                    field("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2)},
-                                  named(kept(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2)), "lblPickup"),
+                                  keyed(named(kept(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2)), "lblPickup"), "pickup"),
                                   {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc"),
                                    CashBulkBlock::hintField(2, 4)},
                                   "0");
@@ -80,7 +91,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
 }
 
 PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
-    : BookingForm(premiumTraits(manifesting), parent), m_manifesting(manifesting)
+    : BookingForm(premiumTraits(manifesting), parent)
 {
     const Session &s = session();
     setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
@@ -494,40 +505,6 @@ bool PremiumBookingWindow::amountKeys(QKeyEvent *k)
 
 // ---- Save -----------------------------------------------------------------------------------
 
-PremiumEntry PremiumBookingWindow::premiumEntry() const
-{
-    PremiumEntry m;
-    static_cast<BookingEntry &>(m) = entry();
-    auto text = [this](const char *name) { return edit(QLatin1String(name))->text(); };
-    auto current = [this](const char *name) { return combo(QLatin1String(name))->currentText(); };
-    m.bookingType = current("cboBookingType");
-    m.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
-    m.payment = current("cboPayment");
-    m.custGstId = text("txtCustGSTId");
-    m.empCode = text("txtEmpCode");
-    m.pickup = text("txtPickup");
-    m.ccPriority = current("cboCCare");
-    m.packing = current("cboPacking");
-    m.packingAmount = text("txtPackingAmount");
-    m.bookingAmount = mdblAmount;
-    m.docWeightLimit = mdblDocWeightLimit;
-    return m;
-}
-
-const SaveResult &PremiumBookingWindow::storeEntry()
-{
-    PremiumContext context = PremiumContext::fromSession();
-    context.workBranch = m_workBranch;
-    context.manifesting = m_manifesting;
-    m_premiumSaved = savePremiumBooking(premiumEntry(), context);
-    if (m_premiumSaved.kind == SaveResult::Kind::Refused && m_premiumSaved.msg.focus == u"cboBranch") {
-        // A paid booking for another branch: the modes and branches as the type's Enter gives them.
-        m_premiumSaved.msg.focus.clear();
-        m_otherBranchRefused = true;
-    }
-    return m_premiumSaved;
-}
-
 // After the commit: the pickup staff emptied. Nothing printed.
 void PremiumBookingWindow::afterStored(const SaveResult &)
 {
@@ -542,9 +519,9 @@ void PremiumBookingWindow::ResetEntry()
 
 void PremiumBookingWindow::save()
 {
-    m_otherBranchRefused = false;
     BookingForm::save();
-    if (!m_otherBranchRefused) return;
+    const SaveResult &r = lastSave();
+    if (r.kind != SaveResult::Kind::Refused || r.refusedBy != kOtherBranchCash) return;
     bookingTypeEnter();
     focus(combo(QStringLiteral("cboBranch")));
 }
