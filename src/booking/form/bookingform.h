@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
-#include <any>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -128,31 +127,16 @@ struct BookingBlocks {
 
 enum class WeightSource { Typed, Scale };
 
-// What a screen's prints are made from after a save: the booking's mode and number (the
-// number names the document) and the data its layouts read: the note's (NotePrintData)
-// by default, a screen's own type (another table's row) where its prints need one.
-struct PrintSource {
-    QString mode;
-    QString consignNo;
-    std::any data;
-};
-
-// A print after the save: the layout, its printer and paper form, the document name
-// (the number is appended) and the mode it is for (empty: every mode).
+// A print after the save: the layout of the note's data, its printer and paper form, the
+// document name (the booking's number is appended) and the mode it is for (empty: every
+// mode).
 struct BookingPrint {
     QString mode;
-    std::function<print::LineDocument(const std::any &)> layout;  // of PrintSource::data
+    std::function<print::LineDocument(const NotePrintData &)> layout;
     QString printer;
     QString paperForm;
     QString documentName;
 };
-
-// A layout of the print data's own type, as a print's layout.
-template <typename Data>
-std::function<print::LineDocument(const std::any &)> printOf(std::function<print::LineDocument(const Data &)> layout)
-{
-    return [layout = std::move(layout)](const std::any &data) { return layout(std::any_cast<const Data &>(data)); };
-}
 
 // What a member's store gives back: the counter's result, the concession family's (its
 // charges and manifest), or the mass counter's (the booking and its packet).
@@ -308,9 +292,8 @@ protected:
     // A city code taken: the screen's own next field, when it has one (default: none, the
     // road's point).
     virtual QWidget *cityTakenField() { return nullptr; }
+    // What the prints are made from: the stored booking's note data.
     virtual NotePrintData printData(const SaveResult &r) const;
-    // What the prints are made from (default: the note's data of printData()).
-    virtual PrintSource printSource(const SaveResult &r) const;
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
@@ -424,6 +407,9 @@ protected:
     // Enter in the amount: a number above 0 (0 only for "I.O.C.") is formatted and
     // accepted; 0 is told and emptied; text that is no number is left as it is.
     bool amountAccepted();
+    // The minimum-rate rule on the amount accepted (mdblAmount): below the minimum it is told
+    // (under `title`) and the minimum put into the box; true when refused.
+    bool belowMinimum(QLineEdit *amount, const QString &title = {});
     // The sender's entry of the hand-numbered and premium counters. The postal code box:
     // its pincode's post office, then by mode the party code or the sender's mobile (while
     // a pincode is rechecked, back to the pincode). The sender's mobile: a known sender

@@ -243,22 +243,16 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     return d;
 }
 
-PrintSource BookingForm::printSource(const SaveResult &r) const
-{
-    const NotePrintData d = printData(r);
-    return {d.mode, d.consignNo, d};
-}
-
 void BookingForm::printAfterSave(const SaveResult &r)
 {
     if (m_traits.prints.isEmpty()) return;
     if (m_traits.askToPrint
         && ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const PrintSource source = printSource(r);
+    const NotePrintData note = printData(r);
     for (const BookingPrint &p : m_traits.prints) {
-        if ((!p.mode.isEmpty() && source.mode.trimmed() != p.mode) || !printsToo(p)) continue;
-        if (!printNote(p.layout(source.data), p.printer, p.paperForm, p.documentName + source.consignNo)) cmdExit->setFocus();
+        if ((!p.mode.isEmpty() && note.mode.trimmed() != p.mode) || !printsToo(p)) continue;
+        if (!printNote(p.layout(note), p.printer, p.paperForm, p.documentName + note.consignNo)) cmdExit->setFocus();
     }
 }
 

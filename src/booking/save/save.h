@@ -258,4 +258,10 @@ std::vector<SaveResult> saveBookings(const std::vector<BookingEntry> &entries, c
 // Shortest decimal form of a number ("120", "52.5").
 QString shortNumber(double v);
 
+// The minimum-rate rule of the amount at its Enter and at the save: a "Paid" amount below
+// the tariff's minimum is refused when the session checks it ("This Consignment Minimum
+// Rate is :<minimum>", the minimum put into the amount).
+bool belowMinimumRate(const QString &mode, bool cashMinRateCheck, double amount, double minimum);
+QString minimumRateMessage(double minimum);
+
 }  // namespace booking

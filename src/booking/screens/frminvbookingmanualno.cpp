@@ -550,9 +550,7 @@ void ManualBookingWindow::amountEnter()
     amount->setText(shown);
     label(QStringLiteral("lblCost"))->setText(shown);
     mdblAmount = charges::fieldValue(shown);
-    if (mode() == charges::kPaid && session().gblnCashMinRateCheck && mdblMinimumRate > mdblAmount) {
-        ui::showMessage(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));
-        amount->setText(shortNumber(mdblMinimumRate));
+    if (belowMinimum(amount)) {
         focus(amount);
         return;
     }

@@ -39,9 +39,9 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     packet.keep = serial.keep = true;  // the last saved booking's, whatever the entry does
     t.fields << packet << serial;
     const NoteForm &note = noteForm(NoteVariant::WeighScaleMF);
-    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); }),
+    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), printOf<NotePrintData>([&note](const NotePrintData &d) { return noteLayout(note, d); }),
+                {QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); },
                  note.printer, note.paperForm, QStringLiteral("Consignment Note ")}};
     return t;
 }

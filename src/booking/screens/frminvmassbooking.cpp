@@ -75,7 +75,7 @@ BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
     packet.keep = serial.keep = key.keep = true;
     t.fields = fields << packet << serial << key;
     const NoteForm &note = noteForm(NoteVariant::Mass);
-    t.prints = {{QString(), printOf<NotePrintData>([&note](const NotePrintData &d) { return noteLayout(note, d); }), note.printer,
+    t.prints = {{QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); }, note.printer,
                  note.paperForm, QStringLiteral("Consignment Note ")}};
     return t;
 }

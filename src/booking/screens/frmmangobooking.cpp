@@ -98,7 +98,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
                 weight,
                 field("cboType", "Doc Type", 0, K::Combo, -1, 0),
                 amount};
-    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(mangoOrderSlipLayout), kCashPrinter, QString(),
+    t.prints = {{QStringLiteral("Paid"), mangoOrderSlipLayout, kCashPrinter, QString(),
                  QStringLiteral("Order Slip ")}};
     return t;
 }
