@@ -35,6 +35,7 @@ class CityPicker;
 class CodBlock;
 class ManifestBlock;
 class SenderBlock;
+class TypedSenderBlock;
 class VolumetricBlock;
 class PartyPicker;
 class PincodeAreaBlock;
@@ -123,6 +124,7 @@ struct BookingBlocks {
     bool consigneeSearch = false;      // consignee address book search (cmdSearch)
     bool senderPhoneCaption = false;   // the consignor's line 5 (the sender's phone) captioned "Mobile No."
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
+    bool typedSender = false;          // the sender's entry of the typed-number counters (TypedSenderBlock)
 };
 
 enum class WeightSource { Typed, Scale };
@@ -410,16 +412,6 @@ protected:
     // The minimum-rate rule on the amount accepted (mdblAmount): below the minimum it is told
     // (under `title`) and the minimum put into the box; true when refused.
     bool belowMinimum(QLineEdit *amount, const QString &title = {});
-    // The sender's entry of the hand-numbered and premium counters. The postal code box:
-    // its pincode's post office, then by mode the party code or the sender's mobile (while
-    // a pincode is rechecked, back to the pincode). The sender's mobile: a known sender
-    // fills the lines, the GST id kept for the number its box; sender line 1 is next when
-    // both were known, else the GST id. The GST id: 15 characters with the sender's
-    // mobile, the server's verdict in its own words, a GST id kept for another number told
-    // (its number may be taken instead); an account party's refused.
-    bool postalCodeToSender(QKeyEvent *k);
-    bool senderMobileEnter(QKeyEvent *k);
-    bool senderGstIdEnter(QKeyEvent *k);
     // The message of a refused or failed save, and its effects on the entry.
     void applyRefusal(const SaveResult &r);
     // Texts the save's checks left in controls (kept whatever the outcome).
@@ -445,6 +437,7 @@ protected:
     std::unique_ptr<CodBlock> m_cod;
     std::unique_ptr<VolumetricBlock> m_volumetric;
     std::unique_ptr<SenderBlock> m_sender;
+    std::unique_ptr<TypedSenderBlock> m_typedSender;
     std::unique_ptr<ManifestBlock> m_manifest;
     std::unique_ptr<PincodeAreaBlock> m_areas;
 
@@ -465,7 +458,6 @@ protected:
     QString m_workBranch;           // workBranch()
 
 private:
-    bool gstIdMapped(const QString &id);  // the GST id's Enter: an id kept for another number
     QWidget *create(const FieldDef &f);
     void build();
     void buildBlocks(class QGridLayout *grid, int &row);

@@ -5,6 +5,7 @@
 #include "booking/form/consigneeblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
+#include "booking/form/typedsenderblock.h"
 #include "booking/save/lookups.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
@@ -91,7 +92,7 @@ BookingTraits ManualBookingWindow::manualTraits()
                {kToPay, &Session::gblnRightToPay},
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
-    t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
+    t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
     t.number = prePrintedBooks();
@@ -208,7 +209,7 @@ Road ManualBookingWindow::manualRoad()
                   return true;
               }}});
     road = lineByLineContentsFirst(std::move(road));
-    road = replacedStep(std::move(road), {QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return postalCodeToSender(k); }});
+    road = replacedStep(std::move(road), m_typedSender->postalCodeStep());
     const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboPickupCenter");
     to("cboChoice", "cboBranch", "cboBranch");
@@ -228,8 +229,7 @@ void ManualBookingWindow::registerKeys()
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) { return m_cashBulk->cityCodeKey(k); });
     smsCityOfListPick(m_smsCity);  // a city taken from the list
-    onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
-    onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
+    m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));

@@ -6,6 +6,7 @@
 #include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
+#include "booking/form/typedsenderblock.h"
 #include "booking/save/lookups.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/weightrules.h"
@@ -50,7 +51,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.titlePicture = QStringLiteral("CounterBooking.jpg");
     t.modes = {{charges::kPaid, &Session::gblnRightPaid}, {charges::kAcctParty, &Session::gblnRightAccountParty, true}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
-    t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
+    t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.manifestDestination = manifesting;  // the menu item turns it off
     t.scaleByType = true;
@@ -163,7 +164,7 @@ Road PremiumBookingWindow::premiumRoad()
     road = ui::withAfter(std::move(road), QStringLiteral("cboChoice"),
                          Road{{QStringLiteral("cboPayment"), [this](QKeyEvent *k) { return paymentKeys(k); }}});
     road = lineByLineContentsFirst(std::move(road));
-    road = replacedStep(std::move(road), {QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return postalCodeToSender(k); }});
+    road = replacedStep(std::move(road), m_typedSender->postalCodeStep());
     const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboBranch");
     to("cboBranch", "cboBookingType");
@@ -213,8 +214,7 @@ void PremiumBookingWindow::registerKeys()
     });
     // The declared value opens at 100.00, selected, each time it gets the focus.
     ui::KeyRouter::of(txtContainValue)->onFocus([this] { txtContainValue->setText(QStringLiteral("100.00")); });
-    onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
-    onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
+    m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
