@@ -294,7 +294,8 @@ protected:
     // A city code taken: the screen's own next field, when it has one (default: none, the
     // road's point).
     virtual QWidget *cityTakenField() { return nullptr; }
-    // What the prints are made from: the stored booking's note data.
+    // What the prints are made from: the note of the stored row (the weight, amount and
+    // pincode texts as the save took them).
     virtual NotePrintData printData(const SaveResult &r) const;
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
@@ -519,6 +520,7 @@ private:
     QHash<QString, QWidget *> m_controls;
     QTimer *tmrTime = nullptr;
     StoredBooking m_stored;  // the default store's result
+    BookingEntry m_savedEntry;  // the entry of the last save, as Save took it
     bool m_pickSeries = false;  // the pick shows number series (else pincodes)
     bool m_loadRefused = false;
 };

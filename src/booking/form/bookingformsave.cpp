@@ -107,6 +107,7 @@ const SaveResult &BookingForm::storeEntry()
 void BookingForm::save()
 {
     cmdSave->setEnabled(false);
+    m_savedEntry = entry();
     const SaveResult &r = storeEntry();
     for (const QString &notice : r.notices) ui::showMessage(notice, {}, ui::Icon::Information);
     applyFieldTexts(r);
@@ -209,23 +210,25 @@ QWidget *BookingForm::nextEntryField() const
     return edit(QStringLiteral("txtDestinationCode"));
 }
 
+// The note of the stored row; the weight, amount and pincode texts as the save took them.
 NotePrintData BookingForm::printData(const SaveResult &r) const
 {
-    const BookingEntry e = entry();
+    const BookingEntry &e = m_savedEntry;
+    const InvoiceRow &row = r.row;
     NotePrintData d;
     d.takeSession();
     d.workBranch = m_workBranch;
-    d.consignNo = e.consignNo;
-    d.destination = e.destination;
+    d.consignNo = QString::number(row.ConsignmentNo);
+    d.destination = row.Destination;
     for (int i = 0; i < 5; ++i) {
-        d.fromAddr[i] = e.fromAddr[i];
-        d.toAddr[i] = e.toAddr[i];
+        d.fromAddr[i] = row.FromAddress[i];
+        d.toAddr[i] = row.ToAddress[i];
     }
-    d.pieces = e.pieces;
+    d.pieces = row.Pieces;
     d.weight = e.weight;
-    d.amountText = e.amountText;
-    d.mode = e.bookingMode;
-    d.documentType = e.documentType;
+    d.amountText = row.TransactionMode == QLatin1String("Paid") ? QString::number(row.Amount, 'f', 2) : e.amountText;
+    d.mode = row.TransactionMode;
+    d.documentType = row.DocumentType;
     d.pinCode = e.pinCode;
     if (const QLineEdit *sorting = edit(QStringLiteral("txtSortingCode"))) d.sortingCode = sorting->text().trimmed();
     if (!d.sortingCode.isEmpty()) {
@@ -235,7 +238,7 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
             showDbFailure(err.message());  // the note still prints, without the sector
         }
     }
-    d.bookingTime = mstrBookingTime;
+    d.bookingTime = row.BookingTime;
     d.date = QDate::currentDate();
     d.customerId = r.customerId;
     d.podParty = r.podParty;
