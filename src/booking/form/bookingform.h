@@ -215,6 +215,7 @@ struct BookingTraits {
     StoreFunction store;
     CounterRoadTraits road; // screens on the counter road
     QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
+    QString nextEntryFocus = QStringLiteral("txtDestinationCode");  // where the next entry starts after a save
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key
@@ -287,7 +288,7 @@ protected:
     // The screen's own steps after a stored booking (its after-commit failures and the
     // manifest's message told), before the prints.
     virtual void afterStored(const SaveResult &) {}
-    // Where the next entry starts after a save (default: the city code).
+    // Where the next entry starts after a save (default: the traits' nextEntryFocus).
     virtual QWidget *nextEntryField() const;
     // The charge of a weight taken with Enter (default: the counter's tariff by mode).
     virtual void priceWeight(double weight);

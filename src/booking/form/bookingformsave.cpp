@@ -207,7 +207,7 @@ void BookingForm::resetForNext(const SaveResult &r)
 
 QWidget *BookingForm::nextEntryField() const
 {
-    return edit(QStringLiteral("txtDestinationCode"));
+    return findChild<QWidget *>(m_traits.nextEntryFocus);
 }
 
 // The note of the stored row; the weight, amount and pincode texts as the save took them.

@@ -133,7 +133,7 @@ void InvBookingAutoWindow::showEvent(QShowEvent *event)
     focus(combo(QStringLiteral("cboBranch")));
 }
 
-// The stored number in the number box (the prints read it) and its bars on the screen.
+// The stored number in the number box and its bars on the screen.
 void InvBookingAutoWindow::afterStored(const SaveResult &r)
 {
     const QString number = QString::number(r.row.ConsignmentNo);

@@ -96,6 +96,7 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
     t.number = prePrintedBooks();
+    t.nextEntryFocus = QStringLiteral("txtConsignNo");
     t.checks = manualSaveChecks();
     t.columns = manualColumns();
     using namespace fieldtable;
@@ -586,11 +587,6 @@ void ManualBookingWindow::afterStored(const SaveResult &)
     PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, false);
     choice.noteOnly = true;
     ConcessionPrintControls::printStored(r, values, choice, PodVariant::ManualCounter);
-}
-
-QWidget *ManualBookingWindow::nextEntryField() const
-{
-    return edit(QStringLiteral("txtConsignNo"));
 }
 
 }  // namespace booking

@@ -36,7 +36,6 @@ public:
 
 protected:
     void afterStored(const SaveResult &) override;
-    QWidget *nextEntryField() const override;
     double documentLimit() const override;
     void priceWeight(double weight) override;
     QWidget *cityTakenField() override;

@@ -52,6 +52,7 @@ BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
     t.blocks.pincode = false;
     t.number = massNumbers();
     t.askToPrint = false;
+    t.nextEntryFocus = QStringLiteral("cboChoice");  // the destination is kept
     t.columns = massColumns(session().gstrCentreCode);
     t.store = [manifestType](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         const Session &s = session();
@@ -257,11 +258,6 @@ void InvMassBookingWindow::afterStored(const SaveResult &r)
     }
     label(QStringLiteral("lblPacketNo"))->setText(mintPacketNo ? QString::number(mintPacketNo) : QString());
     label(QStringLiteral("lblDocNo"))->setText(mintPacketSerial ? QString::number(mintPacketSerial) : QString());
-}
-
-QWidget *InvMassBookingWindow::nextEntryField() const
-{
-    return combo(QStringLiteral("cboChoice"));
 }
 
 QWidget *InvMassBookingWindow::cityTakenField()

@@ -26,7 +26,6 @@ public:
 
 protected:
     void afterStored(const SaveResult &r) override;
-    QWidget *nextEntryField() const override;
     QWidget *cityTakenField() override;
     // "Acct. Party" is charged by the party's regional rates; "I.O.C." is 0.00.
     void priceWeight(double weight) override;

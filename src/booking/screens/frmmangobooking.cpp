@@ -165,7 +165,7 @@ void MangoBookingWindow::showEvent(QShowEvent *event)
     focus(combo(QStringLiteral("cboChoice")));
 }
 
-// The number the server gave in the number box: the slip prints it.
+// The number the server gave shown in the number box.
 void MangoBookingWindow::afterStored(const SaveResult &r)
 {
     e("txtConsignNo")->setText(QString::number(r.row.ConsignmentNo));
