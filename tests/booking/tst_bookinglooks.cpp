@@ -1,4 +1,5 @@
 #include "booking/screens/frmconcessionbooking.h"
+#include "booking/screens/frmconcessionbookingmf.h"
 #include "booking/screens/frminvbooking.h"
 #include "booking/screens/frminvbookingweight.h"
 #include "common/message.h"
@@ -46,6 +47,15 @@ QStringList concessionParty()
                    "key Return;type MEERA;type MG ROAD;focus cboCCare;check the consignee lines;key Return;key Return;"
                    "type .25;key Return;key Return;focus cmdSave;text txtPostalName=KOTTAYAM;check the district shown;"
                    "press cmdPincodeSearch;shown Frame1;check the post offices shown");
+}
+
+// The older concession form's city step: its city and packet key hints shown by the code
+// box's focus, then the city taken.
+QStringList olderCity()
+{
+    return steps("focus txtConsignNo;type 50101000;focus cboBookingType;key Down;key Return;focus cboBranch;key Return;"
+                 "focus txtDestinationCode;shown lblManifestKey;check the city hints shown;type ktm;"
+                 "text txtDestination=KOTTAYAM;check the city taken");
 }
 
 template <typename W>
@@ -108,7 +118,7 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("screen");
         for (const char *engine : {"sqlite", "postgres"})
-            for (const char *screen : {"counter", "weigh scale", "concession"})
+            for (const char *screen : {"counter", "weigh scale", "concession", "older concession"})
                 QTest::addRow("%s: %s", engine, screen) << QString::fromLatin1(engine) << QString::fromLatin1(screen);
     }
     void walks()
@@ -116,7 +126,8 @@ private slots:
         QFETCH(QString, screen);
         if (screen == u"counter") walk<InvBookingWindow>(counterParty());
         else if (screen == u"weigh scale") walk<InvBookingWeightWindow>(counterParty());
-        else walk<ConcessionBookingWindow>(concessionParty());
+        else if (screen == u"concession") walk<ConcessionBookingWindow>(concessionParty());
+        else walk<OlderConcessionBookingWindow>(olderCity());
     }
 };
 
