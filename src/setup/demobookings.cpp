@@ -11,7 +11,19 @@
 
 namespace setup {
 
-void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, const QDate &lastDay, const DemoBookingColumns &more)
+int demoBookingDay(qint64 i, qint64 n, int days)
+{
+    const qint64 each = n / days, longer = n % days;  // the first `longer` days hold each + 1
+    return int(i < longer * (each + 1) ? i / (each + 1) : longer + (i - longer * (each + 1)) / qMax<qint64>(each, 1));
+}
+
+qint64 demoFirstBookingOf(int d, qint64 n, int days)
+{
+    return d * (n / days) + qMin<qint64>(d, n % days);
+}
+
+void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, const QDate &lastDay, const DemoBookingColumns &more,
+                          DemoNumbering numbering)
 {
     static const QStringList modes = {"Paid", "Paid", "Paid", "Acct. Party", "Acct. Party", "To Pay", "Not Paid",
                                       "I.O.C."};
@@ -60,22 +72,37 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
         d.weightStep = int(rng.bounded(40));
         d.amountStep = i % 37 == 5 ? -1 : int(rng.bounded(30));
     }
-    // The month as it arrives: by day, time of day, then number.
+    const bool timeOrder = numbering == DemoNumbering::TimeOrder;
+    const auto dayOf = [&](int i) { return timeOrder ? demoBookingDay(i, perMonth, days) : i % days; };
+    // The month as it arrives: by day, time of day, then number. Numbered in time order,
+    // each day's drawn times go to its numbers in rising order, so the number order is it.
     std::vector<int> order(draws.size());
     for (int i = 0; i < perMonth; ++i) order[size_t(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int da = a % days, db = b % days;
-        if (da != db) return da < db;
-        const int ta = draws[size_t(a)].seconds, tb = draws[size_t(b)].seconds;
-        return ta != tb ? ta < tb : a < b;
-    });
+    if (timeOrder) {
+        for (int d = 0, from = 0; d < days && from < perMonth; ++d) {
+            const int to = int(qMin<qint64>(perMonth, demoFirstBookingOf(d + 1, perMonth, days)));
+            std::vector<int> seconds;
+            seconds.reserve(size_t(to - from));
+            for (int i = from; i < to; ++i) seconds.push_back(draws[size_t(i)].seconds);
+            std::sort(seconds.begin(), seconds.end());
+            for (int i = from; i < to; ++i) draws[size_t(i)].seconds = seconds[size_t(i - from)];
+            from = to;
+        }
+    } else {
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const int da = a % days, db = b % days;
+            if (da != db) return da < db;
+            const int ta = draws[size_t(a)].seconds, tb = draws[size_t(b)].seconds;
+            return ta != tb ? ta < tb : a < b;
+        });
+    }
 
     db::Transaction t(cn);
     RowWriter rows(cn, head, marks, 200);
     QVariantList row;
     for (const int i : order) {
         const Draw &draw = draws[size_t(i)];
-        const QDate day = first.addDays(i % days);
+        const QDate day = first.addDays(dayOf(i));
         const QTime time = QTime(8, 0).addSecs(draw.seconds);
         const QString mode = modes[i % modes.size()];
         const bool ekm = i % 5 == 4;
