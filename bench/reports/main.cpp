@@ -162,10 +162,15 @@ void generateManifests(QSqlDatabase cn, const QDate &first, const benchreports::
     for (qint64 i = 0; i < n; ++i) order[size_t(i)] = i;
     std::stable_sort(order.begin(), order.end(), [&](qint64 a, qint64 b) { return month.manifestDay(a) < month.manifestDay(b); });
     std::vector<qint64> rank(size_t(month.days), 0);  // the rows of each day so far
+    std::vector<QVariant> dayValues;                  // each day as bound, made once
+    for (int d = 0; d < month.days; ++d) dayValues.push_back(db::toSqlValue(cn, first.addDays(d)));
     for (const qint64 i : order) {
         const int packet = int(i / 40), slNo = int(i % 40) + 1;
         const int d = month.manifestDay(i);
-        const QDate day = first.addDays(d);
+        const QVariant &day = dayValues[size_t(d)];
+        const int at = 8 * 3600 + int(i % 36000);
+        char entry[16];
+        std::snprintf(entry, sizeof entry, "%02d:%02d:%02d", at / 3600, at / 60 % 60, at % 60);
         const QString mode = modes[packet % modes.size()];
         const QString dest = packet % 61 == 60 ? QStringLiteral("ZZX") : QStringLiteral("B%1").arg(packet % 61, 2, 10, QLatin1Char('0'));
         const qint64 number = packet % 10 == 3 ? 0 : 100000 + packet;
@@ -174,7 +179,7 @@ void generateManifests(QSqlDatabase cn, const QDate &first, const benchreports::
         const double weight = 0.25 + 0.25 * double(i % 40);
         mf.add({day, dest, consignment, QStringLiteral("RWK"), slNo, packet % 500 + 1, number, mode, weight,
                  mode == QLatin1String("HOTC") ? QVariant(QStringLiteral("HOTC FWD")) : QVariant(), QStringLiteral("BENCH"),
-                 QStringLiteral("MO"), QTime(8, 0).addSecs(int(i % 36000)).toString(QStringLiteral("HH:mm:ss")),
+                 QStringLiteral("MO"), QString::fromLatin1(entry, 8),
                  QStringLiteral("U%1").arg(packet % 5), QStringLiteral("PC%1").arg(packet % 5), number ? 1 : 0});
         if (i % 2 == 0) wt.add({day, QStringLiteral("RWK"), consignment, i % 4 ? QStringLiteral("Manual") : QStringLiteral("Automatic")});
         if (i % 10 == 0) ro.add({day, QStringLiteral("RWK"), consignment, dest, weight, 40.0 + double(i % 50)});
@@ -380,6 +385,9 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         // with the connection's own.
         const bool lite = db::isSqlite(main);
         QList<std::pair<QString, QVariant>> caches;  // each file's schema and its own cache size
+        // On PostgreSQL the load's indexes are sorted in half a gigabyte of the session's
+        // own memory (the server's default 64 MB sorts a month's index through files).
+        if (!lite) db::exec(main, QStringLiteral("SET maintenance_work_mem = '512MB'"));
         if (lite) {
             QSqlQuery files = db::exec(main, QStringLiteral("PRAGMA database_list"));
             while (files.next()) caches.append({files.value(1).toString(), {}});
@@ -408,6 +416,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         done("analyze");
         // The loaded month moves from the write-ahead log into the file, as the counters'
         // own checkpoints keep it, so the reports read it through the memory map.
+        if (!lite) db::exec(main, QStringLiteral("RESET maintenance_work_mem"));
         if (lite) {
             db::exec(main, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             for (const auto &[schema, size] : caches)

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTime>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace setup {
@@ -97,13 +98,21 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
         });
     }
 
+    // Each day at midnight as the engines store it, made once a day (not once a row).
+    std::vector<QVariant> dayTexts;
+    for (int d = 0; d < days; ++d) dayTexts.push_back(db::toSqlValue(cn, QDateTime(first.addDays(d), QTime(0, 0))));
+    const auto clock = [](int seconds) {  // 08:00:00 and `seconds` after, as "HH:mm:ss"
+        const int s = 8 * 3600 + seconds;
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600 % 24, s / 60 % 60, s % 60);
+        return QString::fromLatin1(text, 8);
+    };
     db::Transaction t(cn);
     RowWriter rows(cn, head, marks, 200);
     QVariantList row;
     for (const int i : order) {
         const Draw &draw = draws[size_t(i)];
-        const QDate day = first.addDays(dayOf(i));
-        const QTime time = QTime(8, 0).addSecs(draw.seconds);
+        const int day = dayOf(i);
         const QString mode = modes[i % modes.size()];
         const bool ekm = i % 5 == 4;
         const QString branch = ekm ? QStringLiteral("EKM") : QStringLiteral("MO");
@@ -112,7 +121,7 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
         const double weight = 0.25 + 0.25 * draw.weightStep;
         const QVariant amount = draw.amountStep < 0 ? QVariant() : QVariant(40.0 + 20.0 * draw.amountStep + (i % 4) * 0.5);
         // As the counter stores it: the day at midnight, the time of day in BookingTime.
-        row = QVariantList{base + i, QDateTime(day, QTime(0, 0)), time.toString(QStringLiteral("HH:mm:ss")), mode,
+        row = QVariantList{base + i, dayTexts[size_t(day)], clock(draw.seconds), mode,
                            i % 7 == 3 ? QStringLiteral("Manual") : QStringLiteral("Computer"), types[i % types.size()],
                            payments[(i / 2) % payments.size()], rates[(i / 3) % rates.size()], i % 29 == 7 ? 1 : 0, branch,
                            i % 13 == 0 ? QString() : branch, centre,
