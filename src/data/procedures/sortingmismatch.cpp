@@ -69,19 +69,16 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     }
     const QString columns = QStringLiteral("BookingDate, ConsignmentNo, Destination, CityCode, PinCode, SortGroup, MFGroup, ManifestDate, "
                                            "TransactionMode, Weight, BookingMode, BranchCode");
-    // `numbers`: a further condition on the manifest rows joined (the parts' own below).
-    const auto selectOf = [&](const QString &numbers) {
-        return QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, %1, %2, "
-                              "m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode "
-                              "FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
-                              "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ?%5 "
-                              "LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
-                              "LEFT JOIN TBL_CITY_GROUP_DETAILS mg ON mg.CityCode = m.Destination "
-                              "WHERE i.BookingDate >= ? AND i.BookingDate < ? AND i.CancelStatus = 0 AND i.Pincode IS NOT NULL "
-                              "AND i.Pincode <> 0%3%4")
-            .arg(sortGroup, mfGroup, regionOnly, only, numbers);
-    };
-    const QString select = selectOf(QString());
+    const QString select = QStringLiteral(
+                               "SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, %1, %2, "
+                               "m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode "
+                               "FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
+                               "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ? "
+                               "LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
+                               "LEFT JOIN TBL_CITY_GROUP_DETAILS mg ON mg.CityCode = m.Destination "
+                               "WHERE i.BookingDate >= ? AND i.BookingDate < ? AND i.CancelStatus = 0 AND i.Pincode IS NOT NULL "
+                               "AND i.Pincode <> 0%3%4")
+                               .arg(sortGroup, mfGroup, regionOnly, only);
     const auto valuesOf = [&](const QDate &from, const QDate &to) {
         QVariantList v{mf, mt, QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
         if (!regionOnly.isEmpty()) v << region.trimmed();
@@ -101,30 +98,12 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     // a core, eight at most on SQLite, four on PostgreSQL, one snapshot there), then their
     // rows written here. The list of equal groups (about every pincode booking) and the
     // whole run are written by the server in one statement above.
-    // On PostgreSQL a part joins only the manifest rows of its own bookings' numbers
-    // (between the least and the most of its days): the server would otherwise hash the
-    // whole month's manifests for every part. Exact: a joined row's number is one of the
-    // part's bookings'. The bounds are sums (number + 0), so the server reads them from the
-    // part's days in the day index rather than walking the number key from one end of the
-    // month. SQLite looks each booking's manifest up by its number already: the bounds
-    // would only add their reads.
-    const bool bounded = !isSqlite(main);
-    const QString partNumbers = QStringLiteral(
-        " AND m.ConsignmentNo >= (SELECT MIN(b.ConsignmentNo + 0) FROM Invoice b WHERE b.BookingDate >= ? AND b.BookingDate < ?)"
-        " AND m.ConsignmentNo <= (SELECT MAX(b.ConsignmentNo + 0) FROM Invoice b WHERE b.BookingDate >= ? AND b.BookingDate < ?)");
-    const QString partSelect = bounded ? selectOf(partNumbers) : select;
     const int parts = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), isSqlite(main) ? 8 : 4)));
     std::vector<QList<QVariantList>> found(static_cast<size_t>(parts));
     readSideBySide(main, parts, [&](int part, QSqlDatabase cn) {
         QList<QVariantList> &out = found[size_t(part)];
         out.clear();
-        const QDate from = bf.addDays(days * part / parts), to = bf.addDays(days * (part + 1) / parts - 1);
-        QVariantList values = valuesOf(from, to);
-        if (bounded) {
-            const QVariant low = values[2], high = values[3];
-            values = values.mid(0, 2) + QVariantList{low, high, low, high} + values.mid(2);
-        }
-        BulkRead r(cn, partSelect, values);
+        BulkRead r(cn, select, valuesOf(bf.addDays(days * part / parts), bf.addDays(days * (part + 1) / parts - 1)));
         while (r.next()) {
             QVariantList row{run};
             for (int c = 0; c < 12; ++c) row << r.value(c);
