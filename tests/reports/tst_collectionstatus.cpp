@@ -1,6 +1,6 @@
 #include "data/database.h"
-#include "reports/collectionstatus.h"
-#include "reports/numberruns.h"
+#include "reports/collections/collectionstatus.h"
+#include "reports/engine/numberruns.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
