@@ -234,7 +234,7 @@ private slots:
     }
 
     // A piece's number, piece row, Invoice row and app-booking marks stand together: no
-    // number or a failing write leaves nothing; a failing packet (its savepoint rolled
+    // number, no app booking or a failing write leaves nothing; a failing packet (its savepoint rolled
     // back, its row with it) keeps the booking and says which step failed. Blank reference and zero weight are refused.
     void pieceSaveAllOrNothing_data() { testsupport::addEngineColumn(); }
     void pieceSaveAllOrNothing()
@@ -258,6 +258,14 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(db::DbError, saveAppsPiece(f.cn.main, f.cn.config, b, 1.5, false, f.station()));
         }
         QVERIFY(nothingWritten());
+
+        // The app booking gone since its check: refused as not booked, nothing written.
+        AppBooking gone = b;
+        gone.refNo = QStringLiteral("REF404");
+        const PieceSave notBooked = saveAppsPiece(f.cn.main, f.cn.config, gone, 1.5, false, f.station());
+        QVERIFY(!notBooked.written);
+        QCOMPARE(notBooked.refusal, QStringLiteral("This Ref. No. is not Booked. Kindly Contact Booking Staff"));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), invoices);
 
         // The stock used up: a message, nothing written.
         db::exec(f.cn.config, QStringLiteral("UPDATE APPS_INVOICENO_MASTER SET ActiveStatus = 0 WHERE BOOKING_TYPE = 'APPS-BOOKING'"));
