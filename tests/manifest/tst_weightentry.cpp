@@ -288,6 +288,22 @@ private slots:
         QVERIFY2(s.notices[0].startsWith(QStringLiteral("Booking %1 saved; the manifest failed").arg(s.consignNo)), qPrintable(s.notices[0]));
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {s.consignNo}), 1);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = ?"), {s.consignNo}), 0);
+
+        // The piece completes its packet and the packet's numbering fails: the packet row
+        // goes with it, the booking stands.
+        db::exec(f.cn.main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('ONE', 'ONE A PACKET', 1)"));
+        f.app(QStringLiteral("REF9"), QStringLiteral("MO002"), 1, QStringLiteral("Normal"), QStringLiteral("ONE"));
+        const AppBooking one = f.accepted(QStringLiteral("REF9"));
+        PieceSave closing;
+        {
+            RenamedTable away(f.cn.config, QStringLiteral("TBL_MANIFEST_NO_RANGE"));
+            closing = saveAppsPiece(f.cn.main, f.cn.config, one, 1.5, false, f.station());
+        }
+        QVERIFY(closing.written);
+        QVERIFY2(closing.notices.value(0).startsWith(QStringLiteral("Booking %1 saved; the manifest failed").arg(closing.consignNo)),
+                 qPrintable(closing.notices.join(u'|')));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {closing.consignNo}), 1);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = ?"), {closing.consignNo}), 0);
     }
 
     // Pieces added to a manifested "Single POD-SI" booking after its count was raised:
