@@ -362,8 +362,11 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             w = {had.count + 1, had.weight + weight};
             QList<db::Statement> writes = taken.counterUpdate;
             writes << db::Statement{pieceSql, {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()}};
-            if (w.count == 1) writes << db::Statement{numberSql, {number, ref}};
-            if (w.count == b.pieces) writes << db::Statement{completeSql, {ref}};
+            if (w.count == 1 && w.count == b.pieces)  // both marks: one row version
+                writes << db::Statement{QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ?, MF_Status = 1 WHERE REF_NO = ?"),
+                                        {number, ref}};
+            else if (w.count == 1) writes << db::Statement{numberSql, {number, ref}};
+            else if (w.count == b.pieces) writes << db::Statement{completeSql, {ref}};
             const AppsInvoice invoice = appsInvoiceOf(*app, number, weight, single, weightType, amount);
             writes << booking::invoiceInsert(main, invoice.row, invoice.columns);
             db::sendTogether(main, writes);

@@ -304,6 +304,9 @@ private slots:
                  qPrintable(closing.notices.join(u'|')));
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {closing.consignNo}), 1);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = ?"), {closing.consignNo}), 0);
+        // Its one piece: the app booking has its number and is complete.
+        QCOMPARE(f.cell(QStringLiteral("SELECT ConsignmentNo FROM Apps_Invoice WHERE REF_NO = 'REF9'")).toLongLong(), closing.consignNo);
+        QCOMPARE(f.count(QStringLiteral("SELECT MF_Status FROM Apps_Invoice WHERE REF_NO = 'REF9'")), 1);
     }
 
     // Pieces added to a manifested "Single POD-SI" booking after its count was raised:
