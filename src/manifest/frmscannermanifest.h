@@ -2,7 +2,7 @@
 
 #include "manifest/manifestprints.h"
 #include "manifest/scannercore.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manifest/weightregister.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include <optional>
 

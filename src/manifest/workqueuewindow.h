@@ -3,7 +3,7 @@
 #include "common/check.h"
 #include "manifest/bookingimage.h"
 #include "manifest/workqueue.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include <QDate>
 
