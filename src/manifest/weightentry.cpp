@@ -41,14 +41,16 @@ Weighed weighedOf(QSqlDatabase main, const QString &refNo)
 // Hands one consignment to this machine's packet of its manifest destination. A refused
 // consignment shows no packet and says so.
 // `known`: the server's time of the save and the destination's MF_Docs when the save read
-// them already (else the packet reads them).
+// them already (else the packet reads them). `outerCommitsNext`: the caller's transaction
+// ends right after, so the packet's savepoint is left for that end to release.
 struct PacketKnown {
     QDateTime serverNow;
     int docs = 0;
 };
 void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, const QString &mfCityCode, qint64 consignNo,
                   double weight, const QString &remarks, const QString &weightType, bool &tried, bool &manifested,
-                  int &packetNo, int &serialNo, QStringList &notices, const std::optional<PacketKnown> &known = std::nullopt)
+                  int &packetNo, int &serialNo, QStringList &notices, const std::optional<PacketKnown> &known = std::nullopt,
+                  bool outerCommitsNext = false)
 {
     booking::AutoManifestInput in;
     in.bookingDate = s.pcDate;
@@ -63,15 +65,16 @@ void fileInPacket(QSqlDatabase main, QSqlDatabase config, const Station &s, cons
     in.remarks = remarks;
     in.weightType = weightType;
     tried = true;
-    // The packet row, its weight row and a completed packet's numbering: all or none.
-    db::Transaction tx(main);
+    // The packet row, its weight row and a completed packet's numbering: all or none, in
+    // AutoManifest's one guard.
     booking::AutoManifestPlan plan = booking::AutoManifestPlan::weightEntry();
+    plan.wholeGuarded = true;
+    plan.leftToOuter = outerCommitsNext;
     if (known) {
         in.createDate = known->serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         plan.packetSize = known->docs;
     }
     const booking::AutoManifestResult r = booking::AutoManifest(main, config, in, plan);
-    tx.commit();
     if (r.refused) {
         manifested = false;
         packetNo = serialNo = 0;
@@ -97,9 +100,14 @@ void toldStep(qint64 consignNo, const QString &step, QStringList &notices, F &&f
 }
 
 // The Invoice row of an app booking: its Apps_Invoice row's values, the weight and amount
-// of the piece (or of the booking's first piece), pieces as the POD type says.
-void InsertAppsInvoice(QSqlDatabase main, const QSqlRecord &app, qint64 consignNo, double weight, bool singlePod,
-                       const QString &weightType, const QString &partyCode, const QString &region)
+// of the piece (or of the booking's first piece; `amount` the party's, UDF_Get_Party_Amount),
+// pieces as the POD type says; with its columns.
+struct AppsInvoice {
+    booking::InvoiceRow row;
+    booking::InvoiceColumns columns;
+};
+AppsInvoice appsInvoiceOf(const QSqlRecord &app, qint64 consignNo, double weight, bool singlePod, const QString &weightType,
+                          const QVariant &amount)
 {
     booking::InvoiceRow row;
     const QDate day = app.value(QStringLiteral("BookingDate")).toDate();
@@ -113,8 +121,6 @@ void InsertAppsInvoice(QSqlDatabase main, const QSqlRecord &app, qint64 consignN
         row.ToAddress[i] = app.value(QStringLiteral("ToAddress%1").arg(i + 1)).toString();
     }
     row.Weight = weight;
-    const QVariant amount = db::proc::UDF_Get_Party_Amount(main, partyCode.trimmed(), region.trimmed(), weight,
-                                                           QDateTime(day, QTime(0, 0)), QString(), QString());
     row.Amount = amount.isValid() && !amount.isNull() ? tariff::roundMoney(amount.toDouble()) : 0.0;
     row.HubCode = text(app, "HubCode");
     row.TransactionMode = text(app, "TransactionMode");
@@ -169,7 +175,17 @@ void InsertAppsInvoice(QSqlDatabase main, const QSqlRecord &app, qint64 consignN
     for (const char *zero : {"ModiStatus", "InvBillUpdate", "Book_Update", "POD_Book_Update", "Transfer_Status", "INS_STATUS",
                              "ORV_WEIGHT", "COD_UPDATE_STATUS", "INSURANCE_STATUS", "INSURE_AMOUNT"})
         columns.push_back({QLatin1String(zero), [](R) { return QVariant(0); }});
-    booking::insertInvoice(main, row, columns);
+    return {row, columns};
+}
+
+void InsertAppsInvoice(QSqlDatabase main, const QSqlRecord &app, qint64 consignNo, double weight, bool singlePod,
+                       const QString &weightType, const QString &partyCode, const QString &region)
+{
+    const QDate day = app.value(QStringLiteral("BookingDate")).toDate();
+    const QVariant amount = db::proc::UDF_Get_Party_Amount(main, partyCode.trimmed(), region.trimmed(), weight,
+                                                           QDateTime(day, QTime(0, 0)), QString(), QString());
+    const AppsInvoice i = appsInvoiceOf(app, consignNo, weight, singlePod, weightType, amount);
+    booking::insertInvoice(main, i.row, i.columns);
 }
 
 }  // namespace
@@ -273,34 +289,47 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
     {
         // Qualified names may attach the configuration file: before the transaction.
         (void)db::qualified(main, db::kConfigDb, QStringLiteral("TBL_NUMBER_COUNTER"));
-        db::Transaction tx(main);
-        // PostgreSQL, a booking of a number a piece: the piece's reads and the number in one
-        // round trip, its writes in a second (the Invoice row and the packet follow).
-        const bool together = !single && db::canSendTogether(main, true);
-        const auto app = db::proc::cachedFirstRow(main, QStringLiteral("SELECT * FROM Apps_Invoice WHERE REF_NO = ?"), {ref});
-        if (!app) {
-            out.refusal = QStringLiteral("This Ref. No. is not Booked. Kindly Contact Booking Staff");
-            return out;
-        }
+        // PostgreSQL, a booking of a number a piece: the transaction's begin, the app
+        // booking, the piece's reads, the number and the party's rate in one round trip,
+        // its writes with the Invoice row in a second (the packet follows).
+        const bool together = !single && db::canSendTogether(main, db::Transaction::depth(main) > 0);
+        const QString appSql = QStringLiteral("SELECT * FROM Apps_Invoice WHERE REF_NO = ?");
+        std::optional<db::Transaction> tx;
+        std::optional<QSqlRecord> app;
         Weighed had;
         QDateTime now;
         db::proc::AppsConsignNo taken;
         std::optional<PacketKnown> known;
+        QVariant amount;  // the party's, for the Invoice row
         if (together) {
-            QList<db::Statement> reads{{kWeighedSql, {ref}}, {QStringLiteral("SELECT ") + db::dialect(main).nowText(), {}}};
+            QList<db::Statement> reads{{appSql, {ref}, true}, {kWeighedSql, {ref}},
+                                       {QStringLiteral("SELECT ") + db::dialect(main).nowText(), {}}};
             reads << db::proc::appsConsignNoStatements(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"));
+            const qsizetype docsAt = reads.size();
             reads << db::Statement{QStringLiteral("SELECT MF_Docs FROM CityMaster WHERE CityCode = ?"), {b.mfCityCode.trimmed()}};
-            const QList<db::StatementRows> answers = db::sendTogether(main, reads);
-            const QList<QVariant> weighed = answers.value(0).value(0);
+            reads << db::proc::partyAmountRead(b.partyCode, b.region);
+            QList<db::StatementRows> answers;
+            tx.emplace(main, reads, answers);
+            if (!answers.value(0).isEmpty()) app = db::recordOf(answers.value(0));
+            const QList<QVariant> weighed = answers.value(1).value(0);
             had = {weighed.value(0).toInt(), weighed.value(1).toDouble()};
-            now = QDateTime::fromString(answers.value(1).value(0).value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-            if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
-            taken = db::proc::appsConsignNoFrom(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"), answers.value(2),
-                                                answers.value(3));
-            known = PacketKnown{now, answers.value(4).value(0).value(0).toInt()};  // no row or no count: 0, as CityManifestDocs
+            now = QDateTime::fromString(answers.value(2).value(0).value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            if (app) {
+                if (!now.isValid()) throw db::DbError(db::ErrorKind::Other, QStringLiteral("The server clock gave no time."));
+                taken = db::proc::appsConsignNoFrom(main, QStringLiteral("HO"), QStringLiteral("APPS-BOOKING"), answers.value(3),
+                                                    answers.value(4));
+            }
+            known = PacketKnown{now, answers.value(docsAt).value(0).value(0).toInt()};  // no row or no count: 0, as CityManifestDocs
+            amount = db::proc::partyAmountFrom(answers.value(docsAt + 1), weight);
         } else {
-            had.count = weighedOf(main, ref).count;
+            tx.emplace(main);
+            app = db::proc::cachedFirstRow(main, appSql, {ref});
         }
+        if (!app) {
+            out.refusal = QStringLiteral("This Ref. No. is not Booked. Kindly Contact Booking Staff");
+            return out;
+        }
+        if (!together) had.count = weighedOf(main, ref).count;
         const int before = had.count;
         qint64 number = 0;
         if (together && !taken.noCounter) {
@@ -333,8 +362,13 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             w = {had.count + 1, had.weight + weight};
             QList<db::Statement> writes = taken.counterUpdate;
             writes << db::Statement{pieceSql, {now, ref, number, weight, now, s.host, kOneByOne, b.podType.trimmed()}};
-            if (w.count == 1) writes << db::Statement{numberSql, {number, ref}};
-            if (w.count == b.pieces) writes << db::Statement{completeSql, {ref}};
+            if (w.count == 1 && w.count == b.pieces)  // both marks: one row version
+                writes << db::Statement{QStringLiteral("UPDATE Apps_Invoice SET ConsignmentNo = ?, MF_Status = 1 WHERE REF_NO = ?"),
+                                        {number, ref}};
+            else if (w.count == 1) writes << db::Statement{numberSql, {number, ref}};
+            else if (w.count == b.pieces) writes << db::Statement{completeSql, {ref}};
+            const AppsInvoice invoice = appsInvoiceOf(*app, number, weight, single, weightType, amount);
+            writes << booking::invoiceInsert(main, invoice.row, invoice.columns);
             db::sendTogether(main, writes);
         } else {
             now = db::serverNow(main);
@@ -344,7 +378,7 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
         out.weighed = w.count;
         out.totalWeight = w.weight;
         out.consignNo = number;
-        if (!single || w.count == 1)
+        if (!together && (!single || w.count == 1))
             InsertAppsInvoice(main, *app, number, weight, single, weightType, b.partyCode, b.region);
         if (w.count == 1 && !together) db::proc::cachedExecCount(main, numberSql, {number, ref});
         if (single && addPieces) {
@@ -369,9 +403,9 @@ PieceSave saveAppsPiece(QSqlDatabase main, QSqlDatabase config, const AppBooking
             toldStep(number, QStringLiteral("the manifest"), packetFailed, [&] {
                 fileInPacket(main, config, s, b.mfCityCode, number, single ? out.totalWeight : weight,
                              remarksOf(single ? out.weighed : b.pieces), weightType, out.packetTried, out.manifested,
-                             out.packetNo, out.serialNo, out.notices, known);
+                             out.packetNo, out.serialNo, out.notices, known, true);
             });
-        tx.commit();
+        tx->commit();
         out.written = true;
         out.notices << packetFailed;
     }
