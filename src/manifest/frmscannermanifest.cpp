@@ -99,7 +99,7 @@ void ScannerManifestWindow::buildControls()
                                [this](QKeyEvent *e) { return onDestinationKey(e); });
     txtManifestBy = textField(QStringLiteral("txtManifestBy"), 20, headerKey,
                               [this](QKeyEvent *e) { return onManifestByKey(e); });
-    const bool scale = m_variant.scan.weight == WeightSource::Scale;  // the scale's box takes no typing
+    const bool scale = m_variant.scan.weight.scale.has_value();  // the scale's box takes no typing
     txtWeight = textField(QStringLiteral("txtWeight"), 20, scale ? masters::CharRule([](int) { return 0; }) : masters::CharRule{},
                           [this](QKeyEvent *e) { return onWeightKey(e); });
     txtRemarks = textField(QStringLiteral("txtRemarks"), m_variant.scan.olderForm ? 25 : 20,
@@ -142,8 +142,7 @@ void ScannerManifestWindow::buildControls()
     onKeys(msgScannerManifest, [this](QKeyEvent *e) { return onGridKey(e); });
     txtConsignNo->installEventFilter(this);  // the key legends follow the focus of the scan box
     msgScannerManifest->installEventFilter(this);  // ... and of the grid
-    if (m_variant.scan.weight == WeightSource::Typed || (!scale && m_variant.weightStores()))
-        txtWeight->installEventFilter(this);  // ... and the typed weight shows 0.000 when it is empty
+    if (!scale) txtWeight->installEventFilter(this);  // ... and the typed weight shows 0.000 when it is empty
     fraUserMode = new QFrame(this);
     fraUserMode->setObjectName(QStringLiteral("fraUserMode"));
     fraUserMode->setFrameShape(QFrame::Box);
@@ -269,7 +268,7 @@ void ScannerManifestWindow::setUpScale()
     m_scale = new devices::ScaleWeight(txtWeight, {}, this);
     m_scale->setRawTicks(true);  // each second the box shows the reading as the scale gave it
     devices::ScaleWeight::SetUp set = devices::ScaleWeight::SetUp::Open;
-    if (m_variant.scan.scaleReading == ScaleReading::Unasked) {
+    if (m_variant.scan.weight.scale == ScaleReading::Unasked) {
         m_scale->setReadingRule(0, devices::ScaleRule::SixHundredths);
         set = m_scale->setUp(QStringLiteral("1200,n,8,1"), 1,
                              print::readIniSection(session().gstrConfigIni, devices::kScalePortAliasSection),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manifest/completedpacket.h"
 #include "manifest/manifestprints.h"
 #include "manifest/scannercore.h"
 #include "masters/tableeditor.h"
@@ -114,9 +115,10 @@ private:
     // The stored or edited row on the screen; false when the packet completed a label's
     // number and the focus went back to the number.
     bool applyStored(const ScanOutcome &o);
+    // A packet at the destination's count: the variant's completion.
     void completePacket();
-    // The packet's print: on ZVN2/ZVN3 by its count, else the 40-entry print.
-    PrintOutcome printNumbered(qint64 manifestNo, int packetNo, bool formByCount);
+    // The numbered packet's print, on the print its rows called for.
+    PrintOutcome printCompleted(const CompletedPacket &done);
     void enterGrid();
     void editGridRow();
     void deleteGridRow();

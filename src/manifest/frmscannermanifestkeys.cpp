@@ -5,6 +5,7 @@
 #include "common/fields.h"
 #include "common/message.h"
 #include "devices/scaleweight.h"
+#include "manifest/completedpacket.h"
 #include "manifest/manifestprints.h"
 #include "manifest/manifestreview.h"
 #include "session/session.h"
@@ -41,7 +42,7 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         // A manifest closed only by its operator (F4), or a label's number (taken up again by
         // its label), stays open: F3 starts the next one; so it does where F3 only starts the
         // next manifest. Elsewhere F3 prints first.
-        if (m_variant.close.f3StartsNext || m_variant.close.completion == Completion::None || m_variant.labelNumber()
+        if (m_variant.close.f3StartsNext || !m_variant.close.completion.byCount || m_variant.labelNumber()
             || PrintManifestOnDemand())
             NewManifestEntry();
         return true;
@@ -171,7 +172,7 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         txtConsignNo->clear();
         if (m_variant.scan.repeatClearsRemarks) txtRemarks->clear();
         if (m_variant.scan.repeatLocksDestination) txtDestination->setEnabled(false);
-        if (m_variant.scan.weight == WeightSource::Typed && !m_variant.weightStores())  // else kept
+        if (!m_variant.scan.weight.scale && !m_variant.weightStores())  // else kept
             txtWeight->setText(m_variant.startWeight());
         break;
     case ScanResult::Duplicate:
@@ -243,67 +244,46 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
 
 void ScannerManifestWindow::completePacket()
 {
-    const bool ask = m_variant.close.completion == Completion::AskAndPrint;
-    if (ask
-        && !ui::askYesNo(QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), kManifest, true,
-                         this))
-        return;
-    if (m_variant.close.completion == Completion::NumberWithMessage)
-        ui::showMessage(QStringLiteral("Packet Completed."), kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
-    qint64 n = 0;
+    const PacketCompletion &c = m_variant.close.completion;
+    if (!c.question.isEmpty() && !ui::askYesNo(c.question, kManifest, true, this)) return;
+    if (!c.notice.isEmpty()) ui::showMessage(c.notice, kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
+    CompletedPacket done;
     try {
-        n = numberPacket(m_ctx, header(), m_packetNo, m_variant.close.completion == Completion::CloseUnprinted);
+        done = manifest::completePacket(m_ctx, header(), m_packetNo, c.closes, c.print.value_or(PacketPrint::Forty));
     } catch (const db::DbError &e) {
         // The packet stays open: F4 numbers it later.
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
         return;
     }
-    if (ask) printNumbered(n, m_packetNo, m_variant.close.completionFormByCount);
+    if (c.print) printCompleted(done);
 }
 
-PrintOutcome ScannerManifestWindow::printNumbered(qint64 manifestNo, int packetNo, bool formByCount)
+PrintOutcome ScannerManifestWindow::printCompleted(const CompletedPacket &done)
 {
     const ManifestHeader h = header();
-    ManifestLayout layout = printManifestLayout();
-    if (formByCount) {
-        try {
-            layout = chooseManifestPrint(CountManifestEntries(m_ctx.main, h.manifestDate, manifestNo), 50,
-                                         m_variant.close.documentPrints ? ManifestFamily::Documents
-                                                                        : ManifestFamily::Standard);
-        } catch (const db::DbError &e) {
-            showPrintFailure(e.nativeCode(), e.message());
-            return PrintOutcome::Failed;
-        }
-    }
-    return printManifest(m_ctx.main, layout, h.manifestDate, h.destination, packetNo, manifestNo);
+    return printManifest(m_ctx.main, done.layout, h.manifestDate, h.destination, m_packetNo, done.manifestNo);
 }
 
 bool ScannerManifestWindow::PrintManifestOnDemand()
 {
     const ManifestHeader h = header();
-    int rows = 0;
+    CompletedPacket done;
     try {
         // A label screen acts only on a number accepted on this header.
-        if (!m_variant.labelNumber() || h.manifestNo > 0) rows = packetRowCount(m_ctx, h, m_packetNo);
-    } catch (const db::DbError &e) {
+        if (!m_variant.labelNumber() || h.manifestNo > 0)
+            done = manifest::completePacket(m_ctx, h, m_packetNo, false, m_variant.close.onDemandPrint);
+    } catch (const db::DbError &e) {  // the packet stays open and shown: F4 again
         ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;
     }
-    if (rows == 0) {  // nothing to number: no number is taken, nothing is closed
+    if (done.manifestNo == 0) {  // nothing to number: no number is taken, nothing is closed
         if (ui::askYesNo(m_variant.close.onDemandQuestion, {}, true, this))
             ui::showMessage(kNoEntriesText, kNoEntriesTitle, ui::Icon::Information, ui::Buttons::Ok, this);
         NewManifestEntry();
         return true;
     }
-    qint64 n = 0;
-    try {
-        n = numberPacket(m_ctx, h, m_packetNo, false);
-    } catch (const db::DbError &e) {  // the packet stays open and shown: F4 again
-        ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
-        return false;
-    }
     if (ui::askYesNo(m_variant.close.onDemandQuestion, {}, true, this)) {
-        const PrintOutcome printed = printNumbered(n, m_packetNo, m_variant.close.onDemandFormByCount);
+        const PrintOutcome printed = printCompleted(done);
         if (printed == PrintOutcome::PrinterFailed || printed == PrintOutcome::Failed) {
             // Numbered but not printed: the counters keep the packet, so F4 prints it
             // again (its number stays) once the printer answers.
@@ -313,7 +293,7 @@ bool ScannerManifestWindow::PrintManifestOnDemand()
         }
     } else {
         try {
-            db::proc::CloseManifest(m_ctx.main, n);
+            closeNumbered(m_ctx, done.manifestNo);
         } catch (const db::DbError &e) {
             ui::showMessage(e.message(), kManifest, ui::Icon::Critical, ui::Buttons::Ok, this);
             return false;

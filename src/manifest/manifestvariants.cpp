@@ -5,6 +5,17 @@
 
 namespace manifest {
 
+PacketCompletion askAndPrint(PacketPrint print)
+{
+    return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
+}
+
+PacketCompletion closeUnprinted() { return {.closes = true}; }
+
+PacketCompletion numberWithMessage() { return {.notice = QStringLiteral("Packet Completed.")}; }
+
+PacketCompletion operatorCloses() { return {.byCount = false}; }
+
 const ManifestScreenVariant &scannerManifestVariant()
 {
     static const ManifestScreenVariant v;
@@ -18,7 +29,7 @@ const ManifestScreenVariant &scannerManifest35Variant()
         .scan = {.rule = db::proc::PacketRule::ManualClose,
                  .destinationRefusesRegion = false,
                  .cancelledPlace = MessagePlace::MessageBox},
-        .close = {.completion = Completion::CloseUnprinted,
+        .close = {.completion = closeUnprinted(),
                   .resumeLimit = kAnyOpen,
                   .refillEveryScan = true,
                   .f1Bound = 35,
@@ -37,10 +48,10 @@ const ManifestScreenVariant &scannerManifestBulkVariant()
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
                  .invalidResetsWeight = true},
-        .close = {.completion = Completion::NumberWithMessage,
+        .close = {.completion = numberWithMessage(),
                   .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false},
+                  .onDemandPrint = PacketPrint::Forty},
         .look = {.gridWidths = {0, 600, 1100, 1800, 1800},
                  .countersStartDash = false,
                  .reviewRemarksWidth = 2200,
@@ -86,7 +97,7 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                  .declineAsksNew = false},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false,
+                  .onDemandPrint = PacketPrint::Forty,
                   .f3StartsNext = true,
                   .deleteLogsManifestNo = true},
         // The review lists the Normal rows, not the screen's own Bulk ones.
@@ -115,10 +126,10 @@ const ManifestScreenVariant &hotcScanVariant()
                  .order = HeaderOrder::HotcWeightFirst,
                  .weightRow = true,
                  .zeroWeightRefused = true},
-        .close = {.resumeLimit = kDocsLess1,
+        .close = {.completion = askAndPrint(PacketPrint::Forty),
+                  .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false,
-                  .completionFormByCount = false,
+                  .onDemandPrint = PacketPrint::Forty,
                   .f3StartsNext = true},
         .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
     };
@@ -135,20 +146,18 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
         .title = QStringLiteral("HOTC - Manifest Scanner"),
         .caption = QStringLiteral("HOTC - Manifest Scanner"),
         .printView = QStringLiteral("frmManifestPrint"),
-        .scan = {.weight = WeightSource::Scale,
+        .scan = {.weight = scaleWeight(reading),
                  .hotcWeight = false,
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
                  .invalidResetsWeight = true,
                  .alreadyScannedText = kHotcAlreadyScanned,
                  .repeatClearsRemarks = false,
-                 .order = HeaderOrder::HotcWeightFirst,
-                 .headerNeedsWeight = true,
-                 .scaleReading = reading},
-        .close = {.resumeLimit = kDocsLess1,
+                 .order = HeaderOrder::HotcWeightFirst},
+        .close = {.completion = askAndPrint(PacketPrint::Forty),
+                  .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false,
-                  .completionFormByCount = false,
+                  .onDemandPrint = PacketPrint::Forty,
                   .f3StartsNext = true},
         .look = {.gridWidths = {0, 600, 1300, 1800, 1900}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
     };
@@ -189,11 +198,11 @@ const ManifestScreenVariant &manualHotcVariant()
                  .repeatSilentInNumber = true,
                  .duplicateTold = true,
                  .enterResetsWeight = true},
-        .close = {.completion = Completion::None,
+        .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,
                   .f1Bound = 35,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .onDemandFormByCount = false,
+                  .onDemandPrint = PacketPrint::Forty,
                   .f4Prints = false,
                   .deletesLogged = false},
         .look = {.deleteFieldLength = 20,  // the region code and 15 digits: refused, not cut
@@ -218,12 +227,12 @@ const ManifestScreenVariant &orvManifestVariant()
                  .alreadyScannedSameForm = false,
                  .entry = EntryOrder::RemarksConsignWeight,
                  .premiumOrigin = QStringLiteral("ORV")},
-        .close = {.completion = Completion::None,
+        .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,
                   .refillEveryScan = true,
                   .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
-                  .documentPrints = true,
+                  .onDemandPrint = PacketPrint::DocumentsByCount,
                   .deletesLoggedAs = QStringLiteral("Scanner Manifest")},  // the scanner manifest's title
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
                  .reviewOwnNumberTaken = true},
@@ -243,7 +252,7 @@ const ManifestScreenVariant &mcManifestVariant()
                  .enterResetsWeight = true,
                  .editAnyOrigin = true,
                  .entry = EntryOrder::ConsignWeightRemarks},
-        .close = {.resumeLimit = kDocsLess1, .completionFormByCount = false, .f4Prints = false, .f3StartsNext = true},
+        .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4Prints = false, .f3StartsNext = true},
         .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},
                  .gridWidths = {0, 600, 1300, 1800, 2400},
                  .reviewRemarksWidth = 2200,
@@ -274,7 +283,7 @@ const ManifestScreenVariant &manualManifestVariant()
                  .olderForm = true,
                  .numberAsksDocuments = true,
                  .typedNumberLength = 9},
-        .close = {.completion = Completion::None, .resumeLimit = kAnyOpen, .f4Prints = false},
+        .close = {.completion = operatorCloses(), .resumeLimit = kAnyOpen, .f4Prints = false},
         .look = {.names = {.packet = QStringLiteral("lblPacketNo"),
                            .documents = QStringLiteral("lblDoc"),
                            .review = QStringLiteral("dgdManifest"),
@@ -306,10 +315,10 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
                  .docsOnContinueOnly = true,
                  .alreadyScannedSameForm = false,
                  .declineAsksNew = false},
-        .close = {.completion = Completion::None,
+        .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,
                   .refillEveryScan = true,
-                  .documentPrints = true,
+                  .onDemandPrint = PacketPrint::DocumentsByCount,
                   .printAfterEdit = true},
         .look = {.emptyResumeKeepsCounters = true},
     };

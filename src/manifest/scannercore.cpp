@@ -457,7 +457,7 @@ ScanOutcome addRow(const ScanContext &ctx, const ManifestHeader &h, const ScanIn
     out.result = ScanResult::Stored;
     out.packetNo = added.packetNo;
     out.docCount = added.sNo;
-    out.completed = v.close.completion != Completion::None && added.sNo == h.packetDocs;
+    out.completed = v.close.completion.byCount && added.sNo == h.packetDocs;
     out.listing = newest ? newestPacketFrom(*newest, h, refill) : listNewestPacket(ctx, h, refill);
     return out;
 }
@@ -640,7 +640,7 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
         out.serverDate = serverNow.date();
         return out;
     }
-    const bool needsWeight = variant.scan.headerNeedsWeight;
+    const bool needsWeight = variant.scan.weight.scale.has_value();  // the scale's reading
     if (header.destination.trimmed().isEmpty() || header.manifestBy.trimmed().isEmpty()
         || (needsWeight && leadingNumber(input.weightText) == 0))
         return refusal(ScanResult::HeaderMissing,
@@ -720,5 +720,7 @@ qint64 numberPacket(const ScanContext &ctx, const ManifestHeader &header, int pa
     tx.commit();
     return n;
 }
+
+void closeNumbered(const ScanContext &ctx, qint64 manifestNo) { db::proc::CloseManifest(ctx.main, manifestNo); }
 
 }  // namespace manifest

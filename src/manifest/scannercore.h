@@ -43,12 +43,31 @@ int scanBoxKey(int key);
 
 // ---- Screen variants ----------------------------------------------------
 
-enum class Completion {
-    AskAndPrint,       // "Packet Completed. Do you want to Print ..." then number and print
-    CloseUnprinted,    // numbered and closed at once, printed on demand
-    NumberWithMessage, // "Packet Completed." then numbered, printed later
-    None               // a packet never completes by its count: the operator closes it (F4)
+// Which print a numbered packet takes.
+enum class PacketPrint {
+    ByCount,           // the 40-row print on ZVN2; past 50 rows the 100-row print on ZVN3
+    DocumentsByCount,  // the document prints by count (50 and 100 a page)
+    Forty              // the 40-row print whatever the count
 };
+
+// What a packet does when it reaches the destination's count; a screen takes one of the
+// values below.
+struct PacketCompletion {
+    bool byCount = true;  // the count completes a packet (else only its operator closes it: F4)
+    QString question;     // asked first; No leaves the full packet unnumbered (empty: not asked)
+    QString notice;       // shown before the number is taken (empty: none)
+    bool closes = false;  // numbered and closed in one transaction
+    std::optional<PacketPrint> print;  // printed once numbered (nothing: printed on demand)
+};
+// "Packet Completed. Do you want to Print this Manifest(Y/N)? ", then numbered and printed.
+PacketCompletion askAndPrint(PacketPrint print = PacketPrint::ByCount);
+// Numbered and closed at once, printed on demand.
+PacketCompletion closeUnprinted();
+// "Packet Completed.", then numbered; printed on demand.
+PacketCompletion numberWithMessage();
+// Never completed by its count: the operator closes it (F4).
+PacketCompletion operatorCloses();
+
 enum class MessagePlace { None, MessageLine, MessageBox };
 
 // Where a packet's manifest number comes from. A Label or Typed number is the header's
@@ -59,11 +78,6 @@ enum class NumberSource {
     Typed    // typed into the header by hand (the manual manifests)
 };
 
-// Where a consignment's weight comes from when it has no booking of the manifest date.
-enum class WeightSource {
-    Typed,  // the weight box: "0.250" proposed, a typed value serves one scan
-    Scale   // the counter's scale (devices::ScaleWeight): the box takes no keys, it shows readings
-};
 
 // The order of the header's fields.
 enum class HeaderOrder {
@@ -91,11 +105,22 @@ enum class ScaleReading {
              // hundredths of a kilogram; port 1 at 1200,n,8,1 (its device by [COMPORTS])
 };
 
+// Where a consignment's weight comes from when it has no booking of the manifest date:
+// the weight box, typed ("0.250" proposed, a typed value serves one scan), or the
+// counter's scale (devices::ScaleWeight: the box takes no keys, it shows the readings
+// from "0.000", and the header wants a reading above 0).
+struct WeightReading {
+    std::optional<ScaleReading> scale;  // nothing: typed
+    QString startWeight() const { return scale ? QStringLiteral("0.000") : QStringLiteral("0.250"); }
+};
+inline constexpr WeightReading typedWeight() { return {}; }
+inline WeightReading scaleWeight(ScaleReading reading) { return {reading}; }
+
 // How a scan is read, weighed and checked.
 struct ScanRules {
     db::proc::PacketRule rule = db::proc::PacketRule::CloseAtDocs;
     NumberSource number = NumberSource::Issued;
-    WeightSource weight = WeightSource::Typed;
+    WeightReading weight = typedWeight();
     bool hotcWeight = true;            // a larger hand-over weight (HotcWeight) wins over booked or box weight
     bool destinationRefusesRegion = true;
     bool alreadyScannedAnyMode = false;
@@ -118,8 +143,6 @@ struct ScanRules {
     HeaderOrder order = HeaderOrder::DestinationFirst;
     bool weightRow = false;            // the weight row (TBL_MANIFEST_WEIGHT_DET) goes in with the row
     bool zeroWeightRefused = false;    // a chosen weight of 0 is refused: "Enter Weight"
-    bool headerNeedsWeight = false;    // the header check also wants a weight (the scale's) other than 0
-    ScaleReading scaleReading = ScaleReading::Asked;  // WeightSource::Scale only
     bool readsBooking = true;          // the booking of the manifest date gives the weight and the cancel check
     // The remarks' tag: with one, the region's own consignment takes the typed remarks or the
     // tag, another origin "<tag> RTN" or "<tag> FWD" (the manual HOTC manifests: "HOTC").
@@ -147,16 +170,14 @@ struct ScanRules {
 
 // How a packet is resumed, completed and printed on demand.
 struct CompletionRules {
-    Completion completion = Completion::AskAndPrint;
+    PacketCompletion completion = askAndPrint();
     // The resume lists the newest packet while its highest SlNo is at most this:
     // a number, kDocsLess1 (MF_Docs - 1) or kAnyOpen (any open row, at least 1).
     int resumeLimit = 34;
     bool refillEveryScan = false;      // after a scan list the open packet whatever its size
     int f1Bound = 0;                   // F1 needs fewer documents than this (0: MF_Docs)
     QString onDemandQuestion = QStringLiteral("Do You Want to Print Manifest?");
-    bool onDemandFormByCount = true;   // ZVN2/ZVN3 by count; else the 40-row print always
-    bool completionFormByCount = true; // the completion's print: ZVN2/ZVN3 by count; else the 40-row print
-    bool documentPrints = false;       // the prints by count are the document prints (50 and 100 a page)
+    PacketPrint onDemandPrint = PacketPrint::ByCount;  // the print on demand (F4, F3)
     bool printAfterEdit = false;       // an applied F2 correction is followed by the print on demand
     bool f4Prints = true;              // F4 in the scan box prints on demand (else the key does nothing)
     bool f3StartsNext = false;         // F3 in the scan box starts the next manifest, the open one left as it is
@@ -235,7 +256,7 @@ struct ManifestScreenVariant {
     QString startWeight() const
     {
         if (weightStores()) return {};  // typed for each document; kept for the next one
-        return scan.weight == WeightSource::Scale ? QStringLiteral("0.000") : QStringLiteral("0.250");
+        return scan.weight.startWeight();
     }
 };
 inline constexpr int kDocsLess1 = -1;
@@ -414,5 +435,7 @@ ScanOutcome checkConsignment(const ScanContext &ctx, const ManifestHeader &heade
 // with closeToo the number and the close are one transaction. Throws
 // db::DbError; nothing then changes.
 qint64 numberPacket(const ScanContext &ctx, const ManifestHeader &header, int packetNo, bool closeToo);
+// Closes a numbered manifest that stays unprinted. Throws db::DbError.
+void closeNumbered(const ScanContext &ctx, qint64 manifestNo);
 
 }  // namespace manifest
