@@ -45,8 +45,21 @@ int numberChar(int c)
 
 }  // namespace
 
-WeightRegisterWindow::WeightRegisterWindow(const RegisterVariant &variant, QWidget *parent)
-    : TableEditor(variant.objectName, variant.caption, parent), m_variant(variant)
+const RegisterScreen &hotcRegisterScreen()
+{
+    static const RegisterScreen s{
+        .variant = &hotcRegister(), .numberKeys = numberChar, .stickers = printHotcStickers, .width = 820};
+    return s;
+}
+
+const RegisterScreen &bookingDocsRegisterScreen()
+{
+    static const RegisterScreen s{.variant = &bookingDocsRegister(), .scaleOnScalePc = true};
+    return s;
+}
+
+WeightRegisterWindow::WeightRegisterWindow(const RegisterScreen &screen, QWidget *parent)
+    : TableEditor(screen.variant->objectName, screen.variant->caption, parent), m_screen(screen), m_variant(*screen.variant)
 {
     buildControls();
     ClearWeightEntry();
@@ -54,16 +67,15 @@ WeightRegisterWindow::WeightRegisterWindow(const RegisterVariant &variant, QWidg
     fraIndicator->hide();
     fraEdit->hide();
     if (fraReprint) fraReprint->hide();
-    if (!m_variant.hotc && session().gblnScaleWeight) setUpScale();
+    if (m_screen.scaleOnScalePc && session().gblnScaleWeight) setUpScale();
 }
 
 void WeightRegisterWindow::buildControls()
 {
-    const bool hotc = m_variant.hotc;
     lblTitle = heading(m_variant.title, QStringLiteral("lblTitle"));
     dtpManifestDate = serverDatePicker(QStringLiteral("dtpManifestDate"), [this](QKeyEvent *e) { return onDateKey(e); });
-    txtConsignmentNo = hotc ? textField(QStringLiteral("txtConsignmentNo"), 20, numberChar)
-                            : textField(QStringLiteral("txtConsignmentNo"), 20, ui::FieldKind::Upper);
+    txtConsignmentNo = m_screen.numberKeys ? textField(QStringLiteral("txtConsignmentNo"), 20, m_screen.numberKeys)
+                                           : textField(QStringLiteral("txtConsignmentNo"), 20, ui::FieldKind::Upper);
     keys(txtConsignmentNo)
         ->on(Qt::Key_Return, [this] { consignmentEntered(); })
         ->on(Qt::Key_Escape, [this] { CancelWeightEntry(); })
@@ -92,7 +104,7 @@ void WeightRegisterWindow::buildControls()
         ->on(Qt::Key_Return, [this] { weightEntered(); })
         ->on(Qt::Key_Up, [this] { focusControl(txtConsignmentNo); })
         ->on(Qt::Key_Escape, weightEsc);
-    if (hotc) {
+    if (m_variant.has(RegisterField::Pieces)) {
         txtNoOfPcs = textField(QStringLiteral("txtNoOfPcs"), 5, ui::FieldKind::Digits);
         keys(txtNoOfPcs)
             ->on(Qt::Key_Return, [this] { piecesEntered(); })
@@ -106,10 +118,10 @@ void WeightRegisterWindow::buildControls()
         ->on(Qt::Key_Escape, [this] { CancelWeightEntry(); });
     // The city code: filled from the booking row, or typed for a consignment without one (no
     // keys of its own: it takes any key, and the save trims it).
-    if (hotc) txtCityCode = textField(QStringLiteral("txtCityCode"), 10, ui::FieldKind::Plain);
+    if (m_variant.has(RegisterField::City)) txtCityCode = textField(QStringLiteral("txtCityCode"), 10, ui::FieldKind::Plain);
     lblSerialNoValue = new QLabel(this);
     lblSerialNoValue->setObjectName(QStringLiteral("lblSerialNoValue"));
-    if (hotc) {
+    if (m_variant.lookUp) {  // the number's notice line
         lblMessage = new QLabel(QStringLiteral("*"), this);
         lblMessage->setObjectName(QStringLiteral("lblMessage"));
         lblMessage->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
@@ -160,16 +172,20 @@ void WeightRegisterWindow::buildControls()
     };
     place(m_variant.dateCaption, dtpManifestDate);
     place(QStringLiteral("Con. No."), txtConsignmentNo);
-    place(QStringLiteral("Weight"), txtWeight);
-    if (hotc) place(QStringLiteral("No.Of Pcs"), txtNoOfPcs);
-    place(QStringLiteral("Remarks"), txtRemarks);
-    if (hotc) place(QStringLiteral("City Code"), txtCityCode);
+    for (const RegisterField f : m_variant.fields) {
+        switch (f) {
+        case RegisterField::Weight: place(QStringLiteral("Weight"), txtWeight); break;
+        case RegisterField::Pieces: place(QStringLiteral("No.Of Pcs"), txtNoOfPcs); break;
+        case RegisterField::Remarks: place(QStringLiteral("Remarks"), txtRemarks); break;
+        case RegisterField::City: place(QStringLiteral("City Code"), txtCityCode); break;
+        }
+    }
     place(QStringLiteral("Serial No."), lblSerialNoValue);
-    if (hotc) fields->addWidget(lblMessage, row++, 0, 1, 2);
+    if (lblMessage) fields->addWidget(lblMessage, row++, 0, 1, 2);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cmdNew, cmdEdit, cmdView, cmdReturn}) buttons->addWidget(b);
-    if (hotc) {
+    if (m_screen.stickers) {
         Label2 = command(QStringLiteral("Label2"), QStringLiteral("Reprint"), [this] {
             fraReprint->show();
             cmdReprint->setEnabled(false);
@@ -203,7 +219,7 @@ void WeightRegisterWindow::buildControls()
     if (fraReprint) v->addWidget(fraReprint);
     v->addLayout(buttons);
     v->addWidget(msgGrid, 1);
-    resize(hotc ? 820 : 640, 620);
+    resize(m_screen.width, 620);
     GridHeading();
 }
 
@@ -274,12 +290,13 @@ void WeightRegisterWindow::GridHeading()
     QStringList headings{QString(), QStringLiteral("S.No"), QStringLiteral("Origin"), QStringLiteral("Con.No."),
                          QStringLiteral("Weight")};
     QList<int> widths{0, 500, 850, 1800, 1200};
-    if (m_variant.hotc) {
-        headings << QStringLiteral("NoOfPcs") << QStringLiteral("Remarks") << QStringLiteral("City");
-        widths << 1200 << 1700 << 1700;
-    } else {
-        headings << QStringLiteral("Remarks");
-        widths << 1700;
+    for (const RegisterField f : m_variant.fields) {
+        switch (f) {
+        case RegisterField::Weight: break;  // with the number's columns above
+        case RegisterField::Pieces: headings << QStringLiteral("NoOfPcs"); widths << 1200; break;
+        case RegisterField::Remarks: headings << QStringLiteral("Remarks"); widths << 1700; break;
+        case RegisterField::City: headings << QStringLiteral("City"); widths << 1700; break;
+        }
     }
     msgGrid->clear();
     msgGrid->setColumnCount(headings.size());
@@ -385,8 +402,8 @@ void WeightRegisterWindow::consignmentEntered()
     }
     const QDate date = dtpManifestDate->date();
     try {
-        if (m_variant.hotc) {
-            if (const auto booked = bookedOn(gcnMain(), m_key->number, date)) {
+        if (m_variant.lookUp) {
+            if (const auto booked = m_variant.lookUp(gcnMain(), m_key->number, date)) {
                 txtWeight->setText(QString::number(booked->weight, 'f', 3));
                 txtNoOfPcs->setText(QString::number(booked->pieces));
                 txtCityCode->setText(booked->cityCode);
@@ -439,10 +456,8 @@ void WeightRegisterWindow::save()
     e.key = *m_key;
     e.weight = masters::leadingNumber(txtWeight->text());
     e.remarks = txtRemarks->text();
-    if (m_variant.hotc) {
-        e.pieces = int(masters::leadingWhole(txtNoOfPcs->text()));
-        e.cityCode = txtCityCode->text().trimmed();
-    }
+    if (txtNoOfPcs) e.pieces = int(masters::leadingWhole(txtNoOfPcs->text()));
+    if (txtCityCode) e.cityCode = txtCityCode->text().trimmed();
     const std::optional<LoadedRow> loaded = m_loaded;
     const SaveResult r = saveEntry(gcnMain(), m_variant, e, loaded, writer(), serverNow());
     if (r.kind == SaveResult::Kind::WrongDate) {
@@ -472,7 +487,7 @@ void WeightRegisterWindow::save()
     }
     if (r.kind == SaveResult::Kind::Inserted) lblSerialNoValue->setText(QString::number(r.serialNo));
     FillWeightGrid(loaded ? loaded->date : e.manifestDate);
-    if (m_variant.hotc) printHotcStickers(gcnMain(), e.key.number, e.key.origin);  // after the commit
+    if (m_screen.stickers) m_screen.stickers(gcnMain(), e.key.number, e.key.origin);  // after the commit
     if (m_listed.size() > 0) msgGrid->scrollToItem(msgGrid->item(m_listed.size() - 1, 1), QAbstractItemView::PositionAtTop);
     resetBoxes();
     m_key.reset();
@@ -495,8 +510,14 @@ void WeightRegisterWindow::FillWeightGrid(const QDate &date)
         const RegisterRow &r = m_listed[i];
         QStringList cells{QString(), QString::number(r.serialNo), r.key.origin, QString::number(r.key.number),
                           QString::number(r.weight, 'f', 3)};
-        if (m_variant.hotc) cells << QString::number(r.pieces) << r.remarks << r.cityCode;
-        else cells << r.remarks;
+        for (const RegisterField f : m_variant.fields) {
+            switch (f) {
+            case RegisterField::Weight: break;
+            case RegisterField::Pieces: cells << QString::number(r.pieces); break;
+            case RegisterField::Remarks: cells << r.remarks; break;
+            case RegisterField::City: cells << r.cityCode; break;
+            }
+        }
         common::setRowTexts(msgGrid, i, cells);
     }
 }
@@ -643,7 +664,7 @@ void WeightRegisterWindow::reprintClicked()
         focusControl(txtReprintConNo);
         return;
     }
-    printHotcStickers(gcnMain(), m_reprint->number, m_reprint->origin);
+    m_screen.stickers(gcnMain(), m_reprint->number, m_reprint->origin);
     closeReprint();
 }
 
@@ -657,7 +678,7 @@ void WeightRegisterWindow::closeReprint()
     focusControl(cmdNew);
 }
 
-QWidget *frmHotcWeightEntry(QWidget *parent) { return new WeightRegisterWindow(hotcRegister(), parent); }
-QWidget *frmBookingDocWgtEntry(QWidget *parent) { return new WeightRegisterWindow(bookingDocsRegister(), parent); }
+QWidget *frmHotcWeightEntry(QWidget *parent) { return new WeightRegisterWindow(hotcRegisterScreen(), parent); }
+QWidget *frmBookingDocWgtEntry(QWidget *parent) { return new WeightRegisterWindow(bookingDocsRegisterScreen(), parent); }
 
 }  // namespace manifest

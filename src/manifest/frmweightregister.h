@@ -3,6 +3,7 @@
 #include "manifest/weightregister.h"
 #include "masters/tableeditor.h"
 
+#include <functional>
 #include <optional>
 
 class QDateEdit;
@@ -20,6 +21,19 @@ class ScaleWeight;
 
 namespace manifest {
 
+// What a register's window adds to its variant.
+struct RegisterScreen {
+    const registers::RegisterVariant *variant = nullptr;
+    // The number box's keys (empty: capitals, any character).
+    masters::CharRule numberKeys;
+    // Printed after each save and by the Reprint frame (empty: no stickers, no frame).
+    std::function<int(QSqlDatabase, qint64 number, const QString &origin)> stickers;
+    bool scaleOnScalePc = false;  // the weight box reads the scale on a PC that has one
+    int width = 640;
+};
+const RegisterScreen &hotcRegisterScreen();
+const RegisterScreen &bookingDocsRegisterScreen();
+
 // The weight register screens: a date's serial-numbered consignments with their
 // weights, entered by Enter from the date to the remarks (HOTC: booked consignments of
 // up to four pieces at once from the number), listed by date, corrected (F2), deleted
@@ -28,7 +42,7 @@ namespace manifest {
 class WeightRegisterWindow : public masters::TableEditor {
     Q_OBJECT
 public:
-    explicit WeightRegisterWindow(const registers::RegisterVariant &variant, QWidget *parent = nullptr);
+    explicit WeightRegisterWindow(const RegisterScreen &screen, QWidget *parent = nullptr);
 
     const registers::RegisterVariant &variant() const { return m_variant; }
     QString mode() const { return m_mode; }
@@ -93,6 +107,7 @@ private:
     QDateTime serverNow() const;
     void failed(const QString &what, const QString &detail);
 
+    const RegisterScreen &m_screen;
     const registers::RegisterVariant &m_variant;
     QString m_mode;                             // "", "Edit", "View"
     std::optional<registers::ConsignmentKey> m_key;  // the number box's last accepted text

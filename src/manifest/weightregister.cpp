@@ -17,32 +17,6 @@ using db::exec;
 using db::firstRow;
 using db::scalar;
 
-const RegisterVariant &hotcRegister()
-{
-    static const RegisterVariant v{.table = QStringLiteral("HotcWeight"),
-                                   .entryType = QStringLiteral("HOTC Weight Entry"),
-                                   .objectName = QStringLiteral("frmHotcWeightEntry"),
-                                   .caption = QStringLiteral("HOTC Weight Entry."),
-                                   .title = QStringLiteral("HOTC Weight Entry"),
-                                   .dateCaption = QStringLiteral("Date"),
-                                   .editDateCaption = QStringLiteral("Date"),
-                                   .hotc = true};
-    return v;
-}
-
-const RegisterVariant &bookingDocsRegister()
-{
-    static const RegisterVariant v{.table = QStringLiteral("BookingDocWeight"),
-                                   .entryType = QStringLiteral("Booking Docs. Weight Entry"),
-                                   .objectName = QStringLiteral("frmBookingDocWgtEntry"),
-                                   .caption = QStringLiteral("Weighted Docs Entry."),
-                                   .title = QStringLiteral("Booking Docs. Weight Entry"),
-                                   .dateCaption = QStringLiteral("BK. Date"),
-                                   .editDateCaption = QStringLiteral("Bk Date"),
-                                   .hotc = false};
-    return v;
-}
-
 std::optional<ConsignmentKey> splitConsignment(const QString &text, const QString &regionCode)
 {
     const QString t = text.trimmed();
@@ -121,7 +95,7 @@ SaveResult saveEntry(QSqlDatabase cn, const RegisterVariant &v, const RegisterEn
                      const std::optional<LoadedRow> &loaded, const Writer &who, const QDateTime &serverNow)
 {
     SaveResult out;
-    if (v.hotc && serverNow.date() != e.manifestDate) {
+    if (v.dateAllowed && !v.dateAllowed(e.manifestDate, serverNow.date())) {
         out.kind = SaveResult::Kind::WrongDate;
         return out;
     }
@@ -141,17 +115,7 @@ SaveResult saveEntry(QSqlDatabase cn, const RegisterVariant &v, const RegisterEn
             QString set = QStringLiteral("UPDATE ") + v.table
                           + QStringLiteral(" SET Origin = ?, ConsignmentNo = ?, Weight = ?, Remarks = ?");
             QVariantList values{e.key.origin, e.key.number, e.weight, e.remarks};
-            if (v.hotc) {
-                set += QStringLiteral(", ModiUser = ?, ModiDate = ") + now;
-                values << who.loginUser;
-                if (inPlace) {
-                    set += QStringLiteral(", NoOfPcs = ?");
-                    values << e.pieces;
-                } else {
-                    set += QStringLiteral(", CityCode = ?");
-                    values << e.cityCode.trimmed();
-                }
-            }
+            if (v.correctOwn) v.correctOwn(set, values, e, who, inPlace, now);
             values << keyValues(date, loaded->key);
             if (db::execCount(cn, set + keyWhere(), values) == 0) {
                 out.kind = SaveResult::Kind::Gone;
@@ -173,20 +137,13 @@ SaveResult saveEntry(QSqlDatabase cn, const RegisterVariant &v, const RegisterEn
                                 who.hostName,
                                 who.loginUser,
                                 serverNow};
-            if (v.hotc) {
-                columns += QStringLiteral(", NoOfPcs, BRANCHCODE, HUB_CODE, CityCode");
-                values << e.pieces << who.userBranch << who.hubCode << e.cityCode.trimmed();
-            }
+            if (v.insertOwn) v.insertOwn(columns, values, e, who);
             QString marks = QStringLiteral("?");
             for (int i = 1; i < values.size(); ++i) marks += QStringLiteral(", ?");
             db::proc::cachedExecCount(cn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(v.table, columns, marks), values);
             out.kind = SaveResult::Kind::Inserted;
         }
-        if (v.hotc)  // the manifests of the date carry the registered weight
-            db::proc::cachedExecCount(cn,
-                 QStringLiteral("UPDATE Manifest SET Weight = ?, ModiUser = ?, ModiDate = ") + now
-                     + QStringLiteral(" WHERE ManifestDate = ? AND ConsignmentNo = ? AND OriginCode = ?"),
-                 {e.weight, who.loginUser, e.manifestDate, e.key.number, e.key.origin});
+        if (v.afterWrite) v.afterWrite(cn, e, who, now);
         tx.commit();
     } catch (const db::DbError &err) {
         if (err.kind() == db::ErrorKind::Duplicate) {
@@ -228,15 +185,10 @@ QList<RegisterRow> listRows(QSqlDatabase cn, const RegisterVariant &v, const QDa
 {
     QList<RegisterRow> rows;
     QString sql = QStringLiteral("SELECT SerialNo, Origin, ConsignmentNo, Weight, %1 Remarks, %2 FROM %3 WHERE ManifestDate = ?")
-                      .arg(v.hotc ? QStringLiteral("NoOfPcs,") : QStringLiteral("0,"),
-                           v.hotc ? QStringLiteral("CityCode") : QStringLiteral("''"), v.table);
+                      .arg(v.has(RegisterField::Pieces) ? QStringLiteral("NoOfPcs,") : QStringLiteral("0,"),
+                           v.has(RegisterField::City) ? QStringLiteral("CityCode") : QStringLiteral("''"), v.table);
     QVariantList values{date};
-    if (v.hotc) {
-        sql += QStringLiteral(" AND CreateUser = ? AND MachineId = ? ORDER BY MachineId, SerialNo");
-        values << who.loginUser << who.hostName;
-    } else {
-        sql += QStringLiteral(" ORDER BY SerialNo");
-    }
+    sql += v.listScope ? v.listScope(who, values) : QStringLiteral(" ORDER BY SerialNo");
     QSqlQuery q = exec(cn, sql, values);
     while (q.next())
         rows.append({q.value(0).toInt(), {q.value(1).toString(), q.value(2).toLongLong()}, q.value(3).toDouble(),
@@ -255,6 +207,68 @@ std::optional<StickerRow> stickerRow(QSqlDatabase cn, qint64 number, const QStri
     if (!r) return std::nullopt;
     return StickerRow{r->value(0).toString().trimmed(), r->value(1).toDouble(), r->value(2).toInt(),
                       r->value(3).isNull() ? QStringLiteral("RWK") : r->value(3).toString(), r->value(2).isNull()};
+}
+
+const RegisterVariant &hotcRegister()
+{
+    static const RegisterVariant v{
+        .table = QStringLiteral("HotcWeight"),
+        .entryType = QStringLiteral("HOTC Weight Entry"),
+        .objectName = QStringLiteral("frmHotcWeightEntry"),
+        .caption = QStringLiteral("HOTC Weight Entry."),
+        .title = QStringLiteral("HOTC Weight Entry"),
+        .dateCaption = QStringLiteral("Date"),
+        .editDateCaption = QStringLiteral("Date"),
+        .fields = {RegisterField::Weight, RegisterField::Pieces, RegisterField::Remarks, RegisterField::City},
+        .lookUp = bookedOn,
+        .dateAllowed = [](const QDate &entryDate, const QDate &serverDay) { return entryDate == serverDay; },
+        .insertOwn =
+            [](QString &columns, QVariantList &values, const RegisterEntry &e, const Writer &who) {
+                columns += QStringLiteral(", NoOfPcs, BRANCHCODE, HUB_CODE, CityCode");
+                values << e.pieces << who.userBranch << who.hubCode << e.cityCode.trimmed();
+            },
+        // The corrector and the time; pieces when the number stays, else the city.
+        .correctOwn =
+            [](QString &set, QVariantList &values, const RegisterEntry &e, const Writer &who, bool inPlace,
+               const QString &now) {
+                set += QStringLiteral(", ModiUser = ?, ModiDate = ") + now;
+                values << who.loginUser;
+                if (inPlace) {
+                    set += QStringLiteral(", NoOfPcs = ?");
+                    values << e.pieces;
+                } else {
+                    set += QStringLiteral(", CityCode = ?");
+                    values << e.cityCode.trimmed();
+                }
+            },
+        // The manifests of the date carry the registered weight.
+        .afterWrite =
+            [](QSqlDatabase cn, const RegisterEntry &e, const Writer &who, const QString &now) {
+                db::proc::cachedExecCount(cn,
+                                          QStringLiteral("UPDATE Manifest SET Weight = ?, ModiUser = ?, ModiDate = ") + now
+                                              + QStringLiteral(" WHERE ManifestDate = ? AND ConsignmentNo = ? AND OriginCode = ?"),
+                                          {e.weight, who.loginUser, e.manifestDate, e.key.number, e.key.origin});
+            },
+        // This user's rows on this machine.
+        .listScope =
+            [](const Writer &who, QVariantList &values) {
+                values << who.loginUser << who.hostName;
+                return QStringLiteral(" AND CreateUser = ? AND MachineId = ? ORDER BY MachineId, SerialNo");
+            },
+    };
+    return v;
+}
+
+const RegisterVariant &bookingDocsRegister()
+{
+    static const RegisterVariant v{.table = QStringLiteral("BookingDocWeight"),
+                                   .entryType = QStringLiteral("Booking Docs. Weight Entry"),
+                                   .objectName = QStringLiteral("frmBookingDocWgtEntry"),
+                                   .caption = QStringLiteral("Weighted Docs Entry."),
+                                   .title = QStringLiteral("Booking Docs. Weight Entry"),
+                                   .dateCaption = QStringLiteral("BK. Date"),
+                                   .editDateCaption = QStringLiteral("Bk Date")};
+    return v;
 }
 
 }  // namespace manifest::registers

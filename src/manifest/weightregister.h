@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
+#include <functional>
 #include <optional>
 
 // The weight registers without their windows: the HOTC register (HotcWeight) and the
@@ -14,21 +16,6 @@
 // closes the later serials up in one transaction, so two counters never share or skip
 // a serial.
 namespace manifest::registers {
-
-// What differs between the two registers.
-struct RegisterVariant {
-    QString table;       // "HotcWeight", "BookingDocWeight"
-    QString entryType;   // the deleted-entry log's type (the screen's title)
-    QString objectName;  // the screen
-    QString caption;     // window caption
-    QString title;       // heading
-    QString dateCaption;
-    QString editDateCaption;
-    bool hotc = false;   // pieces, city, branch and hub, the corrector, the booking look-up,
-                         // the server-date check, the manifest weight, the sticker, own rows listed
-};
-const RegisterVariant &hotcRegister();
-const RegisterVariant &bookingDocsRegister();
 
 // A consignment as the registers key it: origin letters and number.
 struct ConsignmentKey {
@@ -74,6 +61,44 @@ struct RegisterEntry {
     QString remarks;
     QString cityCode;  // HOTC
 };
+
+// The boxes an entry fills after its number, in Enter order; the grid lists them in the
+// same order after the number. The city takes no keys of its own (the booking fills it).
+enum class RegisterField { Weight, Pieces, Remarks, City };
+
+// What sets one register apart: its names, its fields, and the steps it adds to the base
+// ones (an empty step does nothing).
+struct RegisterVariant {
+    QString table;       // "HotcWeight", "BookingDocWeight"
+    QString entryType;   // the deleted-entry log's type (the screen's title)
+    QString objectName;  // the screen
+    QString caption;     // window caption
+    QString title;       // heading
+    QString dateCaption;
+    QString editDateCaption;
+    QList<RegisterField> fields{RegisterField::Weight, RegisterField::Remarks};
+    // The number's Enter: the booking of the date fills weight, pieces and city (an entry
+    // of at most kQuickSavePieces pieces is saved at once); a number already registered is
+    // told on the message line.
+    std::function<std::optional<BookedConsignment>(QSqlDatabase, qint64 number, const QDate &)> lookUp;
+    // The save's date check: false refuses the entry (SaveResult::Kind::WrongDate).
+    std::function<bool(const QDate &entryDate, const QDate &serverDay)> dateAllowed;
+    // The insert's own columns (", A, B") and their values, after the base ones.
+    std::function<void(QString &columns, QVariantList &values, const RegisterEntry &, const Writer &)> insertOwn;
+    // The correction's own assignments (", A = ?") and their values, after the base ones;
+    // `inPlace`: the number is the loaded row's.
+    std::function<void(QString &set, QVariantList &values, const RegisterEntry &, const Writer &, bool inPlace,
+                       const QString &now)>
+        correctOwn;
+    // Written in the save's transaction after the row.
+    std::function<void(QSqlDatabase, const RegisterEntry &, const Writer &, const QString &now)> afterWrite;
+    // The listed rows of the date: the condition after the date's and the order; empty:
+    // every machine's, by serial.
+    std::function<QString(const Writer &, QVariantList &values)> listScope;
+    bool has(RegisterField f) const { return fields.contains(f); }
+};
+const RegisterVariant &hotcRegister();
+const RegisterVariant &bookingDocsRegister();
 
 // The row loaded for a correction (F2): its date and key, as listed.
 struct LoadedRow {
