@@ -210,57 +210,17 @@ QString bookingTimeExpr(QSqlDatabase cn)
     return QStringLiteral("REPLACE(SUBSTR(%1, 12, 12), '.', ':')").arg(db::dialect(cn).nowText());
 }
 
-}  // namespace
-
-const QueueVariant &queueVariant(Queue queue)
-{
-    static const QStringList mfLabels{QStringLiteral("Tot. Apps Booking"), QStringLiteral("Booked Docs"),
-                                      QStringLiteral("Tot. MF Docs"), QStringLiteral("Remaining Docs"),
-                                      QStringLiteral("Last Booked Time")};
-    static const QueueVariant app{Queue::AppBooking, QStringLiteral("frmMobBooking"), QStringLiteral("Apps Documents Booking"),
-                                  QStringLiteral("Apps Documents Booking"), QStringLiteral("There is No Consignments for Booking"),
-                                  QStringLiteral("txtCityCode"), {}, {}, true, {},
-                                  {QStringLiteral("Tot. Apps Booking"), QStringLiteral("Downloaded Docs"),
-                                   QStringLiteral("Tot. Booked Docs"), QStringLiteral("Remaining Docs"),
-                                   QStringLiteral("Last Downloaded Time")}};
-    static const QueueVariant appMf{Queue::AppManifest, QStringLiteral("frmAppsMF"), QStringLiteral("Apps Booked Docs - Manifest"),
-                                    QStringLiteral("Apps Documents Manifest"), QStringLiteral("There is No Consignments for Manifest"),
-                                    QStringLiteral("txtMFCityCode"), QStringLiteral("Branch Booking MF"),
-                                    QStringLiteral("frmBranchBookingManifest"), false, QStringLiteral("Branch Booking Counts"),
-                                    mfLabels};
-    static const QueueVariant branch{Queue::BranchManifest, QStringLiteral("frmBranchBookingManifest"),
-                                     QStringLiteral("Branch Booking Manifest."), QStringLiteral("Branch Booking Manifest"),
-                                     QStringLiteral("There is No Consignments for Manifest"), QStringLiteral("txtMFCityCode"),
-                                     QStringLiteral("Apps Booking MF"), QStringLiteral("frmAppsMF"), false,
-                                     QStringLiteral("Apps Booking Counts"), mfLabels};
-    switch (queue) {
-    case Queue::AppBooking: return app;
-    case Queue::AppManifest: return appMf;
-    case Queue::BranchManifest: break;
-    }
-    return branch;
-}
-
-std::optional<Job> takeNextJob(QSqlDatabase cn, Queue queue, const Who &who, const QDate &appsDate)
+// The machine's first open job of the server's day: the open jobs of the queue's table
+// (`open`: the table and its condition, the machine bound first), else after the allotment.
+std::optional<Job> takeOpenJob(QSqlDatabase cn, const Who &who, const QString &refColumn, const QString &open,
+                               const std::function<std::optional<Job>(const db::proc::DayBounds &)> &allot)
 {
     // The machine's open jobs are few: they are read whole through the machine's index and
     // the first by TRAN_ID taken, so no plan walks the job table in TRAN_ID order.
-    QString open;
-    switch (queue) {
-    case Queue::AppBooking:
-        open = QStringLiteral("TBL_JOB_ALLOCATE WHERE LOGIN_SYSTEM = ? AND JOB_STATUS = 0 AND HOLD_STATUS = 0");
-        break;
-    case Queue::AppManifest:
-        open = QStringLiteral("TBL_JOB_ALLOCATE WHERE MF_SYSTEM = ? AND JOB_STATUS = 1 AND MF_STATUS = 0 AND MF_HOLD_STATUS = 0");
-        break;
-    case Queue::BranchManifest:
-        open = QStringLiteral("TBL_BRANCH_JOB_ALLOCATE WHERE LOGIN_SYSTEM = ? AND JOB_STATUS = 0 AND HOLD_STATUS = 0");
-        break;
-    }
     const QString sql = QStringLiteral("WITH mine AS MATERIALIZED (SELECT TRAN_ID, %1, BK_TRANID FROM %2"
                                        " AND TRAN_DATE >= ? AND TRAN_DATE < ?)"
                                        " SELECT * FROM mine ORDER BY TRAN_ID LIMIT 1")
-                            .arg(queue == Queue::BranchManifest ? QStringLiteral("CONSIGN_NO") : QStringLiteral("REF_NO"), open);
+                            .arg(refColumn, open);
     const db::proc::DayBounds day = db::proc::serverDay(cn);
     const auto first = [&]() -> std::optional<Job> {
         const auto r = db::proc::cachedFirstRow(cn, sql, {who.machine, day.from, day.to});
@@ -270,56 +230,55 @@ std::optional<Job> takeNextJob(QSqlDatabase cn, Queue queue, const Who &who, con
     // An allotment gives nothing to a machine with an open job, so New looks first and
     // runs the allotment (and waits for its lock) only when the machine has none.
     if (auto job = first()) return job;
-    switch (queue) {
-    case Queue::AppBooking:
-        if (const auto given = db::proc::allotAppJob(cn, who.user, who.machine, appsDate, day))
-            return Job{given->tranId, given->refNo, given->bkTranId};
-        break;
-    case Queue::AppManifest:
-        db::proc::SP_MF_JOB_ALLOCATE(cn, who.user, who.machine, appsDate);
-        break;
-    case Queue::BranchManifest:
-        db::proc::SP_BOOKING_JOB_ALLOCATE(cn, who.user, who.machine, appsDate);
-        break;
-    }
+    if (auto given = allot(day)) return given;
     return first();
 }
 
-LoadedBooking loadJobBooking(QSqlDatabase cn, Queue queue, const Job &job)
+// A held job released by its statement: the message stands either way (a job no longer
+// held is released already).
+Outcome releaseHeld(QSqlDatabase cn, const QString &sql, qint64 tranId)
 {
-    return queue == Queue::BranchManifest ? branchJobBooking(cn, job) : appJobBooking(cn, job);
+    return masters::inTransaction(cn, [&] {
+        const int rows = db::execCount(cn, sql, {tranId});
+        return Outcome::done({QStringLiteral("Successfully Job Released"), {}, ui::Icon::Information, QStringLiteral("cmdNew")}, rows);
+    });
 }
 
-LoadedBooking loadEditRow(QSqlDatabase cn, Queue queue, qint64 key)
+// A branch booking's destination row picked for correction, with its booking.
+LoadedBooking branchEditRow(QSqlDatabase cn, qint64 key)
 {
     LoadedBooking b;
-    if (queue == Queue::BranchManifest) {
-        const auto m = db::firstRow(cn, QStringLiteral("SELECT ConsignmentNo, MF_Date FROM tbl_Branch_Booking_Manifest WHERE TranId = ?"),
-                                    {key});
-        if (!m) return b;
-        const QVariant consign = m->value(0);
-        b.fields[QStringLiteral("txtRefNo")] = whole(consign);
-        b.bookingDate = db::toDate(m->value(1));
-        // A consignment saved more than once: its first row holds the destination.
-        if (const auto first = db::firstRow(cn, QStringLiteral("SELECT MF_CityCode, MF_Destination, MF_Remarks FROM tbl_Branch_Booking_Manifest"
-                                                               " WHERE ConsignmentNo = ? ORDER BY TranId LIMIT 1"), {consign})) {
-            b.fields[QStringLiteral("txtMFCityCode")] = text(*first, QStringLiteral("MF_CityCode"));
-            b.fields[QStringLiteral("txtMFDestination")] = text(*first, QStringLiteral("MF_Destination"));
-            b.fields[QStringLiteral("txtMFRemarks")] = text(*first, QStringLiteral("MF_Remarks"));
-        }
-        const auto inv = db::firstRow(cn, QStringLiteral("SELECT %1 FROM Invoice WHERE ConsignmentNo = ?").arg(kInvoiceColumns), {consign});
-        if (!inv) return b;
-        b.found = true;
-        fillFromInvoice(b, *inv, true);
-        // The branch booking of that consignment and day (the latest, when it was sent twice).
-        if (const auto img = db::firstRow(cn, QStringLiteral("SELECT TRAN_ID, Img_Down_Path FROM %1 WHERE CONSIGN_NO = ? AND Tran_Date = ?"
-                                                             " ORDER BY TRAN_ID DESC LIMIT 1").arg(kBranch),
-                                          {consign, b.bookingDate})) {
-            b.appTranId = text(*img, QStringLiteral("TRAN_ID"));
-            b.imagePath = text(*img, QStringLiteral("Img_Down_Path"));
-        }
-        return b;
+    const auto m = db::firstRow(cn, QStringLiteral("SELECT ConsignmentNo, MF_Date FROM tbl_Branch_Booking_Manifest WHERE TranId = ?"),
+                                {key});
+    if (!m) return b;
+    const QVariant consign = m->value(0);
+    b.fields[QStringLiteral("txtRefNo")] = whole(consign);
+    b.bookingDate = db::toDate(m->value(1));
+    // A consignment saved more than once: its first row holds the destination.
+    if (const auto first = db::firstRow(cn, QStringLiteral("SELECT MF_CityCode, MF_Destination, MF_Remarks FROM tbl_Branch_Booking_Manifest"
+                                                           " WHERE ConsignmentNo = ? ORDER BY TranId LIMIT 1"), {consign})) {
+        b.fields[QStringLiteral("txtMFCityCode")] = text(*first, QStringLiteral("MF_CityCode"));
+        b.fields[QStringLiteral("txtMFDestination")] = text(*first, QStringLiteral("MF_Destination"));
+        b.fields[QStringLiteral("txtMFRemarks")] = text(*first, QStringLiteral("MF_Remarks"));
     }
+    const auto inv = db::firstRow(cn, QStringLiteral("SELECT %1 FROM Invoice WHERE ConsignmentNo = ?").arg(kInvoiceColumns), {consign});
+    if (!inv) return b;
+    b.found = true;
+    fillFromInvoice(b, *inv, true);
+    // The branch booking of that consignment and day (the latest, when it was sent twice).
+    if (const auto img = db::firstRow(cn, QStringLiteral("SELECT TRAN_ID, Img_Down_Path FROM %1 WHERE CONSIGN_NO = ? AND Tran_Date = ?"
+                                                         " ORDER BY TRAN_ID DESC LIMIT 1").arg(kBranch),
+                                      {consign, b.bookingDate})) {
+        b.appTranId = text(*img, QStringLiteral("TRAN_ID"));
+        b.imagePath = text(*img, QStringLiteral("Img_Down_Path"));
+    }
+    return b;
+}
+
+// A keyed app booking picked for correction; the keying screen shows its weight too.
+LoadedBooking appEditRow(QSqlDatabase cn, qint64 key, bool withWeight)
+{
+    LoadedBooking b;
     const auto r = db::firstRow(cn, QStringLiteral("SELECT * FROM Apps_Invoice WHERE EntryId = ?"), {key});
     if (!r) return b;
     b.found = true;
@@ -340,7 +299,7 @@ LoadedBooking loadEditRow(QSqlDatabase cn, Queue queue, qint64 key)
     b.fields[QStringLiteral("txtBCode")] = text(*r, QStringLiteral("BranchCode"));
     b.fields[QStringLiteral("txtMobileNo")] = text(*r, QStringLiteral("ToAddress5"));
     b.fields[QStringLiteral("txtAmount")] = fixed(r->value(QStringLiteral("Amount")), 2);
-    if (queue == Queue::AppBooking) b.fields[QStringLiteral("txtWeight")] = fixed(r->value(QStringLiteral("Weight")), 3);
+    if (withWeight) b.fields[QStringLiteral("txtWeight")] = fixed(r->value(QStringLiteral("Weight")), 3);
     b.fields[QStringLiteral("txtNoOfPieces")] = whole(r->value(QStringLiteral("Pieces")));
     b.fields[QStringLiteral("txtECode")] = text(*r, QStringLiteral("EMP_CODE"));
     b.fields[QStringLiteral("txtEName")] = text(*r, QStringLiteral("Pickup"));
@@ -363,6 +322,87 @@ LoadedBooking loadEditRow(QSqlDatabase cn, Queue queue, qint64 key)
     return b;
 }
 
+// The held jobs of the app jobs' table in the given state, for Release.
+FindList appReleaseList(const QString &status, const QDate &appsDate)
+{
+    return FindList{QStringLiteral("SELECT TRAN_ID, REF_NO, %1 AS TRAN_DATE FROM TBL_JOB_ALLOCATE"
+                                   " WHERE TRAN_DATE >= ? AND TRAN_DATE < ? AND %2 ORDER BY TRAN_ID")
+                        .arg(kDayFmt.arg(QStringLiteral("TRAN_DATE")), status),
+                    {appsDate.startOfDay(), appsDate.addDays(1).startOfDay()},
+                    {QStringLiteral("TRAN_ID"), QStringLiteral("REF_NO"), QStringLiteral("TRAN_DATE")},
+                    QStringLiteral("APPS BOOKING"),
+                    {QStringLiteral("TRAN Id"), QStringLiteral("REF NO"), QStringLiteral("TRAN DATE")}, {1500, 1700, 1800},
+                    QStringLiteral("TBL_JOB_ALLOCATE")};
+}
+
+// The keyed app bookings of the day in the given state, for Edit.
+FindList appEditList(const QString &status, const QDate &appsDate)
+{
+    return FindList{QStringLiteral("SELECT EntryId, REF_NO, %1 AS BOOKINGDATE FROM Apps_Invoice"
+                                   " WHERE BookingDate = ? AND %2 AND CancelStatus = 0 ORDER BY REF_NO")
+                        .arg(kDayFmt.arg(QStringLiteral("BookingDate")), status),
+                    {appsDate}, {QStringLiteral("EntryId"), QStringLiteral("REF_NO"), QStringLiteral("BOOKINGDATE")},
+                    QStringLiteral("APPS BOOKING"),
+                    {QStringLiteral("Entry Id"), QStringLiteral("REF NO"), QStringLiteral("BOOKING DATE")}, {1500, 1700, 1800},
+                    QStringLiteral("Apps_Invoice")};
+}
+
+std::optional<FindList> appBookingFind(const QString &mode, const QDate &appsDate)
+{
+    if (mode == QLatin1String("Release")) return appReleaseList(QStringLiteral("JOB_STATUS = 0 AND HOLD_STATUS = 1"), appsDate);
+    if (mode == QLatin1String("Edit")) return appEditList(QStringLiteral("BookingStatus = 0"), appsDate);
+    if (mode == QLatin1String("New"))
+        return FindList{QStringLiteral("SELECT DISTINCT REF_NO, %1 AS BOOKING_DATE, BOOKING_TYPE FROM %2"
+                                       " WHERE COALESCE(DOWNLOAD_STATUS, 0) = 0 AND IMG_DOWN_STATUS = 1 ORDER BY REF_NO")
+                            .arg(kDayFmt.arg(QStringLiteral("BOOKING_DATE")), kApps),
+                        {}, {QStringLiteral("REF_NO"), QStringLiteral("BOOKING_DATE"), QStringLiteral("BOOKING_TYPE")},
+                        QStringLiteral("APPS BOOKING"),
+                        {QStringLiteral("REF NO"), QStringLiteral("BOOKING DATE"), QStringLiteral("BOOKING Type")},
+                        {1500, 1500, 1500}, kApps};
+    return std::nullopt;
+}
+
+std::optional<FindList> appManifestFind(const QString &mode, const QDate &appsDate)
+{
+    if (mode == QLatin1String("Release"))
+        return appReleaseList(QStringLiteral("JOB_STATUS = 1 AND MF_STATUS = 0 AND MF_HOLD_STATUS = 1"), appsDate);
+    if (mode == QLatin1String("Edit")) return appEditList(QStringLiteral("BookingStatus = 1 AND MF_Status = 0"), appsDate);
+    return std::nullopt;
+}
+
+std::optional<FindList> branchManifestFind(const QString &mode, const QDate &appsDate)
+{
+    if (mode == QLatin1String("Release"))
+        return FindList{QStringLiteral("SELECT TRAN_ID, CONSIGN_NO, %1 AS TRAN_DATE FROM TBL_BRANCH_JOB_ALLOCATE"
+                                       " WHERE TRAN_DATE >= ? AND TRAN_DATE < ? AND JOB_STATUS = 0 AND HOLD_STATUS = 1"
+                                       " ORDER BY TRAN_ID").arg(kDayFmt.arg(QStringLiteral("TRAN_DATE"))),
+                        {appsDate.startOfDay(), appsDate.addDays(1).startOfDay()},
+                        {QStringLiteral("TRAN_ID"), QStringLiteral("CONSIGN_NO"), QStringLiteral("TRAN_DATE")},
+                        QStringLiteral("APPS BOOKING"),
+                        {QStringLiteral("TRAN Id"), QStringLiteral("CONSIGN NO"), QStringLiteral("TRAN DATE")},
+                        {1500, 1700, 1800}, QStringLiteral("TBL_BRANCH_JOB_ALLOCATE")};
+    if (mode == QLatin1String("Edit"))
+        return FindList{QStringLiteral("SELECT TranId, ConsignmentNo, %1 AS MF_Date FROM tbl_Branch_Booking_Manifest"
+                                       " WHERE MF_Date = ? ORDER BY TranId").arg(kDayFmt.arg(QStringLiteral("MF_Date"))),
+                        {appsDate},
+                        {QStringLiteral("TranId"), QStringLiteral("ConsignmentNo"), QStringLiteral("MF_Date")},
+                        QStringLiteral("Branch BOOKING"),
+                        {QStringLiteral("Entry Id"), QStringLiteral("ConsignmentNo"), QStringLiteral("BOOKING DATE")},
+                        {1500, 1700, 1800}, QStringLiteral("tbl_Branch_Booking_Manifest")};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Job> takeNextJob(QSqlDatabase cn, Queue queue, const Who &who, const QDate &appsDate)
+{
+    return queueVariant(queue).takeNext(cn, who, appsDate);
+}
+
+LoadedBooking loadJobBooking(QSqlDatabase cn, Queue queue, const Job &job) { return queueVariant(queue).loadJob(cn, job); }
+
+LoadedBooking loadEditRow(QSqlDatabase cn, Queue queue, qint64 key) { return queueVariant(queue).loadEdit(cn, key); }
+
 LoadedBooking loadDirectPick(QSqlDatabase cn, const QString &refNo, const QDate &bookingDate)
 {
     LoadedBooking b;
@@ -383,107 +423,17 @@ LoadedBooking loadDirectPick(QSqlDatabase cn, const QString &refNo, const QDate 
 
 int holdJob(QSqlDatabase cn, Queue queue, const Who &who, const QString &refNo)
 {
-    switch (queue) {
-    case Queue::AppBooking:
-        return db::execCount(cn, QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET HOLD_STATUS = 1 WHERE REF_NO = ? AND LOGIN_SYSTEM = ?"),
-                             {refNo.trimmed(), who.machine});
-    case Queue::AppManifest:
-        return db::execCount(cn, QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET MF_HOLD_STATUS = 1 WHERE REF_NO = ? AND MF_SYSTEM = ?"),
-                             {refNo.trimmed(), who.machine});
-    case Queue::BranchManifest: break;
-    }
-    return db::execCount(cn, QStringLiteral("UPDATE TBL_BRANCH_JOB_ALLOCATE SET HOLD_STATUS = 1 WHERE CONSIGN_NO = ? AND LOGIN_SYSTEM = ?"),
-                         {numberOrNull(refNo), who.machine});
+    return queueVariant(queue).hold(cn, who, refNo);
 }
 
-Outcome releaseJob(QSqlDatabase cn, Queue queue, qint64 tranId)
-{
-    QString sql;
-    switch (queue) {
-    case Queue::AppBooking:
-        sql = QStringLiteral("DELETE FROM TBL_JOB_ALLOCATE WHERE TRAN_ID = ? AND HOLD_STATUS = 1 AND JOB_STATUS = 0");
-        break;
-    case Queue::AppManifest:
-        sql = QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET MF_HOLD_STATUS = 0, MF_USER = NULL, MF_SYSTEM = NULL, MF_STATUS = 0"
-                             " WHERE TRAN_ID = ? AND MF_HOLD_STATUS = 1 AND MF_STATUS = 0");
-        break;
-    case Queue::BranchManifest:
-        sql = QStringLiteral("UPDATE TBL_BRANCH_JOB_ALLOCATE SET HOLD_STATUS = 0, LOGIN_USER = NULL, LOGIN_SYSTEM = NULL, MF_STATUS = 0"
-                             " WHERE TRAN_ID = ? AND HOLD_STATUS = 1 AND JOB_STATUS = 0");
-        break;
-    }
-    // A job no longer held is released already: the message stands either way.
-    return masters::inTransaction(cn, [&] {
-        const int rows = db::execCount(cn, sql, {tranId});
-        return Outcome::done({QStringLiteral("Successfully Job Released"), {}, ui::Icon::Information, QStringLiteral("cmdNew")}, rows);
-    });
-}
+Outcome releaseJob(QSqlDatabase cn, Queue queue, qint64 tranId) { return queueVariant(queue).release(cn, tranId); }
 
 std::optional<FindList> findList(Queue queue, const QString &mode, const QDate &appsDate)
 {
-    const QDate next = appsDate.addDays(1);
-    if (mode == QLatin1String("Release")) {
-        if (queue == Queue::BranchManifest)
-            return FindList{QStringLiteral("SELECT TRAN_ID, CONSIGN_NO, %1 AS TRAN_DATE FROM TBL_BRANCH_JOB_ALLOCATE"
-                                           " WHERE TRAN_DATE >= ? AND TRAN_DATE < ? AND JOB_STATUS = 0 AND HOLD_STATUS = 1"
-                                           " ORDER BY TRAN_ID").arg(kDayFmt.arg(QStringLiteral("TRAN_DATE"))),
-                            {appsDate.startOfDay(), next.startOfDay()},
-                            {QStringLiteral("TRAN_ID"), QStringLiteral("CONSIGN_NO"), QStringLiteral("TRAN_DATE")},
-                            QStringLiteral("APPS BOOKING"),
-                            {QStringLiteral("TRAN Id"), QStringLiteral("CONSIGN NO"), QStringLiteral("TRAN DATE")},
-                            {1500, 1700, 1800}, QStringLiteral("TBL_BRANCH_JOB_ALLOCATE")};
-        const QString status = queue == Queue::AppBooking ? QStringLiteral("JOB_STATUS = 0 AND HOLD_STATUS = 1")
-                                                          : QStringLiteral("JOB_STATUS = 1 AND MF_STATUS = 0 AND MF_HOLD_STATUS = 1");
-        return FindList{QStringLiteral("SELECT TRAN_ID, REF_NO, %1 AS TRAN_DATE FROM TBL_JOB_ALLOCATE"
-                                       " WHERE TRAN_DATE >= ? AND TRAN_DATE < ? AND %2 ORDER BY TRAN_ID")
-                            .arg(kDayFmt.arg(QStringLiteral("TRAN_DATE")), status),
-                        {appsDate.startOfDay(), next.startOfDay()},
-                        {QStringLiteral("TRAN_ID"), QStringLiteral("REF_NO"), QStringLiteral("TRAN_DATE")},
-                        QStringLiteral("APPS BOOKING"),
-                        {QStringLiteral("TRAN Id"), QStringLiteral("REF NO"), QStringLiteral("TRAN DATE")}, {1500, 1700, 1800},
-                        QStringLiteral("TBL_JOB_ALLOCATE")};
-    }
-    if (mode == QLatin1String("Edit")) {
-        if (queue == Queue::BranchManifest)
-            return FindList{QStringLiteral("SELECT TranId, ConsignmentNo, %1 AS MF_Date FROM tbl_Branch_Booking_Manifest"
-                                           " WHERE MF_Date = ? ORDER BY TranId").arg(kDayFmt.arg(QStringLiteral("MF_Date"))),
-                            {appsDate},
-                            {QStringLiteral("TranId"), QStringLiteral("ConsignmentNo"), QStringLiteral("MF_Date")},
-                            QStringLiteral("Branch BOOKING"),
-                            {QStringLiteral("Entry Id"), QStringLiteral("ConsignmentNo"), QStringLiteral("BOOKING DATE")},
-                            {1500, 1700, 1800}, QStringLiteral("tbl_Branch_Booking_Manifest")};
-        const QString status = queue == Queue::AppBooking ? QStringLiteral("BookingStatus = 0")
-                                                          : QStringLiteral("BookingStatus = 1 AND MF_Status = 0");
-        return FindList{QStringLiteral("SELECT EntryId, REF_NO, %1 AS BOOKINGDATE FROM Apps_Invoice"
-                                       " WHERE BookingDate = ? AND %2 AND CancelStatus = 0 ORDER BY REF_NO")
-                            .arg(kDayFmt.arg(QStringLiteral("BookingDate")), status),
-                        {appsDate}, {QStringLiteral("EntryId"), QStringLiteral("REF_NO"), QStringLiteral("BOOKINGDATE")},
-                        QStringLiteral("APPS BOOKING"),
-                        {QStringLiteral("Entry Id"), QStringLiteral("REF NO"), QStringLiteral("BOOKING DATE")}, {1500, 1700, 1800},
-                        QStringLiteral("Apps_Invoice")};
-    }
-    if (mode == QLatin1String("New") && queue == Queue::AppBooking)
-        return FindList{QStringLiteral("SELECT DISTINCT REF_NO, %1 AS BOOKING_DATE, BOOKING_TYPE FROM %2"
-                                       " WHERE COALESCE(DOWNLOAD_STATUS, 0) = 0 AND IMG_DOWN_STATUS = 1 ORDER BY REF_NO")
-                            .arg(kDayFmt.arg(QStringLiteral("BOOKING_DATE")), kApps),
-                        {}, {QStringLiteral("REF_NO"), QStringLiteral("BOOKING_DATE"), QStringLiteral("BOOKING_TYPE")},
-                        QStringLiteral("APPS BOOKING"),
-                        {QStringLiteral("REF NO"), QStringLiteral("BOOKING DATE"), QStringLiteral("BOOKING Type")},
-                        {1500, 1500, 1500}, kApps};
-    return std::nullopt;
+    return queueVariant(queue).find(mode, appsDate);
 }
 
-Counts counts(QSqlDatabase cn, Queue queue)
-{
-    const db::proc::DayBounds day = db::proc::serverDay(cn);
-    const QDate today = day.from.date();
-    switch (queue) {
-    case Queue::AppBooking: return {appCounts(cn, today), {}};
-    case Queue::AppManifest: return {jobCounts(cn, day), branchCounts(cn, today).mid(0, 4)};
-    case Queue::BranchManifest: break;
-    }
-    return {branchCounts(cn, today), jobCounts(cn, day).mid(0, 4)};
-}
+Counts counts(QSqlDatabase cn, Queue queue) { return queueVariant(queue).counts(cn); }
 
 // ---- Entry rules ------------------------------------------------------------------
 
@@ -716,58 +666,239 @@ const Checks<MfEntry> &mfSaveChecks()
     return checks;
 }
 
-Outcome writeManifestDestination(QSqlDatabase cn, Queue queue, const MfEntry &e, const Who &who)
+namespace {
+
+// A manifest destination's save once its checks passed: the values, trimmed, and the
+// notices of an edit.
+struct DestinationWrite {
+    bool isNew = false;
+    QString ref, code, name, remarks, now;
+    Notice updated, gone;
+};
+
+// The checks and the mode, then the queue's own write in one transaction.
+Outcome saveDestination(QSqlDatabase cn, const MfEntry &e, const Who &who,
+                        Outcome (*write)(QSqlDatabase, const MfEntry &, const Who &, const DestinationWrite &))
 {
     if (const auto n = masters::firstRefusal(mfSaveChecks(), e)) return Outcome::refused(*n);
-    const bool isNew = e.mode == QLatin1String("New");
-    if (!isNew && e.mode != QLatin1String("Edit")) return Outcome::notWritten({});
-    const QString ref = e.refNo.trimmed();
-    const QString code = e.mfCityCode.trimmed(), name = e.mfDestination.trimmed(), remarks = e.mfRemarks.trimmed();
-    const Notice updated{QStringLiteral("Successfully Updated"), {}, ui::Icon::Information, QStringLiteral("cmdNew")};
-    const Notice gone{QStringLiteral("The row picked is no longer there. Nothing was saved."), {}, ui::Icon::Information,
-                      QStringLiteral("cmdNew")};
+    DestinationWrite w;
+    w.isNew = e.mode == QLatin1String("New");
+    if (!w.isNew && e.mode != QLatin1String("Edit")) return Outcome::notWritten({});
+    w.ref = e.refNo.trimmed();
+    w.code = e.mfCityCode.trimmed();
+    w.name = e.mfDestination.trimmed();
+    w.remarks = e.mfRemarks.trimmed();
+    w.updated = {QStringLiteral("Successfully Updated"), {}, ui::Icon::Information, QStringLiteral("cmdNew")};
+    w.gone = {QStringLiteral("The row picked is no longer there. Nothing was saved."), {}, ui::Icon::Information,
+              QStringLiteral("cmdNew")};
     return masters::inTransaction(cn, [&]() -> Outcome {
-        const QString now = db::dialect(cn).now();
-        if (queue == Queue::BranchManifest) {
-            if (!isNew) {
-                const int rows = db::execCount(cn, QStringLiteral("UPDATE tbl_Branch_Booking_Manifest SET MF_CityCode = ?, MF_Destination = ?,"
-                                                                  " MF_Remarks = ? WHERE TranId = ?"),
-                                               {code, name, remarks, e.findKey});
-                return rows ? Outcome::done(updated, rows) : Outcome::notWritten(gone);
-            }
-            const QVariant consign = numberOrNull(ref);
-            if (consign.isNull())
-                return Outcome::refused({QStringLiteral("Select Ref No"), {}, ui::Icon::Information, QStringLiteral("txtRefNo")});
-            db::exec(cn, QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (MF_Date, ConsignmentNo, MF_CityCode, MF_Destination,"
-                                        " MF_Remarks, MF_Status, Create_User, Create_Date, Create_Machine)"
-                                        " VALUES (?, ?, ?, ?, ?, 0, ?, %1, ?)").arg(now),
-                     {e.workDate, consign, code, name, remarks, who.user, who.machine});
-            const QVariant branchTran = numberOrNull(e.appTranId);
-            if (!branchTran.isNull())
-                db::exec(cn, QStringLiteral("UPDATE %1 SET DOWNLOAD_STATUS = 1, DOWNLOAD_ON = %2 WHERE TRAN_ID = ?").arg(kBranch, now),
-                         {branchTran});
-            db::exec(cn, QStringLiteral("UPDATE TBL_BRANCH_JOB_ALLOCATE SET JOB_STATUS = 1, JOB_COMP_TIME = %1"
-                                        " WHERE CONSIGN_NO = ? AND BK_TRANID = ?").arg(now),
-                     {consign, e.jobBkTranId});
-            return Outcome::done({{}, {}, ui::Icon::Information, QStringLiteral("cmdNew")}, 1);
-        }
-        if (!isNew) {
-            const int rows = db::execCount(cn, QStringLiteral("UPDATE Apps_Invoice SET MF_CityCode = ?, MF_CityNAME = ?, MF_REMARKS = ?,"
-                                                              " MOB_TRAN_ID = COALESCE(?, MOB_TRAN_ID) WHERE EntryId = ?"),
-                                           {code, name, remarks, numberOrNull(e.appTranId), e.findKey});
-            return rows ? Outcome::done(updated, rows) : Outcome::notWritten(gone);
-        }
-        // The job's own booking: MOB_TRAN_ID is the job's BK_TRANID.
-        const int rows = db::execCount(cn, QStringLiteral("UPDATE Apps_Invoice SET BookingStatus = 1, MF_CityCode = ?, MF_CityNAME = ?,"
-                                                          " MF_REMARKS = ?, MOB_TRAN_ID = ? WHERE REF_NO = ?"),
-                                       {code, name, remarks, e.jobBkTranId, ref});
-        if (rows == 0)
-            return Outcome::notWritten({QStringLiteral("Ref No %1 is not keyed in Apps Booking. Nothing was saved.").arg(ref), {},
-                                        ui::Icon::Information, QStringLiteral("cmdNew")});
-        db::exec(cn, QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET MF_STATUS = 1, MF_COMP_TIME = %1 WHERE REF_NO = ? AND BK_TRANID = ?")
-                         .arg(now), {ref, e.jobBkTranId});
-        return Outcome::done({{}, {}, ui::Icon::Information, QStringLiteral("cmdNew")}, rows);
+        w.now = db::dialect(cn).now();
+        return write(cn, e, who, w);
     });
+}
+
+// The branch booking: a new destination row, the branch booking marked and its job
+// closed; an edit rewrites the picked row.
+Outcome writeBranchDestination(QSqlDatabase cn, const MfEntry &e, const Who &who, const DestinationWrite &w)
+{
+    const bool isNew = w.isNew;
+    const QString &ref = w.ref, &code = w.code, &name = w.name, &remarks = w.remarks, &now = w.now;
+    const Notice &updated = w.updated, &gone = w.gone;
+    if (!isNew) {
+        const int rows = db::execCount(cn, QStringLiteral("UPDATE tbl_Branch_Booking_Manifest SET MF_CityCode = ?, MF_Destination = ?,"
+                                                          " MF_Remarks = ? WHERE TranId = ?"),
+                                       {code, name, remarks, e.findKey});
+        return rows ? Outcome::done(updated, rows) : Outcome::notWritten(gone);
+    }
+    const QVariant consign = numberOrNull(ref);
+    if (consign.isNull())
+        return Outcome::refused({QStringLiteral("Select Ref No"), {}, ui::Icon::Information, QStringLiteral("txtRefNo")});
+    db::exec(cn, QStringLiteral("INSERT INTO tbl_Branch_Booking_Manifest (MF_Date, ConsignmentNo, MF_CityCode, MF_Destination,"
+                                " MF_Remarks, MF_Status, Create_User, Create_Date, Create_Machine)"
+                                " VALUES (?, ?, ?, ?, ?, 0, ?, %1, ?)").arg(now),
+             {e.workDate, consign, code, name, remarks, who.user, who.machine});
+    const QVariant branchTran = numberOrNull(e.appTranId);
+    if (!branchTran.isNull())
+        db::exec(cn, QStringLiteral("UPDATE %1 SET DOWNLOAD_STATUS = 1, DOWNLOAD_ON = %2 WHERE TRAN_ID = ?").arg(kBranch, now),
+                 {branchTran});
+    db::exec(cn, QStringLiteral("UPDATE TBL_BRANCH_JOB_ALLOCATE SET JOB_STATUS = 1, JOB_COMP_TIME = %1"
+                                " WHERE CONSIGN_NO = ? AND BK_TRANID = ?").arg(now),
+             {consign, e.jobBkTranId});
+    return Outcome::done({{}, {}, ui::Icon::Information, QStringLiteral("cmdNew")}, 1);
+}
+
+// The app booking's keyed row gets its destination and BookingStatus 1 and its job is
+// closed; an edit rewrites the picked row's destination.
+Outcome writeAppDestination(QSqlDatabase cn, const MfEntry &e, const Who &, const DestinationWrite &w)
+{
+    const bool isNew = w.isNew;
+    const QString &ref = w.ref, &code = w.code, &name = w.name, &remarks = w.remarks, &now = w.now;
+    const Notice &updated = w.updated, &gone = w.gone;
+if (!isNew) {
+    const int rows = db::execCount(cn, QStringLiteral("UPDATE Apps_Invoice SET MF_CityCode = ?, MF_CityNAME = ?, MF_REMARKS = ?,"
+                                                      " MOB_TRAN_ID = COALESCE(?, MOB_TRAN_ID) WHERE EntryId = ?"),
+                                   {code, name, remarks, numberOrNull(e.appTranId), e.findKey});
+    return rows ? Outcome::done(updated, rows) : Outcome::notWritten(gone);
+}
+// The job's own booking: MOB_TRAN_ID is the job's BK_TRANID.
+const int rows = db::execCount(cn, QStringLiteral("UPDATE Apps_Invoice SET BookingStatus = 1, MF_CityCode = ?, MF_CityNAME = ?,"
+                                                  " MF_REMARKS = ?, MOB_TRAN_ID = ? WHERE REF_NO = ?"),
+                               {code, name, remarks, e.jobBkTranId, ref});
+if (rows == 0)
+    return Outcome::notWritten({QStringLiteral("Ref No %1 is not keyed in Apps Booking. Nothing was saved.").arg(ref), {},
+                                ui::Icon::Information, QStringLiteral("cmdNew")});
+db::exec(cn, QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET MF_STATUS = 1, MF_COMP_TIME = %1 WHERE REF_NO = ? AND BK_TRANID = ?")
+                 .arg(now), {ref, e.jobBkTranId});
+return Outcome::done({{}, {}, ui::Icon::Information, QStringLiteral("cmdNew")}, rows);
+}
+
+}  // namespace
+
+Outcome writeManifestDestination(QSqlDatabase cn, Queue queue, const MfEntry &e, const Who &who)
+{
+    return queueVariant(queue).saveDestination(cn, e, who);
+}
+
+const QueueVariant &queueVariant(Queue queue)
+{
+    static const QStringList mfLabels{QStringLiteral("Tot. Apps Booking"), QStringLiteral("Booked Docs"),
+                                      QStringLiteral("Tot. MF Docs"), QStringLiteral("Remaining Docs"),
+                                      QStringLiteral("Last Booked Time")};
+    static const QueueVariant app{
+        .queue = Queue::AppBooking,
+        .screen = QStringLiteral("frmMobBooking"),
+        .caption = QStringLiteral("Apps Documents Booking"),
+        .heading = QStringLiteral("Apps Documents Booking"),
+        .noJobMessage = QStringLiteral("There is No Consignments for Booking"),
+        .entryFocus = QStringLiteral("txtCityCode"),
+        .keysBooking = true,
+        .panelLabels = {QStringLiteral("Tot. Apps Booking"), QStringLiteral("Downloaded Docs"), QStringLiteral("Tot. Booked Docs"),
+                        QStringLiteral("Remaining Docs"), QStringLiteral("Last Downloaded Time")},
+        .takeNext =
+            [](QSqlDatabase cn, const Who &who, const QDate &appsDate) {
+                return takeOpenJob(cn, who, QStringLiteral("REF_NO"),
+                                   QStringLiteral("TBL_JOB_ALLOCATE WHERE LOGIN_SYSTEM = ? AND JOB_STATUS = 0 AND HOLD_STATUS = 0"),
+                                   [&](const db::proc::DayBounds &day) -> std::optional<Job> {
+                                       if (const auto given = db::proc::allotAppJob(cn, who.user, who.machine, appsDate, day))
+                                           return Job{given->tranId, given->refNo, given->bkTranId};
+                                       return std::nullopt;
+                                   });
+            },
+        .loadJob = appJobBooking,
+        .loadEdit = [](QSqlDatabase cn, qint64 key) { return appEditRow(cn, key, true); },
+        .hold =
+            [](QSqlDatabase cn, const Who &who, const QString &refNo) {
+                return db::execCount(cn, QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET HOLD_STATUS = 1 WHERE REF_NO = ? AND LOGIN_SYSTEM = ?"),
+                                     {refNo.trimmed(), who.machine});
+            },
+        // The keying queue deletes a released job.
+        .release =
+            [](QSqlDatabase cn, qint64 tranId) {
+                return releaseHeld(cn, QStringLiteral("DELETE FROM TBL_JOB_ALLOCATE WHERE TRAN_ID = ? AND HOLD_STATUS = 1 AND JOB_STATUS = 0"),
+                                   tranId);
+            },
+        .find = appBookingFind,
+        .counts = [](QSqlDatabase cn) { return Counts{appCounts(cn, db::proc::serverDay(cn).from.date()), {}}; },
+        .saveDestination = [](QSqlDatabase cn, const MfEntry &e, const Who &who) {
+            return saveDestination(cn, e, who, writeAppDestination);
+        },
+    };
+    static const QueueVariant appMf{
+        .queue = Queue::AppManifest,
+        .screen = QStringLiteral("frmAppsMF"),
+        .caption = QStringLiteral("Apps Booked Docs - Manifest"),
+        .heading = QStringLiteral("Apps Documents Manifest"),
+        .noJobMessage = QStringLiteral("There is No Consignments for Manifest"),
+        .entryFocus = QStringLiteral("txtMFCityCode"),
+        .switchCaption = QStringLiteral("Branch Booking MF"),
+        .switchTo = QStringLiteral("frmBranchBookingManifest"),
+        .panelCaption = QStringLiteral("Branch Booking Counts"),
+        .panelLabels = mfLabels,
+        .takeNext =
+            [](QSqlDatabase cn, const Who &who, const QDate &appsDate) {
+                return takeOpenJob(cn, who, QStringLiteral("REF_NO"),
+                                   QStringLiteral("TBL_JOB_ALLOCATE WHERE MF_SYSTEM = ? AND JOB_STATUS = 1 AND MF_STATUS = 0"
+                                                  " AND MF_HOLD_STATUS = 0"),
+                                   [&](const db::proc::DayBounds &) -> std::optional<Job> {
+                                       db::proc::SP_MF_JOB_ALLOCATE(cn, who.user, who.machine, appsDate);
+                                       return std::nullopt;
+                                   });
+            },
+        .loadJob = appJobBooking,
+        .loadEdit = [](QSqlDatabase cn, qint64 key) { return appEditRow(cn, key, false); },
+        .hold =
+            [](QSqlDatabase cn, const Who &who, const QString &refNo) {
+                return db::execCount(cn, QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET MF_HOLD_STATUS = 1 WHERE REF_NO = ? AND MF_SYSTEM = ?"),
+                                     {refNo.trimmed(), who.machine});
+            },
+        // The manifest queues give a released job back to no machine.
+        .release =
+            [](QSqlDatabase cn, qint64 tranId) {
+                return releaseHeld(cn, QStringLiteral("UPDATE TBL_JOB_ALLOCATE SET MF_HOLD_STATUS = 0, MF_USER = NULL, MF_SYSTEM = NULL,"
+                                                      " MF_STATUS = 0 WHERE TRAN_ID = ? AND MF_HOLD_STATUS = 1 AND MF_STATUS = 0"),
+                                   tranId);
+            },
+        .find = appManifestFind,
+        .counts =
+            [](QSqlDatabase cn) {
+                const db::proc::DayBounds day = db::proc::serverDay(cn);
+                return Counts{jobCounts(cn, day), branchCounts(cn, day.from.date()).mid(0, 4)};
+            },
+        .saveDestination = [](QSqlDatabase cn, const MfEntry &e, const Who &who) {
+            return saveDestination(cn, e, who, writeAppDestination);
+        },
+    };
+    static const QueueVariant branch{
+        .queue = Queue::BranchManifest,
+        .screen = QStringLiteral("frmBranchBookingManifest"),
+        .caption = QStringLiteral("Branch Booking Manifest."),
+        .heading = QStringLiteral("Branch Booking Manifest"),
+        .noJobMessage = QStringLiteral("There is No Consignments for Manifest"),
+        .entryFocus = QStringLiteral("txtMFCityCode"),
+        .switchCaption = QStringLiteral("Apps Booking MF"),
+        .switchTo = QStringLiteral("frmAppsMF"),
+        .panelCaption = QStringLiteral("Apps Booking Counts"),
+        .panelLabels = mfLabels,
+        .takeNext =
+            [](QSqlDatabase cn, const Who &who, const QDate &appsDate) {
+                return takeOpenJob(cn, who, QStringLiteral("CONSIGN_NO"),
+                                   QStringLiteral("TBL_BRANCH_JOB_ALLOCATE WHERE LOGIN_SYSTEM = ? AND JOB_STATUS = 0 AND HOLD_STATUS = 0"),
+                                   [&](const db::proc::DayBounds &) -> std::optional<Job> {
+                                       db::proc::SP_BOOKING_JOB_ALLOCATE(cn, who.user, who.machine, appsDate);
+                                       return std::nullopt;
+                                   });
+            },
+        .loadJob = branchJobBooking,
+        .loadEdit = branchEditRow,
+        .hold =
+            [](QSqlDatabase cn, const Who &who, const QString &refNo) {
+                return db::execCount(cn, QStringLiteral("UPDATE TBL_BRANCH_JOB_ALLOCATE SET HOLD_STATUS = 1 WHERE CONSIGN_NO = ?"
+                                                        " AND LOGIN_SYSTEM = ?"),
+                                     {numberOrNull(refNo), who.machine});
+            },
+        .release =
+            [](QSqlDatabase cn, qint64 tranId) {
+                return releaseHeld(cn, QStringLiteral("UPDATE TBL_BRANCH_JOB_ALLOCATE SET HOLD_STATUS = 0, LOGIN_USER = NULL,"
+                                                      " LOGIN_SYSTEM = NULL, MF_STATUS = 0"
+                                                      " WHERE TRAN_ID = ? AND HOLD_STATUS = 1 AND JOB_STATUS = 0"),
+                                   tranId);
+            },
+        .find = branchManifestFind,
+        .counts =
+            [](QSqlDatabase cn) {
+                const db::proc::DayBounds day = db::proc::serverDay(cn);
+                return Counts{branchCounts(cn, day.from.date()), jobCounts(cn, day).mid(0, 4)};
+            },
+        .saveDestination = [](QSqlDatabase cn, const MfEntry &e, const Who &who) {
+            return saveDestination(cn, e, who, writeBranchDestination);
+        },
+    };
+    switch (queue) {
+    case Queue::AppBooking: return app;
+    case Queue::AppManifest: return appMf;
+    case Queue::BranchManifest: break;
+    }
+    return branch;
 }
 
 }  // namespace manifest::queue

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 // The work queues of the app and branch bookings, widget-free: the screens that key
@@ -25,22 +26,6 @@ using masters::Notice;
 using masters::Outcome;
 
 enum class Queue { AppBooking, AppManifest, BranchManifest };
-
-// What tells one work-queue screen from another.
-struct QueueVariant {
-    Queue queue = Queue::AppBooking;
-    QString screen;        // form name
-    QString caption;       // window caption
-    QString heading;       // heading label
-    QString noJobMessage;  // New finds no job
-    QString entryFocus;    // the field a taken job or pick puts the focus in
-    QString switchCaption; // the label that opens the other manifest-destination screen
-    QString switchTo;      // ... and that screen's form name
-    bool keysBooking = false;   // the whole booking is keyed (else only the manifest destination)
-    QString panelCaption;       // the counts panel's frame caption of the second set ("" none)
-    QStringList panelLabels;    // the five counts of the panel
-};
-const QueueVariant &queueVariant(Queue queue);
 
 // Who works the queue: the login user, this machine (gstrHostName) and the operator
 // name typed at the menu.
@@ -209,5 +194,33 @@ const Checks<MfEntry> &mfSaveChecks();
 // destination row, marks the branch booking and closes its job. Edit: the picked
 // row's destination only. One transaction each.
 Outcome writeManifestDestination(QSqlDatabase cn, Queue queue, const MfEntry &entry, const Who &who);
+
+// ---- The queues ---------------------------------------------------------------------
+
+// What tells one work-queue screen from another: its names, and the queue's own load,
+// save, find and job functions (the free functions above call them by the queue).
+struct QueueVariant {
+    Queue queue = Queue::AppBooking;
+    QString screen;        // form name
+    QString caption;       // window caption
+    QString heading;       // heading label
+    QString noJobMessage;  // New finds no job
+    QString entryFocus;    // the field a taken job or pick puts the focus in
+    QString switchCaption; // the label that opens the other manifest-destination screen
+    QString switchTo;      // ... and that screen's form name
+    bool keysBooking = false;   // the whole booking is keyed (else only the manifest destination)
+    QString panelCaption;       // the counts panel's frame caption of the second set ("" none)
+    QStringList panelLabels;    // the five counts of the panel
+    std::function<std::optional<Job>(QSqlDatabase, const Who &, const QDate &appsDate)> takeNext;
+    std::function<LoadedBooking(QSqlDatabase, const Job &)> loadJob;
+    std::function<LoadedBooking(QSqlDatabase, qint64 key)> loadEdit;
+    std::function<int(QSqlDatabase, const Who &, const QString &refNo)> hold;
+    std::function<Outcome(QSqlDatabase, qint64 tranId)> release;
+    std::function<std::optional<FindList>(const QString &mode, const QDate &appsDate)> find;
+    std::function<Counts(QSqlDatabase)> counts;
+    // The manifest destination's save (empty: the booking is keyed whole, writeAppBooking).
+    std::function<Outcome(QSqlDatabase, const MfEntry &, const Who &)> saveDestination;
+};
+const QueueVariant &queueVariant(Queue queue);
 
 }  // namespace manifest::queue

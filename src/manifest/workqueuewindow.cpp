@@ -351,7 +351,7 @@ void WorkQueueWindow::ResetAppEntry()
 void WorkQueueWindow::showCounts()
 {
     for (const QString &f : kPanel + kFrame) setText(f, {});
-    const Counts c = counts(gcnMain(), m_variant.queue);
+    const Counts c = m_variant.counts(gcnMain());
     for (int i = 0; i < c.panel.size() && i < kPanel.size(); ++i) setText(kPanel.at(i), c.panel.at(i));
     for (int i = 0; i < c.frame.size() && i < kFrame.size(); ++i) setText(kFrame.at(i), c.frame.at(i));
 }
@@ -373,7 +373,7 @@ void WorkQueueWindow::cmdNew_Click()
 void WorkQueueWindow::takeNextJob()
 {
     mblnPicked = false;
-    const auto job = queue::takeNextJob(gcnMain(), m_variant.queue, who(), dtpAppsBkDate->date());
+    const auto job = m_variant.takeNext(gcnMain(), who(), dtpAppsBkDate->date());
     if (!job) {
         showNotice(info(m_variant.noJobMessage));
         inputsEnabled(false);
@@ -385,7 +385,7 @@ void WorkQueueWindow::takeNextJob()
     // The job's own booking, nothing of the one before.
     mstrAppTranId.clear();
     mstrImagePath.clear();
-    const LoadedBooking b = loadJobBooking(gcnMain(), m_variant.queue, *job);
+    const LoadedBooking b = m_variant.loadJob(gcnMain(), *job);
     fill(b);
     if (b.found) {
         loadImage(90, true);
@@ -456,14 +456,14 @@ void WorkQueueWindow::cmdHold_Click()
         return;
     }
     if (ui::askYesNo(QStringLiteral("Do You Want to Hold the Job"), {}, true, this))
-        guarded(QStringLiteral("The job could not be held."), [&] { holdJob(gcnMain(), m_variant.queue, who(), ref); });
+        guarded(QStringLiteral("The job could not be held."), [&] { m_variant.hold(gcnMain(), who(), ref); });
     cmdNew_Click();
 }
 
 void WorkQueueWindow::cmdFind_Click()
 {
     mlngFindKey = 0;
-    const auto list = findList(m_variant.queue, mstrMode, dtpAppsBkDate->date());
+    const auto list = m_variant.find(mstrMode, dtpAppsBkDate->date());
     if (!list) return;
     masters::Lookup lookup{list->query, list->fields, list->caption, list->headings, list->widths, list->table, list->values};
     const auto row = pick(lookup);
@@ -473,7 +473,7 @@ void WorkQueueWindow::cmdFind_Click()
             setText(QStringLiteral("txtRefNo"), row->at(1).trimmed());
             dtpBookingDate->setDate(QDate::fromString(row->at(2).trimmed(), Qt::ISODate));
             guarded(QStringLiteral("The job could not be released."), [this] {
-                const Outcome o = releaseJob(gcnMain(), m_variant.queue, mlngFindKey);
+                const Outcome o = m_variant.release(gcnMain(), mlngFindKey);
                 showNotice({o.notice.message, o.notice.title, o.notice.icon, {}});
             });
         }
@@ -491,7 +491,7 @@ void WorkQueueWindow::cmdFind_Click()
             mlngFindKey = row->at(0).trimmed().toLongLong();
             setText(QStringLiteral("txtRefNo"), row->at(1).trimmed());
             dtpBookingDate->setDate(QDate::fromString(row->at(2).trimmed(), Qt::ISODate));
-            const LoadedBooking b = loadEditRow(gcnMain(), m_variant.queue, mlngFindKey);
+            const LoadedBooking b = m_variant.loadEdit(gcnMain(), mlngFindKey);
             fill(b);
             if (b.found || !b.imagePath.isEmpty()) loadImage(0, false);
             focusControl(QStringLiteral("txtCityCode"));
@@ -606,7 +606,7 @@ void WorkQueueWindow::cmdSave_Click()
             return;
         }
         Outcome o;
-        guarded(QStringLiteral("Nothing was saved."), [&] { o = writeManifestDestination(gcnMain(), m_variant.queue, e, who()); });
+        guarded(QStringLiteral("Nothing was saved."), [&] { o = m_variant.saveDestination(gcnMain(), e, who()); });
         if (!o.saved()) {
             showNotice(o.notice);
             if (o.kind != Outcome::Kind::NotWritten) return;  // a failure keeps the entry
