@@ -188,7 +188,7 @@ void ScannerManifestWindow::buildControls()
         l->setStyleSheet(QStringLiteral("color: yellow; font: bold 11pt 'Arial';"));
         form->addWidget(l, r, 0);
         form->addWidget(w, r, 1);
-        if (w == txtManifestBy && !m_variant.scan.needsManifestBy) {  // a screen without Manifest By
+        if (w == txtManifestBy && !m_variant.needsManifestBy()) {  // a screen without Manifest By
             l->hide();
             w->hide();
         }
@@ -368,8 +368,8 @@ void ScannerManifestWindow::NewManifestEntry()
 
 QLineEdit *ScannerManifestWindow::firstHeaderField() const
 {
-    if (m_variant.labelNumber()) return txtMFNo;
-    return m_variant.hotcOrder() ? txtManifestBy : txtDestination;
+    if (m_variant.labelNumber()) return txtMFNo;  // a label's number comes first
+    return roadField(m_variant.scan.road.header.value(0, EntryField::Destination));
 }
 
 void ScannerManifestWindow::CancelManifestEntry()
@@ -505,7 +505,8 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         return true;
     }
     txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
-    (m_variant.typedNumber() ? txtMFNo : txtManifestBy)->setFocus();
+    // A typed number's field follows the destination.
+    (m_variant.typedNumber() ? txtMFNo : roadField(m_variant.scan.road.after(EntryField::Destination)))->setFocus();
     return true;
 }
 
@@ -544,13 +545,13 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
     }
     m_manifestBy = name;
     if (!m_variant.hotcOrder() && !loadOpenPacket()) return true;
-    if (m_variant.weightStores() || m_variant.remarksStores()) {  // remarks, number, weight; or the typed number first
-        (m_variant.weightStores() ? txtRemarks : txtConsignNo)->setFocus();
-        return true;
-    }
-    txtWeight->setText(m_variant.startWeight());
-    txtWeight->setFocus();
-    txtWeight->selectAll();
+    const EntryField next = m_variant.scan.road.after(EntryField::ManifestBy);  // the entry line's first field
+    if (next == EntryField::Weight) {
+        txtWeight->setText(m_variant.startWeight());
+        txtWeight->setFocus();
+        txtWeight->selectAll();
+    } else
+        roadField(next)->setFocus();
     return true;
 }
 
@@ -584,10 +585,10 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
         if (!m_scale) txtManifestBy->setFocus();
     } else if (m_scale && ui::isEnter(e) && leadingNumber(txtWeight->text()) == 0)
         m_scale->readAgain();  // no weight yet: read again
-    else if (ui::isEnter(e) && m_variant.hotcOrder()) txtDestination->setFocus();
     else if (ui::isEnter(e)) {
-        if (!m_variant.scan.remarksTag.isEmpty()) txtRemarks->setText(m_variant.scan.remarksTag);
-        txtRemarks->setFocus();
+        const EntryField next = m_variant.scan.road.after(EntryField::Weight);
+        if (next == EntryField::Remarks && !m_variant.scan.remarksTag.isEmpty()) txtRemarks->setText(m_variant.scan.remarksTag);
+        roadField(next)->setFocus();
     }
     else return false;
     return true;
@@ -606,8 +607,20 @@ bool ScannerManifestWindow::onRemarksKey(QKeyEvent *e)
         txtRemarks->clear();
         txtRemarks->setFocus();
     } else
-        txtConsignNo->setFocus();
+        roadField(m_variant.scan.road.after(EntryField::Remarks))->setFocus();
     return true;
+}
+
+QLineEdit *ScannerManifestWindow::roadField(EntryField f) const
+{
+    switch (f) {
+    case EntryField::Destination: return txtDestination;
+    case EntryField::ManifestBy: return txtManifestBy;
+    case EntryField::Weight: return txtWeight;
+    case EntryField::Remarks: return txtRemarks;
+    case EntryField::Consign: break;
+    }
+    return txtConsignNo;
 }
 
 // ---- Counters and grid --------------------------------------------------

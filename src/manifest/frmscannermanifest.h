@@ -101,6 +101,8 @@ private:
     void acceptKeyedNumber(qint64 n);
     // After the date: the label's number, or the destination (HOTC: Manifest By).
     QLineEdit *firstHeaderField() const;
+    // The box of a field of the road.
+    QLineEdit *roadField(EntryField f) const;
     // The destination's open packet into the grid and the counters; false on a failure (shown).
     bool loadOpenPacket();
     bool onDestinationKey(QKeyEvent *e);

@@ -31,7 +31,7 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_Escape: CancelManifestEntry(); return true;
     case Qt::Key_Up:
-        (!m_variant.remarksStores() ? txtRemarks : m_variant.scan.needsManifestBy ? txtManifestBy : txtMFNo)->setFocus();
+        (!m_variant.remarksStores() ? txtRemarks : m_variant.needsManifestBy() ? txtManifestBy : txtMFNo)->setFocus();
         return true;
     case Qt::Key_F1: enterGrid(); return true;
     case Qt::Key_F2:

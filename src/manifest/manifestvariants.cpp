@@ -5,6 +5,32 @@
 
 namespace manifest {
 
+HeaderRoad destinationRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Weight, EntryField::Remarks, EntryField::Consign}};
+}
+
+HeaderRoad hotcRoad()
+{
+    return {{EntryField::ManifestBy},
+            {EntryField::Weight, EntryField::Destination, EntryField::Remarks, EntryField::Consign}};
+}
+
+HeaderRoad premiumRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Remarks, EntryField::Consign, EntryField::Weight}};
+}
+
+HeaderRoad typedEntryRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
+}
+
+HeaderRoad typedEntryRoadWithoutName()
+{
+    return {{EntryField::Destination}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
+}
+
 PacketCompletion askAndPrint(PacketPrint print)
 {
     return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
@@ -123,7 +149,7 @@ const ManifestScreenVariant &hotcScanVariant()
                  .invalidResetsWeight = true,
                  .alreadyScannedText = kHotcAlreadyScanned,
                  .repeatClearsRemarks = false,
-                 .order = HeaderOrder::HotcWeightFirst,
+                 .road = hotcRoad(),
                  .weightRow = true,
                  .zeroWeightRefused = true},
         .close = {.completion = askAndPrint(PacketPrint::Forty),
@@ -153,7 +179,7 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                  .invalidResetsWeight = true,
                  .alreadyScannedText = kHotcAlreadyScanned,
                  .repeatClearsRemarks = false,
-                 .order = HeaderOrder::HotcWeightFirst},
+                 .road = hotcRoad()},
         .close = {.completion = askAndPrint(PacketPrint::Forty),
                   .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
@@ -225,7 +251,7 @@ const ManifestScreenVariant &orvManifestVariant()
                  .continueShowsPacket = true,
                  .docsOnContinueOnly = true,
                  .alreadyScannedSameForm = false,
-                 .entry = EntryOrder::RemarksConsignWeight,
+                 .road = premiumRoad(),
                  .premiumOrigin = QStringLiteral("ORV")},
         .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,
@@ -249,9 +275,9 @@ const ManifestScreenVariant &mcManifestVariant()
         .scan = {.destinationRefusesRegion = false,  // refused only when empty, numeric or unknown
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
+                 .road = typedEntryRoad(),
                  .enterResetsWeight = true,
-                 .editAnyOrigin = true,
-                 .entry = EntryOrder::ConsignWeightRemarks},
+                 .editAnyOrigin = true},
         .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4Prints = false, .f3StartsNext = true},
         .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},
                  .gridWidths = {0, 600, 1300, 1800, 2400},
@@ -276,10 +302,9 @@ const ManifestScreenVariant &manualManifestVariant()
                  .number = NumberSource::Typed,
                  .hotcWeight = false,
                  .destinationRefusesRegion = false,  // refused only when not in the city master
-                 .entry = EntryOrder::ConsignWeightRemarks,
+                 .road = typedEntryRoadWithoutName(),
                  .proposal = Proposal::BookedAnyDay,
                  .scanNeedsServerDay = false,
-                 .needsManifestBy = false,
                  .olderForm = true,
                  .numberAsksDocuments = true,
                  .typedNumberLength = 9},

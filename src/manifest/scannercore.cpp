@@ -624,14 +624,14 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
         return std::nullopt;
     }
     if (typedEntry) {  // the store tests the whole entry again
-        const bool noName = variant.scan.needsManifestBy && header.manifestBy.trimmed().isEmpty();
+        const bool noName = variant.needsManifestBy() && header.manifestBy.trimmed().isEmpty();
         if (header.destination.trimmed().isEmpty() || noName || input.scanText.trimmed().isEmpty()
             || !(read ? read->docs : destinationDocs(ctx.main, header.destination)))
             return refusal(ScanResult::HeaderMissing,
-                           variant.scan.needsManifestBy
+                           variant.needsManifestBy()
                                ? QStringLiteral("Destination and ManifestBy and ConsignNo should not Empty.")
                                : QStringLiteral("Destination and ConsignNo should not be Empty."),
-                           variant.scan.needsManifestBy ? QStringLiteral("Computer Manifest") : QStringLiteral("Manual Manifest"),
+                           variant.needsManifestBy() ? QStringLiteral("Computer Manifest") : QStringLiteral("Manual Manifest"),
                            MessagePlace::MessageBox);
     }
     if (variant.scan.scanNeedsServerDay && header.manifestDate != serverNow.date()) {

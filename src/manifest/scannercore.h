@@ -79,20 +79,42 @@ enum class NumberSource {
 };
 
 
-// The order of the header's fields.
-enum class HeaderOrder {
-    DestinationFirst,  // date, [label], destination, Manifest By, then per scan weight, remarks, number
-    HotcWeightFirst    // date, Manifest By; then per scan weight, destination, remarks ("HOTC"), number
-};
+// A field of the header or of the entry line.
+enum class EntryField { Destination, ManifestBy, Weight, Remarks, Consign };
 
-// The order of the entry line after the header; its last field's Enter stores the row.
-enum class EntryOrder {
-    WeightRemarksConsign,  // weight, remarks, then the scan box stores
-    RemarksConsignWeight,  // remarks, the scan box (checked), then the weight box stores (premium documents)
-    ConsignWeightRemarks   // the typed number proposes weight and remarks, then the remarks' Enter stores
+// The road through a screen's fields after the date, as a value: the header's fields in
+// Enter order, then the entry line a consignment goes through, whose last field's Enter
+// stores the row. A Label number's field comes before the header's, a Typed number's after
+// the destination. A screen takes one of the roads below.
+struct HeaderRoad {
+    QList<EntryField> header;
+    QList<EntryField> entry;
+    bool has(EntryField f) const { return header.contains(f) || entry.contains(f); }
+    // The field after f on the road (header, then entry line); f itself when it is the last.
+    EntryField after(EntryField f) const
+    {
+        const QList<EntryField> all = header + entry;
+        const qsizetype i = all.indexOf(f);
+        return i >= 0 && i + 1 < all.size() ? all.at(i + 1) : f;
+    }
+    // The entry line's last field: its Enter stores the row.
+    EntryField storing() const { return entry.isEmpty() ? EntryField::Consign : entry.last(); }
+    bool operator==(const HeaderRoad &) const = default;
 };
+// Destination, Manifest By; then per scan weight, remarks, number.
+HeaderRoad destinationRoad();
+// Manifest By; then per scan weight, destination, remarks ("HOTC"), number.
+HeaderRoad hotcRoad();
+// Destination, Manifest By; then remarks, the number (checked), the weight, which stores
+// (premium documents).
+HeaderRoad premiumRoad();
+// Destination, Manifest By; then the typed number, which proposes weight and remarks, the
+// weight, the remarks, which store.
+HeaderRoad typedEntryRoad();
+// The same without a Manifest By (hidden and not needed).
+HeaderRoad typedEntryRoadWithoutName();
 
-// What a typed consignment number proposes (EntryOrder::ConsignWeightRemarks).
+// What a typed consignment number proposes (the remarks store).
 enum class Proposal {
     Booked,       // remarks by mode and origin; the larger of the booking of the date and the hand-over weight
     BookedAnyDay  // RTN/FWD; a booking of any day gives its weight and its destination as remarks
@@ -140,7 +162,7 @@ struct ScanRules {
     bool repeatLocksDestination = false; // a repeat disables the destination too (as a stored row does)
     bool destinationLocks = true;        // a stored row or a correction disables the destination (the packet keeps it)
     bool declineAsksNew = true;          // No to continuing a label adds "Type New Manifest No."
-    HeaderOrder order = HeaderOrder::DestinationFirst;
+    HeaderRoad road = destinationRoad();
     bool weightRow = false;            // the weight row (TBL_MANIFEST_WEIGHT_DET) goes in with the row
     bool zeroWeightRefused = false;    // a chosen weight of 0 is refused: "Enter Weight"
     bool readsBooking = true;          // the booking of the manifest date gives the weight and the cancel check
@@ -151,13 +173,11 @@ struct ScanRules {
     bool duplicateTold = false;        // a consignment the server refuses is told (the typed entry always tells)
     bool enterResetsWeight = false;    // an empty scan box's Enter and a header refusal put the start weight back
     bool editAnyOrigin = false;        // a correction to a number of the date under any origin is dropped (else its own origin)
-    EntryOrder entry = EntryOrder::WeightRemarksConsign;
     // The premium service's origin code: every consignment must carry it, its booking is found
     // by its premium number (weight ORV_WEIGHT, else Weight; remarks and the contents line).
     QString premiumOrigin;
-    Proposal proposal = Proposal::Booked;  // EntryOrder::ConsignWeightRemarks only
+    Proposal proposal = Proposal::Booked;  // a road whose remarks store only
     bool scanNeedsServerDay = true;    // the store refuses a manifest date other than the server's day
-    bool needsManifestBy = true;       // the header has a Manifest By (else it is hidden and not needed)
     // The older manual documents form: Up walks back through every field, the typed number
     // opens and shuts with the fields (its Esc cancels), the destination is only looked up
     // in the city master ("Destination: " ... when it is not there; an empty one does
@@ -243,13 +263,16 @@ struct ManifestScreenVariant {
         if (!close.deletesLoggedAs.isEmpty()) return close.deletesLoggedAs;
         return shownTitle.isEmpty() ? title : shownTitle;
     }
-    bool hotcOrder() const { return scan.order == HeaderOrder::HotcWeightFirst; }
+    // The destination is asked for each consignment (after its weight).
+    bool hotcOrder() const { return scan.road.entry.contains(EntryField::Destination); }
+    // The header has a Manifest By (else it is hidden and not needed).
+    bool needsManifestBy() const { return scan.road.has(EntryField::ManifestBy); }
     // The header takes a scanned label's number (txtMFNo) before the destination.
     bool labelNumber() const { return scan.number == NumberSource::Label; }
     // The remarks box's Enter stores the row (the number proposes weight and remarks).
-    bool remarksStores() const { return scan.entry == EntryOrder::ConsignWeightRemarks; }
+    bool remarksStores() const { return scan.road.storing() == EntryField::Remarks; }
     // The weight box's Enter stores the row (the scan box only checks the number).
-    bool weightStores() const { return scan.entry == EntryOrder::RemarksConsignWeight; }
+    bool weightStores() const { return scan.road.storing() == EntryField::Weight; }
     // The header takes a typed manifest number (txtManifestNo) after the destination.
     bool typedNumber() const { return scan.number == NumberSource::Typed; }
     // The weight box's value when scanning starts and after each scan.
