@@ -170,8 +170,8 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         if (o.place == MessagePlace::MessageBox) box();
         else lblMessage->setText(o.message);
         txtConsignNo->clear();
-        if (m_variant.scan.repeatClearsRemarks) txtRemarks->clear();
-        if (m_variant.scan.repeatLocksDestination) txtDestination->setEnabled(false);
+        if (m_variant.scan.repeat.clearsRemarks) txtRemarks->clear();
+        if (m_variant.scan.repeat.locksDestination) txtDestination->setEnabled(false);
         if (!m_variant.scan.weight.scale && !m_variant.weightStores())  // else kept
             txtWeight->setText(m_variant.startWeight());
         break;

@@ -31,6 +31,35 @@ HeaderRoad typedEntryRoadWithoutName()
     return {{EntryField::Destination}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
 }
 
+RepeatNotice toldWithNumber()
+{
+    return [](qint64 seen, qint64 own) {
+        return own > 0 && seen == own ? kAlreadyScannedSameText : kAlreadyScannedText + QString::number(seen);
+    };
+}
+
+RepeatNotice toldWithOtherNumber()
+{
+    return [](qint64 seen, qint64) { return kAlreadyScannedText + QString::number(seen); };
+}
+
+RepeatNotice toldWithSpacedNumber()
+{
+    return [](qint64 seen, qint64 own) {
+        return own > 0 && seen == own ? kAlreadyScannedSameText : kAlreadyScannedText + QLatin1Char(' ') + QString::number(seen);
+    };
+}
+
+RepeatNotice toldAs(const QString &text)
+{
+    return [text](qint64, qint64) { return text; };
+}
+
+RepeatNotice notTold()
+{
+    return [](qint64, qint64) { return QString(); };
+}
+
 PacketCompletion askAndPrint(PacketPrint print)
 {
     return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
@@ -70,7 +99,7 @@ const ManifestScreenVariant &scannerManifestBulkVariant()
     static const ManifestScreenVariant v{
         .objectName = QStringLiteral("frmScannerManifestBulk"),
         .title = QStringLiteral("Scanner Manifest - Bulk"),
-        .scan = {.alreadyScannedAnyMode = true,
+        .scan = {.repeat = {.scope = RepeatScope::AnyMode},
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
                  .invalidResetsWeight = true},
@@ -94,10 +123,9 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
         .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
         .printView = QStringLiteral("frmManifestPrintBarcode"),
         .scan = {.number = NumberSource::Label,
+                 .repeat = {.notice = toldWithSpacedNumber(), .locksDestination = true},
                  .orvKeepsRemarks = false,
-                 .dateIsServerDay = true,
-                 .alreadyScannedSpaced = true,
-                 .repeatLocksDestination = true},
+                 .dateIsServerDay = true},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .f3StartsNext = true,
@@ -133,8 +161,8 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
 }
 
 namespace {
-// The HOTC screens' repeat notice and the name of their notice line.
-const QString kHotcAlreadyScanned = QStringLiteral("Consign No. Already Scanned...");
+// The HOTC screens' repeat (its one notice; the remarks stay) and the name of their notice line.
+RepeatRule hotcRepeat() { return {.notice = toldAs(QStringLiteral("Consign No. Already Scanned...")), .clearsRemarks = false}; }
 const QString kHotcMessageLabel = QStringLiteral("lblMessge");
 }  // namespace
 
@@ -145,10 +173,9 @@ const ManifestScreenVariant &hotcScanVariant()
         .title = QStringLiteral("HOTC - Manifest Scanner"),
         .caption = QStringLiteral("HOTC - Manifest Scanner"),
         .printView = QStringLiteral("frmManifestPrint"),
-        .scan = {.cancelledPlace = MessagePlace::MessageBox,
+        .scan = {.repeat = hotcRepeat(),
+                 .cancelledPlace = MessagePlace::MessageBox,
                  .invalidResetsWeight = true,
-                 .alreadyScannedText = kHotcAlreadyScanned,
-                 .repeatClearsRemarks = false,
                  .road = hotcRoad(),
                  .weightRow = true,
                  .zeroWeightRefused = true},
@@ -174,11 +201,10 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
         .printView = QStringLiteral("frmManifestPrint"),
         .scan = {.weight = scaleWeight(reading),
                  .hotcWeight = false,
+                 .repeat = hotcRepeat(),
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
                  .invalidResetsWeight = true,
-                 .alreadyScannedText = kHotcAlreadyScanned,
-                 .repeatClearsRemarks = false,
                  .road = hotcRoad()},
         .close = {.completion = askAndPrint(PacketPrint::Forty),
                   .resumeLimit = kDocsLess1,
@@ -218,10 +244,10 @@ const ManifestScreenVariant &manualHotcVariant()
         .scan = {.rule = db::proc::PacketRule::TypedNumber,
                  .number = NumberSource::Typed,
                  .hotcWeight = false,
+                 .repeat = {.scope = RepeatScope::HeaderNumber, .notice = notTold()},
                  .orvKeepsRemarks = false,
                  .readsBooking = false,
                  .remarksTag = QStringLiteral("HOTC"),
-                 .repeatSilentInNumber = true,
                  .duplicateTold = true,
                  .enterResetsWeight = true},
         .close = {.completion = operatorCloses(),
@@ -247,10 +273,10 @@ const ManifestScreenVariant &orvManifestVariant()
         .scan = {.number = NumberSource::Label,
                  .hotcWeight = false,
                  .destinationRefusesRegion = false,
+                 .repeat = {.notice = toldWithOtherNumber()},
                  .labelRefusesRegion = true,
                  .continueShowsPacket = true,
                  .docsOnContinueOnly = true,
-                 .alreadyScannedSameForm = false,
                  .road = premiumRoad(),
                  .premiumOrigin = QStringLiteral("ORV")},
         .close = {.completion = operatorCloses(),
@@ -333,12 +359,12 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
         .objectName = QStringLiteral("frmScannerManifest35Docs"),
         .scan = {.number = NumberSource::Label,
                  .destinationRefusesRegion = false,
+                 .repeat = {.notice = toldWithOtherNumber()},
                  .labelRefusesRegion = true,
                  .otherDateAsksNew = true,
                  .continueShowsPacket = true,
                  .latestRowDecides = true,
                  .docsOnContinueOnly = true,
-                 .alreadyScannedSameForm = false,
                  .declineAsksNew = false},
         .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,

@@ -90,11 +90,11 @@ QString seenCondition(const ScanContext &ctx, const ManifestHeader &h, const Con
 {
     QString seen = QStringLiteral("ConsignmentNo = ? AND ManifestDate = ? AND COALESCE(OriginCode, '') = ?");
     values << code.consignNo << h.manifestDate << code.originCode;
-    if (!v.scan.alreadyScannedAnyMode) {
+    if (v.scan.repeat.scope != RepeatScope::AnyMode) {
         seen += QStringLiteral(" AND ManifestMode = ?");
         values << ctx.manifestMode;
     }
-    if (v.scan.repeatSilentInNumber) {
+    if (v.scan.repeat.scope == RepeatScope::HeaderNumber) {
         seen += QStringLiteral(" AND ManifestNo = ?");
         values << h.manifestNo;
     }
@@ -358,20 +358,15 @@ ScanOutcome storeScan(const ScanContext &ctx, const ManifestHeader &h, const Sca
     const QVariant manifestNo = !read              ? db::scalar(ctx.main, seen + QStringLiteral(" ORDER BY ManifestId"), values)
                                 : read->seenNo ? *read->seenNo
                                                : QVariant();
-    if (manifestNo.isValid() && v.scan.repeatSilentInNumber) {
-        ScanOutcome out = refusal(ScanResult::AlreadyScanned);
-        out.code = code;
-        return out;
+    if (manifestNo.isValid()) {
+        const QString notice = v.scan.repeat.notice(manifestNo.toLongLong(), h.manifestNo);
+        if (notice.isEmpty()) {
+            ScanOutcome out = refusal(ScanResult::AlreadyScanned);
+            out.code = code;
+            return out;
+        }
+        return refusal(ScanResult::AlreadyScanned, notice, QString(), MessagePlace::MessageLine);
     }
-    if (manifestNo.isValid() && !v.scan.alreadyScannedText.isEmpty())
-        return refusal(ScanResult::AlreadyScanned, v.scan.alreadyScannedText, QString(), MessagePlace::MessageLine);
-    if (manifestNo.isValid())
-        return refusal(ScanResult::AlreadyScanned,
-                       v.scan.alreadyScannedSameForm && h.manifestNo > 0 && manifestNo.toLongLong() == h.manifestNo
-                           ? kAlreadyScannedSameText
-                           : kAlreadyScannedText + (v.scan.alreadyScannedSpaced ? QStringLiteral(" ") : QString())
-                                 + QString::number(manifestNo.toLongLong()),
-                       QString(), MessagePlace::MessageLine);
     const double hotc = !v.scan.hotcWeight ? 0
                         : read             ? read->hotc
                             : db::scalar(ctx.main,

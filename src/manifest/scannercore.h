@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The scanner manifest without its window: how a scanned text becomes a
@@ -138,6 +139,33 @@ struct WeightReading {
 inline constexpr WeightReading typedWeight() { return {}; }
 inline WeightReading scaleWeight(ScaleReading reading) { return {reading}; }
 
+// A scan already in a manifest of the date: where it is looked for and how it is told.
+enum class RepeatScope {
+    ScreenMode,   // the rows of the screen's mode
+    AnyMode,      // the rows of any mode
+    HeaderNumber  // the rows of the screen's mode under the header's number
+};
+// The notice line's text for a repeat under manifest `seen` while the header has `own`
+// (0: none yet); empty: refused without a message.
+using RepeatNotice = std::function<QString(qint64 seen, qint64 own)>;
+// "... in Same M.F No." under the header's own number, else "... in M.F No." and the number.
+RepeatNotice toldWithNumber();
+// "... in M.F No." and the number, whatever the header holds.
+RepeatNotice toldWithOtherNumber();
+// As toldWithNumber, with a blank before the other manifest's number.
+RepeatNotice toldWithSpacedNumber();
+// One text for every repeat.
+RepeatNotice toldAs(const QString &text);
+// No message.
+RepeatNotice notTold();
+
+struct RepeatRule {
+    RepeatScope scope = RepeatScope::ScreenMode;
+    RepeatNotice notice = toldWithNumber();
+    bool clearsRemarks = true;      // the remarks are emptied with the number
+    bool locksDestination = false;  // the destination is shut too (as a stored row does)
+};
+
 // How a scan is read, weighed and checked.
 struct ScanRules {
     db::proc::PacketRule rule = db::proc::PacketRule::CloseAtDocs;
@@ -145,21 +173,16 @@ struct ScanRules {
     WeightReading weight = typedWeight();
     bool hotcWeight = true;            // a larger hand-over weight (HotcWeight) wins over booked or box weight
     bool destinationRefusesRegion = true;
-    bool alreadyScannedAnyMode = false;
+    RepeatRule repeat;                 // a consignment scanned already
     bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
     MessagePlace cancelledPlace = MessagePlace::MessageLine;
     bool invalidResetsWeight = false;  // a refused number puts the start weight back
-    QString alreadyScannedText;        // the repeat's notice (empty: "... in M.F No." and the number)
-    bool repeatClearsRemarks = true;   // a repeat empties the remarks with the number
     bool dateIsServerDay = false;      // the date step refuses any day but the server's (else the open month's days pass)
     bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
     bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
     bool continueShowsPacket = false;  // a continued label shows its newest packet in the counter at once
     bool latestRowDecides = false;     // a scanned label's latest row (packet, then serial) decides closed, date and full
     bool docsOnContinueOnly = false;   // MF_Docs is read only by a continued label (the destination step leaves it)
-    bool alreadyScannedSameForm = true;  // "... in Same M.F No." for a repeat under the header's own number
-    bool alreadyScannedSpaced = false;   // "... in M.F No. " with a blank before the other manifest's number
-    bool repeatLocksDestination = false; // a repeat disables the destination too (as a stored row does)
     bool destinationLocks = true;        // a stored row or a correction disables the destination (the packet keeps it)
     bool declineAsksNew = true;          // No to continuing a label adds "Type New Manifest No."
     HeaderRoad road = destinationRoad();
@@ -169,7 +192,6 @@ struct ScanRules {
     // The remarks' tag: with one, the region's own consignment takes the typed remarks or the
     // tag, another origin "<tag> RTN" or "<tag> FWD" (the manual HOTC manifests: "HOTC").
     QString remarksTag;
-    bool repeatSilentInNumber = false; // the repeat check: the header's number only, refused without a message
     bool duplicateTold = false;        // a consignment the server refuses is told (the typed entry always tells)
     bool enterResetsWeight = false;    // an empty scan box's Enter and a header refusal put the start weight back
     bool editAnyOrigin = false;        // a correction to a number of the date under any origin is dropped (else its own origin)
