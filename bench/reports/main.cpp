@@ -10,7 +10,7 @@
 #include "bare.h"
 #include "reconciliations.h"
 #include "data/database.h"
-#include "manifest/frmoutdestination.h"
+#include "manifest/prints/frmoutdestination.h"
 #include "reports/bookingdetails.h"
 #include "reports/bookingtype.h"
 #include "reports/branchmanifest.h"

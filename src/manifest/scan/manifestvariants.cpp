@@ -1,0 +1,379 @@
+// The manifest screens' variants: each states only what differs from the scanner manifest.
+#include "manifest/scan/scannercore.h"
+
+#include <limits>
+
+namespace manifest {
+
+HeaderRoad destinationRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Weight, EntryField::Remarks, EntryField::Consign}};
+}
+
+HeaderRoad hotcRoad()
+{
+    return {{EntryField::ManifestBy},
+            {EntryField::Weight, EntryField::Destination, EntryField::Remarks, EntryField::Consign}};
+}
+
+HeaderRoad premiumRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Remarks, EntryField::Consign, EntryField::Weight}};
+}
+
+HeaderRoad typedEntryRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
+}
+
+HeaderRoad typedEntryRoadWithoutName()
+{
+    return {{EntryField::Destination}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
+}
+
+RepeatNotice toldWithNumber()
+{
+    return [](qint64 seen, qint64 own) {
+        return own > 0 && seen == own ? kAlreadyScannedSameText : kAlreadyScannedText + QString::number(seen);
+    };
+}
+
+RepeatNotice toldWithOtherNumber()
+{
+    return [](qint64 seen, qint64) { return kAlreadyScannedText + QString::number(seen); };
+}
+
+RepeatNotice toldWithSpacedNumber()
+{
+    return [](qint64 seen, qint64 own) {
+        return own > 0 && seen == own ? kAlreadyScannedSameText : kAlreadyScannedText + QLatin1Char(' ') + QString::number(seen);
+    };
+}
+
+RepeatNotice toldAs(const QString &text)
+{
+    return [text](qint64, qint64) { return text; };
+}
+
+RepeatNotice notTold()
+{
+    return [](qint64, qint64) { return QString(); };
+}
+
+PacketCompletion askAndPrint(PacketPrint print)
+{
+    return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
+}
+
+PacketCompletion closeUnprinted() { return {.closes = true}; }
+
+PacketCompletion numberWithMessage() { return {.notice = QStringLiteral("Packet Completed.")}; }
+
+PacketCompletion operatorCloses() { return {.byCount = false}; }
+
+const ManifestScreenVariant &scannerManifestVariant()
+{
+    static const ManifestScreenVariant v;
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35Variant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35"),
+        .scan = {.rule = db::proc::PacketRule::ManualClose,
+                 .destinationRefusesRegion = false,
+                 .cancelledPlace = MessagePlace::MessageBox},
+        .close = {.completion = closeUnprinted(),
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .f1Bound = 35,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .look = {.countersStartDash = false, .listingInOrder = true},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifestBulkVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifestBulk"),
+        .title = QStringLiteral("Scanner Manifest - Bulk"),
+        .scan = {.repeat = {.scope = RepeatScope::AnyMode},
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .invalidResetsWeight = true},
+        .close = {.completion = numberWithMessage(),
+                  .resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty},
+        .look = {.gridWidths = {0, 600, 1100, 1800, 1800},
+                 .countersStartDash = false,
+                 .reviewRemarksWidth = 2200,
+                 .deleteFieldLength = 20},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manifestBarCodeNoVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeNo"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label,
+                 .repeat = {.notice = toldWithSpacedNumber(), .locksDestination = true},
+                 .orvKeepsRemarks = false,
+                 .dateIsServerDay = true},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .f3StartsNext = true,
+                  .deleteLogsManifestNo = true},
+        .look = {.reviewType = QStringLiteral("Normal")},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manifestBarCodeBulkVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeBulk"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No. - BULK Print."),
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .labelRefusesRegion = true,
+                 .otherDateAsksNew = true,
+                 .destinationLocks = false,
+                 .declineAsksNew = false},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty,
+                  .f3StartsNext = true,
+                  .deleteLogsManifestNo = true},
+        // The review lists the Normal rows, not the screen's own Bulk ones.
+        .look = {.reviewType = QStringLiteral("Normal"), .emptyResumeKeepsCounters = true},
+    };
+    return v;
+}
+
+namespace {
+// The HOTC screens' repeat (its one notice; the remarks stay) and the name of their notice line.
+RepeatRule hotcRepeat() { return {.notice = toldAs(QStringLiteral("Consign No. Already Scanned...")), .clearsRemarks = false}; }
+const QString kHotcMessageLabel = QStringLiteral("lblMessge");
+}  // namespace
+
+const ManifestScreenVariant &hotcScanVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmHotcMFScan"),
+        .title = QStringLiteral("HOTC - Manifest Scanner"),
+        .caption = QStringLiteral("HOTC - Manifest Scanner"),
+        .printView = QStringLiteral("frmManifestPrint"),
+        .scan = {.repeat = hotcRepeat(),
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .invalidResetsWeight = true,
+                 .road = hotcRoad(),
+                 .weightRow = true,
+                 .zeroWeightRefused = true},
+        .close = {.completion = askAndPrint(PacketPrint::Forty),
+                  .resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty,
+                  .f3StartsNext = true},
+        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+    };
+    return v;
+}
+
+namespace {
+
+// The HOTC scale screens differ only in how they read the scale.
+ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
+{
+    return {
+        .objectName = objectName,
+        .title = QStringLiteral("HOTC - Manifest Scanner"),
+        .caption = QStringLiteral("HOTC - Manifest Scanner"),
+        .printView = QStringLiteral("frmManifestPrint"),
+        .scan = {.weight = scaleWeight(reading),
+                 .hotcWeight = false,
+                 .repeat = hotcRepeat(),
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .invalidResetsWeight = true,
+                 .road = hotcRoad()},
+        .close = {.completion = askAndPrint(PacketPrint::Forty),
+                  .resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty,
+                  .f3StartsNext = true},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+    };
+}
+
+}  // namespace
+
+const ManifestScreenVariant &hotcScaleVariant()
+{
+    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
+    return v;
+}
+
+const ManifestScreenVariant &hotcScale2Variant()
+{
+    static const ManifestScreenVariant v = [] {
+        ManifestScreenVariant s = hotcScale(QStringLiteral("frmScaleHotcMFScan2"), ScaleReading::Asked);
+        // Its packet grid's F5 logs under the barcode bulk-print screen's title.
+        s.close.gridDeletesLoggedAs = QStringLiteral("Scanner Manifest - Barcode MF No.");
+        return s;
+    }();
+    return v;
+}
+
+const ManifestScreenVariant &manualHotcVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManualHotcManifest"),
+        .title = QStringLiteral("Manual Manifest - HOTC"),
+        .caption = QStringLiteral("Manual Manifest - HOTC."),
+        .printView = QString(),
+        .scan = {.rule = db::proc::PacketRule::TypedNumber,
+                 .number = NumberSource::Typed,
+                 .hotcWeight = false,
+                 .repeat = {.scope = RepeatScope::HeaderNumber, .notice = notTold()},
+                 .orvKeepsRemarks = false,
+                 .readsBooking = false,
+                 .remarksTag = QStringLiteral("HOTC"),
+                 .duplicateTold = true,
+                 .enterResetsWeight = true},
+        .close = {.completion = operatorCloses(),
+                  .resumeLimit = kAnyOpen,
+                  .f1Bound = 35,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty,
+                  .f4Prints = false,
+                  .deletesLogged = false},
+        .look = {.deleteFieldLength = 20,  // the region code and 15 digits: refused, not cut
+                 .reviewOwnNumberTaken = true},
+        .mode = screenargs::ManifestMode::Manual,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &orvManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmOrvManifest"),
+        .title = QStringLiteral("Scanner Manifest - ORV"),
+        .caption = QStringLiteral("Outgoing Manifest - ORV Documents"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .destinationRefusesRegion = false,
+                 .repeat = {.notice = toldWithOtherNumber()},
+                 .labelRefusesRegion = true,
+                 .continueShowsPacket = true,
+                 .docsOnContinueOnly = true,
+                 .road = premiumRoad(),
+                 .premiumOrigin = QStringLiteral("ORV")},
+        .close = {.completion = operatorCloses(),
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::DocumentsByCount,
+                  .deletesLoggedAs = QStringLiteral("Scanner Manifest")},  // the scanner manifest's title
+        .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
+                 .reviewOwnNumberTaken = true},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &mcManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmMCManifest"),
+        .title = QStringLiteral("Computer Manifest"),
+        .caption = QStringLiteral("Manual and Computer Manifest"),
+        .scan = {.destinationRefusesRegion = false,  // refused only when empty, numeric or unknown
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .road = typedEntryRoad(),
+                 .enterResetsWeight = true,
+                 .editAnyOrigin = true},
+        .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4Prints = false, .f3StartsNext = true},
+        .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},
+                 .gridWidths = {0, 600, 1300, 1800, 2400},
+                 .reviewRemarksWidth = 2200,
+                 .deleteFieldLength = 20,  // the region code and 14 digits
+                 .deleteNotFound = QStringLiteral("Consignment No. Not Found"),
+                 .gridLegend = QStringLiteral("F1 - Grid Select"),
+                 .gridLegendAtStart = false},
+        .modeFromMenu = true,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manualManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManualManifest"),
+        .title = QStringLiteral("Manual Manifest"),
+        .caption = QStringLiteral(" Manual Manifest"),
+        .printView = QString(),
+        .scan = {.rule = db::proc::PacketRule::TypedNumber,
+                 .number = NumberSource::Typed,
+                 .hotcWeight = false,
+                 .destinationRefusesRegion = false,  // refused only when not in the city master
+                 .road = typedEntryRoadWithoutName(),
+                 .proposal = Proposal::BookedAnyDay,
+                 .scanNeedsServerDay = false,
+                 .olderForm = true,
+                 .numberAsksDocuments = true,
+                 .typedNumberLength = 9},
+        .close = {.completion = operatorCloses(), .resumeLimit = kAnyOpen, .f4Prints = false},
+        .look = {.names = {.packet = QStringLiteral("lblPacketNo"),
+                           .documents = QStringLiteral("lblDoc"),
+                           .review = QStringLiteral("dgdManifest"),
+                           .reviewLegend = QStringLiteral("lblEscStatus"),
+                           .editLegend = QStringLiteral("lblEdit"),
+                           .newLegend = QStringLiteral("lblNew")},
+                 .packetGrid = false,
+                 .reviewEveryMachine = true,
+                 .reviewOwnNumberTaken = true,
+                 .reviewTakenNamesDestination = true,
+                 .reviewRemarksLength = 0,
+                 .reviewRemarksBlank = false,
+                 .reviewDeletes = false},
+        .mode = screenargs::ManifestMode::Manual,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35DocsVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35Docs"),
+        .scan = {.number = NumberSource::Label,
+                 .destinationRefusesRegion = false,
+                 .repeat = {.notice = toldWithOtherNumber()},
+                 .labelRefusesRegion = true,
+                 .otherDateAsksNew = true,
+                 .continueShowsPacket = true,
+                 .latestRowDecides = true,
+                 .docsOnContinueOnly = true,
+                 .declineAsksNew = false},
+        .close = {.completion = operatorCloses(),
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .onDemandPrint = PacketPrint::DocumentsByCount,
+                  .printAfterEdit = true},
+        .look = {.emptyResumeKeepsCounters = true},
+    };
+    return v;
+}
+
+}  // namespace manifest
