@@ -20,7 +20,7 @@ class QScrollArea;
 
 namespace manifest {
 
-// What the screen's construction and its key wiring (workqueuekeys.cpp) share.
+// What the screen's construction and its key wiring (workqueuewindowkeys.cpp) share.
 namespace queuescreen {
 inline const QStringList kAddressFields{QStringLiteral("txtToAddress1"), QStringLiteral("txtToAddress2"),
                                         QStringLiteral("txtToAddress3"), QStringLiteral("txtToAddress4")};
