@@ -60,6 +60,27 @@ RepeatNotice notTold()
     return [](qint64, qint64) { return QString(); };
 }
 
+namespace {
+const QString kConsignmentLabel = QStringLiteral("Don't Scan Here. Please Enter Remarks.");
+}  // namespace
+
+LabelRules branchLabels() { return {.afterDecline = kTypeNewManifestText}; }
+
+LabelRules headOfficeLabels() { return {.regionRefusal = kConsignmentLabel, .afterRefusal = kTypeNewManifestText}; }
+
+LabelRules premiumLabels()
+{
+    return {.regionRefusal = kConsignmentLabel, .afterDecline = kTypeNewManifestText, .continuedPacket = true};
+}
+
+LabelRules documentLabels()
+{
+    return {.regionRefusal = kConsignmentLabel,
+            .afterRefusal = kTypeNewManifestText,
+            .latestRowDecides = true,
+            .continuedPacket = true};
+}
+
 PacketCompletion askAndPrint(PacketPrint print)
 {
     return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
@@ -145,10 +166,8 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
         .scan = {.number = NumberSource::Label,
                  .hotcWeight = false,
                  .orvKeepsRemarks = false,
-                 .labelRefusesRegion = true,
-                 .otherDateAsksNew = true,
-                 .destinationLocks = false,
-                 .declineAsksNew = false},
+                 .label = headOfficeLabels(),
+                 .destinationLocks = false},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
@@ -274,9 +293,7 @@ const ManifestScreenVariant &orvManifestVariant()
                  .hotcWeight = false,
                  .destinationRefusesRegion = false,
                  .repeat = {.notice = toldWithOtherNumber()},
-                 .labelRefusesRegion = true,
-                 .continueShowsPacket = true,
-                 .docsOnContinueOnly = true,
+                 .label = premiumLabels(),
                  .road = premiumRoad(),
                  .premiumOrigin = QStringLiteral("ORV")},
         .close = {.completion = operatorCloses(),
@@ -360,12 +377,7 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
         .scan = {.number = NumberSource::Label,
                  .destinationRefusesRegion = false,
                  .repeat = {.notice = toldWithOtherNumber()},
-                 .labelRefusesRegion = true,
-                 .otherDateAsksNew = true,
-                 .continueShowsPacket = true,
-                 .latestRowDecides = true,
-                 .docsOnContinueOnly = true,
-                 .declineAsksNew = false},
+                 .label = documentLabels()},
         .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,
                   .refillEveryScan = true,

@@ -139,6 +139,29 @@ struct WeightReading {
 inline constexpr WeightReading typedWeight() { return {}; }
 inline WeightReading scaleWeight(ScaleReading reading) { return {reading}; }
 
+// How a scanned label's number is taken (NumberSource::Label), as a value; a screen takes
+// one of the label rules below.
+struct LabelRules {
+    QString regionRefusal;     // told for a label beginning with the region code (a consignment's); empty: taken
+    QString afterRefusal;      // told after a label of another date or mode is refused (empty: nothing more)
+    QString afterDecline;      // told after No to continuing a label (empty: nothing more)
+    bool latestRowDecides = false;  // the number's latest row (packet, then serial) decides closed, date and full
+    // A continued label shows its newest packet in the counter at once, and only a continue
+    // reads the destination's MF_Docs (the destination step leaves it).
+    bool continuedPacket = false;
+};
+// The branch's labels: any label judged, "Type New Manifest No." after No to continuing.
+LabelRules branchLabels();
+// The head office's bulk labels: a consignment's label refused, "Type New Manifest No."
+// after a refusal of another date or mode, nothing after No.
+LabelRules headOfficeLabels();
+// The premium documents' labels: a consignment's label refused, the continued packet
+// shown; "Type New Manifest No." after No.
+LabelRules premiumLabels();
+// The 35-documents labels: as the head office's, the latest row deciding and the continued
+// packet shown.
+LabelRules documentLabels();
+
 // A scan already in a manifest of the date: where it is looked for and how it is told.
 enum class RepeatScope {
     ScreenMode,   // the rows of the screen's mode
@@ -178,13 +201,8 @@ struct ScanRules {
     MessagePlace cancelledPlace = MessagePlace::MessageLine;
     bool invalidResetsWeight = false;  // a refused number puts the start weight back
     bool dateIsServerDay = false;      // the date step refuses any day but the server's (else the open month's days pass)
-    bool labelRefusesRegion = false;   // a label beginning with the region code is a consignment: "Don't Scan Here."
-    bool otherDateAsksNew = false;     // a label of another date adds "Type New Manifest No."
-    bool continueShowsPacket = false;  // a continued label shows its newest packet in the counter at once
-    bool latestRowDecides = false;     // a scanned label's latest row (packet, then serial) decides closed, date and full
-    bool docsOnContinueOnly = false;   // MF_Docs is read only by a continued label (the destination step leaves it)
+    LabelRules label = branchLabels();  // NumberSource::Label only
     bool destinationLocks = true;        // a stored row or a correction disables the destination (the packet keeps it)
-    bool declineAsksNew = true;          // No to continuing a label adds "Type New Manifest No."
     HeaderRoad road = destinationRoad();
     bool weightRow = false;            // the weight row (TBL_MANIFEST_WEIGHT_DET) goes in with the row
     bool zeroWeightRefused = false;    // a chosen weight of 0 is refused: "Enter Weight"

@@ -496,7 +496,7 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         txtDestination->setFocus();
         return true;
     }
-    if (!m_variant.scan.docsOnContinueOnly) m_packetDocs = *docs;
+    if (!m_variant.scan.label.continuedPacket) m_packetDocs = *docs;  // else a continued label's
     if (m_variant.hotcOrder()) {  // the destination of this consignment: its open packet, remarks "HOTC"
         if (!loadOpenPacket()) return true;
         txtRemarks->setText(QStringLiteral("HOTC"));

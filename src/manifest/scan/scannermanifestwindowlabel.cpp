@@ -59,8 +59,9 @@ void ScannerManifestWindow::acceptLabel()
     const QString text = txtMFNo->text().trimmed();
     if (text.isEmpty()) return;
     m_manifestNo = 0;
-    if (m_variant.scan.labelRefusesRegion && text.left(3) == m_ctx.regionCode) {  // a consignment's label
-        ui::showMessage(QStringLiteral("Don't Scan Here. Please Enter Remarks."), QStringLiteral("Scanner Manifest"),
+    const LabelRules &rules = m_variant.scan.label;
+    if (!rules.regionRefusal.isEmpty() && text.left(3) == m_ctx.regionCode) {  // a consignment's label
+        ui::showMessage(rules.regionRefusal, QStringLiteral("Scanner Manifest"),
                         ui::Icon::Information, ui::Buttons::Ok, this);
         txtMFNo->clear();
         txtMFNo->setFocus();
@@ -69,7 +70,7 @@ void ScannerManifestWindow::acceptLabel()
     ManifestNumberRows rows;
     try {
         if (const qint64 n = manifestLabelNumber(text); n > 0)
-            rows = readManifestNumber(m_ctx.main, n, m_variant.scan.latestRowDecides);
+            rows = readManifestNumber(m_ctx.main, n, rules.latestRowDecides);
     } catch (const db::DbError &ex) {
         showFailure(ex.message());
         return;
@@ -92,7 +93,7 @@ void ScannerManifestWindow::acceptLabel()
     case LabelVerdict::OtherDate:
     case LabelVerdict::OwnedElsewhere:
         info(j.message);
-        if (j.verdict != LabelVerdict::Closed && m_variant.scan.otherDateAsksNew) info(kTypeNewManifestText);
+        if (j.verdict != LabelVerdict::Closed && !rules.afterRefusal.isEmpty()) info(rules.afterRefusal);
         again({txtMFNo});
         return;
     case LabelVerdict::Continue:
@@ -100,13 +101,13 @@ void ScannerManifestWindow::acceptLabel()
     }
     info(j.message);
     if (!ui::askYesNo(kContinueQuestion, {}, true, this)) {
-        if (m_variant.scan.declineAsksNew) info(kTypeNewManifestText);
+        if (!rules.afterDecline.isEmpty()) info(rules.afterDecline);
         again({txtMFNo});
         return;
     }
     txtDestination->setText(rows.destination);
     txtManifestBy->setText(rows.manifestBy);
-    if (m_variant.scan.continueShowsPacket) {
+    if (rules.continuedPacket) {
         m_packetNo = rows.newestPacketNo;
         lblPacket->setText(QString::number(rows.newestPacketNo));
     }
