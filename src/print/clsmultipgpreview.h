@@ -182,8 +182,3 @@ private:
     bool m_transparent = true;
     int m_drawWidth = 1;
 };
-
-// The page printer in use (each printing screen makes a new one).
-clsMultiPgPreview *gobjPreview();
-clsMultiPgPreview &newGobjPreview();
-void releaseGobjPreview();

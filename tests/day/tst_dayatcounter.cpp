@@ -1,4 +1,4 @@
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "booking/save/bulksheets.h"
 #include "booking/save/concessionsave.h"
 #include "booking/save/invoicerow.h"

@@ -1,6 +1,6 @@
 #include "booking/save/invoicerow.h"
 #include "booking/prints/podprint.h"
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "fixtures.h"

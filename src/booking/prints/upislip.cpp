@@ -67,9 +67,7 @@ bool printUpiQrSlip(const UpiSlip &s, const QString &cashPrinter)
 {
     const QString printer = print::printerFor(cashPrinter);
     if (s.payment.trimmed() != QLatin1String("UPI")) return false;
-    // The slip never shows the printer set-up, so a cancelled set-up of another screen
-    // does not stop it.
-    clsMultiPgPreview &page = newGobjPreview();
+    clsMultiPgPreview page;
     page.setPrinterName(printer);
     page.setOrientation(1);
     page.setReportTitle(QStringLiteral("UPI Slip ") + s.regionCode + s.consignNo.trimmed());
