@@ -45,7 +45,7 @@ public:
         const auto *model = static_cast<const ManifestReviewModel *>(index.model());
         const ManifestReviewModel::Column column = model->column(index.column());
         if (column == ManifestReviewModel::Remarks) {
-            ui::KeyRouter::install(e, model->look().reviewRemarksBlank ? ui::FieldKind::PlaceName
+            ui::KeyRouter::install(e, model->look().review.remarksBlank ? ui::FieldKind::PlaceName
                                                                        : ui::FieldKind::CityCode);
             return e;
         }
@@ -80,7 +80,7 @@ void ManifestReviewModel::reload()
     const QList<ReviewRow> rows = readReviewRows(m_ctx, m_date, m_manifestType, m_look, m_manifestNo);
     beginResetModel();
     m_rows = rows;
-    if (m_look.reviewEveryMachine) m_columns = {ManifestNo, Date, Destination, ConsignNo, Weight, Remarks, PacketNo, SlNo};
+    if (m_look.review.everyMachine) m_columns = {ManifestNo, Date, Destination, ConsignNo, Weight, Remarks, PacketNo, SlNo};
     else m_columns = {Date, Destination, ConsignNo, SlNo, PacketNo, Weight, Remarks};
     endResetModel();
 }
@@ -105,7 +105,7 @@ QVariant ManifestReviewModel::data(const QModelIndex &index, int role) const
 QVariant ManifestReviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return m_look.reviewEveryMachine ? kNumberFirstCaptions.value(column(section)) : kCaptions.value(column(section));
+        return m_look.review.everyMachine ? kNumberFirstCaptions.value(column(section)) : kCaptions.value(column(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -134,7 +134,7 @@ bool ManifestReviewModel::setData(const QModelIndex &index, const QVariant &valu
     switch (edit.verdict) {
     case ReviewEdit::Verdict::Unchanged: return false;
     case ReviewEdit::Verdict::Taken:
-        if (m_look.reviewTakenNamesDestination)  // no icon, the program's title
+        if (m_look.review.takenNamesDestination)  // no icon, the program's title
             ui::showMessage(reviewTakenText(m_look, edit, value.toString()), {}, ui::Icon::None);
         else ui::showMessage(kConsignTakenText, QStringLiteral("Manual Manifest"));
         return false;
@@ -159,7 +159,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     dbgManifest->setItemDelegate(new ReviewDelegate(dbgManifest));
     dbgManifest->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                  | QAbstractItemView::EditKeyPressed);
-    lbF5 = new QLabel(variant.look.reviewDeletes ? QStringLiteral("F5 - Delete") : QStringLiteral("Esc - Cancel"), this);
+    lbF5 = new QLabel(variant.look.review.deletes ? QStringLiteral("F5 - Delete") : QStringLiteral("Esc - Cancel"), this);
     lbF5->setObjectName(variant.look.names.reviewLegend);
 
     fraDelete = new QFrame(dbgManifest);
@@ -179,7 +179,7 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
     // The review's keys: F5 opens the delete frame, Esc leaves (an open cell editor takes its own Esc).
     ui::KeyRouter::install(dbgManifest)
         ->on(Qt::Key_F5, [this] {
-            if (m_variant.look.reviewDeletes) openDeleteFrame();
+            if (m_variant.look.review.deletes) openDeleteFrame();
         })
         ->on(Qt::Key_Escape, [this] { closeReview(); });
     ui::KeyRouter::install(dtpfraDate)
@@ -222,10 +222,10 @@ ManifestReviewPanel::ManifestReviewPanel(const ManifestScreenVariant &variant, Q
 
 void ManifestReviewPanel::ReviewGridColumns()
 {
-    const QList<int> widths{1500, 2000, 1800, 800, 1000, 1200, m_variant.look.reviewRemarksWidth};
+    const QList<int> widths{1500, 2000, 1800, 800, 1000, 1200, m_variant.look.review.remarksWidth};
     for (int c = 0; c < model->columnCount(); ++c) {
         const int column = model->column(c);
-        dbgManifest->setColumnWidth(c, px(m_variant.look.reviewEveryMachine ? kNumberFirstWidths.value(column)
+        dbgManifest->setColumnWidth(c, px(m_variant.look.review.everyMachine ? kNumberFirstWidths.value(column)
                                                                              : widths.value(column)));
     }
 }
@@ -234,7 +234,7 @@ bool ManifestReviewPanel::open(const ScanContext &ctx, const QDate &manifestDate
 {
     m_ctx = ctx;
     try {
-        model->load(ctx, manifestDate, m_variant.look.reviewType, m_variant.look);
+        model->load(ctx, manifestDate, m_variant.look.review.type, m_variant.look);
     } catch (const db::DbError &e) {
         ui::showMessage(e.message(), QStringLiteral("Manifest"), ui::Icon::Critical, ui::Buttons::Ok, this);
         return false;
@@ -242,7 +242,7 @@ bool ManifestReviewPanel::open(const ScanContext &ctx, const QDate &manifestDate
     if (model->rowCount() == 0) {
         fraDelete->hide();  // it stands on the window, not on the hidden grid
         hide();
-        if (m_variant.look.reviewEveryMachine)
+        if (m_variant.look.review.everyMachine)
             ui::showMessage(QStringLiteral("No Records Found in This Manifest"), QStringLiteral("ManualManifest"),
                             ui::Icon::Information, ui::Buttons::Ok, this);
         else

@@ -14,7 +14,7 @@ QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDat
     QList<ReviewRow> rows;
     QString where = QStringLiteral("ManifestDate = ? AND ManifestMode = ?");
     QVariantList values{manifestDate, ctx.manifestMode};
-    if (look.reviewEveryMachine) {
+    if (look.review.everyMachine) {
         if (manifestNo > 0) {
             where += QStringLiteral(" AND ManifestNo = ?");
             values << manifestNo;
@@ -31,7 +31,7 @@ QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDat
                            QStringLiteral("SELECT ManifestId, ManifestDate, Destination, ConsignmentNo, SlNo, PacketNo,"
                                           " Weight, Remarks, ManifestNo FROM Manifest WHERE ")
                                + where
-                               + (look.reviewEveryMachine ? QStringLiteral(" ORDER BY ManifestNo, SlNo")
+                               + (look.review.everyMachine ? QStringLiteral(" ORDER BY ManifestNo, SlNo")
                                                           : QStringLiteral(" ORDER BY Destination, PacketNo, SlNo")),
                            values);
     while (q.next())
@@ -61,7 +61,7 @@ ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField 
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,14}$"));
         if (!digits.match(text).hasMatch()) return out;  // blank or not a number: the old one stays
         const qint64 n = text.toLongLong();
-        if (n == row.consignNo && !look.reviewOwnNumberTaken) return out;
+        if (n == row.consignNo && !look.review.ownNumberTaken) return out;
         const QVariant holder = db::scalar(
             ctx.main, QStringLiteral("SELECT Destination FROM Manifest WHERE ConsignmentNo = ? AND ManifestDate = ?"),
             {n, row.manifestDate});
@@ -80,7 +80,7 @@ ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField 
         return write(QStringLiteral("Weight"), w);
     }
     case ReviewField::Remarks:
-        if (look.reviewRemarksLength > 0 && text.size() > look.reviewRemarksLength)
+        if (look.review.remarksLength > 0 && text.size() > look.review.remarksLength)
             return verdict(ReviewEdit::Verdict::TooLong);
         out.row.remarks = text.toUpper();
         return write(QStringLiteral("Remarks"), out.row.remarks);
@@ -90,7 +90,7 @@ ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField 
 
 QString reviewTakenText(const GridLook &look, const ReviewEdit &edit, const QString &typed)
 {
-    if (!look.reviewTakenNamesDestination) return kConsignTakenText;
+    if (!look.review.takenNamesDestination) return kConsignTakenText;
     return QStringLiteral("Consign No : ") + typed.trimmed() + QStringLiteral("  Already Exist in  ") + edit.takenIn;
 }
 

@@ -29,7 +29,7 @@ struct ReviewRow {
 };
 
 // The rows of this machine, date and mode (with a `manifestType`, of that type only), in
-// Destination, PacketNo, SlNo order; with the look's reviewEveryMachine, the rows of the
+// Destination, PacketNo, SlNo order; with the look's review.everyMachine, the rows of the
 // date and mode of every machine (of `manifestNo` alone when above 0), in ManifestNo,
 // SlNo order.
 QList<ReviewRow> readReviewRows(const ScanContext &ctx, const QDate &manifestDate, const QString &manifestType = {},
@@ -53,7 +53,7 @@ inline const QString kRemarksTooLongText = QStringLiteral("Remarks Cannot Exceed
 
 // Checks the typed text and writes that one field of the row by its ManifestId.
 // A consignment number of 1 to 14 digits not yet on any row of the date (the row's own
-// number retyped: unchanged, or taken with the look's reviewOwnNumberTaken); a weight
+// number retyped: unchanged, or taken with the look's review.ownNumberTaken); a weight
 // of 0 or more; remarks of at most the look's length, upper case. Throws db::DbError
 // (nothing written).
 ReviewEdit reviewEdit(const ScanContext &ctx, const ReviewRow &row, ReviewField field, const QString &text,

@@ -81,6 +81,16 @@ LabelRules documentLabels()
             .continuedPacket = true};
 }
 
+ReviewRules everyMachineReview()
+{
+    return {.everyMachine = true,
+            .ownNumberTaken = true,
+            .takenNamesDestination = true,
+            .remarksLength = 0,
+            .remarksBlank = false,
+            .deletes = false};
+}
+
 PacketCompletion askAndPrint(PacketPrint print)
 {
     return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
@@ -130,8 +140,8 @@ const ManifestScreenVariant &scannerManifestBulkVariant()
                   .onDemandPrint = PacketPrint::Forty},
         .look = {.gridWidths = {0, 600, 1100, 1800, 1800},
                  .countersStartDash = false,
-                 .reviewRemarksWidth = 2200,
-                 .deleteFieldLength = 20},
+                 .deleteFieldLength = 20,
+                 .review = {.remarksWidth = 2200}},
     };
     return v;
 }
@@ -151,7 +161,7 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .f3StartsNext = true,
                   .deleteLogsManifestNo = true},
-        .look = {.reviewType = QStringLiteral("Normal")},
+        .look = {.review = {.type = QStringLiteral("Normal")}},
     };
     return v;
 }
@@ -174,7 +184,7 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                   .f3StartsNext = true,
                   .deleteLogsManifestNo = true},
         // The review lists the Normal rows, not the screen's own Bulk ones.
-        .look = {.reviewType = QStringLiteral("Normal"), .emptyResumeKeepsCounters = true},
+        .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal")}},
     };
     return v;
 }
@@ -277,7 +287,7 @@ const ManifestScreenVariant &manualHotcVariant()
                   .f4Prints = false,
                   .deletesLogged = false},
         .look = {.deleteFieldLength = 20,  // the region code and 15 digits: refused, not cut
-                 .reviewOwnNumberTaken = true},
+                 .review = {.ownNumberTaken = true}},
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;
@@ -304,7 +314,7 @@ const ManifestScreenVariant &orvManifestVariant()
                   .onDemandPrint = PacketPrint::DocumentsByCount,
                   .deletesLoggedAs = QStringLiteral("Scanner Manifest")},  // the scanner manifest's title
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
-                 .reviewOwnNumberTaken = true},
+                 .review = {.ownNumberTaken = true}},
     };
     return v;
 }
@@ -324,11 +334,11 @@ const ManifestScreenVariant &mcManifestVariant()
         .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4Prints = false, .f3StartsNext = true},
         .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},
                  .gridWidths = {0, 600, 1300, 1800, 2400},
-                 .reviewRemarksWidth = 2200,
                  .deleteFieldLength = 20,  // the region code and 14 digits
                  .deleteNotFound = QStringLiteral("Consignment No. Not Found"),
                  .gridLegend = QStringLiteral("F1 - Grid Select"),
-                 .gridLegendAtStart = false},
+                 .gridLegendAtStart = false,
+                 .review = {.remarksWidth = 2200}},
         .modeFromMenu = true,
     };
     return v;
@@ -359,12 +369,7 @@ const ManifestScreenVariant &manualManifestVariant()
                            .editLegend = QStringLiteral("lblEdit"),
                            .newLegend = QStringLiteral("lblNew")},
                  .packetGrid = false,
-                 .reviewEveryMachine = true,
-                 .reviewOwnNumberTaken = true,
-                 .reviewTakenNamesDestination = true,
-                 .reviewRemarksLength = 0,
-                 .reviewRemarksBlank = false,
-                 .reviewDeletes = false},
+                 .review = everyMachineReview()},
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;

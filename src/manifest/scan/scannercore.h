@@ -258,28 +258,37 @@ struct ControlNames {
     QString newLegend = QStringLiteral("lblF3");                // the "F3 - New" legend
 };
 
+// The review of the day's rows (Edit) and the checks of a typed correction, as a value: a
+// counter's own rows (the default), or every machine's (everyMachineReview()).
+struct ReviewRules {
+    QString type;                 // the rows of this manifest type only (empty: every type)
+    int remarksWidth = 2000;      // the remarks column, twips
+    bool everyMachine = false;    // every machine's rows of the date and mode, by number and serial, the number first
+    bool ownNumberTaken = false;  // the row's own number retyped is taken too
+    bool takenNamesDestination = false;  // "Consign No : n  Already Exist in  <destination>"
+    int remarksLength = 10;       // the longest remarks; 0: any length
+    bool remarksBlank = true;     // the remarks take a blank (else letters and "/" only)
+    bool deletes = true;          // F5 opens the delete frame (else only Esc: "Esc - Cancel")
+};
+// The older manual form's review: every machine's rows, the number first, its own number
+// retyped taken, a taken number named with its destination, free-length remarks without
+// blanks, no deletes.
+ReviewRules everyMachineReview();
+
 // How the screen's grids and counters look.
 struct GridLook {
     ControlNames names;
     QList<int> gridWidths{0, 600, 1300, 1500, 2000};  // twips; a sixth width adds the "Weight" column
     bool countersStartDash = true;
-    int reviewRemarksWidth = 2000;
     int deleteFieldLength = 15;
     QString messageLabel = QStringLiteral("lblMessage");  // the one-line notice's control name
     QString deleteNotFound = QStringLiteral("Consignment No Not Found");  // the delete frame's unknown number
-    QString reviewType;              // the review lists the rows of this manifest type only (empty: every type)
     bool emptyResumeKeepsCounters = false;  // a resume that lists nothing leaves the counters as they were (else 0)
     bool packetGrid = true;          // the open-packet grid is shown (else hidden, F1 says there is no document)
     QString gridLegend = QStringLiteral("F1 - Select Grid");  // lblGrid: shown while the scan box has the focus
     bool gridLegendAtStart = true;   // lblGrid is shown when the screen opens (until the scan box first loses the focus)
     bool listingInOrder = false;     // the packet's rows fill the grid one after another (else each at its SlNo)
-    // The review's list and the checks of a typed correction.
-    bool reviewEveryMachine = false;  // every machine's rows of the date and mode, by number and serial, the number first
-    bool reviewOwnNumberTaken = false;  // the row's own number retyped is taken too
-    bool reviewTakenNamesDestination = false;  // "Consign No : n  Already Exist in  <destination>"
-    int reviewRemarksLength = 10;     // the longest remarks; 0: any length
-    bool reviewRemarksBlank = true;   // the review's remarks take a blank (else letters and "/" only)
-    bool reviewDeletes = true;        // F5 in the review opens the delete frame (else only Esc: "Esc - Cancel")
+    ReviewRules review;              // the review (Edit) and its corrections
 };
 
 // What sets one scan-save-close screen apart from the others: its names and

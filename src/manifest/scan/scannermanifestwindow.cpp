@@ -173,7 +173,7 @@ void ScannerManifestWindow::buildControls()
     review = new ManifestReviewPanel(m_variant, this);
     connect(review, &ManifestReviewPanel::closed, this, [this] {
         // The every-machine review opened by F2 goes back to the entry (after an Edit, to New).
-        if (m_variant.look.reviewEveryMachine && !m_reviewOpened) {
+        if (m_variant.look.review.everyMachine && !m_reviewOpened) {
             (txtConsignNo->isEnabled() ? static_cast<QWidget *>(txtConsignNo) : cmdExit)->setFocus();
             return;
         }

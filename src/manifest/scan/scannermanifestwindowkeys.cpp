@@ -35,7 +35,7 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
         return true;
     case Qt::Key_F1: enterGrid(); return true;
     case Qt::Key_F2:
-        if (!m_variant.look.reviewEveryMachine) return false;
+        if (!m_variant.look.review.everyMachine) return false;
         reviewTypedNumber();
         return true;
     case Qt::Key_F3:
@@ -395,7 +395,7 @@ void ScannerManifestWindow::cmdEdit_Click()
     m_ctx = ScanContext::fromSession(m_args);
     m_reviewOpened = true;  // also when nothing is found: the next Esc in a review goes to New
     if (!review->open(m_ctx, dtpManifestDate->date())) {
-        if (m_variant.look.reviewEveryMachine) cmdExit->setFocus();
+        if (m_variant.look.review.everyMachine) cmdExit->setFocus();
         else {
             cmdNew->setEnabled(true);
             cmdNew->setFocus();
