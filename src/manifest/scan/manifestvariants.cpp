@@ -91,6 +91,21 @@ ReviewRules everyMachineReview()
             .deletes = false};
 }
 
+DeleteLogType loggedUnderTitle()
+{
+    return [](const QString &shownTitle) { return shownTitle; };
+}
+
+DeleteLogType loggedAs(const QString &entryType)
+{
+    return [entryType](const QString &) { return entryType; };
+}
+
+DeleteLogType notLogged()
+{
+    return [](const QString &) { return QString(); };
+}
+
 PacketCompletion askAndPrint(PacketPrint print)
 {
     return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
@@ -160,7 +175,7 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .f3StartsNext = true,
-                  .deleteLogsManifestNo = true},
+                  .deleteLog = {.remarksManifestNo = true}},
         .look = {.review = {.type = QStringLiteral("Normal")}},
     };
     return v;
@@ -182,7 +197,7 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
                   .f3StartsNext = true,
-                  .deleteLogsManifestNo = true},
+                  .deleteLog = {.remarksManifestNo = true}},
         // The review lists the Normal rows, not the screen's own Bulk ones.
         .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal")}},
     };
@@ -257,7 +272,7 @@ const ManifestScreenVariant &hotcScale2Variant()
     static const ManifestScreenVariant v = [] {
         ManifestScreenVariant s = hotcScale(QStringLiteral("frmScaleHotcMFScan2"), ScaleReading::Asked);
         // Its packet grid's F5 logs under the barcode bulk-print screen's title.
-        s.close.gridDeletesLoggedAs = QStringLiteral("Scanner Manifest - Barcode MF No.");
+        s.close.deleteLog.gridType = loggedAs(QStringLiteral("Scanner Manifest - Barcode MF No."));
         return s;
     }();
     return v;
@@ -285,7 +300,7 @@ const ManifestScreenVariant &manualHotcVariant()
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
                   .f4Prints = false,
-                  .deletesLogged = false},
+                  .deleteLog = {.type = notLogged()}},
         .look = {.deleteFieldLength = 20,  // the region code and 15 digits: refused, not cut
                  .review = {.ownNumberTaken = true}},
         .mode = screenargs::ManifestMode::Manual,
@@ -312,7 +327,7 @@ const ManifestScreenVariant &orvManifestVariant()
                   .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::DocumentsByCount,
-                  .deletesLoggedAs = QStringLiteral("Scanner Manifest")},  // the scanner manifest's title
+                  .deleteLog = {.type = loggedAs(QStringLiteral("Scanner Manifest"))}},  // the scanner manifest's title
         .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
                  .review = {.ownNumberTaken = true}},
     };

@@ -228,6 +228,23 @@ struct ScanRules {
     int typedNumberLength = 12;        // the longest typed manifest number (NumberSource::Typed)
 };
 
+// The deleted-entry log's type of a delete, from the title the screen shows; empty: the
+// delete is not logged.
+using DeleteLogType = std::function<QString(const QString &shownTitle)>;
+// Under the title shown.
+DeleteLogType loggedUnderTitle();
+// Under this entry type, whatever the title.
+DeleteLogType loggedAs(const QString &entryType);
+// Not logged.
+DeleteLogType notLogged();
+
+// How a screen logs its deletes (tab_Deleted).
+struct DeleteLog {
+    DeleteLogType type = loggedUnderTitle();
+    DeleteLogType gridType;           // the open-packet grid's F5 (empty: as above)
+    bool remarksManifestNo = false;   // the open packet's delete logs "ManifestNo <number>" as its remarks
+};
+
 // How a packet is resumed, completed and printed on demand.
 struct CompletionRules {
     PacketCompletion completion = askAndPrint();
@@ -241,10 +258,7 @@ struct CompletionRules {
     bool printAfterEdit = false;       // an applied F2 correction is followed by the print on demand
     bool f4Prints = true;              // F4 in the scan box prints on demand (else the key does nothing)
     bool f3StartsNext = false;         // F3 in the scan box starts the next manifest, the open one left as it is
-    bool deletesLogged = true;         // a delete writes its tab_Deleted entry
-    QString deletesLoggedAs;           // the entry's type when it is not the screen's own title
-    bool deleteLogsManifestNo = false; // the open packet's delete logs "ManifestNo <number>" as its remarks
-    QString gridDeletesLoggedAs;       // the open-packet grid's F5 entry type, when not the one above
+    DeleteLog deleteLog;               // a delete's tab_Deleted entry
 };
 
 // The control names that differ between the screens (the family's names by default).
@@ -308,9 +322,13 @@ struct ManifestScreenVariant {
     // variant's) unless the variant names another; empty: deletions are not logged.
     QString deletedLogEntryType(const QString &shownTitle = {}) const
     {
-        if (!close.deletesLogged) return {};
-        if (!close.deletesLoggedAs.isEmpty()) return close.deletesLoggedAs;
-        return shownTitle.isEmpty() ? title : shownTitle;
+        return close.deleteLog.type(shownTitle.isEmpty() ? title : shownTitle);
+    }
+    // The open-packet grid's F5 entry type.
+    QString gridDeletedLogEntryType(const QString &shownTitle = {}) const
+    {
+        const DeleteLogType &grid = close.deleteLog.gridType;
+        return grid ? grid(shownTitle.isEmpty() ? title : shownTitle) : deletedLogEntryType(shownTitle);
     }
     // The destination is asked for each consignment (after its weight).
     bool hotcOrder() const { return scan.road.entry.contains(EntryField::Destination); }

@@ -372,11 +372,9 @@ void ScannerManifestWindow::deleteGridRow()
     const ManifestHeader h = header();
     try {
         const QString logRemarks =
-            m_variant.close.deleteLogsManifestNo ? QStringLiteral("ManifestNo ") + QString::number(h.manifestNo) : QString();
+            m_variant.close.deleteLog.remarksManifestNo ? QStringLiteral("ManifestNo ") + QString::number(h.manifestNo) : QString();
         if (deleteFromPacket(m_ctx, h, m_packetNo, target.consignNo, target.originCode.trimmed(),
-                             m_variant.close.deletesLogged && !m_variant.close.gridDeletesLoggedAs.isEmpty()
-                                 ? m_variant.close.gridDeletesLoggedAs
-                                 : m_variant.deletedLogEntryType(m_title),
+                             m_variant.gridDeletedLogEntryType(m_title),
                              logRemarks)
                 .deleted)
             ui::showMessage(QStringLiteral("Consign No : ") + consign + QStringLiteral(" Successfully Deleted."),
