@@ -857,6 +857,7 @@ const QueueVariant &queueVariant(Queue queue)
         .entryFocus = QStringLiteral("txtMFCityCode"),
         .switchCaption = QStringLiteral("Apps Booking MF"),
         .switchTo = QStringLiteral("frmAppsMF"),
+        .docTypeTyped = true,
         .panelCaption = QStringLiteral("Apps Booking Counts"),
         .panelLabels = mfLabels,
         .takeNext =

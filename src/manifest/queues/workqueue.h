@@ -209,6 +209,7 @@ struct QueueVariant {
     QString switchCaption; // the label that opens the other manifest-destination screen
     QString switchTo;      // ... and that screen's form name
     bool keysBooking = false;   // the whole booking is keyed (else only the manifest destination)
+    bool docTypeTyped = false;  // the booking's document type is a text box (read from its Invoice row), else a list
     QString panelCaption;       // the counts panel's frame caption of the second set ("" none)
     QStringList panelLabels;    // the five counts of the panel
     std::function<std::optional<Job>(QSqlDatabase, const Who &, const QDate &appsDate)> takeNext;

@@ -218,7 +218,7 @@ QGridLayout *WorkQueueWindow::buildFields()
     }
     ++row;
     place(0, {QStringLiteral("txtMobileNo"), QStringLiteral("Mobile No."), k(FieldKind::Digits), 10});
-    if (m_variant.queue == Queue::BranchManifest)
+    if (m_variant.docTypeTyped)
         place(3, {QStringLiteral("txtDocType"), QStringLiteral("Doc Type"), FieldKind::Plain, 10});
     else
         place(3, {QStringLiteral("cboDocType"), QStringLiteral("Doc Type"), FieldKind::Combo, 0, {QStringLiteral("Non")}});
