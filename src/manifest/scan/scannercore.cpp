@@ -629,7 +629,7 @@ std::optional<ScanOutcome> precheck(const ScanContext &ctx, const ManifestHeader
                            variant.needsManifestBy() ? QStringLiteral("Computer Manifest") : QStringLiteral("Manual Manifest"),
                            MessagePlace::MessageBox);
     }
-    if (variant.scan.scanNeedsServerDay && header.manifestDate != serverNow.date()) {
+    if (variant.scan.day != ManifestDay::AnyOpenDay && header.manifestDate != serverNow.date()) {
         ScanOutcome out = refusal(ScanResult::DateMismatch, QStringLiteral("Manifest Date is Mismatched. Select Correct Date"),
                                   QString(), MessagePlace::MessageBox);
         out.serverDate = serverNow.date();

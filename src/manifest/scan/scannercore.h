@@ -139,6 +139,13 @@ struct WeightReading {
 inline constexpr WeightReading typedWeight() { return {}; }
 inline WeightReading scaleWeight(ScaleReading reading) { return {reading}; }
 
+// Which manifest dates a screen takes.
+enum class ManifestDay {
+    ServerDayAtScan,  // the date step takes the open month's days; the scan refuses any but the server's
+    ServerDayAtDate,  // the date step already refuses any day but the server's (and so does the scan)
+    AnyOpenDay        // any day of the open month, at the date step and the scan
+};
+
 // How a scanned label's number is taken (NumberSource::Label), as a value; a screen takes
 // one of the label rules below.
 struct LabelRules {
@@ -200,7 +207,7 @@ struct ScanRules {
     bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
     MessagePlace cancelledPlace = MessagePlace::MessageLine;
     bool invalidResetsWeight = false;  // a refused number puts the start weight back
-    bool dateIsServerDay = false;      // the date step refuses any day but the server's (else the open month's days pass)
+    ManifestDay day = ManifestDay::ServerDayAtScan;
     LabelRules label = branchLabels();  // NumberSource::Label only
     bool destinationLocks = true;        // a stored row or a correction disables the destination (the packet keeps it)
     HeaderRoad road = destinationRoad();
@@ -217,7 +224,6 @@ struct ScanRules {
     // by its premium number (weight ORV_WEIGHT, else Weight; remarks and the contents line).
     QString premiumOrigin;
     Proposal proposal = Proposal::Booked;  // a road whose remarks store only
-    bool scanNeedsServerDay = true;    // the store refuses a manifest date other than the server's day
     // The older manual documents form: Up walks back through every field, the typed number
     // opens and shuts with the fields (its Esc cancels), the destination is only looked up
     // in the city master ("Destination: " ... when it is not there; an empty one does

@@ -435,7 +435,7 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
             return true;
         }
     }
-    if (m_variant.scan.dateIsServerDay) {
+    if (m_variant.scan.day == ManifestDay::ServerDayAtDate) {
         QDate today;
         try {
             today = db::serverDay(m_ctx.main);
