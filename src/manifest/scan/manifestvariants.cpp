@@ -106,6 +106,13 @@ DeleteLogType notLogged()
     return [](const QString &) { return QString(); };
 }
 
+namespace {
+// The start weight back after a refused number; after an empty scan box's Enter and a
+// header refusal.
+QList<ScanResult> invalidResets() { return {ScanResult::Invalid}; }
+QList<ScanResult> emptyEnterResets() { return {ScanResult::Empty, ScanResult::HeaderMissing}; }
+}  // namespace
+
 PacketCompletion askAndPrint(PacketPrint print)
 {
     return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
@@ -148,7 +155,7 @@ const ManifestScreenVariant &scannerManifestBulkVariant()
         .scan = {.repeat = {.scope = RepeatScope::AnyMode},
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
-                 .invalidResetsWeight = true},
+                 .resetsWeight = invalidResets()},
         .close = {.completion = numberWithMessage(),
                   .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
@@ -219,7 +226,7 @@ const ManifestScreenVariant &hotcScanVariant()
         .printView = QStringLiteral("frmManifestPrint"),
         .scan = {.repeat = hotcRepeat(),
                  .cancelledPlace = MessagePlace::MessageBox,
-                 .invalidResetsWeight = true,
+                 .resetsWeight = invalidResets(),
                  .road = hotcRoad(),
                  .weightRow = true,
                  .zeroWeightRefused = true},
@@ -248,7 +255,7 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                  .repeat = hotcRepeat(),
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
-                 .invalidResetsWeight = true,
+                 .resetsWeight = invalidResets(),
                  .road = hotcRoad()},
         .close = {.completion = askAndPrint(PacketPrint::Forty),
                   .resumeLimit = kDocsLess1,
@@ -290,10 +297,10 @@ const ManifestScreenVariant &manualHotcVariant()
                  .hotcWeight = false,
                  .repeat = {.scope = RepeatScope::HeaderNumber, .notice = notTold()},
                  .orvKeepsRemarks = false,
+                 .resetsWeight = emptyEnterResets(),
                  .readsBooking = false,
                  .remarksTag = QStringLiteral("HOTC"),
-                 .duplicateTold = true,
-                 .enterResetsWeight = true},
+                 .duplicateTold = true},
         .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,
                   .f1Bound = 35,
@@ -343,8 +350,8 @@ const ManifestScreenVariant &mcManifestVariant()
         .scan = {.destinationRefusesRegion = false,  // refused only when empty, numeric or unknown
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
+                 .resetsWeight = emptyEnterResets(),
                  .road = typedEntryRoad(),
-                 .enterResetsWeight = true,
                  .editAnyOrigin = true},
         .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4Prints = false, .f3StartsNext = true},
         .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},

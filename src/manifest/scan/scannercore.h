@@ -139,6 +139,28 @@ struct WeightReading {
 inline constexpr WeightReading typedWeight() { return {}; }
 inline WeightReading scaleWeight(ScaleReading reading) { return {reading}; }
 
+// The outcome of a scan (ScanOutcome::result).
+enum class ScanResult {
+    Empty,           // nothing scanned: no change
+    DateMismatch,    // the manifest date is not the server's day
+    HeaderMissing,   // destination or Manifest By empty
+    NumberMissing,   // a Label or Typed screen without a number accepted on this header
+    NotPremium,      // not the premium service's consignment (message box), the box emptied
+    ConsignMissing,  // the weight box's Enter without a consignment number: "Enter Consignment No"
+    Accepted,        // checkConsignment: the number passed; the weight box is next
+    Invalid,         // not a consignment number: the scan box is emptied
+    EditRefused,     // the edit's new number is already manifested: box emptied, edit ends
+    AlreadyScanned,  // in a manifest of the date already (message line)
+    Cancelled,       // the booking of the manifest date is cancelled
+    Duplicate,       // the procedure refused it (ConsignFlag)
+    NumberTaken,     // the header's label number belongs to another manifest now (closed, other date or mode)
+    Stored,          // a row was added
+    Edited,          // the edited row was written
+    EditMissed,      // the edit found its row no more (deleted, or another header): nothing changed
+    ZeroWeight,      // the chosen weight is 0 (zeroWeightRefused): "Enter Weight", nothing stored
+    Failed           // a database failure: nothing stored, the entry kept
+};
+
 // Which manifest dates a screen takes.
 enum class ManifestDay {
     ServerDayAtScan,  // the date step takes the open month's days; the scan refuses any but the server's
@@ -206,7 +228,7 @@ struct ScanRules {
     RepeatRule repeat;                 // a consignment scanned already
     bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
     MessagePlace cancelledPlace = MessagePlace::MessageLine;
-    bool invalidResetsWeight = false;  // a refused number puts the start weight back
+    QList<ScanResult> resetsWeight;    // the outcomes after which the weight box gets its start weight back
     ManifestDay day = ManifestDay::ServerDayAtScan;
     LabelRules label = branchLabels();  // NumberSource::Label only
     bool destinationLocks = true;        // a stored row or a correction disables the destination (the packet keeps it)
@@ -218,7 +240,6 @@ struct ScanRules {
     // tag, another origin "<tag> RTN" or "<tag> FWD" (the manual HOTC manifests: "HOTC").
     QString remarksTag;
     bool duplicateTold = false;        // a consignment the server refuses is told (the typed entry always tells)
-    bool enterResetsWeight = false;    // an empty scan box's Enter and a header refusal put the start weight back
     bool editAnyOrigin = false;        // a correction to a number of the date under any origin is dropped (else its own origin)
     // The premium service's origin code: every consignment must carry it, its booking is found
     // by its premium number (weight ORV_WEIGHT, else Weight; remarks and the contents line).
@@ -457,26 +478,6 @@ struct ScanInput {
     std::optional<EditTarget> edit;
 };
 
-enum class ScanResult {
-    Empty,           // nothing scanned: no change
-    DateMismatch,    // the manifest date is not the server's day
-    HeaderMissing,   // destination or Manifest By empty
-    NumberMissing,   // a Label or Typed screen without a number accepted on this header
-    NotPremium,      // not the premium service's consignment (message box), the box emptied
-    ConsignMissing,  // the weight box's Enter without a consignment number: "Enter Consignment No"
-    Accepted,        // checkConsignment: the number passed; the weight box is next
-    Invalid,         // not a consignment number: the scan box is emptied
-    EditRefused,     // the edit's new number is already manifested: box emptied, edit ends
-    AlreadyScanned,  // in a manifest of the date already (message line)
-    Cancelled,       // the booking of the manifest date is cancelled
-    Duplicate,       // the procedure refused it (ConsignFlag)
-    NumberTaken,     // the header's label number belongs to another manifest now (closed, other date or mode)
-    Stored,          // a row was added
-    Edited,          // the edited row was written
-    EditMissed,      // the edit found its row no more (deleted, or another header): nothing changed
-    ZeroWeight,      // the chosen weight is 0 (zeroWeightRefused): "Enter Weight", nothing stored
-    Failed           // a database failure: nothing stored, the entry kept
-};
 
 struct ScanOutcome {
     ScanResult result = ScanResult::Empty;

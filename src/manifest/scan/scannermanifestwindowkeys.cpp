@@ -103,7 +103,7 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         ui::showMessage(o.message, o.title, ui::Icon::Information, ui::Buttons::Ok, this);
     };
     const auto resetWeight = [&] {
-        if (m_variant.scan.enterResetsWeight) txtWeight->setText(m_variant.startWeight());
+        if (m_variant.scan.resetsWeight.contains(o.result)) txtWeight->setText(m_variant.startWeight());
     };
     switch (o.result) {
     case ScanResult::Empty: resetWeight(); return;
@@ -132,7 +132,7 @@ void ScannerManifestWindow::applyScan(const ScanOutcome &o)
         if (!o.message.isEmpty()) box();  // the typed entry names the number's rules
         txtConsignNo->clear();
         txtConsignNo->setFocus();
-        if (m_variant.scan.invalidResetsWeight) txtWeight->setText(m_variant.startWeight());
+        resetWeight();
         return;
     case ScanResult::NotPremium:
         box();
