@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/reportgridmodel.h"
+#include "reports/engine/reportgridmodel.h"
 #include "setup/demobookings.h"
 
 #include <QDate>

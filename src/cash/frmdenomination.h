@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cash/denominationcore.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 class QDateEdit;
 class QLabel;

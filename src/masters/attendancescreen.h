@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 class QDateEdit;
 class QGroupBox;

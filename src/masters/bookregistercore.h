@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/editorcore.h"
+#include "editor/editorcore.h"
 
 #include <QDate>
 #include <QList>

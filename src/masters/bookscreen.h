@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masters/bookregistercore.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masters/citymastercore.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 class QComboBox;
 class QLabel;

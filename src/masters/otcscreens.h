@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masters/otcvehiclescore.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 #include "services/bulkcore.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "data/database.h"
 #include "manifest/scan/scannercore.h"
-#include "reports/cutsheet.h"
+#include "reports/manifests/cutsheet.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "print/linedocument.h"
-#include "reports/reportgridmodel.h"
+#include "reports/engine/reportgridmodel.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 

@@ -1,5 +1,5 @@
 #include "common/message.h"
-#include "reports/frmappsreport.h"
+#include "reports/bookingtypes/frmappsreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

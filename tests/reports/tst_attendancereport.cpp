@@ -1,5 +1,5 @@
 #include "common/message.h"
-#include "reports/frmattendancereport.h"
+#include "reports/logs/frmattendancereport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

@@ -1,5 +1,5 @@
-#include "reports/cancelreport.h"
-#include "reports/reportgridmodel.h"
+#include "reports/statements/cancelreport.h"
+#include "reports/engine/reportgridmodel.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

@@ -1,4 +1,4 @@
-#include "reports/collectionstatus.h"
+#include "reports/collections/collectionstatus.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

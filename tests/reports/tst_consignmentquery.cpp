@@ -1,5 +1,5 @@
 #include "common/message.h"
-#include "reports/frmmanifestquery.h"
+#include "reports/queries/frmmanifestquery.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

@@ -1,4 +1,4 @@
-#include "reports/cumbookreport.h"
+#include "reports/books/cumbookreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

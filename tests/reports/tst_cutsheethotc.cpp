@@ -1,4 +1,4 @@
-#include "reports/cutsheet.h"
+#include "reports/manifests/cutsheet.h"
 #include "support/testmain.h"
 #include "support_fixture.h"
 

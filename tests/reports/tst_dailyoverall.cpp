@@ -1,5 +1,5 @@
-#include "reports/dailyoverall.h"
-#include "reports/reportgridmodel.h"
+#include "reports/statements/dailyoverall.h"
+#include "reports/engine/reportgridmodel.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

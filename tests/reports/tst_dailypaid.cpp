@@ -1,5 +1,5 @@
-#include "reports/dailypaid.h"
-#include "reports/reportgridmodel.h"
+#include "reports/statements/dailypaid.h"
+#include "reports/engine/reportgridmodel.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

@@ -1,7 +1,7 @@
 #include "common/deletedlog.h"
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/frmdeletedrpt.h"
+#include "reports/logs/frmdeletedrpt.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

@@ -1,5 +1,5 @@
 #include "common/message.h"
-#include "reports/frmquery.h"
+#include "reports/queries/frmquery.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

@@ -1,4 +1,4 @@
-#include "reports/mismatch.h"
+#include "reports/mismatches/mismatch.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_fixture.h"

@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/frmmissconsreport.h"
+#include "reports/books/frmmissconsreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "data/procedures/pickupreport.h"
-#include "reports/frmnotpickupreport.h"
+#include "reports/logs/frmnotpickupreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

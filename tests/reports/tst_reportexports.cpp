@@ -1,9 +1,9 @@
-#include "reports/frmcumconsbkrpt.h"
-#include "reports/frmmismatch.h"
-#include "reports/frmnonbookingcnorpt.h"
-#include "reports/frmomfrodrs.h"
-#include "reports/frmsetpieceslogrpt.h"
-#include "reports/frmsortingcode.h"
+#include "reports/books/frmcumconsbkrpt.h"
+#include "reports/mismatches/frmmismatch.h"
+#include "reports/manifests/frmnonbookingcnorpt.h"
+#include "reports/manifests/frmomfrodrs.h"
+#include "reports/logs/frmsetpieceslogrpt.h"
+#include "reports/mismatches/frmsortingcode.h"
 #include "support/testmain.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 
 #include "booking/save/bulksheets.h"
 #include "common/sheetread.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include <QDateTime>
 #include <functional>

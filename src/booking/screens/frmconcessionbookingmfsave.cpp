@@ -47,15 +47,12 @@ const SaveResult &OlderConcessionBookingWindow::storeEntry()
     return m_olderSaved;
 }
 
-// After the commit: a failed step told, the manifest's message, the run counted, the
-// question and the prints of the mode and type.
+// After the commit (its failed steps and the manifest's message told by the form): the run
+// counted, the question and the prints of the mode and type.
 void OlderConcessionBookingWindow::afterStored(const SaveResult &)
 {
     const ConcessionResult &r = m_olderSaved;
     const qint64 n = r.row.ConsignmentNo;
-    for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
-    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     mstrLastBookingType = r.row.BOOKING_TYPE;
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)

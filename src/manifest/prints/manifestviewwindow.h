@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manifest/prints/manifestview.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 #include "session/screenargs.h"
 
 class QComboBox;

@@ -3,7 +3,7 @@
 #include "common/check.h"
 #include "manifest/queues/bookingimage.h"
 #include "manifest/queues/workqueue.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include <QDate>
 

@@ -3,7 +3,7 @@
 #include "manifest/scan/completedpacket.h"
 #include "manifest/prints/manifestprints.h"
 #include "manifest/scan/scannercore.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manifest/weights/weightentry.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include <functional>
 

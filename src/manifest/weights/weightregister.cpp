@@ -6,7 +6,7 @@
 #include "data/dialect.h"
 #include "data/procedures/statementcache.h"
 #include "data/transaction.h"
-#include "masters/editorcore.h"
+#include "editor/editorcore.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

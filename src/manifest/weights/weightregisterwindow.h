@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manifest/weights/weightregister.h"
-#include "masters/tableeditor.h"
+#include "editor/tableeditor.h"
 
 #include <functional>
 #include <optional>

@@ -1,0 +1,81 @@
+#include "reports/bookingtypes/appbookings.h"
+
+#include "data/database.h"
+
+namespace reports {
+
+namespace {
+QString isoDay(const QVariant &v)
+{
+    const QDate d = db::toDate(v);
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : v.toString();
+}
+
+NamedColumn as(const char *expression, const char *name, const CellText &text = {})
+{
+    return NamedColumn{QLatin1String(expression), QLatin1String(name), text};
+}
+}  // namespace
+
+QList<NamedColumn> appBookingColumns(AppBookingKind kind)
+{
+    if (kind == AppBookingKind::App)
+        return {as("0", "SlNo"), as("a.BOOKING_DATE", "BOOKING_DATE", isoDay), as("a.REF_NO", "REF_NO"),
+                as("a.BOOKING_TYPE", "BOOKING_TYPE"), as("a.NO_OF_PICES", "NO_OF_PICES"), as("a.Weight", "APPS_WEIGHT"),
+                as("a.CUSTOMER_ID", "CUSTOMER_ID"), as("k.ConsignmentNo", "CONSIGNMENTNO"), as("k.PartyCode", "PARTYCODE"),
+                as("k.CityCode", "CITYCODE"), as("k.Destination", "Destination"), as("k.ToAddress1", "TOADDRESS1"),
+                as("k.ToAddress2", "TOADDRESS2"), as("k.MF_CityCode", "MF_CITYCODE"), as("k.MF_CityNAME", "MF_CITYNAME"),
+                as("m.SlNo", "SLNO"), as("m.PacketNo", "PacketNo")};
+    return {as("0", "SlNo"), as("a.Tran_Date", "Tran_Date", isoDay), as("a.CONSIGN_NO", "Apps_ConNo"),
+            as("a.entry_type", "entry_type"), as("i.Pieces", "Pieces"), as("a.Branch_Code", "Branch_Code"),
+            as("i.ConsignmentNo", "CONSIGNMENTNO"), as("i.PartyCode", "PARTYCODE"), as("i.CityCode", "CITYCODE"),
+            as("i.Destination", "Destination"), as("i.ToAddress1", "TOADDRESS1"), as("i.ToAddress2", "TOADDRESS2"),
+            as("d.MF_CityCode", "MF_CITYCODE"), as("d.MF_Destination", "MF_DESTINATION"), as("d.MF_Status", "MF_Status"),
+            as("m.SlNo", "SLNO"), as("m.PacketNo", "PacketNo")};
+}
+
+ReportDefinition appBookingDefinition(AppBookingKind kind)
+{
+    ReportDefinition d = laidOutGrid(QStringLiteral("Named grid"), {});
+    d.shape.gapRows = 1;
+    const QList<NamedColumn> columns = appBookingColumns(kind);
+    for (int i = 0; i < columns.size(); ++i) d.columns << textColumn(columns[i].name, i >= 9 && i <= 12 ? 2000 : 1600);
+    return d;
+}
+
+NamedGrid readAppBookings(QSqlDatabase cn, AppBookingKind kind, AppBookingView view, const QDate &from, const QDate &to)
+{
+    const QList<NamedColumn> columns = appBookingColumns(kind);
+    ReportQuery q;
+    if (kind == AppBookingKind::App) {
+        q.select = namedSelect(columns, QStringLiteral("FROM %1 a LEFT JOIN Apps_Invoice k ON k.REF_NO = a.REF_NO "
+                                                       "LEFT JOIN Manifest m ON m.ConsignmentNo = k.ConsignmentNo")
+                                            .arg(db::qualified(cn, db::kMobAppsDb, QStringLiteral("tbl_apps_booking_details"))));
+        q.conditions << Condition{QStringLiteral("a.BOOKING_DATE >= ? AND a.BOOKING_DATE <= ?"), {}, true, {from, to}};
+        // Not booked: no keyed booking carries the reference. Not manifested: keyed (a city
+        // code), yet in no manifest packet (weighed or not).
+        if (view == AppBookingView::NotBooked)
+            q.conditions << Condition{QStringLiteral("k.ConsignmentNo IS NULL AND COALESCE(k.CityCode, '') = ''"), {}, true};
+        else if (view == AppBookingView::NotManifested)
+            q.conditions << Condition{QStringLiteral("(m.SlNo IS NULL OR m.PacketNo IS NULL) AND COALESCE(k.CityCode, '') <> ''"), {}, true};
+        q.tail = QStringLiteral("ORDER BY a.BOOKING_DATE, a.REF_NO, m.SlNo");
+    } else {
+        q.select = namedSelect(columns, QStringLiteral("FROM %1 a LEFT JOIN Invoice i ON i.ConsignmentNo = a.CONSIGN_NO "
+                                                       "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo "
+                                                       "LEFT JOIN tbl_Branch_Booking_Manifest d ON d.ConsignmentNo = a.CONSIGN_NO")
+                                            .arg(db::qualified(cn, db::kMobAppsDb, QStringLiteral("tbl_apps_branch_booking"))));
+        q.conditions << Condition{QStringLiteral("a.Tran_Date >= ? AND a.Tran_Date <= ?"), {}, true, {from, to}};
+        if (view == AppBookingView::NotBooked)
+            q.conditions << Condition{QStringLiteral("i.ConsignmentNo IS NULL AND COALESCE(i.CityCode, '') = ''"), {}, true};
+        else if (view == AppBookingView::NotManifested)
+            q.conditions << Condition{QStringLiteral("(m.SlNo IS NULL OR m.PacketNo IS NULL) AND d.MF_Status = 0"), {}, true};
+        q.tail = QStringLiteral("ORDER BY a.Tran_Date, a.CONSIGN_NO, m.SlNo");
+    }
+    NamedGrid g = runNamedGrid(cn, columns, q);
+    g.definition = appBookingDefinition(kind);
+    int n = 0;
+    for (QVariantList &row : g.data.rows) row[0] = QString::number(++n);
+    return g;
+}
+
+}  // namespace reports

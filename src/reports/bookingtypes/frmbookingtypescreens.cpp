@@ -1,0 +1,173 @@
+#include "reports/bookingtypes/frmbookingtypescreens.h"
+
+#include "common/gridexport.h"
+#include "reports/bookingtypes/bookingdetails.h"
+#include "reports/bookingtypes/frmbookingtypewisereport.h"
+#include "reports/engine/reportgridmodel.h"
+
+namespace reports {
+
+namespace {
+const QString kBranch = QStringLiteral("cboBranch");
+const QString kNoBranch = QStringLiteral("There is No Branch Details");
+const QString kNoMode = QStringLiteral("There is No Booking Mode Details");
+const QString kDetail = QStringLiteral("optDetail");
+
+bool cumulative(const FilterValues &v) { return v.text(QStringLiteral("fraOption")) == QLatin1String("optCumulative"); }
+
+QString longDays(const FilterValues &v)
+{
+    return v.from.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral("  - ") + v.to.toString(QStringLiteral("dd-MMM-yyyy"));
+}
+
+ReportDeclaration named(ReportDeclaration d, const char *object, const char *window, const char *title)
+{
+    d.objectName = QLatin1String(object);
+    d.windowTitle = QLatin1String(window);
+    d.title = QLatin1String(title);
+    return d;
+}
+
+// The branch list and the booking-mode list of the fixed-type statements.
+QList<Filter> branchAndMode(const BookingTypeKind &k)
+{
+    return {bookingTypeList(k, kBranch, QStringLiteral("Branch"), BookingTypeList::Branch, kNoBranch),
+            bookingTypeList(k, QStringLiteral("cboBookingMode"), QStringLiteral("Booking Mode"), BookingTypeList::Mode, kNoMode)};
+}
+
+// A read of the full listing: nothing found is not told and leaves the grid.
+ReportResult namedResult(const NamedGrid &g)
+{
+    ReportResult r;
+    r.grid = g.data;
+    r.definition = g.definition;
+    r.empty = g.data.rows.isEmpty();
+    r.emptyUntold = true;
+    r.keepFocus = true;
+    return r;
+}
+}  // namespace
+
+ReportDeclaration concessionDeclaration()
+{
+    const BookingTypeKind k = concessionKind();
+    Filter type = makeFilter(FilterKind::List, QStringLiteral("cboBookType"), QStringLiteral("Booking Type"));
+    type.items = {QStringLiteral("Bulk Party"), QStringLiteral("Concession")};
+    type.otherKeysExit = true;  // a letter typed (or Esc) leaves for Exit
+    type.labelName = QStringLiteral("Label3");
+    type.required = {When::Always, When::Never};
+    type.requiredText = QStringLiteral("Select Book Type");
+    const QString to = QStringLiteral("dtpToDate");
+    ReportDeclaration d = named(bookingTypeFrame(k, {type,
+                                                     bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch, to),
+                                                     bookingTypeList(k, QStringLiteral("cboParty"), QStringLiteral("Party Code"),
+                                                                     BookingTypeList::Party, kNoBranch, to)}),
+                                "frmConcessionReport", "Concession Booking Statement", "Concession/Bulk Booking Report");
+    d.openDate = OpenDate::None;
+    // The per-party statement covers every branch.
+    d.readRefusal = [](const FilterValues &v) {
+        return cumulative(v) && !v.text(kBranch).isEmpty() ? QStringLiteral("Branch Code Should be Empty") : QString();
+    };
+    d.refusalRefill = kBranch;
+    d.excelFile = [](const FilterValues &v) {
+        const QString option = v.text(QStringLiteral("fraOption"));
+        if (option.isEmpty()) return QString();
+        return v.text(QStringLiteral("cboBookType")) + (option == kDetail ? QStringLiteral("_Booking_Det_Rpt_") : QStringLiteral("_Booking_Cum_Rpt_"))
+               + bookingTypeDays(v, QStringLiteral("_"));
+    };
+    d.excelHeading = [](const FilterValues &v) {
+        QString second = QStringLiteral("Booking From Date ") + v.from.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" - ")
+                         + v.to.toString(QStringLiteral("dd-MMM-yyyy"));
+        if (!v.text(kBranch).isEmpty()) second += QStringLiteral(" Branch -") + v.text(kBranch);
+        if (!v.text(QStringLiteral("cboParty")).isEmpty()) second += QStringLiteral(" Party Code -") + partyNameOf(v.text(QStringLiteral("cboParty")));
+        return std::pair{v.text(QStringLiteral("cboBookType"))
+                             + (cumulative(v) ? QStringLiteral("- Overall Booking Cumulative Report ") : QStringLiteral("- Booking details Report ")),
+                         second};
+    };
+    return d;
+}
+
+ReportDeclaration orvaneDeclaration()
+{
+    const BookingTypeKind k = orvaneKind();
+    ReportDeclaration d = named(bookingTypeFrame(k, branchAndMode(k)), "frmOrvPremiumReport", "Orvane Booking Statement",
+                                "Orvane  Booking Report");
+    d.filters[0].dates.stayWhenMoved = true;
+    return d;
+}
+
+ReportDeclaration orvaneStaffDeclaration()
+{
+    const BookingTypeKind k = orvaneStaffKind();
+    const QString to = QStringLiteral("dtpToDate");
+    return named(bookingTypeFrame(k,
+                                  {bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch),
+                                   bookingTypeList(k, QStringLiteral("cboStaff"), QStringLiteral("Pickup Staff"), BookingTypeList::Staff,
+                                                   kNoBranch, to)},
+                                  false),
+                 "frmOrvPremiumStaffReport", "Orvane Booking Statement", "Orvane Booking Staff Wise Report");
+}
+
+ReportDeclaration orvaneDetailsDeclaration()
+{
+    BookingTypeKind k = orvaneKind();
+    k.fixed << Condition{QStringLiteral("BookingMode = ?"), QStringLiteral("Computer"), true};
+    ReportDeclaration d = named(bookingTypeFrame(k, {bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch)}, false),
+                                "frmOrvpremiumBookingDet", "Orvane Booking Details Report", "Orvane  Booking Details Report");
+    d.definition = laidOutGrid(QStringLiteral("Named grid"), {});
+    d.read = [k](QSqlDatabase cn, const FilterValues &v) { return namedResult(readBookingDetails(cn, bookingTypeFilterOf(v), k)); };
+    d.progress = false;
+    d.emptyPreview = {};
+    d.paperForm.clear();
+    View ro;
+    ro.caption = QStringLiteral("&RO Preview");
+    ro.name = QStringLiteral("cmdROPrev");
+    ro.definition = d.definition;
+    ro.read = [k](QSqlDatabase cn, const FilterValues &v) { return namedResult(readRegionalOffice(cn, bookingTypeFilterOf(v), k)); };
+    d.views = {ro};
+    d.excelFile = [](const FilterValues &v) { return QStringLiteral("ORV_Premium_BookingDetails_Rpt") + bookingTypeDays(v, {}); };
+    d.excelHeading = [](const FilterValues &v) {
+        return std::pair{QStringLiteral("ORV Premium Booking Details report as on ") + longDays(v), QString()};
+    };
+    d.excelEmpty = true;
+    // The regional office takes its file plain: the grid from A1, no heading rows.
+    d.commands = {{QStringLiteral("R&O Excel"), QStringLiteral("cmdROExcel"), [](ReportScreen &s) {
+                       common::ExportGridToExcelPlain(QStringLiteral("RO_ORV_Premium_BookingDetails_Rpt") + bookingTypeDays(s.values(), {}),
+                                                      s.grid());
+                   }}};
+    return d;
+}
+
+ReportDeclaration mangoDeclaration()
+{
+    const BookingTypeKind k = mangoKind();
+    Filter branch = bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch);
+    branch.labelName = QStringLiteral("Label1");
+    ReportDeclaration d = named(bookingTypeFrame(k, {branch}), "frmMangoReport", "Mango Booking Report", "Mango  Booking Report");
+    d.openDate = OpenDate::None;
+    return d;
+}
+
+ReportDeclaration internationalDeclaration()
+{
+    const BookingTypeKind k = internationalKind();
+    ReportDeclaration d = named(bookingTypeFrame(k, branchAndMode(k)), "frmInternationalReport", "International Booking Report",
+                                "International  Booking Report");
+    const ReportRead frame = d.read;
+    d.read = [k, frame](QSqlDatabase cn, const FilterValues &v) {
+        if (cumulative(v)) return frame(cn, v);
+        return namedResult(readBookingDetails(cn, bookingTypeFilterOf(v), k, QStringLiteral("INTL_ConsignNo")));
+    };
+    d.printRefusal = [](QSqlDatabase, const FilterValues &v) {
+        return v.text(QStringLiteral("fraOption")) == kDetail ? QStringLiteral("Print Function Not avilable") : QString();
+    };
+    d.printRefusalFocus = QStringLiteral("cmdExit");
+    d.excelFile = [](const FilterValues &v) { return QStringLiteral("International_BookingDetails_Rpt") + bookingTypeDays(v, {}); };
+    d.excelHeading = [](const FilterValues &v) {
+        return std::pair{QStringLiteral("International Booking Details report as on ") + longDays(v), QString()};
+    };
+    d.excelEmpty = true;
+    return d;
+}
+
+}  // namespace reports

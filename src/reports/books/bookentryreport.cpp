@@ -1,0 +1,140 @@
+#include "reports/books/bookentryreport.h"
+
+#include "data/database.h"
+#include "data/transaction.h"
+#include "print/linefields.h"
+#include "reports/engine/gridplan.h"
+#include "reports/engine/reportrunner.h"
+
+#include <QLocale>
+
+namespace reports {
+
+RegisterBooks readBookEntries(QSqlDatabase cn, const QDate &from, const QDate &to, const QString &branch)
+{
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+    const QString only = branch.isEmpty() ? QString() : QStringLiteral(" AND b.BranchCode = ?");
+    QVariantList values{from, to};
+    if (!branch.isEmpty()) values << branch;
+    RegisterBooks out;
+    auto q = db::exec(cn,
+                      QStringLiteral("SELECT b.EntryDate, b.BranchCode, (SELECT MIN(m.BranchName) FROM %1 m WHERE m.BranchCode = "
+                                     "b.BranchCode), b.StaffName, b.ConsStartNo, b.ConsEndNo, b.BookType, b.TotalDocs, "
+                                     "CAST(ROUND(b.PaidAmount * 100) AS BIGINT) FROM ConNoBookMaster b "
+                                     "WHERE b.EntryDate >= ? AND b.EntryDate <= ?%2 "
+                                     "ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo")
+                          .arg(db::qualified(cn, db::kConfigDb, QStringLiteral("BranchMaster")), only),
+                      values);
+    while (q.next())
+        out.books << RegisterBook{db::toDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+                               q.value(3).toString().trimmed(), q.value(6).toString().trimmed(), q.value(4).toLongLong(),
+                               q.value(5).toLongLong(), q.value(7).toLongLong(), q.value(8).toLongLong()};
+    auto t = db::exec(cn,
+                      QStringLiteral("SELECT b.BookType, SUM(b.TotalDocs), SUM(CAST(ROUND(b.PaidAmount * 100) AS BIGINT)) "
+                                     "FROM ConNoBookMaster b WHERE b.EntryDate >= ? AND b.EntryDate <= ?%1 GROUP BY b.BookType "
+                                     "ORDER BY CASE WHEN b.BookType IS NULL THEN 1 ELSE 0 END, b.BookType DESC")
+                          .arg(only),
+                      values);
+    while (t.next())
+        out.types << BookTypeTotal{t.value(0).toString().trimmed(), t.value(1).toLongLong(), t.value(2).toLongLong()};
+    return out;
+}
+
+ReportDefinition bookEntryDefinition()
+{
+    return laidOutGrid(QStringLiteral("Daily Cons No Book Report"),
+                       {textColumn(QStringLiteral("Sl.No."), 700), textColumn(QStringLiteral("Entry Date"), 1000),
+                        textColumn(QStringLiteral("Branch Name"), 2200), textColumn(QStringLiteral("Staff Name"), 2200),
+                        textColumn(QStringLiteral("Cons Start No"), 1500), textColumn(QStringLiteral("Cons End No"), 1500),
+                        textColumn(QStringLiteral("B Type"), 1300), textColumn(QStringLiteral("B Code"), 1000),
+                        textColumn(QStringLiteral("Total Docs"), 1100, Align::Right),
+                        textColumn(QStringLiteral("Paid Amount"), 1200, Align::Right)});
+}
+
+QList<QVariantList> bookEntryGridRows(const RegisterBooks &e)
+{
+    GridPlan plan(10);
+    int r = 0;
+    for (const RegisterBook &b : e.books) {
+        ++r;
+        plan.set(r, 0, QString::number(r));
+        plan.set(r, 1, QLocale::c().toString(b.day, QStringLiteral("dd-MMM-yy")));
+        plan.set(r, 2, b.branchName);
+        plan.set(r, 3, b.staff);
+        plan.set(r, 4, QString::number(b.start));
+        plan.set(r, 5, QString::number(b.end));
+        plan.set(r, 6, b.bookType);
+        plan.set(r, 7, b.branch);
+        plan.set(r, 8, QString::number(b.docs));
+        plan.set(r, 9, moneyText(b.paise));
+        plan.grow();
+    }
+    // The empty row after the books, then the grand total and the book types below it.
+    r += 2;
+    plan.grow();
+    plan.set(r, 3, QStringLiteral("Grand Total"));
+    plan.set(r, 8, QString::number(e.docs()));
+    plan.set(r, 9, moneyText(e.paise()));
+    plan.grow();
+    for (const BookTypeTotal &t : e.types) {
+        ++r;
+        plan.set(r, 3, t.bookType);
+        plan.set(r, 4, QString::number(t.docs));
+        plan.set(r, 5, moneyText(t.paise));
+        plan.grow();
+    }
+    return plan.dataRows();
+}
+
+print::LineDocument bookEntryDocument(const BookEntryPrint &p)
+{
+    using print::sp;
+    const ReportStyle &s = p.style;
+    const QString &m = s.margin;
+    const QList<RegisterBook> &books = p.entries.books;
+    // The fields stand where the layout puts them; a number longer than its field pushes
+    // the rest of its line on (a text is cut to its field: "STICKER" prints as "STICKE").
+    const QString rule = s.dashes(80);
+    const QString title = p.title + QStringLiteral(" As on ") + QLocale::c().toString(p.from, QStringLiteral("dd-MM-yyyy"));
+    print::LineDocument doc(p.condensed);
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &d, int page) {
+        d.line(m);
+        d.line(p.condensed, m + sp(80) + QStringLiteral("Page No: ") + QString::number(page));
+        d.line(s.wide, s.centred(p.company.toUpper()), 40);
+        d.line(s.centred(p.city.toUpper()), 40);
+        d.line(p.condensed, m + (p.branchName.isEmpty() ? title : QStringLiteral("Branch : ") + p.branchName + QStringLiteral("  ") + title));
+        d.line(rule);
+        d.line(m + QStringLiteral("SNo BCode Staff Name") + sp(15) + QStringLiteral("B Type Start No   End No     TotDoc Amount"));
+        d.line(rule);
+    };
+    layout.row = [&](print::LineDocument &d, int i) {
+        const RegisterBook &b = books[i];
+        d.line(m + numberField(QString::number(i + 1), 3) + QLatin1Char(' ') + textField(b.branch, 4) + QLatin1Char(' ')
+                   + textField(b.staff, 25) + QLatin1Char(' ') + textField(b.bookType, 6) + QLatin1Char(' ')
+                   + numberField(QString::number(b.start), 10) + QLatin1Char(' ') + numberField(QString::number(b.end), 10)
+                   + QLatin1Char(' ') + numberField(QString::number(b.docs), 5) + QLatin1Char(' ')
+                   + numberField(moneyText(b.paise), 6),
+               40);
+    };
+    layout.pageClose = [&](print::LineDocument &d) { d.line(rule); };
+    layout.endBlock = [&](print::LineDocument &d) {
+        d.line(rule);
+        d.line(m + sp(40) + QStringLiteral("Grand Total") + sp(12) + numberField(QString::number(p.entries.docs()), 6)
+               + QLatin1Char(' ') + numberField(moneyText(p.entries.paise()), 6));
+        d.line(rule);
+        d.line(m + QStringLiteral("* - Consignment Nos. generated contain check digit."));
+        d.line(m + sp(5) + QStringLiteral("Book Type") + sp(5) + QStringLiteral("Tot Docs") + sp(3) + QStringLiteral("Tot Amt."));
+        d.line(s.dashes(40), 50);
+        for (const BookTypeTotal &t : p.entries.types)
+            d.line(m + sp(5) + textField(t.bookType, 6) + sp(8) + numberField(QString::number(t.docs), 5) + sp(6)
+                       + numberField(moneyText(t.paise), 6),
+                   50);
+        if (!p.entries.types.isEmpty()) d.line(s.dashes(40));
+        d.line(m + QStringLiteral("Print Out Date/Time :  ") + p.printedAt);
+    };
+    print::writePaged(doc, kBookEntryFlow, int(books.size()), layout);
+    return doc;
+}
+
+}  // namespace reports

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reports/books/bookamount.h"
+#include "reports/screen/reportscreen.h"
+
+namespace reports {
+
+// frmBookingAmtVer: the paid books of a day and branch whose bookings add up otherwise.
+class BookingAmtVerWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit BookingAmtVerWindow(QWidget *parent = nullptr);
+
+    QDateEdit *dtpDate = nullptr;
+    QComboBox *cboBCode = nullptr;
+    QPushButton *cmdView = nullptr;
+
+    void cmdView_Click() { cmdPreview_Click(); }
+};
+
+ReportDeclaration bookingAmtVerDeclaration();
+
+}  // namespace reports

@@ -1,0 +1,90 @@
+#include "reports/books/frmcumconsbkrpt.h"
+
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QLocale>
+
+namespace reports {
+
+namespace {
+const QString kBranch = QStringLiteral("cboBranchName");
+const QString kTitle = QStringLiteral("Cons No Book Cumulative Report");
+
+// The chosen branch's code: empty for every branch; none for a name the master lacks.
+std::optional<QString> chosenBranch(QSqlDatabase cn, const FilterValues &v)
+{
+    const QString name = v.text(kBranch);
+    if (name.isEmpty()) return QString();
+    return branchCodeOfName(cn, name);
+}
+}  // namespace
+
+ReportDeclaration cumConsBkRptDeclaration()
+{
+    ReportDeclaration d;
+    d.objectName = QStringLiteral("frmCumConsBkRpt");
+    d.windowTitle = QStringLiteral("Cumulative  Cons No Book Report.");
+    d.title = kTitle;
+    d.gridName = QStringLiteral("msgDaily");
+    d.openDate = OpenDate::Today;
+    Filter from = makeFilter(FilterKind::FromDate, QStringLiteral("dtpFromDate"), QStringLiteral("From"));
+    from.dates.intoMonth = true;
+    from.escape = Escape::Exit;
+    Filter to = makeFilter(FilterKind::ToDate, QStringLiteral("dtpToDate"), QStringLiteral("To"));
+    to.dates.intoMonth = to.dates.stayWhenMoved = true;
+    to.escape = Escape::Exit;
+    Filter branch = makeFilter(FilterKind::List, kBranch, QStringLiteral("Branch :"));
+    branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return cumBookBranchNames(cn, v.from, v.to); };
+    branch.clearFirst = true;
+    branch.editable = true;
+    branch.escape = Escape::First;
+    d.filters << from << to << branch;
+    d.definition = cumBookDefinition();
+    const auto readFor = [](bool forPrint) {
+        return [forPrint](QSqlDatabase cn, const FilterValues &v) {
+            ReportResult r;
+            const auto code = chosenBranch(cn, v);
+            if (!code) {  // a name the branch master lacks: nothing read, untold, the grid as it was
+                r.emptyUntold = true;
+                r.untoldFocus = QStringLiteral("dtpFromDate");
+                return r;
+            }
+            const QList<CumBookRow> rows = readCumBooks(cn, v.from, v.to, *code);
+            r.empty = rows.isEmpty();
+            r.grid.rows = cumBookGridRows(rows);
+            if (forPrint)
+                r.document = [rows, from = v.from, name = code->isEmpty() ? QString() : v.text(kBranch)](const PrintContext &c) {
+                    return cumBookDocument({c.style, condensedFont(c.style), c.company, c.city, kTitle, from, name, c.printedAt, rows});
+                };
+            return r;
+        };
+    };
+    d.read = readFor(false);
+    d.readPrint = readFor(true);
+    d.emptyPreview = {QStringLiteral("No Records to Display."), QStringLiteral("Report Preview"), QStringLiteral("dtpFromDate")};
+    d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print"), QStringLiteral("dtpFromDate")};
+    d.gridEnterToPrint = d.previewByRoad = d.printByGrid = d.gridEscToExit = true;
+    d.emptyClears = true;
+    d.paperForm = QStringLiteral("ZVN3");
+    d.excelFile = [](const FilterValues &v) {
+        const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("ddMMMyy")); };
+        return QStringLiteral("Con_Book_Entry_Cum_") + day(v.from) + QLatin1Char('_') + day(v.to);
+    };
+    d.excelHeading = [](const FilterValues &v) {
+        const QString branch = v.text(kBranch);
+        const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("dd-MMM-yyyy")); };
+        return std::pair{(branch.isEmpty() ? QString() : branch + QStringLiteral(" - "))
+                             + QStringLiteral("Consignment Book Entry cumulative Report "),
+                         QStringLiteral("From Date ") + day(v.from) + QStringLiteral(" To ") + day(v.to)};
+    };
+    d.excelEmpty = true;
+    return d;
+}
+
+CumConsBkRptWindow::CumConsBkRptWindow(QWidget *parent) : ReportScreen(parent, cumConsBkRptDeclaration())
+{
+    cboBranchName = list(kBranch);
+}
+
+}  // namespace reports

@@ -1,0 +1,76 @@
+#include "reports/books/frmmissconno.h"
+
+#include "reports/books/bookamount.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace reports {
+
+ReportDeclaration missConNoDeclaration(const std::shared_ptr<MissingShown> &shown)
+{
+    ReportDeclaration d;
+    d.objectName = QStringLiteral("frmMissConNo");
+    d.windowTitle = QStringLiteral("Missing ConNo Report");
+    d.title = QStringLiteral("Missing ConsignNo Report");
+    d.gridName = QStringLiteral("msgConNo");
+    d.previewCaption = QStringLiteral("&Screen");
+    d.previewName = QStringLiteral("cmdScreen");
+    d.openDate = OpenDate::Today;
+    d.pickersTakeServerDate = false;
+    Filter entry = makeFilter(FilterKind::FromDate, QStringLiteral("dtpConBDate"), QStringLiteral("ConNo Book Entry Date"));
+    entry.dates.intoMonth = entry.dates.stayWhenMoved = true;
+    entry.escape = Escape::Exit;
+    Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch Code"));
+    branch.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, bookRegisterBranchQuery(v.from)); };
+    branch.editable = true;
+    branch.emptyGoesOn = true;  // a day without books keeps the list and still reaches it
+    branch.required = {When::Always, When::Never};
+    branch.escape = Escape::Exit;
+    Filter manifest = makeFilter(FilterKind::ToDate, QStringLiteral("dtpManifestDate"), QStringLiteral("Manifest Date"));
+    manifest.dates.intoMonth = manifest.dates.stayWhenMoved = true;
+    manifest.escape = Escape::Exit;
+    manifest.enterCheck = [](QSqlDatabase cn, const FilterValues &v) {
+        return manifestDayExists(cn, v.to) ? QString() : QStringLiteral("Manifest Date Not Found");
+    };
+    d.filters << entry << branch << manifest;
+    d.definition = missingDefinition();
+    // The lookup follows the manifest date the road checked; the entry date picks the books.
+    d.read = [shown](QSqlDatabase cn, const FilterValues &v) {
+        const MissingScope scope{v.from, v.text(QStringLiteral("cboBCode")), v.to, session().gstrRegionCode};
+        const QList<MissingBook> books = readMissingBooks(cn, scope);
+        ReportResult r;
+        r.empty = books.isEmpty();
+        r.grid.rows = missingGridRows(books, scope.region);
+        *shown = {r.grid.rows, v.from};
+        return r;
+    };
+    d.emptyPreview = {QStringLiteral("Record Not Found"), {}, QStringLiteral("dtpConBDate")};
+    // Print lists the missing numbers of the grid the last Screen showed, and only them.
+    d.readPrint = [shown](QSqlDatabase, const FilterValues &v) {
+        ReportResult r;
+        r.empty = false;
+        const QDate day = shown->entryDay.isValid() ? shown->entryDay : v.from;
+        r.document = [day, entries = missingEntries(shown->rows)](const PrintContext &c) {
+            return missingDocument({c.style, c.company, c.city, day, c.printedAt, entries});
+        };
+        return r;
+    };
+    d.gridEnterToPrint = true;
+    d.previewClears = true;  // every Screen starts from the headings and one empty row
+    d.progressName = QStringLiteral("proBar");
+    d.paperForm = QStringLiteral("ZVN3");
+    return d;
+}
+
+MissConNoWindow::MissConNoWindow(QWidget *parent)
+    : ReportScreen(parent, missConNoDeclaration(std::make_shared<MissingShown>()))
+{
+    dtpConBDate = dtpFromDate;
+    cboBCode = list(QStringLiteral("cboBCode"));
+    dtpManifestDate = dtpToDate;
+    cmdScreen = cmdPreview;
+}
+
+}  // namespace reports

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "reports/books/missingconno.h"
+#include "reports/screen/reportscreen.h"
+
+#include <memory>
+
+namespace reports {
+
+// frmMissConNo: the numbers of a day's books missing from a day's outgoing manifests;
+// Print lists the missing numbers of the last Screen, three to a line.
+class MissConNoWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit MissConNoWindow(QWidget *parent = nullptr);
+
+    QDateEdit *dtpConBDate = nullptr;
+    QComboBox *cboBCode = nullptr;
+    QDateEdit *dtpManifestDate = nullptr;
+    QPushButton *cmdScreen = nullptr;
+
+    void cmdScreen_Click() { cmdPreview_Click(); }
+};
+
+// The last Screen's grid rows and entry day (Print prints them).
+struct MissingShown {
+    QList<QVariantList> rows;
+    QDate entryDay;
+};
+ReportDeclaration missConNoDeclaration(const std::shared_ptr<MissingShown> &shown);
+
+}  // namespace reports

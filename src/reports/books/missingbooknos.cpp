@@ -1,0 +1,186 @@
+#include "reports/books/missingbooknos.h"
+
+#include "data/database.h"
+#include "data/transaction.h"
+#include "print/linefields.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace reports {
+
+namespace {
+QDateTime dayStart(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+
+Column col(const char *caption, int twips, Align a = Align::Left, Format f = Format::Text)
+{
+    return Column{QString::fromLatin1(caption), twips, a, f, {}, {}, false};
+}
+
+// The period's books: " FROM ConNoBookMaster b <join> WHERE <period> [AND branch]".
+QString books(const BookCheckScope &s, QVariantList &values)
+{
+    values << s.from << s.to;
+    QString where = QStringLiteral("b.EntryDate >= ? AND b.EntryDate <= ?");
+    if (!s.branch.isEmpty()) {
+        where += QStringLiteral(" AND b.BranchCode = ?");
+        values << s.branch;
+    }
+    return where;
+}
+}  // namespace
+
+BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckScope &s, bool forPrint)
+{
+    db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+    BookCheckRows out;
+    {
+        QVariantList values;
+        const QString where = books(s, values);
+        out.books = db::firstRow(cn, QStringLiteral("SELECT 1 FROM ConNoBookMaster b WHERE ") + where, values).has_value();
+    }
+    if (!out.books) return out;
+    QVariantList values;
+    QString where = books(s, values);
+    if (check == BookCheck::NotManifested) {
+        // A register row without a type is a book like any other; a booking without a
+        // booking type is no premium booking.
+        if (!s.withCancel) where += QStringLiteral(" AND COALESCE(b.BookType, '') <> 'CANCEL'");
+        values << dayStart(s.from) << dayStart(s.to.addDays(1));
+        QString sql = QStringLiteral(
+            "SELECT i.ConsignmentNo, i.BranchCode, i.FromAddress1, i.Destination, i.Weight, i.Amount, i.CityCode, "
+            "CASE WHEN EXISTS (SELECT 1 FROM ConNoBookMaster c WHERE c.ConsStartNo >= i.ConsignmentNo AND "
+            "c.ConsEndNo <= i.ConsignmentNo AND c.BookType = 'CANCEL') THEN 1 ELSE 0 END "
+            "FROM ConNoBookMaster b JOIN Invoice i ON i.ConsignmentNo >= b.ConsStartNo AND i.ConsignmentNo <= b.ConsEndNo "
+            "WHERE %1 AND i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ? "
+            "AND NOT EXISTS (SELECT 1 FROM Manifest m WHERE m.ConsignmentNo = i.ConsignmentNo) "
+            "AND NOT EXISTS (SELECT 1 FROM tbl_MInvoice t WHERE t.ConsignmentNo = i.ConsignmentNo)");
+        if (!s.branch.isEmpty()) sql += QStringLiteral(" AND i.BranchCode = b.BranchCode");
+        if (!s.withPremium) sql += QStringLiteral(" AND COALESCE(i.BOOKING_TYPE, '') <> 'Orvane'");
+        sql += QStringLiteral(" ORDER BY b.EntryDate, b.BranchCode, b.ConsStartNo, b.ConsEndNo, i.ConsignmentNo");
+        auto q = db::exec(cn, sql.arg(where), values);
+        while (q.next()) {
+            out.candidates = true;
+            if (q.value(7).toInt() != 0) continue;  // the register's cancel entry for that number
+            out.grid.rows << QVariantList{{}, q.value(0), q.value(1), q.value(2), q.value(3),
+                                          q.value(4), q.value(5), q.value(6)};
+        }
+        return out;
+    }
+    QString manifests;
+    if (forPrint) {
+        manifests = QStringLiteral("m.Remarks <> 'FWD' AND m.Remarks <> 'RTN'");
+    } else {
+        manifests = QStringLiteral("m.OriginCode = ?");
+        values << s.region;
+    }
+    values << dayStart(s.from) << dayStart(s.to.addDays(1));
+    // The rows follow their book (by branch, or by day and branch, then its numbers), then
+    // day and number. The books are few: each is ranked once among them, equal books
+    // alike, so the rows sort on numbers rather than on the case-blind branch text, which
+    // on PostgreSQL costs more than the whole check.
+    const QString order = s.branch.isEmpty() ? QStringLiteral("b.BranchCode") : QStringLiteral("b.EntryDate, b.BranchCode");
+    auto q = db::exec(
+        cn,
+        QStringLiteral("SELECT m.ConsignmentNo, m.ManifestDate, m.Destination, m.Weight, m.Remarks, m.PacketNo, m.SlNo "
+                       "FROM (SELECT b.BranchCode, b.ConsStartNo, b.ConsEndNo, DENSE_RANK() OVER (ORDER BY %2, b.ConsStartNo, "
+                       "b.ConsEndNo) AS BookRank FROM ConNoBookMaster b WHERE %1) b "
+                       "JOIN Manifest m ON m.ConsignmentNo >= b.ConsStartNo AND m.ConsignmentNo <= b.ConsEndNo "
+                       "WHERE %3 AND NOT EXISTS (SELECT 1 FROM Invoice i WHERE i.ConsignmentNo = m.ConsignmentNo AND "
+                       "i.BranchCode = b.BranchCode AND i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ?) "
+                       "ORDER BY b.BookRank, m.ManifestDate, m.ConsignmentNo")
+            .arg(where, order, manifests),
+        values);
+    while (q.next()) {
+        const QDate day = db::toDate(q.value(1));
+        out.grid.rows << QVariantList{{}, q.value(0), day.isValid() ? QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")) : QString(),
+                                      q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
+    }
+    return out;
+}
+
+ReportDefinition bookCheckDefinition(BookCheck check)
+{
+    ReportDefinition d;
+    d.shape.gapRows = 1;
+    d.shape.totalRow = false;
+    d.shape.gapWhenEmpty = true;  // a listing whose candidates were all dropped: the heading and one empty row
+    if (check == BookCheck::NotManifested) {
+        d.name = QStringLiteral("Manifest - Missing Consignment Nos Report");
+        d.columns = {col("Sl No", 700, Align::Right, Format::Serial), col("Consign. No", 1800, Align::Left, Format::Integer),
+                     col("Branch", 1350), col("Party Name", 3350), col("Destination", 2300),
+                     col("Weight", 1200, Align::Right, Format::Weight), col("Amount", 1200, Align::Right, Format::Money)};
+    } else {
+        d.name = QStringLiteral("Invoice - Missing Consignment Nos Report");
+        d.columns = {col("Sl No", 800, Align::Left, Format::Serial), col("Consign. No", 1800, Align::Left, Format::Integer),
+                     col("MF Date", 1200), col("Destination", 1700), col("Weight", 1100, Align::Right, Format::Weight),
+                     col("Remarks", 1600), col("Pkt No", 900, Align::Right, Format::Integer),
+                     col("Sl No", 900, Align::Right, Format::Integer)};
+    }
+    return d;
+}
+
+print::LineDocument bookCheckDocument(const BookCheckPrint &p)
+{
+    using print::sp;
+    const ReportStyle &s = p.style;
+    const QString &m = s.margin;
+    const bool booked = p.check == BookCheck::NotManifested;
+    const ReportDefinition def = bookCheckDefinition(p.check);
+    const QList<QVariantList> &rows = p.rows.grid.rows;
+    const auto cell = [&](int row, int column) { return cellText(def.columns.value(column), rows[row].value(column), row + 1); };
+    const auto text = [&](int row, int column) { return rows[row].value(column).toString().trimmed(); };
+    // The fields stand where the layout puts them; a number longer than its field pushes
+    // the rest of its line on.
+    const QString rule = s.dashes(86);
+    print::LineDocument doc(s.normal);
+    const auto closing = [&](print::LineDocument &d) {
+        d.line(rule);
+        // The server's date and time as the start-up text shows it ("MM/dd/yyyy h:mm:ss AP").
+        if (booked) {
+            const QDateTime at = QDateTime::fromString(p.printedAt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            d.line(m + QStringLiteral("Print Out Date/Time :  ")
+                   + (at.isValid() ? at.toString(QStringLiteral("MM/dd/yyyy h:mm:ss AP")) : p.printedAt));
+        }
+    };
+    if (!p.rows.candidates && rows.isEmpty()) {  // books without a listed or cancelled number
+        closing(doc);
+        return doc;
+    }
+    print::PagedLayout layout;
+    layout.heading = [&](print::LineDocument &d, int page) {
+        d.line(m).line(m);
+        d.line(s.normal, m + sp(65) + QStringLiteral("Page No: ") + QString::number(page));
+        d.line(s.wide, s.centred(p.company.toUpper())).line(m).line(s.centred(p.city.toUpper())).line(m);
+        d.line(s.normal, m + (booked ? QStringLiteral("Invoice - Missing Consignment Nos Report")
+                                     : QStringLiteral("Manifest - Missing Consignment Nos Report")));
+        d.line(rule);
+        if (booked)
+            d.line(m + QStringLiteral("SNo Consign.No") + sp(3) + QStringLiteral("Party Name") + sp(21) + QStringLiteral("City") + sp(7)
+                   + QStringLiteral("Weight") + sp(2) + QStringLiteral("Amount  Branch"));
+        else
+            d.line(m + QStringLiteral("SNo Consign.No") + sp(5) + QStringLiteral("Destination") + sp(12) + QStringLiteral("Weight  Remarks")
+                   + sp(13) + QStringLiteral("Pkt No  Doc No"));
+        d.line(rule);
+    };
+    layout.row = [&](print::LineDocument &d, int r) {
+        const QString serial = numberField(QString::number(r + 1), 3) + QLatin1Char(' ') + print::leftNumber(cell(r, 1), booked ? 12 : 14)
+                               + QLatin1Char(' ');
+        if (booked)
+            d.line(m + serial + textField(text(r, 3), 30) + QLatin1Char(' ') + textField(text(r, 7), 5) + QLatin1Char(' ')
+                       + numberField(cell(r, 5), 7) + QLatin1Char(' ') + numberField(cell(r, 6), 7) + QLatin1Char(' ')
+                       + textField(text(r, 2), 4),
+                   50);
+        else
+            d.line(m + serial + textField(text(r, 3), 18) + QLatin1Char(' ') + numberField(cell(r, 4), 8) + sp(2)
+                       + textField(text(r, 5), 20) + QLatin1Char(' ') + numberField(cell(r, 6), 4) + sp(5) + numberField(cell(r, 7), 4),
+                   50);
+    };
+    layout.pageClose = [&](print::LineDocument &d) { d.line(booked ? rule : s.dashes(88)); };
+    layout.lastPage = print::LastPage::ClosedWhenFull;
+    layout.endBlock = closing;
+    print::writePaged(doc, kBookCheckFlow, int(rows.size()), layout);
+    return doc;
+}
+
+}  // namespace reports

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "reports/bulk/datewisestatement.h"
+#include "reports/screen/reportwindow.h"
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QListWidget;
+
+// frmBulkDatePrint: the bulk-print parties of a range of days (and a branch) in a list
+// with a check box each; Screen shows one party's bookings, Excel exports each ticked
+// party's, Print New prints every ticked party's statement (one continuous job on the
+// dot-matrix printer, a job a party on the laser printer). The form also carries the
+// page-wise print of one party (Print, Print All, RePrint and its page-range frame),
+// which it never shows.
+namespace reports {
+
+class BulkDatePrintWindow : public ReportWindow {
+    Q_OBJECT
+public:
+    explicit BulkDatePrintWindow(QWidget *parent = nullptr);
+
+    QComboBox *cboBranch = nullptr;
+    QCheckBox *chkAmount = nullptr, *chkWeight = nullptr, *chkPiece = nullptr, *chkToAddress3 = nullptr;
+    QListWidget *lstPartyName = nullptr;
+    QLabel *lblPartyName = nullptr;
+    QPushButton *cmdSelect = nullptr, *cmdPrintNew = nullptr;
+
+    DatewiseFilter filter() const;
+    QStringList tickedEntries() const;
+    void cmdScreen_Click();
+    void cmdSelect_Click();
+    void cmdPrintNew_Click();
+    void cmdExcel_Click();
+
+    // The page-wise print (hidden): the first ticked party, every ticked party, and the
+    // page-range reprint of the first ticked party through its frame.
+    QPushButton *cmdPrintAll = nullptr, *cmdReprint = nullptr;
+    QFrame *fraReprint = nullptr;
+    QLineEdit *txtStartPageNo = nullptr, *txtEndPageNo = nullptr;
+    QPushButton *cmdFraReprint = nullptr, *cmdCancel = nullptr;
+    int totalPages() const { return mintTotalPages; }
+    void cmdPrint_Click();
+    void cmdPrintAll_Click();
+    void cmdReprint_Click();
+    void cmdFraReprint_Click();
+    void cmdCancel_Click();
+
+protected:
+    bool onEnter(QWidget *control) override;
+    bool onEscape(QWidget *control) override;
+
+private:
+    bool fillGrid(const QString &partyCode);
+    void fillBranches();
+    void fillParties();
+    void showList();
+    void makePageWise();
+    // The first ticked entry (none: the name label emptied, the list focused).
+    std::optional<QString> firstTicked();
+    // Print ('P'): pages 1 to the count; RePrint ('R'): the frame opened on the count.
+    void printParty(const QString &entry, QChar mode);
+    void printPages(int first, int last);
+    bool pageEnter(QLineEdit *box);
+    void showPartyName(const QString &name);  // the name label and the name the print takes
+
+    QString mstrPartyName = QStringLiteral("-");  // as the label shows it
+    QString mstrPartyCode;
+    QChar mstrPrintMode = QLatin1Char('P');
+    int mintTotalPages = 0;
+};
+
+}  // namespace reports

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reports/engine/reportdefinition.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+// Runs of consecutive numbers, computed by the database in one statement and never
+// capped: the consignment-number runs of the collection screens, per combination of
+// columns where a report splits them, and the unused runs of an issued book.
+//
+// Rows are numbered 1, 2, 3 ... in number order over the whole selection; within an
+// unbroken stretch the number minus its row number stays the same, so it names the
+// stretch. A run is a stretch (and combination): its smallest and largest number.
+// Bookings 101-105 and 107-110 Paid and 106 Acct. Party give Paid 101-110 and Acct
+// 106-106 when split by mode, and one run 101-110 when not.
+namespace reports {
+
+struct NumberRun {
+    QStringList group;   // the values of the split columns (null: empty), grouped without regard to case
+    qint64 start = 0;
+    qint64 end = 0;
+    qint64 count = 0;    // the rows of the run (only when the shape counts them)
+    QList<qint64> sums;  // the shape's sums over the run's rows, in its order
+    bool operator==(const NumberRun &) const = default;
+};
+
+// How the runs are cut, beyond the plain stretches of the numbers:
+// - `key`: the value whose consecutive values continue a run (empty: the number
+//   itself; "ConsignmentNo / 10" when the last digit is a check digit). Two numbers of
+//   one key never continue each other.
+// - `perGroup`: each split combination is numbered on its own, so a run of one
+//   operator's and mode's bookings ends where that combination's next number is not the
+//   next key (the booking-number runs); without it a stretch of the whole selection is
+//   cut into its combinations (the collection report's runs). Runs then come by their
+//   first number.
+// - `sums`: whole-number expressions summed over each run (money as paise), `count`:
+//   the run's rows counted.
+// - `caseless`: the split columns are texts grouped without regard to case; false for
+//   numbers (a book's first and last number), grouped as they are.
+struct RunShape {
+    QString key;
+    bool perGroup = false;
+    bool caseless = true;
+    QStringList sums;
+    bool count = false;
+};
+
+// `selection`: the rows to walk; its select is only "FROM <table>" and it has no tail.
+// Runs come in number order (within a stretch, by their first number, then the split values).
+QList<NumberRun> readNumberRuns(QSqlDatabase db, const ReportQuery &selection, const QStringList &splitColumns = {},
+                                const QString &numberColumn = QStringLiteral("ConsignmentNo"), const RunShape &shape = {});
+
+// The statement itself; its values are selection.values() (query plans show it).
+QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, const QStringList &splitColumns = {},
+                      const QString &numberColumn = QStringLiteral("ConsignmentNo"), const RunShape &shape = {});
+
+}  // namespace reports

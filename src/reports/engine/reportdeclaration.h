@@ -1,0 +1,422 @@
+#pragma once
+
+#include "print/linedocument.h"
+#include "print/pagedwriter.h"
+#include "reports/engine/numberruns.h"
+#include "reports/engine/reportrunner.h"
+#include "reports/engine/reportstyle.h"
+#include "session/screenargs.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// A report screen as data: its title, its filters (dates, lists filled from a query,
+// texts), the read of its rows, its grid, its print layout and paper form, its empty
+// texts and its export. One window (ReportScreen, reportscreen.h) does the rest: the
+// Enter road over the filters, the date rules, the preview grid, the print, the export,
+// and every message of a failed read. A new report is a declaration, its query and its
+// layout. See DESIGN.md, "Report engine".
+namespace reports {
+
+// What the filters hold when the report is read: the dates and each list's or text's
+// trimmed text by its control's name. `progress`: the read's progress (rows read so far;
+// false cancels), set when the declaration shows progress; hand it to `run`.
+struct FilterValues {
+    QDate from, to;
+    QHash<QString, QString> texts;
+    QHash<QString, QDate> dates;  // the further date pickers (FilterKind::Date) by name
+    Progress progress;
+
+    QHash<QString, QString> keys;  // a list entry's key when its fill gave one (fillEntries)
+    QString text(const QString &name) const { return texts.value(name); }
+    // The chosen entry's key, else its text.
+    QString key(const QString &name) const { return keys.value(name, texts.value(name)); }
+    QDate date(const QString &name) const { return dates.value(name); }
+};
+
+// Options: a row of radio buttons; its value is the checked one's object name. On the
+// road, Enter reaching it focuses and checks the checked (else the first) option, and
+// Enter on an option goes on.
+// Date: a further date picker beside the From and To dates (a screen of two pairs of
+// days); its value is FilterValues::date(name), its opening day `opens`.
+// Check: a check box off or on ("" or "1"); Enter goes on.
+enum class FilterKind { FromDate, ToDate, List, Text, Options, Date, Check };
+enum class TextRule { Any, Digits, Upper, Days };
+
+// When a rule holds: never, always, in a branch installation, at the head office, or for
+// the login of a collection centre or PBO in a branch installation.
+enum class When { Never, Always, BranchMode, HeadOffice, CentreLogin };
+
+// The date the From date (and a To date) shows when the window opens: as built, the
+// server's date, today's day moved into the open month, or the computer's date.
+enum class OpenDate { None, ServerDay, MonthDay, Today };
+
+// The date rules of a date filter on Enter.
+struct DateRules {
+    bool intoMonth = false;      // head office: this date outside the open month moves into it
+    bool stayWhenMoved = false;  // a moved date keeps the focus (the operator sees it)
+    bool orderAfterFrom = false; // a To date before the From date is moved into the month (stays)
+    bool orderFromDay = false;   // ... to the From day's date (else: its own day)
+    bool closedCheck = false;    // branch mode: a closed day is told and keeps the focus
+    bool closedOnRead = false;   // ... only before a read, not on Enter
+    // The From date outside the open month database's month is replaced by the reset
+    // date (openMonthResetDate) on Enter here, without a message; the focus stays.
+    bool openMonthReset = false;
+    // A To date before the From date: told on Enter (and before a Preview when
+    // `orderOnShow`), the focus to the From date when `orderFocusFrom`, else the To date.
+    QString orderText, orderTitle;
+    bool orderFocusFrom = false;
+    bool orderOnShow = false;
+};
+
+// A blank value refused with the filter's `requiredText` (none: refused without a
+// message): on Enter and before a read.
+// `true`: always both.
+struct Require {
+    When enter = When::Never, read = When::Never;
+    Require() = default;
+    Require(bool always) : enter(always ? When::Always : When::Never), read(enter) {}
+    Require(When onEnter, When onRead) : enter(onEnter), read(onRead) {}
+};
+
+// Esc on a filter: the window's rule (the first date closes, others go to Exit), close
+// the window, the focus to Exit, nothing, or the focus back to the first filter.
+enum class Escape { Window, Close, Exit, Stay, First };
+
+// Another filter that must hold a value before Enter goes on from this one.
+struct Need {
+    QString filter;
+    When when = When::Always;
+    QString text;   // told, the focus on that filter
+};
+
+struct Filter {
+    FilterKind kind = FilterKind::List;
+    QString name;     // the control's object name ("cboBranch"); dates: the picker's
+    QString caption;  // "Branch Code"
+    QString labelName;  // the caption label's object name ("lblDate"), when it has one
+    DateRules dates;
+    // List: filled when the road reaches it; nothing read leaves it as it was and
+    // `emptyText` (when set; "%1": the From date, "dd-MMM-yyyy") is told under
+    // `emptyTitle`, the focus staying where Enter was pressed.
+    std::function<QStringList(QSqlDatabase, const FilterValues &)> fill;
+    // Or entries that show a text and carry a key (FilterValues::key): a name shown cut
+    // to the list's width that the queries take whole.
+    std::function<QList<std::pair<QString, QString>>(QSqlDatabase, const FilterValues &)> fillEntries;
+    QString emptyText, emptyTitle;
+    QString emptyFocus;       // the control that takes the focus after `emptyText` (empty: where Enter was)
+    bool clearFirst = false;  // the list is emptied before it is read again
+    // Nothing read keeps the list's entries untold and the road still reaches the list
+    // (its first entry chosen by `selectFirst`, else none).
+    bool emptyGoesOn = false;
+    // The list is filled on Enter in this earlier filter (its name) instead of when the
+    // road reaches it: nothing read keeps the focus there (or on `emptyFocus`).
+    QString filledOnEnterOf;
+    When selectFirst = When::Never;
+    bool editable = false;    // a list that takes typed text
+    Require required;
+    QString requiredText;
+    QString requiredReadText;  // the refusal before a read (empty: requiredText)
+    QString requiredReadTitle;  // ... its title
+    QString requiredReadFocus;  // ... and the control it focuses (empty: this filter)
+    QList<Need> needs;         // checked on Enter, before `required`'s own value
+    bool keepFocus = false;    // after the next list is filled the focus stays here
+    Escape escape = Escape::Window;
+    // Options: (caption, object name) of each radio button and the one checked at open.
+    QList<std::pair<QString, QString>> options;
+    int checked = 0;          // -1: none
+    bool checkOnFocus = false;  // an option that takes the focus becomes the chosen one
+    int reachAt = 0;          // the option Enter reaching the row focuses (and checks) when none is checked
+    bool offRoad = false;     // Enter passes it by
+    // Text: what the box takes (digits only; letters upper-cased without an apostrophe;
+    // a number of days, common::FieldFilter::Kind::Days). An editable list: Upper turns
+    // the typed letters to upper case.
+    TextRule rule = TextRule::Any;
+    // A key (Up, Page Up) that moves the focus back to another filter (its name).
+    int backKey = 0;
+    QString backTo;
+    // A list's back key moves back only while its first entry is the current one; on a
+    // later entry it moves to the entry above (none chosen: nothing).
+    bool backOnFirst = false;
+    // Text: a live search: every key released in it reads and shows the grid again (no
+    // message for an empty read).
+    bool live = false;
+    // A set value this test refuses counts as blank for `required` (a count of 0 days).
+    std::function<bool(const QString &)> accepts;
+    // A lookup on Enter after the filter's own rules: a refusal text told (the focus
+    // stays here), or empty to go on (a day that must have manifests).
+    std::function<QString(QSqlDatabase, const FilterValues &)> enterCheck;
+    QString enterCheckTitle;  // the refusal's title
+    // A list filled empty or a refused enterCheck empties the grid to its captions (shown
+    // or hidden as it was).
+    bool emptyClearsGrid = false;
+    // Neither the control nor its caption is shown, and Enter passes it by.
+    bool hidden = false;
+    OpenDate opens = OpenDate::Today;  // Date: the day it shows when the window opens
+    // On the road (and enabled) only while an Options filter holds one of its options:
+    // (the options filter's name, the option's object name); empty: always.
+    std::pair<QString, QString> onlyWhen;
+    // Options: Enter on an option (its object name) empties these text filters.
+    QHash<QString, QStringList> optionEmpties;
+    // Enter does nothing while this holds not (a range whose end is below its start).
+    std::function<bool(const FilterValues &)> goesOn;
+    // List: the empty text by the values (in place of `emptyText`).
+    std::function<QString(const FilterValues &)> emptyTextOf;
+    // List: its entries from the start, none chosen (a list of fixed values; no fill).
+    QStringList items;
+    // A key other than Enter (a letter typed, Esc) moves the focus to Exit.
+    bool otherKeysExit = false;
+    int maxLength = 0;  // Text: the most characters the box takes (0: no limit of its own)
+};
+
+inline Filter makeFilter(FilterKind kind, const QString &name, const QString &caption)
+{
+    Filter f;
+    f.kind = kind;
+    f.name = name;
+    f.caption = caption;
+    return f;
+}
+
+// The common heading values of a print, read when the print is made.
+struct PrintContext {
+    ReportStyle style;
+    QString company, city, workBranchName;
+    QString printedAt;  // the server's "yyyy-MM-dd HH:mm:ss"
+    QString title;      // the screen's title
+    QString staff;      // the staff-name step's name
+    int firstPage = 0, lastPage = 0;  // the page-range print's pages (0: the whole print)
+};
+
+// A text with the From date ("%1", "dd-MMM-yyyy"), its title and the control that takes
+// the focus afterwards (its object name; empty: the first filter); an empty text is not
+// told.
+struct Notice {
+    QString text, title, focus;
+};
+
+// One read of the report: the grid's rows and, for the print, the layout over the
+// same typed rows. `empty`: nothing to show or print (the empty text is told).
+// `runs`: the number runs shown beside the grid (a declaration with run labels);
+// `notice`: told after the read, which goes on (a missing rate); `pages`: the print's
+// page count (the page-range step).
+struct ReportResult {
+    bool empty = true;
+    ReportData grid;
+    std::function<print::LineDocument(const PrintContext &)> document;
+    QList<NumberRun> runs;
+    Notice notice;
+    int pages = 0;
+    bool emptyUntold = false;  // nothing found is not told (the grid stays as it was)
+    QString untoldFocus;       // ... and this control takes the focus (empty: it stays)
+    bool keepFocus = false;    // the grid is shown without taking the focus
+    std::optional<ReportDefinition> definition;  // the grid's, when the read chooses it (detailed or cumulative)
+    // Each tagged line of the document, right after it is printed (a row's write as it
+    // prints); a db::DbError ends the print there, told.
+    std::function<void(int tag)> afterLine;
+};
+
+using ReportRead = std::function<ReportResult(QSqlDatabase, const FilterValues &)>;
+
+// Who may print: everyone, the head office only, or the statements' rule (branch
+// counters may not print the account-party and paid statements).
+enum class PrintGate { Everyone, HeadOffice, StatementModes };
+
+class ReportScreen;
+
+// A button of the screen besides Preview, Print, Excel and Exit (Reprint, Calculator):
+// its caption, object name and what it does with the screen.
+struct Command {
+    QString caption, name;
+    std::function<void(ReportScreen &)> run;
+};
+
+// Another view of the same filters under buttons of its own (the collection report's
+// branch-wise detail): its grid's definition, its read and, with a print button, the
+// print of the same read. A panel view shows in a framed grid of its own below the
+// screen's, with Excel (when `excelFile` is set, enabled when `excelEnabled` holds) and
+// Cancel (Esc on its grid goes there).
+struct View {
+    QString caption, name;            // "D&et.View", "cmdDetailView"
+    QString printCaption, printName;  // empty: no print of this view
+    // A grid of its own in the grid's place ("msgDetailView"; empty: the screen's grid):
+    // showing one view hides the other's grid; Esc on it hides it as on the screen's.
+    QString gridName;
+    ReportDefinition definition;
+    ReportRead read;
+    bool panel = false;
+    QString panelName, panelGridName;  // "fraStock", "msgGrid"
+    std::function<QString(const FilterValues &)> excelFile;
+    std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;
+    std::function<bool()> excelEnabled;
+};
+
+// The number runs beside the grid: the row's caption and the two labels' captions.
+struct RunLabels {
+    QString row, start, end;
+};
+
+// A print of a page range in a frame of the window ("fraRePrint"): the button that
+// opens it (the print's page count read first; none: `empty` told), the start and end
+// page (their refusals told under `title`), and Print of those pages.
+struct PageRange {
+    QString caption = QStringLiteral("&Reprint"), name = QStringLiteral("cmdRePrint");
+    print::PageRangeTexts texts;
+    QString title;
+    Notice empty;
+    std::optional<Need> need;  // a filter that must hold a value before the frame opens (told, focused)
+    // The frame's controls: their object names and the print button's caption.
+    QString frameName = QStringLiteral("fraRePrint"), startName = QStringLiteral("txtStartNo"),
+            endName = QStringLiteral("txtEndNo"), printName = QStringLiteral("cmdPagePrint"),
+            printCaption = QStringLiteral("Prin&t"), cancelName = QStringLiteral("cmdCancel"),
+            cancelCaption = QStringLiteral("&Cancel");
+    QString frameTitle = QStringLiteral("RePrint"), startCaption = QStringLiteral("Start Page No."),
+            endCaption = QStringLiteral("End Page No.");
+    // The statements' frame: the boxes keep what they held when it opens again, Enter on a
+    // blank box or 0 does nothing, the start box's focus disables the frame's Print, Esc in
+    // either box disables it and goes to Cancel, and Up in the end box goes back.
+    bool statementFrame = false;
+};
+
+// Where a print goes: the current printer on the paper form, or the session's cash
+// printer (its failure told with `failureText`).
+enum class Printer { Current, Cash };
+
+struct ReportDeclaration {
+    QString objectName;           // "frmBookingStmt"
+    QString windowTitle, title;   // the window's title and the caption over the filters
+    QString titleName;            // the caption's object name (empty: "lblTitle")
+    QString progressName;         // a progress bar of that name, hidden (a read runs to its end before the screen is drawn again)
+    QString gridName;             // the grid's object name (empty: "msgReportPreview")
+    QString previewCaption = QStringLiteral("Pre&view");
+    QString previewName = QStringLiteral("cmdPreview");
+    OpenDate openDate = OpenDate::None;
+    bool pickersTakeServerDate = true;  // the date pickers take the server's date on focus
+    QList<Filter> filters;        // in road order
+    ReportDefinition definition;
+    // The read of Preview (and of Print when there is no `readPrint`).
+    ReportRead read;
+    ReportRead readPrint;
+    bool progress = false;        // the reads show progress after half a second and may be cancelled
+    Notice emptyPreview, emptyPrint;
+    QString errorTitle;           // the title of a failed read's message
+    bool errorUnderCompany = false;  // ... the company's name
+    bool emptyHides = false;      // an empty read hides the grid and the runs
+    // Print shows its read in the grid first (an empty read stops it); the staff-name step
+    // and the print then use that read.
+    bool printShowsGrid = false;
+    // Print is enabled by a Preview that showed rows and prints that read; a Preview
+    // clears the grid and disables Print first.
+    bool printsShown = false;
+    bool gridEnterToPrint = false;  // Enter on the grid moves to Print
+    // Preview is disabled at open and enabled when Enter on the last filter reaches it;
+    // Print is disabled at open and enabled by Enter on the grid (with gridEnterToPrint).
+    // Once enabled, each stays so.
+    bool previewByRoad = false;
+    bool printByGrid = false;
+    bool printByRoad = false;     // Enter on the last filter enables Print too (with previewByRoad)
+    // Print disables itself when it runs (Enter on the grid enables it again, with
+    // printByGrid) and ends on Exit whatever became of it.
+    bool printDisablesItself = false;
+    // The list emptied when Esc on the grid hides it, and when a Preview finds nothing.
+    QString gridEscEmpties;
+    QString emptyEmpties;
+    bool previewOnce = false;     // ... and each Preview disables it again (the road leads to the next)
+    // Preview first empties the grid to its captions and one empty row, shown: the old
+    // report is gone even when a check then refuses or nothing is found.
+    bool previewClears = false;
+    // A read that finds nothing (and tells so) leaves the grid's captions (the read's
+    // definition when it chose one) and one empty row, shown.
+    bool emptyClears = false;
+    // The grid so emptied (by previewClears or emptyClears) is enabled too: it takes the
+    // focus and its keys (Enter on it to Print); it shows this many empty rows under its
+    // captions (blank gap rows, never a numbered one).
+    bool emptiedGridEnabled = false;
+    // The grid stands on the window from the start, without columns until the first read
+    // (a list grid): it takes the focus an export gives it before any read.
+    bool gridShownAtOpen = false;
+    // The control a Preview that shows rows focuses instead of the grid (its object name).
+    QString shownFocus;
+    int emptiedGridRows = 1;
+    bool gridEscToExit = false;   // Esc on the grid moves to Exit
+    // Esc on a button does nothing (the window's rule closes it from Preview and Print);
+    // the filters and the grid keep their own rules.
+    bool escapeNeverCloses = false;
+    // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
+    // next read enables it again.
+    bool gridEscDisables = false;
+    // F2 on the grid empties this text filter and focuses the first filter; `gridHint`
+    // ("lblF2") is shown only while the grid has the focus.
+    QString gridNewClears;
+    QString gridHint;
+    // With any list or text filter set, Preview reads nothing: it shows the grid of the
+    // last live search again and focuses it.
+    bool previewShowsLive = false;
+    bool printThenExit = false;     // a print without the staff-name step ends on Exit
+    When datesLocked = When::Never; // the date pickers are disabled
+    When fillOnOpen = When::Never;  // the list after the first filter is filled as the window opens
+    std::optional<RunLabels> runs;
+    QList<View> views;            // after Print, before the commands
+    std::optional<PageRange> pageRange;
+    Printer printer = Printer::Current;
+    QString printFailureText, printFailureTitle;
+    PrintGate printGate = PrintGate::Everyone;
+    // A step before the print's read: a refusal text (told, the focus on the first
+    // filter) or empty to go on.
+    std::function<QString(QSqlDatabase, const FilterValues &)> printRefusal;
+    QString printRefusalFocus;    // the control the refusal focuses (empty: the first filter)
+    // A refusal before every read (Preview, Print) and the export: a text told, then the
+    // list named `refusalRefill` is filled again and takes the focus; empty to go on.
+    std::function<QString(const FilterValues &)> readRefusal;
+    QString refusalRefill;
+    QString paperForm;            // "ZVN3"; empty: no Print button
+    QString documentName;         // the print job's name (empty: the title)
+    // Print asks the staff's name first (capitals, digits refused when `staffNoDigits`);
+    // Submit prints with it.
+    int staffNameLength = 0;      // 0: no staff-name step
+    bool staffNoDigits = false;
+    QList<Command> commands;      // between Print and Excel
+    // Excel: the file name and heading of the shown grid (none: no Excel button).
+    std::function<QString(const FilterValues &)> excelFile;
+    std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;
+    // The workbook's title rows of the screen's own, in place of the firm's line, the
+    // heading's two and an empty row (the grid right below them).
+    std::function<QStringList(const FilterValues &)> excelTitles;
+    When excelWhen = When::Always;  // who has the Excel button
+    bool excelShownByRead = false;  // ... hidden until a Preview shows rows
+    bool excelEmpty = false;        // an empty grid is exported too (its captions)
+    // The Excel button writes the list grid's comma-separated file instead
+    // (common::ExportGrid): its caption line and file name.
+    QString csvCaption;
+    std::function<QString(const FilterValues &)> csvFile;
+    // Enter or double-click on a data row (work queues, mismatch lists).
+    std::function<void(const FilterValues &, const QVariantList &row)> rowAction;
+    // The statement the screen was opened for (the StatementModes print gate).
+    screenargs::Statement statement;
+};
+
+// The open month database ("RWKDEC26"): whether a day lies in its month (month and
+// two-digit year), and the reset date of a day outside it: today's day of the month in
+// that month of today's year (its last day when it has no such day).
+bool inOpenMonth(const QDate &day, const QString &monthDb);
+QDate openMonthResetDate(const QDate &today, const QString &monthDb);
+
+// Whether a rule holds for the signed-in session.
+bool holds(When when);
+
+// A screen of one day: the date "dtpDate" under `dayCaption` keeping what was picked,
+// opening on `openDate`; the View button ("cmdView") and the grid named `gridName`.
+ReportDeclaration dayScreen(const QString &objectName, const QString &title, const QString &dayCaption,
+                            const QString &gridName, OpenDate openDate);
+
+// A declared list screen of a date range: "dtpFromDate" and "dtpToDate" under their
+// captions, Esc on either to Exit, the To date's order text, Show ("cmdShow") and the
+// grid named `gridName`, opening on the server's day.
+ReportDeclaration rangeListScreen(const QString &objectName, const QString &title, const QString &fromCaption,
+                                  const QString &toCaption, const QString &orderText, const QString &gridName);
+
+}  // namespace reports

@@ -1,0 +1,489 @@
+#include "reports/engine/reportrunner.h"
+
+#include "data/bulkread.h"
+#include "data/database.h"
+#include "data/sidebyside.h"
+#include "data/transaction.h"
+#include "data/valuecolumn.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QTime>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace reports {
+
+QString ReportQuery::sql(const db::Dialect &dialect) const
+{
+    if (orderBy.isEmpty()) return unorderedSql(dialect);
+    ReportQuery ordered = *this;
+    ordered.orderBy.clear();
+    ordered.tail = (tail.isEmpty() ? QString() : tail + QLatin1Char(' ')) + QStringLiteral("ORDER BY ") + orderBy;
+    return ordered.unorderedSql(dialect);
+}
+
+QString ReportQuery::unorderedSql(const db::Dialect &dialect) const
+{
+    QStringList where;
+    if (!dayColumn.isEmpty()) {
+        const QString lower = dayColumn + QStringLiteral(" >= ?"),
+                      upper = dayColumn + (calendarDays ? QStringLiteral(" <= ?") : QStringLiteral(" < ?"));
+        const qint64 days = from.daysTo(to) + 1;
+        if (days > 1 && from.isValid()) {
+            // Each bound keeps the square root of the share, so both together hold it.
+            const double share = std::sqrt(qMin(1.0, double(days) / from.daysInMonth()));
+            where << dialect.likely(lower, share) << dialect.likely(upper, share);
+        } else {
+            where << lower << upper;
+        }
+    }
+    for (const Condition &c : conditions)
+        if (c.always || !c.each.isEmpty() || (c.value.isValid() && !c.value.toString().isEmpty())) where << c.sql;
+    QString text = select;
+    if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (!tail.isEmpty()) text += QLatin1Char(' ') + tail;
+    return text;
+}
+
+QVariantList ReportQuery::values() const
+{
+    QVariantList v = selectValues;
+    if (!dayColumn.isEmpty() && calendarDays) v << from << to;
+    else if (!dayColumn.isEmpty()) v << QDateTime(from, QTime(0, 0)) << QDateTime(to.addDays(1), QTime(0, 0));
+    for (const Condition &c : conditions) {
+        if (!c.each.isEmpty()) v << c.each;
+        else if (c.always || (c.value.isValid() && !c.value.toString().isEmpty()))
+            for (qsizetype i = c.sql.count(QLatin1Char('?')); i > 0; --i) v << c.value;
+    }
+    return v;
+}
+
+namespace {
+// Exact parse of a decimal text to `scale` decimals (rounded half away from zero).
+std::optional<qint64> scaled(const QVariant &v, int scale)
+{
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    const int mul = scale == 2 ? 100 : 1000;
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        QString t = v.toString().trimmed();
+        if (t.isEmpty()) return std::nullopt;
+        bool neg = t.startsWith(QLatin1Char('-'));
+        if (neg || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+        const int dot = t.indexOf(QLatin1Char('.'));
+        const QString whole = dot < 0 ? t : t.left(dot);
+        QString frac = dot < 0 ? QString() : t.mid(dot + 1);
+        bool ok = true;
+        for (QChar ch : whole + frac)
+            if (!ch.isDigit()) ok = false;
+        if (ok) {
+            const bool roundUp = frac.size() > scale && frac.at(scale) >= QLatin1Char('5');
+            frac = frac.left(scale).leftJustified(scale, QLatin1Char('0'));
+            qint64 n = (whole.isEmpty() ? 0 : whole.toLongLong()) * mul + frac.toLongLong() + (roundUp ? 1 : 0);
+            return neg ? -n : n;
+        }
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return static_cast<qint64>(std::llround(d * mul));
+}
+
+QString fixedText(qint64 n, int scale)
+{
+    const int mul = scale == 2 ? 100 : 1000;
+    const qint64 a = n < 0 ? -n : n;
+    return (n < 0 ? QStringLiteral("-") : QString()) + QString::number(a / mul) + QLatin1Char('.')
+           + QString::number(a % mul).rightJustified(scale, QLatin1Char('0'));
+}
+}  // namespace
+
+std::optional<qint64> toPaise(const QVariant &v) { return scaled(v, 2); }
+std::optional<qint64> toMilli(const QVariant &v) { return scaled(v, 3); }
+QString moneyText(qint64 paise) { return fixedText(paise, 2); }
+QString weightText(qint64 milli) { return fixedText(milli, 3); }
+
+QString cellText(const Column &c, const QVariant &v, int serial)
+{
+    if (c.format == Format::Serial) return QString::number(serial);
+    if (!v.isValid() || v.isNull()) return c.nullText;
+    switch (c.format) {
+    case Format::Money: {
+        const auto p = toPaise(v);
+        return p ? moneyText(*p) : c.nullText;
+    }
+    case Format::Weight: {
+        const auto m = toMilli(v);
+        return m ? weightText(*m) : c.nullText;
+    }
+    case Format::Integer: {
+        bool ok = false;
+        const qint64 n = v.toLongLong(&ok);
+        return ok ? QString::number(n) : v.toString().trimmed();
+    }
+    case Format::Time:
+    case Format::LongTime: {
+        const QString shown = c.format == Format::Time ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm:ss:zzz");
+        const QString t = v.toString().trimmed();
+        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(shown);
+        for (const QString &f : {QStringLiteral("H:m:s"), QStringLiteral("h:m:s AP"), QStringLiteral("h:m:s ap")}) {
+            const QTime time = QTime::fromString(t, f);
+            if (time.isValid()) return time.toString(shown);
+        }
+        const QDateTime dt = db::toDateTime(v);
+        return dt.isValid() ? dt.toString(shown) : t;
+    }
+    case Format::Day: {
+        const QDateTime dt = db::toDateTime(v);
+        return dt.isValid() ? dt.toString(QStringLiteral("dd-MM-yy")) : v.toString().trimmed();
+    }
+    case Format::FullDay: return db::toDate(v).toString(QStringLiteral("dd-MM-yyyy"));
+    case Format::NamedDay: return QLocale::c().toString(db::toDate(v), QStringLiteral("dd-MMM-yy"));
+    case Format::Text:
+    case Format::Serial:
+        break;
+    }
+    QString t = v.toString();
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t;
+}
+
+QString DayTexts::operator()(const QVariant &v)
+{
+    if (v.isNull()) return {};
+    const QDate day = db::toDate(v);
+    const auto it = m_made.constFind(day.toJulianDay());
+    if (it != m_made.constEnd()) return *it;
+    const QString text = QLocale::c().toString(day, m_format);
+    m_made.insert(day.toJulianDay(), text);
+    return text;
+}
+
+std::optional<QString> stampText(const QVariant &v, StampForm form)
+{
+    QDate day;
+    QTime time;
+    if (!db::toDayAndTime(v, day, time)) return std::nullopt;
+    QString out(form == StampForm::Clock ? 8 : 19, Qt::Uninitialized);
+    QChar *c = out.data();
+    const auto two = [&c](int n) {
+        *c++ = QLatin1Char(char('0' + n / 10));
+        *c++ = QLatin1Char(char('0' + n % 10));
+    };
+    if (form == StampForm::DayClock) {
+        const int y = day.year();
+        if (y < 1000 || y > 9999) return db::toDateTime(v).toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+        two(day.day());
+        *c++ = QLatin1Char('-');
+        two(day.month());
+        *c++ = QLatin1Char('-');
+        two(y / 100);
+        two(y % 100);
+        *c++ = QLatin1Char(' ');
+    }
+    two(time.hour());
+    *c++ = QLatin1Char(':');
+    two(time.minute());
+    *c++ = QLatin1Char(':');
+    two(time.second());
+    return out;
+}
+
+QStringList listValues(QSqlDatabase cn, const ReportQuery &query)
+{
+    QSqlQuery r = exec(cn, query);
+    QStringList out;
+    while (r.next()) out << (r.value(0).isNull() ? QString() : r.value(0).toString().trimmed());
+    return out;
+}
+
+void readTogether(QSqlDatabase cn, const QList<std::function<void(QSqlDatabase)>> &reads)
+{
+    if (db::isSqlite(cn) || db::Transaction::depth(cn) > 0) {
+        db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+        for (const auto &read : reads) read(cn);
+        snapshot.commit();
+        return;
+    }
+    db::readSideBySide(cn, int(reads.size()), [&](int part, QSqlDatabase partCn) { reads.at(part)(partCn); });
+}
+
+QSqlQuery exec(QSqlDatabase cn, const ReportQuery &query)
+{
+    return db::exec(cn, query.sql(db::dialect(cn)), query.values());
+}
+
+std::optional<QSqlRecord> firstRow(QSqlDatabase cn, const ReportQuery &query)
+{
+    return db::firstRow(cn, query.sql(db::dialect(cn)), query.values());
+}
+
+struct ReportTable::Store {
+    enum Source : char { Value, Serial, None };
+    std::vector<Source> sources;                  // per column: where its values come from
+    std::vector<std::vector<db::ValueColumn>> parts;  // per part, per column (Value columns)
+    std::vector<int> starts;                      // the first row of each part
+    std::vector<int> order;                       // when the rows moved: the stored row of each
+    int rows = 0;
+};
+
+ReportTable::ReportTable() = default;
+ReportTable::ReportTable(std::shared_ptr<const Store> store) : m_store(std::move(store)) {}
+ReportTable::~ReportTable() = default;
+ReportTable::ReportTable(const ReportTable &) = default;
+ReportTable &ReportTable::operator=(const ReportTable &) = default;
+ReportTable::ReportTable(ReportTable &&) noexcept = default;
+ReportTable &ReportTable::operator=(ReportTable &&) noexcept = default;
+
+int ReportTable::size() const
+{
+    return m_store ? m_store->rows : 0;
+}
+
+QVariant ReportTable::value(int row, int column) const
+{
+    if (!m_store || row < 0 || row >= m_store->rows || column < 0 || column >= int(m_store->sources.size())) return {};
+    switch (m_store->sources[size_t(column)]) {
+    case Store::Serial: return QVariant(row + 1);
+    case Store::None: return {};
+    case Store::Value: break;
+    }
+    const int at = m_store->order.empty() ? row : m_store->order[size_t(row)];
+    size_t part = m_store->starts.size() - 1;
+    while (m_store->starts[part] > at) --part;
+    return m_store->parts[part][size_t(column)].at(at - m_store->starts[part]);
+}
+
+QVariantList ReportTable::row(int row) const
+{
+    QVariantList out;
+    if (row < 0 || row >= size()) return out;
+    out.reserve(qsizetype(m_store->sources.size()));
+    for (int c = 0; c < int(m_store->sources.size()); ++c) out.append(value(row, c));
+    return out;
+}
+
+namespace {
+// The rows of one part of a run, before the parts are joined: as lists, or by column.
+struct PartRows {
+    QList<QVariantList> rows;
+    std::vector<db::ValueColumn> columns;
+    QList<int> index;  // per column: its place in the statement's columns (-1: none)
+    int count = 0;
+    std::vector<std::pair<qint64, int>> keys;  // (key, row) when the rows are ordered by a key
+    QList<qint64> totals;
+};
+
+// Whether the statement's tail only orders its rows by the day column first (ascending),
+// so runs of days read apart and joined in their order give the rows in that order. A
+// grouping before that order may stand when the day column is one of its keys: each
+// group then lies within one run of days (its sums add up over the runs as they are).
+bool orderedByDayFirst(const ReportQuery &query)
+{
+    if (query.dayColumn.isEmpty()) return false;
+    QString order = query.tail;
+    static const QString groupBy = QStringLiteral("GROUP BY ");
+    if (order.startsWith(groupBy, Qt::CaseInsensitive)) {
+        const qsizetype at = order.indexOf(QStringLiteral(" ORDER BY "), 0, Qt::CaseInsensitive);
+        if (at < 0) return false;
+        const QString keys = order.mid(groupBy.size(), at - groupBy.size());
+        for (const char *word : {"(", "?", "HAVING", "ROLLUP", "CUBE", "GROUPING"})
+            if (keys.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+        bool byDay = false;
+        for (const QString &key : keys.split(QLatin1Char(',')))
+            if (key.trimmed().compare(query.dayColumn, Qt::CaseInsensitive) == 0) byDay = true;
+        if (!byDay) return false;
+        order = order.mid(at + 1);
+    }
+    const QString head = QStringLiteral("ORDER BY ") + query.dayColumn;
+    if (!order.startsWith(head, Qt::CaseInsensitive)) return false;
+    const QString rest = order.mid(head.size()).trimmed();
+    if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(','))) return false;
+    // Only more columns of the order: no grouping, limit or direction of the day column.
+    for (const char *word : {"GROUP ", "LIMIT", "OFFSET", "HAVING", "UNION", "(", "?"})
+        if (rest.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+    // Nor values that look at the other rows.
+    for (const char *word : {"DISTINCT", " OVER", "GROUP BY"})
+        if (query.select.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+    return true;
+}
+
+// The parts a run reads side by side: a range of a week or more, when the program
+// orders the rows (orderBy, no tail) or the tail orders them by the day first, in runs of
+// days, one a core, two to `most`; else the query whole.
+QList<ReportQuery> partsOf(const ReportQuery &query, int most)
+{
+    const qint64 days = query.from.isValid() ? query.from.daysTo(query.to) + 1 : 0;
+    const bool apart = query.orderBy.isEmpty() ? orderedByDayFirst(query) : query.tail.isEmpty();
+    if (!apart || query.dayColumn.isEmpty() || days < 7) return {query};
+    const int n = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), most)));
+    QList<ReportQuery> parts;
+    for (int i = 0; i < n; ++i) {
+        ReportQuery q = query;
+        q.from = query.from.addDays(days * i / n);
+        q.to = query.from.addDays(days * (i + 1) / n - 1);
+        parts << q;
+    }
+    return parts;
+}
+
+// Reads one statement's rows into `out` (anything it held goes). more(rows) is told of
+// every 500 rows read; false stops the read.
+void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
+              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery)
+{
+    out = PartRows{};
+    out.totals = QList<qint64>(def.columns.size(), 0);
+    if (def.byColumn) out.columns.resize(size_t(def.columns.size()));
+    db::readInBulk(cn);
+    db::BulkRead q(cn, sql, values, delivery);
+    QList<int> &index = out.index;
+    for (const Column &c : def.columns) index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
+    const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
+    if (!orderBy.isEmpty() && keyIndex < 0)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(orderBy));
+    // Weights in thousandths, money in paise, counts as they are.
+    const auto addTotal = [&](int i, const QVariant &v) {
+        const Format f = def.columns[i].format;
+        const auto x = f == Format::Weight ? toMilli(v) : f == Format::Integer ? std::optional<qint64>(v.toLongLong()) : toPaise(v);
+        if (x) out.totals[i] += *x;
+    };
+    int n = 0;
+    while (q.next()) {
+        if (keyIndex >= 0) out.keys.emplace_back(q.value(keyIndex).toLongLong(), n);
+        ++n;
+        if (def.byColumn) {
+            for (int i = 0; i < def.columns.size(); ++i) {
+                const Column &c = def.columns[i];
+                if (c.format == Format::Serial || index[i] < 0) {
+                    if (c.total) addTotal(i, c.format == Format::Serial ? QVariant(n) : QVariant());
+                    continue;
+                }
+                db::ValueColumn &column = out.columns[size_t(i)];
+                q.readInto(index[i], column);
+                if (c.total) addTotal(i, column.at(column.size() - 1));
+            }
+        } else {
+            QVariantList row;
+            row.reserve(def.columns.size());
+            for (int i = 0; i < def.columns.size(); ++i) {
+                const Column &c = def.columns[i];
+                row.append(c.format == Format::Serial ? QVariant(n) : index[i] < 0 ? QVariant() : q.value(index[i]));
+                if (c.total) addTotal(i, row.constLast());
+            }
+            out.rows.append(std::move(row));
+        }
+        out.count = n;
+        if (n % 500 == 0 && !more(500)) return;
+    }
+}
+
+// Joins the parts in their order; the rows then follow their keys, and the Serial
+// columns number them again when the rows moved or came from several parts.
+ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
+{
+    ReportData data;
+    data.totals = QList<qint64>(def.columns.size(), 0);
+    std::vector<std::pair<qint64, int>> keys;
+    auto store = def.byColumn ? std::make_shared<ReportTable::Store>() : nullptr;
+    int count = 0;
+    for (PartRows &p : parts) {
+        for (const auto &k : p.keys) keys.emplace_back(k.first, k.second + count);
+        if (store) {
+            if (p.count > 0) {
+                store->starts.push_back(count);
+                store->parts.push_back(std::move(p.columns));
+            }
+        } else if (data.rows.isEmpty()) {
+            data.rows = std::move(p.rows);
+        } else {
+            data.rows.append(std::move(p.rows));
+        }
+        count += p.count;
+        for (int i = 0; i < data.totals.size(); ++i) data.totals[i] += p.totals.value(i);
+    }
+    const bool sorted = std::is_sorted(keys.begin(), keys.end());
+    if (!sorted) std::sort(keys.begin(), keys.end());
+    if (store) {
+        if (count == 0) return data;
+        for (int i = 0; i < def.columns.size(); ++i)
+            store->sources.push_back(def.columns[i].format == Format::Serial ? ReportTable::Store::Serial
+                                     : parts.front().index.value(i, -1) < 0 ? ReportTable::Store::None
+                                                                           : ReportTable::Store::Value);
+        if (!sorted) {
+            store->order.reserve(keys.size());
+            for (const auto &k : keys) store->order.push_back(k.second);
+        }
+        store->rows = count;
+        data.table = ReportTable(std::move(store));
+        return data;
+    }
+    bool renumber = parts.size() > 1;
+    if (!sorted) {
+        QList<QVariantList> rows;
+        rows.reserve(data.rows.size());
+        for (const auto &k : keys) rows.append(std::move(data.rows[k.second]));
+        data.rows = std::move(rows);
+        renumber = true;
+    }
+    if (renumber)
+        for (int i = 0; i < def.columns.size(); ++i)
+            if (def.columns[i].format == Format::Serial)
+                for (int r = 0; r < data.rows.size(); ++r) data.rows[r][i] = r + 1;
+    return data;
+}
+}  // namespace
+
+ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
+{
+    // Four parts at most: a read selective by another column than the day repeats that
+    // selection in every part, and on PostgreSQL each part holds a server connection (every
+    // counter's count against the server's limit). A grid held by column reads the better
+    // part of the month by the day alone: on SQLite, where a part costs only a core, in up
+    // to eight.
+    const QList<ReportQuery> queries = partsOf(query, def.byColumn && db::isSqlite(cn) ? 8 : 4);
+    QStringList texts;
+    QList<QVariantList> values;
+    for (const ReportQuery &q : queries) {
+        texts << q.unorderedSql(db::dialect(cn));
+        values << q.values();
+    }
+    std::vector<PartRows> parts(size_t(queries.size()));
+    // Progress is told on this thread only; a cancel stops every part.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> read{0};
+    std::atomic<bool> cancelled{false};
+    const auto tell = [&] {
+        if (progress && !progress(read)) cancelled = true;
+    };
+    db::readSideBySide(
+        cn, int(queries.size()),
+        [&](int part, QSqlDatabase partCn) {
+            // A month's parts stream in (each then ends about when the server's read does),
+            // unless the caller's progress (which may let the caller's events run) is told
+            // during the read on the caller's own connection.
+            const bool callersOwn = partCn.connectionName() == cn.connectionName();
+            const auto delivery = queries.size() > 1 && !(progress && callersOwn) ? db::BulkRead::Delivery::Streamed
+                                                                                 : db::BulkRead::Delivery::Whole;
+            readRows(partCn, def, texts.at(part), values.at(part), query.orderBy, parts[size_t(part)], [&](int rows) {
+                read += rows;
+                if (std::this_thread::get_id() == caller) tell();
+                return !cancelled;
+            }, delivery);
+        },
+        tell);
+    if (cancelled) {
+        ReportData none;
+        none.totals = QList<qint64>(def.columns.size(), 0);
+        none.cancelled = true;
+        return none;
+    }
+    return join(parts, def);
+}
+
+}  // namespace reports

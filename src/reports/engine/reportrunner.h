@@ -1,0 +1,113 @@
+#pragma once
+
+#include "reports/engine/reportdefinition.h"
+
+#include <QColor>
+#include <QHash>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+class ValueColumn;
+}
+
+// The runner: one query, typed rows in column order, exact totals.
+namespace reports {
+
+// A value as whole hundredths / thousandths (exact for the NUMERIC columns;
+// SQLite hands back binary floats, which are rounded to the nearest unit).
+std::optional<qint64> toPaise(const QVariant &v);
+std::optional<qint64> toMilli(const QVariant &v);
+// "1234.50", "-0.05"
+QString moneyText(qint64 paise);
+// "12.500"
+QString weightText(qint64 milli);
+
+// A cell's text as the grid, the exports and the prints show it.
+QString cellText(const Column &c, const QVariant &v, int serial);
+
+// The days' texts of a list's rows in one format (QLocale::c()), each day's made once (a
+// month's rows hold a few dozen days) and shared by its rows; a null value as "".
+class DayTexts {
+public:
+    explicit DayTexts(const char *format) : m_format(QString::fromLatin1(format)) {}
+    QString operator()(const QVariant &v);
+
+private:
+    QString m_format;
+    QHash<qint64, QString> m_made;
+};
+
+// A stored day and time (as db::toDayAndTime() reads it) as "HH:mm:ss" (Clock) or
+// "dd-MM-yyyy HH:mm:ss" (DayClock), written digit by digit: a log of a hundred thousand
+// rows makes them faster than a date-time's formatter would. Nullopt for a value it cannot read.
+enum class StampForm { Clock, DayClock };
+std::optional<QString> stampText(const QVariant &v, StampForm form);
+
+// The rows of a run of a definition held by column (ReportDefinition::byColumn): the
+// values of rows, each as run() would have put it there. Copies share the rows.
+class ReportTable {
+public:
+    struct Store;
+
+    ReportTable();
+    explicit ReportTable(std::shared_ptr<const Store> store);
+    ~ReportTable();
+    ReportTable(const ReportTable &);
+    ReportTable &operator=(const ReportTable &);
+    ReportTable(ReportTable &&) noexcept;
+    ReportTable &operator=(ReportTable &&) noexcept;
+
+    int size() const;
+    bool isEmpty() const { return size() == 0; }
+    QVariant value(int row, int column) const;
+    QVariantList row(int row) const;
+
+private:
+    std::shared_ptr<const Store> m_store;
+};
+
+struct ReportData {
+    QList<QVariantList> rows;     // one value per column (Serial columns: the row number)
+    ReportTable table;            // instead of rows, for a definition held by column
+    QList<qint64> totals;         // per column; paise for Money columns, else the sum of whole values
+    QMap<std::pair<int, int>, QColor> shades;  // (row, column) of a data cell: its background
+    bool cancelled = false;
+
+    qint64 total(int column) const { return totals.value(column); }
+    // The rows whichever way they are held.
+    int rowCount() const { return table.isEmpty() ? int(rows.size()) : table.size(); }
+    QVariant value(int row, int column) const { return table.isEmpty() ? rows.at(row).value(column) : table.value(row, column); }
+    QVariantList row(int row) const { return table.isEmpty() ? rows.at(row) : table.row(row); }
+};
+
+// Runs a report's query on the connection: its text on the connection's engine, its values
+// bound (throws db::DbError). firstRow: the first row, if any.
+QSqlQuery exec(QSqlDatabase db, const ReportQuery &query);
+std::optional<QSqlRecord> firstRow(QSqlDatabase db, const ReportQuery &query);
+// The first column of every row, trimmed (a null as ""): a filter list read by its
+// query (a cascade's SELECT DISTINCT).
+QStringList listValues(QSqlDatabase db, const ReportQuery &query);
+
+// Called every few hundred rows with the rows read so far; false cancels the run.
+using Progress = std::function<bool(int rowsRead)>;
+
+// The independent reads of one report (a day's figures, its cancelled figures, its
+// number runs): on PostgreSQL side by side, each on a connection of its own in the one
+// snapshot of the caller's read (db::readSideBySide); on SQLite, whose connections share
+// no snapshot, one after the other in one snapshot on the connection. Each read sets only
+// its own result (it may be run again afresh, on a kept connection that was lost).
+void readTogether(QSqlDatabase db, const QList<std::function<void(QSqlDatabase)>> &reads);
+
+// Runs the query on the connection (throws db::DbError). Each column reads the
+// query column named by its field (case-insensitive); Serial columns number the rows.
+ReportData run(QSqlDatabase db, const ReportDefinition &def, const ReportQuery &query, const Progress &progress = {});
+
+}  // namespace reports

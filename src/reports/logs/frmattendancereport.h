@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reports/logs/attendancereport.h"
+#include "reports/screen/reportscreen.h"
+
+namespace reports {
+
+// frmAttendanceReport: the attendance entries of a range of days, and their CSV file.
+class AttendanceReportWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit AttendanceReportWindow(QWidget *parent = nullptr);
+
+    QComboBox *cboBranch = nullptr;
+    QPushButton *cmdShow = nullptr;
+
+    void cmdShow_Click() { cmdPreview_Click(); }
+};
+
+ReportDeclaration attendanceReportDeclaration();
+
+}  // namespace reports

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reports/logs/deletedlogreport.h"
+#include "reports/screen/reportscreen.h"
+
+namespace reports {
+
+// frmDeletedRpt: the deleted-entries log of a range of entry days, of every type or one.
+class DeletedRptWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit DeletedRptWindow(QWidget *parent = nullptr);
+
+    QComboBox *cboEType = nullptr;
+    QPushButton *cmdShow = nullptr;
+
+    void cmdShow_Click() { cmdPreview_Click(); }
+};
+
+ReportDeclaration deletedRptDeclaration();
+
+}  // namespace reports

@@ -1,0 +1,68 @@
+#include "reports/manifests/frmomfrodrs.h"
+
+#include "session/session.h"
+
+#include <QDateEdit>
+#include <QLocale>
+#include <QSettings>
+
+namespace reports {
+
+QString homeRegion()
+{
+    const QString configured =
+        QSettings(session().gstrConfigIni, QSettings::IniFormat).value(QStringLiteral("INVOICE/HOME_REGION")).toString().trimmed();
+    return configured.isEmpty() ? QStringLiteral("KERALA") : configured;
+}
+
+ReportDeclaration omfRoDrsDeclaration()
+{
+    ReportDeclaration d;
+    d.objectName = QStringLiteral("frmOMFRoDRS");
+    d.windowTitle = QStringLiteral("Outgoing Manifest Vs RO DRS Report");
+    d.title = QStringLiteral("Outgoing Manifest Vs RO DRS checking");
+    d.gridName = QStringLiteral("LynxGrid1");
+    d.previewCaption = QStringLiteral("&Show");
+    d.previewName = QStringLiteral("cmdShow");
+    d.openDate = OpenDate::ServerDay;
+    d.pickersTakeServerDate = false;
+    Filter omf = makeFilter(FilterKind::FromDate, QStringLiteral("dtpOMFDate"), QStringLiteral("OMF Date"));
+    omf.escape = Escape::Exit;
+    Filter drsFrom = makeFilter(FilterKind::Date, QStringLiteral("dtpDRSDate"), QStringLiteral("From DRS Date"));
+    drsFrom.opens = OpenDate::ServerDay;
+    drsFrom.escape = Escape::Exit;
+    drsFrom.enterCheck = [](QSqlDatabase, const FilterValues &v) {
+        return v.from < v.date(QStringLiteral("dtpDRSDate")) ? QString() : QStringLiteral("Select DRS Date is Greater than OMF date");
+    };
+    Filter drsTo = makeFilter(FilterKind::Date, QStringLiteral("dtpToDate"), QStringLiteral("To DRS Date"));
+    drsTo.opens = OpenDate::ServerDay;
+    drsTo.offRoad = true;
+    d.filters << omf << drsFrom << drsTo;
+    d.definition = omfDrsDefinition();
+    d.read = [](QSqlDatabase cn, const FilterValues &v) {
+        ReportResult r;
+        r.grid = readOmfDrs(cn, {v.from, v.date(QStringLiteral("dtpDRSDate")), v.date(QStringLiteral("dtpToDate")), homeRegion(),
+                                 session().gstrRegionCode});
+        r.empty = r.grid.rows.isEmpty();
+        return r;
+    };
+    d.emptyPreview = {QStringLiteral("There is No Data"), {}, QStringLiteral("dtpOMFDate")};
+    // Nothing found leaves the grid emptied to its headings, without a row.
+    d.emptyClears = true;
+    d.emptiedGridRows = 0;
+    d.gridShownAtOpen = true;
+    d.shownFocus = QStringLiteral("cmdExcel");
+    d.csvCaption = QStringLiteral("OMF Vs RO DRS Details");
+    d.csvFile = [](const FilterValues &v) {
+        const auto day = [](const QDate &x) { return QLocale::c().toString(x, QStringLiteral("_ddMMMyy")); };
+        return QStringLiteral("OMF_vs_DRS_") + day(v.from) + day(v.date(QStringLiteral("dtpDRSDate")));
+    };
+    return d;
+}
+
+OMFRoDRSWindow::OMFRoDRSWindow(QWidget *parent) : ReportScreen(parent, omfRoDrsDeclaration())
+{
+    cmdShow = cmdPreview;
+}
+
+}  // namespace reports

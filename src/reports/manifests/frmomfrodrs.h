@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reports/manifests/omfdrs.h"
+#include "reports/screen/reportscreen.h"
+
+namespace reports {
+
+// frmOMFRoDRS: a day's bookings against the regional office's run sheets.
+class OMFRoDRSWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit OMFRoDRSWindow(QWidget *parent = nullptr);
+
+    QPushButton *cmdShow = nullptr;
+    void cmdShow_Click() { cmdPreview_Click(); }
+};
+
+ReportDeclaration omfRoDrsDeclaration();
+// The home region of the listing: [INVOICE] HOME_REGION of the branch settings file.
+QString homeRegion();
+
+}  // namespace reports

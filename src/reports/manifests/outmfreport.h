@@ -1,0 +1,56 @@
+#pragma once
+
+#include "print/linedocument.h"
+#include "print/pagedwriter.h"
+#include "reports/engine/reportdefinition.h"
+#include "reports/engine/reportrunner.h"
+#include "reports/engine/reportstyle.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlDatabase>
+#include <optional>
+
+// The outgoing manifest details of a day (frmOutMFReport) and the same by destination
+// (frmOutMFDestRpt): every consignment of a manifest of any mode but "HOTC", by
+// destination, manifest number and serial number; the grid, the print on ZVN3 (54 rows a
+// page) and the reprint of a page range, which prints exactly the print's pages.
+namespace reports {
+
+struct DetailsFilter {
+    QDate day;
+    QString destination;  // trimmed; empty: every destination
+};
+
+// The day's destinations of the report (the destination list).
+ReportQuery detailsDestinationsQuery(const QDate &day);
+ReportQuery detailsQuery(const DetailsFilter &f);
+// "S No", "Destination", "Origin", "Con. No.", "Weight", "M.F No.", "Pkt No.", "Remarks";
+// one empty row after the rows, no total.
+ReportDefinition detailsDefinition();
+ReportData readDetails(QSqlDatabase db, const DetailsFilter &f);
+// The names of the day's destination cities (upper-cased CityCode to CityName).
+QHash<QString, QString> cityNames(QSqlDatabase db, const QDate &day);
+
+inline const print::PageFlow kDetailsFlow{print::Flow::CheckBefore, 54};
+int detailsPages(int rows);
+
+struct DetailsPrint {
+    ReportStyle style;
+    QString company, city;
+    QDate day;
+    QString printedAt;
+    ReportData rows;  // detailsDefinition() rows, by destination
+    // By destination: a run a destination, each from page 1 and serial 1 on a new
+    // sheet, its city named in the heading (cities: upper-cased code to name).
+    bool byDestination = false;
+    QHash<QString, QString> cities;
+    // The HOTC documents' print: its title, no remarks, the total weight (thousandths).
+    QString title = QStringLiteral("Outgoing Documents Report As on ");
+    bool remarks = true;
+    std::optional<qint64> totalWeight;
+};
+// The whole print (firstPage 0) or exactly pages firstPage..lastPage of it.
+print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage = 0, int lastPage = 0);
+
+}  // namespace reports

@@ -1,0 +1,785 @@
+#include "reports/screen/reportscreen.h"
+
+#include "common/fields.h"
+#include "common/gridexport.h"
+#include "common/keyrouter.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "print/printjob.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace reports {
+
+namespace {
+// The busy pointer over the program while a report is read; the normal one returns
+// before any message of the read is shown.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+bool isDate(const Filter &f)
+{
+    return f.kind == FilterKind::FromDate || f.kind == FilterKind::ToDate || f.kind == FilterKind::Date;
+}
+// Letters typed into an editable list turn to upper case where they stand.
+void upperCaseTyping(QComboBox *list)
+{
+    QLineEdit *edit = list->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
+        const QString upper = t.toUpper();
+        if (upper == t) return;
+        const int at = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(at);
+    });
+}
+bool isSet(const Filter &f, const FilterValues &v)
+{
+    const QString t = v.text(f.name);
+    return !t.isEmpty() && (!f.accepts || f.accepts(t));
+}
+}  // namespace
+
+ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
+    : ReportWindow(parent, declaration.objectName), m_decl(std::move(declaration))
+{
+    m_statement = m_decl.statement;
+    setWindowTitle(m_decl.windowTitle.isEmpty() ? QStringLiteral("Report") : m_decl.windowTitle);
+    if (!m_decl.titleName.isEmpty()) lblTitle->setObjectName(m_decl.titleName);
+    lblTitle->setText(title());
+    if (!m_decl.gridName.isEmpty()) msgReportPreview->setObjectName(m_decl.gridName);
+    cmdPreview->setText(m_decl.previewCaption);
+    cmdPreview->setObjectName(m_decl.previewName);
+    pickersTakeServerDate = m_decl.pickersTakeServerDate;
+    View own;
+    own.definition = m_decl.definition;
+    own.read = m_decl.read;
+    m_views = QList<View>{own} + m_decl.views;
+    bool toDate = false, fromDate = false;
+    QList<std::pair<QString, QWidget *>> rows;
+    for (const Filter &f : m_decl.filters) {
+        toDate = toDate || f.kind == FilterKind::ToDate;
+        fromDate = fromDate || f.kind == FilterKind::FromDate;
+        QWidget *control = makeControl(f);
+        control->setObjectName(f.name);
+        m_controls.insert(f.name, control);
+        m_road << control;
+        rows.append({f.kind == FilterKind::Check ? QString() : f.caption, control});
+    }
+    // Filters on the road only under one option follow that option's state.
+    for (const Filter &f : m_decl.filters) {
+        if (f.onlyWhen.first.isEmpty()) continue;
+        QWidget *options = m_controls.value(f.onlyWhen.first), *control = m_controls.value(f.name);
+        if (!options || !control) continue;
+        for (QRadioButton *option : options->findChildren<QRadioButton *>())
+            connect(option, &QRadioButton::toggled, control, [this, f, control] { control->setEnabled(onRoad(f)); });
+    }
+    if (m_decl.runs) rows.append({m_decl.runs->row, addRunLabels(m_decl.runs->start, m_decl.runs->end)});
+    if (!toDate) {
+        dtpToDate->hide();
+        // A further picker may carry the name of the To date the screen does without.
+        if (m_controls.contains(dtpToDate->objectName())) dtpToDate->setObjectName(QString());
+    }
+    if (!fromDate) dtpFromDate->hide();
+    openFurtherDates();
+    openDates();
+    const bool printable = !m_decl.paperForm.isEmpty() || m_decl.printer == Printer::Cash;
+    QList<QPushButton *> buttons{cmdPreview};
+    if (printable) buttons << cmdPrint;
+    buttons << makeViewButtons();
+    for (const Command &c : m_decl.commands) {
+        QPushButton *b = makeButton(c.caption, c.name);
+        m_commands.insert(c.name, b);
+        buttons << b;
+        connect(b, &QPushButton::clicked, this, [this, run = c.run] { run(*this); });
+    }
+    if ((m_decl.excelFile && holds(m_decl.excelWhen)) || m_decl.csvFile) buttons << cmdExcel;
+    buttons << cmdExit;
+    layoutScreen(rows, buttons);
+    if (m_decl.gridShownAtOpen) {
+        msgReportPreview->setEnabled(true);
+        msgReportPreview->show();
+    }
+    for (const Filter &f : m_decl.filters)
+        for (QLabel *label : findChildren<QLabel *>())
+            if (label->buddy() == m_controls.value(f.name)) {
+                if (!f.labelName.isEmpty()) label->setObjectName(f.labelName);
+                if (f.hidden) label->hide();
+            }
+    for (const Filter &f : m_decl.filters)
+        if (f.hidden) m_controls.value(f.name)->hide();
+    if (!m_decl.progressName.isEmpty()) {
+        auto *bar = new QProgressBar(this);
+        bar->setObjectName(m_decl.progressName);
+        bar->setRange(0, 100);
+        bar->hide();
+    }
+    for (QPushButton *b : {cmdPrint, cmdExcel})
+        if (!buttons.contains(b)) b->hide();
+    if (m_decl.excelShownByRead) cmdExcel->hide();
+    if (m_decl.printsShown || m_decl.printByGrid) cmdPrint->setEnabled(false);
+    if (m_decl.printByGrid && m_decl.pageRange)
+        if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(false);
+    if (m_decl.previewByRoad) cmdPreview->setEnabled(false);
+    if (m_decl.staffNameLength > 0) {
+        addStaffNameStep(m_road.value(0, dtpFromDate), m_decl.staffNoDigits, m_decl.staffNameLength);
+        connect(cmdSubmit, &QPushButton::clicked, this, &ReportScreen::cmdSubmit_Click);
+    }
+    if (m_decl.pageRange) makePageRange();
+    for (int i = 1; i < m_views.size(); ++i) {
+        if (m_views[i].panel) makePanel(i);
+        else if (!m_views[i].gridName.isEmpty()) makeViewGrid(i);
+    }
+    connect(cmdPreview, &QPushButton::clicked, this, &ReportScreen::cmdPreview_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &ReportScreen::cmdPrint_Click);
+    connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
+    if (m_decl.rowAction)
+        setRowAction([this](int row) { m_decl.rowAction(values(), grid()->rowValues(row)); });
+    for (const Filter &f : m_decl.filters) {
+        QWidget *control = m_controls.value(f.name);
+        if (f.backKey)
+            ui::KeyRouter::install(control)->on(f.backKey, [this, to = f.backTo, onFirst = f.backOnFirst, control] {
+                if (auto *list = qobject_cast<QComboBox *>(control); list && onFirst && list->currentIndex() != 0) {
+                    if (list->currentIndex() > 0) list->setCurrentIndex(list->currentIndex() - 1);
+                    return;
+                }
+                QWidget *w = filterControl(to);
+                if (!w) return;
+                // Back to a row of options: to the chosen one, else the first.
+                const QList<QRadioButton *> options = w->findChildren<QRadioButton *>();
+                for (QRadioButton *o : options)
+                    if (o->isChecked()) return o->setFocus();
+                if (!options.isEmpty()) return options.first()->setFocus();
+                w->setFocus();
+            });
+    }
+    makeGridKeys();
+}
+
+void ReportScreen::makeGridKeys()
+{
+    QWidget *first = m_road.value(0, dtpFromDate);
+    if (!m_decl.gridNewClears.isEmpty())
+        ui::KeyRouter::install(msgReportPreview)->on(Qt::Key_F2, [this, first] {
+            if (auto *box = qobject_cast<QLineEdit *>(filterControl(m_decl.gridNewClears))) box->clear();
+            first->setFocus();
+        });
+    if (m_decl.gridHint.isEmpty()) return;
+    lblF2 = new QLabel(m_decl.gridHint, this);
+    lblF2->setObjectName(QStringLiteral("lblF2"));
+    lblF2->hide();
+    auto *column = static_cast<QBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(msgReportPreview), lblF2, 0, Qt::AlignRight);
+    connect(qApp, &QApplication::focusChanged, lblF2, [this](QWidget *, QWidget *now) {
+        lblF2->setVisible(now == msgReportPreview);
+    });
+}
+
+QWidget *ReportScreen::makeControl(const Filter &f)
+{
+    if (f.kind == FilterKind::Date) {
+        // A further picker as the screen's own two: "dd-MMM-yyyy", its calendar, the
+        // server's date on focus where the screen's pickers take it.
+        auto *p = new QDateEdit(this);
+        p->setObjectName(f.name);
+        p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        p->setCalendarPopup(true);
+        watch(p)->onFocus([this, p] {
+            if (pickersTakeServerDate) common::SetPickerToServerDate(p);
+        });
+        return p;
+    }
+    if (isDate(f)) return f.kind == FilterKind::FromDate ? dtpFromDate : dtpToDate;
+    if (f.kind == FilterKind::Check) {
+        auto *box = new QCheckBox(f.caption, this);
+        watch(box);
+        return box;
+    }
+    if (f.kind == FilterKind::List) {
+        auto *list = makeList(f.name, f.editable);
+        if (f.editable && f.rule == TextRule::Upper) upperCaseTyping(list);
+        if (!f.items.isEmpty()) {
+            list->addItems(f.items);
+            list->setCurrentIndex(-1);
+        }
+        return list;
+    }
+    if (f.kind == FilterKind::Options) {
+        auto *row = new QWidget(this);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < f.options.size(); ++i) {
+            auto *option = new QRadioButton(f.options[i].first, row);
+            option->setObjectName(f.options[i].second);
+            option->setChecked(i == f.checked);
+            layout->addWidget(option);
+            ui::KeyRouter *router = watch(option);
+            if (f.checkOnFocus) router->onFocus([option] { option->setChecked(true); });
+        }
+        return row;
+    }
+    auto *text = new QLineEdit(this);
+    if (f.maxLength > 0) text->setMaxLength(f.maxLength);
+    if (f.rule == TextRule::Days) common::FieldFilter::install(text, common::FieldFilter::Kind::Days);
+    watch(text, f.rule == TextRule::Digits ? ui::FieldKind::Digits
+                : f.rule == TextRule::Upper ? ui::FieldKind::Upper
+                                            : ui::FieldKind::Plain);
+    // Every key released in a live text runs its search, the release of the Enter that
+    // brought the focus here too.
+    if (f.live) ui::KeyRouter::install(text)->onRelease([this] { liveSearch(); });
+    return text;
+}
+
+bool ReportScreen::datesInOrder(const Filter &f)
+{
+    if (f.dates.orderText.isEmpty() || dtpFromDate->date() <= dtpToDate->date()) return true;
+    tell(f.dates.orderText, f.dates.orderFocusFrom ? dtpFromDate : dtpToDate, f.dates.orderTitle);
+    return false;
+}
+
+void ReportScreen::openDates()
+{
+    switch (m_decl.openDate) {
+    case OpenDate::None: return;
+    case OpenDate::ServerDay: setServerDay(dtpFromDate); break;
+    case OpenDate::MonthDay: dtpFromDate->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb)); break;
+    case OpenDate::Today: dtpFromDate->setDate(QDate::currentDate()); break;
+    }
+    if (!dtpToDate->isHidden()) dtpToDate->setDate(dtpFromDate->date());
+}
+
+void ReportScreen::openFurtherDates()
+{
+    for (const Filter &f : m_decl.filters) {
+        auto *picker = qobject_cast<QDateEdit *>(m_controls.value(f.name));
+        if (f.kind != FilterKind::Date || !picker) continue;
+        switch (f.opens) {
+        case OpenDate::None: break;
+        case OpenDate::ServerDay: setServerDay(picker); break;
+        case OpenDate::MonthDay: picker->setDate(common::pickerDateForMonth(QDate::currentDate(), session().gstrMonthDb)); break;
+        case OpenDate::Today: picker->setDate(QDate::currentDate()); break;
+        }
+    }
+}
+
+QComboBox *ReportScreen::list(const QString &name) const { return qobject_cast<QComboBox *>(filterControl(name)); }
+
+FilterValues ReportScreen::values() const
+{
+    FilterValues v;
+    v.from = dtpFromDate->date();
+    v.to = dtpToDate->isHidden() ? v.from : dtpToDate->date();
+    for (const Filter &f : m_decl.filters) {
+        const QWidget *c = m_controls.value(f.name);
+        if (const auto *list = qobject_cast<const QComboBox *>(c)) {
+            v.texts.insert(f.name, trimmed(list));
+            if (const QVariant key = list->currentData(); key.isValid() && list->currentText() == list->itemText(list->currentIndex()))
+                v.keys.insert(f.name, key.toString());
+        } else if (const auto *check = qobject_cast<const QCheckBox *>(c)) {
+            v.texts.insert(f.name, check->isChecked() ? QStringLiteral("1") : QString());
+        } else if (const auto *text = qobject_cast<const QLineEdit *>(c)) v.texts.insert(f.name, text->text().trimmed());
+        else if (const auto *picker = qobject_cast<const QDateEdit *>(c); picker && f.kind == FilterKind::Date)
+            v.dates.insert(f.name, picker->date());
+        else if (f.kind == FilterKind::Options)
+            for (const QRadioButton *option : c->findChildren<QRadioButton *>())
+                if (option->isChecked()) v.texts.insert(f.name, option->objectName());
+    }
+    return v;
+}
+
+bool ReportScreen::dateRules(const Filter &f, QWidget *control)
+{
+    const QDate shown = static_cast<QDateEdit *>(control)->date();
+    if (f.dates.openMonthReset && !inOpenMonth(dtpFromDate->date(), session().gstrMonthDb)) {
+        dtpFromDate->setDate(openMonthResetDate(QDate::currentDate(), session().gstrMonthDb));
+        return false;
+    }
+    if (f.kind == FilterKind::ToDate && !datesInOrder(f)) {
+        if (f.dates.orderAfterFrom) fixToDateOrder(f.dates.orderFromDay);  // told, then moved into the month
+        return false;
+    }
+    if (f.dates.intoMonth) moveIntoMonth(static_cast<QDateEdit *>(control));
+    if (f.dates.stayWhenMoved && static_cast<QDateEdit *>(control)->date() != shown) return false;
+    if (f.dates.orderAfterFrom && fixToDateOrder(f.dates.orderFromDay)) return false;
+    return !f.dates.closedCheck || datesOpenOf(static_cast<QDateEdit *>(control));
+}
+
+bool ReportScreen::fill(int index, QWidget *from)
+{
+    const Filter &f = m_decl.filters[index];
+    auto *list = qobject_cast<QComboBox *>(m_road[index]);
+    if (!list || !(f.fill || f.fillEntries)) return true;
+    if (!f.filledOnEnterOf.isEmpty() && from != filterControl(f.filledOnEnterOf)) return true;  // filled earlier on the road
+    if (f.clearFirst) list->clear();
+    using Entries = QList<std::pair<QString, QString>>;
+    const auto read = attempt([&] {
+        if (f.fillEntries) return f.fillEntries(gcnMain(), values());
+        Entries plain;
+        for (const QString &item : f.fill(gcnMain(), values())) plain.append({item, QString()});
+        return plain;
+    });
+    if (!read) return false;
+    const Entries &items = *read;
+    if (items.isEmpty() && !f.emptyGoesOn) {
+        if (f.emptyClearsGrid) emptyGrid();
+        const QString empty = f.emptyTextOf ? f.emptyTextOf(values()) : f.emptyText;
+        if (!empty.isEmpty()) tell(dated(empty), f.emptyFocus.isEmpty() ? from : findChild<QWidget *>(f.emptyFocus), f.emptyTitle);
+        return false;
+    }
+    if (!items.isEmpty()) list->clear();
+    for (const auto &[text, key] : items) list->addItem(text, f.fillEntries ? QVariant(key) : QVariant());
+    if (holds(f.selectFirst) && list->count() > 0) {
+        list->setCurrentIndex(0);
+    } else {
+        list->setCurrentIndex(-1);
+        list->setEditText(QString());
+    }
+    return true;
+}
+
+bool ReportScreen::onRoad(const Filter &f) const
+{
+    if (f.offRoad || f.hidden) return false;
+    if (f.onlyWhen.first.isEmpty()) return true;
+    // No option chosen yet: the filter of the first option is on the road.
+    const QString chosen = values().text(f.onlyWhen.first);
+    if (!chosen.isEmpty()) return chosen == f.onlyWhen.second;
+    const Filter *options = nullptr;
+    for (const Filter &o : m_decl.filters)
+        if (o.name == f.onlyWhen.first) options = &o;
+    return options && !options->options.isEmpty() && options->options.first().second == f.onlyWhen.second;
+}
+
+int ReportScreen::next(int index) const
+{
+    for (int i = index + 1; i < m_decl.filters.size(); ++i)
+        if (onRoad(m_decl.filters[i])) return i;
+    return -1;
+}
+
+void ReportScreen::reach(int index)
+{
+    QWidget *control = m_road[index];
+    if (m_decl.filters[index].kind != FilterKind::Options) return control->setFocus();
+    const QList<QRadioButton *> options = control->findChildren<QRadioButton *>();
+    QRadioButton *option = options.value(m_decl.filters[index].reachAt, options.value(0));
+    for (QRadioButton *o : options)
+        if (o->isChecked()) option = o;
+    if (!option) return;
+    option->setChecked(true);
+    option->setFocus();
+}
+
+bool ReportScreen::onEnter(QWidget *control)
+{
+    if (control == msgReportPreview && m_decl.gridEnterToPrint) {
+        if (m_decl.printByGrid) cmdPrint->setEnabled(true);
+        if (m_decl.printByGrid && m_decl.pageRange)
+            if (QPushButton *b = commandButton(m_decl.pageRange->name)) b->setEnabled(true);
+        cmdPrint->setFocus();
+        return true;
+    }
+    if (auto *box = qobject_cast<QLineEdit *>(control); box && (box == txtStartNo || box == txtEndNo)) return pageEnter(box);
+    int i = int(m_road.indexOf(control));
+    auto *option = qobject_cast<QRadioButton *>(control);
+    if (option && i < 0) {
+        i = int(m_road.indexOf(control->parentWidget()));
+        // Enter on an option chooses it (a row opened with none chosen).
+        if (i >= 0 && !option->isChecked()) option->setChecked(true);
+    }
+    if (i < 0) return false;
+    const Filter &f = m_decl.filters[i];
+    if (option)
+        for (const QString &name : f.optionEmpties.value(option->objectName()))
+            if (auto *box = qobject_cast<QLineEdit *>(filterControl(name))) box->clear();
+    if (isDate(f)) {
+        if (!dateRules(f, control)) return true;
+    } else {
+        const FilterValues v = values();
+        for (const Need &n : f.needs)
+            if (holds(n.when) && v.text(n.filter).isEmpty()) {
+                tell(n.text, filterControl(n.filter));
+                return true;
+            }
+        if (holds(f.required.enter) && !isSet(f, v)) {
+            if (!f.requiredText.isEmpty()) tell(f.requiredText, control);
+            return true;
+        }
+    }
+    if (f.goesOn && !f.goesOn(values())) return true;
+    if (f.enterCheck) {
+        const auto refusal = attempt([&] { return f.enterCheck(gcnMain(), values()); }, errorTitle());
+        if (!refusal) return true;
+        if (!refusal->isEmpty()) {
+            if (f.emptyClearsGrid) emptyGrid();
+            tell(dated(*refusal), control, f.enterCheckTitle);
+            return true;
+        }
+    }
+    const int to = next(i);
+    for (int j = 0; j < m_decl.filters.size(); ++j)
+        if (j != to && m_decl.filters[j].filledOnEnterOf == f.name && !fill(j, control)) return true;
+    if (to < 0) {
+        if (m_decl.previewByRoad) cmdPreview->setEnabled(true);
+        if (m_decl.printByRoad) cmdPrint->setEnabled(true);
+        cmdPreview->setFocus();
+    }
+    else if (fill(to, control) && !f.keepFocus) reach(to);
+    return true;
+}
+
+bool ReportScreen::onEscape(QWidget *control)
+{
+    if (m_decl.pageRange && m_decl.pageRange->statementFrame && (control == txtStartNo || control == txtEndNo)) {
+        cmdPagePrint->setEnabled(false);
+        if (QWidget *cancel = fraRePrint->findChild<QWidget *>(m_decl.pageRange->cancelName)) cancel->setFocus();
+        return true;
+    }
+    for (auto p = m_panels.cbegin(); p != m_panels.cend(); ++p)
+        if (control == p->view) {
+            p->cancel->setFocus();
+            return true;
+        }
+    if (control == msgReportPreview && !m_decl.gridEscEmpties.isEmpty())
+        if (QComboBox *l = list(m_decl.gridEscEmpties)) l->clear();
+    if (control == msgReportPreview && m_decl.gridEscDisables) {
+        msgReportPreview->setEnabled(false);
+        m_road.value(0, dtpFromDate)->setFocus();
+        return true;
+    }
+    if (control == msgReportPreview && m_decl.gridEscToExit) {
+        cmdExit->setFocus();
+        return true;
+    }
+    for (auto g = m_viewGrids.cbegin(); g != m_viewGrids.cend(); ++g)
+        if (control == g->first) {
+            g->first->hide();
+            if (m_decl.runs) showRuns({});
+            m_road.value(0, dtpFromDate)->setFocus();
+            return true;
+        }
+    if (control == msgReportPreview && m_decl.runs) showRuns({});
+    int i = int(m_road.indexOf(control));
+    if (i < 0 && qobject_cast<QRadioButton *>(control)) i = int(m_road.indexOf(control->parentWidget()));
+    if (i < 0 && m_decl.escapeNeverCloses && control != msgReportPreview) return true;
+    const Escape e = i < 0 ? Escape::Window : m_decl.filters[i].escape;
+    if (e == Escape::Close) close();
+    else if (e == Escape::Exit) cmdExit->setFocus();
+    else if (e == Escape::First) m_road.value(0, dtpFromDate)->setFocus();
+    else if (e == Escape::Window) return ReportWindow::onEscape(control);
+    return true;
+}
+
+bool ReportScreen::onOtherKey(QWidget *control, QKeyEvent *)
+{
+    const int i = int(m_road.indexOf(control));
+    if (i < 0 || !m_decl.filters[i].otherKeysExit) return false;
+    cmdExit->setFocus();
+    return true;
+}
+
+void ReportScreen::showEvent(QShowEvent *event)
+{
+    ReportWindow::showEvent(event);
+    if (!m_road.isEmpty() && m_decl.filters[0].kind == FilterKind::Date) m_road[0]->setFocus();
+    if (!m_road.isEmpty() && m_decl.filters[0].kind == FilterKind::Options)
+        if (auto *first = m_road[0]->findChild<QRadioButton *>()) first->setFocus();
+    if (holds(m_decl.datesLocked)) {
+        dtpFromDate->setEnabled(false);
+        dtpToDate->setEnabled(false);
+    }
+    if (holds(m_decl.fillOnOpen) && !m_decl.filters.isEmpty()) {
+        // The list after the first date, or the first filter when it is a list itself.
+        const int at = isDate(m_decl.filters[0]) ? next(0) : 0;
+        if (at >= 0 && fill(at, nullptr)) reach(at);
+    }
+}
+
+bool ReportScreen::readRefused()
+{
+    const QString text = m_decl.readRefusal ? m_decl.readRefusal(values()) : QString();
+    if (text.isEmpty()) return false;
+    const int list = int(m_road.indexOf(filterControl(m_decl.refusalRefill)));
+    tell(text, m_road.value(list));
+    if (list > 0 && fill(list, m_road[list - 1])) reach(list);
+    return true;
+}
+
+bool ReportScreen::readyToRead()
+{
+    if (readRefused()) return false;
+    const FilterValues v = values();
+    for (int i = 0; i < m_road.size(); ++i) {
+        const Filter &f = m_decl.filters[i];
+        if (!isDate(f) && holds(f.required.read) && !isSet(f, v)) {
+            const QString text = f.requiredReadText.isEmpty() ? f.requiredText : f.requiredReadText;
+            QWidget *focus = f.requiredReadFocus.isEmpty() ? m_road[i] : filterControl(f.requiredReadFocus);
+            if (!text.isEmpty()) tell(text, focus ? focus : m_road[i], f.requiredReadTitle);
+            return false;
+        }
+        if ((f.dates.closedCheck || f.dates.closedOnRead) && !datesOpenOf(static_cast<QDateEdit *>(m_road[i]))) return false;
+    }
+    return true;
+}
+
+void ReportScreen::notice(const Notice &n)
+{
+    if (n.text.isEmpty()) return;
+    QWidget *focus = n.focus.isEmpty() ? m_road.value(0, dtpFromDate) : findChild<QWidget *>(n.focus);
+    tell(dated(n.text), focus, n.title);
+}
+
+QString ReportScreen::dated(const QString &text) const
+{
+    return text.contains(QLatin1String("%1")) ? text.arg(dtpFromDate->date().toString(QStringLiteral("dd-MMM-yyyy"))) : text;
+}
+
+QString ReportScreen::errorTitle() const
+{
+    return m_decl.errorUnderCompany ? session().gstrCompanyName : m_decl.errorTitle;
+}
+
+std::optional<ReportResult> ReportScreen::read(const Notice &empty, bool forPrint, int view)
+{
+    const auto &reader = view == 0 && forPrint && m_decl.readPrint ? m_decl.readPrint : m_views[view].read;
+    FilterValues v = values();
+    std::optional<ReportResult> r;
+    if (m_decl.progress) {
+        QProgressDialog progress(QStringLiteral("Reading the bookings..."), QStringLiteral("Cancel"), 0, 0, this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        v.progress = [&](int) {
+            QApplication::processEvents();
+            return !progress.wasCanceled();
+        };
+        r = attempt([&] { return reader(gcnMain(), v); }, errorTitle(), QStringLiteral("The report could not be read: "));
+        if (r && r->grid.cancelled) return std::nullopt;
+    } else {
+        r = attempt(
+            [&] {
+                const BusyPointer busy;
+                return reader(gcnMain(), v);
+            },
+            errorTitle());
+    }
+    if (!r) return r;
+    notice(r->notice);
+    if (!r->empty) return r;
+    if (m_decl.emptyHides) hideGrid(view);
+    if (!forPrint && !m_decl.emptyEmpties.isEmpty())
+        if (QComboBox *l = list(m_decl.emptyEmpties)) l->clear();
+    if (m_decl.emptyClears && !r->emptyUntold) clearGrid(view, r->definition);
+    if (!r->emptyUntold) notice(empty);
+    else if (QWidget *focus = r->untoldFocus.isEmpty() ? nullptr : findChild<QWidget *>(r->untoldFocus)) focus->setFocus();
+    return std::nullopt;
+}
+
+void ReportScreen::emptyGrid()
+{
+    // No data row (a serial column would number it): the empty rows are gap rows.
+    ReportDefinition def = m_decl.definition;
+    def.shape.gapRows = m_decl.emptiedGridRows;
+    def.shape.totalRow = false;
+    def.shape.gapWhenEmpty = true;
+    grid()->setReport(def, ReportData{});
+}
+
+void ReportScreen::clearGrid(int view, const std::optional<ReportDefinition> &layout)
+{
+    // No data row (a serial column would number it): the empty rows are gap rows.
+    ReportDefinition def = layout.value_or(m_views[view].definition);
+    def.shape.gapRows = m_decl.emptiedGridRows;
+    def.shape.totalRow = false;
+    def.shape.gapWhenEmpty = true;
+    grid()->setReport(def, ReportData{});
+    fitColumns(msgReportPreview, def);
+    msgReportPreview->show();
+    if (m_decl.emptiedGridEnabled) msgReportPreview->setEnabled(true);
+}
+
+void ReportScreen::hideGrid(int view)
+{
+    gridView(view)->hide();
+    if (m_decl.runs) showRuns({});
+}
+
+QTableView *ReportScreen::gridView(int view) const
+{
+    return m_viewGrids.contains(view) ? m_viewGrids.value(view).first : msgReportPreview;
+}
+
+void ReportScreen::leaveOtherGrids(int view)
+{
+    QList<QTableView *> grids{msgReportPreview};
+    for (const auto &g : m_viewGrids) grids << g.first;
+    if (m_viewGrids.isEmpty()) return;
+    for (QTableView *g : grids)
+        if (g != gridView(view)) {
+            g->setEnabled(false);
+            g->hide();
+        }
+}
+
+void ReportScreen::showResult(int view, const ReportResult &r, bool focus)
+{
+    if (m_decl.runs) showRuns(r.runs);
+    const ReportDefinition def = r.definition.value_or(m_views[view].definition);
+    if (!m_viewGrids.contains(view)) return showGrid(def, r.grid, focus);
+    const auto [grid, model] = m_viewGrids.value(view);
+    model->setReport(def, r.grid);
+    fitColumns(grid, def);
+    grid->setEnabled(true);
+    grid->show();
+    if (focus) grid->setFocus();
+}
+
+void ReportScreen::liveSearch()
+{
+    if (!readyToRead()) return;
+    const FilterValues v = values();
+    const auto r = attempt([&] { return m_views[0].read(gcnMain(), v); }, errorTitle());
+    if (!r) return;
+    showResult(0, *r, false);  // the search shows the grid; the typing goes on
+    msgReportPreview->setEnabled(true);
+}
+
+void ReportScreen::preview(int view)
+{
+    if (m_decl.previewShowsLive && view == 0) {
+        const FilterValues v = values();
+        for (const Filter &f : m_decl.filters)
+            if ((f.kind == FilterKind::List || f.kind == FilterKind::Text) && !v.text(f.name).isEmpty()) {
+                msgReportPreview->show();
+                msgReportPreview->setEnabled(true);
+                msgReportPreview->setFocus();
+                return;
+            }
+    }
+    if (m_decl.printsShown) {
+        m_pending.reset();
+        grid()->clear();
+        cmdPrint->setEnabled(false);
+    }
+    if (m_decl.previewOnce && view == 0) cmdPreview->setEnabled(false);
+    leaveOtherGrids(view);
+    if (m_decl.previewClears) clearGrid(view);
+    for (const Filter &f : m_decl.filters)
+        if (f.kind == FilterKind::ToDate && f.dates.orderOnShow && !datesInOrder(f)) return;
+    if (!readyToRead()) return;
+    auto r = read(m_decl.emptyPreview, false, view);
+    if (!r) return;
+    if (m_decl.excelShownByRead && view == 0) cmdExcel->setVisible(holds(m_decl.excelWhen));
+    showResult(view, *r, !r->keepFocus && m_decl.shownFocus.isEmpty());
+    if (QWidget *focus = m_decl.shownFocus.isEmpty() ? nullptr : findChild<QWidget *>(m_decl.shownFocus)) focus->setFocus();
+    if (!m_decl.printsShown) return;
+    m_pending = std::move(r);
+    cmdPrint->setEnabled(true);
+}
+
+void ReportScreen::printView(int view)
+{
+    m_printView = view;
+    if (m_decl.printDisablesItself && view == 0) {
+        cmdPrint->setEnabled(false);
+        print();
+        cmdExit->setFocus();
+        return;
+    }
+    // A print of the shown read passes the print gate too.
+    if (m_decl.printsShown && m_pending && printRefused()) return;
+    if (m_decl.printShowsGrid) {
+        m_pending.reset();
+        if (printRefused() || !readyToRead()) return;
+        leaveOtherGrids(view);
+        auto r = read(m_decl.emptyPrint, true, view);
+        if (!r) return;
+        showResult(view, *r);
+        m_pending = std::move(r);
+    }
+    if (m_decl.staffNameLength > 0) return openStaffNameStep();
+    if (print() && m_decl.printThenExit) cmdExit->setFocus();
+}
+
+bool ReportScreen::printRefused()
+{
+    if (m_decl.printGate == PrintGate::HeadOffice && !session().gblnHeadOffice) {
+        tell(kPrintInBranchText, cmdExit);
+        return true;
+    }
+    return m_decl.printGate == PrintGate::StatementModes && printRefusedInBranch();
+}
+
+void ReportScreen::cmdSubmit_Click()
+{
+    fraStaffName->hide();
+    if (print()) cmdExit->setFocus();
+}
+
+bool ReportScreen::print(int firstPage, int lastPage, const std::optional<QString> &staff)
+{
+    std::optional<ReportResult> r = m_pending;
+    if (!r) {
+        if (m_decl.printsShown || printRefused()) return false;
+        if (m_decl.printRefusal) {
+            const auto refusal = attempt([&] { return m_decl.printRefusal(gcnMain(), values()); }, errorTitle());
+            if (!refusal) return false;
+            if (!refusal->isEmpty()) {
+                tell(*refusal, m_decl.printRefusalFocus.isEmpty() ? m_road.value(0, dtpFromDate)
+                                                                   : findChild<QWidget *>(m_decl.printRefusalFocus));
+                return false;
+            }
+        }
+        if (!readyToRead()) return false;
+        r = read(m_decl.emptyPrint, true, m_printView);
+    }
+    if (!r || !r->document) return false;
+    const Session &s = session();
+    PrintContext c{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, s.gstrWorkBranchName, {},
+                   title(), staff ? *staff : txtStaffName ? txtStaffName->text().trimmed() : QString(), firstPage, lastPage};
+    const auto printedAt = attempt([&] { return serverDateTimeText(); }, errorTitle());
+    if (!printedAt) return false;
+    c.printedAt = *printedAt;
+    const auto doc = attempt([&] { return r->document(c); }, errorTitle());
+    if (!doc) return false;
+    const QString name = m_decl.documentName.isEmpty() ? title() : m_decl.documentName;
+    if (m_decl.printer == Printer::Cash)
+        return print::printLines(*doc, {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = name,
+                                        .failureText = m_decl.printFailureText, .failureTitle = m_decl.printFailureTitle});
+    const auto printed = attempt([&] { return printDocument(*doc, m_decl.paperForm, name, r->afterLine); }, errorTitle());
+    return printed.value_or(false);
+}
+
+QString ReportScreen::cmdExcel_Click()
+{
+    if (m_decl.csvFile) return exportCsv();
+    if (!m_decl.excelFile || !holds(m_decl.excelWhen) || readRefused()) return {};
+    if (grid()->dataRows() == 0) {
+        if (!m_decl.excelEmpty) return {};
+        if (grid()->columnCount() == 0) grid()->setReport(m_decl.definition, {});
+    }
+    if (m_decl.excelTitles) {
+        const FilterValues v = values();
+        const QString name = m_decl.excelFile(v);
+        return name.isEmpty() ? QString() : common::ExportGridToExcelTitled(name, common::gridText(grid()), m_decl.excelTitles(v));
+    }
+    return exportGrid(grid(), m_decl.excelFile, m_decl.excelHeading);
+}
+
+}  // namespace reports

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reports/statements/dailypaid.h"
+#include "reports/screen/reportscreen.h"
+
+namespace reports {
+
+// frmBookingStmt: the daily paid statement ("Booking A/c Statement").
+class BookingStmtWindow : public ReportScreen {
+    Q_OBJECT
+public:
+    explicit BookingStmtWindow(QWidget *parent = nullptr);
+
+    QDateEdit *dtpDate = nullptr;   // the booking day
+    QPushButton *cmdView = nullptr;
+
+    void cmdView_Click() { cmdPreview_Click(); }
+};
+
+// The declaration of the screen.
+ReportDeclaration bookingStmtDeclaration();
+
+}  // namespace reports

@@ -1,0 +1,63 @@
+#include "reports/statements/frmmanifestdetails.h"
+
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+
+namespace reports {
+
+ReportDeclaration outstandingDeclaration()
+{
+    ReportDeclaration d = dayScreen(QStringLiteral("frmManifestDetails"), QStringLiteral("Outgoing Manifest Details Report"),
+                                    QStringLiteral("M.F Date"), QStringLiteral("msgOutstanding"), OpenDate::None);
+    d.windowTitle = QStringLiteral("Outgoing Manifest Details print.");
+    d.titleName = QStringLiteral("lbltitle");
+    d.previewCaption = QStringLiteral("P&review");
+    d.previewName = QStringLiteral("cmdPreview");
+    d.filters[0].escape = Escape::Stay;
+    Filter destination = makeFilter(FilterKind::List, QStringLiteral("cboDestination"), QStringLiteral("Destination"));
+    destination.fill = [](QSqlDatabase cn, const FilterValues &v) { return manifestDestinations(cn, v.from); };
+    d.filters << destination;
+    d.definition = outstandingDefinition();
+    d.read = [](QSqlDatabase cn, const FilterValues &) {
+        const Session &s = session();
+        const Outstanding o = readOutstanding(cn, s.gstrWorkBranchCode);
+        ReportResult r;
+        r.empty = o.lines.isEmpty();
+        r.grid = outstandingGridData(o);
+        r.pages = outstandingPages(int(o.lines.size()));
+        if (o.rateMissing)
+            r.notice = {QStringLiteral("Please Enter The Service Tax Rate in Administration"), QStringLiteral("ServiceTax Rate Error"),
+                        QStringLiteral("msgOutstanding")};
+        r.document = [o, month = s.gstrMonthDb](const PrintContext &c) {
+            const OutstandingPrint p{c.style, c.company, c.city, c.workBranchName, month, o};
+            return c.firstPage > 0 ? outstandingRangeDocument(p, c.firstPage, c.lastPage) : outstandingDocument(p);
+        };
+        return r;
+    };
+    d.emptyPreview = {QStringLiteral("There is No Transaction in This Month"), QStringLiteral("Party Invoice"),
+                      QStringLiteral("msgOutstanding")};
+    d.emptyPrint = {QStringLiteral("There is No Party OutStanding Invoice"), QStringLiteral("Party Invoice"),
+                    QStringLiteral("msgOutstanding")};
+    d.gridEnterToPrint = true;
+    d.paperForm = QStringLiteral("ZVN3");
+    PageRange range;
+    range.texts = {QStringLiteral("Page Number Starts from 1."), QStringLiteral("Page Number Cannot Exceed Total No. Of Pages."),
+                   QStringLiteral("End Page Number Cannot Less than Starting Page Number"),
+                   QStringLiteral("End Page Number Cannot Exceed Total No. of Pages")};
+    range.title = QStringLiteral("Reprint");
+    range.empty = {QStringLiteral("No Records Found in this Date"), QStringLiteral("Quimbly "), QStringLiteral("cmdExit")};
+    d.pageRange = range;
+    return d;
+}
+
+OutstandingWindow::OutstandingWindow(QWidget *parent) : ReportScreen(parent, outstandingDeclaration())
+{
+    dtpDate = dtpFromDate;
+    cboDestination = list(QStringLiteral("cboDestination"));
+    cmdReprint = commandButton(QStringLiteral("cmdRePrint"));
+}
+
+}  // namespace reports
