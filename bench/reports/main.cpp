@@ -10,7 +10,7 @@
 #include "bare.h"
 #include "reconciliations.h"
 #include "data/database.h"
-#include "manifest/frmoutdestination.h"
+#include "manifest/prints/frmoutdestination.h"
 #include "reports/bookingtypes/bookingdetails.h"
 #include "reports/bookingtypes/bookingtype.h"
 #include "reports/manifests/branchmanifest.h"
