@@ -5,7 +5,6 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "devices/scaleweight.h"
-#include "print/printjob.h"
 #include "manifest/manifestprints.h"
 #include "manifest/manifestreview.h"
 #include "session/session.h"
@@ -272,7 +271,7 @@ void ScannerManifestWindow::setUpScale()
     if (m_variant.scan.scaleReading == ScaleReading::Unasked) {
         m_scale->setReadingRule(0, devices::ScaleRule::SixHundredths);
         set = m_scale->setUp(QStringLiteral("1200,n,8,1"), 1,
-                             print::readIniSection(session().gstrConfigIni, devices::kScalePortAliasSection),
+                             session().installation.comPorts,
                              devices::systemSerialPorts());
     } else {
         m_scale->setReadingRule(400, devices::ScaleRule::AfterCarriageReturn);
