@@ -1,6 +1,6 @@
 #include "manifest/frmweightentry.h"
 
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "booking/prints/weighprints.h"
 #include "booking/save/charges.h"
 #include "common/fields.h"

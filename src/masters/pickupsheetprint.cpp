@@ -1,7 +1,6 @@
 #include "masters/pickupsheetprint.h"
 
 #include "print/clsmultipgpreview.h"
-#include "print/frmprintersetup.h"
 #include "print/printjob.h"
 #include "session/session.h"
 
@@ -64,9 +63,10 @@ void layOutSheet(clsMultiPgPreview &p, const SheetPrint &sheet)
     p.pPrint(QStringLiteral("Print Out Date/Time : ") + u' ' + sheet.printedAt, kLeft);
 }
 
-bool PrintPickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, qint64 number, std::unique_ptr<print::PrintTarget> target)
+bool PrintPickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, qint64 number, std::unique_ptr<print::PrintTarget> target,
+                       bool setUpConfirmed)
 {
-    if (print::gblnPrintCancelled()) return false;
+    if (!setUpConfirmed) return false;
     const std::optional<SheetPrint> sheet = readSheetPrint(cn, day, branch, number);
     if (!sheet) return false;
     clsMultiPgPreview p;

@@ -16,9 +16,10 @@ void layOutSheet(clsMultiPgPreview &p, const SheetPrint &sheet);
 
 // PrintPickupSheets: one sheet, its own job on the booking printer (when installed, else
 // the current printer), then marked printed. Nothing is printed or marked when the
-// printer set-up was last left unconfirmed or the sheet has no party. `target`: draw
-// there instead of opening a job (tests). Throws db::DbError.
+// caller's printer set-up was left unconfirmed (`setUpConfirmed` false: the answer of
+// frmPrinterSetUp::choose; the pickup screen shows none) or the sheet has no party.
+// `target`: draw there instead of opening a job (tests). Throws db::DbError.
 bool PrintPickupSheets(QSqlDatabase cn, const QDate &day, const QString &branch, qint64 number,
-                       std::unique_ptr<print::PrintTarget> target = {});
+                       std::unique_ptr<print::PrintTarget> target = {}, bool setUpConfirmed = true);
 
 }  // namespace masters::pickup

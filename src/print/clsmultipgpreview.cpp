@@ -46,21 +46,7 @@ QString trimSpaces(const QString &s)
 
 int roundHalfEven(double v) { return int(std::nearbyint(v)); }
 
-std::unique_ptr<clsMultiPgPreview> &gobj()
-{
-    static std::unique_ptr<clsMultiPgPreview> p;
-    return p;
-}
-
 }  // namespace
-
-clsMultiPgPreview *gobjPreview() { return gobj().get(); }
-clsMultiPgPreview &newGobjPreview()
-{
-    gobj() = std::make_unique<clsMultiPgPreview>();
-    return *gobj();
-}
-void releaseGobjPreview() { gobj().reset(); }
 
 clsMultiPgPreview::clsMultiPgPreview() = default;
 
@@ -86,6 +72,7 @@ void clsMultiPgPreview::pStartDoc()
     req.paperForm = m_paperForm;
     req.orientation = m_orientation;
     req.layoutExtent = m_layoutExtent;
+    req.ownPaper = m_ownPaper;
     req.copies = m_copies;
     req.colorMode = m_colorMode;
     req.duplex = m_duplex;

@@ -241,24 +241,13 @@ void frmPrinterSetUp::apply(bool toPrinter)
     accept();
 }
 
-void frmPrinterSetUp::cmdPreview_Click()
-{
-    print::gblnPrintCancelled() = false;
-    apply(false);
-}
+void frmPrinterSetUp::cmdPreview_Click() { apply(false); }
 
-void frmPrinterSetUp::cmdPrint_Click()
-{
-    print::gblnPrintCancelled() = false;
-    apply(true);
-}
+void frmPrinterSetUp::cmdPrint_Click() { apply(true); }
 
-void frmPrinterSetUp::cmdQuit_Click()
-{
-    // Left without confirming: the next direct print (the pickup sheets) is dropped.
-    print::gblnPrintCancelled() = true;
-    reject();
-}
+// Left without confirming: choose() answers nothing, and the print that showed the
+// set-up prints nothing.
+void frmPrinterSetUp::cmdQuit_Click() { reject(); }
 
 std::optional<QString> frmPrinterSetUp::choose(clsMultiPgPreview *printObject, QWidget *parent)
 {
@@ -319,10 +308,3 @@ bool clsPrintDialog::ShowPrinter(const QString &queue)
     return false;
 }
 
-namespace print {
-bool &gblnPrintCancelled()
-{
-    static bool cancelled = false;
-    return cancelled;
-}
-}  // namespace print

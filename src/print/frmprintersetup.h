@@ -22,7 +22,8 @@ std::unique_ptr<QSettings> printOptionsSettings();
 // and the branch's named printers), copies 1-999, orientation, colour, duplex and
 // quality where the printer offers them; "Preview", "Print" or "Cancel". It sets
 // the page printer's target, printer, orientation, colour, duplex and copies,
-// remembers printer and copies; choose() tells what the operator did.
+// remembers printer and copies; choose() tells what the operator did, and a print that
+// offers the set-up acts on that answer (a cancelled set-up prints nothing).
 class frmPrinterSetUp : public QDialog {
     Q_OBJECT
 public:
@@ -95,9 +96,3 @@ private:
 
     int m_min = 0, m_from = 0, m_to = 0, m_max = 0, m_copies = 1, m_maxCopies = 1;
 };
-
-namespace print {
-// The printer set-up was last left without being confirmed (Quit); confirming it clears
-// the mark. The pickup sheets print nothing while it is set.
-bool &gblnPrintCancelled();
-}  // namespace print

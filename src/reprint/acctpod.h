@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "print/printrun.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "booking/prints/weighprints.h"
 #include "booking/save/weighreprint.h"
 

@@ -2,7 +2,7 @@
 
 #include "services/seasoncore.h"
 
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "booking/prints/notedata.h"
 #include "booking/prints/premiumprints.h"
 #include "common/keyrouter.h"

@@ -1,4 +1,4 @@
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "booking/prints/billprints.h"
 #include "booking/prints/bookingprints.h"
 #include "booking/prints/cashnotes.h"

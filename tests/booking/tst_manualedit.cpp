@@ -335,10 +335,10 @@ private slots:
         QCOMPARE(share(), 7.0);
         QCOMPARE(stored(c, 9500040)->value(SHub).toString().trimmed(), QStringLiteral("XXX"));
 
-        double last = 0;
         x.branchShare = true;
-        x.shareValue = &last;
-        QVERIFY(changeDocType(x, row(9500040), QStringLiteral("Doc")).written);
+        const Outcome changed = changeDocType(x, row(9500040), QStringLiteral("Doc"));
+        QVERIFY(changed.written);
+        const double last = changed.shareValue.value_or(0);
         const double amount = stored(c, 9500040)->value(SAmount).toDouble();
         QCOMPARE(stored(c, 9500040)->value(SHub).toString().trimmed(), QStringLiteral("COK"));
         QVERIFY2(std::abs(share() - (20 + (amount - 20) * 0.4)) < 0.006, qPrintable(QString::number(share())));

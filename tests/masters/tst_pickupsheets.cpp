@@ -5,7 +5,6 @@
 #include "print/printjob.h"
 #include "masters/pickupsheetscore.h"
 #include "print/clsmultipgpreview.h"
-#include "print/frmprintersetup.h"
 #include "print/printtarget.h"
 #include "support/golden.h"
 #include "support/testmain.h"
@@ -114,10 +113,8 @@ private slots:
             QVERIFY(p.pEndDoc());
         }
 
-        print::gblnPrintCancelled() = true;
-        QVERIFY(!PrintPickupSheets(cn, day, QStringLiteral("TST"), 40, std::make_unique<print::RecordingTarget>()));
+        QVERIFY(!PrintPickupSheets(cn, day, QStringLiteral("TST"), 40, std::make_unique<print::RecordingTarget>(), false));
         QCOMPARE(db::scalar(cn, "SELECT Print_Status FROM PARTY_PICKUP_MASTER WHERE PickupId = 40").toInt(), 0);
-        print::gblnPrintCancelled() = false;
         QVERIFY(PrintPickupSheets(cn, day, QStringLiteral("TST"), 40, std::make_unique<print::RecordingTarget>()));
         QCOMPARE(pickupSheets(cn, day, QStringLiteral("TST"), true, Paper::All), QStringList{"40        |22   "});
     }

@@ -145,7 +145,7 @@ private slots:
     {
         JobCapture cap;
         cap.capturePreviews = false;
-        clsMultiPgPreview &p = newGobjPreview();
+        clsMultiPgPreview p;
         p.setSendToPrinter(false);
         p.setReportTitle(QStringLiteral("Ledger"));
         p.pStartDoc();
@@ -171,7 +171,6 @@ private slots:
         QCOMPARE(cap.jobs.size(), 1);
         QCOMPARE(cap.jobs.first().pages.size(), 4);
         QVERIFY(p.SendToPrinter());
-        releaseGobjPreview();
     }
 
     void exitClearsSendToPrinterAndRemovesPages()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "data/database.h"
 #include "support/golden.h"
 #include "support/samplebooking.h"

@@ -1,4 +1,4 @@
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "booking/prints/seasonpod.h"
 #include "booking/prints/weighprints.h"
 #include "booking/save/invoicerow.h"

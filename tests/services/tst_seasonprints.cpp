@@ -1,4 +1,4 @@
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "booking/prints/seasonpod.h"
 #include "print/printfont.h"
 #include "print/printtarget.h"

@@ -8,6 +8,7 @@
 #include "booking/form/pickers.h"
 #include "booking/form/pincodeblock.h"
 #include "booking/form/senderblock.h"
+#include "booking/form/typedsenderblock.h"
 #include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
 #include "booking/save/series.h"
@@ -105,6 +106,13 @@ FieldDef text(FieldDef d, const char *start)
 FieldDef named(FieldDef d, const char *caption)
 {
     d.captionName = QLatin1String(caption);
+    return d;
+}
+
+FieldDef keyed(FieldDef d, const char *key, bool byData)
+{
+    d.entryKey = QLatin1String(key);
+    d.entryByData = byData;
     return d;
 }
 }  // namespace fieldtable
@@ -388,6 +396,11 @@ void BookingForm::buildOptionalBlocks()
                                        edit(QStringLiteral("txtHeight"))},
             edit(QStringLiteral("txtVolWgt")), edit(QStringLiteral("txtTotWgt")));
     if (b.senderByMobile) m_sender = std::make_unique<SenderBlock>(edit(QStringLiteral("txtMobileNo")), m_from);
+    if (b.typedSender)
+        m_typedSender = std::make_unique<TypedSenderBlock>(
+            this, m_postOffice, m_city, m_from, m_sender.get(),
+            TypedSenderHooks{[this] { return mode(); }, [this](QWidget *w) { focus(w); },
+                             [this](const QString &what) { showDbFailure(what); }});
     if (b.manifestDestination)
         m_manifest = std::make_unique<ManifestBlock>(
             edit(QStringLiteral("txtMFDest")), label(QStringLiteral("lblMF")),

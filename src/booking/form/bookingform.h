@@ -1,6 +1,8 @@
 #pragma once
 
 #include "booking/prints/notedata.h"
+#include "booking/save/concessionsave.h"
+#include "booking/save/masssave.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/save.h"
 #include "common/keyrouter.h"
@@ -10,9 +12,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
-#include <any>
 #include <functional>
 #include <memory>
+#include <variant>
 
 class QComboBox;
 class QGroupBox;
@@ -33,6 +35,7 @@ class CityPicker;
 class CodBlock;
 class ManifestBlock;
 class SenderBlock;
+class TypedSenderBlock;
 class VolumetricBlock;
 class PartyPicker;
 class PincodeAreaBlock;
@@ -48,6 +51,10 @@ inline bool filled(const QLineEdit *e)
 }
 
 inline const QString kCounterBooking = QStringLiteral("Counter Booking");
+
+// A step after the commit that failed on its own ("<step> failed: <text>"), told as
+// "Booking <number> saved; <failure>": the booking stays stored.
+void tellAfterCommitFailure(qint64 number, const QString &failure);
 
 // How a control takes keys (the shared router's kinds): the form creates it from its kind.
 using FieldKind = ui::FieldKind;
@@ -69,6 +76,10 @@ struct FieldDef {
     int resetIndex = 0;      // a list's entry at Reset (-1: none selected)
     QString fits;            // a text the control shows whole (the longest value it gets); a label
                              // keeps that width whatever it shows
+    // The member's own value the entry carries (BookingEntry::extra) under this key: the
+    // box's text, the list's text, or with `entryByData` the code the list holds for it.
+    QString entryKey;
+    bool entryByData = false;
 };
 
 FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
@@ -88,6 +99,8 @@ FieldDef field(const char *name, const char *caption, int length, FieldKind kind
 FieldDef kept(FieldDef d, bool helper = false);
 FieldDef text(FieldDef d, const char *start);
 FieldDef named(FieldDef d, const char *caption);
+// The control's value goes into the entry under `key` (a list's code with `byData`).
+FieldDef keyed(FieldDef d, const char *key, bool byData = false);
 }  // namespace fieldtable
 
 // A booking mode the operator may choose when the session gives the right; `otherBranch`
@@ -111,35 +124,29 @@ struct BookingBlocks {
     bool consigneeSearch = false;      // consignee address book search (cmdSearch)
     bool senderPhoneCaption = false;   // the consignor's line 5 (the sender's phone) captioned "Mobile No."
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
+    bool typedSender = false;          // the sender's entry of the typed-number counters (TypedSenderBlock)
 };
 
 enum class WeightSource { Typed, Scale };
 
-// What a screen's prints are made from after a save: the booking's mode and number (the
-// number names the document) and the data its layouts read: the note's (NotePrintData)
-// by default, a screen's own type (another table's row) where its prints need one.
-struct PrintSource {
-    QString mode;
-    QString consignNo;
-    std::any data;
-};
-
-// A print after the save: the layout, its printer and paper form, the document name
-// (the number is appended) and the mode it is for (empty: every mode).
+// A print after the save: the layout of the note's data, its printer and paper form, the
+// document name (the booking's number is appended) and the mode it is for (empty: every
+// mode).
 struct BookingPrint {
     QString mode;
-    std::function<print::LineDocument(const std::any &)> layout;  // of PrintSource::data
+    std::function<print::LineDocument(const NotePrintData &)> layout;
     QString printer;
     QString paperForm;
     QString documentName;
 };
 
-// A layout of the print data's own type, as a print's layout.
-template <typename Data>
-std::function<print::LineDocument(const std::any &)> printOf(std::function<print::LineDocument(const Data &)> layout)
-{
-    return [layout = std::move(layout)](const std::any &data) { return layout(std::any_cast<const Data &>(data)); };
-}
+// What a member's store gives back: the counter's result, the concession family's (its
+// charges and manifest), or the mass counter's (the booking and its packet).
+using StoredBooking = std::variant<SaveResult, ConcessionResult, MassSaved>;
+const SaveResult &resultOf(const StoredBooking &stored);
+// A member's save: the form's entry (its own fields by their entry keys, the form values)
+// in the session's context (the branch booked for, the manifest block's switch).
+using StoreFunction = std::function<StoredBooking(const BookingEntry &, const SaveContext &)>;
 
 // The counter road's data that is not its order (useCounterRoad(): frmInvBooking, the
 // scale screens and the concession screen). A scale weight (WeightSource::Scale) puts the
@@ -204,8 +211,11 @@ struct BookingTraits {
     bool askToPrint = true;  // "Do You Want to Print" before the prints (else they print at once)
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
+    // The member's save (empty: saveBooking() with the checks, columns and number source above).
+    StoreFunction store;
     CounterRoadTraits road; // screens on the counter road
     QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
+    QString nextEntryFocus = QStringLiteral("txtDestinationCode");  // where the next entry starts after a save
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key
@@ -268,21 +278,26 @@ protected:
     // Whether fillModes() offers a mode of the traits besides its right (default: yes).
     virtual bool modeOffered(const QString &) const { return true; }
     void proposeNumber();
-    // The save's store: the checks and the insert (default: saveBooking with the traits'
+    // The save's store: the traits' store of entry() (default: saveBooking with the traits'
     // checks and columns). The result lives until the next save.
     virtual const SaveResult &storeEntry();
-    // The screen's own steps after a stored booking, before the prints.
+    // The last store's whole result, of the member's own type.
+    const StoredBooking &lastStore() const { return m_stored; }
+    template <typename Result>
+    const Result &lastStoreAs() const { return std::get<Result>(m_stored); }
+    // The screen's own steps after a stored booking (its after-commit failures and the
+    // manifest's message told), before the prints.
     virtual void afterStored(const SaveResult &) {}
-    // Where the next entry starts after a save (default: the city code).
+    // Where the next entry starts after a save (default: the traits' nextEntryFocus).
     virtual QWidget *nextEntryField() const;
     // The charge of a weight taken with Enter (default: the counter's tariff by mode).
     virtual void priceWeight(double weight);
     // A city code taken: the screen's own next field, when it has one (default: none, the
     // road's point).
     virtual QWidget *cityTakenField() { return nullptr; }
+    // What the prints are made from: the note of the stored row (the weight, amount and
+    // pincode texts as the save took them).
     virtual NotePrintData printData(const SaveResult &r) const;
-    // What the prints are made from (default: the note's data of printData()).
-    virtual PrintSource printSource(const SaveResult &r) const;
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
@@ -396,16 +411,9 @@ protected:
     // Enter in the amount: a number above 0 (0 only for "I.O.C.") is formatted and
     // accepted; 0 is told and emptied; text that is no number is left as it is.
     bool amountAccepted();
-    // The sender's entry of the hand-numbered and premium counters. The postal code box:
-    // its pincode's post office, then by mode the party code or the sender's mobile (while
-    // a pincode is rechecked, back to the pincode). The sender's mobile: a known sender
-    // fills the lines, the GST id kept for the number its box; sender line 1 is next when
-    // both were known, else the GST id. The GST id: 15 characters with the sender's
-    // mobile, the server's verdict in its own words, a GST id kept for another number told
-    // (its number may be taken instead); an account party's refused.
-    bool postalCodeToSender(QKeyEvent *k);
-    bool senderMobileEnter(QKeyEvent *k);
-    bool senderGstIdEnter(QKeyEvent *k);
+    // The minimum-rate rule on the amount accepted (mdblAmount): below the minimum it is told
+    // (under `title`) and the minimum put into the box; true when refused.
+    bool belowMinimum(QLineEdit *amount, const QString &title = {});
     // The message of a refused or failed save, and its effects on the entry.
     void applyRefusal(const SaveResult &r);
     // Texts the save's checks left in controls (kept whatever the outcome).
@@ -431,6 +439,7 @@ protected:
     std::unique_ptr<CodBlock> m_cod;
     std::unique_ptr<VolumetricBlock> m_volumetric;
     std::unique_ptr<SenderBlock> m_sender;
+    std::unique_ptr<TypedSenderBlock> m_typedSender;
     std::unique_ptr<ManifestBlock> m_manifest;
     std::unique_ptr<PincodeAreaBlock> m_areas;
 
@@ -451,7 +460,6 @@ protected:
     QString m_workBranch;           // workBranch()
 
 private:
-    bool gstIdMapped(const QString &id);  // the GST id's Enter: an id kept for another number
     QWidget *create(const FieldDef &f);
     void build();
     void buildBlocks(class QGridLayout *grid, int &row);
@@ -512,7 +520,8 @@ private:
     Road m_road;  // the keys of the controls as wired: the road and the screen's own steps
     QHash<QString, QWidget *> m_controls;
     QTimer *tmrTime = nullptr;
-    SaveResult m_saved;  // the default store's result
+    StoredBooking m_stored;  // the default store's result
+    BookingEntry m_savedEntry;  // the entry of the last save, as Save took it
     bool m_pickSeries = false;  // the pick shows number series (else pincodes)
     bool m_loadRefused = false;
 };

@@ -24,6 +24,11 @@
 
 namespace booking {
 
+void tellAfterCommitFailure(qint64 number, const QString &failure)
+{
+    ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(number).arg(failure), kCounterBooking, ui::Icon::Warning);
+}
+
 BookingEntry BookingForm::entry() const
 {
     auto text = [this](const char *name) {
@@ -65,20 +70,44 @@ BookingEntry BookingForm::entry() const
     if (m_volumetric) e.volumetric = m_volumetric->values();
     if (m_sender) e.mobileNo = m_sender->text();
     if (m_manifest) e.mfDestination = m_manifest->destination();
+    e.minimumRate = mdblMinimumRate;
+    e.typedDocLimit = mdblDocWeightLimit;
+    e.numberChecked = mblnConsignNoChecked;
+    e.noDailyService = mstrNoDailyService;
+    for (const FieldDef &f : m_traits.fields) {
+        if (f.entryKey.isEmpty()) continue;
+        if (const QComboBox *list = combo(f.name))
+            e.extra.insert(f.entryKey, f.entryByData ? list->currentData().toString() : list->currentText());
+        else if (const QLineEdit *box = edit(f.name))
+            e.extra.insert(f.entryKey, box->text());
+    }
     return e;
+}
+
+const SaveResult &resultOf(const StoredBooking &stored)
+{
+    return std::visit(
+        [](const auto &r) -> const SaveResult & {
+            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, MassSaved>) return r.save;
+            else return r;
+        },
+        stored);
 }
 
 const SaveResult &BookingForm::storeEntry()
 {
     SaveContext context = SaveContext::fromSession();
     context.workBranch = m_workBranch;
-    m_saved = saveBooking(entry(), context, m_traits.checks, m_traits.columns, m_traits.number);
-    return m_saved;
+    context.manifesting = m_manifest && m_manifest->manifesting();
+    if (m_traits.store) m_stored = m_traits.store(entry(), context);
+    else m_stored = saveBooking(entry(), context, m_traits.checks, m_traits.columns, m_traits.number);
+    return resultOf(m_stored);
 }
 
 void BookingForm::save()
 {
     cmdSave->setEnabled(false);
+    m_savedEntry = entry();
     const SaveResult &r = storeEntry();
     for (const QString &notice : r.notices) ui::showMessage(notice, {}, ui::Icon::Information);
     applyFieldTexts(r);
@@ -107,6 +136,8 @@ void BookingForm::stored(const SaveResult &r)
     if (!r.afterCommitError.isEmpty())
         ui::showMessage(QStringLiteral("The booking is saved; the number series could not be updated: ") + r.afterCommitError,
                         kCounterBooking, ui::Icon::Warning);
+    for (const QString &failure : r.afterCommitFailures) tellAfterCommitFailure(r.row.ConsignmentNo, failure);
+    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
     afterStored(r);
     printAfterSave(r);
@@ -176,26 +207,28 @@ void BookingForm::resetForNext(const SaveResult &r)
 
 QWidget *BookingForm::nextEntryField() const
 {
-    return edit(QStringLiteral("txtDestinationCode"));
+    return findChild<QWidget *>(m_traits.nextEntryFocus);
 }
 
+// The note of the stored row; the weight, amount and pincode texts as the save took them.
 NotePrintData BookingForm::printData(const SaveResult &r) const
 {
-    const BookingEntry e = entry();
+    const BookingEntry &e = m_savedEntry;
+    const InvoiceRow &row = r.row;
     NotePrintData d;
     d.takeSession();
     d.workBranch = m_workBranch;
-    d.consignNo = e.consignNo;
-    d.destination = e.destination;
+    d.consignNo = QString::number(row.ConsignmentNo);
+    d.destination = row.Destination;
     for (int i = 0; i < 5; ++i) {
-        d.fromAddr[i] = e.fromAddr[i];
-        d.toAddr[i] = e.toAddr[i];
+        d.fromAddr[i] = row.FromAddress[i];
+        d.toAddr[i] = row.ToAddress[i];
     }
-    d.pieces = e.pieces;
+    d.pieces = row.Pieces;
     d.weight = e.weight;
-    d.amountText = e.amountText;
-    d.mode = e.bookingMode;
-    d.documentType = e.documentType;
+    d.amountText = row.TransactionMode == QLatin1String("Paid") ? QString::number(row.Amount, 'f', 2) : e.amountText;
+    d.mode = row.TransactionMode;
+    d.documentType = row.DocumentType;
     d.pinCode = e.pinCode;
     if (const QLineEdit *sorting = edit(QStringLiteral("txtSortingCode"))) d.sortingCode = sorting->text().trimmed();
     if (!d.sortingCode.isEmpty()) {
@@ -205,18 +238,12 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
             showDbFailure(err.message());  // the note still prints, without the sector
         }
     }
-    d.bookingTime = mstrBookingTime;
+    d.bookingTime = row.BookingTime;
     d.date = QDate::currentDate();
     d.customerId = r.customerId;
     d.podParty = r.podParty;
     d.docWeight = r.docWeight;  // of the booking printed, never of the last pricing
     return d;
-}
-
-PrintSource BookingForm::printSource(const SaveResult &r) const
-{
-    const NotePrintData d = printData(r);
-    return {d.mode, d.consignNo, d};
 }
 
 void BookingForm::printAfterSave(const SaveResult &r)
@@ -225,10 +252,10 @@ void BookingForm::printAfterSave(const SaveResult &r)
     if (m_traits.askToPrint
         && ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const PrintSource source = printSource(r);
+    const NotePrintData note = printData(r);
     for (const BookingPrint &p : m_traits.prints) {
-        if ((!p.mode.isEmpty() && source.mode.trimmed() != p.mode) || !printsToo(p)) continue;
-        if (!printNote(p.layout(source.data), p.printer, p.paperForm, p.documentName + source.consignNo)) cmdExit->setFocus();
+        if ((!p.mode.isEmpty() && note.mode.trimmed() != p.mode) || !printsToo(p)) continue;
+        if (!printNote(p.layout(note), p.printer, p.paperForm, p.documentName + note.consignNo)) cmdExit->setFocus();
     }
 }
 

@@ -590,12 +590,16 @@ bool BookingForm::onAmount(QKeyEvent *k)
     if (!isEnter(k)) return false;
     if (!amountAccepted()) return true;
     mdblAmount = amount->text().toDouble();
-    if (mode() == QLatin1String("Paid") && session().gblnCashMinRateCheck && mdblAmount < mdblMinimumRate) {
-        ui::showMessage(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));
-        amount->setText(shortNumber(mdblMinimumRate));
-        return true;
-    }
+    if (belowMinimum(amount)) return true;
     toDistrict();
+    return true;
+}
+
+bool BookingForm::belowMinimum(QLineEdit *amount, const QString &title)
+{
+    if (!belowMinimumRate(mode(), session().gblnCashMinRateCheck, mdblAmount, mdblMinimumRate)) return false;
+    ui::showMessage(minimumRateMessage(mdblMinimumRate), title);
+    amount->setText(shortNumber(mdblMinimumRate));
     return true;
 }
 

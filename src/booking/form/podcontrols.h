@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/save/notice.h"
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 
 #include <QDate>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "booking/prints/billprints.h"
 #include "booking/prints/noteprints.h"
 #include "booking/prints/partybill.h"
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 #include "booking/prints/premiumprints.h"
 #include "session/session.h"
 

@@ -203,6 +203,32 @@ bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &ch
     return true;
 }
 
+ConcessionEntry concessionTextsOf(const BookingEntry &entry)
+{
+    ConcessionEntry c;
+    static_cast<BookingEntry &>(c) = entry;
+    const std::pair<const char *, QString ConcessionEntry::*> texts[] = {
+        {"bookingType", &ConcessionEntry::bookingType}, {"branchCode", &ConcessionEntry::branchCode},
+        {"deliveryType", &ConcessionEntry::deliveryType}, {"postalCodeText", &ConcessionEntry::postalCodeText},
+        {"custGstId", &ConcessionEntry::custGstId},     {"payment", &ConcessionEntry::payment},
+        {"paymentRefNo", &ConcessionEntry::paymentRefNo}, {"pickup", &ConcessionEntry::pickup},
+        {"empCode", &ConcessionEntry::empCode},         {"ccPriority", &ConcessionEntry::ccPriority},
+        {"packing", &ConcessionEntry::packing},         {"packingAmount", &ConcessionEntry::packingAmount}};
+    for (const auto &[key, member] : texts) c.*member = entry.extraValue(QLatin1String(key));
+    return c;
+}
+
+ConcessionEntry concessionEntryOf(const BookingEntry &entry)
+{
+    ConcessionEntry c = concessionTextsOf(entry);
+    c.consignNoChecked = entry.numberChecked;
+    c.nonDailyDelivery = entry.noDailyService;
+    c.tariffMinimum = entry.minimumRate;
+    c.bookingAmount = entry.amount;
+    c.docWeightLimit = entry.typedDocLimit > 0 ? entry.typedDocLimit : 0.25;
+    return c;
+}
+
 ConcessionContext ConcessionContext::fromSession()
 {
     ConcessionContext c;

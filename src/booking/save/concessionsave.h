@@ -40,10 +40,6 @@ struct ConcessionContext : SaveContext {
     bool scaleWeight = false;     // weights come from the scale on this PC
     int gtaStatus = 0;            // 1: GTA rates in use
     QString version, centreCode, regionCode;
-    // Every booking goes into the open packet of its MF destination: the screen's own
-    // argument, which it sets here (fromSession leaves it off).
-    bool manifesting = false;
-
     static ConcessionContext fromSession();
 };
 
@@ -52,8 +48,6 @@ struct ConcessionResult : SaveResult {
     QString rateType;
     double tariffMinimum = 0;
     charges::GstResult gst;       // the GST split of a paid booking (the cash bill reads it)
-    QString manifestMessage, manifestTitle;  // the automatic manifest's message (a completed packet)
-    QStringList afterCommitFailures;  // "<step> failed: <database text>", in order
     int smsCity = 0;              // 1: the destination asks for the consignee's mobile number
 };
 
@@ -92,6 +86,14 @@ struct ConcessionRun {
     qint64 first = 0, last = 0;
     bool add(const QString &bookingType, qint64 number, double documents);
 };
+
+// The concession family's own texts of a form's entry, by their entry keys (the key is the
+// member's name: "bookingType", "branchCode", "custGstId", ...; a key the form has not
+// given stays empty); the base entry as it is, the form values left at their defaults.
+ConcessionEntry concessionTextsOf(const BookingEntry &entry);
+// The concession counter's entry: its texts, the number's check, the daily service, the
+// tariff, the amount and the document limit (0.25 kg until the type's Enter set one).
+ConcessionEntry concessionEntryOf(const BookingEntry &entry);
 
 ConcessionResult saveConcessionBooking(const ConcessionEntry &entry, const ConcessionContext &ctx);
 

@@ -566,12 +566,6 @@ double obcShare(const std::optional<HubShareRow> &row, double weight, double amo
     return row->amount;
 }
 
-double &lastShareValue()
-{
-    static double value = 0;
-    return value;
-}
-
 double UpdateHubShare(QSqlDatabase main, HubShareInput in, double &shareValue, QString *hubCode)
 {
     double share = 0;

@@ -121,7 +121,5 @@ struct HubShareInput {
     QVariant dateKey;     // the booking date as stored, when the row holds a time of day
 };
 double UpdateHubShare(QSqlDatabase main, HubShareInput in, double &shareValue, QString *hubCode = nullptr);
-// gdblShareValue: the ShareValue UpdateHubShare read last, kept for the whole run (0 at start).
-double &lastShareValue();
 
 }  // namespace booking

@@ -1,6 +1,5 @@
 #include "booking/save/correctiongrid.h"
 
-#include "booking/save/consignentrysave.h"
 #include "booking/save/correctionsql.h"
 #include "booking/save/tariffs.h"
 #include "data/database.h"
@@ -128,7 +127,6 @@ Context Context::fromSession()
     c.monthDb = s.gstrMonthDb;
     c.userCategory = s.gstrUserCategory;
     c.branchShare = false;  // gblnBranchShare: nothing in the system turns it on
-    c.shareValue = &lastShareValue();
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // The billing correction of a branch's unbilled account-party bookings: the rows of a
@@ -42,8 +43,8 @@ struct Context {
     QString mode = QStringLiteral("Acct. Party");  // gstrCorrectionMode
     QString monthDb;           // gstrMonthDb
     QString userCategory;      // gstrUserCategory
-    bool branchShare = false;      // gblnBranchShare: the manual entry's commands recompute the hub share
-    double *shareValue = nullptr;  // gdblShareValue: the ShareValue read last (lastShareValue())
+    bool branchShare = false;  // gblnBranchShare: the manual entry's commands recompute the hub share
+    double shareValue = 0;     // gdblShareValue: the ShareValue read last, as the caller keeps it (0 at start)
 
     static Context fromSession();
 };
@@ -53,6 +54,9 @@ struct Outcome {
     bool written = false;
     ui::Notice notice;
     bool moveOn = false;  // an in-place correction: the grid goes on to the next column of the row
+    // The ShareValue read last after the command's branch-share step, when it ran: the
+    // caller keeps it as the next command's context.shareValue.
+    std::optional<double> shareValue;
 };
 
 // The remarks with the tag of a correction: "CODE-old" after empty remarks,

@@ -81,10 +81,12 @@ QVariant dateKeyOf(const Row &r) { return r.dateKey.isValid() ? r.dateKey : QVar
 
 // The branch-share step that ends the party, region and document-type changes: with the
 // switch on, the row's hub code and OBC share are recomputed from its destination, weight
-// and (new) amount, in a transaction of their own. With the switch off nothing is touched.
-void branchShareStep(const Context &ctx, const Row &row, double amount)
+// and (new) amount, in a transaction of their own, and the ShareValue read last comes
+// back (the context's when the hub has no share row). With the switch off nothing is
+// touched and nothing comes back.
+std::optional<double> branchShareStep(const Context &ctx, const Row &row, double amount)
 {
-    if (!ctx.branchShare) return;
+    if (!ctx.branchShare) return std::nullopt;
     HubShareInput in;
     in.cityName = row.destination.trimmed();
     in.bookingDate = row.bookingDate;
@@ -98,8 +100,9 @@ void branchShareStep(const Context &ctx, const Row &row, double amount)
     in.branchCode = ctx.workBranch;
     in.loginUser = ctx.loginUser;
     in.branchShare = true;
-    double own = 0;
-    UpdateHubShare(ctx.main, in, ctx.shareValue ? *ctx.shareValue : own);
+    double shareValue = ctx.shareValue;
+    UpdateHubShare(ctx.main, in, shareValue);
+    return shareValue;
 }
 
 // One UPDATE of the row by its booking date and the number it had, in its own transaction.
@@ -394,8 +397,8 @@ Outcome changeParty(const Context &ctx, const Row &row, const QString &partyCode
             == 0)
             return {false, verify};
         tx.commit();
-        branchShareStep(ctx, row, amount);
-        return {true, {QStringLiteral("Successfully Updated."), kEntryTitle, ui::Icon::Information, {}}};
+        return {true, {QStringLiteral("Successfully Updated."), kEntryTitle, ui::Icon::Information, {}}, false,
+                branchShareStep(ctx, row, amount)};
     } catch (const db::DbError &e) {
         return {false, failure(e)};
     }
@@ -441,8 +444,8 @@ Outcome changeRegion(const Context &ctx, const Row &row, const QString &newRegio
                           row);
         }
         if (n == 0) return {false, rowGone(row.consignNo)};
-        branchShareStep(ctx, row, amount);
-        return {true, {QStringLiteral("Successfully Updated."), kEntryTitle, ui::Icon::Information, {}}};
+        return {true, {QStringLiteral("Successfully Updated."), kEntryTitle, ui::Icon::Information, {}}, false,
+                branchShareStep(ctx, row, amount)};
     } catch (const db::DbError &e) {
         return {false, failure(e)};
     }
@@ -459,8 +462,8 @@ Outcome changeDocType(const Context &ctx, const Row &row, const QString &choice)
                       {type, amount, ctx.loginUser}, row)
             == 0)
             return {false, rowGone(row.consignNo)};
-        branchShareStep(ctx, row, amount);
-        return {true, {QStringLiteral("Successfully Update..."), {}, ui::Icon::Information, {}}};
+        return {true, {QStringLiteral("Successfully Update..."), {}, ui::Icon::Information, {}}, false,
+                branchShareStep(ctx, row, amount)};
     } catch (const db::DbError &e) {
         return {false, failure(e)};
     }

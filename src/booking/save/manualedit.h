@@ -111,6 +111,11 @@ public:
     int reload();
     const Row &row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
     const Context &context() const { return m_ctx; }
+    // Keeps the ShareValue a command read last for the next command.
+    void keepShareValue(const Outcome &o)
+    {
+        if (o.shareValue) m_ctx.shareValue = *o.shareValue;
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

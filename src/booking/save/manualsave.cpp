@@ -165,6 +165,17 @@ QString manualValueLimitMessage()
                           " Less than Rs.1000.");
 }
 
+ManualEntry manualEntryOf(const BookingEntry &entry)
+{
+    ManualEntry m;
+    static_cast<ConcessionEntry &>(m) = concessionTextsOf(entry);
+    m.tariffMinimum = entry.minimumRate;
+    m.bookingAmount = entry.amount;
+    m.docWeightLimit = entry.typedDocLimit;
+    m.pickupCentre = entry.extraValue(QStringLiteral("pickupCentre"));
+    return m;
+}
+
 ManualContext ManualContext::fromSession()
 {
     ManualContext c;

@@ -33,6 +33,10 @@ const InvoiceColumns &manualColumns();
 // The message of the contents value limit of a Normal booking.
 QString manualValueLimitMessage();
 
+// The manual counter's entry of a form's entry: the concession family's texts, the pickup
+// centre ("pickupCentre"), the tariff, the amount and the document limit as set.
+ManualEntry manualEntryOf(const BookingEntry &entry);
+
 ConcessionResult saveManualBooking(const ManualEntry &entry, const ManualContext &ctx);
 
 }  // namespace booking

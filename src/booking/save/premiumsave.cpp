@@ -91,6 +91,15 @@ InvoiceRow premiumRow(const ManualState &s)
 
 }  // namespace
 
+PremiumEntry premiumEntryOf(const BookingEntry &entry)
+{
+    PremiumEntry m;
+    static_cast<ConcessionEntry &>(m) = concessionTextsOf(entry);
+    m.bookingAmount = entry.amount;
+    m.docWeightLimit = entry.typedDocLimit;
+    return m;
+}
+
 PremiumContext PremiumContext::fromSession()
 {
     PremiumContext c;

@@ -34,6 +34,10 @@ std::optional<LineRefusal> senderPhoneRefusal(const QString &line5);
 // The contents lines: line 1 and the flyer number (line 3) are required.
 std::optional<LineRefusal> contentsRefusal(int line, const QString &text);
 
+// The premium counter's entry of a form's entry: the concession family's texts, the amount
+// and the document limit as set.
+PremiumEntry premiumEntryOf(const BookingEntry &entry);
+
 ConcessionResult savePremiumBooking(const PremiumEntry &entry, const PremiumContext &ctx);
 
 }  // namespace booking

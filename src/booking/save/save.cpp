@@ -146,6 +146,16 @@ SaveCheck bookedCheck()
     return c;
 }
 
+bool belowMinimumRate(const QString &mode, bool cashMinRateCheck, double amount, double minimum)
+{
+    return mode == QLatin1String("Paid") && cashMinRateCheck && amount < minimum;
+}
+
+QString minimumRateMessage(double minimum)
+{
+    return QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(minimum);
+}
+
 namespace {
 
 SaveCheck minimumRateCheck()
@@ -153,12 +163,9 @@ SaveCheck minimumRateCheck()
     SaveCheck c;
     c.name = QStringLiteral("minimumRate");
     c.refuses = [](const SaveState &s) {
-        return s.mode == QLatin1String("Paid") && s.ctx.cashMinRateCheck
-            && numberOf(s.entry.amountText) < s.result.minimumRate;
+        return belowMinimumRate(s.mode, s.ctx.cashMinRateCheck, numberOf(s.entry.amountText), s.result.minimumRate);
     };
-    c.text = [](const SaveState &s) {
-        return QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(s.result.minimumRate);
-    };
+    c.text = [](const SaveState &s) { return minimumRateMessage(s.result.minimumRate); };
     c.notice.focus = QStringLiteral("txtAmount");
     c.effects = [](const SaveState &s, SaveResult &r) {
         r.region = s.result.region;
@@ -439,6 +446,7 @@ std::optional<SaveResult> runSaveChecks(const SaveChecks &checks, SaveState &sta
         r.msg.title = n.title;
         r.msg.icon = n.icon;
         r.msg.focus = n.focus;
+        r.refusedBy = c.name;
         if (c.effects) c.effects(state, r);
         r.notices = state.result.notices;
         r.fieldTexts = state.result.fieldTexts + r.fieldTexts;

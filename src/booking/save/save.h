@@ -6,6 +6,7 @@
 #include "data/dberror.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,15 @@ struct BookingEntry {
     QString mobileNo;                 // txtMobileNo (the sender's)
     QString mfDestination;            // txtMFDest
     double docWeightLimit = 0;        // gdblDocWeightLimit of the scale screens and the concession counter (kg)
+    // Form values the members' saves read.
+    double minimumRate = 0;           // mdblMinimumRate: the tariff the weight or box sizes put in the amount
+    double typedDocLimit = 0;         // mdblDocWeightLimit: the document limit the type's Enter set (0: none yet)
+    bool numberChecked = false;       // mblnConsignNoChecked: the number passed its Enter check
+    QString noDailyService;           // mstrNoDailyService: "YES" when the pincode has no daily delivery
+    // A member's own fields by their entry key (FieldDef::entryKey): a box's text, a list's
+    // text or the code it holds for the entry shown.
+    QHash<QString, QString> extra;
+    QString extraValue(const QString &key) const { return extra.value(key); }
 };
 
 // The session values the save reads, and its connections.
@@ -72,6 +82,9 @@ struct SaveContext {
     QString loginUser;
     QString hostName;
     QString operatorName;
+    // Every booking goes into the open packet of its MF destination: the screen's own
+    // argument, which it sets here (fromSession leaves it off).
+    bool manifesting = false;
     // Runs after the checks, just before the booking is stored (empty: nothing). Tests
     // put another counter's booking of the same number at that moment through it.
     std::function<void()> beforeStore;
@@ -105,6 +118,7 @@ struct SaveMessage {
 struct SaveResult {
     enum class Kind { Stored, Refused, Duplicate, Failed } kind = Kind::Refused;
     SaveMessage msg;          // Refused, Duplicate, Failed
+    QString refusedBy;        // Refused: the name of the check that refused
     InvoiceRow row;           // Stored: the row as written
     QString region;           // the region entry left selected (step of the destination's region)
     double amount = 0;        // mdblAmount after the save's tariff steps
@@ -114,6 +128,10 @@ struct SaveResult {
     double docWeight = 0;     // document weight of the party's rate row (the note's "Parcel")
     bool seriesClosed = false;   // the booked number closed its series (gblnNumberBookExhausted)
     QString afterCommitError;    // the series close failed after the booking was stored
+    // Steps after the commit that failed on their own ("<step> failed: <database text>", in
+    // order); the booking stays stored, and the form tells each one.
+    QStringList afterCommitFailures;
+    QString manifestMessage, manifestTitle;  // the automatic manifest's message (a completed packet)
     QString workBranch;          // the branch the booking was made for (empty: unchanged)
     QDate bookingDate;           // the server's date of the save (invalid: the PC's date)
     // Notices the checks showed on the way (the save went on after each).
@@ -239,5 +257,11 @@ std::vector<SaveResult> saveBookings(const std::vector<BookingEntry> &entries, c
 
 // Shortest decimal form of a number ("120", "52.5").
 QString shortNumber(double v);
+
+// The minimum-rate rule of the amount at its Enter and at the save: a "Paid" amount below
+// the tariff's minimum is refused when the session checks it ("This Consignment Minimum
+// Rate is :<minimum>", the minimum put into the amount).
+bool belowMinimumRate(const QString &mode, bool cashMinRateCheck, double amount, double minimum);
+QString minimumRateMessage(double minimum);
 
 }  // namespace booking

@@ -229,6 +229,16 @@ const InvoiceColumns &seasonalColumns()
     return columns;
 }
 
+SeasonalEntry seasonalEntryOf(const BookingEntry &entry)
+{
+    SeasonalEntry s;
+    static_cast<BookingEntry &>(s) = entry;
+    s.mangoType = entry.extraValue(QStringLiteral("mangoType"));
+    s.boxWeight = entry.extraValue(QStringLiteral("boxWeight"));
+    s.minAmount = entry.minimumRate;
+    return s;
+}
+
 SaveResult saveSeasonalBooking(const SeasonalEntry &e, const SaveContext &ctx)
 {
     SeasonalState state(e, ctx);

@@ -91,6 +91,10 @@ const InvoiceColumns &seasonalColumns();
 // failure of the numbering or the insert is Failed with the database's text, nothing
 // stored, the number box emptied and the entry and Save enabled again.
 // The context's beforeStore runs between the number and the insert.
+// The entry of a form's: the mango type ("mangoType"), the box weight ("boxWeight") and the
+// minimum amount (the form's minimum rate).
+SeasonalEntry seasonalEntryOf(const BookingEntry &entry);
+
 SaveResult saveSeasonalBooking(const SeasonalEntry &entry, const SaveContext &ctx);
 
 }  // namespace booking::seasonal

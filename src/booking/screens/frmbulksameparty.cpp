@@ -89,7 +89,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
                 f("txtDestination", "Destination :", 25, K::UpperText, 4, 3, 2), region,
                 weight, pieces, amount};
     const NoteForm &note = noteForm(NoteVariant::BulkSameParty);
-    t.prints = {{QString(), printOf<NotePrintData>([](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::BulkSameParty), d); }),
+    t.prints = {{QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::BulkSameParty), d); },
                  note.printer, note.paperForm, QStringLiteral("Consignment Note ")}};
     return t;
 }
@@ -502,12 +502,7 @@ bool BulkSamePartyWindow::onAmount(QKeyEvent *k)
     if (!isEnter(k)) return false;
     if (!amountAccepted()) return true;
     mdblAmount = amount->text().toDouble();
-    if (mode() == QLatin1String("Paid") && session().gblnCashMinRateCheck && mdblMinimumRate > mdblAmount) {
-        ui::showMessage(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate),
-             QCoreApplication::applicationName());
-        amount->setText(shortNumber(mdblMinimumRate));
-        return true;
-    }
+    if (belowMinimum(amount, QCoreApplication::applicationName())) return true;
     toSave();
     return true;
 }

@@ -55,6 +55,12 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
     t.blocks.party = t.blocks.contents = t.blocks.cod = t.blocks.volumetric = true;
     t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = t.blocks.manifestDestination = t.blocks.pincodeAreas = true;
     t.number = modeSeries();
+    t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+        ConcessionContext context = ConcessionContext::fromSession();
+        context.workBranch = ctx.workBranch;
+        context.manifesting = ctx.manifesting;
+        return saveConcessionBooking(concessionEntryOf(entry), context);
+    };
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
     t.openingFocus = QStringLiteral("cboBranch");  // the entry starts at the branch
@@ -92,7 +98,16 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 kept(field("lblOffType", "", 0, K::Label, 1, 7)), kept(field("lblSubBranch", "", 0, K::Label, 1, 8))};
     t.fields += VolumetricBlock::fields(6, 0);
     t.fields += ManifestBlock::fields(4, 4);
+    // The save's own fields by their entry keys (the branch by its code).
+    const QHash<QString, const char *> keys{
+        {QStringLiteral("cboBookingType"), "bookingType"}, {QStringLiteral("cboBranch"), "branchCode"},
+        {QStringLiteral("cboDeliveryType"), "deliveryType"}, {QStringLiteral("txtPostalCode"), "postalCodeText"},
+        {QStringLiteral("txtCustGSTId"), "custGstId"},     {QStringLiteral("cboPayment"), "payment"},
+        {QStringLiteral("txtPaymentRefNo"), "paymentRefNo"}, {QStringLiteral("txtPickup"), "pickup"},
+        {QStringLiteral("txtEmpCode"), "empCode"},         {QStringLiteral("cboCCare"), "ccPriority"},
+        {QStringLiteral("cboPacking"), "packing"},         {QStringLiteral("txtPackingAmount"), "packingAmount"}};
     for (FieldDef &d : t.fields) {
+        if (const char *key = keys.value(d.name)) d = keyed(d, key, d.name == u"cboBranch");
         if (d.name == u"cboDeliveryType") d.resetIndex = -1;  // asked only when the pincode needs it
         if (d.name == u"cboDeliveryType" || d.name == u"txtMFDest") d.ownEscape = true;  // Esc goes to Exit
     }
@@ -360,41 +375,6 @@ bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
 
 // ---- Entry, save and the next entry ----------------------------------------------------------
 
-ConcessionEntry ConcessionBookingWindow::concessionEntry() const
-{
-    ConcessionEntry c;
-    static_cast<BookingEntry &>(c) = entry();
-    auto text = [this](const char *name) { return edit(QLatin1String(name))->text(); };
-    auto current = [this](const char *name) { return combo(QLatin1String(name))->currentText(); };
-    c.bookingType = current("cboBookingType");
-    c.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
-    c.deliveryType = current("cboDeliveryType");
-    c.postalCodeText = text("txtPostalCode");
-    c.consignNoChecked = mblnConsignNoChecked;
-    c.nonDailyDelivery = mstrNoDailyService;
-    c.custGstId = text("txtCustGSTId");
-    c.payment = current("cboPayment");
-    c.paymentRefNo = text("txtPaymentRefNo");
-    c.pickup = text("txtPickup");
-    c.empCode = text("txtEmpCode");
-    c.ccPriority = current("cboCCare");
-    c.packing = current("cboPacking");
-    c.packingAmount = text("txtPackingAmount");
-    c.tariffMinimum = mdblMinimumRate;
-    c.bookingAmount = mdblAmount;
-    c.docWeightLimit = mdblDocWeightLimit > 0 ? mdblDocWeightLimit : 0.25;
-    return c;
-}
-
-const SaveResult &ConcessionBookingWindow::storeEntry()
-{
-    ConcessionContext context = ConcessionContext::fromSession();
-    context.workBranch = m_workBranch;
-    context.manifesting = m_manifest->manifesting();
-    m_concessionSaved = saveConcessionBooking(concessionEntry(), context);
-    return m_concessionSaved;
-}
-
 // The prints of the stored booking, in the choice's order; a failing print does not
 // stop the others, and the booking stays stored whatever happens here.
 void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
@@ -404,15 +384,11 @@ void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool conces
     ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
-// After the commit: the failed steps told, the manifest's message, the concession run
-// counted, the prints.
+// After the commit: the concession run counted, the prints.
 void ConcessionBookingWindow::afterStored(const SaveResult &)
 {
-    const ConcessionResult &r = m_concessionSaved;
+    const ConcessionResult &r = lastStoreAs<ConcessionResult>();
     const qint64 n = r.row.ConsignmentNo;
-    for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(n).arg(failure), kCounterBooking, ui::Icon::Warning);
-    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
     mstrLastBookingType = r.row.BOOKING_TYPE.trimmed();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)

@@ -43,14 +43,12 @@ public:
     // this machine; five modes by right, offered by booking type and branch.
     static BookingTraits olderTraits();
 
-    ConcessionEntry concessionEntry() const;
     // The payment link of the last UPI slip (the branch's link filled for its number and total).
     const QString &paymentLink() const { return m_paymentLink; }
     void ResetEntry() override;
     void save() override;
 
 protected:
-    const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &) override;
     QWidget *nextEntryField() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,7 +93,6 @@ private:
     void fillPincodesFromCopy();
     void searchPincodes();
 
-    ConcessionResult m_concessionSaved;  // the last save's result
     int m_smsCity = 0;  // the destination asks for the consignee's mobile (the city list's or a refused save's finding)
     double m_minPackingCharge = 0;  // the packing's minimum at the packing box's last Enter
     QString m_paymentLink;  // paymentLink()

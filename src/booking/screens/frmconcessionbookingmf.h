@@ -11,6 +11,8 @@ namespace booking {
 // manifest destination asked last. Its own handlers are the ones where its road leaves
 // the counter's: the booking type and the modes it offers, the mode's party, document
 // count and staff fields, the type, weight, contents and pieces, F3/F4 on the city code.
+// Its files: the set-up (frmconcessionbookingmf.cpp), the road (…mfroad.cpp), the address
+// lines (…mfaddress.cpp), the save and prints (…mfsave.cpp).
 class OlderConcessionBookingWindow : public BookingForm {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ protected:
     void numberStartsSeries() override;
 
 private:
+    // The counter road with this form's steps, and its handlers on the road's controls.
+    void useOlderRoad();
     QString bookingType() const;
     bool bookingTypeEnter();
     void choiceEnter();

@@ -366,8 +366,7 @@ QList<BookingPrintOutcome> ConcessionPrintControls::printStored(const Concession
     try {
         out = printAfterSave(gcnMain(), n, values, choice, pod);
     } catch (const db::DbError &err) {
-        ui::showMessage(QStringLiteral("Booking %1 saved; the prints failed: %2").arg(n).arg(err.message()), kCounterBooking,
-                        ui::Icon::Warning);
+        tellAfterCommitFailure(n, QStringLiteral("the prints failed: ") + err.message());
         return {};
     }
     for (const BookingPrintOutcome &o : out) ui::showNotice(o.notice);

@@ -227,7 +227,7 @@ bool ConcessionBookingWindow::otherBranchPaid()
 void ConcessionBookingWindow::save()
 {
     BookingForm::save();
-    const ConcessionResult &r = m_concessionSaved;
+    const ConcessionResult &r = lastStoreAs<ConcessionResult>();
     if (r.kind != SaveResult::Kind::Stored) m_smsCity = r.smsCity;  // a stored booking's entry starts again
     if (r.kind != SaveResult::Kind::Refused || r.msg.focus != u"cboBranch") return;
     bookingTypeEnter();

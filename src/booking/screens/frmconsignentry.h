@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/form/screenroad.h"
 #include "booking/save/consignentrysave.h"
 #include "booking/save/destinations.h"
 
@@ -34,7 +35,9 @@ class ManualEditFrame;
 // for them, content value and pieces, the sender and receiver lines when the operator
 // goes there, and the weight. Enter in the weight saves or hands the note to the amount
 // field, whose Enter saves (consignentrysave.h). F2 in the number opens the edit mode of
-// the entered rows (administrators).
+// the entered rows (administrators). Its keys are a `Road` (consignRoad()) on the screen's
+// own controls. Its files: the controls and the entry's set-up (frmconsignentry.cpp), the
+// road (…road.cpp), the saves (…save.cpp), the manifest view and the edit mode (…edit.cpp).
 class ConsignEntryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -62,8 +65,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    using KeyHandler = std::function<bool(QKeyEvent *)>;
+    inline static const QString kEntryTitle = QStringLiteral("Consignment Entry");
+    inline static const QString kAcct = QStringLiteral("Acct. Party");
+    // A text that reads as a number (as the number and city fields test it), and its
+    // value (0 when it is none).
+    static bool isNumeric(const QString &text);
+    static double numberOf(const QString &text);
+
     void buildControls();
     void wireKeys();
+    // The entry's steps in order: each control, its keys, where its Enter and Up lead.
+    Road consignRoad();
+    void connectEditMode();
     void Form_Activate();
     void cmdNew_Click();
     void EnableEntryFields(bool enabled);
@@ -75,6 +89,7 @@ private:
     QString bookingType() const;
 
     bool dtpBookingDate_KeyDown(QKeyEvent *k);
+    bool lstMode_KeyDown(QKeyEvent *k);
     void dtpBookingDate_LostFocus();
     void resetBookingDate();
     bool txtConsignNo_KeyDown(QKeyEvent *k);
@@ -90,7 +105,7 @@ private:
     bool txtPartyCode_KeyDown(QKeyEvent *k);
     void refillPartyList();
     bool lstAcctPartyList_KeyDown(QKeyEvent *k);
-    void partyFound(const QString &name, const std::array<QString, 4> &address, bool fromList);
+    void partyFound(const ManualParty &party);
     bool txtEmpCode_KeyDown(QKeyEvent *k);
     bool senderKey(int line, QKeyEvent *k);
     bool receiverKey(int line, QKeyEvent *k);
@@ -123,6 +138,7 @@ private:
     QWidget *fraEntry = nullptr;  // the entry fields, hidden while the edit mode is open
     ManualEditFrame *fraEdit = nullptr;
     QTimer *Timer1 = nullptr;
+    ScreenRoad m_road{this, [this](QWidget *w) { focus(w); }};  // the keys of the controls as wired
 
     // Form values.
     qint64 mdblConsignNo = 0;       // the number last accepted in the number box

@@ -60,8 +60,8 @@ BookingTraits InvBookingWindow::counterTraits()
                 weight, f("cboType", "Type :", 0, K::Combo, -1, 0), pieces, amount,
                 districtField(-1, 0), f("txtPinCode", "Pincode", 6, K::Digits, -1, 0),
                 f("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
-    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(cashReceiptLayout), kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), printOf<NotePrintData>(creditNoteLayout), kCreditNotePrinter, QStringLiteral("ZVN1"),
+    t.prints = {{QStringLiteral("Paid"), cashReceiptLayout, kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
+                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"),
                  QStringLiteral("Consignment Note ")}};
     return t;
 }

@@ -92,9 +92,9 @@ BookingTraits InvBookingAutoWindow::autoTraits()
     t.checks = autoSaveChecks();
     // The columns the sub-branch statements and collection reports read, as the counter stores them.
     t.columns = counterColumns(session().gstrCentreCode);
-    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(customerCopyLayout), QString(), QStringLiteral("ZVN1"),
+    t.prints = {{QStringLiteral("Paid"), customerCopyLayout, QString(), QStringLiteral("ZVN1"),
                  QStringLiteral("Customer Copy ")},
-                {QString(), printOf<NotePrintData>(podCopyLayout), QString(), QStringLiteral("ZVN1"), QStringLiteral("POD Copy ")}};
+                {QString(), podCopyLayout, QString(), QStringLiteral("ZVN1"), QStringLiteral("POD Copy ")}};
     return t;
 }
 
@@ -133,7 +133,7 @@ void InvBookingAutoWindow::showEvent(QShowEvent *event)
     focus(combo(QStringLiteral("cboBranch")));
 }
 
-// The stored number in the number box (the prints read it) and its bars on the screen.
+// The stored number in the number box and its bars on the screen.
 void InvBookingAutoWindow::afterStored(const SaveResult &r)
 {
     const QString number = QString::number(r.row.ConsignmentNo);

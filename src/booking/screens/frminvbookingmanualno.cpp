@@ -5,6 +5,7 @@
 #include "booking/form/consigneeblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
+#include "booking/form/typedsenderblock.h"
 #include "booking/save/lookups.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/series.h"
@@ -54,19 +55,19 @@ QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList
                field("txtDestination", "Destination", 25, K::UpperText, 3, 4),
                kept(text(field("lblF1", "", 0, K::Label, 3, 6), "F1 - City List")),
                SenderBlock::field(4, 0),
-               field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2),
+               keyed(field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), "custGstId"),
                named(kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode"),
                list,
-               kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)),
+               keyed(kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), "empCode"),
                kept(field("lblname", "", 0, K::Label, 5, 5)),
                pickup};
     fields += afterPickup;
-    fields += {field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0),
+    fields += {keyed(field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), "ccPriority"),
                field("cboType", "Type", 0, K::Combo, -1, 0),
                text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"),
                text(field("txtPieces", "Pieces", 5, K::Plain, -1, 0), "1"),
-               field("cboPacking", "Packing", 0, K::Combo, -1, 0),
-               text(field("txtPackingAmount", "Packing Amount", 21, K::ReadOnly, -1, 0), "0"),
+               keyed(field("cboPacking", "Packing", 0, K::Combo, -1, 0), "packing"),
+               keyed(text(field("txtPackingAmount", "Packing Amount", 21, K::ReadOnly, -1, 0), "0"), "packingAmount"),
                text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"),
                text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"),
                named(districtField(9, 0), "lblPostalName"),
@@ -91,17 +92,23 @@ BookingTraits ManualBookingWindow::manualTraits()
                {kToPay, &Session::gblnRightToPay},
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
-    t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
+    t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
     t.scaleByType = true;
     t.number = prePrintedBooks();
+    t.nextEntryFocus = QStringLiteral("txtConsignNo");
     t.checks = manualSaveChecks();
     t.columns = manualColumns();
     using namespace fieldtable;
-    t.fields = typedCounterFields({kept(field("cboPickupCenter", "Pickup Center", 0, K::Combo, 1, 0, 2)),
-                                   kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)),
+    t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+        ManualContext context = ManualContext::fromSession();
+        context.workBranch = ctx.workBranch;
+        return saveManualBooking(manualEntryOf(entry), context);
+    };
+    t.fields = typedCounterFields({keyed(kept(field("cboPickupCenter", "Pickup Center", 0, K::Combo, 1, 0, 2)), "pickupCentre", true),
+                                   keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), "bookingType"),
                                    kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
-                                   kept(field("cboBranch", "Branch", 0, K::Combo, 2, 0)),
+                                   keyed(kept(field("cboBranch", "Branch", 0, K::Combo, 2, 0)), "branchCode", true),
                                    field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4)},
                                   named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"),
                                   {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")}, "");
@@ -203,7 +210,7 @@ Road ManualBookingWindow::manualRoad()
                   return true;
               }}});
     road = lineByLineContentsFirst(std::move(road));
-    road = replacedStep(std::move(road), {QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return postalCodeToSender(k); }});
+    road = replacedStep(std::move(road), m_typedSender->postalCodeStep());
     const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboPickupCenter");
     to("cboChoice", "cboBranch", "cboBranch");
@@ -223,8 +230,7 @@ void ManualBookingWindow::registerKeys()
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) { return m_cashBulk->cityCodeKey(k); });
     smsCityOfListPick(m_smsCity);  // a city taken from the list
-    onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
-    onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
+    m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
@@ -545,9 +551,7 @@ void ManualBookingWindow::amountEnter()
     amount->setText(shown);
     label(QStringLiteral("lblCost"))->setText(shown);
     mdblAmount = charges::fieldValue(shown);
-    if (mode() == charges::kPaid && session().gblnCashMinRateCheck && mdblMinimumRate > mdblAmount) {
-        ui::showMessage(QStringLiteral("This Consignment Minimum Rate is :") + shortNumber(mdblMinimumRate));
-        amount->setText(shortNumber(mdblMinimumRate));
+    if (belowMinimum(amount)) {
         focus(amount);
         return;
     }
@@ -570,55 +574,19 @@ void ManualBookingWindow::ResetEntry()
 void ManualBookingWindow::save()
 {
     BookingForm::save();
-    m_smsCity = m_manualSaved.smsCity;
+    m_smsCity = lastSave().smsCity;
 }
 
-ManualEntry ManualBookingWindow::manualEntry() const
-{
-    ManualEntry m;
-    static_cast<BookingEntry &>(m) = entry();
-    auto text = [this](const char *name) { return edit(QLatin1String(name))->text(); };
-    auto current = [this](const char *name) { return combo(QLatin1String(name))->currentText(); };
-    m.bookingType = current("cboBookingType");
-    m.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
-    m.custGstId = text("txtCustGSTId");
-    m.empCode = text("txtEmpCode");
-    m.ccPriority = current("cboCCare");
-    m.packing = current("cboPacking");
-    m.packingAmount = text("txtPackingAmount");
-    m.tariffMinimum = mdblMinimumRate;
-    m.bookingAmount = mdblAmount;
-    m.docWeightLimit = mdblDocWeightLimit;
-    m.pickupCentre = combo(QStringLiteral("cboPickupCenter"))->currentData().toString();
-    return m;
-}
-
-const SaveResult &ManualBookingWindow::storeEntry()
-{
-    ManualContext context = ManualContext::fromSession();
-    context.workBranch = m_workBranch;
-    m_manualSaved = saveManualBooking(manualEntry(), context);
-    return m_manualSaved;
-}
-
-// After the commit: each failed step told; the note by the printer type after Yes.
+// After the commit: the note by the printer type after Yes.
 void ManualBookingWindow::afterStored(const SaveResult &)
 {
-    const ConcessionResult &r = m_manualSaved;
-    for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(r.row.ConsignmentNo).arg(failure), kCounterBooking,
-                        ui::Icon::Warning);
+    const ConcessionResult &r = lastSave();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
     const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, e("txtSortingCode")->text());
     PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, false);
     choice.noteOnly = true;
     ConcessionPrintControls::printStored(r, values, choice, PodVariant::ManualCounter);
-}
-
-QWidget *ManualBookingWindow::nextEntryField() const
-{
-    return edit(QStringLiteral("txtConsignNo"));
 }
 
 }  // namespace booking

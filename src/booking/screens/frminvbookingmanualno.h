@@ -30,15 +30,12 @@ public:
 
     static BookingTraits manualTraits();
 
-    ManualEntry manualEntry() const;
-    const ConcessionResult &lastSave() const { return m_manualSaved; }
+    const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
     void save() override;
     void ResetEntry() override;
 
 protected:
-    const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &) override;
-    QWidget *nextEntryField() const override;
     double documentLimit() const override;
     void priceWeight(double weight) override;
     QWidget *cityTakenField() override;
@@ -60,7 +57,6 @@ private:
     bool contentValueEnter();
     bool consigneeLineKeys(int i, QKeyEvent *k);
 
-    ConcessionResult m_manualSaved;  // the last save's result
     ConcessionPrintControls *m_prints = nullptr;
     CashBulkBlock *m_cashBulk = nullptr;
     QString m_confirmedMode;   // the mode of the last Enter in the mode list

@@ -61,9 +61,9 @@ BookingTraits InvBookingWeightWindow::weighScaleTraits()
     t.checks = weighScaleChecks();
     t.columns = weighScaleColumns(session().gstrCentreCode);
     typeBeforeWeight(t.fields);
-    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); }),
+    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kWeighScaleReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), printOf<NotePrintData>(creditNoteLayout), kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
+                {QString(), creditNoteLayout, kCreditNotePrinter, QStringLiteral("ZVN1"), QStringLiteral("Consignment Note ")}};
     return t;
 }
 
@@ -97,9 +97,9 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
             f.column = 2;
             f.span = 4;
         }
-    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); }),
+    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), printOf<NotePrintData>([](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); }),
+                {QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); },
                  noteForm(NoteVariant::CityRate).printer, noteForm(NoteVariant::CityRate).paperForm,
                  QStringLiteral("Consignment Note ")}};
     return t;

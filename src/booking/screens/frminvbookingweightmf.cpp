@@ -39,9 +39,9 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     packet.keep = serial.keep = true;  // the last saved booking's, whatever the entry does
     t.fields << packet << serial;
     const NoteForm &note = noteForm(NoteVariant::WeighScaleMF);
-    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>([](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); }),
+    t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
-                {QString(), printOf<NotePrintData>([&note](const NotePrintData &d) { return noteLayout(note, d); }),
+                {QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); },
                  note.printer, note.paperForm, QStringLiteral("Consignment Note ")}};
     return t;
 }
@@ -93,8 +93,7 @@ void InvBookingWeightMFWindow::afterStored(const SaveResult &r)
 {
     const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), entry(), r.row, session().gstrRegionCode);
     if (!filed.failure.isEmpty()) {
-        ui::showMessage(QStringLiteral("Booking %1 saved; the manifest failed: %2").arg(r.row.ConsignmentNo).arg(filed.failure),
-                        kCounterBooking, ui::Icon::Warning);
+        tellAfterCommitFailure(r.row.ConsignmentNo, QStringLiteral("the manifest failed: ") + filed.failure);
     } else if (!filed.packet.refused) {
         mintPacketNo = filed.packet.packetNo;
         mintPacketSerial = filed.packet.sNo;

@@ -40,7 +40,7 @@ NumberSource massNumbers()
 
 }  // namespace
 
-BookingTraits InvMassBookingWindow::massTraits()
+BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
 {
     BookingTraits t = InvBookingWindow::counterTraits();
     t.objectName = QStringLiteral("frmInvMassBooking");
@@ -51,7 +51,12 @@ BookingTraits InvMassBookingWindow::massTraits()
     t.blocks.pincode = false;
     t.number = massNumbers();
     t.askToPrint = false;
+    t.nextEntryFocus = QStringLiteral("cboChoice");  // the destination is kept
     t.columns = massColumns(session().gstrCentreCode);
+    t.store = [manifestType](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+        const Session &s = session();
+        return saveMassBooking(entry, ctx, s.gstrRegionCode, manifestType, s.gstrCentreCode);
+    };
     static const QStringList dropped{QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode"), QStringLiteral("txtPostalName"),
                                      QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")};
     static const QStringList kept{QStringLiteral("txtDestinationCode"), QStringLiteral("txtDestination"),
@@ -70,7 +75,7 @@ BookingTraits InvMassBookingWindow::massTraits()
     packet.keep = serial.keep = key.keep = true;
     t.fields = fields << packet << serial << key;
     const NoteForm &note = noteForm(NoteVariant::Mass);
-    t.prints = {{QString(), printOf<NotePrintData>([&note](const NotePrintData &d) { return noteLayout(note, d); }), note.printer,
+    t.prints = {{QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); }, note.printer,
                  note.paperForm, QStringLiteral("Consignment Note ")}};
     return t;
 }
@@ -78,7 +83,7 @@ BookingTraits InvMassBookingWindow::massTraits()
 // The counter road without the branch and the pincode; the number checks the duplicate
 // only, the pieces and the amount lead to Save, F1 in the mode closes packets.
 InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWidget *parent)
-    : BookingForm(massTraits(), parent), m_manifestType(screenargs::text(args.type))
+    : BookingForm(massTraits(screenargs::text(args.type)), parent), m_manifestType(screenargs::text(args.type))
 {
     Road road = ui::without(counterRoad(), {QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode")});
     road = replacedSteps(std::move(road), {{QStringLiteral("txtDestinationCode"), [this](QKeyEvent *k) { return onCityCode(k); }},
@@ -235,18 +240,9 @@ BookingEntry InvMassBookingWindow::entry() const
     return b;
 }
 
-const SaveResult &InvMassBookingWindow::storeEntry()
-{
-    SaveContext context = SaveContext::fromSession();
-    context.workBranch = workBranch();
-    const Session &s = session();
-    m_massSaved = saveMassBooking(entry(), context, s.gstrRegionCode, m_manifestType, s.gstrCentreCode);
-    return m_massSaved.save;
-}
-
 void InvMassBookingWindow::afterStored(const SaveResult &r)
 {
-    const MassSaved &m = m_massSaved;
+    const MassSaved &m = lastStoreAs<MassSaved>();
     m_bookedCity = r.row.CityCode;
     m_bookedHub = r.row.HubCode;
     if (!m.manifestError.isEmpty()) ui::showMessage(m.manifestError, QStringLiteral("Manifest Error"));
@@ -260,11 +256,6 @@ void InvMassBookingWindow::afterStored(const SaveResult &r)
     }
     label(QStringLiteral("lblPacketNo"))->setText(mintPacketNo ? QString::number(mintPacketNo) : QString());
     label(QStringLiteral("lblDocNo"))->setText(mintPacketSerial ? QString::number(mintPacketSerial) : QString());
-}
-
-QWidget *InvMassBookingWindow::nextEntryField() const
-{
-    return combo(QStringLiteral("cboChoice"));
 }
 
 QWidget *InvMassBookingWindow::cityTakenField()

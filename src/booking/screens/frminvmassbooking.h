@@ -20,13 +20,12 @@ public:
     // argument (empty when it names none).
     explicit InvMassBookingWindow(const screenargs::Manifest &args = {}, QWidget *parent = nullptr);
 
-    static BookingTraits massTraits();
+    // The packets filed under `manifestType` (the menu item's argument).
+    static BookingTraits massTraits(const QString &manifestType = {});
     void ResetEntry() override;
 
 protected:
-    const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &r) override;
-    QWidget *nextEntryField() const override;
     QWidget *cityTakenField() override;
     // "Acct. Party" is charged by the party's regional rates; "I.O.C." is 0.00.
     void priceWeight(double weight) override;
@@ -42,7 +41,6 @@ private:
     bool onModeF1(QKeyEvent *k);
     void closeDestinationPackets();
 
-    MassSaved m_massSaved;
     const QString m_manifestType;
     int mintPacketNo = 0, mintPacketSerial = 0;
     qint64 mlngManifestNo = 0;

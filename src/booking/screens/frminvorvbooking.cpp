@@ -6,6 +6,7 @@
 #include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
+#include "booking/form/typedsenderblock.h"
 #include "booking/save/lookups.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/weightrules.h"
@@ -35,6 +36,7 @@ namespace {
 
 const QString kOrvane = QStringLiteral("Orvane");
 const QString kOrvaneBooking = QStringLiteral("Orvane Booking");
+const QString kOtherBranchCash = QStringLiteral("otherBranchCash");  // the save's check of a paid booking for another branch
 
 }  // namespace
 
@@ -49,7 +51,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.titlePicture = QStringLiteral("CounterBooking.jpg");
     t.modes = {{charges::kPaid, &Session::gblnRightPaid}, {charges::kAcctParty, &Session::gblnRightAccountParty, true}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
-    t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
+    t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.manifestDestination = manifesting;  // the menu item turns it off
     t.scaleByType = true;
@@ -57,12 +59,22 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.checks = premiumSaveChecks();
     t.columns = premiumColumns();
     using namespace fieldtable;
-    t.fields = typedCounterFields({kept(field("cboBranch", "Branch", 0, K::Combo, 1, 0)),
-                                   kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)),
+    // A paid booking for another branch is refused without a focus of its own: save() puts
+    // the modes and branches back as the type's Enter gives them.
+    t.store = [manifesting](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+        PremiumContext context = PremiumContext::fromSession();
+        context.workBranch = ctx.workBranch;
+        context.manifesting = manifesting;
+        ConcessionResult r = savePremiumBooking(premiumEntryOf(entry), context);
+        if (r.kind == SaveResult::Kind::Refused && r.refusedBy == kOtherBranchCash) r.msg.focus.clear();
+        return r;
+    };
+    t.fields = typedCounterFields({keyed(kept(field("cboBranch", "Branch", 0, K::Combo, 1, 0)), "branchCode", true),
+                                   keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)), "bookingType"),
                                    kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)),
-                                   kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)),
+                                   keyed(kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)), "payment"),
                                    field("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2)},
-                                  named(kept(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2)), "lblPickup"),
+                                  keyed(named(kept(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2)), "lblPickup"), "pickup"),
                                   {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc"),
                                    CashBulkBlock::hintField(2, 4)},
                                   "0");
@@ -80,7 +92,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
 }
 
 PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
-    : BookingForm(premiumTraits(manifesting), parent), m_manifesting(manifesting)
+    : BookingForm(premiumTraits(manifesting), parent)
 {
     const Session &s = session();
     setWindowTitle(windowTitle().trimmed() + QStringLiteral(" Booked By-") + s.gstrOperatorName);
@@ -152,7 +164,7 @@ Road PremiumBookingWindow::premiumRoad()
     road = ui::withAfter(std::move(road), QStringLiteral("cboChoice"),
                          Road{{QStringLiteral("cboPayment"), [this](QKeyEvent *k) { return paymentKeys(k); }}});
     road = lineByLineContentsFirst(std::move(road));
-    road = replacedStep(std::move(road), {QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return postalCodeToSender(k); }});
+    road = replacedStep(std::move(road), m_typedSender->postalCodeStep());
     const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboBranch");
     to("cboBranch", "cboBookingType");
@@ -202,8 +214,7 @@ void PremiumBookingWindow::registerKeys()
     });
     // The declared value opens at 100.00, selected, each time it gets the focus.
     ui::KeyRouter::of(txtContainValue)->onFocus([this] { txtContainValue->setText(QStringLiteral("100.00")); });
-    onKey(e("txtMobileNo"), [this](QKeyEvent *k) { return senderMobileEnter(k); });
-    onKey(e("txtCustGSTId"), [this](QKeyEvent *k) { return senderGstIdEnter(k); });
+    m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
@@ -494,48 +505,9 @@ bool PremiumBookingWindow::amountKeys(QKeyEvent *k)
 
 // ---- Save -----------------------------------------------------------------------------------
 
-PremiumEntry PremiumBookingWindow::premiumEntry() const
-{
-    PremiumEntry m;
-    static_cast<BookingEntry &>(m) = entry();
-    auto text = [this](const char *name) { return edit(QLatin1String(name))->text(); };
-    auto current = [this](const char *name) { return combo(QLatin1String(name))->currentText(); };
-    m.bookingType = current("cboBookingType");
-    m.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
-    m.payment = current("cboPayment");
-    m.custGstId = text("txtCustGSTId");
-    m.empCode = text("txtEmpCode");
-    m.pickup = text("txtPickup");
-    m.ccPriority = current("cboCCare");
-    m.packing = current("cboPacking");
-    m.packingAmount = text("txtPackingAmount");
-    m.bookingAmount = mdblAmount;
-    m.docWeightLimit = mdblDocWeightLimit;
-    return m;
-}
-
-const SaveResult &PremiumBookingWindow::storeEntry()
-{
-    PremiumContext context = PremiumContext::fromSession();
-    context.workBranch = m_workBranch;
-    context.manifesting = m_manifesting;
-    m_premiumSaved = savePremiumBooking(premiumEntry(), context);
-    if (m_premiumSaved.kind == SaveResult::Kind::Refused && m_premiumSaved.msg.focus == u"cboBranch") {
-        // A paid booking for another branch: the modes and branches as the type's Enter gives them.
-        m_premiumSaved.msg.focus.clear();
-        m_otherBranchRefused = true;
-    }
-    return m_premiumSaved;
-}
-
-// After the commit: each failed step told, the manifest's message shown. Nothing printed.
+// After the commit: the pickup staff emptied. Nothing printed.
 void PremiumBookingWindow::afterStored(const SaveResult &)
 {
-    const ConcessionResult &r = m_premiumSaved;
-    if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
-    for (const QString &failure : r.afterCommitFailures)
-        ui::showMessage(QStringLiteral("Booking %1 saved; %2").arg(r.row.ConsignmentNo).arg(failure), kCounterBooking,
-                        ui::Icon::Warning);
     e("txtPickup")->clear();
 }
 
@@ -547,9 +519,9 @@ void PremiumBookingWindow::ResetEntry()
 
 void PremiumBookingWindow::save()
 {
-    m_otherBranchRefused = false;
     BookingForm::save();
-    if (!m_otherBranchRefused) return;
+    const SaveResult &r = lastSave();
+    if (r.kind != SaveResult::Kind::Refused || r.refusedBy != kOtherBranchCash) return;
     bookingTypeEnter();
     focus(combo(QStringLiteral("cboBranch")));
 }

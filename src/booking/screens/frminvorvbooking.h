@@ -28,15 +28,13 @@ public:
 
     static BookingTraits premiumTraits(bool manifesting = false);
 
-    PremiumEntry premiumEntry() const;
     void save() override;
     // The base reset, and the amount label back to "0".
     void ResetEntry() override;
-    const ConcessionResult &lastSave() const { return m_premiumSaved; }
+    const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
     ConcessionPrintControls *printControls() const { return m_prints; }
 
 protected:
-    const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &) override;
     QWidget *nextEntryField() const override;
     double documentLimit() const override;
@@ -56,10 +54,7 @@ private:
     bool contentsKeys(int i, QKeyEvent *k);
     bool amountKeys(QKeyEvent *k);
 
-    ConcessionResult m_premiumSaved;  // the last save's result
-    bool m_manifesting = false;       // the menu's argument: each save files its booking into a packet
     ConcessionPrintControls *m_prints = nullptr;
-    bool m_otherBranchRefused = false;  // the save refused a paid booking for another branch
     CashBulkBlock *m_cashBulk = nullptr;  // F5 in the mode or payment list: the next entry starts at the city code
 };
 

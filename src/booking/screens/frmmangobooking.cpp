@@ -60,6 +60,9 @@ BookingTraits MangoBookingWindow::mangoTraits()
     t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid}};  // for another branch: onBranch
     t.blocks.party = t.blocks.contents = true;
     t.number = mangoNumbers();
+    t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+        return seasonal::saveSeasonalBooking(seasonal::seasonalEntryOf(entry), ctx);
+    };
     t.road.regionOfCity = true;
     using namespace fieldtable;
     FieldDef f1 = kept(field("lblF1", "", 0, K::Label, 2, 2));
@@ -68,7 +71,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
     party.captionName = QStringLiteral("lblAcctCode");
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 3, 5), true);
     list.ownEscape = true;
-    FieldDef boxWeight = kept(field("cboBoxWgt", "Box Wgt (Kg.)", 0, K::Combo, 4, 2), true);
+    FieldDef boxWeight = keyed(kept(field("cboBoxWgt", "Box Wgt (Kg.)", 0, K::Combo, 4, 2), true), "boxWeight");
     FieldDef pieces = field("txtPieces", "No. Of Box", 5, K::Plain, -1, 0);
     pieces.text = QStringLiteral("1");
     FieldDef weight = field("txtWeight", "Weight :", 9, K::Weight, -1, 0);
@@ -89,13 +92,13 @@ BookingTraits MangoBookingWindow::mangoTraits()
                 party,
                 kept(field("lblname", "", 0, K::Label, 3, 4)),
                 list,
-                kept(field("cboBookingType", "Mango Type", 0, K::Combo, 4, 0), true),
+                keyed(kept(field("cboBookingType", "Mango Type", 0, K::Combo, 4, 0), true), "mangoType"),
                 boxWeight,
                 pieces,
                 weight,
                 field("cboType", "Doc Type", 0, K::Combo, -1, 0),
                 amount};
-    t.prints = {{QStringLiteral("Paid"), printOf<NotePrintData>(mangoOrderSlipLayout), kCashPrinter, QString(),
+    t.prints = {{QStringLiteral("Paid"), mangoOrderSlipLayout, kCashPrinter, QString(),
                  QStringLiteral("Order Slip ")}};
     return t;
 }
@@ -162,25 +165,7 @@ void MangoBookingWindow::showEvent(QShowEvent *event)
     focus(combo(QStringLiteral("cboChoice")));
 }
 
-seasonal::SeasonalEntry MangoBookingWindow::seasonalEntry() const
-{
-    seasonal::SeasonalEntry s;
-    static_cast<BookingEntry &>(s) = entry();
-    s.mangoType = combo(QStringLiteral("cboBookingType"))->currentText();
-    s.boxWeight = combo(QStringLiteral("cboBoxWgt"))->currentText();
-    s.minAmount = mdblMinimumRate;
-    return s;
-}
-
-const SaveResult &MangoBookingWindow::storeEntry()
-{
-    SaveContext context = SaveContext::fromSession();
-    context.workBranch = m_workBranch;
-    m_result = seasonal::saveSeasonalBooking(seasonalEntry(), context);
-    return m_result;
-}
-
-// The number the server gave in the number box: the slip prints it.
+// The number the server gave shown in the number box.
 void MangoBookingWindow::afterStored(const SaveResult &r)
 {
     e("txtConsignNo")->setText(QString::number(r.row.ConsignmentNo));

@@ -20,11 +20,9 @@ public:
     static BookingTraits mangoTraits();
     // The number New proposes and the number box's Enter (a booked number is refused).
     static const NumberSource &mangoNumbers();
-    seasonal::SeasonalEntry seasonalEntry() const;
     double minAmount() const { return mdblMinimumRate; }
 
 protected:
-    const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &r) override;
     QWidget *cityTakenField() override;
     NotePrintData printData(const SaveResult &r) const override;
@@ -45,7 +43,6 @@ private:
     // "Paid": the vendor amount of the entry into the amount box; it becomes the minimum.
     void paidAmount();
 
-    SaveResult m_result;
 };
 
 }  // namespace booking

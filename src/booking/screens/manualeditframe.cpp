@@ -367,6 +367,7 @@ void ManualEditFrame::openFrame(QGroupBox *f, QWidget *focus, QPushButton *actio
 
 void ManualEditFrame::afterCommand(const Outcome &o, QGroupBox *f, int column)
 {
+    m_model->keepShareValue(o);
     ui::showNotice(o.notice);
     try {
         m_model->reload();

@@ -1,4 +1,4 @@
-#include "booking/form/podroad.h"
+#include "booking/prints/podroad.h"
 
 #include "booking/save/lookups.h"
 #include "booking/prints/notedata.h"
@@ -31,6 +31,17 @@ int podPartyMark(QSqlDatabase main, const QSqlRecord &r)
         return IsBulkPodParty(main, party);
     if (mode == QLatin1String("Acct. Party")) return IsPodParty(main, party);
     return 0;
+}
+
+// One page as its own document on the page object set up for it: false when the job did
+// not open or did not end (the operator has been told), and nothing may be marked.
+template <typename Draw>
+bool printPage(clsMultiPgPreview &page, Draw draw)
+{
+    page.pStartDoc();
+    if (page.isCancelled()) return false;
+    draw(page);
+    return page.pEndDoc(1, nullptr);
 }
 
 PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {})
@@ -69,19 +80,15 @@ PodOutcome printSeasonPod(const PodContext &ctx, qint64 number, bool reprint)
     values.workBranch = ctx.workBranch;
     values.printTime = now;
     o.reprint = reprint;
-    clsMultiPgPreview &page = newGobjPreview();
+    clsMultiPgPreview page;
     page.setPrinterName(print::printerFor(ctx.printerName));
     page.setPaperForm(QStringLiteral("ZVNN"));
     page.setOrientation(1);
     page.setReportTitle(QStringLiteral("Season POD ") + QString::number(number));
     page.setLayoutExtent({kSeasonPodWidth, 0});
-    page.pStartDoc();
-    if (page.isCancelled()) {
-        o.kind = Kind::PrinterFailed;
-        return o;
-    }
-    drawSeasonPodPage(page, seasonPodPage(*row, number, values, SeasonPodFirm::fromSession()));
-    if (!page.pEndDoc(1, nullptr)) {
+    if (!printPage(page, [&](clsMultiPgPreview &p) {
+            drawSeasonPodPage(p, seasonPodPage(*row, number, values, SeasonPodFirm::fromSession()));
+        })) {
         o.kind = Kind::PrinterFailed;
         return o;
     }
@@ -152,20 +159,16 @@ PodOutcome printAppPod(const PodContext &ctx, qint64 number, bool reprint)
     app.hostName = ctx.hostName;
     o.reprint = reprint;
 
-    clsMultiPgPreview &page = newGobjPreview();
+    clsMultiPgPreview page;
     page.setPrinterName(print::printerFor(ctx.printerName));
     page.setPaperForm(QStringLiteral("ZVNN"));
     page.setOrientation(1);
     page.setReportTitle(QStringLiteral("App POD ") + QString::number(number));
     page.setLayoutExtent({kSeasonPodWidth, 0});
     page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
-    page.pStartDoc();
-    if (page.isCancelled()) {
-        o.kind = Kind::PrinterFailed;
-        return o;
-    }
-    drawSeasonPodPage(page, appPodPage(*row, values, app, SeasonPodFirm::fromSession()));
-    if (!page.pEndDoc(1, nullptr)) {
+    if (!printPage(page, [&](clsMultiPgPreview &p) {
+            drawSeasonPodPage(p, appPodPage(*row, values, app, SeasonPodFirm::fromSession()));
+        })) {
         o.kind = Kind::PrinterFailed;
         return o;
     }
@@ -217,8 +220,6 @@ bool markPodPrinted(QSqlDatabase main, qint64 number, bool reprint, const QStrin
 PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bool reprintKind)
 {
     using Kind = PodOutcome::Kind;
-    // The booking screen's POD never shows the printer set-up, so a set-up cancelled on
-    // another screen does not silence it.
     const bool forBooking = isCounterPod(variant);
     try {
         if (variant == PodVariant::Season) return printSeasonPod(ctx, number, reprintKind);
@@ -261,18 +262,12 @@ PodOutcome printPod(const PodContext &ctx, qint64 number, PodVariant variant, bo
         if (const QString fault = podRowFault(*row, variant); !fault.isEmpty())
             return outcome(Kind::Failed, {}, {QStringLiteral("The POD of %1 was not printed.\n%2").arg(number).arg(fault), {}});
 
-        clsMultiPgPreview &page = newGobjPreview();
+        clsMultiPgPreview page;
         page.setPrinterName(print::printerFor(ctx.printerName));
         setUpPodPaper(page);
         page.setReportTitle(QStringLiteral("POD ") + QString::number(number));
         if (forBooking) page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
-        page.pStartDoc();
-        if (page.isCancelled()) {
-            o.kind = Kind::PrinterFailed;
-            return o;
-        }
-        drawPodPage(page, podPage(*row, variant, values), variant);
-        if (!page.pEndDoc(1, nullptr)) {
+        if (!printPage(page, [&](clsMultiPgPreview &p) { drawPodPage(p, podPage(*row, variant, values), variant); })) {
             o.kind = Kind::PrinterFailed;
             return o;
         }

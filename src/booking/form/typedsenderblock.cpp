@@ -1,7 +1,4 @@
-// The sender's entry of the manual-number and premium counters: the postal code box's
-// post office, then (by mode) the party code or the sender's mobile number, the sender
-// found by that number and the GST id kept for it, and the GST id's checks.
-#include "booking/form/bookingform.h"
+#include "booking/form/typedsenderblock.h"
 
 #include "booking/form/pickers.h"
 #include "booking/form/senderblock.h"
@@ -18,51 +15,93 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <stdexcept>
+
 namespace booking {
+
+namespace {
+
+template <typename Control>
+Control *control(QWidget *form, const char *name)
+{
+    auto *c = form->findChild<Control *>(QLatin1String(name));
+    if (!c) throw std::logic_error(std::string("the sender's entry has no control ") + name);
+    return c;
+}
+
+}  // namespace
+
+TypedSenderBlock::TypedSenderBlock(QWidget *form, PostOfficePicker *postOffice, CityPicker *city, AddressBlock *from,
+                                   SenderBlock *sender, TypedSenderHooks hooks)
+    : m_hooks(std::move(hooks)), m_postOffice(postOffice), m_city(city), m_from(from), m_sender(sender),
+      m_postalName(control<QLineEdit>(form, "txtPostalName")), m_pinCode(control<QLineEdit>(form, "txtPinCode")),
+      m_partyCode(control<QLineEdit>(form, "txtPartyCode")), m_empCode(control<QLineEdit>(form, "txtEmpCode")),
+      m_mobile(control<QLineEdit>(form, "txtMobileNo")), m_gstId(control<QLineEdit>(form, "txtCustGSTId")),
+      m_partyCaption(control<QLabel>(form, "lblAcctCode")), m_partyList(control<QListWidget>(form, "lstAcctParty"))
+{
+    if (!m_postOffice || !m_city || !m_from || !m_sender)
+        throw std::logic_error("the sender's entry needs the post office, city, sender and consignor blocks");
+}
+
+RoadStep TypedSenderBlock::postalCodeStep()
+{
+    return {QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return postalCodeEnter(k); }};
+}
+
+void TypedSenderBlock::wire(const KeyWire &onKey)
+{
+    onKey(m_mobile, [this](QKeyEvent *k) { return mobileEnter(k); });
+    onKey(m_gstId, [this](QKeyEvent *k) { return gstIdEnter(k); });
+}
+
+bool TypedSenderBlock::account() const
+{
+    return m_hooks.mode() == charges::kAcctParty;
+}
 
 // The postal code box: its pincode's post office, then (by mode) the party code or the
 // sender's mobile; while a pincode is confirmed, back to the pincode search.
-bool BookingForm::postalCodeToSender(QKeyEvent *k)
+bool TypedSenderBlock::postalCodeEnter(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
     try {
         m_postOffice->lookUpPostalCode(gcnMain());
     } catch (const db::DbError &err) {
-        showDbFailure(err.message());
+        m_hooks.dbFailure(err.message());
         return true;
     }
     if (m_postOffice->recheckCount == 1) {
-        e("txtPostalName")->setText(m_city->city().district);
-        focus(e("txtPinCode"));
+        m_postalName->setText(m_city->city().district);
+        m_hooks.focus(m_pinCode);
         return true;
     }
-    const bool account = mode() == charges::kAcctParty;
-    label(QStringLiteral("lblAcctCode"))->setVisible(account);
-    e("txtPartyCode")->setVisible(account);
-    e("txtPartyCode")->setEnabled(account);
+    const bool account = this->account();
+    m_partyCaption->setVisible(account);
+    m_partyCode->setVisible(account);
+    m_partyCode->setEnabled(account);
     if (!account) {
-        findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->hide();
+        m_partyList->hide();
         m_from->line(0)->setEnabled(true);
     }
-    e("txtEmpCode")->setEnabled(account);
-    e("txtMobileNo")->setEnabled(!account);
-    e("txtCustGSTId")->setEnabled(!account);
-    focus(account ? e("txtPartyCode") : e("txtMobileNo"));
+    m_empCode->setEnabled(account);
+    m_mobile->setEnabled(!account);
+    m_gstId->setEnabled(!account);
+    m_hooks.focus(account ? m_partyCode : m_mobile);
     return true;
 }
 
 // The sender's mobile: a known sender fills the lines; the GST id given with the number
 // before fills its box. Sender line 1 is next when both were known, else the GST id.
-bool BookingForm::senderMobileEnter(QKeyEvent *k)
+bool TypedSenderBlock::mobileEnter(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    if (mode() == charges::kAcctParty) {
-        focus(e("txtPartyCode"));
+    if (account()) {
+        m_hooks.focus(m_partyCode);
         return true;
     }
-    const QString mobile = e("txtMobileNo")->text().trimmed();
+    const QString mobile = m_mobile->text().trimmed();
     if (mobile.isEmpty()) {
-        focus(e("txtCustGSTId"));
+        m_hooks.focus(m_gstId);
         return true;
     }
     try {
@@ -72,31 +111,31 @@ bool BookingForm::senderMobileEnter(QKeyEvent *k)
         }
         const bool known = SenderByMobile(gcnConfig(), mobile).has_value();
         const QString gstId = CustomerGstIdOf(gcnConfig(), mobile);
-        if (!gstId.isEmpty()) e("txtCustGSTId")->setText(gstId);
-        focus(known && !gstId.isEmpty() ? static_cast<QWidget *>(m_from->line(0)) : e("txtCustGSTId"));
+        if (!gstId.isEmpty()) m_gstId->setText(gstId);
+        m_hooks.focus(known && !gstId.isEmpty() ? static_cast<QWidget *>(m_from->line(0)) : m_gstId);
     } catch (const db::DbError &err) {
-        showDbFailure(err.message());
+        m_hooks.dbFailure(err.message());
     }
     return true;
 }
 
 // The GST id: 15 characters with the sender's mobile, the server's verdict in its own
 // words, and a GST id kept for another mobile number told.
-bool BookingForm::senderGstIdEnter(QKeyEvent *k)
+bool TypedSenderBlock::gstIdEnter(QKeyEvent *k)
 {
     if (!isEnter(k)) return false;
-    QLineEdit *box = e("txtCustGSTId");
+    QLineEdit *box = m_gstId;
     const QString id = box->text();
     if (!id.trimmed().isEmpty()) {
         if (id.size() != 15) {
             ui::showMessage(QStringLiteral("Enter Correct Customer GST Id"));
             return true;
         }
-        QLineEdit *mobile = e("txtMobileNo");
+        QLineEdit *mobile = m_mobile;
         if (mobile->text().trimmed().isEmpty() || charges::fieldValue(mobile->text()) == 0) {
             ui::showMessage(QStringLiteral("Enter Mobile No. (Booking Customer)"));
             mobile->clear();
-            focus(mobile);
+            m_hooks.focus(mobile);
             return true;
         }
         try {
@@ -107,28 +146,28 @@ bool BookingForm::senderGstIdEnter(QKeyEvent *k)
             }
             if (gstIdMapped(id.trimmed())) return true;
         } catch (const db::DbError &err) {
-            showDbFailure(err.message());
+            m_hooks.dbFailure(err.message());
             return true;
         }
     }
-    if (mode() == charges::kAcctParty) {
+    if (account()) {
         ui::showMessage(QStringLiteral("Acct. Party GST No. is Not Accepted. Please Check the Booking Mode!"));
         box->clear();
-        focus(e("txtPartyCode"));
+        m_hooks.focus(m_partyCode);
         return true;
     }
-    e("txtPartyCode")->hide();
-    e("txtPartyCode")->setEnabled(false);
+    m_partyCode->hide();
+    m_partyCode->setEnabled(false);
     m_from->line(0)->setEnabled(true);
-    focus(m_from->line(0));
+    m_hooks.focus(m_from->line(0));
     return true;
 }
 
 // A GST id kept for another mobile number: told, and the kept customer's number may be
 // taken instead. True when the focus was placed here.
-bool BookingForm::gstIdMapped(const QString &id)
+bool TypedSenderBlock::gstIdMapped(const QString &id)
 {
-    QLineEdit *mobile = e("txtMobileNo");
+    QLineEdit *mobile = m_mobile;
     const std::optional<GstIdOwner> owner = GstIdOwnerOf(gcnConfig(), id);
     if (!owner || owner->mobileNo.trimmed() == mobile->text().trimmed()) return false;
     const QString told = QStringLiteral("This GST No. is Already Mapped With Mobile No.:") + owner->mobileNo.trimmed();
@@ -141,7 +180,7 @@ bool BookingForm::gstIdMapped(const QString &id)
         == ui::Answer::Yes) {
         mobile->setText(owner->mobileNo);
         m_from->line(0)->setEnabled(true);
-        focus(m_from->line(0));
+        m_hooks.focus(m_from->line(0));
         return true;
     }
     mobile->clear();

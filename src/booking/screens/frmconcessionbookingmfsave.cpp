@@ -1,0 +1,98 @@
+#include "booking/screens/frmconcessionbookingmf.h"
+
+#include "booking/form/pickers.h"
+#include "booking/prints/cashnotes.h"
+#include "booking/prints/noteprints.h"
+#include "booking/prints/partybill.h"
+#include "booking/prints/premiumprints.h"
+#include "booking/save/olderconcessionsave.h"
+#include "booking/save/printchoice.h"
+#include "common/message.h"
+#include "data/database.h"
+#include "session/session.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// The older concession form's save and prints: the entry, the store, the steps after the
+// commit and the prints of the mode and type; F3/F4's packet close.
+namespace booking {
+
+// F3: every open "HOTC" packet of this PC of today (the PC's date) closed; F4: those of
+// the destination typed.
+void OlderConcessionBookingWindow::closePackets(bool all)
+{
+    closeHotcPackets(all, QDate::currentDate());
+}
+
+ConcessionEntry OlderConcessionBookingWindow::concessionEntry() const
+{
+    ConcessionEntry c;
+    static_cast<BookingEntry &>(c) = entry();
+    c.bookingType = combo(QStringLiteral("cboBookingType"))->currentText();
+    c.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
+    c.pickup = edit(QStringLiteral("txtPickup"))->text();
+    c.empCode = edit(QStringLiteral("txtEmpCode"))->text();
+    c.bookingAmount = mdblAmount;
+    c.tariffMinimum = mdblMinimumRate;
+    c.docWeightLimit = mdblDocWeightLimit;
+    return c;
+}
+
+const SaveResult &OlderConcessionBookingWindow::storeEntry()
+{
+    ConcessionContext context = ConcessionContext::fromSession();
+    context.workBranch = m_workBranch;
+    m_olderSaved = saveOlderConcessionBooking(concessionEntry(), context);
+    return m_olderSaved;
+}
+
+// After the commit (its failed steps and the manifest's message told by the form): the run
+// counted, the question and the prints of the mode and type.
+void OlderConcessionBookingWindow::afterStored(const SaveResult &)
+{
+    const ConcessionResult &r = m_olderSaved;
+    const qint64 n = r.row.ConsignmentNo;
+    mstrLastBookingType = r.row.BOOKING_TYPE;
+    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
+    if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
+        printStored(r, billDue);
+    if (m_postOffice) m_postOffice->recheckCount = 0;
+    e("txtPickup")->clear();
+}
+
+void OlderConcessionBookingWindow::printStored(const ConcessionResult &r, bool billDue)
+{
+    const QList<OlderPrint> prints =
+        olderConcessionPrints(r.row.TransactionMode, r.row.BOOKING_TYPE, session().gblnOrvPrint, billDue);
+    NotePrintData d = printData(r);
+    d.bookingType = r.row.BOOKING_TYPE;  // the note's "Orvane" line
+    const qint64 n = r.row.ConsignmentNo;
+    bool ok = true;
+    for (OlderPrint p : prints) {
+        switch (p) {
+        case OlderPrint::CashReceipt:
+            ok = printNote(cashReceiptLayoutWith(d, kOlderConcessionReceipt), kCashPrinter, QString(),
+                           QStringLiteral("Cash Receipt ") + d.consignNo) && ok;
+            break;
+        case OlderPrint::CreditNote: {
+            const NoteForm &note = noteForm(NoteVariant::Zvnn);
+            ok = printNote(noteLayout(note, d), kCreditNotePrinter, QStringLiteral("ZVNN"), QStringLiteral("Consignment Note ") + d.consignNo)
+                && ok;
+            break;
+        }
+        case OlderPrint::ConcessionBill:
+            ok = printRangeBill(gcnMain(), m_run.first, m_run.last, r.row.PartyCode, mstrBookingTime, m_workBranch) && ok;
+            break;
+        case OlderPrint::OrvNote:
+            ok = printOrvNote(gcnMain(), n, PremiumForm::OlderConcession) && ok;
+            break;
+        case OlderPrint::OrvLabel:
+            ok = printOrvLabel(gcnMain(), n, PremiumForm::OlderConcession) && ok;
+            break;
+        }
+    }
+    if (!ok) cmdExit->setFocus();
+}
+
+}  // namespace booking
