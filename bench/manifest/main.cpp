@@ -155,7 +155,7 @@ void allDestinationRun(const QString &label, manifest::ScanContext ctx, bench::T
     t.start();
     const QList<manifest::ViewPacket> packets =
         manifest::viewPackets(ctx, today, v.runQuery(), manifest::viewDestinations(ctx, today, v.runQuery()));
-    const reprint::RunResult r = manifest::printViewPackets(ctx, today, packets, v);
+    const print::RunResult r = manifest::printViewPackets(ctx, today, packets, v);
     const double ms = t.nsecsElapsed() / 1e6;
     const bench::Stats a = bench::stats(anchor.take());
     std::printf("%-10s All Destination, %d open packets of 10 rows, lists to marked rows  printed=%d  total %.1f ms"

@@ -130,7 +130,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         QElapsedTimer page;
         QElapsedTimer total;
         total.start();
-        const reprint::RunResult r = reprint::printPodRun(
+        const print::RunResult r = reprint::printPodRun(
             ctx, numbers, booking::PodVariant::AccountRun,
             [&](const booking::PodOutcome &) { ns.push_back(page.nsecsElapsed()); },
             [&](int, int) { page.start(); });
@@ -157,7 +157,7 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
 
         capture.jobs.clear();
         total.restart();
-        const reprint::RunResult notes = reprint::printRangeNotes(main, numbers);
+        const print::RunResult notes = reprint::printRangeNotes(main, numbers);
         std::printf("%-10s %d range notes: %.0f ms (printed %d)\n", qPrintable(label), n, total.nsecsElapsed() / 1e6,
                     notes.printed);
         std::fflush(stdout);

@@ -138,6 +138,7 @@ QString ReadInvoiceSettings(Session &s)
     s.gstrXmlFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/XML/");
     const QString &ini = s.gstrConfigIni;
     if (!QFileInfo(ini).isFile()) return ini;
+    s.installation = readInstallationSettings(ini);
     const QString sec = QStringLiteral("INVOICE");
     auto v = [&](const char *key) { return GetIniValue(ini, sec, QLatin1String(key)); };
     s.gstrManifestPrinter = v("MF_PRINTER_NAME");

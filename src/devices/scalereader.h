@@ -53,11 +53,7 @@ struct ScalePortSettings {
 // Nothing when the text is not of that form (a load failure for the screen).
 std::optional<ScalePortSettings> parseScalePortSettings(const QString &text);
 
-// The section of the branch settings file that names the device of a port number
-// ("3=/dev/ttyUSB0").
-inline const QString kScalePortAliasSection = QStringLiteral("COMPORTS");
-
-// The device of COM port number n: the alias of n (section of the branch
+// The device of COM port number n: the alias of n ([COMPORTS] of the branch
 // settings file, keys are the numbers), else the n-th of the system's serial
 // ports in name order, else empty.
 QString scalePortDevice(int number, const QMap<QString, QString> &aliases, const QStringList &systemPorts);

@@ -1,6 +1,5 @@
 #include "devices/scaleweight.h"
 
-#include "print/printjob.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -43,7 +42,7 @@ ScaleWeight::SetUp ScaleWeight::setUpFromSession()
 {
     const Session &s = session();
     return setUp(s.gstrScaleSettings, s.gintScalePort,
-                 print::readIniSection(s.gstrConfigIni, kScalePortAliasSection),
+                 s.installation.comPorts,
                  systemSerialPorts());
 }
 

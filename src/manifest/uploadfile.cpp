@@ -1,7 +1,6 @@
 #include "manifest/uploadfile.h"
 
 #include "data/database.h"
-#include "print/printjob.h"
 #include "session/session.h"
 
 #include <QDir>
@@ -41,7 +40,7 @@ QString uploadFileName(const QDate &date)
 
 QString uploadFolder()
 {
-    QString base = print::readIniSection(session().gstrConfigIni, QStringLiteral("INVOICE")).value(QStringLiteral("upload_path"));
+    QString base = session().installation.invoice.uploadPath;
     if (base.trimmed().isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     return QDir(base.trimmed()).filePath(QStringLiteral("Uploadfile"));
 }

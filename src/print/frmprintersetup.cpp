@@ -127,7 +127,7 @@ frmPrinterSetUp::frmPrinterSetUp(clsMultiPgPreview *printObject, QWidget *parent
     txtCopies_Change();
     QStringList names = QPrinterInfo::availablePrinterNames();
     // The branch's named printers (device names of the settings file) are offered too;
-    // they are read here as written in the file (readIniSection gives them in lower case).
+    // they are read here as written in the file (the session holds them in lower case).
     QStringList aliasNames;
     {
         QFile f(session().gstrConfigIni);

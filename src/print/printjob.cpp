@@ -357,28 +357,6 @@ QString printerFor(const QString &deviceName)
     return currentPrinter();
 }
 
-QMap<QString, QString> readIniSection(const QString &path, const QString &section)
-{
-    QMap<QString, QString> out;
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
-    QTextStream in(&f);
-    bool inSection = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            inSection = line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!inSection) continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0) continue;
-        out.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
-    }
-    return out;
-}
-
 namespace {
 
 // The print system's queues, asked at most every few seconds: a run of a thousand pages
@@ -421,14 +399,14 @@ ResolvedPrinter resolvePrinter(const QString &printerName)
                 return {ResolvedPrinter::Queue, queue};
         return {};
     };
-    const auto aliases = [] { return readIniSection(session().gstrConfigIni, QStringLiteral("PRINTERS")); };
+    const QMap<QString, QString> &aliases = session().installation.printers;
     // The empty name (the current printer before any print chose one) is the default
     // printer: the installation's own, "DEFAULT=queue, description or pdf:FOLDER" of
     // [PRINTERS] (the demo's PDF printer), when its settings name one, else the system's.
-    if (name.isEmpty()) return direct(aliases().value(QStringLiteral("default")).trimmed());
+    if (name.isEmpty()) return direct(aliases.value(QStringLiteral("default")).trimmed());
     ResolvedPrinter r = direct(name);
     if (r.kind != ResolvedPrinter::None) return r;
-    const QString alias = aliases().value(name.toLower());
+    const QString alias = aliases.value(name.toLower());
     if (alias.isEmpty()) return {};
     return direct(alias);  // one step only: an alias never names another alias
 }

@@ -22,7 +22,7 @@
 //   2. a printer queue of that name;
 //   3. a printer queue whose description is that name (the counters' device names
 //      hold blanks, queue names cannot);
-//   4. the section [PRINTERS] of the branch settings file (session().gstrConfigIni),
+//   4. the section [PRINTERS] of the branch settings file (Session::installation),
 //      "device name=queue, description or pdf:FOLDER".
 // An empty name is the default printer: "DEFAULT=…" of [PRINTERS] when the settings
 // name one (the demo's PDF printer), else the system's. A name that resolves to nothing,
@@ -83,9 +83,6 @@ bool selectPrinterIfInstalled(const QString &printerName);
 // The printer a print of that device goes to: the device when installed (it becomes
 // current), else the current printer.
 QString printerFor(const QString &deviceName);
-
-// "key=value" lines of one section of an INI file; keys in lower case.
-QMap<QString, QString> readIniSection(const QString &path, const QString &section);
 
 // The file name a PDF job of that document gets in a folder at that time.
 QString pdfFileName(const QString &folder, const QString &documentName, const QDateTime &when);

@@ -74,15 +74,15 @@ QString consignmentRowText(const AcctConsignment &c)
     return isLocal(c.region) ? number + QLatin1Char('|') + c.region.left(20) : number.trimmed();
 }
 
-RunResult printPodRun(const booking::PodContext &ctx, const QList<qint64> &numbers, booking::PodVariant variant,
-                      const std::function<void(const booking::PodOutcome &)> &onOutcome, const RunProgress &progress)
+print::RunResult printPodRun(const booking::PodContext &ctx, const QList<qint64> &numbers, booking::PodVariant variant,
+                      const std::function<void(const booking::PodOutcome &)> &onOutcome, const print::RunProgress &progress)
 {
-    return runPrints(
+    return print::runPrints(
         numbers,
         [&](qint64 n) {
             const booking::PodOutcome o = booking::printPod(ctx, n, variant);
             if (onOutcome) onOutcome(o);
-            RunStep step;
+            print::RunStep step;
             step.printed = o.kind == booking::PodOutcome::Kind::Printed;
             step.stop = o.stopsRun();
             step.failure = o.notice;

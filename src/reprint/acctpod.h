@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking/prints/podroad.h"
-#include "reprint/printrun.h"
+#include "print/printrun.h"
 
 #include <QDate>
 #include <QList>
@@ -38,7 +38,7 @@ QString consignmentRowText(const AcctConsignment &c);
 
 // Prints the POD pages of the numbers through the run service. `onOutcome` sees each
 // page's outcome (status texts, window messages).
-RunResult printPodRun(const booking::PodContext &ctx, const QList<qint64> &numbers, booking::PodVariant variant,
-                      const std::function<void(const booking::PodOutcome &)> &onOutcome, const RunProgress &progress = {});
+print::RunResult printPodRun(const booking::PodContext &ctx, const QList<qint64> &numbers, booking::PodVariant variant,
+                      const std::function<void(const booking::PodOutcome &)> &onOutcome, const print::RunProgress &progress = {});
 
 }  // namespace reprint

@@ -100,7 +100,7 @@ void RangePrintWindow::printRange()
         return;
     }
     m_progress->setVisible(true);
-    const RunResult r = printRangeNotes(gcnMain(), numbers, [this](int done, int total) {
+    const print::RunResult r = printRangeNotes(gcnMain(), numbers, [this](int done, int total) {
         m_progress->setRange(0, total);
         m_progress->setValue(done);
         m_progress->setFormat(QStringLiteral("%1 of %2").arg(done).arg(total));

@@ -105,7 +105,7 @@ void DummyPodWindow::printMarked()
     QList<qint64> numbers;
     for (int i = 0; i < m_list->count(); ++i)
         if (m_list->item(i)->isSelected()) numbers << m_list->item(i)->data(Qt::UserRole).toLongLong();
-    const RunResult r = printPodRun(booking::PodContext::fromSession(booking::PodVariant::Dummy), numbers, booking::PodVariant::Dummy,
+    const print::RunResult r = printPodRun(booking::PodContext::fromSession(booking::PodVariant::Dummy), numbers, booking::PodVariant::Dummy,
                                     [this](const booking::PodOutcome &o) {
                                         if (!o.status.isEmpty() && o.kind != booking::PodOutcome::Kind::NotFound)
                                             m_status->setText(o.status);

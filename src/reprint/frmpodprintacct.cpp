@@ -142,7 +142,7 @@ void AcctPodWindow::printList()
     QList<qint64> numbers;
     for (int i = 0; i < m_consignments->count(); ++i) numbers << m_consignments->item(i)->data(Qt::UserRole).toLongLong();
     m_progress->setVisible(true);
-    const RunResult r = printPodRun(
+    const print::RunResult r = printPodRun(
         booking::PodContext::fromSession(booking::PodVariant::AccountRun), numbers, booking::PodVariant::AccountRun,
         [this](const booking::PodOutcome &o) {
             if (o.kind == booking::PodOutcome::Kind::NotFound) m_date->setDate(QDate::currentDate());

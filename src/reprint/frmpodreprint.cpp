@@ -3,6 +3,7 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "data/database.h"
+#include "reprint/cancelreissue.h"
 #include "reprint/frmdummypod.h"
 #include "session/session.h"
 

@@ -19,12 +19,12 @@ QList<qint64> rangeBookings(QSqlDatabase main, qint64 from, qint64 to)
     return numbers;
 }
 
-RunResult printRangeNotes(QSqlDatabase main, const QList<qint64> &numbers, const RunProgress &progress)
+print::RunResult printRangeNotes(QSqlDatabase main, const QList<qint64> &numbers, const print::RunProgress &progress)
 {
-    return runPrints(
+    return print::runPrints(
         numbers,
         [&main](qint64 n) {
-            RunStep step;
+            print::RunStep step;
             try {
                 const booking::InvoiceRow row = booking::readInvoice(main, n);
                 if (row.ConsignmentNo == 0 || row.CancelStatus != 0) return step;  // gone since the list was read

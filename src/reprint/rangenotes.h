@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reprint/printrun.h"
+#include "print/printrun.h"
 
 #include <QSqlDatabase>
 
@@ -11,6 +11,6 @@ namespace reprint {
 // The numbers of the range's live computer bookings, ascending.
 QList<qint64> rangeBookings(QSqlDatabase main, qint64 from, qint64 to);
 // Prints them through the run service; `printOne` defaults to the range note.
-RunResult printRangeNotes(QSqlDatabase main, const QList<qint64> &numbers, const RunProgress &progress = {});
+print::RunResult printRangeNotes(QSqlDatabase main, const QList<qint64> &numbers, const print::RunProgress &progress = {});
 
 }  // namespace reprint

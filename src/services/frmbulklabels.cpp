@@ -7,7 +7,7 @@
 #include "data/dberror.h"
 #include "data/procedures/serviceprints.h"
 #include "print/printjob.h"
-#include "reprint/printrun.h"
+#include "print/printrun.h"
 #include "services/checkablegrid.h"
 #include "session/session.h"
 
@@ -362,8 +362,8 @@ int frmBulkLabels::cmdPrint_Click()
     const QString region = session().gstrRegionCode;
     // The marks go to the month the listing came from, whatever date the picker shows now.
     const QString month = m_listing.monthDb;
-    const reprint::RunResult result = reprint::runPrints(positions, [&](qint64 r) {
-        reprint::RunStep step;
+    const print::RunResult result = print::runPrints(positions, [&](qint64 r) {
+        print::RunStep step;
         const QStringList &cells = m_model->row(int(r));
         const BulkLabel label = m_kind == Kind::Booked ? bookedLabel(cells, region) : nonBookingLabel(cells);
         if (!printLabel(label)) {

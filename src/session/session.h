@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/installation.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@ struct Session {
     QString gstrConfigDb = QStringLiteral("RWKAdminConfig");
     QString gstrServerIni;
     QString gstrConfigIni;
+    InstallationSettings installation;  // the sections of gstrConfigIni the screens read
     QString gstrProvider = QStringLiteral("SQLOLEDB");
     bool gblnHeadOffice = false;
     QString gstrExportFolder;

@@ -152,6 +152,32 @@ private slots:
         QCOMPARE(s.gdblGtaWeight, 0.501);
     }
 
+    // The sections the screens read come with the start-up, as named fields: sections and
+    // keys in any letter case, a key written empty kept apart from one the file lacks (whose
+    // reader has its own default), a section written twice read as one.
+    void installationSettings()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("QMSERVER.ini")), "[SERVER]\nPRIMARY_SERVER=p\n");
+        writeFile(dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini")),
+                  "[invoice]\nUpload_Path = /srv/up \nOFFICE_LINE=\n; TRACK_WEB=commented\n"
+                  "[ Mass_Booking ]\nRATE_REGIONS=SOUTH,EAST\n[COMPORTS]\n1=/dev/ttyS9\n"
+                  "[PRINTERS]\nDay Book Printer=pdf:/tmp/x\n[INVOICE]\nCOMPLAINT_MAIL=m@x.in\n");
+        Session &s = session();
+        QCOMPARE(app::ReadServerSettings(s, dir.path()), QString());
+        QCOMPARE(app::ReadInvoiceSettings(s), QString());
+        const InstallationSettings &i = s.installation;
+        QCOMPARE(i.invoice.uploadPath, QStringLiteral("/srv/up"));
+        QCOMPARE(i.invoice.officeLine, std::optional<QString>(QString()));
+        QCOMPARE(i.invoice.trackWeb, std::optional<QString>());
+        QCOMPARE(i.invoice.complaintMail, std::optional<QString>(QStringLiteral("m@x.in")));
+        QCOMPARE(i.massBooking.rateRegions, QStringLiteral("SOUTH,EAST"));
+        QCOMPARE(i.statement.regionalCity, std::optional<QString>());
+        QCOMPARE(i.comPorts.value(QStringLiteral("1")), QStringLiteral("/dev/ttyS9"));
+        QCOMPARE(i.printers.value(QStringLiteral("day book printer")), QStringLiteral("pdf:/tmp/x"));
+        QCOMPARE(readInstallationSettings(dir.filePath(QStringLiteral("none.ini"))).comPorts.size(), 0);
+    }
+
     void missingSettingsFileIsNamed()
     {
         QTemporaryDir dir;

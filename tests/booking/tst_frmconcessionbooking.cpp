@@ -140,6 +140,7 @@ void useScale(testsupport::FakeScale &scale, const QTemporaryDir &dir)
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
     ini.close();
+    s.installation = readInstallationSettings(s.gstrConfigIni);
     s.gblnScaleWeight = true;
     s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
     s.gintScalePort = 1;

@@ -28,6 +28,8 @@ void setNoScale(const QTemporaryDir &dir)
     s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
     QFile ini(s.gstrConfigIni);
     if (ini.open(QIODevice::WriteOnly)) ini.write("[COMPORTS]\n1=/dev/no-such-scale\n");
+    ini.close();
+    s.installation = readInstallationSettings(s.gstrConfigIni);
     s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
     s.gintScalePort = 1;
     s.gstrRegionCode = QStringLiteral("RWK");

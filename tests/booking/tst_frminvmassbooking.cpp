@@ -74,6 +74,7 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[MASS_BOOKING]\nRATE_REGIONS=SOUTH,KERALA,EAST,NORTH,WEST\n");
         ini.close();
+        session().installation = readInstallationSettings(session().gstrConfigIni);
         session().gstrRegionCode = QStringLiteral("RWK");
         db::exec(gcnMain(), QStringLiteral("UPDATE Invoice SET MachineID = 'OTHER-PC' WHERE MachineID = ?"), {session().gstrHostName});
         db::exec(gcnMain(), QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, MachineID, BookingMode, MainStatus)"

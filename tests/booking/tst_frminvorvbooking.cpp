@@ -369,6 +369,7 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
         ini.close();
+        s.installation = readInstallationSettings(s.gstrConfigIni);
         s.gblnScaleWeight = true;
         s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
         s.gintScalePort = 1;

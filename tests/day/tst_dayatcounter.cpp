@@ -155,6 +155,8 @@ struct CounterScale {
         s.gstrConfigIni = dir.filePath(QStringLiteral("ZVN_RWK_CONFIG.ini"));
         QFile ini(s.gstrConfigIni);
         if (ini.open(QIODevice::WriteOnly)) ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+        ini.close();
+        s.installation = readInstallationSettings(s.gstrConfigIni);
         s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
         s.gintScalePort = 1;
     }

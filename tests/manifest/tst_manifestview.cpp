@@ -110,7 +110,7 @@ int printRunWorker(const QStringList &args)
         print::JobCapture jobs;
         QList<ViewPacket> run;
         for (const QString &d : viewDestinations(c, today, v.runQuery())) run += viewPackets(c, today, v.runQuery(), {d});
-        const reprint::RunResult r = printViewPackets(c, today, run, v);
+        const print::RunResult r = printViewPackets(c, today, run, v);
         if (r.stopped) {
             qWarning("%s", qPrintable(r.notice.message));
             return 4;
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(run.at(2).packetNo, 2);
         print::JobCapture jobs;
         ui::MessageCapture messages;
-        const reprint::RunResult r = printViewPackets(ctx, today, run, v);
+        const print::RunResult r = printViewPackets(ctx, today, run, v);
         QCOMPARE(r.printed, 3);
         QCOMPARE(jobs.jobs.size(), 3);
         QCOMPARE(jobs.jobs.at(1).request.paperForm, QStringLiteral("ZVN2"));
@@ -174,7 +174,7 @@ private slots:
         packet(main, QStringLiteral("KVT"), 1, 2);
         packet(main, QStringLiteral("KVT"), 2, 2);
         jobs.failFinish = true;
-        const reprint::RunResult failed =
+        const print::RunResult failed =
             printViewPackets(ctx, today, viewPackets(ctx, today, v, {QStringLiteral("KVT")}), v);
         QVERIFY(failed.stopped);
         QCOMPARE(failed.printed, 0);

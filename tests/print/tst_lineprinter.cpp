@@ -182,6 +182,7 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("prints"));
         session().gstrConfigIni =
             writeIni(dir, QStringLiteral("[INVOICE]\nBK_PRINTER_NAME=x\n\n[PRINTERS]\nTVS PRINTER=pdf:%1\n").arg(out));
+        session().installation = readInstallationSettings(session().gstrConfigIni);
         QCOMPARE(resolvePrinter(QStringLiteral("tvs printer")).kind, ResolvedPrinter::PdfFolder);
         auto job = openJob({.printerName = QStringLiteral("TVS PRINTER"), .paperForm = QStringLiteral("ZVN1"),
                             .documentName = QStringLiteral("Consignment Note")});
@@ -379,6 +380,7 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("prints"));
         session().gstrConfigIni =
             writeIni(dir, QStringLiteral("[PRINTERS]\nDEFAULT = pdf:%1\nTVS PRINTER=pdf:%1\n").arg(out));
+        session().installation = readInstallationSettings(session().gstrConfigIni);
         currentPrinter().clear();
         QCOMPARE(resolvePrinter(currentPrinter()).kind, ResolvedPrinter::PdfFolder);
         QCOMPARE(resolvePrinter(currentPrinter()).target, out);

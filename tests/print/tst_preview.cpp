@@ -300,6 +300,7 @@ private slots:
         f.write(QStringLiteral("[PRINTERS]\nTVS PRINTER=pdf:%1\n").arg(dir.path()).toUtf8());
         f.close();
         session().gstrConfigIni = ini;
+        session().installation = readInstallationSettings(ini);
         {
             clsMultiPgPreview obj;
             frmPrinterSetUp dlg(&obj);

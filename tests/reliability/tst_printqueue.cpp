@@ -105,6 +105,8 @@ private slots:
         QFile ini(session().gstrConfigIni);
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[PRINTERS]\nWeP LQ DSI 5235 CREDIT=" + kDescription.toUtf8() + "\nDAY BOOK PRINTER=" + queue().toUtf8() + "\n");
+        ini.close();
+        session().installation = readInstallationSettings(session().gstrConfigIni);
     }
 
     // The queue found by its name, by its description and by an alias of the branch

@@ -8,7 +8,7 @@
 #include "print/printjob.h"
 #include "print/printtarget.h"
 #include "reprint/acctpod.h"
-#include "reprint/printrun.h"
+#include "print/printrun.h"
 #include "reprint/rangenotes.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -108,12 +108,12 @@ private slots:
     void runService()
     {
         QList<QPair<int, int>> progress;
-        RunResult r = runPrints({1, 2, 3}, [](qint64) { return RunStep{true, false, {}}; },
+        print::RunResult r = print::runPrints({1, 2, 3}, [](qint64) { return print::RunStep{true, false, {}}; },
                                 [&](int done, int total) { progress.append({done, total}); });
         QCOMPARE(r.printed, 3);
         QVERIFY(!r.stopped);
         QCOMPARE(progress.last(), qMakePair(3, 3));
-        r = runPrints({1, 2, 3, 4}, [](qint64 n) { return RunStep{n < 3, n == 3, {}}; });
+        r = print::runPrints({1, 2, 3, 4}, [](qint64 n) { return print::RunStep{n < 3, n == 3, {}}; });
         QVERIFY(r.stopped);
         QCOMPARE(r.printed, 2);
         QVERIFY(r.notice.message.contains(QStringLiteral("2 of 4 printed")));
@@ -152,7 +152,7 @@ private slots:
             QVERIFY(acctMachines(main, f).contains(QStringLiteral("COUNTER-1")));
 
             print::JobCapture capture;
-            const RunResult r = printRangeNotes(main, rangeBookings(main, 12345678901230, 12345678901235));
+            const print::RunResult r = printRangeNotes(main, rangeBookings(main, 12345678901230, 12345678901235));
             QCOMPARE(r.printed, 4);
             QCOMPARE(capture.jobs.size(), 4);
         }

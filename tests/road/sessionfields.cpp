@@ -14,7 +14,7 @@ QString setSessionField(const QString &name, const QString &value)
     if (n == QLatin1String("gstrVersion")) { s.gstrVersion = value; return {}; }
     if (n == QLatin1String("gstrConfigDb")) { s.gstrConfigDb = value; return {}; }
     if (n == QLatin1String("gstrServerIni")) { s.gstrServerIni = value; return {}; }
-    if (n == QLatin1String("gstrConfigIni")) { s.gstrConfigIni = value; return {}; }
+    if (n == QLatin1String("gstrConfigIni")) { s.gstrConfigIni = value; s.installation = readInstallationSettings(value); return {}; }
     if (n == QLatin1String("gstrProvider")) { s.gstrProvider = value; return {}; }
     if (n == QLatin1String("gblnHeadOffice")) { s.gblnHeadOffice = flag; return {}; }
     if (n == QLatin1String("gstrExportFolder")) { s.gstrExportFolder = value; return {}; }

@@ -75,6 +75,8 @@ void useScale(const testsupport::FakeScale &scale, const QTemporaryDir &dir)
     QFile ini(s.gstrConfigIni);
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
+    ini.close();
+    s.installation = readInstallationSettings(s.gstrConfigIni);
     s.gblnScaleWeight = true;
     s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
     s.gintScalePort = 1;

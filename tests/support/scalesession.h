@@ -19,6 +19,7 @@ inline void useFakeScale(const FakeScale &scale, const QTemporaryDir &dir)
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[COMPORTS]\n1=" + scale.device().toUtf8() + "\n");
     ini.close();
+    s.installation = readInstallationSettings(s.gstrConfigIni);
     s.gstrScaleSettings = QStringLiteral("9600,n,8,1");
     s.gintScalePort = 1;
 }

@@ -36,13 +36,13 @@ void font(clsMultiPgPreview &p, const QString &name, int size, bool bold = false
 SeasonPodFirm SeasonPodFirm::fromSession()
 {
     const Session &s = session();
-    const QMap<QString, QString> ini = print::readIniSection(s.gstrConfigIni, QStringLiteral("INVOICE"));
+    const InstallationSettings::Invoice &ini = s.installation.invoice;
     SeasonPodFirm f;
-    f.web = ini.value(QStringLiteral("track_web"), f.web);
-    f.mail = ini.value(QStringLiteral("complaint_mail"), f.mail);
+    f.web = ini.trackWeb.value_or(f.web);
+    f.mail = ini.complaintMail.value_or(f.mail);
     f.officeCity = s.gstrCompanyCity;
-    f.officeStreet = ini.value(QStringLiteral("office_street"));
-    f.officeLine = ini.value(QStringLiteral("office_line"), s.gstrCompanyCity + QStringLiteral(" Ph: ") + s.gstrCompanyPhone);
+    f.officeStreet = ini.officeStreet;
+    f.officeLine = ini.officeLine.value_or(s.gstrCompanyCity + QStringLiteral(" Ph: ") + s.gstrCompanyPhone);
     return f;
 }
 

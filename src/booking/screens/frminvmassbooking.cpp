@@ -10,7 +10,6 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "print/printjob.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -129,8 +128,7 @@ InvMassBookingWindow::InvMassBookingWindow(const screenargs::Manifest &args, QWi
     connect(qApp, &QApplication::focusChanged, keyHint, [keyHint, choice](QWidget *, QWidget *now) { keyHint->setVisible(now == choice); });
     try {
         QComboBox *region = combo(QStringLiteral("cboRegion"));
-        const QString rates = print::readIniSection(session().gstrConfigIni, QStringLiteral("MASS_BOOKING"))
-                                  .value(QStringLiteral("rate_regions"));  // the keys are read in lower case
+        const QString rates = session().installation.massBooking.rateRegions;
         QStringList names;
         for (int i = 0; i < region->count(); ++i) names << region->itemText(i);
         region->clear();

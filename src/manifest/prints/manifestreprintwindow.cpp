@@ -486,7 +486,7 @@ void ManifestReprintWindow::cmdPrinter_Click()
         // Branch installations print the packet way on the company's template.
         how.layout = byPacket && !m_headOffice ? ManifestTemplate::Print2 : ManifestTemplate::Print1;
     }
-    const reprint::RunResult result = printViewPackets(ctx, date, {packet}, manifestReprintVariant(), {}, how);
+    const print::RunResult result = printViewPackets(ctx, date, {packet}, manifestReprintVariant(), {}, how);
     if (result.stopped && !result.notice.message.isEmpty())
         ui::showMessage(result.notice.message, result.notice.title, ui::Icon::Warning, ui::Buttons::Ok, this);
     // Whatever the print reported: ready for the next manifest. Decided: Screen and Printer

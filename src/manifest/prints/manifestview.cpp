@@ -201,14 +201,14 @@ int manifestNumberKey(int code)
     return (code >= 38 && code <= 47) || (code >= 58 && code <= 121) ? 0 : code;
 }
 
-reprint::RunResult printViewPackets(const ScanContext &ctx, const QDate &date, const QList<ViewPacket> &packets,
-                                    const PrintViewVariant &v, const reprint::RunProgress &progress, const ViewPrint &how)
+print::RunResult printViewPackets(const ScanContext &ctx, const QDate &date, const QList<ViewPacket> &packets,
+                                    const PrintViewVariant &v, const print::RunProgress &progress, const ViewPrint &how)
 {
     QList<qint64> indexes;
     for (qsizetype i = 0; i < packets.size(); ++i) indexes << i;
-    return reprint::runPrints(
+    return print::runPrints(
         indexes,
-        [&](qint64 i) -> reprint::RunStep {
+        [&](qint64 i) -> print::RunStep {
             const ViewPacket &p = packets.at(i);
             try {
                 qint64 n = p.manifestNo;

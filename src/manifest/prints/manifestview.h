@@ -3,7 +3,7 @@
 #include "manifest/prints/manifestprints.h"
 #include "manifest/prints/manifesttemplates.h"
 #include "manifest/scan/scannercore.h"
-#include "reprint/printrun.h"
+#include "print/printrun.h"
 
 #include <QDate>
 #include <QList>
@@ -14,7 +14,7 @@
 
 // The manifest print front-ends without their window: which packets a screen lists and
 // prints (fixed statements per variant, values bound), the rows of one packet, and the
-// print run over reprint::runPrints (each packet numbered when the variant says so, its
+// print run over print::runPrints (each packet numbered when the variant says so, its
 // form chosen by count, printed, marked by the print routine).
 namespace manifest {
 
@@ -152,8 +152,8 @@ struct ViewPrint {
 // (unless the variant never numbers: then it is passed over), printed on its form,
 // marked by the print routine once its job ended. A printer or database failure stops
 // the run, saying how many were printed; a packet without rows is passed over.
-reprint::RunResult printViewPackets(const ScanContext &ctx, const QDate &date, const QList<ViewPacket> &packets,
-                                    const PrintViewVariant &v, const reprint::RunProgress &progress = {},
+print::RunResult printViewPackets(const ScanContext &ctx, const QDate &date, const QList<ViewPacket> &packets,
+                                    const PrintViewVariant &v, const print::RunProgress &progress = {},
                                     const ViewPrint &how = {});
 
 }  // namespace manifest

@@ -362,7 +362,7 @@ void ManifestViewWindow::cmdPrinter_Click()
         dtpManifestDate->setFocus();
         return;
     }
-    const reprint::RunResult result = printViewPackets(m_ctx, date, run, m_variant);
+    const print::RunResult result = printViewPackets(m_ctx, date, run, m_variant);
     if (result.stopped && !result.notice.message.isEmpty())
         ui::showMessage(result.notice.message, result.notice.title, ui::Icon::Warning, ui::Buttons::Ok, this);
     enableFields(true);

@@ -271,7 +271,7 @@ void ScannerManifestWindow::setUpScale()
     if (m_variant.scan.weight.scale == ScaleReading::Unasked) {
         m_scale->setReadingRule(0, devices::ScaleRule::SixHundredths);
         set = m_scale->setUp(QStringLiteral("1200,n,8,1"), 1,
-                             print::readIniSection(session().gstrConfigIni, devices::kScalePortAliasSection),
+                             session().installation.comPorts,
                              devices::systemSerialPorts());
     } else {
         m_scale->setReadingRule(400, devices::ScaleRule::AfterCarriageReturn);

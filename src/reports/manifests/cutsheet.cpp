@@ -2,7 +2,7 @@
 
 #include "data/transaction.h"
 #include "reports/engine/gridplan.h"
-#include "reports/statements/statements.h"
+#include "reports/engine/reportdays.h"
 #include "print/linefields.h"
 
 #include <QSqlQuery>

@@ -2,7 +2,8 @@
 
 #include "reports/engine/numberruns.h"
 #include "reports/engine/reportgridmodel.h"
-#include "reports/statements/statements.h"
+#include "print/linedocument.h"
+#include "reports/engine/reportdays.h"
 #include "data/dberror.h"
 #include "common/keyrouter.h"
 #include "common/screendialog.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/screen/reportscreen.h"
+#include "reports/statements/statements.h"
 
 class QComboBox;
 

@@ -82,9 +82,8 @@ StatementBookingWindow::StatementBookingWindow(QWidget *parent) : QDialog(parent
 StatementBookingContext StatementBookingWindow::context() const
 {
     const Session &s = session();
-    const auto ini = print::readIniSection(s.gstrConfigIni, QStringLiteral("STATEMENT"));
     return {gcnMain(),           gcnConfig(),          m_monthDb,
-            s.gstrRegionCode,    s.gstrCompanyCity,    ini.value(QStringLiteral("regional_city"), s.gstrCompanyCity.toUpper()),
+            s.gstrRegionCode,    s.gstrCompanyCity,    s.installation.statement.regionalCity.value_or(s.gstrCompanyCity.toUpper()),
             s.gstrBranchCode,    s.gstrWorkBranchCode, s.gstrLoginUser,
             s.gstrHostName};
 }

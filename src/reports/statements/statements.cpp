@@ -157,14 +157,6 @@ QStringList statementListValues(QSqlDatabase db, StatementList which, const Stat
     return listValues(db, statementListQuery(which, f));
 }
 
-bool isClosedDay(QSqlDatabase db, const QDate &day, const QString &userBranch)
-{
-    return db::scalar(db,
-                      QStringLiteral("SELECT 1 FROM TBL_PROCESS_DETAILS WHERE BDate >= ? AND BDate < ? AND BCode = ?"),
-                      dayRange(day) + QVariantList{userBranch})
-        .isValid();
-}
-
 ReportDefinition modeStatementDefinition()
 {
     ReportDefinition d;
@@ -205,8 +197,6 @@ ReportDefinition statementPrintDefinition()
 }
 
 int statementPages(int rows) { return print::paginate(kStatementFlow, rows).size(); }
-
-QString headingDate(const QDate &d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 
 QString modeFilterLine(const ReportStyle &s, const QString &branch)
 {

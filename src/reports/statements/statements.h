@@ -2,6 +2,7 @@
 
 #include "print/linedocument.h"
 #include "print/pagedwriter.h"
+#include "reports/engine/reportdays.h"
 #include "reports/engine/reportdefinition.h"
 #include "reports/engine/reportrunner.h"
 #include "reports/engine/reportstyle.h"
@@ -43,9 +44,6 @@ ReportQuery statementListQuery(StatementList list, const StatementFilter &f);
 // Runs a list query; a null value is an empty entry.
 QStringList statementListValues(QSqlDatabase db, StatementList list, const StatementFilter &f);
 
-// Closed day: TBL_PROCESS_DETAILS holds the day for the user's branch.
-bool isClosedDay(QSqlDatabase db, const QDate &day, const QString &userBranch);
-
 ReportDefinition modeStatementDefinition();        // 11 columns
 ReportDefinition branchWiseStatementDefinition();  // 6 columns, a null amount shows "0.00"
 ReportDefinition statementPrintDefinition();       // the five printed columns
@@ -69,8 +67,6 @@ inline const print::PageFlow kStatementFlow{print::Flow::CheckBefore, 42};
 print::LineDocument statementDocument(const StatementPrint &p, int firstPage = 1, int lastPage = 0);
 int statementPages(int rows);
 
-// "dd-mm-yyyy"
-QString headingDate(const QDate &d);
 // Line 12 of the statement of a mode: "Branch : X" or empty.
 QString modeFilterLine(const ReportStyle &s, const QString &branch);
 // The branch-wise statement's branch and party line.

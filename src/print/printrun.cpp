@@ -1,6 +1,6 @@
-#include "reprint/printrun.h"
+#include "print/printrun.h"
 
-namespace reprint {
+namespace print {
 
 RunResult runPrints(const QList<qint64> &numbers, const std::function<RunStep(qint64)> &printOne,
                     const RunProgress &progress)
@@ -24,4 +24,4 @@ RunResult runPrints(const QList<qint64> &numbers, const std::function<RunStep(qi
     return r;
 }
 
-}  // namespace reprint
+}  // namespace print

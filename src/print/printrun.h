@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reprint/cancelreissue.h"
+#include "common/check.h"
 
 #include <QList>
 #include <functional>
@@ -8,12 +8,12 @@
 // A run of prints over a list of consignments (account-party PODs, dummy PODs, range
 // notes): progress while it runs; a printer or database failure stops it, saying how
 // many were printed.
-namespace reprint {
+namespace print {
 
 struct RunStep {
     bool printed = false;
     bool stop = false;  // a printer or database failure: the run ends here
-    booking::Notice failure;     // why it stopped (empty after a printer failure: already told)
+    ui::Notice failure;  // why it stopped (empty after a printer failure: already told)
 };
 
 struct RunResult {
@@ -21,7 +21,7 @@ struct RunResult {
     int printed = 0;
     int handled = 0;       // consignments gone through
     bool stopped = false;
-    booking::Notice notice;         // the stop message ("…: n of m printed")
+    ui::Notice notice;     // the stop message ("…: n of m printed")
 };
 
 using RunProgress = std::function<void(int done, int total)>;
@@ -29,4 +29,4 @@ using RunProgress = std::function<void(int done, int total)>;
 RunResult runPrints(const QList<qint64> &numbers, const std::function<RunStep(qint64)> &printOne,
                     const RunProgress &progress = {});
 
-}  // namespace reprint
+}  // namespace print
