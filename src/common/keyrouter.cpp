@@ -165,8 +165,10 @@ bool KeyRouter::filterCharacter(QKeyEvent *e)
 {
     auto *field = qobject_cast<QLineEdit *>(m_control);
     const QString t = e->text();
-    if (!field || t.size() != 1 || !t.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
+    if (!field || t.size() != 1 || !t.at(0).isPrint() || (e->modifiers() & Qt::ControlModifier)) return false;
+    // Alt and a letter is an access key: one that reached the field has no shown, enabled
+    // button to press, and types nothing.
+    if (e->modifiers() & Qt::AltModifier) return true;
     const char16_t typed = t.at(0).unicode();
     const char16_t kept = m_rule ? char16_t(m_rule(typed)) : keptChar(m_kind, typed);
     if (kept == typed) return false;

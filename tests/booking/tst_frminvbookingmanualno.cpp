@@ -152,6 +152,40 @@ private slots:
                  70200001);
     }
 
+    // The destination's name box shows the longest city name whole, and the F1 hint shown
+    // beside the typing covers no field.
+    void destinationShowsLongestCity_data() { testsupport::addEngineColumn(); }
+    void destinationShowsLongestCity()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        testsupport::setUpBookingSession(server);
+        ui::MessageCapture messages;
+        ManualBookingWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QString longest;
+        for (const QString &name : db::texts(gcnMain(), QStringLiteral("SELECT CityName FROM CityMaster")))
+            if (name.trimmed().size() > longest.size()) longest = name.trimmed();
+        QVERIFY(!longest.isEmpty());
+        auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtDestination"));
+        QVERIFY(box);
+        box->setText(longest);
+        box->setFocus();
+        QApplication::processEvents();
+        // The text's room: the box less its frame and the line edit's own margins.
+        QVERIFY2(box->fontMetrics().horizontalAdvance(longest) + 8 <= box->width(),
+                 qPrintable(QStringLiteral("%1 in %2 px").arg(longest).arg(box->width())));
+        QVERIFY(w.frameGeometry().width() <= 1366);
+        auto *hint = w.findChild<QWidget *>(QStringLiteral("lblF1"));
+        QVERIFY(hint && hint->isVisible());
+        const QRect hintAt(hint->mapTo(&w, QPoint()), hint->size());
+        for (QWidget *c : w.findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
+            if (c != hint && c->isVisible() && !c->objectName().isEmpty() && qobject_cast<QLineEdit *>(c))
+                QVERIFY2(!QRect(c->mapTo(&w, QPoint()), c->size()).intersects(hintAt), qPrintable(c->objectName()));
+    }
+
     // The consignee's lines: the mobile number opens the address book (one stored address
     // fills lines 1 to 4, several open the list, whose pick fills lines 1 to 3 and the
     // destination's name line 4); a filled line 1 brings the destination's name into line 2

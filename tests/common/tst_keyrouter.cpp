@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using ui::FieldKind;
@@ -61,6 +62,44 @@ private slots:
         QTest::keyClicks(&shown, "abc");
         QCOMPARE(shown.text(), QString());
         QVERIFY(!KeyRouter::of(nullptr));
+    }
+
+    // Alt and a letter that no shown, enabled button took (its button hidden or disabled)
+    // types nothing into the field, whatever the field takes; Ctrl keys stay the field's.
+    void accessKeyTypesNothing_data()
+    {
+        QTest::addColumn<FieldKind>("kind");
+        QTest::addColumn<bool>("ownRule");
+        QTest::newRow("digits") << FieldKind::Digits << false;
+        QTest::newRow("plain") << FieldKind::Plain << false;
+        QTest::newRow("upper") << FieldKind::Upper << false;
+        QTest::newRow("own rule") << FieldKind::Plain << true;
+    }
+    void accessKeyTypesNothing()
+    {
+        QFETCH(FieldKind, kind);
+        QFETCH(bool, ownRule);
+        QWidget window;
+        auto *field = new QLineEdit(QStringLiteral("12"), &window);
+        auto *hidden = new QPushButton(QStringLiteral("&Cancel"), &window);
+        auto *disabled = new QPushButton(QStringLiteral("&Print"), &window);
+        hidden->hide();
+        disabled->setEnabled(false);
+        int clicks = 0;
+        for (QPushButton *b : {hidden, disabled}) connect(b, &QPushButton::clicked, [&] { ++clicks; });
+        KeyRouter *r = KeyRouter::install(field, kind);
+        if (ownRule) r->setCharRule([](int c) { return c; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->setFocus();
+        field->end(false);
+        QTest::keyClick(field, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        QCOMPARE(clicks, 0);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);  // select all, as before
+        QCOMPARE(field->selectedText(), QStringLiteral("12"));
     }
 
     void dispatch_data()

@@ -37,6 +37,22 @@ QString trimmedText(const QComboBox *c)
     return c->currentText().trimmed();
 }
 
+// Hides the hint when the line it watches loses the focus.
+class HideHintOnLeaving : public QObject {
+public:
+    HideHintOnLeaving(QLineEdit *line, QLabel *hint) : QObject(line), m_hint(hint) { line->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) m_hint->hide();
+        return false;
+    }
+
+private:
+    QLabel *m_hint;
+};
+
 }  // namespace
 
 void OlderConcessionBookingWindow::useOlderRoad()
@@ -158,6 +174,7 @@ void OlderConcessionBookingWindow::useOlderRoad()
             lblSMSStatus->setVisible(mobile);
             three->setMaxLength(mobile ? 10 : 30);
         });
+        new HideHintOnLeaving(three, lblSMSStatus);
     }
     onKey(e("txtNoOfDocs"), [this](QKeyEvent *k) { return isEnter(k) && documentCountEnter(); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {

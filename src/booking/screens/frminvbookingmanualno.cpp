@@ -50,10 +50,14 @@ QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList
                            kept(field("lbldate", "Date :", 0, K::Label, 0, 4)),
                            kept(field("lblTime", "Time :", 0, K::Label, 0, 6))};
     fields += heads;
+    // The destination's name over two columns, wide enough for the longest city name; the
+    // F1 hint under it, where it takes no room from the fields beside it.
+    FieldDef destination = field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2);
+    destination.fits = QStringLiteral("THIRUVANANTHAPURAM");
     fields += {named(field("txtPostalCode", "Pincode", 6, K::Digits, 3, 0), "lblPostalCode"),
                field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2),
-               field("txtDestination", "Destination", 25, K::UpperText, 3, 4),
-               kept(text(field("lblF1", "", 0, K::Label, 3, 6), "F1 - City List")),
+               destination,
+               kept(text(field("lblF1", "", 0, K::Label, 4, 5), "F1 - City List")),
                SenderBlock::field(4, 0),
                keyed(field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), "custGstId"),
                named(kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode"),
