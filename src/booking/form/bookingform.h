@@ -187,6 +187,9 @@ struct BookingTraits {
     QList<FieldDef> fields;
     QList<BookingPrint> prints;
     bool askToPrint = true;  // "Do You Want to Print" before the prints (else they print at once)
+    // The entry key whose value (as Save took it) the note prints as its booking type
+    // (empty: none).
+    QString noteBookingTypeKey;
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
     // The member's save (empty: saveBooking() with the checks, columns and number source above).
