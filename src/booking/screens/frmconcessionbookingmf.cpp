@@ -175,7 +175,6 @@ bool OlderConcessionBookingWindow::modeOffered(const QString &mode) const
 void OlderConcessionBookingWindow::ResetEntry()
 {
     BookingForm::ResetEntry();
-    mdblDocWeightLimit = 0;
     if (m_from)
         for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(true);
 }
