@@ -10,7 +10,7 @@
 #include "bare.h"
 #include "reconciliations.h"
 #include "data/database.h"
-#include "manifest/frmoutdestination.h"
+#include "manifest/prints/frmoutdestination.h"
 #include "reports/bookingtypes/bookingdetails.h"
 #include "reports/bookingtypes/bookingtype.h"
 #include "reports/manifests/branchmanifest.h"
@@ -135,16 +135,13 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
                 b.median, static_cast<long long>(statements.size()), b.median > 0 ? s.median / b.median : 0.0);
 }
 
-// A month of n outgoing manifest rows beside the bookings: 60 cities of 10 hubs (and one
-// destination without a city row), packets of 40 in every mode, one packet in ten still
-// open, a weight row for every other consignment and a regional office row for every tenth.
-// The measured day `busy` holds kBusyDayRows of them whatever n (a month of a million has
-// that many a day), the others share the rest, so months of different sizes time one day.
-// Row j carries the booking benchreports::carriedBooking names (numbered from `base`), or
-// a number of its own without a booking. The rows are written day by day, as a month's
-// manifests arrive.
-constexpr int kBusyDayRows = 32000;
-void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n, const QDate &busy, qint64 base)
+// A month of n outgoing manifest rows beside the bookings (benchreports::MonthLayout: the
+// measured day holds kBusyDayRows of them whatever n, each row carries a booking of its
+// own day, numbered from `base`, or a number of its own without a booking): 60 cities of
+// 10 hubs (and one destination without a city row), packets of 40 in every mode, one
+// packet in ten still open, a weight row for every other consignment and a regional
+// office row for every tenth. The rows are written day by day, as a month's manifests arrive.
+void generateManifests(QSqlDatabase cn, const QDate &first, const benchreports::MonthLayout &month, qint64 base)
 {
     db::Transaction t(cn);
     for (int c = 0; c < 60; ++c)
@@ -159,29 +156,33 @@ void generateManifests(QSqlDatabase cn, const QDate &first, int days, int n, con
     setup::RowWriter wt(cn, "INSERT INTO TBL_MANIFEST_WEIGHT_DET VALUES ", "(?,?,?,?,'', 'BENCH', 'PC', 0)");
     setup::RowWriter ro(cn, "INSERT INTO tbl_RO_Outgoing_Details (MFDate, Origin, ConsignNo, Destination, Weight, Amount) VALUES ",
                         "(?,?,?,?,?,?)");
-    const auto dayOf = [&](int i) {
-        const int other = i / 40 % (days - 1);  // the days but the busy one
-        return i < qMin(n, kBusyDayRows) ? first.daysTo(busy) : (other < first.daysTo(busy) ? other : other + 1);
-    };
     // The rows day by day, each day's in packet order.
-    std::vector<int> order(size_t(qMax(n, 0)));
-    for (int i = 0; i < n; ++i) order[size_t(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return dayOf(a) < dayOf(b); });
-    for (const int i : order) {
-        const int packet = i / 40, slNo = i % 40 + 1;
-        const QDate day = first.addDays(dayOf(i));
+    const qint64 n = month.n;
+    std::vector<qint64> order(size_t(qMax<qint64>(n, 0)));
+    for (qint64 i = 0; i < n; ++i) order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](qint64 a, qint64 b) { return month.manifestDay(a) < month.manifestDay(b); });
+    std::vector<qint64> rank(size_t(month.days), 0);  // the rows of each day so far
+    std::vector<QVariant> dayValues;                  // each day as bound, made once
+    for (int d = 0; d < month.days; ++d) dayValues.push_back(db::toSqlValue(cn, first.addDays(d)));
+    for (const qint64 i : order) {
+        const int packet = int(i / 40), slNo = int(i % 40) + 1;
+        const int d = month.manifestDay(i);
+        const QVariant &day = dayValues[size_t(d)];
+        const int at = 8 * 3600 + int(i % 36000);
+        char entry[16];
+        std::snprintf(entry, sizeof entry, "%02d:%02d:%02d", at / 3600, at / 60 % 60, at % 60);
         const QString mode = modes[packet % modes.size()];
         const QString dest = packet % 61 == 60 ? QStringLiteral("ZZX") : QStringLiteral("B%1").arg(packet % 61, 2, 10, QLatin1Char('0'));
         const qint64 number = packet % 10 == 3 ? 0 : 100000 + packet;
-        const qint64 booking = benchreports::carriedBooking(i, days);
+        const qint64 booking = month.carriedBooking(i, rank[size_t(d)]++);
         const qint64 consignment = booking < 0 ? 800000000LL + i : base + booking;
-        const double weight = 0.25 + 0.25 * (i % 40);
+        const double weight = 0.25 + 0.25 * double(i % 40);
         mf.add({day, dest, consignment, QStringLiteral("RWK"), slNo, packet % 500 + 1, number, mode, weight,
                  mode == QLatin1String("HOTC") ? QVariant(QStringLiteral("HOTC FWD")) : QVariant(), QStringLiteral("BENCH"),
-                 QStringLiteral("MO"), QTime(8, 0).addSecs(i % 36000).toString(QStringLiteral("HH:mm:ss")),
+                 QStringLiteral("MO"), QString::fromLatin1(entry, 8),
                  QStringLiteral("U%1").arg(packet % 5), QStringLiteral("PC%1").arg(packet % 5), number ? 1 : 0});
         if (i % 2 == 0) wt.add({day, QStringLiteral("RWK"), consignment, i % 4 ? QStringLiteral("Manual") : QStringLiteral("Automatic")});
-        if (i % 10 == 0) ro.add({day, QStringLiteral("RWK"), consignment, dest, weight, 40.0 + i % 50});
+        if (i % 10 == 0) ro.add({day, QStringLiteral("RWK"), consignment, dest, weight, 40.0 + double(i % 50)});
     }
     for (setup::RowWriter *w : {&mf, &wt, &ro}) w->flush();
     t.commit();
@@ -377,33 +378,49 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         const auto done = [&](const char *what) {
             phases << QStringLiteral("%1 %2 s").arg(QLatin1String(what)).arg(phase.restart() / 1000.0, 0, 'f', 1);
         };
-        // The load holds its pages in memory (a gigabyte of cache on SQLite, where the
-        // connection's own two megabytes would send each index's pages to the write-ahead
-        // log and back for every row); the reports run with the connection's own.
+        // The load holds its pages in memory (a gigabyte of cache on SQLite in each file it
+        // writes: the month's, and the configuration and app files its logs, run sheets and
+        // app bookings go to, where the connection's own two megabytes would send each
+        // index's pages to the write-ahead log and back for every row); the reports run
+        // with the connection's own.
         const bool lite = db::isSqlite(main);
-        const QString cacheOf = QStringLiteral("PRAGMA %1.cache_size").arg(db::monthDatabaseName(today));  // the month's file
-        const QVariant cache = lite ? db::scalar(main, cacheOf) : QVariant();
-        if (lite) db::exec(main, cacheOf + QStringLiteral("=-1048576"));
+        QList<std::pair<QString, QVariant>> caches;  // each file's schema and its own cache size
+        // On PostgreSQL the load's indexes are sorted in half a gigabyte of the session's
+        // own memory (the server's default 64 MB sorts a month's index through files).
+        if (!lite) db::exec(main, QStringLiteral("SET maintenance_work_mem = '512MB'"));
+        if (lite) {
+            QSqlQuery files = db::exec(main, QStringLiteral("PRAGMA database_list"));
+            while (files.next()) caches.append({files.value(1).toString(), {}});
+            for (auto &[schema, size] : caches) {
+                size = db::scalar(main, QStringLiteral("PRAGMA \"%1\".cache_size").arg(schema));
+                db::exec(main, QStringLiteral("PRAGMA \"%1\".cache_size=-1048576").arg(schema));
+            }
+        }
         // The month's bookings as they arrive, day by day in booking-time order, every
         // column the reports read written with the row.
         const QString month = db::monthDatabaseName(today);
-        indexesAfter(main, month, {QStringLiteral("Invoice")},
-                     [&] { setup::generateDemoBookings(main, today, n, last, benchreports::bookingColumns(last.day(), n)); });
+        // The month numbered as a counter numbers it: numbers rising with the booking time.
+        const benchreports::MonthLayout layout{n, last.day(), int(first.daysTo(day))};
+        indexesAfter(main, month, {QStringLiteral("Invoice")}, [&] {
+            setup::generateDemoBookings(main, today, n, last, benchreports::bookingColumns(layout), setup::DemoNumbering::TimeOrder);
+        });
         done("bookings");
         const qint64 low = benchreports::firstGenerated(main), high = low + n - 1;
         indexesAfter(main, month, {QStringLiteral("Manifest"), QStringLiteral("TBL_MANIFEST_WEIGHT_DET"), QStringLiteral("tbl_RO_Outgoing_Details")},
-                     [&] { generateManifests(main, first, last.day(), n, day, low); });
+                     [&] { generateManifests(main, first, layout, low); });
         done("manifests");
-        benchreports::generateReconciliationData(main, first, last.day(), n);
+        benchreports::generateReconciliationData(main, first, layout);
         done("reconciliation rows");
         markStatementBookings(main, low, high);
         db::exec(main, QStringLiteral("ANALYZE"));
         done("analyze");
         // The loaded month moves from the write-ahead log into the file, as the counters'
         // own checkpoints keep it, so the reports read it through the memory map.
+        if (!lite) db::exec(main, QStringLiteral("RESET maintenance_work_mem"));
         if (lite) {
             db::exec(main, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            db::exec(main, cacheOf + QStringLiteral("=%1").arg(cache.toLongLong()));
+            for (const auto &[schema, size] : caches)
+                db::exec(main, QStringLiteral("PRAGMA \"%1\".cache_size=%2").arg(schema).arg(size.toLongLong()));
         }
         std::printf("%s: %d bookings over %d days loaded in %.1f s (%s; load average %s)\n", qPrintable(label), n, last.day(),
                     load.elapsed() / 1000.0, qPrintable(phases.join(QStringLiteral(", "))), qPrintable(loadAverage()));

@@ -77,25 +77,52 @@ int destinationPincode(qint64 packet)
 
 }  // namespace
 
-qint64 carriedBooking(qint64 j, int days)
+int MonthLayout::bookingDay(qint64 k) const { return setup::demoBookingDay(k, n, days); }
+qint64 MonthLayout::firstBooking(int d) const { return setup::demoFirstBookingOf(d, n, days); }
+qint64 MonthLayout::bookingsOn(int d) const { return firstBooking(d + 1) - firstBooking(d); }
+
+int MonthLayout::manifestDay(qint64 j) const
 {
-    if (j % 100 == 7) return -1;
-    const qint64 p = j / 40, s = j % 40;
-    return p % days + days * ((p / days) * 40 + s);
+    if (j < qMin<qint64>(n, kBusyDayRows)) return busy;
+    const int other = int(j / 40 % (days - 1));  // the days but the busy one
+    return other < busy ? other : other + 1;
 }
 
-setup::DemoBookingColumns bookingColumns(int days, int n)
+qint64 MonthLayout::manifestRow(int d, qint64 r) const
+{
+    const qint64 busyRows = qMin<qint64>(n, kBusyDayRows);
+    if (d == busy) return r < busyRows ? r : -1;
+    // The other days' packets follow the busy day's, one day after another in turn.
+    const qint64 other = d < busy ? d : d - 1, firstPacket = busyRows / 40, turn = days - 1;
+    const qint64 p = firstPacket + ((other - firstPacket) % turn + turn) % turn + r / 40 * turn;
+    const qint64 j = p * 40 + r % 40;
+    return busyRows == kBusyDayRows && j < n ? j : -1;
+}
+
+qint64 MonthLayout::carriedBooking(qint64 j, qint64 r) const
+{
+    const int d = manifestDay(j);
+    return j % 100 == 7 || r >= bookingsOn(d) ? -1 : firstBooking(d) + r;
+}
+
+qint64 MonthLayout::carrierOf(qint64 k) const
+{
+    const int d = bookingDay(k);
+    const qint64 j = manifestRow(d, k - firstBooking(d));
+    return j < 0 || j % 100 == 7 ? -1 : j;
+}
+
+setup::DemoBookingColumns bookingColumns(const MonthLayout &month)
 {
     setup::DemoBookingColumns c;
     c.names = {"Region", "CityCode", "Pincode", "BOOKING_TYPE", "ORV_CONSIGNNO", "Pickup"};
-    c.values = [days, n](int i, qint64 no, QVariantList &v) {
+    c.values = [month](int i, qint64 no, QVariantList &v) {
         v[0] = no % 3 == 0 ? QStringLiteral("KERALA") : QStringLiteral("TAMIL NADU");
         v[1] = QStringLiteral("B0%1").arg(no % 10);
-        // The manifest row that carries booking i (carriedBooking turned round), when the
-        // month has it; else no manifest, pincode 5.
-        const qint64 d = i % days, q = i / days;
-        const qint64 j = ((q / 40) * days + d) * 40 + q % 40;
-        const int pin = j < n && carriedBooking(j, days) == i ? destinationPincode(j / 40) : 5;
+        // The pincode of the destination of the manifest row that carries booking i, when
+        // the month has one; else no manifest, pincode 5.
+        const qint64 j = month.carrierOf(i);
+        const int pin = j >= 0 ? destinationPincode(j / 40) : 5;
         v[2] = no % 100 == 11 ? QVariant() : QVariant(qint64(no % 100 == 13 ? pin % 62 + 1 : pin));
         if (no % 25 == 1) {
             v[3] = QStringLiteral("Orvane");
@@ -114,10 +141,13 @@ qint64 firstGenerated(QSqlDatabase main)
     return db::scalar(main, QStringLiteral("SELECT MIN(ConsignmentNo) FROM Invoice WHERE FromAddress1 LIKE 'DEMO SENDER %'")).toLongLong();
 }
 
-void generateReconciliationData(QSqlDatabase main, const QDate &first, int days, int n)
+void generateReconciliationData(QSqlDatabase main, const QDate &first, const MonthLayout &month)
 {
-    const qint64 base = firstGenerated(main);
-    const auto dayOf = [&](qint64 i) { return first.addDays(int(i % days)); };
+    const qint64 base = firstGenerated(main), n = month.n;
+    const int days = month.days;
+    // The day of the i-th generated booking; the logs' rows spread round the days.
+    const auto dayOf = [&](qint64 i) { return first.addDays(month.bookingDay(i)); };
+    const auto logDay = [&](qint64 k) { return first.addDays(int(k % days)); };
     db::Transaction t(main);
     // The demo's own bookings: the region (one in three of the home region), city code
     // and pincode of the generated ones (bookingColumns; the pincode of the destination of
@@ -230,7 +260,7 @@ void generateReconciliationData(QSqlDatabase main, const QDate &first, int days,
                          QStringLiteral("(?,?,?,'CENTRE',?,?,'IN_TIME','BENCH',1,?,'PC')"));
         static const QStringList types = {"Scanner Manifest", "HOTC Manifest", "Manual Manifest", "Weight Register"};
         for (int k = 0; k < 100000; ++k) {
-            const QDate d = dayOf(k);
+            const QDate d = logDay(k);
             const QDateTime at(d, QTime(8, 0).addSecs(k % 36000));
             deleted.add({k, QDateTime(d, QTime(0, 0)), base + k * 7 % n, types[k % types.size()], QStringLiteral("PC%1").arg(k % 5),
                          k % 1000 == 1 ? QStringLiteral("not a date") : QLocale::c().toString(at, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"))});

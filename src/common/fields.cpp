@@ -16,10 +16,24 @@ namespace common {
 
 namespace {
 
-void setBase(QLineEdit *field, const QColor &c)
+// The focus colour is the box's Base while it takes input (its window active or not);
+// its disabled look stays the style's, so a box disabled after it had the focus looks
+// disabled. Leaving the box puts the style's Base back in every group.
+void setFocusBase(QLineEdit *field)
 {
     QPalette p = field->palette();
-    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Active, QPalette::Base, focusColour());
+    p.setColor(QPalette::Inactive, QPalette::Base, focusColour());
+    p.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette(field).color(QPalette::Disabled, QPalette::Base));
+    field->setPalette(p);
+}
+
+void resetBase(QLineEdit *field)
+{
+    const QPalette style = QApplication::palette(field);
+    QPalette p = field->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, style.color(group, QPalette::Base));
     field->setPalette(p);
 }
 
@@ -35,12 +49,12 @@ int charsAfterPoint(const QString &text)
 void HighlightOnFocus(QLineEdit *field)
 {
     field->setSelection(0, int(field->text().trimmed().size()));
-    setBase(field, focusColour());
+    setFocusBase(field);
 }
 
 void ResetFocusColour(QLineEdit *field)
 {
-    setBase(field, QApplication::palette(field).color(QPalette::Base));
+    resetBase(field);
 }
 
 void SelectDecimalText(QLineEdit *field, int decimals)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +68,34 @@ bool setBackScreen(QWidget *window, const QString &className)
     return true;
 }
 
+void fitControlsToHeight(QWidget *window, int height)
+{
+    QLayout *top = window ? window->layout() : nullptr;
+    if (!top) return;
+    const auto needed = [&] {
+        for (QLayout *l : window->findChildren<QLayout *>()) l->invalidate();
+        top->activate();
+        return window->minimumSizeHint().height();
+    };
+    if (needed() <= height) return;
+    const QList<QLayout *> layouts = window->findChildren<QLayout *>();
+    for (int room : {4, 3, 2}) {
+        for (QLayout *l : layouts) {
+            if (auto *grid = qobject_cast<QGridLayout *>(l)) {
+                if (grid->verticalSpacing() > room) grid->setVerticalSpacing(room);
+            } else if (auto *box = qobject_cast<QBoxLayout *>(l)) {
+                const bool vertical = box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop;
+                if (vertical && box->spacing() > room) box->setSpacing(room);
+            }
+            QMargins m = l->contentsMargins();
+            m.setTop(std::min(m.top(), 2 * room));
+            m.setBottom(std::min(m.bottom(), 2 * room));
+            l->setContentsMargins(m);
+        }
+        if (needed() <= height) return;
+    }
+}
+
 void placeOverOwner(QWidget *window)
 {
     if (!window || !window->isWindow() || window->testAttribute(Qt::WA_Moved)) return;
@@ -79,6 +108,7 @@ void placeOverOwner(QWidget *window)
     // geometry before it shows: leave room for it.
     constexpr int kFrame = 8, kTitleBar = 30;
     const QRect free = screen->availableGeometry();
+    fitControlsToHeight(window, free.height() - kTitleBar - kFrame);
     QSize size = window->size().expandedTo(window->minimumSizeHint());
     size = size.boundedTo(QSize(free.width() - 2 * kFrame, free.height() - kTitleBar - kFrame));
     window->resize(size);

@@ -28,9 +28,15 @@ void layoutShellForm(QWidget *window, QLabel *title, const QList<FormRow> &rows,
 bool setBackScreen(QDialog *window);
 bool setBackScreen(QWidget *window, const QString &className);
 
+// A window whose controls need more height than `height`: the room between them (the
+// layouts' vertical spacing and their top and bottom margins) narrowed step by step, to
+// 2 and 4 pixels at the least, until they fit or nothing is left to narrow.
+void fitControlsToHeight(QWidget *window, int height);
+
 // A screen's window the first time it shows: centred over the window it opens from (the
-// main window), or over the screen when it has none, at the size its layout asks, and
-// kept whole inside the screen's free area. A window already placed keeps its place.
+// main window), or over the screen when it has none, at the size its layout asks (its
+// controls' room narrowed when they need more than the screen's height), and kept whole
+// inside the screen's free area. A window already placed keeps its place.
 void placeOverOwner(QWidget *window);
 
 }  // namespace common

@@ -9,6 +9,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QHash>
@@ -289,12 +290,12 @@ public:
         }
         const ExecStatusType status = m_result ? PQresultStatus(m_result) : PGRES_FATAL_ERROR;
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_SINGLE_TUPLE) fail();
-        m_rows = PQntuples(m_result);
-        const int columns = PQnfields(m_result);
-        m_types.reserve(size_t(columns));
-        for (int i = 0; i < columns; ++i) m_types.push_back(kindOf(PQftype(m_result, i)));
-        m_texts.resize(size_t(columns));
-        m_moments.resize(size_t(columns));
+        readColumns();
+    }
+    // The rows of a result read already (statements sent together), taken over.
+    PostgresRows(PGresult *result, QSql::NumericalPrecisionPolicy policy) : m_conn(nullptr), m_policy(policy), m_result(result)
+    {
+        readColumns();
     }
     ~PostgresRows() override
     {
@@ -407,6 +408,16 @@ public:
     }
 
 private:
+    void readColumns()
+    {
+        m_rows = PQntuples(m_result);
+        const int columns = PQnfields(m_result);
+        m_types.reserve(size_t(columns));
+        for (int i = 0; i < columns; ++i) m_types.push_back(kindOf(PQftype(m_result, i)));
+        m_texts.resize(size_t(columns));
+        m_moments.resize(size_t(columns));
+    }
+
     // The last timestamp text of a column and its value.
     struct Moment {
         QByteArray text;
@@ -659,7 +670,10 @@ void forgetKept(const QSqlDatabase &cn)
     kept.remove(cn.connectionName());
 }
 
-QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt)
+// `beginFirst`: the first statement is a transaction's begin, sent as it stands (never
+// kept: a begin that failed as no longer prepared could not be taken back).
+QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt,
+                                      bool beginFirst = false)
 {
     PGconn *conn = idleSession(cn);
     QString all;
@@ -685,13 +699,20 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
         }
     };
     QList<bool> fresh;
-    const QList<QByteArray> names = keptNames(cn, conn, statements, fresh);
+    const QList<QByteArray> names = keptNames(cn, conn, beginFirst ? statements.mid(1) : statements, fresh);
+    if (beginFirst) fresh.prepend(false);
     bool sent = true;
     for (qsizetype i = 0; i < statements.size() && sent; ++i) {
         const Statement &s = statements.at(i);
         const PgValues p(cn, s.values);
-        if (fresh.at(i)) sent = PQsendPrepare(conn, names.at(i).constData(), numberedMarks(s.sql).constData(), 0, nullptr) == 1;
-        sent = sent && PQsendQueryPrepared(conn, names.at(i).constData(), p.count(), p.pointers.data(), p.lengths.data(),
+        if (beginFirst && i == 0) {
+            sent = PQsendQueryParams(conn, numberedMarks(s.sql).constData(), p.count(), nullptr, p.pointers.data(),
+                                     p.lengths.data(), p.formats.data(), 0) == 1;
+            continue;
+        }
+        const QByteArray &name = names.at(beginFirst ? i - 1 : i);
+        if (fresh.at(i)) sent = PQsendPrepare(conn, name.constData(), numberedMarks(s.sql).constData(), 0, nullptr) == 1;
+        sent = sent && PQsendQueryPrepared(conn, name.constData(), p.count(), p.pointers.data(), p.lengths.data(),
                                            p.formats.data(), 0) == 1;
     }
     if (!sent) {
@@ -712,11 +733,24 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
     std::optional<DbError> error;
     // One answer: its results up to the end mark; the rows of a statement, or a prepare's.
     qsizetype at = 0;  // the statement whose answer is read
+    const QSql::NumericalPrecisionPolicy policy = cn.numericalPrecisionPolicy();
     const auto readAnswer = [&](StatementRows *rows) {
         bool ok = true;
         while (PGresult *r = PQgetResult(conn)) {
             const ExecStatusType status = PQresultStatus(r);
             // A row a result when the driver left the session in single-row mode.
+            if ((status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) && rows && rows->columns.isEmpty())
+                for (int c = 0, m = PQnfields(r); c < m; ++c) rows->columns << QString::fromUtf8(PQfname(r, c));
+            if ((status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) && rows && statements.at(at).typed) {
+                PostgresRows typed(r, policy);  // clears the result
+                const int m = PQnfields(r);
+                while (typed.next()) {
+                    QList<QVariant> values;
+                    for (int c = 0; c < m; ++c) values << typed.value(c);
+                    *rows << values;
+                }
+                continue;
+            }
             if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
                 for (int row = 0, n = PQntuples(r); rows && row < n; ++row) {
                     QList<QVariant> values;
@@ -739,7 +773,7 @@ QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &s
     };
     for (qsizetype i = 0; i < statements.size() && PQstatus(conn) == CONNECTION_OK; ++i) {
         at = i;
-        if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(i));
+        if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(beginFirst ? i - 1 : i));
         StatementRows rows;
         readAnswer(&rows);
         out << rows;
@@ -768,6 +802,43 @@ QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &state
         forgetKept(cn);
         return sendTogetherOnce(cn, statements, failedAt);
     }
+}
+
+QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QString &begin, const QString &undo,
+                                    const QList<Statement> &statements)
+{
+    QList<Statement> all{Statement{begin, {}}};
+    all << statements;
+    for (int attempt = 0;; ++attempt) {
+        int failedAt = -1;
+        try {
+            QList<StatementRows> rows = sendTogetherOnce(cn, all, &failedAt, true);
+            rows.removeFirst();
+            return rows;
+        } catch (const DbError &e) {
+            // The begin ran (a statement after it failed, or the answers were lost): taken back.
+            if (failedAt != 0)
+                if (PGconn *conn = idleSession(cn)) PQclear(PQexec(conn, undo.toUtf8().constData()));
+            // A statement kept on a session that is no longer the one it was prepared on:
+            // prepared anew, once.
+            if (e.nativeCode() != QLatin1String("26000") || attempt > 0) throw;
+            forgetKept(cn);
+        }
+    }
+}
+
+QSqlRecord recordOf(const StatementRows &rows, int row)
+{
+    QSqlRecord r;
+    if (row < 0 || row >= rows.size()) return r;
+    const QList<QVariant> &values = rows.at(row);
+    for (qsizetype c = 0; c < rows.columns.size(); ++c) {
+        const QVariant v = values.value(c);
+        QSqlField f(rows.columns.at(c), v.metaType());
+        f.setValue(v);
+        r.append(f);
+    }
+    return r;
 }
 
 }  // namespace db

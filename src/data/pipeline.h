@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Statements sent to PostgreSQL together, in one round trip (libpq's pipeline mode), on
@@ -16,10 +18,19 @@ namespace db {
 struct Statement {
     QString sql;
     QVariantList values;
+    // Its rows' values typed as the driver types them (a date a QDate, a NUMERIC a double,
+    // NULL a null value of its column's type), so they read as the driver's rows do.
+    bool typed = false;
 };
 
-// One statement's rows: each value the server's text (a QString), NULL a null QVariant.
-using StatementRows = QList<QList<QVariant>>;
+// One statement's rows: each value the server's text (a QString), NULL a null QVariant
+// (a typed statement's: as the driver types them); `columns` their names.
+struct StatementRows : QList<QList<QVariant>> {
+    QStringList columns;
+};
+
+// Row `row` of a statement's rows as a record (its columns by name), or an empty record.
+QSqlRecord recordOf(const StatementRows &rows, int row = 0);
 
 // True when the statements can go together: PostgreSQL, and no transaction open on the
 // connection; with inTransaction, inside a transaction of this program's guards
@@ -33,5 +44,13 @@ bool canSendTogether(const QSqlDatabase &cn, bool inTransaction = false);
 // the guard that holds it to roll back (a savepoint's guard: back to the savepoint).
 // Call only when canSendTogether.
 QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt = nullptr);
+
+// The statements sent together right after `begin` (the BEGIN of a transaction, or a
+// SAVEPOINT inside one), in the same round trip: how db::Transaction begins with its
+// first statements. Their rows, in their order. On a failure the begin is taken back
+// (`undo`: the ROLLBACK, or the rollback to the savepoint and its release) before the
+// failure is thrown. Call only when canSendTogether (inTransaction for a savepoint).
+QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QString &begin, const QString &undo,
+                                    const QList<Statement> &statements);
 
 }  // namespace db

@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace db {
 
@@ -46,6 +48,24 @@ bool attachesConfig(const QSqlDatabase &db)
     }
 }
 
+// How long a write transaction waits for its folder's turn before it goes on to SQLite's
+// own wait for the lock (as long as that one).
+constexpr std::chrono::milliseconds kTurnWait{20000};
+
+// The folder's turn for a write transaction on a SQLite connection opened through the
+// layer (none for another).
+WriteTurn turnFor(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !isSqlite(db)) return {};
+    QString folder;
+    try {
+        folder = serverOf(db).folder;
+    } catch (const DbError &) {  // not opened through the layer
+        return {};
+    }
+    return WriteTurn::take(folder, kTurnWait);
+}
+
 void run(QSqlDatabase &db, const QString &sql)
 {
     requireOpen(db);
@@ -67,6 +87,48 @@ int Transaction::depth(const QSqlDatabase &db)
 
 Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db)
 {
+    begin(kind);
+}
+
+Transaction::Transaction(QSqlDatabase db, const QList<Statement> &first, QList<StatementRows> &answers) : m_db(db)
+{
+    const int level = depth(m_db) + 1;
+    if (!canSendTogether(m_db, level > 1)) {
+        begin(Kind::Write);
+        answers.clear();
+        try {
+            for (const Statement &s : first) {
+                QSqlQuery q = exec(m_db, s.sql, s.values);
+                StatementRows rows;
+                const QSqlRecord r = q.record();
+                for (int c = 0; c < r.count(); ++c) rows.columns << r.fieldName(c);
+                while (q.next()) {
+                    QList<QVariant> values;
+                    for (int c = 0; c < r.count(); ++c) values << q.value(c);
+                    rows << values;
+                }
+                answers << rows;
+            }
+        } catch (...) {
+            try {
+                rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+        return;
+    }
+    const QString name = QStringLiteral("tsp_%1").arg(level);
+    answers = level == 1 ? sendAfterBegin(m_db, dialect(m_db).begin(), QStringLiteral("ROLLBACK"), first)
+                         : sendAfterBegin(m_db, QStringLiteral("SAVEPOINT ") + name,
+                                          QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name), first);
+    m_level = level;
+    depths()[m_db.connectionName()] = m_level;
+    m_open = true;
+}
+
+void Transaction::begin(Kind kind)
+{
     int &d = depths()[m_db.connectionName()];
     m_level = d + 1;
     if (kind == Kind::Snapshot) readInBulk(m_db);
@@ -77,8 +139,10 @@ Transaction::Transaction(QSqlDatabase db, Kind kind) : m_db(db)
     }
     if (m_level == 1) {
         try {
+            if (kind != Kind::Snapshot) m_turn = turnFor(m_db);
             run(m_db, kind == Kind::Snapshot ? dialect(m_db).beginSnapshot() : dialect(m_db).begin());
         } catch (...) {
+            m_turn.release();
             restoreConfigSync();
             throw;
         }
@@ -104,9 +168,21 @@ void Transaction::commit()
     if (!m_open) return;
     if (m_level == 1) {
         run(m_db, QStringLiteral("COMMIT"));
+        m_turn.release();
         restoreConfigSync();
     } else
         run(m_db, QStringLiteral("RELEASE SAVEPOINT tsp_%1").arg(m_level));
+    m_open = false;
+    depths()[m_db.connectionName()] = m_level - 1;
+}
+
+void Transaction::commitWithOuter()
+{
+    if (!m_open) return;
+    if (m_level == 1) {
+        commit();
+        return;
+    }
     m_open = false;
     depths()[m_db.connectionName()] = m_level - 1;
 }
@@ -120,9 +196,11 @@ void Transaction::rollback()
         try {
             run(m_db, QStringLiteral("ROLLBACK"));
         } catch (...) {
+            m_turn.release();
             restoreConfigSync();
             throw;
         }
+        m_turn.release();
         restoreConfigSync();
     } else {
         run(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT tsp_%1").arg(m_level));

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "data/pipeline.h"
+#include "data/writequeue.h"
+
 #include <QSqlDatabase>
 
 namespace db {
 
 // A write transaction on one connection. The outermost guard begins it
 // (BEGIN IMMEDIATE on SQLite, so two counters never both hold a read lock and
-// then race for the write lock); a guard inside another becomes a savepoint.
+// then race for the write lock, after the folder's turn: `WriteTurn`, so the folder's
+// writers go one after another in the order they asked); a guard inside another becomes
+// a savepoint.
 // A guard that is not committed rolls back when it goes out of scope, so every
 // failure path, exceptions included, leaves nothing half-written.
 // Before reading much of a database's files (a month's statement, a day's collection):
@@ -33,12 +38,22 @@ public:
     // a report reading several tables takes one so its totals match its lines, and
     // reads in bulk (readInBulk).
     explicit Transaction(QSqlDatabase db, Kind kind = Kind::Write);
+    // A write transaction (or savepoint) begun together with its first statements:
+    // `answers` their rows, as db::sendTogether gives them. On PostgreSQL, when the
+    // connection can send statements together, the begin and the statements go in one
+    // round trip; else they run one after another once it has begun (each value then as
+    // the driver gives it). A failing statement throws, and nothing is left begun.
+    Transaction(QSqlDatabase db, const QList<Statement> &first, QList<StatementRows> &answers);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
     void commit();
     void rollback();
+    // A savepoint whose outer transaction ends next (its commit or rollback, nothing run
+    // between): its work stays, and the savepoint is left for that end to release, without
+    // a round trip of its own. The outermost guard commits.
+    void commitWithOuter();
     bool isOpen() const { return m_open; }
 
     // Depth of open guards on a connection (0 = none).
@@ -49,6 +64,8 @@ private:
     int m_level = 0;
     bool m_open = false;
     bool m_configRelaxed = false;  // MonthDecides: the configuration file's wait to restore
+    WriteTurn m_turn;              // SQLite, a write transaction: the folder's turn, held to its end
+    void begin(Kind kind);
     void restoreConfigSync();
 };
 

@@ -72,6 +72,7 @@ void clsMultiPgPreview::pStartDoc()
     req.paperForm = m_paperForm;
     req.orientation = m_orientation;
     req.layoutExtent = m_layoutExtent;
+    req.ownPaper = m_ownPaper;
     req.copies = m_copies;
     req.colorMode = m_colorMode;
     req.duplex = m_duplex;

@@ -40,6 +40,9 @@ public:
     // How far the layout reaches past the form (inches), for the form's stand-ins (see
     // JobRequest::layoutExtent).
     void setLayoutExtent(QSizeF extent) { m_layoutExtent = extent; }
+    // A print that selects no paper form but is drawn for the paper its printer holds
+    // (inches): the page of its stand-ins (see JobRequest::ownPaper).
+    void setOwnPaper(QSizeF paper) { m_ownPaper = paper; }
     void setDuplex(int duplex) { m_duplex = duplex; }
     void setQuality(int quality) { m_quality = quality; }  // -1 draft, -3 normal, -4 best
     // The message a failing job shows (empty: the printing layer's own).
@@ -159,6 +162,7 @@ private:
     QString m_printerName;
     QString m_paperForm;
     QSizeF m_layoutExtent;
+    QSizeF m_ownPaper;
     int m_duplex = 1;
     int m_quality = 0;
     int m_copies = 1;

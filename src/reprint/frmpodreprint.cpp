@@ -7,11 +7,28 @@
 #include "session/session.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace reprint {
+
+namespace {
+
+// Wide enough for `chars` capitals, whatever the font: a box never cuts its value.
+void holdWhole(QLineEdit *box, int chars)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins m = box->textMargins();
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('M'))) + 2 * frame + 4
+                         + m.left() + m.right());
+}
+
+}  // namespace
 
 PodReprintWindow::PodReprintWindow(QWidget *parent)
     : ReprintForm(parent, QStringLiteral("frmPODReprint"), QStringLiteral("POD Reprint"), QStringLiteral("POD Print"))
@@ -34,13 +51,37 @@ PodReprintWindow::PodReprintWindow(QWidget *parent)
     m_from = readOnly("txtFAdds");
     m_to = readOnly("txtTAdds");
     m_status = caption({}, QStringLiteral("lblStatus"));
-    addRow(caption(QStringLiteral("Consignment No")), m_number, caption(QStringLiteral("Booking Date")), m_date);
-    addRow(caption(QStringLiteral("Destination")), m_destination, caption(QStringLiteral("Booking Mode")), m_mode);
-    addRow(caption(QStringLiteral("From Address")), m_from, caption(QStringLiteral("To Address")), m_to);
-    addWide(m_status);
+    // Each box holds its longest value whole: the number with the region code in front (up
+    // to 14 digits), the booking row's destination (25) and first address lines (30 each),
+    // the booking mode ("Computer", "Manual").
+    holdWhole(m_number, kNumberChars);
+    holdWhole(m_destination, kDestinationChars);
+    holdWhole(m_mode, kModeChars);
+    holdWhole(m_from, kAddressChars);
+    holdWhole(m_to, kAddressChars);
+    // The number, the booking date and the destination side by side, each under its
+    // label; the booking mode with the sender line beside it, the consignee line under
+    // the sender line; the status at the left of the buttons at the bottom.
+    m_grid->addWidget(caption(QStringLiteral("Consignment No")), 0, 0);
+    m_grid->addWidget(caption(QStringLiteral("Booking Date")), 0, 1);
+    m_grid->addWidget(caption(QStringLiteral("Destination")), 0, 2);
+    m_grid->addWidget(m_number, 1, 0);
+    m_grid->addWidget(m_date, 1, 1);
+    m_grid->addWidget(m_destination, 1, 2);
+    m_grid->addWidget(caption(QStringLiteral("Booking Mode")), 2, 0);
+    m_grid->addWidget(caption(QStringLiteral("From Address")), 2, 1, 1, 2);
+    m_grid->addWidget(m_mode, 3, 0);
+    m_grid->addWidget(m_from, 3, 1, 1, 2);
+    m_grid->addWidget(caption(QStringLiteral("To Address")), 4, 1, 1, 2);
+    m_grid->addWidget(m_to, 5, 1, 1, 2);
+    m_row = 6;
     m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
     m_dummy = button(QStringLiteral("Dummy POD"), QStringLiteral("cmdDummy"));
-    addButtons({m_exit, m_dummy});
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_exit);
+    bottom->addWidget(m_dummy);
+    static_cast<QVBoxLayout *>(layout())->addLayout(bottom);
     const Session &s = session();
     m_dummy->setVisible(s.gstrUserCategory == QLatin1String("Administrator") && s.gblnHeadOffice);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,6 +13,8 @@ class PodReprintWindow : public ReprintForm {
     Q_OBJECT
 public:
     explicit PodReprintWindow(QWidget *parent = nullptr);
+    // The longest values the boxes show whole (characters).
+    static constexpr int kNumberChars = 17, kDestinationChars = 25, kAddressChars = 30, kModeChars = 8;
     void enter();
 
 protected:

@@ -61,6 +61,13 @@ CancelReissueWindow::CancelReissueWindow(QWidget *parent, bool sameNumber, bool 
     nd->addWidget(new QLabel(QStringLiteral("Value"), m_nonDoc), 4, 0);
     nd->addWidget(v("lblValue"), 4, 1);
     addWide(m_nonDoc);
+    // The party row and the contents show only for the bookings that have them; hidden,
+    // they keep their room, so a booking shown moves no control of the form.
+    for (QWidget *w : m_partyWidgets + QList<QWidget *>{m_nonDoc}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     m_cancel = button(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
     m_print = button(QStringLiteral("Re&print"), QStringLiteral("cmdPrint"));
     m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));

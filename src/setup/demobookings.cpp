@@ -7,11 +7,24 @@
 #include <QRandomGenerator>
 #include <QTime>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace setup {
 
-void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, const QDate &lastDay, const DemoBookingColumns &more)
+int demoBookingDay(qint64 i, qint64 n, int days)
+{
+    const qint64 each = n / days, longer = n % days;  // the first `longer` days hold each + 1
+    return int(i < longer * (each + 1) ? i / (each + 1) : longer + (i - longer * (each + 1)) / qMax<qint64>(each, 1));
+}
+
+qint64 demoFirstBookingOf(int d, qint64 n, int days)
+{
+    return d * (n / days) + qMin<qint64>(d, n % days);
+}
+
+void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, const QDate &lastDay, const DemoBookingColumns &more,
+                          DemoNumbering numbering)
 {
     static const QStringList modes = {"Paid", "Paid", "Paid", "Acct. Party", "Acct. Party", "To Pay", "Not Paid",
                                       "I.O.C."};
@@ -60,23 +73,46 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
         d.weightStep = int(rng.bounded(40));
         d.amountStep = i % 37 == 5 ? -1 : int(rng.bounded(30));
     }
-    // The month as it arrives: by day, time of day, then number.
+    const bool timeOrder = numbering == DemoNumbering::TimeOrder;
+    const auto dayOf = [&](int i) { return timeOrder ? demoBookingDay(i, perMonth, days) : i % days; };
+    // The month as it arrives: by day, time of day, then number. Numbered in time order,
+    // each day's drawn times go to its numbers in rising order, so the number order is it.
     std::vector<int> order(draws.size());
     for (int i = 0; i < perMonth; ++i) order[size_t(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int da = a % days, db = b % days;
-        if (da != db) return da < db;
-        const int ta = draws[size_t(a)].seconds, tb = draws[size_t(b)].seconds;
-        return ta != tb ? ta < tb : a < b;
-    });
+    if (timeOrder) {
+        for (int d = 0, from = 0; d < days && from < perMonth; ++d) {
+            const int to = int(qMin<qint64>(perMonth, demoFirstBookingOf(d + 1, perMonth, days)));
+            std::vector<int> seconds;
+            seconds.reserve(size_t(to - from));
+            for (int i = from; i < to; ++i) seconds.push_back(draws[size_t(i)].seconds);
+            std::sort(seconds.begin(), seconds.end());
+            for (int i = from; i < to; ++i) draws[size_t(i)].seconds = seconds[size_t(i - from)];
+            from = to;
+        }
+    } else {
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const int da = a % days, db = b % days;
+            if (da != db) return da < db;
+            const int ta = draws[size_t(a)].seconds, tb = draws[size_t(b)].seconds;
+            return ta != tb ? ta < tb : a < b;
+        });
+    }
 
+    // Each day at midnight as the engines store it, made once a day (not once a row).
+    std::vector<QVariant> dayTexts;
+    for (int d = 0; d < days; ++d) dayTexts.push_back(db::toSqlValue(cn, QDateTime(first.addDays(d), QTime(0, 0))));
+    const auto clock = [](int seconds) {  // 08:00:00 and `seconds` after, as "HH:mm:ss"
+        const int s = 8 * 3600 + seconds;
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600 % 24, s / 60 % 60, s % 60);
+        return QString::fromLatin1(text, 8);
+    };
     db::Transaction t(cn);
     RowWriter rows(cn, head, marks, 200);
     QVariantList row;
     for (const int i : order) {
         const Draw &draw = draws[size_t(i)];
-        const QDate day = first.addDays(i % days);
-        const QTime time = QTime(8, 0).addSecs(draw.seconds);
+        const int day = dayOf(i);
         const QString mode = modes[i % modes.size()];
         const bool ekm = i % 5 == 4;
         const QString branch = ekm ? QStringLiteral("EKM") : QStringLiteral("MO");
@@ -85,7 +121,7 @@ void generateDemoBookings(QSqlDatabase cn, const QDate &month, int perMonth, con
         const double weight = 0.25 + 0.25 * draw.weightStep;
         const QVariant amount = draw.amountStep < 0 ? QVariant() : QVariant(40.0 + 20.0 * draw.amountStep + (i % 4) * 0.5);
         // As the counter stores it: the day at midnight, the time of day in BookingTime.
-        row = QVariantList{base + i, QDateTime(day, QTime(0, 0)), time.toString(QStringLiteral("HH:mm:ss")), mode,
+        row = QVariantList{base + i, dayTexts[size_t(day)], clock(draw.seconds), mode,
                            i % 7 == 3 ? QStringLiteral("Manual") : QStringLiteral("Computer"), types[i % types.size()],
                            payments[(i / 2) % payments.size()], rates[(i / 3) % rates.size()], i % 29 == 7 ? 1 : 0, branch,
                            i % 13 == 0 ? QString() : branch, centre,

@@ -3,9 +3,11 @@
 #include "data/database.h"
 #include "data/dberror.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
 #include <exception>
+#include <sqlite3.h>
 
 namespace setup {
 
@@ -14,15 +16,36 @@ RowWriter::RowWriter(QSqlDatabase cn, QString head, QString marks, int perStatem
       m_perStatement(db::isSqlite(cn) ? 1 : qMax(1, perStatement)), m_full(cn)
 {
     m_full.setForwardOnly(true);
+    if (db::isSqlite(cn) && cn.driver()) {
+        const QVariant h = cn.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) m_handle = *static_cast<sqlite3 *const *>(h.data());
+    }
 }
 
 RowWriter::~RowWriter() noexcept(false)
 {
-    if (!std::uncaught_exceptions()) flush();
+    const auto finalize = [this] {
+        if (m_stmt) sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    };
+    if (!std::uncaught_exceptions()) {
+        try {
+            flush();
+        } catch (...) {
+            finalize();
+            throw;
+        }
+    }
+    finalize();
 }
 
 void RowWriter::add(const QVariantList &row)
 {
+    if (m_handle) {
+        m_values = row;
+        runSqlite();
+        return;
+    }
     m_values << row;
     if (++m_rows < m_perStatement) return;
     const QString sql = m_head + QStringList(m_rows, m_marks).join(QLatin1Char(','));
@@ -35,7 +58,7 @@ void RowWriter::add(const QVariantList &row)
 
 void RowWriter::flush()
 {
-    if (!m_rows) return;
+    if (!m_rows || m_handle) return;
     const QString sql = m_head + QStringList(m_rows, m_marks).join(QLatin1Char(','));
     QSqlQuery q(m_cn);
     if (!q.prepare(sql)) throw db::DbError::fromSqlError(q.lastError(), sql, m_cn);
@@ -45,9 +68,74 @@ void RowWriter::flush()
 void RowWriter::run(QSqlQuery &q, const QString &sql)
 {
     for (qsizetype k = 0; k < m_values.size(); ++k) q.bindValue(int(k), db::toSqlValue(m_cn, m_values[k]));
-    if (!q.exec()) throw db::DbError::fromSqlError(q.lastError(), sql, m_cn);
+    // The batch goes whether or not the server takes it: a refused one is not sent again.
     m_values.clear();
     m_rows = 0;
+    if (!q.exec()) throw db::DbError::fromSqlError(q.lastError(), sql, m_cn);
+}
+
+void RowWriter::runSqlite()
+{
+    const auto fail = [this](const QString &sql) {
+        const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(m_handle)), QSqlError::StatementError,
+                          QString::number(sqlite3_extended_errcode(m_handle)));
+        if (m_stmt) sqlite3_reset(m_stmt);
+        m_values.clear();
+        throw db::DbError::fromSqlError(e, sql, m_cn);
+    };
+    const QString sql = m_head + m_marks;
+    if (!m_stmt) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+            m_stmt = nullptr;
+            fail(sql);
+        }
+    }
+    // Bound as the driver binds them: a null text or date as NULL, numbers as numbers,
+    // bytes as a blob, every other value as its text.
+    for (qsizetype k = 0; k < m_values.size(); ++k) {
+        const QVariant v = db::toSqlValue(m_cn, m_values[k]);
+        const int at = int(k) + 1;
+        int rc;
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            const QString &t = *static_cast<const QString *>(v.constData());
+            rc = t.isNull() ? sqlite3_bind_null(m_stmt, at)
+                            : sqlite3_bind_text16(m_stmt, at, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
+            rc = b.isNull() ? sqlite3_bind_null(m_stmt, at) : sqlite3_bind_blob(m_stmt, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default:
+            if (!v.isValid() || v.isNull()) {
+                rc = sqlite3_bind_null(m_stmt, at);
+            } else {
+                const QString t = v.toString();
+                rc = sqlite3_bind_text16(m_stmt, at, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK) fail(sql);
+    }
+    if (sqlite3_step(m_stmt) != SQLITE_DONE) fail(sql);
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_values.clear();
 }
 
 }  // namespace setup

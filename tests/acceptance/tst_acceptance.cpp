@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "common/enterkey.h"
 #include "common/message.h"
+#include "common/shellform.h"
 #include "data/database.h"
 #include "devices/scalereader.h"
 #include "print/printjob.h"
@@ -357,6 +358,7 @@ private:
         QPointer<QWidget> opened;
         reg.setShowHook([&opened](QWidget *w, bool) {
             opened = w;
+            common::placeOverOwner(w);  // placed and sized as the program shows it
             w->show();
         });
         if (table.screen == QLatin1String("frmLogin")) {

@@ -4,7 +4,7 @@
 #include "app/screenregistry.h"
 #include "app/shell.h"
 #include "common/message.h"
-#include "manifest/frmweightentry.h"
+#include "manifest/weights/weightentrywindow.h"
 #include "session/session.h"
 #include "support/testmain.h"
 

@@ -1,5 +1,7 @@
 #include "booking/screens/frmconcessionbooking.h"
+#include "booking/screens/frmconcessionbookingmf.h"
 #include "booking/screens/frminvbooking.h"
+#include "booking/screens/frminvbookingmanualno.h"
 #include "booking/screens/frminvbookingweight.h"
 #include "common/message.h"
 #include "print/printjob.h"
@@ -46,6 +48,23 @@ QStringList concessionParty()
                    "key Return;type MEERA;type MG ROAD;focus cboCCare;check the consignee lines;key Return;key Return;"
                    "type .25;key Return;key Return;focus cmdSave;text txtPostalName=KOTTAYAM;check the district shown;"
                    "press cmdPincodeSearch;shown Frame1;check the post offices shown");
+}
+
+// The older concession form's city step: its city and packet key hints shown by the code
+// box's focus, then the city taken.
+QStringList olderCity()
+{
+    return steps("focus txtConsignNo;type 50101000;focus cboBookingType;key Down;key Return;focus cboBranch;key Return;"
+                 "focus txtDestinationCode;shown lblManifestKey;check the city hints shown;type ktm;"
+                 "text txtDestination=KOTTAYAM;check the city taken");
+}
+
+// The manual-number counter's heading: the pickup centre, the booking type and the mode
+// taken (the cost shown), then the consignee's mobile line with its hint.
+QStringList manualHeading()
+{
+    return steps("type 70200001;set cboPickupCenter=Fort Kochi Collection Centre  |MOCC1;key Return;key Return;key Return;"
+                 "key Return;text lblCost=0;check the mode taken;click txtTAddr5;shown lblSMSStatus;check the mobile hint shown");
 }
 
 template <typename W>
@@ -108,7 +127,7 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("screen");
         for (const char *engine : {"sqlite", "postgres"})
-            for (const char *screen : {"counter", "weigh scale", "concession"})
+            for (const char *screen : {"counter", "weigh scale", "concession", "older concession", "manual number"})
                 QTest::addRow("%s: %s", engine, screen) << QString::fromLatin1(engine) << QString::fromLatin1(screen);
     }
     void walks()
@@ -116,7 +135,9 @@ private slots:
         QFETCH(QString, screen);
         if (screen == u"counter") walk<InvBookingWindow>(counterParty());
         else if (screen == u"weigh scale") walk<InvBookingWeightWindow>(counterParty());
-        else walk<ConcessionBookingWindow>(concessionParty());
+        else if (screen == u"concession") walk<ConcessionBookingWindow>(concessionParty());
+        else if (screen == u"older concession") walk<OlderConcessionBookingWindow>(olderCity());
+        else walk<ManualBookingWindow>(manualHeading());
     }
 };
 

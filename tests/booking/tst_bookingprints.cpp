@@ -309,7 +309,12 @@ private slots:
         print::JobCapture capture;
         QVERIFY(printUpiQrSlip(s, QStringLiteral("pdf:/tmp")));
         QCOMPARE(capture.jobs.size(), 1);
-        compareGolden(QStringLiteral("upi_slip"), capture.jobs.first().toText());
+        // No form is asked for; the page is the cash printer's narrow paper (3 x 5 in), not A4.
+        const print::JobCapture::Job &job = capture.jobs.first();
+        QCOMPARE(job.request.paperForm, QString());
+        QVERIFY2(qAbs(job.pageSize.width() - 3.0) < 0.01 && qAbs(job.pageSize.height() - 5.0) < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2 in").arg(job.pageSize.width()).arg(job.pageSize.height())));
+        compareGolden(QStringLiteral("upi_slip"), job.toText());
         s.payment = QStringLiteral("Cash");
         QVERIFY(!printUpiQrSlip(s, QStringLiteral("pdf:/tmp")));
         QCOMPARE(capture.jobs.size(), 1);

@@ -181,6 +181,25 @@ private slots:
         QCOMPARE(amount.text(), QStringLiteral("5.00"));
     }
 
+    // A box disabled while or after it has the focus looks as disabled as one that never
+    // had it (an entry ended by Esc disables the box that held the focus).
+    void disabledLookSurvivesTheFocus()
+    {
+        const QLineEdit untouched;
+        const QPalette style = untouched.palette();
+        QVERIFY(style.color(QPalette::Disabled, QPalette::Base) != style.color(QPalette::Active, QPalette::Base));
+        QLineEdit box;
+        FieldFilter::install(&box);
+        focusIn(&box);
+        QCOMPARE(box.palette().color(QPalette::Inactive, QPalette::Base), common::focusColour());
+        QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Base), style.color(QPalette::Disabled, QPalette::Base));
+        focusOut(&box);
+        box.setEnabled(false);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(box.palette().color(group, QPalette::Base), style.color(group, QPalette::Base));
+        QCOMPARE(box.palette().color(QPalette::Base), style.color(QPalette::Disabled, QPalette::Base));
+    }
+
     void typingThroughTheFilter()
     {
         QLineEdit amount;

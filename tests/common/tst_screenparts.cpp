@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QGridLayout>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -130,6 +132,33 @@ private slots:
         common::placeOverOwner(big);
         QVERIFY(big->width() + 16 <= free.width() && big->height() + 38 <= free.height());
         QVERIFY(big->x() >= free.left() && big->y() >= free.top());
+
+        // Controls that need more height than the screen gives at the layouts' usual room
+        // but fit with less: the room is narrowed and every control is whole inside the
+        // window, which is whole on the screen, in its order.
+        const int room = free.height() - 38;
+        const int rows = (room - 8) / 24;  // 20-pixel rows: fit at 2 pixels apart, not at 6
+        QVERIFY(rows * 20 + (rows - 1) * 6 + 22 > room);
+        auto *tall = new QWidget(&owner, Qt::Window);
+        auto *column = new QVBoxLayout(tall);
+        auto *grid = new QGridLayout;
+        column->addLayout(grid);
+        QList<QWidget *> boxes;
+        for (int i = 0; i < rows; ++i) {
+            auto *box = new QWidget(tall);
+            box->setFixedSize(200, 20);
+            grid->addWidget(box, i, 0);
+            boxes << box;
+        }
+        common::placeOverOwner(tall);
+        tall->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tall));
+        QVERIFY2(tall->height() <= room, qPrintable(QStringLiteral("%1 > %2").arg(tall->height()).arg(room)));
+        QVERIFY(tall->y() >= free.top());
+        for (int i = 0; i < rows; ++i) {
+            QVERIFY2(tall->rect().contains(boxes[i]->geometry()), qPrintable(QString::number(i)));
+            if (i) QVERIFY(boxes[i]->y() >= boxes[i - 1]->geometry().bottom());
+        }
     }
 
     void paperForms()

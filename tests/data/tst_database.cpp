@@ -281,7 +281,9 @@ private slots:
                  {QStringLiteral("SELECT s FROM together_t WHERE n = ?"), {99}},
                  {QStringLiteral("UPDATE together_t SET s = ? WHERE n = ?"), {QString(), 1}}});
         QCOMPARE(answers.size(), 4);
-        QCOMPARE(answers.at(0), (db::StatementRows{{QStringLiteral("2")}}));
+        QCOMPARE(answers.at(0).size(), 1);
+        QCOMPARE(answers.at(0).at(0), (QList<QVariant>{QStringLiteral("2")}));
+        QCOMPARE(answers.at(1).columns, (QStringList{QStringLiteral("n"), QStringLiteral("s"), QStringLiteral("at")}));
         QCOMPARE(answers.at(1).size(), 2);
         QCOMPARE(answers.at(1).at(0).value(1).toString(), QStringLiteral("one"));  // the update comes after the read
         QVERIFY(answers.at(1).at(0).value(2).isNull());
@@ -316,6 +318,80 @@ private slots:
         cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
         QCOMPARE(db::sendTogether(cn, count).at(0).at(0).at(0).toInt(), 3);
         QCOMPARE(db::sendTogether(cn, count).at(0).at(0).at(0).toInt(), 3);
+    }
+
+    // A transaction begun with its first statements (one round trip on PostgreSQL): their
+    // rows, a typed statement's read as the driver reads them; a failing statement leaves
+    // nothing begun, and inside a transaction only its savepoint's work undone; a savepoint
+    // left to the outer commit stands with it, and a later savepoint's rollback keeps it.
+    void transactionBegunWithStatements_data() { testsupport::addEngineColumn(); }
+    void transactionBegunWithStatements()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE begun_t (n BIGINT PRIMARY KEY, s VARCHAR(20), at DATE, w NUMERIC(12,3), t TIMESTAMP)"));
+        db::exec(cn, QStringLiteral("INSERT INTO begun_t VALUES (?, ?, ?, ?, ?)"),
+                 {1, QStringLiteral("one"), QDate(2026, 12, 20), 1.25, QDateTime(QDate(2026, 12, 20), QTime(9, 30, 5, 120))});
+        const QString insert = QStringLiteral("INSERT INTO begun_t (n) VALUES (?)");
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM begun_t");
+        {
+            QList<db::StatementRows> answers;
+            db::Transaction tx(cn, {{insert, {2}}, {QStringLiteral("SELECT * FROM begun_t WHERE n = ?"), {1}, true}}, answers);
+            QCOMPARE(db::Transaction::depth(cn), 1);
+            QCOMPARE(answers.size(), 2);
+            const QSqlRecord typed = db::recordOf(answers.at(1));
+            const auto driver = db::firstRow(cn, QStringLiteral("SELECT * FROM begun_t WHERE n = ?"), {1});
+            QVERIFY(driver);
+            QCOMPARE(typed.count(), driver->count());
+            for (int c = 0; c < driver->count(); ++c) {
+                QCOMPARE(typed.fieldName(c).toLower(), driver->fieldName(c).toLower());
+                QCOMPARE(typed.value(c), driver->value(c));
+            }
+            tx.commit();
+        }
+        QCOMPARE(db::scalar(cn, count).toInt(), 2);
+        // A duplicate after an insert: neither stands, nothing is left begun.
+        bool duplicate = false;
+        try {
+            QList<db::StatementRows> answers;
+            db::Transaction tx(cn, {{insert, {3}}, {insert, {1}}}, answers);
+            tx.commit();
+        } catch (const db::DbError &e) {
+            duplicate = e.isDuplicate();
+        }
+        QVERIFY(duplicate);
+        QCOMPARE(db::Transaction::depth(cn), 0);
+        QCOMPARE(db::scalar(cn, count).toInt(), 2);
+        QCOMPARE(db::canSendTogether(cn), !db::isSqlite(cn));
+        {
+            db::Transaction outer(cn);
+            db::exec(cn, insert, {4});
+            duplicate = false;
+            try {
+                QList<db::StatementRows> answers;
+                db::Transaction inner(cn, {{insert, {5}}, {insert, {1}}}, answers);
+                inner.commit();
+            } catch (const db::DbError &e) {
+                duplicate = e.isDuplicate();
+            }
+            QVERIFY(duplicate);
+            QCOMPARE(db::Transaction::depth(cn), 1);
+            {
+                QList<db::StatementRows> answers;
+                db::Transaction kept(cn, {{insert, {6}}}, answers);
+                kept.commitWithOuter();
+            }
+            {
+                db::Transaction undone(cn);  // the same level again, rolled back
+                db::exec(cn, insert, {7});
+            }
+            outer.commit();
+        }
+        QCOMPARE(db::Transaction::depth(cn), 0);
+        QSet<qint64> stored;
+        for (QSqlQuery q = db::exec(cn, QStringLiteral("SELECT n FROM begun_t")); q.next();) stored << q.value(0).toLongLong();
+        QCOMPARE(stored, (QSet<qint64>{1, 2, 4, 6}));
     }
 
     // A failed statement tells the operator the database's own message, never the

@@ -17,10 +17,11 @@
 #include "booking/screens/frminvorvbooking.h"
 #include "booking/screens/frmmangobooking.h"
 #include "common/message.h"
+#include "common/sheetread.h"
 #include "data/database.h"
 #include "devices/scaleweight.h"
-#include "manifest/manifestprints.h"
-#include "manifest/scannercore.h"
+#include "manifest/prints/manifestprints.h"
+#include "manifest/scan/scannercore.h"
 #include "print/printjob.h"
 #include "reports/collections/dailycollection.h"
 #include "reports/statements/dailypaid.h"
@@ -49,13 +50,14 @@
 
 // A day at a collection centre's counter: bookings on every booking screen (the counter,
 // the concession, scale, manual-number, premium, automatic-number, older concession,
-// same-party, mass, scale-with-manifest and mango counters, the manual consignment entry and
-// a customer's spreadsheet), most by the operator's keys; the head office manifests them
-// on its scanner, label, HOTC and manual manifest screens and prints each manifest; one
-// booking is cancelled, a POD and a cash bill are printed again; then the centre's and the
-// head office's paid statements, the collection report and the outgoing manifest details
-// list exactly the day's bookings with their totals, and every print is a PDF that shows
-// what was stored.
+// same-party, mass, scale-with-manifest and mango counters, the manual consignment entry,
+// the demo's credit-party workbook and a customer's spreadsheet), most by the operator's
+// keys; the head office manifests them on its scanner, label, HOTC and manual manifest
+// screens and prints each manifest; one booking is cancelled, a POD and a cash bill are
+// printed again; then the centre's and the head office's paid statements, the centre's
+// account-party statement, the collection report and the outgoing manifest details list
+// exactly the day's bookings with their totals, and every print is a PDF that shows what
+// was stored.
 using namespace booking;
 
 namespace {
@@ -428,8 +430,21 @@ private slots:
                 road << QLatin1String(step);
             QCOMPARE(testsupport::runRoad(&w, messages, road), QString());
         }
-        // The corporate customer's spreadsheet, booked for account party MO001 on this PC from
-        // the bulk number stock.
+        // The spreadsheets of the bulk bookings, booked on this PC under the login centre's
+        // session: the demo's credit-party workbook under its own numbers, and a corporate
+        // customer's sheet for account party MO001 from the bulk number stock.
+        const SheetSaveContext sheets{gcnMain(), day, QStringLiteral("MO"), session().gstrLoginUser, session().gstrHostName,
+                                      session().gstrCentreCode};
+        QList<qint64> sheetBooked;
+        {
+            const common::Sheet workbook = common::readSheet(qEnvironmentVariable("TAMSELL_SOURCE_DIR")
+                                                             + QStringLiteral("/demo/sheets/credit.xls"));
+            const SheetCheck sheet = checkCreditSheet(gcnMain(), workbook.rows);
+            QVERIFY2(sheet.error.isEmpty() && !sheet.anyRefused && !sheet.rows.isEmpty(), qPrintable(sheet.error));
+            const SheetSaveOutcome o = saveCreditSheet(sheets, sheet.rows);
+            QVERIFY2(o.saved && o.written == sheet.rows.size(), qPrintable(o.error));
+            for (const SheetResult &r : sheet.rows) sheetBooked << r.cells.value(2).toLongLong();
+        }
         {
             const QStringList row{QStringLiteral("DAY1"), QStringLiteral("RAVI"), QStringLiteral("HOUSE 1"), QStringLiteral("MAIN ROAD"),
                                   QStringLiteral("NEAR TEMPLE"), QStringLiteral("CHENNAI"), QStringLiteral("TAMIL NADU"),
@@ -437,14 +452,15 @@ private slots:
                                   QStringLiteral("0.5"), QStringLiteral("BOX"), QStringLiteral("250"), QString(), QStringLiteral("108")};
             const SheetCheck sheet = checkNewSheet(gcnMain(), {row});
             QVERIFY2(sheet.error.isEmpty() && !sheet.anyRefused, qPrintable(sheet.error + sheet.rows.value(0).cells.join(u'|')));
-            const SheetSaveOutcome o = saveNewSheet({gcnMain(), day, QStringLiteral("MO"), session().gstrLoginUser, session().gstrHostName},
-                                                    QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"), sheet.rows);
+            const SheetSaveOutcome o = saveNewSheet(sheets, QStringLiteral("MO001"), QStringLiteral("MALABAR SPICES EXPORTS"), sheet.rows);
             QVERIFY2(o.saved && o.written == 1, qPrintable(o.error));
-            QCOMPARE(db::scalar(gcnMain(), QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE PartyCode = 'MO001' AND MachineID = ?"
-                                                          " AND ConsignmentNo BETWEEN 90300000 AND 90399999"),
-                                {session().gstrHostName}).toInt(),
-                     1);
+            const QVariant booked = db::scalar(gcnMain(), QStringLiteral("SELECT ConsignmentNo FROM Invoice WHERE PartyCode = 'MO001'"
+                                                                         " AND MachineID = ? AND ConsignmentNo BETWEEN 90300000 AND 90399999"),
+                                               {session().gstrHostName});
+            QVERIFY(booked.isValid());
+            sheetBooked << booked.toLongLong();
         }
+        std::sort(sheetBooked.begin(), sheetBooked.end());
         QCOMPARE(NextMachineConsignNo(gcnMain(), session().gstrHostName), qint64(50101011));
         // The pre-printed counter proposes and takes the next note of its own book, whatever
         // the automatic-number, premium and seasonal counters booked: never their ranges.
@@ -469,7 +485,17 @@ private slots:
                           .arg(kCentre, r.ConsignmentNo == 88100001 ? QStringLiteral("Orvane") : QStringLiteral("Normal"),
                                r.ConsignmentNo == 50101003 ? QStringLiteral("UPI") : QStringLiteral("Cash"));
         }
-        // Every screen stores what the statements and collection reports select and group by.
+        // Every screen stores what the statements and collection reports select and group by:
+        // the sheets' bookings as the counters store an account party's, under the centre.
+        QMap<qint64, InvoiceRow> sheetRows;
+        for (qint64 n : std::as_const(sheetBooked)) {
+            const InvoiceRow r = readInvoice(gcnMain(), n);
+            sheetRows.insert(n, r);
+            stored << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                          .arg(r.ConsignmentNo)
+                          .arg(QStringLiteral("sheet"), r.SUB_BRANCHCODE, r.BOOKING_TYPE, r.RATE_TYPE, r.PAYMENT_TYPE, r.TransactionMode);
+            wanted << QStringLiteral("%1 sheet %2 Normal NORMAL Cash Acct. Party").arg(n).arg(kCentre);
+        }
         QCOMPARE(stored, wanted);
         QCOMPARE(rows[50101001].Amount, 80.0);  // walk-in tariff of KERALA at 1.2 kg
         QCOMPARE(rows[50101004].Amount, 80.0);
@@ -609,6 +635,19 @@ private slots:
         }
         added.removeIf([](const auto &it) { return it.value() == std::pair<qint64, qint64>{0, 0}; });
         QCOMPARE(added, byType);
+        // The centre's account-party statement: exactly the sheets' bookings.
+        {
+            reports::StatementFilter acct = f;
+            acct.mode = QStringLiteral("Acct. Party");
+            acct.subBranch.clear();
+            acct.officeType = QStringLiteral("COLLECTION CENTRE");
+            acct.centre = kCentre;
+            const reports::ReportData accounts = reports::run(gcnMain(), reports::branchWiseStatementDefinition(),
+                                                              reports::branchWiseStatementQuery(acct));
+            QList<qint64> accountsListed;
+            for (const QVariantList &r : accounts.rows) accountsListed << r.value(1).toLongLong();
+            QCOMPARE(accountsListed, sheetBooked);
+        }
 
         // ---- The collection report of the centre: one line a payment, the cancelled apart ----
         reports::DailyCollectionFilter cf;
@@ -618,35 +657,40 @@ private slots:
         const reports::DailyCollection collection = reports::readDailyCollection(gcnMain(), cf);
         // One figure line a booking type and payment, the cancelled booking among them and
         // apart; the booked runs over the whole selection in number order.
-        QMap<QString, std::pair<qint64, qint64>> byPayment;  // "type|payment": docs and paise
+        // The sheets' account-party bookings count among the documents, at no amount.
+        QMap<QString, std::pair<qint64, qint64>> byPayment;  // "type|mode|payment": docs and paise
         QString lastTime;
-        for (const InvoiceRow &r : std::as_const(rows)) {
-            auto &sum = byPayment[r.BOOKING_TYPE + u'|' + r.PAYMENT_TYPE];
+        for (const InvoiceRow &r : rows.values() + sheetRows.values()) {
+            auto &sum = byPayment[r.BOOKING_TYPE + u'|' + r.TransactionMode + u'|' + r.PAYMENT_TYPE];
             sum.first += 1;
-            sum.second += qRound64(r.Amount * 100);
+            sum.second += r.TransactionMode == u"Paid" ? qRound64(r.Amount * 100) : 0;
             if (r.BookingMode == u"Computer") lastTime = qMax(lastTime, r.BookingTime.trimmed());
         }
         QStringList figures;
         int line = 0;
         for (auto it = byPayment.cbegin(); it != byPayment.cend(); ++it)
-            figures << QStringLiteral("%1|Paid-%2|%3||%4|%5|0.00")
+            figures << QStringLiteral("%1|%2-%3|%4||%5|%6|0.00")
                            .arg(++line)
-                           .arg(it.key().section(u'|', 0, 0), it.key().section(u'|', 1))
+                           .arg(it.key().section(u'|', 1, 1) == u"Paid" ? QStringLiteral("Paid") : QStringLiteral("Acct"),
+                                it.key().section(u'|', 0, 0), it.key().section(u'|', 2))
                            .arg(it->first)
                            .arg(money(it->second));
+        const qint64 docs = live.size() + sheetBooked.size();
         const qint64 sparePaise = qRound64(rows[50101006].Amount * 100);
         const QString dashes = QStringLiteral("||||--------|--------|--------");
         QCOMPARE(gridLines(reports::dailyCollectionRows(collection, false)).join(u'\n'),
                  (figures
-                  + QStringList{dashes, QStringLiteral("|TOTAL|||%1|%2|0.00").arg(live.size() + 1).arg(money(livePaise + sparePaise)),
+                  + QStringList{dashes, QStringLiteral("|TOTAL|||%1|%2|0.00").arg(docs + 1).arg(money(livePaise + sparePaise)),
                                 QStringLiteral("|Cancel ConNo."), QStringLiteral("|Paid-Normal|Cash||1|%1|0.00").arg(money(sparePaise)),
-                                dashes, QStringLiteral("|Grand Total|||%1|%2|0.00").arg(live.size()).arg(money(livePaise)), dashes,
+                                dashes, QStringLiteral("|Grand Total|||%1|%2|0.00").arg(docs).arg(money(livePaise)), dashes,
                                 QStringLiteral("|Booked Cons."), QStringLiteral("|Paid-Normal|Cash||50101001|50101010"),
                                 QStringLiteral("|Paid-Normal|UPI||50101003|50101003"),
                                 QStringLiteral("|Paid-Normal|Cash||%1|%1").arg(autoNumber),
+                                QStringLiteral("|Acct-Normal|Cash||60100001|60100003"),  // the demo workbook's
                                 QStringLiteral("|Paid-Normal|Cash||70200001|70200001"),
                                 QStringLiteral("|Paid-Normal|Cash||88000001|88000001"),
-                                QStringLiteral("|Paid-Orvane|Cash||88100001|88100001"), QStringLiteral("|Last Bk Time:||") + lastTime})
+                                QStringLiteral("|Paid-Orvane|Cash||88100001|88100001"),
+                                QStringLiteral("|Acct-Normal|Cash||%1|%1").arg(sheetBooked.last()), QStringLiteral("|Last Bk Time:||") + lastTime})
                      .join(u'\n'));
 
         // ---- Every print of the day is a whole PDF file in the print folder ----

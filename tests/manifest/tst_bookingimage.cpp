@@ -1,4 +1,4 @@
-#include "manifest/bookingimage.h"
+#include "manifest/queues/bookingimage.h"
 #include "support/testmain.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "common/message.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
-#include "manifest/manifestprints.h"
+#include "manifest/prints/manifestprints.h"
 #include "print/printjob.h"
 #include "scanfixture.h"
 #include "session/session.h"

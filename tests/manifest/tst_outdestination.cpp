@@ -1,4 +1,4 @@
-#include "manifest/frmoutdestination.h"
+#include "manifest/prints/frmoutdestination.h"
 #include "common/message.h"
 #include "data/database.h"
 #include "print/printjob.h"

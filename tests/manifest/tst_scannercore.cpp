@@ -1,7 +1,7 @@
 #include "common/deletedlog.h"
 #include "data/database.h"
 #include "data/procedures/manifest.h"
-#include "manifest/scannercore.h"
+#include "manifest/scan/scannercore.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support/testprocess.h"
@@ -275,7 +275,7 @@ private slots:
     {
         TEST_SERVER(server);
         const ScanContext c = demoContext(server);
-        const ManifestScreenVariant scale{.scan = {.weight = WeightSource::Scale, .hotcWeight = false}};
+        const ManifestScreenVariant scale{.scan = {.weight = scaleWeight(ScaleReading::Asked), .hotcWeight = false}};
         QCOMPARE(scale.startWeight(), QStringLiteral("0.000"));
         QCOMPARE(scannerManifestVariant().startWeight(), QStringLiteral("0.250"));
         const ManifestHeader h = header(c, QStringLiteral("IXZ"), 10);

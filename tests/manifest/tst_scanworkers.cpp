@@ -1,6 +1,6 @@
 #include "data/database.h"
-#include "manifest/manifestprints.h"
-#include "manifest/scannercore.h"
+#include "manifest/prints/manifestprints.h"
+#include "manifest/scan/scannercore.h"
 #include "print/printjob.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -2,7 +2,7 @@
 #include "data/procedures/bulkbooking.h"
 #include "data/procedures/tariffrules.h"
 #include "data/procedures/tariffs.h"
-#include "manifest/weightentry.h"
+#include "manifest/weights/weightentry.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
@@ -234,7 +234,7 @@ private slots:
     }
 
     // A piece's number, piece row, Invoice row and app-booking marks stand together: no
-    // number or a failing write leaves nothing; a failing packet (its savepoint rolled
+    // number, no app booking or a failing write leaves nothing; a failing packet (its savepoint rolled
     // back, its row with it) keeps the booking and says which step failed. Blank reference and zero weight are refused.
     void pieceSaveAllOrNothing_data() { testsupport::addEngineColumn(); }
     void pieceSaveAllOrNothing()
@@ -259,6 +259,14 @@ private slots:
         }
         QVERIFY(nothingWritten());
 
+        // The app booking gone since its check: refused as not booked, nothing written.
+        AppBooking gone = b;
+        gone.refNo = QStringLiteral("REF404");
+        const PieceSave notBooked = saveAppsPiece(f.cn.main, f.cn.config, gone, 1.5, false, f.station());
+        QVERIFY(!notBooked.written);
+        QCOMPARE(notBooked.refusal, QStringLiteral("This Ref. No. is not Booked. Kindly Contact Booking Staff"));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), invoices);
+
         // The stock used up: a message, nothing written.
         db::exec(f.cn.config, QStringLiteral("UPDATE APPS_INVOICENO_MASTER SET ActiveStatus = 0 WHERE BOOKING_TYPE = 'APPS-BOOKING'"));
         const PieceSave none = saveAppsPiece(f.cn.main, f.cn.config, b, 1.5, false, f.station());
@@ -280,6 +288,25 @@ private slots:
         QVERIFY2(s.notices[0].startsWith(QStringLiteral("Booking %1 saved; the manifest failed").arg(s.consignNo)), qPrintable(s.notices[0]));
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {s.consignNo}), 1);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = ?"), {s.consignNo}), 0);
+
+        // The piece completes its packet and the packet's numbering fails: the packet row
+        // goes with it, the booking stands.
+        db::exec(f.cn.main, QStringLiteral("INSERT INTO CityMaster (CityCode, CityName, MF_Docs) VALUES ('ONE', 'ONE A PACKET', 1)"));
+        f.app(QStringLiteral("REF9"), QStringLiteral("MO002"), 1, QStringLiteral("Normal"), QStringLiteral("ONE"));
+        const AppBooking one = f.accepted(QStringLiteral("REF9"));
+        PieceSave closing;
+        {
+            RenamedTable away(f.cn.config, QStringLiteral("TBL_MANIFEST_NO_RANGE"));
+            closing = saveAppsPiece(f.cn.main, f.cn.config, one, 1.5, false, f.station());
+        }
+        QVERIFY(closing.written);
+        QVERIFY2(closing.notices.value(0).startsWith(QStringLiteral("Booking %1 saved; the manifest failed").arg(closing.consignNo)),
+                 qPrintable(closing.notices.join(u'|')));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo = ?"), {closing.consignNo}), 1);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ConsignmentNo = ?"), {closing.consignNo}), 0);
+        // Its one piece: the app booking has its number and is complete.
+        QCOMPARE(f.cell(QStringLiteral("SELECT ConsignmentNo FROM Apps_Invoice WHERE REF_NO = 'REF9'")).toLongLong(), closing.consignNo);
+        QCOMPARE(f.count(QStringLiteral("SELECT MF_Status FROM Apps_Invoice WHERE REF_NO = 'REF9'")), 1);
     }
 
     // Pieces added to a manifested "Single POD-SI" booking after its count was raised:

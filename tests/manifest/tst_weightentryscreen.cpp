@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "data/database.h"
-#include "manifest/frmweightentry.h"
+#include "manifest/weights/weightentrywindow.h"
 #include "session/session.h"
 #include "support/keys.h"
 #include "support/scaleclock.h"

@@ -3,8 +3,8 @@
 // with its renumbering, the sticker's row and layout, and eight counters on one date.
 #include "common/message.h"
 #include "data/database.h"
-#include "manifest/hotcsticker.h"
-#include "manifest/weightregister.h"
+#include "manifest/weights/hotcsticker.h"
+#include "manifest/weights/weightregister.h"
 #include "print/printfont.h"
 #include "print/printjob.h"
 #include "session/session.h"

@@ -5,7 +5,7 @@
 // that stay silent, send two characters or garbage).
 #include "common/message.h"
 #include "data/database.h"
-#include "manifest/frmweightregister.h"
+#include "manifest/weights/weightregisterwindow.h"
 #include "print/printjob.h"
 #include "session/session.h"
 #include "support/keys.h"

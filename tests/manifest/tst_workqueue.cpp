@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "manifest/workqueue.h"
+#include "manifest/queues/workqueue.h"
 #include "queuefixture.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

@@ -1,5 +1,5 @@
 #include "common/message.h"
-#include "manifest/workqueuewindow.h"
+#include "manifest/queues/workqueuewindow.h"
 #include "queuefixture.h"
 #include "session/session.h"
 #include "support/keys.h"

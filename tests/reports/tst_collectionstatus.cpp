@@ -1,4 +1,6 @@
+#include "data/database.h"
 #include "reports/collections/collectionstatus.h"
+#include "reports/engine/numberruns.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
@@ -82,6 +84,56 @@ private slots:
         QCOMPARE(runText(readNumberRuns(db, all, {"TransactionMode"})),
                  (QStringList{"Paid 101-110", "Acct. Party 106-106"}));
         QCOMPARE(runText(readNumberRuns(db, all)), QStringList{"101-110"});
+    }
+
+    // The runs as the statement works them out and as SQLite's reading works them out in
+    // the program, alike for every shape: letter case folded (a group shows its least
+    // spelling), empty splits, a number key, runs per combination, counts and sums.
+    void runsAsTheStatement_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::addColumn<bool>("checkDigit");
+        QTest::addColumn<bool>("caseless");
+        QTest::newRow("cut into combinations") << false << false << true;
+        QTest::newRow("per combination") << true << false << true;
+        QTest::newRow("check digit") << true << true << true;
+        QTest::newRow("values as they are") << false << false << false;
+    }
+    void runsAsTheStatement()
+    {
+        QFETCH(bool, perGroup);
+        QFETCH(bool, checkDigit);
+        QFETCH(bool, caseless);
+        testsupport::TestServer server(QStringLiteral("sqlite"));
+        QSqlDatabase db = open(server);
+        const QList<Row> rows{{101, "Paid", 10.0, "MO", 0, "anu"},   {102, "PAID", 20.5, "MO", 0, "ANU"}, {103, "Paid", QVariant(), "MO", 0, "Anu"},
+                              {104, "To Pay", 5.0, "MO", 0, "ANU"}, {105, "paid", 1.0, "MO", 0, "BINU"}, {107, "Paid"},
+                              {108, "Paid", 2.0, "MO", 0, "anu"},   {110, "To Pay"},                     {111, "Paid", 3.0, "MO", 1, "ANU"},
+                              {1230, "Paid"},                       {1241, "Paid"},                      {1252, "Acct. Party"}};
+        for (const Row &r : rows) book(db, r);
+        db::exec(db, "UPDATE Invoice SET Booked_By = NULL WHERE ConsignmentNo IN (107, 110)");
+        ReportQuery all;
+        all.select = QStringLiteral("FROM Invoice");
+        const QStringList split{QStringLiteral("TransactionMode"), QStringLiteral("Booked_By")};
+        RunShape shape;
+        shape.perGroup = perGroup;
+        shape.caseless = caseless;
+        shape.key = checkDigit ? QStringLiteral("(ConsignmentNo / 10)") : QString();
+        shape.count = true;
+        shape.sums = {QStringLiteral("CAST(ROUND(Amount * 100) AS BIGINT)")};
+        QList<NumberRun> statement;
+        QSqlQuery q = db::exec(db, numberRunsSql(db::dialect(db), all, split, QStringLiteral("ConsignmentNo"), shape), all.values());
+        while (q.next()) {
+            NumberRun r;
+            r.group = {q.value(0).toString(), q.value(1).toString()};
+            r.start = q.value(2).toLongLong();
+            r.end = q.value(3).toLongLong();
+            r.count = q.value(4).toLongLong();
+            r.sums = {q.value(5).toLongLong()};
+            statement << r;
+        }
+        QVERIFY(statement.size() > 3);
+        QCOMPARE(readNumberRuns(db, all, split, QStringLiteral("ConsignmentNo"), shape), statement);
     }
 
     // The mode grid: n modes, two empty rows, Total, an empty row, the Paid operators, an

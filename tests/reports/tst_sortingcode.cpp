@@ -22,11 +22,11 @@ void pincode(QSqlDatabase db, qint64 id, const QString &pin, const QString &sort
     db::exec(db, "INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES (?, ?, ?, ?)", {id, pin, sort, disp});
 }
 
-void booked(QSqlDatabase db, qint64 n, qint64 pin, double weight, int cancel = 0)
+void booked(QSqlDatabase db, qint64 n, qint64 pin, double weight, int cancel = 0, const QDate &day = kDay)
 {
     FixtureBooking b;
     b.number = n;
-    b.at = QDateTime(kDay, QTime(12, 0));
+    b.at = QDateTime(day, QTime(12, 0));
     b.weight = weight;
     b.cancel = cancel;
     insertBooking(db, b);
@@ -224,6 +224,36 @@ private slots:
             QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("OptManual"));
             QVERIFY(w.findChild<QRadioButton *>(QStringLiteral("OptManual"))->isChecked());
         }
+    }
+
+    // Over a fortnight the lists of few rows are read in parts of days side by side: each
+    // part finds the manifests of its own bookings, whatever order their numbers run in
+    // over the days (a later day's lower numbers, an earlier day's higher ones).
+    void sortingRunPartsOfDays_data() { testsupport::addEngineColumn(); }
+    void sortingRunPartsOfDays()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("sorting run parts"));
+        fixture(db);
+        const QList<std::pair<qint64, QDate>> more = {{990, QDate(2026, 12, 1)}, {120, QDate(2026, 12, 14)}, {500, QDate(2026, 12, 7)},
+                                                      {121, QDate(2026, 12, 14)}, {991, QDate(2026, 12, 2)}};
+        for (const auto &[n, day] : more) {
+            booked(db, n, 1, 0.3, 0, day);
+            if (n != 121) manifested(db, n, "BLR", day);  // not TVM's group: a mismatch
+        }
+        const auto listed = [&](db::proc::SortingRows rows, const QString &condition) {
+            const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, "2026-12-01", "2026-12-14", "2026-12-01", "2026-12-14", {}, rows);
+            return db::texts(db, "SELECT CAST(ConsignmentNo AS VARCHAR(20)) || '/' || COALESCE(MFGroup, '-') FROM tbl_Sorting_MFCode_Mismatch "
+                                 "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
+                             {id});
+        };
+        const QStringList differ = listed(db::proc::SortingRows::Mismatch, "1 = 1");
+        QCOMPARE(differ, listed(db::proc::SortingRows::All, "SortGroup <> MFGroup"));
+        for (const char *row : {"120/BLR", "500/BLR", "990/BLR", "991/BLR"}) QVERIFY2(differ.contains(QLatin1String(row)), row);
+        const QStringList none = listed(db::proc::SortingRows::NonManifest, "1 = 1");
+        QCOMPARE(none, listed(db::proc::SortingRows::All, "MFGroup IS NULL"));
+        QVERIFY(none.contains(QStringLiteral("121/-")));
+        QVERIFY(!none.contains(QStringLiteral("120/-")));
     }
 
     void pincodeScreen_data() { testsupport::addEngineColumn(); }

@@ -244,7 +244,8 @@ private slots:
     }
 
     void cancelDisplayed_data() { testsupport::addEngineColumn(); }
-    // The cancel screen cancels the booking it displays, whatever the box holds by then.
+    // The cancel screen cancels the booking it displays, whatever the box holds by then;
+    // showing it moves no control.
     void cancelDisplayed()
     {
         TEST_SERVER(server);
@@ -258,10 +259,17 @@ private slots:
             booking::insertInvoice(main, sampleBooking(502, now));
             ui::MessageCapture messages;
             CancelReissueWindow w(nullptr, false, true);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
             auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"));
+            const QPoint boxAt = box->mapTo(&w, QPoint()), exitAt = w.findChild<QPushButton *>(QStringLiteral("cmdExit"))->pos();
             box->setText(QStringLiteral("501"));
             w.lookup();
             QCOMPARE(w.shownNumber(), 501);
+            // The booking shown (a paid document: no party row, no contents) moves no control.
+            QCoreApplication::processEvents();
+            QCOMPARE(box->mapTo(&w, QPoint()), boxAt);
+            QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdExit"))->pos(), exitAt);
             box->setText(QStringLiteral("502"));  // typed over after the lookup
             w.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
             QCOMPARE(messages.texts().value(0), QStringLiteral("Are You Sure to Cancel the Consignment No: 501 ."));

@@ -6,12 +6,15 @@
 #include "fixtures.h"
 #include "print/clsmultipgpreview.h"
 #include "print/printjob.h"
+#include "reprint/frmpodreprint.h"
 #include "support/pdfwords.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +74,37 @@ TAMSELL_WORKER("firstpod", firstPrintWorker)
 class TstPodPrint : public QObject {
     Q_OBJECT
 private slots:
+    // The screen's boxes show their longest values whole (capitals, the widest letters).
+    void reprintScreenBoxesHoldTheirValues_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        // The booking row's widths: destination 25, address lines 30.
+        QTest::newRow("number with region code") << "txtConsignmentNo" << QStringLiteral("RWK") + QString(14, QLatin1Char('8'));
+        QTest::newRow("destination") << "txtDestination" << QString(25, QLatin1Char('M'));
+        QTest::newRow("booking mode") << "txtBMode" << QStringLiteral("Computer");
+        QTest::newRow("sender line") << "txtFAdds" << QString(30, QLatin1Char('M'));
+        QTest::newRow("consignee line") << "txtTAdds" << QString(30, QLatin1Char('M'));
+    }
+    void reprintScreenBoxesHoldTheirValues()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        reprint::PodReprintWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *e = w.findChild<QLineEdit *>(box);
+        QVERIFY(e);
+        e->setText(value);
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+        const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        const int room = contents.width() - 4 - e->textMargins().left() - e->textMargins().right();
+        QVERIFY2(e->fontMetrics().horizontalAdvance(value) <= room,
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(room).arg(e->fontMetrics().horizontalAdvance(value))));
+    }
+
     // The page's working texts for each variant, from a stored row.
     void pageTexts_data()
     {

@@ -37,8 +37,13 @@ CashBulkBlock::CashBulkBlock(QLabel *hint, QComboBox *choice, QObject *parent) :
         grid->getItemPosition(at, &row, &column, &rows, &columns);
         grid->addWidget(m_box, row, column + 1);
     }
-    m_hint->hide();
-    m_box->hide();
+    // Hidden, the hint and the box keep their room: showing them widens no window.
+    for (QWidget *w : {static_cast<QWidget *>(m_hint), static_cast<QWidget *>(m_box)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+        w->hide();
+    }
     m_choice->installEventFilter(this);
 }
 

@@ -154,6 +154,10 @@ QLabel *mobileLineHint(QLineEdit *mobile, QWidget *screen)
         grid->addWidget(hint, row, column + columns);
         break;
     }
+    // Its room is kept while it is hidden: showing it widens no column and no window.
+    QSizePolicy keep = hint->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    hint->setSizePolicy(keep);
     hint->hide();
     new FocusHint(mobile, hint);
     return hint;

@@ -70,6 +70,9 @@ bool printUpiQrSlip(const UpiSlip &s, const QString &cashPrinter)
     clsMultiPgPreview page;
     page.setPrinterName(printer);
     page.setOrientation(1);
+    // No paper form is asked for: the slip comes out on the paper the cash printer holds,
+    // the cash bills' narrow form, which its stand-in page (a PDF file) takes too.
+    page.setOwnPaper(print::formPageSize(QStringLiteral("ZVNTP"), 1));
     page.setReportTitle(QStringLiteral("UPI Slip ") + s.regionCode + s.consignNo.trimmed());
     page.setFailureMessage(kNotePrinterErrorText, kNotePrinterErrorTitle);
     page.pStartDoc();

@@ -72,31 +72,53 @@ AutoManifestResult AutoManifest(QSqlDatabase main, QSqlDatabase config, const Au
     e.entryTime = in.clock.toString(QStringLiteral("HH:mm:ss"));
     e.createDate = in.createDate.isEmpty() ? db::serverNow(main).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : in.createDate;
     e.machineId = in.hostName;
+    // plan.wholeGuarded: the row, its weight row and a completed packet's numbering.
+    std::optional<db::Transaction> whole;
+    const auto endWhole = [&] {
+        if (!whole) return;
+        if (plan.leftToOuter) whole->commitWithOuter();
+        else whole->commit();
+    };
     {
         std::optional<db::Transaction> tx;  // the packet row and its weight row stand together
-        if (plan.weightRow) tx.emplace(main);
-        // PostgreSQL inside the savepoint: the locks, the row and its weight row in one round trip.
-        const bool together = tx && db::canSendTogether(main, true);
+        const auto rowStatements = [&] {
+            return db::proc::addManifestRowStatements(e, db::proc::PacketRule::CloseAtDocs, in.weightType, packetSize);
+        };
+        std::optional<db::StatementRows> insertAnswer;
+        if (plan.wholeGuarded && plan.weightRow && db::canSendTogether(main, db::Transaction::depth(main) > 0)) {
+            // PostgreSQL: the guard's begin, the locks, the row and its weight row in one round trip.
+            QList<db::StatementRows> answers;
+            whole.emplace(main, rowStatements(), answers);
+            insertAnswer = answers.value(1);
+        } else {
+            if (plan.wholeGuarded) whole.emplace(main);
+            else if (plan.weightRow) tx.emplace(main);
+            // PostgreSQL inside the savepoint: the locks, the row and its weight row in one round trip.
+            if (plan.weightRow && db::canSendTogether(main, true)) insertAnswer = db::sendTogether(main, rowStatements()).value(1);
+        }
+        const bool together = insertAnswer.has_value();
         const db::proc::ManifestAdded added =
-            together ? db::proc::manifestRowAdded(
-                           db::sendTogether(main, db::proc::addManifestRowStatements(e, db::proc::PacketRule::CloseAtDocs,
-                                                                                     in.weightType, packetSize))
-                               .value(1))
+            together ? db::proc::manifestRowAdded(*insertAnswer)
                      : db::proc::addManifestRow(main, e, db::proc::PacketRule::CloseAtDocs, packetSize);  // the city's, read above
         if (added.consignFlag) {
             if (tx) tx->commit();
+            endWhole();
             r.refused = true;
             return r;
         }
         r.packetNo = added.packetNo;
         r.sNo = added.sNo;
-        if (tx) {
+        if (plan.weightRow) {
             if (!together) db::proc::addManifestWeightRow(main, e, in.weightType);
-            tx->commit();
+            if (tx) tx->commit();
         }
     }
-    if (r.sNo != packetSize) return r;  // the packet stays open
+    if (r.sNo != packetSize) {  // the packet stays open
+        endWhole();
+        return r;
+    }
     r.completedManifestNo = ClosePacket(main, config, in.branchCode, in.bookingDate, {in.destination, r.packetNo}, plan);
+    endWhole();
     r.message = QStringLiteral("Manifest Completed. ManifestNo : %1 Destination : %2 PacketNo : %3")
                     .arg(r.completedManifestNo)
                     .arg(in.destination)

@@ -30,6 +30,13 @@ struct AutoManifestPlan {
     int packetSize = kCityDocs;
     bool weightRow = true;
     bool printedMark = true;
+    // The packet row, its weight row and a completed packet's numbering stand or fall
+    // together, in one guard of AutoManifest's (a savepoint inside the caller's transaction,
+    // which a caller that goes on after a failed packet relies on); on PostgreSQL it begins
+    // with the row's statements in one round trip. `leftToOuter`: the caller's transaction
+    // ends right after AutoManifest, so the savepoint is left for that end to release.
+    bool wholeGuarded = false;
+    bool leftToOuter = false;
 
     // The concession counter's "HOTC" packets.
     static AutoManifestPlan hotc() { return {}; }

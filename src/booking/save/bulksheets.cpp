@@ -1,6 +1,7 @@
 #include "booking/save/bulksheets.h"
 
 #include "booking/save/save.h"
+#include "booking/save/scalesave.h"
 
 #include "data/database.h"
 #include "data/dberror.h"
@@ -21,6 +22,15 @@
 namespace booking {
 
 namespace {
+
+// A sheet's booking stored as the counters store an account party's "Normal" booking
+// of the session's collection centre: the statements and collection reports of the
+// centre list it.
+db::proc::BulkStatementColumns statementColumns(const SheetSaveContext &ctx)
+{
+    const ReportValues v = reportValues(ctx.centre.trimmed());
+    return {v.subBranch, v.bookingType, v.paymentType, v.rateType};
+}
 
 QString text(const QVariant &v)
 {
@@ -290,6 +300,7 @@ SheetSaveOutcome saveCreditSheet(const SheetSaveContext &ctx, const QList<SheetR
             b.branchCode = ctx.branch;
             b.user = ctx.user;
             b.machine = ctx.machine;
+            b.statement = statementColumns(ctx);
             bookings.append(b);
         }
         db::proc::SP_Bulk_Booking_Insert(ctx.main, bookings);
@@ -480,6 +491,7 @@ SheetSaveOutcome saveNewSheet(const SheetSaveContext &ctx, const QString &partyC
                 b.user = ctx.user;
                 b.machine = ctx.machine;
                 b.processStatus = 1;
+                b.statement = statementColumns(ctx);
                 booking.append(b);
                 kept.insert(ref);
                 continue;

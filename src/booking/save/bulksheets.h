@@ -24,11 +24,12 @@ struct SheetCheck {
     QString error;            // the sheet could not be checked (too few columns, a bad cell): nothing may be saved
 };
 
-// The saves' values of the session (login branch, user, machine) and the day booked.
+// The saves' values of the session (login branch, user, machine, and the collection centre
+// its bookings are stored under, as the counters store theirs) and the day booked.
 struct SheetSaveContext {
     QSqlDatabase main;
     QDate day;
-    QString branch, user, machine;
+    QString branch, user, machine, centre;
     int lookUpWaitMs = 20000;  // a failed save's look-up waits this long for a lost server
 };
 

@@ -169,6 +169,11 @@ QVariantList withInsertValues(QVariantList values, const InvoiceRow &row, const 
 }
 }  // namespace
 
+db::Statement invoiceInsert(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns)
+{
+    return {insertStatement(main, columns), withInsertValues({}, row, columns)};
+}
+
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns)
 {
     insertInvoice(main, row, columns, QStringLiteral("Invoice"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/pipeline.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -82,6 +84,8 @@ QVariantList invoiceBaseValues(const InvoiceRow &row);
 // already in the table).
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row);
 void insertInvoice(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns);
+// The same insert as a statement, to send with others (db::sendTogether).
+db::Statement invoiceInsert(QSqlDatabase main, const InvoiceRow &row, const InvoiceColumns &columns);
 // Inserts a booking's row and records it in its series (RecordSeriesBooking, the series
 // type given, "Computer" by default): both or neither. On PostgreSQL one statement outside a transaction the caller holds,
 // so the server commits it as it ends: the series row, which every counter booking from

@@ -72,13 +72,19 @@ const SaveChecks &cityRateChecks()
     return checks;
 }
 
+ReportValues reportValues(const QString &centreCode)
+{
+    return {centreCode, QStringLiteral("Normal"), QStringLiteral("Cash"), QStringLiteral("NORMAL")};
+}
+
 InvoiceColumns reportColumns(const QString &centreCode)
 {
     const auto constant = [](const char *name, const QString &value) {
         return InvoiceColumn{QLatin1String(name), [value](const InvoiceRow &) { return QVariant(value); }};
     };
-    return {constant("SUB_BRANCHCODE", centreCode), constant("BOOKING_TYPE", QStringLiteral("Normal")),
-            constant("PAYMENT_TYPE", QStringLiteral("Cash")), constant("RATE_TYPE", QStringLiteral("NORMAL"))};
+    const ReportValues v = reportValues(centreCode);
+    return {constant("SUB_BRANCHCODE", v.subBranch), constant("BOOKING_TYPE", v.bookingType),
+            constant("PAYMENT_TYPE", v.paymentType), constant("RATE_TYPE", v.rateType)};
 }
 
 InvoiceColumns counterColumns(const QString &centreCode)

@@ -21,6 +21,10 @@ const SaveChecks &cityRateChecks();
 // concession counter stores a cash "Normal" booking: the collection centre the counter
 // belongs to (SUB_BRANCHCODE), BOOKING_TYPE "Normal", PAYMENT_TYPE "Cash" and RATE_TYPE
 // "NORMAL" (the walk-in tariff these screens price by).
+struct ReportValues {
+    QString subBranch, bookingType, paymentType, rateType;
+};
+ReportValues reportValues(const QString &centreCode);
 InvoiceColumns reportColumns(const QString &centreCode);
 // The counter screen's row: the base columns and those.
 InvoiceColumns counterColumns(const QString &centreCode);

@@ -358,6 +358,7 @@ void BulkSheetWindow::cmdSave_Click()
     ctx.branch = s.gstrBranchCode;
     ctx.user = s.gstrLoginUser;
     ctx.machine = s.gstrHostName;
+    ctx.centre = s.gstrCentreCode;
     try {
         ctx.day = db::serverDay(gcnMain());
     } catch (const db::DbError &e) {

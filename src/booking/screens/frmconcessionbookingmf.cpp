@@ -126,6 +126,13 @@ OlderConcessionBookingWindow::OlderConcessionBookingWindow(QWidget *parent) : Bo
     type->setCurrentIndex(0);
     m_manifest->setManifesting(true);
     for (const char *name : {"lblPickup", "lblNoofDoc", "lblF1", "lblManifestKey", "lblF3ManifestKey"}) label(QLatin1String(name))->hide();
+    // The city hints keep their room while hidden: showing them widens no window.
+    for (const char *name : {"lblF1", "lblManifestKey", "lblF3ManifestKey"}) {
+        QLabel *hint = label(QLatin1String(name));
+        QSizePolicy p = hint->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        hint->setSizePolicy(p);
+    }
     // The city hints: F1 while the code or the name box has the focus, the packet keys
     // while the code box has it.
     {

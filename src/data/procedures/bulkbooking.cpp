@@ -65,7 +65,14 @@ struct Booking {
     QString destination, cityCode, region;
     double weight = 0;
     QString pieces, mode, branch, user, machine;
+    BulkStatementColumns statement;
 };
+
+// A value of the statement columns, null when it is empty.
+QVariant orNull(const QString &v)
+{
+    return v.trimmed().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(v.trimmed());
+}
 
 void insertBookings(QSqlDatabase cn, const QList<Booking> &bookings)
 {
@@ -78,14 +85,16 @@ void insertBookings(QSqlDatabase cn, const QList<Booking> &bookings)
                      b.from1.trimmed(), b.to.value(0), b.to.value(1), b.to.value(2), b.to.value(3), b.to.value(4), b.weight,
                      look.amount(b.party, b.region, b.weight, b.day), look.hub(b.cityCode), kAccount, b.party.trimmed(), b.pieces,
                      b.branch.trimmed(), now, b.mode.trimmed().isEmpty() ? QStringLiteral("Computer") : b.mode.trimmed(), b.user,
-                     b.machine, b.branch.trimmed()});
+                     b.machine, b.branch.trimmed(), orNull(b.statement.subBranch), orNull(b.statement.bookingType),
+                     orNull(b.statement.paymentType), orNull(b.statement.rateType)});
     }
     insertRows(cn,
                QStringLiteral("INSERT INTO Invoice (BookingDate, ConsignmentNo, Destination, CityCode, Region, FromAddress1, "
                               "ToAddress1, ToAddress2, ToAddress3, ToAddress4, ToAddress5, Weight, Amount, HubCode, TransactionMode, "
                               "PartyCode, Pieces, BranchCode, BookingTime, EntryDate, BookingMode, DeliveryStatus, CreateUser, "
-                              "CreateDate, MachineID, Booked_Branch) VALUES"),
-               QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?, 'N', ?, %1, ?, ?)").arg(dialect(cn).now()),
+                              "CreateDate, MachineID, Booked_Branch, SUB_BRANCHCODE, BOOKING_TYPE, PAYMENT_TYPE, RATE_TYPE) VALUES"),
+               QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?, 'N', ?, %1, ?, ?, ?, ?, ?, ?)")
+                   .arg(dialect(cn).now()),
                rows);
 }
 
@@ -249,7 +258,7 @@ void SP_Bulk_Booking_Insert(QSqlDatabase cnMain, const QList<BulkCreditBooking> 
     for (const BulkCreditBooking &b : rows)
         bookings.append({b.bookingDate, b.consignNo, b.partyCode, b.partyName, {b.toAddress1.trimmed(), b.toAddress2.trimmed()},
                          b.destination, b.cityCode, b.region, b.weight, QStringLiteral("1"), b.bookingMode, b.branchCode, b.user,
-                         b.machine});
+                         b.machine, b.statement});
     Transaction tx(cnMain);
     insertBookings(cnMain, bookings);  // a number booked already: the key refuses the run
     tx.commit();
@@ -299,7 +308,7 @@ QList<qint64> SP_Bulk_Booking_Insert_New(QSqlDatabase cnMain, const QList<BulkNe
                          {b.consigneeName.trimmed(), b.address1.trimmed(), b.address2.trimmed(), b.landMark.trimmed(),
                           (b.destination.trimmed() + QLatin1Char(' ') + b.pinCode.trimmed()).trimmed()},
                          b.destination, b.cityCode, b.region, b.weight, piecesText(static_cast<qint64>(b.pieces)), b.bookingMode,
-                         b.branchCode, b.user, b.machine});
+                         b.branchCode, b.user, b.machine, b.statement});
         addresses.append({QString::number(n), b.consigneeName.trimmed(), b.address1.trimmed(), b.address2.trimmed(),
                           b.landMark.trimmed(), b.destination.trimmed(), b.state.trimmed(), b.pinCode.trimmed(),
                           b.telephone.trimmed(), b.mobile.trimmed(), b.weight, static_cast<qint64>(b.pieces), b.packType.trimmed(),

@@ -51,6 +51,13 @@ struct AppsConsignNo {
 AppsConsignNo appsConsignNoFrom(QSqlDatabase cnMain, const QString &branch, const QString &bookingType,
                                 const db::StatementRows &moved, const db::StatementRows &ranges);
 
+// The columns the statements and collection reports select and group by, stored on every
+// booking row of the sheets: the collection centre (SUB_BRANCHCODE, null when empty), the
+// booking type, the payment type and the rate type.
+struct BulkStatementColumns {
+    QString subBranch, bookingType, paymentType, rateType;
+};
+
 // A credit party's sheet row (14 values).
 struct BulkCreditBooking {
     QDate bookingDate;
@@ -58,6 +65,7 @@ struct BulkCreditBooking {
     QString partyCode, partyName, toAddress1, toAddress2, destination;
     double weight = 0;
     QString bookingMode, cityCode, region, branchCode, user, machine;
+    BulkStatementColumns statement;
 };
 // Books the row as an "Acct. Party" booking of one piece: amount by the party's tariff
 // (UDF_Get_Party_Amount, 0 without one), hub of the city, the party's name as consignor.
@@ -80,6 +88,7 @@ struct BulkNewBooking {
     double beads = 0;
     QString custRef, branchCode, user, machine;
     int processStatus = 1;
+    BulkStatementColumns statement;
 };
 // Books the row under the next number of the branch's "BOOKING" stock as an "Acct.
 // Party" booking and keeps its consignee address (TBL_BULK_BOOKING_ADDRESS_DET) with the

@@ -75,18 +75,30 @@ QVariant UDF_Get_Paid_Party_Amount_Manual(QSqlDatabase cn, const QDateTime &book
     return tariff::roundMoney(slabOf(*r, weight) + fovOf(*r, declaredValue));
 }
 
+const QString kPartyRateSql = QStringLiteral(
+    "SELECT r.RateCalcMethod, r.DocWeight, r.DocAmount, r.DocAddlWeight,"
+    " r.DocAddlAmount, r.DocAboveWeight, r.DocAboveAmount, r.DocAboveWeight1,"
+    " r.DocAboveAmount1, r.DocAboveWeight2, r.DocAboveAmount2, r.WeightRound"
+    " FROM PartyRateMaster r JOIN PartyMaster p ON p.PartyCode = r.PartyCode"
+    " WHERE r.PartyCode = ? AND r.Region = ? AND p.ActiveStatus = 1");
+
 QVariant UDF_Get_Party_Amount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &, const QString &, const QString &)
 {
-    const auto r = cachedFirstRow(cn,
-                            QStringLiteral("SELECT r.RateCalcMethod, r.DocWeight, r.DocAmount, r.DocAddlWeight,"
-                                           " r.DocAddlAmount, r.DocAboveWeight, r.DocAboveAmount, r.DocAboveWeight1,"
-                                           " r.DocAboveAmount1, r.DocAboveWeight2, r.DocAboveAmount2, r.WeightRound"
-                                           " FROM PartyRateMaster r JOIN PartyMaster p ON p.PartyCode = r.PartyCode"
-                                           " WHERE r.PartyCode = ? AND r.Region = ? AND p.ActiveStatus = 1"),
-                            {partyCode.trimmed(), region.trimmed()});
+    const auto r = cachedFirstRow(cn, kPartyRateSql, {partyCode.trimmed(), region.trimmed()});
     if (!r) return QVariant(QMetaType(QMetaType::Double));
     return tariff::roundMoney(slabOf(*r, weight));
+}
+
+db::Statement partyAmountRead(const QString &partyCode, const QString &region)
+{
+    return {kPartyRateSql, {partyCode.trimmed(), region.trimmed()}, true};
+}
+
+QVariant partyAmountFrom(const db::StatementRows &rateRows, double weight)
+{
+    if (rateRows.isEmpty()) return QVariant(QMetaType(QMetaType::Double));
+    return tariff::roundMoney(slabOf(db::recordOf(rateRows), weight));
 }
 
 QVariant UDF_Get_Orv_Amount_Booking(QSqlDatabase cn, const QString &region, double weight, double declaredValue)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/pipeline.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -30,6 +32,10 @@ QVariant UDF_Get_Paid_Party_Amount_Manual(QSqlDatabase cn, const QDateTime &book
 // RateCalcMethod. Null when the party is not in force or has no row for the region.
 QVariant UDF_Get_Party_Amount(QSqlDatabase cn, const QString &partyCode, const QString &region, double weight,
                               const QDateTime &bookingDate, const QString &pincode, const QString &documentType);
+// The same in two halves, for a save that sends its reads together: the rate row's read
+// (a typed statement), and the amount from its rows.
+db::Statement partyAmountRead(const QString &partyCode, const QString &region);
+QVariant partyAmountFrom(const db::StatementRows &rateRows, double weight);
 
 // Premium-service ("Orvane") amount: the RATE_TYPE 'ORVANE' tariff of the region in force
 // today, with its declared-value charge. Null when there is none.

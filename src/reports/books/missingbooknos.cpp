@@ -6,6 +6,9 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace reports {
 
@@ -47,10 +50,23 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
         // booking type is no premium booking.
         if (!s.withCancel) where += QStringLiteral(" AND COALESCE(b.BookType, '') <> 'CANCEL'");
         values << dayStart(s.from) << dayStart(s.to.addDays(1));
+        // The register's cancel entries (a number n is cancelled by an entry whose first
+        // number is n or above and whose last is n or below), looked up here for each row:
+        // asked of the register for each row, they cost the month's whole register a row.
+        // By first number, with the least last number from each on.
+        std::vector<std::pair<qint64, qint64>> cancels;  // first, least last from here on
+        {
+            auto c = db::exec(cn, QStringLiteral("SELECT ConsStartNo, ConsEndNo FROM ConNoBookMaster WHERE BookType = 'CANCEL'"));
+            while (c.next()) cancels.emplace_back(c.value(0).toLongLong(), c.value(1).toLongLong());
+            std::sort(cancels.begin(), cancels.end());
+            for (size_t k = cancels.size(); k-- > 1;) cancels[k - 1].second = qMin(cancels[k - 1].second, cancels[k].second);
+        }
+        const auto cancelled = [&](qint64 n) {
+            const auto from = std::lower_bound(cancels.begin(), cancels.end(), std::pair<qint64, qint64>{n, LLONG_MIN});
+            return from != cancels.end() && from->second <= n;
+        };
         QString sql = QStringLiteral(
-            "SELECT i.ConsignmentNo, i.BranchCode, i.FromAddress1, i.Destination, i.Weight, i.Amount, i.CityCode, "
-            "CASE WHEN EXISTS (SELECT 1 FROM ConNoBookMaster c WHERE c.ConsStartNo >= i.ConsignmentNo AND "
-            "c.ConsEndNo <= i.ConsignmentNo AND c.BookType = 'CANCEL') THEN 1 ELSE 0 END "
+            "SELECT i.ConsignmentNo, i.BranchCode, i.FromAddress1, i.Destination, i.Weight, i.Amount, i.CityCode "
             "FROM ConNoBookMaster b JOIN Invoice i ON i.ConsignmentNo >= b.ConsStartNo AND i.ConsignmentNo <= b.ConsEndNo "
             "WHERE %1 AND i.CancelStatus = 0 AND i.BookingDate >= ? AND i.BookingDate < ? "
             "AND NOT EXISTS (SELECT 1 FROM Manifest m WHERE m.ConsignmentNo = i.ConsignmentNo) "
@@ -61,7 +77,7 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
         auto q = db::exec(cn, sql.arg(where), values);
         while (q.next()) {
             out.candidates = true;
-            if (q.value(7).toInt() != 0) continue;  // the register's cancel entry for that number
+            if (cancelled(q.value(0).toLongLong())) continue;  // the register's cancel entry for that number
             out.grid.rows << QVariantList{{}, q.value(0), q.value(1), q.value(2), q.value(3),
                                           q.value(4), q.value(5), q.value(6)};
         }

@@ -1,9 +1,14 @@
 #include "reports/engine/numberruns.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
+#include "data/transaction.h"
 #include "reports/engine/textfold.h"
 
+#include <QHash>
 #include <QSqlQuery>
+#include <algorithm>
+#include <vector>
 
 namespace reports {
 
@@ -44,9 +49,159 @@ QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, 
         .arg(shown, counted, sums.join(QString()), inner.sql(dialect), keys, order);
 }
 
+namespace {
+
+// The runs worked out in the program from the selection's rows in number order, as
+// numberRunsSql's statement works them out on SQLite (whose window function keeps every
+// row of the day in a table of its own first: most of a day collection's time): the
+// texts folded as its UPPER folds them (ASCII letters only), a group's spelling its
+// least value as MIN orders them (numbers before texts, texts by their bytes), the runs
+// in the statement's order.
+class ProgramRuns {
+public:
+    // SQLite's order of two values (null least, numbers before texts).
+    static int compare(const QVariant &a, const QVariant &b)
+    {
+        const auto rank = [](const QVariant &v) {
+            if (v.isNull() || !v.isValid()) return 0;
+            switch (v.typeId()) {
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+            case QMetaType::Double: return 1;
+            default: return 2;
+            }
+        };
+        const int ra = rank(a), rb = rank(b);
+        if (ra != rb || ra == 0) return ra - rb;
+        if (ra == 1) {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        const QByteArray x = a.toString().toUtf8(), y = b.toString().toUtf8();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    static QVariant folded(const QVariant &v)
+    {
+        if (v.isNull() || !v.isValid() || v.typeId() != QMetaType::QString) return v;
+        QString t = v.toString();
+        for (QChar &c : t)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+        return t;
+    }
+    struct Keys {
+        QVariantList values;
+        bool operator<(const Keys &o) const
+        {
+            for (qsizetype i = 0; i < values.size(); ++i)
+                if (const int c = compare(values[i], o.values[i])) return c < 0;
+            return false;
+        }
+    };
+};
+
+QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split, const QString &number,
+                               const RunShape &shape)
+{
+    const int n = int(split.size()), sums = int(shape.sums.size());
+    QStringList columns;
+    for (int i = 0; i < n; ++i) columns << split[i];
+    columns << number << (shape.key.isEmpty() ? number : shape.key) << shape.sums;
+    ReportQuery rows = selection;
+    rows.select = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QLatin1Char(' ') + selection.select;
+    rows.tail.clear();
+    rows.orderBy.clear();
+    db::readInBulk(cn);
+    db::BulkRead q(cn, rows.sql(db::dialect(cn)) + QStringLiteral(" ORDER BY ") + number, selection.values());
+    struct Group {
+        qint64 stretch = 0;
+        QVariantList keys, shown;
+        qint64 start = 0, end = 0, count = 0;
+        QList<qint64> sums;
+    };
+    // A combination's folded values as one text (each marked null, number or text).
+    const auto keyText = [](const QVariantList &keys) {
+        QString t;
+        for (const QVariant &v : keys) {
+            if (v.isNull() || !v.isValid()) t += QLatin1Char('0');
+            else t += (v.typeId() == QMetaType::QString ? QLatin1Char('2') : QLatin1Char('1')) + v.toString();
+            t += QChar(0x1f);
+        }
+        return t;
+    };
+    QHash<QString, qint64> numbered;  // rows numbered so far, per combination
+    qint64 all = 0;
+    std::vector<Group> groups;
+    QHash<std::pair<qint64, QString>, size_t> at;  // by stretch and combination
+    QVariantList values(n), keys(n);
+    while (q.next()) {
+        for (int i = 0; i < n; ++i) {
+            values[i] = q.value(i);
+            keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
+        }
+        const QString key = keyText(keys);
+        const qint64 run = q.value(n).toLongLong(), runKey = q.value(n + 1).toLongLong();
+        const qint64 row = shape.perGroup ? ++numbered[key] : ++all;
+        const std::pair<qint64, QString> where{runKey - row, key};
+        auto it = at.find(where);
+        const bool fresh = it == at.end();
+        if (fresh) {
+            it = at.insert(where, groups.size());
+            Group g;
+            g.stretch = runKey - row;
+            g.keys = keys;
+            g.shown = values;
+            g.start = g.end = run;
+            g.sums = QList<qint64>(sums, 0);
+            groups.push_back(std::move(g));
+        }
+        Group &g = groups[it.value()];
+        if (!fresh) {
+            // The least spelling: values of one group differ only in ASCII letter case, so
+            // their UTF-16 order is their bytes' order.
+            for (int i = 0; i < n; ++i) {
+                const QVariant &v = values[i];
+                if (v.isNull()) continue;
+                if (g.shown[i].isNull()) g.shown[i] = v;
+                else if (v.typeId() == QMetaType::QString && g.shown[i].typeId() == QMetaType::QString) {
+                    if (QStringView(*static_cast<const QString *>(v.constData())).compare(*static_cast<const QString *>(g.shown[i].constData())) < 0)
+                        g.shown[i] = v;
+                } else if (ProgramRuns::compare(v, g.shown[i]) < 0) {
+                    g.shown[i] = v;
+                }
+            }
+            g.start = qMin(g.start, run);
+            g.end = qMax(g.end, run);
+        }
+        ++g.count;
+        for (int j = 0; j < sums; ++j) g.sums[j] += q.value(n + 2 + j).toLongLong();
+    }
+    // By stretch, first number, then combination; each combination numbered on its own:
+    // by first number (then combination).
+    std::stable_sort(groups.begin(), groups.end(), [&](const Group &a, const Group &b) {
+        if (!shape.perGroup && a.stretch != b.stretch) return a.stretch < b.stretch;
+        if (a.start != b.start) return a.start < b.start;
+        return ProgramRuns::Keys{a.keys} < ProgramRuns::Keys{b.keys};
+    });
+    QList<NumberRun> runs;
+    runs.reserve(qsizetype(groups.size()));
+    for (const Group &g : groups) {
+        NumberRun r;
+        for (const QVariant &v : g.shown) r.group << v.toString();
+        r.start = g.start;
+        r.end = g.end;
+        if (shape.count) r.count = g.count;
+        r.sums = g.sums;
+        runs << r;
+    }
+    return runs;
+}
+
+}  // namespace
+
 QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split,
                                 const QString &number, const RunShape &shape)
 {
+    if (db::isSqlite(cn)) return runsInProgram(cn, selection, split, number, shape);
     QSqlQuery rs = db::exec(cn, numberRunsSql(db::dialect(cn), selection, split, number, shape), selection.values());
     QList<NumberRun> runs;
     const int n = int(split.size());

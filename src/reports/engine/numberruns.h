@@ -5,9 +5,12 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
-// Runs of consecutive numbers, computed by the database in one statement and never
-// capped: the consignment-number runs of the collection screens, per combination of
-// columns where a report splits them, and the unused runs of an issued book.
+// Runs of consecutive numbers, never capped: the consignment-number runs of the
+// collection screens, per combination of columns where a report splits them, and the
+// unused runs of an issued book. PostgreSQL works them out in one statement
+// (numberRunsSql); on SQLite, whose window function first copies every row of the
+// selection into a table of its own, the program works them out the same way from the
+// selection's rows read in number order.
 //
 // Rows are numbered 1, 2, 3 ... in number order over the whole selection; within an
 // unbroken stretch the number minus its row number stays the same, so it names the

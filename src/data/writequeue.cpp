@@ -1,0 +1,205 @@
+#include "data/writequeue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#ifndef sigev_notify_thread_id
+#define sigev_notify_thread_id _sigev_un._tid
+#endif
+
+namespace db {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The file's layout: its first bytes hold the next ticket (little-endian, 8 bytes),
+// guarded by a lock on byte 0; ticket t is a lock on byte kTickets + t (never written).
+constexpr off_t kCounterLock = 0;
+constexpr off_t kTickets = off_t(1) << 20;
+
+const char *const kLockFile = "tamsell-writes.lock";
+
+// The folders whose turn this thread holds (a count a folder).
+QHash<QString, int> &heldHere()
+{
+    thread_local QHash<QString, int> held;
+    return held;
+}
+
+int setLock(int fd, int cmd, short type, off_t start, off_t len)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = len;
+    return ::fcntl(fd, cmd, &fl);
+}
+
+// The signal that ends a blocking wait at its deadline: a handler that does nothing, set
+// without SA_RESTART, so the waiting fcntl returns EINTR.
+extern "C" void wakeWaiter(int) {}
+int wakeSignal()
+{
+    static const int sig = [] {
+        const int s = SIGRTMIN + 4;
+        struct sigaction sa {};
+        sa.sa_handler = wakeWaiter;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = 0;
+        ::sigaction(s, &sa, nullptr);
+        return s;
+    }();
+    return sig;
+}
+
+// A timer that signals this thread at the deadline and every few milliseconds after (a
+// signal that came just before the wait began is sent again).
+class Deadline {
+public:
+    explicit Deadline(Clock::time_point at) : m_at(at)
+    {
+        const int sig = wakeSignal();
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, sig);
+        pthread_sigmask(SIG_UNBLOCK, &set, &m_oldMask);
+        struct sigevent ev {};
+        ev.sigev_notify = SIGEV_THREAD_ID;
+        ev.sigev_signo = sig;
+        ev.sigev_notify_thread_id = static_cast<pid_t>(::syscall(SYS_gettid));
+        if (::timer_create(CLOCK_MONOTONIC, &ev, &m_timer) != 0) return;
+        m_armed = true;
+        const auto left = std::max(at - Clock::now(), Clock::duration(std::chrono::microseconds(1)));
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        struct itimerspec spec {};
+        spec.it_value.tv_sec = ns / 1000000000;
+        spec.it_value.tv_nsec = ns % 1000000000;
+        spec.it_interval.tv_nsec = 5000000;
+        ::timer_settime(m_timer, 0, &spec, nullptr);
+    }
+    ~Deadline()
+    {
+        if (m_armed) ::timer_delete(m_timer);
+        pthread_sigmask(SIG_SETMASK, &m_oldMask, nullptr);
+    }
+    Deadline(const Deadline &) = delete;
+    Deadline &operator=(const Deadline &) = delete;
+
+    // False when no timer could be set: the wait would have no end.
+    bool armed() const { return m_armed; }
+    bool passed() const { return Clock::now() >= m_at; }
+
+private:
+    Clock::time_point m_at;
+    timer_t m_timer{};
+    bool m_armed = false;
+    sigset_t m_oldMask;
+};
+
+// Takes a lock, waiting for it until the deadline: true when taken.
+bool lockUntil(int fd, short type, off_t start, off_t len, Clock::time_point at)
+{
+    if (setLock(fd, F_OFD_SETLK, type, start, len) == 0) return true;
+    if (errno != EAGAIN && errno != EACCES) return false;
+    Deadline deadline(at);
+    if (!deadline.armed()) return false;
+    while (!deadline.passed()) {
+        if (setLock(fd, F_OFD_SETLKW, type, start, len) == 0) return true;
+        if (errno != EINTR) return false;
+    }
+    return false;
+}
+
+// The next ticket of the file (the counter moved on), or -1.
+qint64 drawTicket(int fd, Clock::time_point at)
+{
+    if (!lockUntil(fd, F_WRLCK, kCounterLock, 1, at)) return -1;
+    std::uint8_t bytes[8] = {};
+    const ssize_t got = ::pread(fd, bytes, sizeof bytes, 0);
+    quint64 next = 0;
+    if (got == ssize_t(sizeof bytes))
+        for (int i = 7; i >= 0; --i) next = (next << 8) | bytes[i];
+    quint64 after = next + 1;
+    for (std::uint8_t &b : bytes) {
+        b = std::uint8_t(after & 0xff);
+        after >>= 8;
+    }
+    const bool written = ::pwrite(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof bytes);
+    // The own byte before the counter is given up: a later ticket always finds it locked.
+    const bool mine = written && setLock(fd, F_OFD_SETLK, F_WRLCK, kTickets + off_t(next), 1) == 0;
+    setLock(fd, F_OFD_SETLK, F_UNLCK, kCounterLock, 1);
+    return mine ? qint64(next) : -1;
+}
+
+}  // namespace
+
+WriteTurn::WriteTurn(WriteTurn &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_held(std::exchange(other.m_held, false)), m_folder(std::move(other.m_folder))
+{
+}
+
+WriteTurn &WriteTurn::operator=(WriteTurn &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_held = std::exchange(other.m_held, false);
+        m_folder = std::move(other.m_folder);
+    }
+    return *this;
+}
+
+WriteTurn::~WriteTurn()
+{
+    release();
+}
+
+WriteTurn WriteTurn::take(const QString &folder, std::chrono::milliseconds wait)
+{
+    WriteTurn turn;
+    const QString key = QDir::cleanPath(QDir(folder).absolutePath());
+    if (key.isEmpty() || heldHere().value(key) > 0) return turn;
+    const QByteArray path = QFile::encodeName(QDir(key).filePath(QLatin1String(kLockFile)));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return turn;
+    const Clock::time_point at = Clock::now() + wait;
+    const qint64 ticket = drawTicket(fd, at);
+    if (ticket < 0) {
+        ::close(fd);
+        return turn;
+    }
+    turn.m_fd = fd;
+    turn.m_folder = key;
+    ++heldHere()[key];
+    // Every earlier ticket's byte free: the turn. The wait's own lock is given up at once.
+    if (ticket == 0 || lockUntil(fd, F_RDLCK, kTickets, off_t(ticket), at)) {
+        if (ticket > 0) setLock(fd, F_OFD_SETLK, F_UNLCK, kTickets, off_t(ticket));
+        turn.m_held = true;
+    }
+    return turn;
+}
+
+void WriteTurn::release()
+{
+    if (m_fd < 0) return;
+    ::close(m_fd);  // every lock of the descriptor with it
+    m_fd = -1;
+    m_held = false;
+    auto &held = heldHere();
+    if (--held[m_folder] <= 0) held.remove(m_folder);
+    m_folder.clear();
+}
+
+}  // namespace db

@@ -1,0 +1,418 @@
+// The manifest screens' variants: each states only what differs from the scanner manifest.
+#include "manifest/scan/scannercore.h"
+
+#include <limits>
+
+namespace manifest {
+
+HeaderRoad destinationRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Weight, EntryField::Remarks, EntryField::Consign}};
+}
+
+HeaderRoad hotcRoad()
+{
+    return {{EntryField::ManifestBy},
+            {EntryField::Weight, EntryField::Destination, EntryField::Remarks, EntryField::Consign}};
+}
+
+HeaderRoad premiumRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Remarks, EntryField::Consign, EntryField::Weight}};
+}
+
+HeaderRoad typedEntryRoad()
+{
+    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
+}
+
+HeaderRoad typedEntryRoadWithoutName()
+{
+    return {{EntryField::Destination}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
+}
+
+RepeatNotice toldWithNumber()
+{
+    return [](qint64 seen, qint64 own) {
+        return own > 0 && seen == own ? kAlreadyScannedSameText : kAlreadyScannedText + QString::number(seen);
+    };
+}
+
+RepeatNotice toldWithOtherNumber()
+{
+    return [](qint64 seen, qint64) { return kAlreadyScannedText + QString::number(seen); };
+}
+
+RepeatNotice toldWithSpacedNumber()
+{
+    return [](qint64 seen, qint64 own) {
+        return own > 0 && seen == own ? kAlreadyScannedSameText : kAlreadyScannedText + QLatin1Char(' ') + QString::number(seen);
+    };
+}
+
+RepeatNotice toldAs(const QString &text)
+{
+    return [text](qint64, qint64) { return text; };
+}
+
+RepeatNotice notTold()
+{
+    return [](qint64, qint64) { return QString(); };
+}
+
+namespace {
+const QString kConsignmentLabel = QStringLiteral("Don't Scan Here. Please Enter Remarks.");
+}  // namespace
+
+LabelRules branchLabels() { return {.afterDecline = kTypeNewManifestText}; }
+
+LabelRules headOfficeLabels() { return {.regionRefusal = kConsignmentLabel, .afterRefusal = kTypeNewManifestText}; }
+
+LabelRules premiumLabels()
+{
+    return {.regionRefusal = kConsignmentLabel, .afterDecline = kTypeNewManifestText, .continuedPacket = true};
+}
+
+LabelRules documentLabels()
+{
+    return {.regionRefusal = kConsignmentLabel,
+            .afterRefusal = kTypeNewManifestText,
+            .latestRowDecides = true,
+            .continuedPacket = true};
+}
+
+ReviewRules everyMachineReview()
+{
+    return {.everyMachine = true,
+            .ownNumberTaken = true,
+            .takenNamesDestination = true,
+            .remarksLength = 0,
+            .remarksBlank = false,
+            .deletes = false};
+}
+
+DeleteLogType loggedUnderTitle()
+{
+    return [](const QString &shownTitle) { return shownTitle; };
+}
+
+DeleteLogType loggedAs(const QString &entryType)
+{
+    return [entryType](const QString &) { return entryType; };
+}
+
+DeleteLogType notLogged()
+{
+    return [](const QString &) { return QString(); };
+}
+
+namespace {
+// The start weight back after a refused number; after an empty scan box's Enter and a
+// header refusal.
+QList<ScanResult> invalidResets() { return {ScanResult::Invalid}; }
+QList<ScanResult> emptyEnterResets() { return {ScanResult::Empty, ScanResult::HeaderMissing}; }
+}  // namespace
+
+PacketCompletion askAndPrint(PacketPrint print)
+{
+    return {.question = QStringLiteral("Packet Completed. Do you want to Print this Manifest(Y/N)? "), .print = print};
+}
+
+PacketCompletion closeUnprinted() { return {.closes = true}; }
+
+PacketCompletion numberWithMessage() { return {.notice = QStringLiteral("Packet Completed.")}; }
+
+PacketCompletion operatorCloses() { return {.byCount = false}; }
+
+const ManifestScreenVariant &scannerManifestVariant()
+{
+    static const ManifestScreenVariant v;
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35Variant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35"),
+        .scan = {.rule = db::proc::PacketRule::ManualClose,
+                 .destinationRefusesRegion = false,
+                 .cancelledPlace = MessagePlace::MessageBox},
+        .close = {.completion = closeUnprinted(),
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .f1Bound = 35,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?")},
+        .look = {.countersStartDash = false, .listingInOrder = true},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifestBulkVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifestBulk"),
+        .title = QStringLiteral("Scanner Manifest - Bulk"),
+        .scan = {.repeat = {.scope = RepeatScope::AnyMode},
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .resetsWeight = invalidResets()},
+        .close = {.completion = numberWithMessage(),
+                  .resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty},
+        .look = {.gridWidths = {0, 600, 1100, 1800, 1800},
+                 .countersStartDash = false,
+                 .deleteFieldLength = 20,
+                 .review = {.remarksWidth = 2200}},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manifestBarCodeNoVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeNo"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No."),
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label,
+                 .repeat = {.notice = toldWithSpacedNumber(), .locksDestination = true},
+                 .orvKeepsRemarks = false,
+                 .day = ManifestDay::ServerDayAtDate},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .f3StartsNext = true,
+                  .deleteLog = {.remarksManifestNo = true}},
+        .look = {.review = {.type = QStringLiteral("Normal")}},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manifestBarCodeBulkVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManifest_BarCodeBulk"),
+        .title = QStringLiteral("Scanner Manifest - Barcode MF No."),
+        .caption = QStringLiteral("Scanner Manifest - Barcode Manifest No. - BULK Print."),
+        .printView = QStringLiteral("frmManifestPrintBarcode"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .orvKeepsRemarks = false,
+                 .label = headOfficeLabels(),
+                 .destinationLocks = false},
+        .close = {.resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty,
+                  .f3StartsNext = true,
+                  .deleteLog = {.remarksManifestNo = true}},
+        // The review lists the Normal rows, not the screen's own Bulk ones.
+        .look = {.emptyResumeKeepsCounters = true, .review = {.type = QStringLiteral("Normal")}},
+    };
+    return v;
+}
+
+namespace {
+// The HOTC screens' repeat (its one notice; the remarks stay) and the name of their notice line.
+RepeatRule hotcRepeat() { return {.notice = toldAs(QStringLiteral("Consign No. Already Scanned...")), .clearsRemarks = false}; }
+const QString kHotcMessageLabel = QStringLiteral("lblMessge");
+}  // namespace
+
+const ManifestScreenVariant &hotcScanVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmHotcMFScan"),
+        .title = QStringLiteral("HOTC - Manifest Scanner"),
+        .caption = QStringLiteral("HOTC - Manifest Scanner"),
+        .printView = QStringLiteral("frmManifestPrint"),
+        .scan = {.repeat = hotcRepeat(),
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .resetsWeight = invalidResets(),
+                 .road = hotcRoad(),
+                 .weightRow = true,
+                 .zeroWeightRefused = true},
+        .close = {.completion = askAndPrint(PacketPrint::Forty),
+                  .resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty,
+                  .f3StartsNext = true},
+        .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+    };
+    return v;
+}
+
+namespace {
+
+// The HOTC scale screens differ only in how they read the scale.
+ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
+{
+    return {
+        .objectName = objectName,
+        .title = QStringLiteral("HOTC - Manifest Scanner"),
+        .caption = QStringLiteral("HOTC - Manifest Scanner"),
+        .printView = QStringLiteral("frmManifestPrint"),
+        .scan = {.weight = scaleWeight(reading),
+                 .hotcWeight = false,
+                 .repeat = hotcRepeat(),
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .resetsWeight = invalidResets(),
+                 .road = hotcRoad()},
+        .close = {.completion = askAndPrint(PacketPrint::Forty),
+                  .resumeLimit = kDocsLess1,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty,
+                  .f3StartsNext = true},
+        .look = {.gridWidths = {0, 600, 1300, 1800, 1900}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+    };
+}
+
+}  // namespace
+
+const ManifestScreenVariant &hotcScaleVariant()
+{
+    static const ManifestScreenVariant v = hotcScale(QStringLiteral("frmScaleHotcMFScan"), ScaleReading::Unasked);
+    return v;
+}
+
+const ManifestScreenVariant &hotcScale2Variant()
+{
+    static const ManifestScreenVariant v = [] {
+        ManifestScreenVariant s = hotcScale(QStringLiteral("frmScaleHotcMFScan2"), ScaleReading::Asked);
+        // Its packet grid's F5 logs under the barcode bulk-print screen's title.
+        s.close.deleteLog.gridType = loggedAs(QStringLiteral("Scanner Manifest - Barcode MF No."));
+        return s;
+    }();
+    return v;
+}
+
+const ManifestScreenVariant &manualHotcVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManualHotcManifest"),
+        .title = QStringLiteral("Manual Manifest - HOTC"),
+        .caption = QStringLiteral("Manual Manifest - HOTC."),
+        .printView = QString(),
+        .scan = {.rule = db::proc::PacketRule::TypedNumber,
+                 .number = NumberSource::Typed,
+                 .hotcWeight = false,
+                 .repeat = {.scope = RepeatScope::HeaderNumber, .notice = notTold()},
+                 .orvKeepsRemarks = false,
+                 .resetsWeight = emptyEnterResets(),
+                 .readsBooking = false,
+                 .remarksTag = QStringLiteral("HOTC"),
+                 .duplicateTold = true},
+        .close = {.completion = operatorCloses(),
+                  .resumeLimit = kAnyOpen,
+                  .f1Bound = 35,
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::Forty,
+                  .f4Prints = false,
+                  .deleteLog = {.type = notLogged()}},
+        .look = {.deleteFieldLength = 20,  // the region code and 15 digits: refused, not cut
+                 .review = {.ownNumberTaken = true}},
+        .mode = screenargs::ManifestMode::Manual,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &orvManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmOrvManifest"),
+        .title = QStringLiteral("Scanner Manifest - ORV"),
+        .caption = QStringLiteral("Outgoing Manifest - ORV Documents"),
+        .scan = {.number = NumberSource::Label,
+                 .hotcWeight = false,
+                 .destinationRefusesRegion = false,
+                 .repeat = {.notice = toldWithOtherNumber()},
+                 .label = premiumLabels(),
+                 .road = premiumRoad(),
+                 .premiumOrigin = QStringLiteral("ORV")},
+        .close = {.completion = operatorCloses(),
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .f1Bound = std::numeric_limits<int>::max(),  // the packet's own documents: any stored row
+                  .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
+                  .onDemandPrint = PacketPrint::DocumentsByCount,
+                  .deleteLog = {.type = loggedAs(QStringLiteral("Scanner Manifest"))}},  // the scanner manifest's title
+        .look = {.gridWidths = {0, 500, 1000, 1300, 1800, 1000},  // the weight column in view
+                 .review = {.ownNumberTaken = true}},
+    };
+    return v;
+}
+
+const ManifestScreenVariant &mcManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmMCManifest"),
+        .title = QStringLiteral("Computer Manifest"),
+        .caption = QStringLiteral("Manual and Computer Manifest"),
+        .scan = {.destinationRefusesRegion = false,  // refused only when empty, numeric or unknown
+                 .orvKeepsRemarks = false,
+                 .cancelledPlace = MessagePlace::MessageBox,
+                 .resetsWeight = emptyEnterResets(),
+                 .road = typedEntryRoad(),
+                 .editAnyOrigin = true},
+        .close = {.completion = askAndPrint(PacketPrint::Forty), .resumeLimit = kDocsLess1, .f4Prints = false, .f3StartsNext = true},
+        .look = {.names = {.packetGrid = QStringLiteral("msgMCManifest")},
+                 .gridWidths = {0, 600, 1300, 1800, 2400},
+                 .deleteFieldLength = 20,  // the region code and 14 digits
+                 .deleteNotFound = QStringLiteral("Consignment No. Not Found"),
+                 .gridLegend = QStringLiteral("F1 - Grid Select"),
+                 .gridLegendAtStart = false,
+                 .review = {.remarksWidth = 2200}},
+        .modeFromMenu = true,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &manualManifestVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmManualManifest"),
+        .title = QStringLiteral("Manual Manifest"),
+        .caption = QStringLiteral(" Manual Manifest"),
+        .printView = QString(),
+        .scan = {.rule = db::proc::PacketRule::TypedNumber,
+                 .number = NumberSource::Typed,
+                 .hotcWeight = false,
+                 .destinationRefusesRegion = false,  // refused only when not in the city master
+                 .day = ManifestDay::AnyOpenDay,
+                 .road = typedEntryRoadWithoutName(),
+                 .proposal = Proposal::BookedAnyDay,
+                 .olderForm = true,
+                 .numberAsksDocuments = true,
+                 .typedNumberLength = 9},
+        .close = {.completion = operatorCloses(), .resumeLimit = kAnyOpen, .f4Prints = false},
+        .look = {.names = {.packet = QStringLiteral("lblPacketNo"),
+                           .documents = QStringLiteral("lblDoc"),
+                           .review = QStringLiteral("dgdManifest"),
+                           .reviewLegend = QStringLiteral("lblEscStatus"),
+                           .editLegend = QStringLiteral("lblEdit"),
+                           .newLegend = QStringLiteral("lblNew")},
+                 .packetGrid = false,
+                 .review = everyMachineReview()},
+        .mode = screenargs::ManifestMode::Manual,
+    };
+    return v;
+}
+
+const ManifestScreenVariant &scannerManifest35DocsVariant()
+{
+    static const ManifestScreenVariant v{
+        .objectName = QStringLiteral("frmScannerManifest35Docs"),
+        .scan = {.number = NumberSource::Label,
+                 .destinationRefusesRegion = false,
+                 .repeat = {.notice = toldWithOtherNumber()},
+                 .label = documentLabels()},
+        .close = {.completion = operatorCloses(),
+                  .resumeLimit = kAnyOpen,
+                  .refillEveryScan = true,
+                  .onDemandPrint = PacketPrint::DocumentsByCount,
+                  .printAfterEdit = true},
+        .look = {.emptyResumeKeepsCounters = true},
+    };
+    return v;
+}
+
+}  // namespace manifest

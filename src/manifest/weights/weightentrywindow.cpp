@@ -1,0 +1,775 @@
+#include "manifest/weights/weightentrywindow.h"
+
+#include "booking/prints/podroad.h"
+#include "booking/prints/weighprints.h"
+#include "booking/save/charges.h"
+#include "common/fields.h"
+#include "common/message.h"
+#include "common/shellform.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "devices/scaleweight.h"
+#include "reprint/weighreprintframe.h"
+#include "session/session.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace manifest {
+
+using masters::EditorField;
+using masters::FieldKind;
+using namespace weight;
+
+namespace {
+
+
+double numberOf(const QString &t) { return booking::charges::fieldValue(t); }
+
+QString plain(qint64 n) { return QString::number(n); }
+
+const QStringList kDetails{QStringLiteral("txtBkDate"),     QStringLiteral("txtBKType"),     QStringLiteral("txtCityCode"),
+                           QStringLiteral("txtDestination"), QStringLiteral("txtRegion"),     QStringLiteral("txtPCode"),
+                           QStringLiteral("txtPName"),       QStringLiteral("txtFAddress1"),  QStringLiteral("txtFAddress2"),
+                           QStringLiteral("txtFAddress3"),   QStringLiteral("txtFAddress4"),  QStringLiteral("txtBCode"),
+                           QStringLiteral("txtNoOfPieces"),  QStringLiteral("txtHub"),        QStringLiteral("txtECode"),
+                           QStringLiteral("txtEName"),       QStringLiteral("txtMFCityCode"), QStringLiteral("txtMFDestination"),
+                           QStringLiteral("txtMFRemarks")};
+
+}  // namespace
+
+const WeightEntryVariant &weightEntryVariant(WeightEntryKind kind)
+{
+    static const WeightEntryVariant apps{WeightEntryKind::Apps,
+                                         QStringLiteral("frmAppsWeightEntry"),
+                                         QStringLiteral("APPS Booking Weight Entry."),
+                                         QStringLiteral("Apps Booking Weight Entry"),
+                                         QStringLiteral("Ref. No."),
+                                         QStringLiteral("Branch Booking Wgt Entry"),
+                                         true};
+    static const WeightEntryVariant branch{WeightEntryKind::Branch,
+                                           QStringLiteral("frmBookingWgtEntry"),
+                                           QStringLiteral("Branch Booking Manifest Weight Entry."),
+                                           QStringLiteral("Branch Booking Weight Entry"),
+                                           QStringLiteral("Con. No."),
+                                           QStringLiteral("Apps Booking Wgt Entry"),
+                                           false};
+    return kind == WeightEntryKind::Apps ? apps : branch;
+}
+
+WeightEntryWindow::WeightEntryWindow(WeightEntryKind kind, WeightEntryPrints prints, bool scale, QWidget *parent)
+    : TableEditor(weightEntryVariant(kind).screen, weightEntryVariant(kind).caption, parent),
+      m_variant(weightEntryVariant(kind)), m_prints(std::move(prints))
+{
+    const bool apps = kind == WeightEntryKind::Apps;
+    auto *root = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    auto *middle = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    root->addLayout(left, 3);
+    root->addLayout(middle, 4);
+    root->addLayout(right, 4);
+
+    // Left: date, number, weight, the buttons, the packet frame, the switch.
+    auto *entry = new QGridLayout;
+    int row = 0;
+    if (apps) {
+        dtpBookingDate = static_cast<QDateEdit *>(createField({QStringLiteral("dtpBookingDate"), QStringLiteral("Bk Date"), FieldKind::Date}));
+        dtpBookingDate->setDate(QDate::currentDate());
+        entry->addWidget(new QLabel(QStringLiteral("Bk Date"), this), row, 0);
+        entry->addWidget(dtpBookingDate, row++, 1);
+        keys(dtpBookingDate)->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("txtRefNo")); });
+    }
+    auto *ref = static_cast<QLineEdit *>(createField({QStringLiteral("txtRefNo"), m_variant.numberCaption, FieldKind::Upper, 20}));
+    entry->addWidget(new QLabel(m_variant.numberCaption, this), row, 0);
+    entry->addWidget(ref, row++, 1);
+    if (apps) {
+        auto *w = static_cast<QLineEdit *>(createField({QStringLiteral("txtWeight"), QStringLiteral("Weight"), FieldKind::Weight, 10}));
+        entry->addWidget(new QLabel(QStringLiteral("Weight"), this), row, 0);
+        entry->addWidget(w, row++, 1);
+        keys(w)->on(Qt::Key_Return, [this] {
+            if (numberOf(text(QStringLiteral("txtWeight"))) != 0) cmdSave_Click();
+            else if (m_scale) m_scale->reader()->request();  // the scale once more; Enter again saves
+        });
+    }
+    left->addLayout(entry);
+    auto *buttons = new QGridLayout;
+    QList<QWidget *> commands;
+    const auto add = [&](const QString &name, const QString &caption, std::function<void()> fn, int r, int c) {
+        QPushButton *b = command(name, caption, std::move(fn));
+        buttons->addWidget(b, r, c);
+        commands << b;
+    };
+    add(QStringLiteral("cmdNew"), QStringLiteral("&New"), [this] { cmdNew_Click(); }, 0, 0);
+    add(QStringLiteral("cmdSave"), QStringLiteral("&Save"), [this] { cmdSave_Click(); }, 0, 1);
+    add(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), [this] { close(); }, 0, 2);
+    add(QStringLiteral("cmdAllMF_Close"), QStringLiteral("&All Manifest Close"), [this] { cmdAllMF_Close_Click(); }, 0, 3);
+    add(QStringLiteral("cmdReprint"), QStringLiteral("&Reprint"), [this] { m_reprint->cmdReprint_Click(); }, 1, 0);
+    if (apps) add(QStringLiteral("cmdChangePcs"), QStringLiteral("Change No of Pcs"), [this] { cmdChangePcs_Click(); }, 1, 1);
+    left->addLayout(buttons);
+    defineGroup(QStringLiteral("buttons"), commands);
+    // The reprint frame: the note or POD and the labels of a booked number; New after it.
+    m_reprint = new reprint::WeighReprintFrame(apps ? booking::WeighReprintKind::App : booking::WeighReprintKind::Branch, this);
+    m_reprint->hide();
+    left->addWidget(m_reprint);
+    connect(m_reprint, &reprint::WeighReprintFrame::closed, this, [this] { focusControl(QStringLiteral("cmdNew")); });
+
+    auto *frame1 = new QGroupBox(QStringLiteral("Consignment No. && Manifest Details"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *f1 = new QGridLayout(frame1);
+    const QList<EditorField> packetFields{{QStringLiteral("txtConNo"), QStringLiteral("Prev Con. No."), FieldKind::ReadOnly, 20},
+                                          {QStringLiteral("txtPktNo"), QStringLiteral("MF Pkt No."), FieldKind::ReadOnly, 10},
+                                          {QStringLiteral("txtSlNo"), QStringLiteral("MF Sl No."), FieldKind::ReadOnly, 10}};
+    addFields(f1, packetFields);
+    left->addWidget(frame1);
+    QPushButton *sw = command(QStringLiteral("Label29"), m_variant.switchCaption, [this, apps] {
+        QWidget *p = parentWidget();
+        close();
+        QWidget *other = apps ? frmBookingWgtEntry(p) : frmAppsWeightEntry(p);
+        common::placeOverOwner(other);  // centred over the main window, as the menu opens it
+        if (auto *d = qobject_cast<QDialog *>(other)) d->open();
+    });
+    sw->setFlat(true);
+    sw->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+    left->addWidget(sw);
+    lblDocType = new QLabel(QStringLiteral("****"), this);
+    lblDocType->setObjectName(QStringLiteral("lblDocType"));
+    lblDocType->setStyleSheet(QStringLiteral("color: red; font-size: 24pt"));
+    left->addWidget(lblDocType);
+    left->addStretch(1);
+
+    // Middle: the heading, the pieces frame and the pieces grid.
+    middle->addWidget(heading(m_variant.heading, QStringLiteral("lblTitle")));
+    if (apps) {
+        auto *fra = new QGroupBox(QStringLiteral("No. Of Pieces Weight Entry"), this);
+        fra->setObjectName(QStringLiteral("fraPieces"));
+        auto *g = new QGridLayout(fra);
+        lblStatus = new QLabel(QStringLiteral("****"), fra);
+        lblStatus->setObjectName(QStringLiteral("lblStatus"));
+        lblStatus->setStyleSheet(QStringLiteral("color: red"));
+        // As wide as the longest POD type, whatever it shows: a booking taken moves nothing.
+        const QFontMetrics m = lblStatus->fontMetrics();
+        lblStatus->setFixedWidth(qMax(m.horizontalAdvance(kSinglePod), m.horizontalAdvance(kMultiplePod)) + 8);
+        // The weighing mode, the frame's only option: the reference check selects it, so
+        // every piece of an accepted booking is weighed one by one.
+        optSingle = new QRadioButton(QStringLiteral("&One By One"), fra);
+        optSingle->setObjectName(QStringLiteral("optSingle"));
+        keys(optSingle)
+            ->on(Qt::Key_Return, [this] { focusControl(QStringLiteral("txtWeight")); })
+            ->on(Qt::Key_Escape, [this] {
+                control<QPushButton>(QStringLiteral("cmdExit"))->setEnabled(true);
+                focusControl(QStringLiteral("cmdExit"));
+            });
+        g->addWidget(optSingle, 0, 0);
+        g->addWidget(lblStatus, 1, 0);
+        int c = 1;
+        for (const auto &[name, caption] : {std::pair{QStringLiteral("txtTotWgt"), QStringLiteral("Tot Wgt.")},
+                                            std::pair{QStringLiteral("txtNoOfPcs"), QStringLiteral("Tot No Of Pcs")},
+                                            std::pair{QStringLiteral("txtScannedPcs"), QStringLiteral("Scanned Pcs.")}}) {
+            g->addWidget(new QLabel(caption, fra), 0, c);
+            g->addWidget(createField({name, caption, FieldKind::ReadOnly, 12}), 1, c++);
+        }
+        middle->addWidget(fra);
+        middle->addWidget(new QLabel(QStringLiteral("  Esc - Cancel"), this));
+        msgGrid = new QTableWidget(0, 4, this);
+        msgGrid->setObjectName(QStringLiteral("msgGrid"));
+        msgGrid->setHorizontalHeaderLabels({QStringLiteral("SNo"), QStringLiteral("Ref No."), QStringLiteral("Consign No"), QStringLiteral("Weight")});
+        msgGrid->verticalHeader()->hide();
+        msgGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        const int widths[] = {47, 93, 120, 87};  // twips / 15
+        for (int i = 0; i < 4; ++i) msgGrid->setColumnWidth(i, widths[i]);
+        onKeys(msgGrid, [this](QKeyEvent *e) {
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+                focusControl(QStringLiteral("txtWeight"));
+                return true;
+            }
+            return false;
+        });
+        middle->addWidget(msgGrid, 1);
+    } else {
+        middle->addStretch(1);
+    }
+
+    // Right: the pieces-update frame (app), the booking and its manifest destination.
+    if (apps) buildAppFrames(right);
+    auto *details = new QGridLayout;
+    const QList<EditorField> fields{
+        {QStringLiteral("txtBkDate"), QStringLiteral("Bk. Date"), FieldKind::ReadOnly, 12},
+        {QStringLiteral("txtBKType"), QStringLiteral("Bk. Type"), FieldKind::ReadOnly, 20},
+        {QStringLiteral("txtPCode"), QStringLiteral("Party Code"), FieldKind::ReadOnly, 20},
+        {QStringLiteral("txtBCode"), QStringLiteral("Branch"), FieldKind::ReadOnly, 10},
+        {QStringLiteral("txtPName"), {}, FieldKind::ReadOnly, 60},
+        {QStringLiteral("txtFAddress1"), {}, FieldKind::ReadOnly, 60},
+        {QStringLiteral("txtFAddress2"), {}, FieldKind::ReadOnly, 60},
+        {QStringLiteral("txtFAddress3"), {}, FieldKind::ReadOnly, 60},
+        {QStringLiteral("txtFAddress4"), {}, FieldKind::ReadOnly, 60},
+        {QStringLiteral("txtECode"), QStringLiteral("Emp Code"), FieldKind::ReadOnly, 20},
+        {QStringLiteral("txtEName"), QStringLiteral("Emp Name"), FieldKind::ReadOnly, 60},
+        {QStringLiteral("txtNoOfPieces"), QStringLiteral("No.Of Pieces"), FieldKind::ReadOnly, 10},
+        {QStringLiteral("txtHub"), QStringLiteral("Hub"), FieldKind::ReadOnly, 10},
+        {QStringLiteral("txtRegion"), {}, FieldKind::ReadOnly, 20},
+        {QStringLiteral("txtCityCode"), QStringLiteral("Destination"), FieldKind::ReadOnly, 10},
+        {QStringLiteral("txtDestination"), {}, FieldKind::ReadOnly, 50},
+        {QStringLiteral("txtMFCityCode"), QStringLiteral("MF Destination"), FieldKind::ReadOnly, 10},
+        {QStringLiteral("txtMFDestination"), {}, FieldKind::ReadOnly, 50},
+        {QStringLiteral("txtMFRemarks"), QStringLiteral("MF Remarks"), FieldKind::ReadOnly, 30}};
+    addFields(details, fields);
+    // The party's name whole (the longest the party lists show).
+    auto *party = control<QLineEdit>(QStringLiteral("txtPName"));
+    party->setMinimumWidth(party->fontMetrics().horizontalAdvance(QStringLiteral("KERALA STATE CO-OPERATIVE SOCIETY")) + 16);
+    right->addLayout(details);
+    if (apps) {
+        auto *frame2 = new QGroupBox(QStringLiteral("Set Pieces Correction Log Details"), this);
+        frame2->setObjectName(QStringLiteral("Frame2"));
+        auto *g = new QGridLayout(frame2);
+        addFields(g, {{QStringLiteral("txtAdd"), QStringLiteral("Count Add"), FieldKind::ReadOnly, 6},
+                      {QStringLiteral("txtSubtract"), QStringLiteral("Count Subtract"), FieldKind::ReadOnly, 6}});
+        QPushButton *log = command(QStringLiteral("Label28"), QStringLiteral("Correction Log Report"), [this] { correctionLogReport(); });
+        log->setFlat(true);
+        log->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        g->addWidget(log, g->rowCount(), 0, 1, -1);
+        right->addWidget(frame2);
+    }
+    right->addStretch(1);
+
+    keys(ref)
+        ->on(Qt::Key_Return, [this] { refEnter(); })
+        ->on(Qt::Key_Escape, [this] {
+            control<QPushButton>(QStringLiteral("cmdExit"))->setEnabled(true);
+            focusControl(QStringLiteral("cmdExit"));
+        });
+    connect(ref, &QLineEdit::textEdited, this, [this] { lblDocType->clear(); });
+
+    // The opening: inputs disabled, buttons on but Save, the side frames hidden.
+    for (QLineEdit *e : findChildren<QLineEdit *>()) e->setEnabled(false);
+    control<QPushButton>(QStringLiteral("cmdSave"))->setEnabled(false);
+    if (fraPiecesUpdate) fraPiecesUpdate->hide();
+    if (scale && m_variant.weighs) setUpScale();
+    focusControl(QStringLiteral("cmdNew"));
+}
+
+void WeightEntryWindow::correctionLogReport()
+{
+    QWidget *p = parentWidget();
+    close();
+    if (openCorrectionLog) openCorrectionLog(p);
+}
+
+void WeightEntryWindow::buildAppFrames(QBoxLayout *into)
+{
+    fraPiecesUpdate = new QGroupBox(QStringLiteral("No. of Pieces Update"), this);
+    fraPiecesUpdate->setObjectName(QStringLiteral("fraPiecesUpdate"));
+    auto *g = new QGridLayout(fraPiecesUpdate);
+    auto *upRef = static_cast<QLineEdit *>(createField({QStringLiteral("txtUpdateRefNo"), QStringLiteral("Ref. No."), FieldKind::Upper, 20}));
+    g->addWidget(new QLabel(QStringLiteral("Ref. No."), fraPiecesUpdate), 0, 0);
+    g->addWidget(upRef, 0, 1);
+    auto *con = new QLabel(fraPiecesUpdate);
+    con->setObjectName(QStringLiteral("lblCONNO"));
+    g->addWidget(con, 0, 2);
+    int c = 0;
+    for (const auto &[name, caption] : {std::pair{QStringLiteral("txtEPcs"), QStringLiteral("Existing Pcs")},
+                                        std::pair{QStringLiteral("txtUpdateScanned"), QStringLiteral("Scanned Pcs")},
+                                        std::pair{QStringLiteral("txtNPcs"), QStringLiteral("New Pcs")}}) {
+        g->addWidget(new QLabel(caption, fraPiecesUpdate), 1, c);
+        g->addWidget(createField({name, caption, name == QLatin1String("txtNPcs") ? FieldKind::Digits : FieldKind::ReadOnly, 5}), 2, c++);
+    }
+    g->addWidget(command(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), [this] { cmdUpdate_Click(); }), 3, 0);
+    g->addWidget(command(QStringLiteral("cmdUpdateCancel"), QStringLiteral("&Cancel"), [this] { cmdUpdateCancel_Click(); }), 3, 1);
+    keys(upRef)
+        ->on(Qt::Key_Return, [this] { updateRefEnter(); })
+        ->on(Qt::Key_Escape, [this] { focusControl(QStringLiteral("cmdUpdateCancel")); });
+    keys(QStringLiteral("txtNPcs"))
+        ->on(Qt::Key_Return, [this] { newPiecesEnter(); })
+        ->on(Qt::Key_Escape, [this] { focusControl(QStringLiteral("cmdUpdateCancel")); });
+    into->addWidget(fraPiecesUpdate);
+}
+
+void WeightEntryWindow::setUpScale()
+{
+    // The seven characters after the scale's first CR, read when the box gets the focus and
+    // by Enter at weight 0 (no clock: the operator asks again once the scale has settled).
+    m_scale = new devices::ScaleWeight(control<QLineEdit>(QStringLiteral("txtWeight")), {}, this);
+    m_scale->setReadingRule(devices::kScaleWaitMs, devices::ScaleRule::SevenAfterReturn);
+    if (m_scale->setUpFromSession() != devices::ScaleWeight::SetUp::Open) {
+        ui::showMessage(devices::comPortMessage(m_scale->port()), QStringLiteral(" Com-Port Error "), ui::Icon::Warning);
+        m_opened = false;  // the menu does not show a screen without its scale
+        return;
+    }
+    session().gblnScaleWeight = true;  // every screen opened later weighs on the scale
+    keys(QStringLiteral("txtWeight"))->setCharRule([](int) { return 0; });  // the scale's weight only: typing is dropped
+}
+
+bool WeightEntryWindow::event(QEvent *event)
+{
+    if (m_scale && event->type() == QEvent::WindowActivate) m_scale->activate();
+    else if (m_scale && event->type() == QEvent::WindowDeactivate) m_scale->deactivate();
+    return TableEditor::event(event);
+}
+
+void WeightEntryWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_scale) m_scale->close();
+    TableEditor::closeEvent(event);
+}
+
+QString WeightEntryWindow::text(const QString &field) const
+{
+    if (auto *e = control<QLineEdit>(field)) return e->text();
+    if (auto *l = control<QLabel>(field)) return l->text();
+    return {};
+}
+
+void WeightEntryWindow::setText(const QString &field, const QString &value)
+{
+    if (auto *e = control<QLineEdit>(field)) {
+        e->setText(value);
+        if (e->isReadOnly()) e->setCursorPosition(0);  // a long name shows its start, not its end
+    } else if (auto *l = control<QLabel>(field)) {
+        l->setText(value);
+    }
+}
+
+Station WeightEntryWindow::station() const
+{
+    const Session &s = session();
+    return {s.gstrLoginUser, s.gstrHostName, s.gstrBranchCode, s.gstrRegionCode, QDate::currentDate(), QTime::currentTime(),
+            s.gblnScaleWeight};
+}
+
+bool WeightEntryWindow::guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const db::DbError &e) {
+        ui::showMessage(e.message(), {}, ui::Icon::Critical);
+        return false;
+    }
+}
+
+void WeightEntryWindow::clearBookingDetails()
+{
+    for (const QString &f : kDetails) setText(f, {});
+}
+
+void WeightEntryWindow::cmdNew_Click()
+{
+    setText(QStringLiteral("txtRefNo"), {});
+    setText(QStringLiteral("txtWeight"), {});
+    clearBookingDetails();
+    gridHeading();
+    setEnabled({QStringLiteral("txtRefNo"), QStringLiteral("txtWeight")}, true);
+    control<QPushButton>(QStringLiteral("cmdSave"))->setEnabled(false);
+    control<QPushButton>(QStringLiteral("cmdExit"))->setEnabled(true);
+    mblnAddPieces = false;
+    mBooking = {};
+    mBranch = {};
+    if (m_variant.kind == WeightEntryKind::Apps) showCorrectionCount();
+    focusControl(QStringLiteral("txtRefNo"));
+}
+
+void WeightEntryWindow::showCorrectionCount()
+{
+    guarded([&] {
+        const CorrectionCount c = ShowCorrectionCount(gcnMain(), dtpBookingDate->date());
+        setText(QStringLiteral("txtAdd"), QString::number(c.add));
+        setText(QStringLiteral("txtSubtract"), QString::number(c.subtract));
+    });
+}
+
+void WeightEntryWindow::refEnter()
+{
+    const QString ref = text(QStringLiteral("txtRefNo")).trimmed();
+    if (ref.isEmpty()) {  // the code-field key filter's own message and title
+        ui::showMessage(QStringLiteral("TextBox should not be blank"), QStringLiteral("Quimbly"), ui::Icon::Information);
+        setText(QStringLiteral("txtRefNo"), {});
+        lblDocType->clear();
+        focusControl(QStringLiteral("txtRefNo"));
+        return;
+    }
+    if (m_variant.kind == WeightEntryKind::Branch) {
+        branchScan();
+        return;
+    }
+    RefCheck c;
+    const bool ok = guarded([&] {
+        c = CheckRefNo(gcnMain(), ref, db::serverNow(gcnMain()).date(), [](const QString &m) {
+            ui::showMessage(m, {}, ui::Icon::None);
+            return ui::askYesNo(QStringLiteral("Do You Want To Add One Or More Pieces Weight"), {}, true);
+        });
+    });
+    if (!ok) return;
+    if (c.verdict != RefVerdict::Accepted) {
+        if (!c.message.isEmpty()) ui::showMessage(c.message);
+        mblnAddPieces = c.addPieces;
+        setText(QStringLiteral("txtRefNo"), {});
+        fillPiecesGrid(true);
+        lblDocType->clear();
+        focusControl(QStringLiteral("txtRefNo"));
+        return;
+    }
+    mBooking = c.booking;
+    mblnAddPieces = c.addPieces;
+    showBooking();
+    fillPiecesGrid(true);
+    const QString type = mBooking.bookingType.trimmed();
+    lblDocType->setText(type == kOrvane || type == QLatin1String("COD") ? type : QString());
+    if (!c.countsEqual()) {
+        control<QLineEdit>(QStringLiteral("txtWeight"))->setEnabled(true);
+        focusControl(QStringLiteral("txtWeight"));
+        return;
+    }
+    if (ui::askYesNo(QStringLiteral("Total No. Of Pcs and Scanned Pcs are Equal. Do You Want To Add One Or More Pieces"), {}, true)) {
+        ui::showMessage(QStringLiteral("Kindly Updated Total No. Of Pieces"));
+        cmdChangePcs_Click();
+    } else {
+        cmdNew_Click();
+    }
+}
+
+void WeightEntryWindow::showBooking()
+{
+    const AppBooking &b = mBooking;
+    setText(QStringLiteral("txtNoOfPcs"), QString::number(b.pieces));
+    setText(QStringLiteral("txtNoOfPieces"), QString::number(b.pieces));
+    setText(QStringLiteral("txtConNo"), plain(b.consignNo));
+    setText(QStringLiteral("txtBkDate"), b.bookingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    setText(QStringLiteral("txtBKType"), b.bookingType);
+    setText(QStringLiteral("txtCityCode"), b.cityCode);
+    setText(QStringLiteral("txtDestination"), b.destination);
+    setText(QStringLiteral("txtHub"), b.hubCode);
+    setText(QStringLiteral("txtRegion"), b.region);
+    setText(QStringLiteral("txtPCode"), b.partyCode);
+    setText(QStringLiteral("txtPName"), b.from[0]);
+    for (int i = 1; i < 5; ++i) setText(QStringLiteral("txtFAddress%1").arg(i), b.from[i]);
+    setText(QStringLiteral("txtBCode"), b.branchCode);
+    setText(QStringLiteral("txtECode"), b.empCode);
+    setText(QStringLiteral("txtEName"), b.empName);
+    setText(QStringLiteral("txtMFCityCode"), b.mfCityCode);
+    setText(QStringLiteral("txtMFDestination"), b.mfDestination);
+    setText(QStringLiteral("txtMFRemarks"), b.mfRemarks);
+    lblStatus->setText(b.podType);
+    if (optSingle) {
+        optSingle->setEnabled(true);
+        optSingle->setChecked(true);
+    }
+    setText(QStringLiteral("txtWeight"), QStringLiteral("0"));
+    setText(QStringLiteral("txtScannedPcs"), QString::number(b.weighed));
+    setText(QStringLiteral("txtTotWgt"), QString::number(b.weighedWeight));  // the sum as it is; 0 for none
+}
+
+// The pieces grid as it starts: its headings and one empty row, until pieces fill it.
+void WeightEntryWindow::gridHeading()
+{
+    if (!msgGrid) return;
+    msgGrid->clearContents();
+    msgGrid->setRowCount(1);
+}
+
+void WeightEntryWindow::fillPiecesGrid(bool sayBlank)
+{
+    if (!msgGrid) return;
+    gridHeading();
+    const QString ref = text(QStringLiteral("txtRefNo")).trimmed();
+    if (ref.isEmpty()) {
+        if (sayBlank) ui::showMessage(QStringLiteral("Enter Ref No"));
+        focusControl(QStringLiteral("txtRefNo"));
+        return;
+    }
+    guarded([&] {
+        const QList<PieceRow> rows = FillPiecesGrid(gcnMain(), ref);
+        if (rows.isEmpty()) return;  // the headings and their empty row stay
+        msgGrid->setRowCount(static_cast<int>(rows.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList cells{QString::number(rows[r].serial), rows[r].refNo, plain(rows[r].consignNo), rows[r].weight};
+            for (int c = 0; c < 4; ++c) msgGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
+        }
+        if (!rows.isEmpty()) msgGrid->setCurrentCell(0, 0);
+    });
+}
+
+void WeightEntryWindow::showPacket(bool tried, bool manifested, int packetNo, int serialNo)
+{
+    // No packet (a premium booking, or one the packet refused): the fields say nothing.
+    setText(QStringLiteral("txtPktNo"), tried && manifested ? QString::number(packetNo) : QString());
+    setText(QStringLiteral("txtSlNo"), tried && manifested ? QString::number(serialNo) : QString());
+}
+
+void WeightEntryWindow::showNotices(const QStringList &notices)
+{
+    for (const QString &n : notices)
+        ui::showMessage(n, n.startsWith(QLatin1String("Manifest Completed")) ? QStringLiteral("Auto Manifest") : QString(),
+                        ui::Icon::Information);
+}
+
+void WeightEntryWindow::cmdSave_Click()
+{
+    if (m_variant.kind == WeightEntryKind::Branch) return;  // the branch screen saves from its scan
+    const double kg = numberOf(text(QStringLiteral("txtWeight")));
+    mBooking.refNo = text(QStringLiteral("txtRefNo")).trimmed();
+    PieceSave s;
+    if (!guarded([&] { s = saveAppsPiece(gcnMain(), gcnConfig(), mBooking, kg, mblnAddPieces, station(), m_prints.app); })) return;
+    if (!s.refusal.isEmpty()) {
+        ui::showMessage(s.refusal);
+        focusControl(mBooking.refNo.isEmpty() ? QStringLiteral("txtRefNo") : QStringLiteral("txtWeight"));
+        return;
+    }
+    setText(QStringLiteral("txtConNo"), plain(s.consignNo));
+    setText(QStringLiteral("txtScannedPcs"), QString::number(s.weighed));
+    setText(QStringLiteral("txtTotWgt"), QString::number(s.totalWeight, 'f', 3));
+    mBooking.weighed = s.weighed;
+    mBooking.weighedWeight = s.totalWeight;
+    if (mBooking.podType != kSinglePod || s.complete) {
+        if (mBooking.bookingType.trimmed() == kOrvane) showPacket(false, false, 0, 0);
+        else showPacket(s.packetTried, s.manifested, s.packetNo, s.serialNo);
+    }
+    fillPiecesGrid(false);
+    showNotices(s.notices);
+    if (!s.complete) {
+        setText(QStringLiteral("txtWeight"), {});
+        focusControl(QStringLiteral("txtRefNo"));
+        return;
+    }
+    setText(QStringLiteral("txtRefNo"), {});
+    lblStatus->setText(QStringLiteral("****"));
+    cmdNew_Click();
+}
+
+void WeightEntryWindow::branchScan()
+{
+    BranchCheck c;
+    if (!guarded([&] { c = CheckBranchBooking(gcnMain(), text(QStringLiteral("txtRefNo")), session().gstrRegionCode); })) return;
+    setText(QStringLiteral("txtRefNo"), c.numberText);
+    if (c.queueShown) {
+        setText(QStringLiteral("txtMFCityCode"), c.booking.mfCityCode);
+        setText(QStringLiteral("txtMFDestination"), c.booking.mfDestination);
+        setText(QStringLiteral("txtMFRemarks"), c.booking.mfRemarks);
+    }
+    if (c.refusal != 0) {
+        ui::showMessage(c.message);
+        setText(QStringLiteral("txtRefNo"), {});
+        lblDocType->clear();
+        focusControl(QStringLiteral("txtRefNo"));
+        return;
+    }
+    mBranch = c.booking;
+    showBranch();
+    BranchSave s;
+    if (!guarded([&] { s = saveBranchBooking(gcnMain(), gcnConfig(), mBranch, station(), m_prints.consignLabel); })) return;
+    if (mBranch.bookingType.trimmed() == kOrvane) {
+        showPacket(false, false, 0, 0);
+    } else {
+        setText(QStringLiteral("txtConNo"), plain(mBranch.consignNo));
+        showPacket(s.packetTried, s.manifested, s.packetNo, s.serialNo);
+    }
+    showNotices(s.notices);
+    const QString type = mBranch.bookingType.trimmed();
+    cmdNew_Click();
+    lblDocType->setText(type == kOrvane || type == QLatin1String("COD") ? type : QString());
+}
+
+void WeightEntryWindow::showBranch()
+{
+    const BranchBooking &b = mBranch;
+    setText(QStringLiteral("txtBkDate"), b.bookingDate.toString(QStringLiteral("dd-MM-yyyy")));
+    setText(QStringLiteral("txtBKType"), b.bookingType);
+    setText(QStringLiteral("txtCityCode"), b.cityCode);
+    setText(QStringLiteral("txtDestination"), b.destination);
+    setText(QStringLiteral("txtRegion"), b.region);
+    setText(QStringLiteral("txtHub"), b.hubCode);
+    setText(QStringLiteral("txtPCode"), b.partyCode);
+    setText(QStringLiteral("txtPName"), b.from[0]);
+    for (int i = 1; i < 5; ++i) setText(QStringLiteral("txtFAddress%1").arg(i), b.from[i]);
+    setText(QStringLiteral("txtBCode"), b.branchCode);
+    setText(QStringLiteral("txtNoOfPieces"), b.pieces);
+    setText(QStringLiteral("txtECode"), b.empCode);
+    setText(QStringLiteral("txtEName"), b.empName);
+}
+
+void WeightEntryWindow::cmdAllMF_Close_Click()
+{
+    QList<ClosedPacket> closed;
+    if (guarded([&] {
+            // The day of the packets: the machine's date on the app screen, the server's on the branch screen.
+            Station st = station();
+            if (m_variant.kind == WeightEntryKind::Branch) st.pcDate = db::serverNow(gcnMain()).date();
+            closed = CloseAllManifest(gcnMain(), gcnConfig(), st);
+        })) {
+        if (closed.isEmpty())
+            ui::showMessage(kNothingToClose, QStringLiteral("Booking - Auto Manifest"), ui::Icon::Information);
+        for (const ClosedPacket &p : closed) ui::showMessage(p.message, QStringLiteral("Auto Manifest"), ui::Icon::Information);
+    }
+    focusControl(QStringLiteral("cmdExit"));
+}
+
+// The screen's copy of the destination close: the packets of the destination code box; no
+// control or key of the screen calls it.
+void WeightEntryWindow::CloseDestinationManifest()
+{
+    const QString code = text(QStringLiteral("txtCityCode"));
+    DestinationClose c;
+    if (!guarded([&] {
+            const Station st = station();
+            const QDate server = db::serverNow(gcnMain()).date();
+            c = m_variant.kind == WeightEntryKind::Apps
+                ? manifest::CloseDestinationManifest(gcnMain(), gcnConfig(), st, code, st.pcDate,
+                                                     QLocale(QLocale::English).toString(st.pcDate, QStringLiteral("dd-MMM-yyyy")))
+                : manifest::CloseDestinationManifest(gcnMain(), gcnConfig(), st, code, server,
+                                                     server.toString(QStringLiteral("yyyy-MM-dd")));
+        }))
+        return;
+    if (c.refusal == kNoDestinationCode) {
+        ui::showMessage(c.refusal, QStringLiteral("Booking - Auto Manifest"), ui::Icon::Information);
+        focusControl(QStringLiteral("txtCityCode"));
+        return;
+    }
+    if (c.refusal == kNoBookingToManifest) {
+        ui::showMessage(c.refusal, QStringLiteral("Auto Manifest"));
+        focusControl(QStringLiteral("cmdExit"));
+        return;
+    }
+    for (const ClosedPacket &p : c.closed) ui::showMessage(p.message, QStringLiteral("Auto Manifest"), ui::Icon::Information);
+}
+
+void WeightEntryWindow::cmdChangePcs_Click()
+{
+    setEnabled({QStringLiteral("txtRefNo"), QStringLiteral("txtWeight")}, false);
+    fraPiecesUpdate->show();
+    fraPiecesUpdate->setEnabled(true);
+    for (const char *f : {"txtEPcs", "txtUpdateRefNo", "txtNPcs", "txtUpdateScanned", "lblCONNO"}) setText(QLatin1String(f), {});
+    setText(QStringLiteral("txtUpdateRefNo"), text(QStringLiteral("txtRefNo")).trimmed());
+    setEnabled({QStringLiteral("txtUpdateRefNo"), QStringLiteral("txtNPcs")}, true);
+    mSetPieces.reset();
+    focusControl(QStringLiteral("txtUpdateRefNo"));
+}
+
+void WeightEntryWindow::updateRefEnter()
+{
+    const QString ref = text(QStringLiteral("txtUpdateRefNo")).trimmed();
+    if (ref.isEmpty()) {
+        ui::showMessage(QStringLiteral("TextBox should not be blank"), QStringLiteral("Quimbly"), ui::Icon::Information);
+        setText(QStringLiteral("txtUpdateRefNo"), {});
+        focusControl(QStringLiteral("txtUpdateRefNo"));
+        return;
+    }
+    std::optional<SetPiecesRef> r;
+    if (!guarded([&] { r = setPiecesReference(gcnMain(), ref); })) return;
+    if (!r) {
+        ui::showMessage(QStringLiteral("No. Of Pieces Update is not Possible. Please Check Ref. No or Booking Date"));
+        setText(QStringLiteral("txtUpdateRefNo"), {});
+        focusControl(QStringLiteral("txtUpdateRefNo"));
+        return;
+    }
+    mSetPieces = r;
+    setText(QStringLiteral("lblCONNO"), r->consignNo ? plain(r->consignNo) : QString());
+    setText(QStringLiteral("txtUpdateScanned"), QString::number(r->weighed));
+    setText(QStringLiteral("txtRefNo"), ref);
+    fillPiecesGrid(false);
+    setText(QStringLiteral("txtEPcs"), QString::number(r->pieces));
+    focusControl(QStringLiteral("txtNPcs"));
+}
+
+void WeightEntryWindow::newPiecesEnter()
+{
+    // Checked against this reference's own weighed pieces (txtUpdateScanned).
+    const QString refusal = newPiecesRefusal(static_cast<int>(numberOf(text(QStringLiteral("txtNPcs")))),
+                                             static_cast<int>(numberOf(text(QStringLiteral("txtUpdateScanned")))));
+    if (!refusal.isEmpty()) {
+        ui::showMessage(refusal);
+        if (refusal.startsWith(QLatin1String("Set Pieces"))) setText(QStringLiteral("txtNPcs"), {});
+        focusControl(QStringLiteral("txtNPcs"));
+        return;
+    }
+    focusControl(QStringLiteral("cmdUpdate"));
+}
+
+void WeightEntryWindow::cmdUpdate_Click()
+{
+    if (text(QStringLiteral("txtUpdateRefNo")).trimmed().isEmpty() || !mSetPieces) {
+        ui::showMessage(QStringLiteral("Enter Ref No."));
+        focusControl(QStringLiteral("txtUpdateRefNo"));
+        return;
+    }
+    const int newPieces = static_cast<int>(numberOf(text(QStringLiteral("txtNPcs"))));
+    const QString refusal = newPiecesRefusal(newPieces, mSetPieces->weighed);
+    if (!refusal.isEmpty()) {
+        ui::showMessage(refusal);
+        focusControl(QStringLiteral("txtNPcs"));
+        return;
+    }
+    if (ui::askYesNo(QStringLiteral("Do You Want Update Set Pieces"), {}, false)) {
+        SetPiecesResult r;
+        if (!guarded([&] { r = updateSetPieces(gcnMain(), *mSetPieces, newPieces, station()); })) return;
+        if (!r.refusal.isEmpty()) {
+            ui::showMessage(r.refusal);
+            focusControl(QStringLiteral("txtNPcs"));
+            return;
+        }
+        if (r.reprintLabels && m_prints.app.allPieceLabels) {
+            try {
+                m_prints.app.allPieceLabels(mSetPieces->refNo);
+            } catch (const std::exception &e) {
+                ui::showMessage(QStringLiteral("Set pieces updated; the label print failed: %1").arg(QString::fromUtf8(e.what())));
+            }
+        }
+        ui::showMessage(QStringLiteral("Set Pieces Updated Successfully"));
+    }
+    fraPiecesUpdate->hide();
+    cmdNew_Click();
+}
+
+void WeightEntryWindow::cmdUpdateCancel_Click()
+{
+    fraPiecesUpdate->hide();
+    cmdNew_Click();
+}
+
+// The prints after a save: the app booking's POD and piece labels, the branch booking's
+// consignment labels; each run tells its own printer failure once.
+WeightEntryPrints weightEntryPrints(QWidget *)
+{
+    WeightEntryPrints p;
+    p.app.pod = [](qint64 number, const QString &reference) {
+        booking::PodContext ctx = booking::PodContext::fromSession(booking::PodVariant::App);
+        ctx.appReference = reference;
+        ctx.weightFlag = kOneByOne;  // every piece of an accepted booking is weighed one by one
+        const booking::PodOutcome o = booking::printPod(ctx, number, booking::PodVariant::App);
+        if (!o.notice.isEmpty()) ui::showMessage(o.notice.message, o.notice.title, o.notice.icon);
+    };
+    p.app.pieceLabel = [](qint64 number, int serial) {
+        booking::printPieceLabel(booking::WeighPrintContext::fromSession(), number, serial);
+    };
+    p.app.allPieceLabels = [](const QString &reference) {
+        booking::printAllPieceLabels(booking::WeighPrintContext::fromSession(), reference);
+    };
+    p.consignLabel = [](qint64 number) { booking::printConsignLabels(booking::WeighPrintContext::fromSession(), number); };
+    return p;
+}
+
+QWidget *frmAppsWeightEntry(QWidget *parent)
+{
+    auto *w = new WeightEntryWindow(WeightEntryKind::Apps, weightEntryPrints(parent), true, parent);
+    if (!w->opened()) {
+        w->deleteLater();
+        return nullptr;
+    }
+    return w;
+}
+
+QWidget *frmBookingWgtEntry(QWidget *parent)
+{
+    return new WeightEntryWindow(WeightEntryKind::Branch, weightEntryPrints(parent), true, parent);
+}
+
+}  // namespace manifest
