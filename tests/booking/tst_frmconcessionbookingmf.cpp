@@ -9,7 +9,9 @@
 #include "windowroad.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -181,6 +183,33 @@ private slots:
         QVERIFY(testsupport::runRoad(&w, messages, testsupport::steps("type KTM;focus cmdSave")).isEmpty());
         QVERIFY(save->isEnabled());
     }
+
+    // The save's entry comes from the form's keyed fields and values: the booking type's
+    // text, the branch by its code (not its caption), the pickup and staff code, the amount
+    // and tariff the fields set.
+    void saveEntryFromTheForm()
+    {
+        TEST_SERVER(server);
+        OlderScreen screen(server);
+        auto &w = screen.w;
+        QComboBox *types = w.findChild<QComboBox *>(QStringLiteral("cboBookingType"));
+        QComboBox *branch = w.findChild<QComboBox *>(QStringLiteral("cboBranch"));
+        QVERIFY(types && branch && branch->count() > 0);
+        types->setCurrentIndex(types->findText(QStringLiteral("Orvane")));
+        branch->setCurrentIndex(branch->count() - 1);
+        w.findChild<QLineEdit *>(QStringLiteral("txtPickup"))->setText(QStringLiteral("RAJU"));
+        w.findChild<QLineEdit *>(QStringLiteral("txtEmpCode"))->setText(QStringLiteral("B1"));
+        const OlderConcessionEntry e = olderConcessionEntryOf(w.entry());
+        QCOMPARE(e.bookingType, QStringLiteral("Orvane"));
+        QVERIFY(!e.branchCode.isEmpty());
+        QCOMPARE(e.branchCode, branch->currentData().toString());
+        QCOMPARE(e.pickup, QStringLiteral("RAJU"));
+        QCOMPARE(e.empCode, QStringLiteral("B1"));
+        QVERIFY(e.custGstId.isEmpty() && e.payment.isEmpty());  // not this form's fields
+        QCOMPARE(e.bookingAmount, w.entry().amount);
+        QCOMPARE(e.docWeightLimit, 0.0);  // the type's Enter has not set one
+    }
+    void saveEntryFromTheForm_data() { testsupport::addEngineColumn(); }
 
     // A party name longer than the label's room moves no other control and widens no
     // window: the consignor and consignee lines keep their places.

@@ -2,6 +2,7 @@
 #include "common/message.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QtTest>
@@ -72,6 +73,41 @@ private slots:
         s.road.toNext(s.a, true);
         s.road.toBack(s.a);
         QCOMPARE(s.focused, (QStringList{QStringLiteral("txtB"), QStringLiteral("txtC"), QStringLiteral("txtC")}));
+    }
+
+    // The screen's own keys on a step (the form's onKey) replace the step's keys on its
+    // control and keep its targets; the road wired again changes the targets and, for a step
+    // without keys, keeps the keys; a control given keys before the road joins it as its
+    // step.
+    void laterWiringKeepsWhatItDoesNotGive()
+    {
+        Boxes s;
+        QStringList ran;
+        auto keys = [&ran](const char *who) { return [&ran, who](QKeyEvent *) { ran << QLatin1String(who); return true; }; };
+        auto send = [](QWidget *w) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(w, &k);
+        };
+        s.road.setKeys(s.b, keys("own B"));
+        RoadStep a(QStringLiteral("txtA"), keys("road A"));
+        a.next = QStringLiteral("txtB");
+        RoadStep b(QStringLiteral("txtB"), keys("road B"));
+        b.back = QStringLiteral("txtA");
+        s.road.wire({a, b});
+        s.road.setKeys(s.a, keys("own A"));
+        send(s.a);
+        send(s.b);
+        QCOMPARE(ran, (QStringList{QStringLiteral("own A"), QStringLiteral("road B")}));
+        QCOMPARE(s.road.nextOf(QStringLiteral("txtA")), s.b);
+        QCOMPARE(s.road.backOf(QStringLiteral("txtB")), s.a);
+        RoadStep targets(QStringLiteral("txtA"));
+        targets.next = QStringLiteral("txtC");
+        s.road.wire({targets});
+        send(s.a);
+        QCOMPARE(ran.last(), QStringLiteral("own A"));
+        s.road.toNext(s.a);
+        QCOMPARE(s.focused, QStringList{QStringLiteral("txtC")});
+        QCOMPARE(s.road.steps().size(), size_t(2));
     }
 
     // Enter on a needed step: refused with its message and the focus kept while the value

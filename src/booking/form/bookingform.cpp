@@ -235,23 +235,18 @@ QWidget *BookingForm::create(const FieldDef &f)
 void BookingForm::onKey(QWidget *control, KeyHandler handler)
 {
     if (!control) return;
-    const auto step = std::find_if(m_road.begin(), m_road.end(), [control](const RoadStep &s) { return s.name == control->objectName(); });
-    if (step == m_road.end()) m_road.push_back({control->objectName(), handler});
-    else step->keys = handler;
-    ui::KeyRouter::install(control, FieldKind::List)->onKeys(std::move(handler));
+    m_road.setKeys(control, std::move(handler));
 }
 
 void BookingForm::onKeyBefore(QWidget *control, KeyHandler handler)
 {
-    const RoadStep *step = wiredStep(control->objectName());
-    const KeyHandler road = step ? step->keys : KeyHandler();
+    const KeyHandler road = m_road.keysOf(control->objectName());
     onKey(control, [own = std::move(handler), road](QKeyEvent *k) { return own(k) || (road && road(k)); });
 }
 
 void BookingForm::onKeyAfter(QWidget *control, std::function<void(QKeyEvent *, bool)> after)
 {
-    const RoadStep *step = wiredStep(control->objectName());
-    const KeyHandler road = step ? step->keys : KeyHandler();
+    const KeyHandler road = m_road.keysOf(control->objectName());
     onKey(control, [after = std::move(after), road](QKeyEvent *k) {
         const bool taken = road && road(k);
         after(k, taken);

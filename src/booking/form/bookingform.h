@@ -5,6 +5,7 @@
 #include "booking/save/masssave.h"
 #include "booking/save/numbersource.h"
 #include "booking/save/save.h"
+#include "booking/form/screenroad.h"
 #include "common/keyrouter.h"
 
 #include <QHash>
@@ -164,29 +165,6 @@ struct CounterRoadTraits {
     bool cityKeepsMode = false;
 };
 
-// One step of a key road: a control (object name), what its keys do (Enter on, Up back,
-// the control's own keys; false leaves the key to the control), and where its Enter and
-// Up lead (object names; empty: where the step's handler leads by itself).
-struct RoadStep {
-    RoadStep(QString name = {}, std::function<bool(QKeyEvent *)> keys = {}) : name(std::move(name)), keys(std::move(keys)) {}
-    QString name;
-    std::function<bool(QKeyEvent *)> keys;
-    QString next;       // where Enter leads on
-    QString back;       // where Up leads back
-    // Enter's other way: "Acct. Party" at the city code (empty: next) and at the mode
-    // (empty: the party code), a party other than the last booking's at the party code
-    // (empty: next).
-    QString otherNext;
-};
-using Road = std::vector<RoadStep>;
-// The road with the keys of the step of that name replaced (its place and targets kept).
-Road replacedStep(Road road, RoadStep step);
-// The road with the keys of each of `steps` replaced.
-Road replacedSteps(Road road, const Road &steps);
-// The step of that name, to change its targets; a name the road lacks is a fault of the
-// screen (std::logic_error).
-RoadStep &roadStep(Road &road, const QString &name);
-
 // Everything that tells one booking screen from another, besides its own handlers.
 struct BookingTraits {
     QString objectName;
@@ -209,6 +187,9 @@ struct BookingTraits {
     QList<FieldDef> fields;
     QList<BookingPrint> prints;
     bool askToPrint = true;  // "Do You Want to Print" before the prints (else they print at once)
+    // The entry key whose value (as Save took it) the note prints as its booking type
+    // (empty: none).
+    QString noteBookingTypeKey;
     SaveChecks checks;      // baseSaveChecks() plus the screen's own, at their places
     InvoiceColumns columns; // invoiceBaseColumnTable() plus the screen's own
     // The member's save (empty: saveBooking() with the checks, columns and number source above).
@@ -475,7 +456,6 @@ private:
     // Up; `fallback` when the step names no target.
     QWidget *nextOf(const QString &step, QWidget *fallback, bool other = false) const;
     QWidget *backOf(const QString &step, QWidget *fallback) const;
-    const RoadStep *wiredStep(const QString &name) const;
     QWidget *afterAddresses() const;
     QWidget *beforeContents() const;
     bool onConsignNo(QKeyEvent *e);
@@ -499,7 +479,6 @@ private:
     bool onScaleWeight(QKeyEvent *e);
     void typeEnter();
     void typeUp();
-    QWidget *roadControl(const QString &name) const;
     void typeOpensContents();
     bool onContentLine(int i, QKeyEvent *e);
     bool onContentValue(QKeyEvent *e);
@@ -517,8 +496,11 @@ private:
     void searchListEnter();
 
     BookingTraits m_traits;
-    Road m_road;  // the keys of the controls as wired: the road and the screen's own steps
     QHash<QString, QWidget *> m_controls;
+    // The keys of the controls as wired: the road and the screen's own steps (onKey), the
+    // controls found by name among the form's own first.
+    ScreenRoad m_road{this, [this](QWidget *w) { focus(w); }, [this](const QString &name) { return m_controls.value(name); },
+                      FieldKind::List};
     QTimer *tmrTime = nullptr;
     StoredBooking m_stored;  // the default store's result
     BookingEntry m_savedEntry;  // the entry of the last save, as Save took it

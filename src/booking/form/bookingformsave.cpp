@@ -230,6 +230,7 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     d.mode = row.TransactionMode;
     d.documentType = row.DocumentType;
     d.pinCode = e.pinCode;
+    if (!m_traits.noteBookingTypeKey.isEmpty()) d.bookingType = e.extraValue(m_traits.noteBookingTypeKey);
     if (const QLineEdit *sorting = edit(QStringLiteral("txtSortingCode"))) d.sortingCode = sorting->text().trimmed();
     if (!d.sortingCode.isEmpty()) {
         try {  // a sort code without a sector prints none

@@ -50,7 +50,7 @@ void BookingForm::useCounterRoad(const Road &road)
     }
     findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
 
-    for (const QString &name : m_traits.road.accountFields + m_traits.road.nonAccountFields) roadControl(name);  // misspelt: a fault
+    for (const QString &name : m_traits.road.accountFields + m_traits.road.nonAccountFields) m_road.control(name);  // misspelt: a fault
     ui::KeyRouter::of(e("txtConsignNo"))->onFocus([this] { mblnConsignNoChecked = false; });  // checked again
     useRoad(road);
     if (m_areas) {  // the pick window's buttons and search box
@@ -608,8 +608,7 @@ bool BookingForm::belowMinimum(QLineEdit *amount, const QString &title)
 void BookingForm::toDistrict()
 {
     // A screen whose road leads the amount elsewhere (no post office) goes there.
-    if (const RoadStep *s = wiredStep(QStringLiteral("txtAmount")); s && !s->next.isEmpty()) {
-        QWidget *next = roadControl(s->next);
+    if (QWidget *next = m_road.nextOf(QStringLiteral("txtAmount"))) {
         if (next == cmdSave) cmdSave->setEnabled(true);
         focus(next);
         return;

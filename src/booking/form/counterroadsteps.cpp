@@ -115,47 +115,23 @@ Road BookingForm::counterRoad()
     return r;
 }
 
-QWidget *BookingForm::roadControl(const QString &name) const
-{
-    QWidget *w = m_controls.value(name);
-    if (!w) w = findChild<QWidget *>(name);
-    if (!w) throw std::logic_error(objectName().toStdString() + ": the road names no control " + name.toStdString());
-    return w;
-}
-
 // Each step's control takes its keys; a step or a target naming a control the screen
 // does not have stops the construction instead of sending the focus elsewhere later.
 void BookingForm::useRoad(const Road &road)
 {
-    for (const RoadStep &s : road) {
-        QWidget *control = roadControl(s.name);
-        for (const QString &target : {s.next, s.back, s.otherNext})
-            if (!target.isEmpty()) roadControl(target);
-        onKey(control, s.keys);
-        RoadStep &wired = roadStep(m_road, s.name);
-        wired.next = s.next;
-        wired.back = s.back;
-        wired.otherNext = s.otherNext;
-    }
-}
-
-const RoadStep *BookingForm::wiredStep(const QString &name) const
-{
-    const auto s = std::find_if(m_road.begin(), m_road.end(), [&name](const RoadStep &r) { return r.name == name; });
-    return s == m_road.end() ? nullptr : &*s;
+    m_road.wire(road);
 }
 
 QWidget *BookingForm::nextOf(const QString &step, QWidget *fallback, bool other) const
 {
-    const RoadStep *s = wiredStep(step);
-    const QString name = !s ? QString() : other ? s->otherNext : s->next;
-    return name.isEmpty() ? fallback : roadControl(name);
+    QWidget *next = m_road.nextOf(step, other);
+    return next ? next : fallback;
 }
 
 QWidget *BookingForm::backOf(const QString &step, QWidget *fallback) const
 {
-    const RoadStep *s = wiredStep(step);
-    return !s || s->back.isEmpty() ? fallback : roadControl(s->back);
+    QWidget *before = m_road.backOf(step);
+    return before ? before : fallback;
 }
 
 }  // namespace booking

@@ -11,25 +11,52 @@
 
 namespace booking {
 
-ScreenRoad::ScreenRoad(QWidget *screen, Focus focus) : m_screen(screen), m_focus(std::move(focus)) {}
+ScreenRoad::ScreenRoad(QWidget *screen, Focus focus, Lookup known, ui::FieldKind routerKind)
+    : m_screen(screen), m_focus(std::move(focus)), m_known(std::move(known)), m_routerKind(routerKind)
+{
+}
 
 QWidget *ScreenRoad::control(const QString &name) const
 {
+    if (m_known)
+        if (QWidget *own = m_known(name)) return own;
     if (QWidget *known = m_controls.value(name)) return known;
     QWidget *w = m_screen->findChild<QWidget *>(name);
     if (!w) throw std::logic_error(m_screen->objectName().toStdString() + ": the road names no control " + name.toStdString());
     return w;
 }
 
-void ScreenRoad::wire(Road road)
+void ScreenRoad::wire(const Road &road)
 {
     for (const RoadStep &s : road) {
         QWidget *w = m_controls[s.name] = control(s.name);
         for (const QString &target : {s.next, s.back, s.otherNext})
             if (!target.isEmpty()) m_controls[target] = control(target);
-        if (s.keys) ui::KeyRouter::install(w)->onKeys(s.keys);
+        if (s.keys) setKeys(w, s.keys);
+        RoadStep &wired = wiredStep(s.name);
+        wired.next = s.next;
+        wired.back = s.back;
+        wired.otherNext = s.otherNext;
     }
-    m_road = std::move(road);
+}
+
+RoadStep &ScreenRoad::wiredStep(const QString &name)
+{
+    const auto s = std::find_if(m_road.begin(), m_road.end(), [&name](const RoadStep &r) { return r.name == name; });
+    if (s != m_road.end()) return *s;
+    return m_road.emplace_back(name);
+}
+
+void ScreenRoad::setKeys(QWidget *control, KeyHandler keys)
+{
+    wiredStep(control->objectName()).keys = keys;
+    ui::KeyRouter::install(control, m_routerKind)->onKeys(std::move(keys));
+}
+
+ScreenRoad::KeyHandler ScreenRoad::keysOf(const QString &name) const
+{
+    const RoadStep *s = step(name);
+    return s ? s->keys : KeyHandler();
 }
 
 const RoadStep *ScreenRoad::step(const QString &name) const
@@ -45,6 +72,12 @@ QWidget *ScreenRoad::nextOf(const QString &name, bool other) const
     return target.isEmpty() ? nullptr : control(target);
 }
 
+QWidget *ScreenRoad::backOf(const QString &name) const
+{
+    const RoadStep *s = step(name);
+    return !s || s->back.isEmpty() ? nullptr : control(s->back);
+}
+
 void ScreenRoad::toNext(const QString &name, bool other) const
 {
     if (QWidget *w = nextOf(name, other)) m_focus(w);
@@ -52,8 +85,7 @@ void ScreenRoad::toNext(const QString &name, bool other) const
 
 void ScreenRoad::toBack(const QString &name) const
 {
-    const RoadStep *s = step(name);
-    if (s && !s->back.isEmpty()) m_focus(control(s->back));
+    if (QWidget *w = backOf(name)) m_focus(w);
 }
 
 void ScreenRoad::toNext(const QWidget *step, bool other) const

@@ -169,6 +169,15 @@ const InvoiceColumns &olderConcessionColumns()
     return columns;
 }
 
+OlderConcessionEntry olderConcessionEntryOf(const BookingEntry &entry)
+{
+    OlderConcessionEntry c = concessionTextsOf(entry);
+    c.bookingAmount = entry.amount;
+    c.tariffMinimum = entry.minimumRate;
+    c.docWeightLimit = entry.typedDocLimit;
+    return c;
+}
+
 ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const ConcessionContext &ctx)
 {
     ConcessionState s(e, ctx);

@@ -30,6 +30,11 @@ const InvoiceColumns &olderConcessionColumns();
 // "Manual" for a document, "Automatic" for anything else.
 QString olderWeightType(const QString &documentType);
 
+// The older form's entry: the concession texts it keys (booking type, branch by its code,
+// pickup, employee code; the others stay empty), the amount and tariff the fields set and
+// the document limit the type's Enter set (0 until then, as the form holds it).
+OlderConcessionEntry olderConcessionEntryOf(const BookingEntry &entry);
+
 // Checks, prices and stores the entry; after the commit files it into this PC's open
 // "HOTC" packet of the manifest destination (or tells it was not manifested) and closes
 // the user branch's series the number used up. Failures after the commit are in

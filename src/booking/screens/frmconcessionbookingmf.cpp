@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -80,6 +81,18 @@ BookingTraits ConcessionBookingWindow::olderTraits()
         }
         t.fields << d;
     }
+    // The save's own fields by their entry keys (the branch by its code).
+    const QHash<QString, const char *> keys{{QStringLiteral("cboBookingType"), "bookingType"},
+                                            {QStringLiteral("cboBranch"), "branchCode"},
+                                            {QStringLiteral("txtPickup"), "pickup"},
+                                            {QStringLiteral("txtEmpCode"), "empCode"}};
+    for (FieldDef &d : t.fields)
+        if (const char *key = keys.value(d.name)) d = keyed(d, key, d.name == u"cboBranch");
+    t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+        ConcessionContext context = ConcessionContext::fromSession();
+        context.workBranch = ctx.workBranch;
+        return saveOlderConcessionBooking(olderConcessionEntryOf(entry), context);
+    };
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.regionOfCity = true;
@@ -169,7 +182,6 @@ bool OlderConcessionBookingWindow::modeOffered(const QString &mode) const
 void OlderConcessionBookingWindow::ResetEntry()
 {
     BookingForm::ResetEntry();
-    mdblDocWeightLimit = 0;
     if (m_from)
         for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(true);
 }

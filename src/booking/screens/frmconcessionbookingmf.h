@@ -12,13 +12,13 @@ namespace booking {
 // the counter's: the booking type and the modes it offers, the mode's party, document
 // count and staff fields, the type, weight, contents and pieces, F3/F4 on the city code.
 // Its files: the set-up (frmconcessionbookingmf.cpp), the road (…mfroad.cpp), the address
-// lines (…mfaddress.cpp), the save and prints (…mfsave.cpp).
+// lines (…mfaddress.cpp), the steps after the save and the prints (…mfsave.cpp). Its save
+// is its traits' store: saveOlderConcessionBooking() of olderConcessionEntryOf(entry()).
 class OlderConcessionBookingWindow : public BookingForm {
     Q_OBJECT
 public:
     explicit OlderConcessionBookingWindow(QWidget *parent = nullptr);
 
-    ConcessionEntry concessionEntry() const;
     const ConcessionRun &run() const { return m_run; }
     void ResetEntry() override;
 
@@ -27,7 +27,6 @@ public:
     static QStringList modesOfType(const QString &bookingType, bool atBranch);
 
 protected:
-    const SaveResult &storeEntry() override;
     void afterStored(const SaveResult &r) override;
     void priceWeight(double weight) override;
     bool modeOffered(const QString &mode) const override;
@@ -63,7 +62,6 @@ private:
     bool smsCity() const;
     QLabel *lblSMSStatus = nullptr;
 
-    ConcessionResult m_olderSaved;
     ConcessionRun m_run;
     QString mstrLastBookingType;
     bool m_typeEntered = false;  // the booking type's Enter has chosen the modes

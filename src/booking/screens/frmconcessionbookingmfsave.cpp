@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// The older concession form's save and prints: the entry, the store, the steps after the
-// commit and the prints of the mode and type; F3/F4's packet close.
+// The older concession form's steps after the commit (the store is its traits') and the
+// prints of the mode and type; F3/F4's packet close.
 namespace booking {
 
 // F3: every open "HOTC" packet of this PC of today (the PC's date) closed; F4: those of
@@ -25,33 +25,11 @@ void OlderConcessionBookingWindow::closePackets(bool all)
     closeHotcPackets(all, QDate::currentDate());
 }
 
-ConcessionEntry OlderConcessionBookingWindow::concessionEntry() const
-{
-    ConcessionEntry c;
-    static_cast<BookingEntry &>(c) = entry();
-    c.bookingType = combo(QStringLiteral("cboBookingType"))->currentText();
-    c.branchCode = combo(QStringLiteral("cboBranch"))->currentData().toString();
-    c.pickup = edit(QStringLiteral("txtPickup"))->text();
-    c.empCode = edit(QStringLiteral("txtEmpCode"))->text();
-    c.bookingAmount = mdblAmount;
-    c.tariffMinimum = mdblMinimumRate;
-    c.docWeightLimit = mdblDocWeightLimit;
-    return c;
-}
-
-const SaveResult &OlderConcessionBookingWindow::storeEntry()
-{
-    ConcessionContext context = ConcessionContext::fromSession();
-    context.workBranch = m_workBranch;
-    m_olderSaved = saveOlderConcessionBooking(concessionEntry(), context);
-    return m_olderSaved;
-}
-
 // After the commit (its failed steps and the manifest's message told by the form): the run
 // counted, the question and the prints of the mode and type.
 void OlderConcessionBookingWindow::afterStored(const SaveResult &)
 {
-    const ConcessionResult &r = m_olderSaved;
+    const ConcessionResult &r = lastStoreAs<ConcessionResult>();
     const qint64 n = r.row.ConsignmentNo;
     mstrLastBookingType = r.row.BOOKING_TYPE;
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booking/form/bookingform.h"
 #include "booking/form/screenroad.h"
 #include "booking/save/consignentrysave.h"
 #include "booking/save/destinations.h"

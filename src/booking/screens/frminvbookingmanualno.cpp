@@ -37,7 +37,7 @@ const QString kToPay = QStringLiteral("To Pay");
 
 // The typed-number counter's field table, shared by this screen and the premium one: `heads`
 // are rows one and two in the screen's order, `pickup` the pickup staff box, `afterPickup`
-// what follows it, `costText` the cost label's starting text.
+// what follows it, `costText` the cost label's text at the load and at Reset.
 QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList<FieldDef> afterPickup,
                                    const char *costText)
 {
@@ -77,7 +77,7 @@ QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList
                named(districtField(9, 0), "lblPostalName"),
                named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
                named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
-               text(kept(field("lblCost", "", 0, K::Label, 9, 6)), costText)};
+               text(field("lblCost", "", 0, K::Label, 9, 6), costText)};
     return fields;
 }
 
@@ -564,7 +564,7 @@ void ManualBookingWindow::amountEnter()
     focus(cmdSave);
 }
 
-// The entry's reset also puts the cost label back to "0".
+// The entry's reset puts the cost label to "0" (it starts empty at the load).
 void ManualBookingWindow::ResetEntry()
 {
     BookingForm::ResetEntry();

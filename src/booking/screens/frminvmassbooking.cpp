@@ -227,12 +227,6 @@ bool InvMassBookingWindow::onType(QKeyEvent *k)
     return typeBeforePieces(k);
 }
 
-void InvMassBookingWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    e("txtConsignNo")->clear();
-}
-
 BookingEntry InvMassBookingWindow::entry() const
 {
     BookingEntry b = BookingForm::entry();

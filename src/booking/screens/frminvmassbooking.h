@@ -22,7 +22,6 @@ public:
 
     // The packets filed under `manifestType` (the menu item's argument).
     static BookingTraits massTraits(const QString &manifestType = {});
-    void ResetEntry() override;
 
 protected:
     void afterStored(const SaveResult &r) override;

@@ -511,12 +511,6 @@ void PremiumBookingWindow::afterStored(const SaveResult &)
     e("txtPickup")->clear();
 }
 
-void PremiumBookingWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
-}
-
 void PremiumBookingWindow::save()
 {
     BookingForm::save();

@@ -30,7 +30,6 @@ public:
 
     void save() override;
     // The base reset, and the amount label back to "0".
-    void ResetEntry() override;
     const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
     ConcessionPrintControls *printControls() const { return m_prints; }
 

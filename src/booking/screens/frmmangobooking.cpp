@@ -100,6 +100,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
                 amount};
     t.prints = {{QStringLiteral("Paid"), mangoOrderSlipLayout, kCashPrinter, QString(),
                  QStringLiteral("Order Slip ")}};
+    t.noteBookingTypeKey = QStringLiteral("mangoType");  // the slip's "Type:" line
     return t;
 }
 
@@ -177,14 +178,6 @@ QWidget *MangoBookingWindow::cityTakenField()
     QComboBox *mango = combo(QStringLiteral("cboBookingType"));
     if (mango->count()) mango->setCurrentIndex(0);
     return mango;
-}
-
-NotePrintData MangoBookingWindow::printData(const SaveResult &r) const
-{
-    NotePrintData d = BookingForm::printData(r);
-    d.bookingType = combo(QStringLiteral("cboBookingType"))->currentText();
-    d.date = QDate::currentDate();  // the date of printing
-    return d;
 }
 
 // ---- Branch ----------------------------------------------------------------------------

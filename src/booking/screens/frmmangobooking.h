@@ -25,7 +25,6 @@ public:
 protected:
     void afterStored(const SaveResult &r) override;
     QWidget *cityTakenField() override;
-    NotePrintData printData(const SaveResult &r) const override;
     void showEvent(QShowEvent *event) override;
 
 private:
