@@ -83,11 +83,11 @@ public:
         m_armed = true;
         const auto left = std::max(at - Clock::now(), Clock::duration(std::chrono::microseconds(1)));
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-        struct itimerspec spec {};
-        spec.it_value.tv_sec = ns / 1000000000;
-        spec.it_value.tv_nsec = ns % 1000000000;
-        spec.it_interval.tv_nsec = 5000000;
-        ::timer_settime(m_timer, 0, &spec, nullptr);
+        struct itimerspec due {};
+        due.it_value.tv_sec = ns / 1000000000;
+        due.it_value.tv_nsec = ns % 1000000000;
+        due.it_interval.tv_nsec = 5000000;
+        ::timer_settime(m_timer, 0, &due, nullptr);
     }
     ~Deadline()
     {
