@@ -1,5 +1,5 @@
 #include "data/bulkread.h"
-#include "data/pipeline.h"
+#include "data/pgvalues.h"
 #include "data/statementwatch.h"
 
 #include "data/database.h"
@@ -32,6 +32,10 @@ struct BulkRead::Source {
 };
 
 namespace {
+
+using pg::boundNull;
+using pg::numberedMarks;
+using pg::PgValues;
 
 // A column's texts shared between rows while it holds few distinct ones (branch codes,
 // modes, destinations): a month's statement then keeps one copy of "MO" instead of
@@ -71,19 +75,6 @@ private:
     QHash<QString, QVariant> m_texts;
     bool m_open = true;
 };
-
-// A bound value that the drivers send as NULL: no value, or a null text, date or time.
-bool boundNull(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
-    case QMetaType::QDate: return static_cast<const QDate *>(v.constData())->isNull();
-    case QMetaType::QTime: return static_cast<const QTime *>(v.constData())->isNull();
-    case QMetaType::QDateTime: return static_cast<const QDateTime *>(v.constData())->isNull();
-    default: return !v.isValid() || v.isNull();
-    }
-}
 
 class QueryRows : public BulkRead::Source {
 public:
@@ -209,60 +200,7 @@ private:
     mutable std::vector<ColumnTexts> m_texts;
 };
 
-// The statement's "?" marks as PostgreSQL's numbered ones ($1, $2, ...), as the driver
-// turns them when it prepares a statement; a "?" inside quotes stays.
-QByteArray numberedMarks(const QString &sql)
-{
-    QString out;
-    out.reserve(sql.size() + 16);
-    QChar quote;
-    int n = 0;
-    for (const QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-        } else if (c == QLatin1Char('?')) {
-            out += QLatin1Char('$') + QString::number(++n);
-            continue;
-        }
-        out += c;
-    }
-    return out.toUtf8();
-}
 
-// Values bound as libpq takes them: texts (a byte array as binary), NULL as no pointer.
-struct PgValues {
-    PgValues(QSqlDatabase cn, const QVariantList &values)
-    {
-        texts.reserve(size_t(values.size()));
-        for (const QVariant &raw : values) {
-            const QVariant v = toSqlValue(cn, raw);
-            QByteArray text;
-            int format = 0;
-            if (!boundNull(v)) {
-                switch (v.typeId()) {
-                case QMetaType::QDate: text = v.toDate().toString(Qt::ISODate).toLatin1(); break;
-                case QMetaType::QTime: text = v.toTime().toString(Qt::ISODateWithMs).toLatin1(); break;
-                case QMetaType::QByteArray:
-                    text = v.toByteArray();
-                    format = 1;
-                    break;
-                default: text = v.toString().toUtf8();
-                }
-                if (text.isNull()) text = QByteArray("");
-            }
-            texts.push_back(text);
-            formats.push_back(format);
-            lengths.push_back(int(text.size()));
-        }
-        for (const QByteArray &t : texts) pointers.push_back(t.isNull() ? nullptr : t.constData());
-    }
-    int count() const { return int(texts.size()); }
-    std::vector<QByteArray> texts;
-    std::vector<const char *> pointers;
-    std::vector<int> lengths, formats;
-};
 
 // PostgreSQL's rows read with libpq on the connection's own session: the whole result
 // in one reply (the driver fetches a forward read one row at a time), each value typed as
@@ -565,6 +503,19 @@ PGconn *postgresHandle(const QSqlDatabase &cn)
 
 }  // namespace
 
+QList<QList<QVariant>> pg::typedRows(pg_result *result, QSql::NumericalPrecisionPolicy policy)
+{
+    PostgresRows typed(result, policy);  // clears the result
+    const int m = PQnfields(result);
+    QList<QList<QVariant>> out;
+    while (typed.next()) {
+        QList<QVariant> values;
+        for (int c = 0; c < m; ++c) values << typed.value(c);
+        out << values;
+    }
+    return out;
+}
+
 BulkRead::BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery)
 {
     watchStatement(sql, values);
@@ -596,249 +547,6 @@ QVariant BulkRead::value(int column) const
 void BulkRead::readInto(int column, ValueColumn &out) const
 {
     m_source->readInto(column, out);
-}
-
-}  // namespace db
-
-namespace db {
-
-namespace {
-// The connection's libpq session made idle: what a finished statement of the driver left
-// unread (a forward read leaves the rest of its answer on the session) is dropped, as the
-// driver itself drops it before its next statement. Nothing when it is not PostgreSQL's
-// or not connected.
-PGconn *idleSession(const QSqlDatabase &cn)
-{
-    if (isSqlite(cn) || !cn.driver()) return nullptr;
-    const QVariant h = cn.driver()->handle();
-    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)) return nullptr;
-    PGconn *conn = *static_cast<PGconn *const *>(h.data());
-    if (!conn || PQstatus(conn) != CONNECTION_OK || PQpipelineStatus(conn) != PQ_PIPELINE_OFF) return nullptr;
-    while (PGresult *r = PQgetResult(conn)) PQclear(r);
-    return PQstatus(conn) == CONNECTION_OK ? conn : nullptr;
-}
-}  // namespace
-
-bool canSendTogether(const QSqlDatabase &cn, bool inTransaction)
-{
-    PGconn *conn = idleSession(cn);
-    if (!conn) return false;
-    return inTransaction ? Transaction::depth(cn) > 0 && PQtransactionStatus(conn) == PQTRANS_INTRANS
-                         : Transaction::depth(cn) == 0 && PQtransactionStatus(conn) == PQTRANS_IDLE;
-}
-
-namespace {
-
-// The statements sendTogether keeps prepared, per connection: a statement is parsed and
-// planned once on a session (its first runs are planned for their values, as the
-// driver's prepared statements are), not on every save. The session is told apart by its
-// libpq handle and server process, so a connection opened again prepares anew.
-struct KeptStatements {
-    const void *conn = nullptr;
-    int backend = 0;
-    QHash<QString, QByteArray> names;  // statement text -> its name on the session
-    int made = 0;                      // names given out on the session
-};
-QMutex keptLock;
-QHash<QString, KeptStatements> kept;  // by connection name
-
-// The names of `statements` on this session; `fresh` marks those to prepare first.
-QList<QByteArray> keptNames(const QSqlDatabase &cn, PGconn *conn, const QList<Statement> &statements, QList<bool> &fresh)
-{
-    QMutexLocker lock(&keptLock);
-    KeptStatements &k = kept[cn.connectionName()];
-    if (k.conn != conn || k.backend != PQbackendPID(conn)) k = KeptStatements{conn, PQbackendPID(conn), {}};
-    QList<QByteArray> out;
-    for (const Statement &s : statements) {
-        auto it = k.names.constFind(s.sql);
-        fresh << (it == k.names.constEnd());
-        out << (it != k.names.constEnd() ? *it : QByteArray("tamsell_together_") + QByteArray::number(k.made++));
-    }
-    return out;
-}
-
-void keepName(const QSqlDatabase &cn, PGconn *conn, const QString &sql, const QByteArray &name)
-{
-    QMutexLocker lock(&keptLock);
-    KeptStatements &k = kept[cn.connectionName()];
-    if (k.conn == conn && k.backend == PQbackendPID(conn)) k.names.insert(sql, name);
-}
-
-void forgetKept(const QSqlDatabase &cn)
-{
-    QMutexLocker lock(&keptLock);
-    kept.remove(cn.connectionName());
-}
-
-// `beginFirst`: the first statement is a transaction's begin, sent as it stands (never
-// kept: a begin that failed as no longer prepared could not be taken back).
-QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt,
-                                      bool beginFirst = false)
-{
-    PGconn *conn = idleSession(cn);
-    QString all;
-    for (const Statement &s : statements) {
-        watchStatement(s.sql, s.values);
-        all += s.sql + QStringLiteral(";\n");
-    }
-    const auto failWith = [&](PGresult *r) {
-        const QString code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
-        const QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
-        return DbError::fromSqlError(QSqlError(QStringLiteral("QPSQL: Unable to create query"),
-                                               code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
-                                               QSqlError::StatementError, code),
-                                     all, cn);
-    };
-    if (!conn || !PQenterPipelineMode(conn)) throw failWith(nullptr);
-    // Leaves pipeline mode whatever happens: every answer up to the sync point is read first.
-    bool synced = false;
-    const auto finish = [&] {
-        for (int guard = 0; guard < 10000 && PQpipelineStatus(conn) != PQ_PIPELINE_OFF && !PQexitPipelineMode(conn); ++guard) {
-            if (!synced || PQstatus(conn) != CONNECTION_OK) break;
-            PQclear(PQgetResult(conn));
-        }
-    };
-    QList<bool> fresh;
-    const QList<QByteArray> names = keptNames(cn, conn, beginFirst ? statements.mid(1) : statements, fresh);
-    if (beginFirst) fresh.prepend(false);
-    bool sent = true;
-    for (qsizetype i = 0; i < statements.size() && sent; ++i) {
-        const Statement &s = statements.at(i);
-        const PgValues p(cn, s.values);
-        if (beginFirst && i == 0) {
-            sent = PQsendQueryParams(conn, numberedMarks(s.sql).constData(), p.count(), nullptr, p.pointers.data(),
-                                     p.lengths.data(), p.formats.data(), 0) == 1;
-            continue;
-        }
-        const QByteArray &name = names.at(beginFirst ? i - 1 : i);
-        if (fresh.at(i)) sent = PQsendPrepare(conn, name.constData(), numberedMarks(s.sql).constData(), 0, nullptr) == 1;
-        sent = sent && PQsendQueryPrepared(conn, name.constData(), p.count(), p.pointers.data(), p.lengths.data(),
-                                           p.formats.data(), 0) == 1;
-    }
-    if (!sent) {
-        const DbError e = failWith(nullptr);
-        // What was queued cannot be taken back: a sync point ends it (a failure before it
-        // rolls back whatever ran), and its answers are read away.
-        synced = PQpipelineSync(conn) == 1;
-        finish();
-        throw e;
-    }
-    if (!PQpipelineSync(conn) || PQflush(conn) != 0) {
-        const DbError e = failWith(nullptr);
-        finish();
-        throw e;
-    }
-    synced = true;
-    QList<StatementRows> out;
-    std::optional<DbError> error;
-    // One answer: its results up to the end mark; the rows of a statement, or a prepare's.
-    qsizetype at = 0;  // the statement whose answer is read
-    const QSql::NumericalPrecisionPolicy policy = cn.numericalPrecisionPolicy();
-    const auto readAnswer = [&](StatementRows *rows) {
-        bool ok = true;
-        while (PGresult *r = PQgetResult(conn)) {
-            const ExecStatusType status = PQresultStatus(r);
-            // A row a result when the driver left the session in single-row mode.
-            if ((status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) && rows && rows->columns.isEmpty())
-                for (int c = 0, m = PQnfields(r); c < m; ++c) rows->columns << QString::fromUtf8(PQfname(r, c));
-            if ((status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) && rows && statements.at(at).typed) {
-                PostgresRows typed(r, policy);  // clears the result
-                const int m = PQnfields(r);
-                while (typed.next()) {
-                    QList<QVariant> values;
-                    for (int c = 0; c < m; ++c) values << typed.value(c);
-                    *rows << values;
-                }
-                continue;
-            }
-            if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
-                for (int row = 0, n = PQntuples(r); rows && row < n; ++row) {
-                    QList<QVariant> values;
-                    for (int c = 0, m = PQnfields(r); c < m; ++c)
-                        values << (PQgetisnull(r, row, c) ? QVariant()
-                                                          : QVariant(QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c))));
-                    *rows << values;
-                }
-            } else if (status != PGRES_COMMAND_OK) {
-                ok = false;
-                if (status != PGRES_PIPELINE_ABORTED && !error) {
-                    error = failWith(r);
-                    if (failedAt) *failedAt = int(at);
-                }
-            }
-            PQclear(r);
-        }
-        if (PQstatus(conn) != CONNECTION_OK && !error) error = failWith(nullptr);
-        return ok;
-    };
-    for (qsizetype i = 0; i < statements.size() && PQstatus(conn) == CONNECTION_OK; ++i) {
-        at = i;
-        if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(beginFirst ? i - 1 : i));
-        StatementRows rows;
-        readAnswer(&rows);
-        out << rows;
-    }
-    // The sync point's own answer.
-    if (PQstatus(conn) == CONNECTION_OK)
-        if (PGresult *r = PQgetResult(conn)) PQclear(r);
-    finish();
-    if (error) throw *error;
-    return out;
-}
-
-}  // namespace
-
-QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt)
-{
-    if (failedAt) *failedAt = -1;
-    try {
-        return sendTogetherOnce(cn, statements, failedAt);
-    } catch (const DbError &e) {
-        // A statement kept on a session that is no longer the one it was prepared on
-        // (26000: no such prepared statement): prepared anew, once. Nothing ran.
-        if (e.nativeCode() != QLatin1String("26000")) throw;
-        // Not inside a transaction: the failed statement has left it aborted.
-        if (PGconn *conn = idleSession(cn); !conn || PQtransactionStatus(conn) != PQTRANS_IDLE) throw;
-        forgetKept(cn);
-        return sendTogetherOnce(cn, statements, failedAt);
-    }
-}
-
-QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QString &begin, const QString &undo,
-                                    const QList<Statement> &statements)
-{
-    QList<Statement> all{Statement{begin, {}}};
-    all << statements;
-    for (int attempt = 0;; ++attempt) {
-        int failedAt = -1;
-        try {
-            QList<StatementRows> rows = sendTogetherOnce(cn, all, &failedAt, true);
-            rows.removeFirst();
-            return rows;
-        } catch (const DbError &e) {
-            // The begin ran (a statement after it failed, or the answers were lost): taken back.
-            if (failedAt != 0)
-                if (PGconn *conn = idleSession(cn)) PQclear(PQexec(conn, undo.toUtf8().constData()));
-            // A statement kept on a session that is no longer the one it was prepared on:
-            // prepared anew, once.
-            if (e.nativeCode() != QLatin1String("26000") || attempt > 0) throw;
-            forgetKept(cn);
-        }
-    }
-}
-
-QSqlRecord recordOf(const StatementRows &rows, int row)
-{
-    QSqlRecord r;
-    if (row < 0 || row >= rows.size()) return r;
-    const QList<QVariant> &values = rows.at(row);
-    for (qsizetype c = 0; c < rows.columns.size(); ++c) {
-        const QVariant v = values.value(c);
-        QSqlField f(rows.columns.at(c), v.metaType());
-        f.setValue(v);
-        r.append(f);
-    }
-    return r;
 }
 
 }  // namespace db

@@ -1,0 +1,69 @@
+#include "data/pgvalues.h"
+
+#include "data/database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+namespace db::pg {
+
+bool boundNull(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
+    case QMetaType::QDate: return static_cast<const QDate *>(v.constData())->isNull();
+    case QMetaType::QTime: return static_cast<const QTime *>(v.constData())->isNull();
+    case QMetaType::QDateTime: return static_cast<const QDateTime *>(v.constData())->isNull();
+    default: return !v.isValid() || v.isNull();
+    }
+}
+
+QByteArray numberedMarks(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++n);
+            continue;
+        }
+        out += c;
+    }
+    return out.toUtf8();
+}
+
+PgValues::PgValues(QSqlDatabase cn, const QVariantList &values)
+{
+    texts.reserve(size_t(values.size()));
+    for (const QVariant &raw : values) {
+        const QVariant v = toSqlValue(cn, raw);
+        QByteArray text;
+        int format = 0;
+        if (!boundNull(v)) {
+            switch (v.typeId()) {
+            case QMetaType::QDate: text = v.toDate().toString(Qt::ISODate).toLatin1(); break;
+            case QMetaType::QTime: text = v.toTime().toString(Qt::ISODateWithMs).toLatin1(); break;
+            case QMetaType::QByteArray:
+                text = v.toByteArray();
+                format = 1;
+                break;
+            default: text = v.toString().toUtf8();
+            }
+            if (text.isNull()) text = QByteArray("");
+        }
+        texts.push_back(text);
+        formats.push_back(format);
+        lengths.push_back(int(text.size()));
+    }
+    for (const QByteArray &t : texts) pointers.push_back(t.isNull() ? nullptr : t.constData());
+}
+
+}  // namespace db::pg

@@ -1,0 +1,255 @@
+#include "data/pipeline.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/pgvalues.h"
+#include "data/statementwatch.h"
+#include "data/transaction.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <libpq-fe.h>
+
+namespace db {
+
+using pg::numberedMarks;
+using pg::PgValues;
+
+namespace {
+// The connection's libpq session made idle: what a finished statement of the driver left
+// unread (a forward read leaves the rest of its answer on the session) is dropped, as the
+// driver itself drops it before its next statement. Nothing when it is not PostgreSQL's
+// or not connected.
+PGconn *idleSession(const QSqlDatabase &cn)
+{
+    if (isSqlite(cn) || !cn.driver()) return nullptr;
+    const QVariant h = cn.driver()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)) return nullptr;
+    PGconn *conn = *static_cast<PGconn *const *>(h.data());
+    if (!conn || PQstatus(conn) != CONNECTION_OK || PQpipelineStatus(conn) != PQ_PIPELINE_OFF) return nullptr;
+    while (PGresult *r = PQgetResult(conn)) PQclear(r);
+    return PQstatus(conn) == CONNECTION_OK ? conn : nullptr;
+}
+}  // namespace
+
+bool canSendTogether(const QSqlDatabase &cn, bool inTransaction)
+{
+    PGconn *conn = idleSession(cn);
+    if (!conn) return false;
+    return inTransaction ? Transaction::depth(cn) > 0 && PQtransactionStatus(conn) == PQTRANS_INTRANS
+                         : Transaction::depth(cn) == 0 && PQtransactionStatus(conn) == PQTRANS_IDLE;
+}
+
+namespace {
+
+// The statements sendTogether keeps prepared, per connection: a statement is parsed and
+// planned once on a session (its first runs are planned for their values, as the
+// driver's prepared statements are), not on every save. The session is told apart by its
+// libpq handle and server process, so a connection opened again prepares anew.
+struct KeptStatements {
+    const void *conn = nullptr;
+    int backend = 0;
+    QHash<QString, QByteArray> names;  // statement text -> its name on the session
+    int made = 0;                      // names given out on the session
+};
+QMutex keptLock;
+QHash<QString, KeptStatements> kept;  // by connection name
+
+// The names of `statements` on this session; `fresh` marks those to prepare first.
+QList<QByteArray> keptNames(const QSqlDatabase &cn, PGconn *conn, const QList<Statement> &statements, QList<bool> &fresh)
+{
+    QMutexLocker lock(&keptLock);
+    KeptStatements &k = kept[cn.connectionName()];
+    if (k.conn != conn || k.backend != PQbackendPID(conn)) k = KeptStatements{conn, PQbackendPID(conn), {}};
+    QList<QByteArray> out;
+    for (const Statement &s : statements) {
+        auto it = k.names.constFind(s.sql);
+        fresh << (it == k.names.constEnd());
+        out << (it != k.names.constEnd() ? *it : QByteArray("tamsell_together_") + QByteArray::number(k.made++));
+    }
+    return out;
+}
+
+void keepName(const QSqlDatabase &cn, PGconn *conn, const QString &sql, const QByteArray &name)
+{
+    QMutexLocker lock(&keptLock);
+    KeptStatements &k = kept[cn.connectionName()];
+    if (k.conn == conn && k.backend == PQbackendPID(conn)) k.names.insert(sql, name);
+}
+
+void forgetKept(const QSqlDatabase &cn)
+{
+    QMutexLocker lock(&keptLock);
+    kept.remove(cn.connectionName());
+}
+
+// `beginFirst`: the first statement is a transaction's begin, sent as it stands (never
+// kept: a begin that failed as no longer prepared could not be taken back).
+QList<StatementRows> sendTogetherOnce(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt,
+                                      bool beginFirst = false)
+{
+    PGconn *conn = idleSession(cn);
+    QString all;
+    for (const Statement &s : statements) {
+        watchStatement(s.sql, s.values);
+        all += s.sql + QStringLiteral(";\n");
+    }
+    const auto failWith = [&](PGresult *r) {
+        const QString code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
+        const QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
+        return DbError::fromSqlError(QSqlError(QStringLiteral("QPSQL: Unable to create query"),
+                                               code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
+                                               QSqlError::StatementError, code),
+                                     all, cn);
+    };
+    if (!conn || !PQenterPipelineMode(conn)) throw failWith(nullptr);
+    // Leaves pipeline mode whatever happens: every answer up to the sync point is read first.
+    bool synced = false;
+    const auto finish = [&] {
+        for (int guard = 0; guard < 10000 && PQpipelineStatus(conn) != PQ_PIPELINE_OFF && !PQexitPipelineMode(conn); ++guard) {
+            if (!synced || PQstatus(conn) != CONNECTION_OK) break;
+            PQclear(PQgetResult(conn));
+        }
+    };
+    QList<bool> fresh;
+    const QList<QByteArray> names = keptNames(cn, conn, beginFirst ? statements.mid(1) : statements, fresh);
+    if (beginFirst) fresh.prepend(false);
+    bool sent = true;
+    for (qsizetype i = 0; i < statements.size() && sent; ++i) {
+        const Statement &s = statements.at(i);
+        const PgValues p(cn, s.values);
+        if (beginFirst && i == 0) {
+            sent = PQsendQueryParams(conn, numberedMarks(s.sql).constData(), p.count(), nullptr, p.pointers.data(),
+                                     p.lengths.data(), p.formats.data(), 0) == 1;
+            continue;
+        }
+        const QByteArray &name = names.at(beginFirst ? i - 1 : i);
+        if (fresh.at(i)) sent = PQsendPrepare(conn, name.constData(), numberedMarks(s.sql).constData(), 0, nullptr) == 1;
+        sent = sent && PQsendQueryPrepared(conn, name.constData(), p.count(), p.pointers.data(), p.lengths.data(),
+                                           p.formats.data(), 0) == 1;
+    }
+    if (!sent) {
+        const DbError e = failWith(nullptr);
+        // What was queued cannot be taken back: a sync point ends it (a failure before it
+        // rolls back whatever ran), and its answers are read away.
+        synced = PQpipelineSync(conn) == 1;
+        finish();
+        throw e;
+    }
+    if (!PQpipelineSync(conn) || PQflush(conn) != 0) {
+        const DbError e = failWith(nullptr);
+        finish();
+        throw e;
+    }
+    synced = true;
+    QList<StatementRows> out;
+    std::optional<DbError> error;
+    // One answer: its results up to the end mark; the rows of a statement, or a prepare's.
+    qsizetype at = 0;  // the statement whose answer is read
+    const QSql::NumericalPrecisionPolicy policy = cn.numericalPrecisionPolicy();
+    const auto readAnswer = [&](StatementRows *rows) {
+        bool ok = true;
+        while (PGresult *r = PQgetResult(conn)) {
+            const ExecStatusType status = PQresultStatus(r);
+            // A row a result when the driver left the session in single-row mode.
+            if ((status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) && rows && rows->columns.isEmpty())
+                for (int c = 0, m = PQnfields(r); c < m; ++c) rows->columns << QString::fromUtf8(PQfname(r, c));
+            if ((status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) && rows && statements.at(at).typed) {
+                *rows << pg::typedRows(r, policy);  // clears the result
+                continue;
+            }
+            if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
+                for (int row = 0, n = PQntuples(r); rows && row < n; ++row) {
+                    QList<QVariant> values;
+                    for (int c = 0, m = PQnfields(r); c < m; ++c)
+                        values << (PQgetisnull(r, row, c) ? QVariant()
+                                                          : QVariant(QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c))));
+                    *rows << values;
+                }
+            } else if (status != PGRES_COMMAND_OK) {
+                ok = false;
+                if (status != PGRES_PIPELINE_ABORTED && !error) {
+                    error = failWith(r);
+                    if (failedAt) *failedAt = int(at);
+                }
+            }
+            PQclear(r);
+        }
+        if (PQstatus(conn) != CONNECTION_OK && !error) error = failWith(nullptr);
+        return ok;
+    };
+    for (qsizetype i = 0; i < statements.size() && PQstatus(conn) == CONNECTION_OK; ++i) {
+        at = i;
+        if (fresh.at(i) && readAnswer(nullptr)) keepName(cn, conn, statements.at(i).sql, names.at(beginFirst ? i - 1 : i));
+        StatementRows rows;
+        readAnswer(&rows);
+        out << rows;
+    }
+    // The sync point's own answer.
+    if (PQstatus(conn) == CONNECTION_OK)
+        if (PGresult *r = PQgetResult(conn)) PQclear(r);
+    finish();
+    if (error) throw *error;
+    return out;
+}
+
+}  // namespace
+
+QList<StatementRows> sendTogether(QSqlDatabase cn, const QList<Statement> &statements, int *failedAt)
+{
+    if (failedAt) *failedAt = -1;
+    try {
+        return sendTogetherOnce(cn, statements, failedAt);
+    } catch (const DbError &e) {
+        // A statement kept on a session that is no longer the one it was prepared on
+        // (26000: no such prepared statement): prepared anew, once. Nothing ran.
+        if (e.nativeCode() != QLatin1String("26000")) throw;
+        // Not inside a transaction: the failed statement has left it aborted.
+        if (PGconn *conn = idleSession(cn); !conn || PQtransactionStatus(conn) != PQTRANS_IDLE) throw;
+        forgetKept(cn);
+        return sendTogetherOnce(cn, statements, failedAt);
+    }
+}
+
+QList<StatementRows> sendAfterBegin(QSqlDatabase cn, const QString &begin, const QString &undo,
+                                    const QList<Statement> &statements)
+{
+    QList<Statement> all{Statement{begin, {}}};
+    all << statements;
+    for (int attempt = 0;; ++attempt) {
+        int failedAt = -1;
+        try {
+            QList<StatementRows> rows = sendTogetherOnce(cn, all, &failedAt, true);
+            rows.removeFirst();
+            return rows;
+        } catch (const DbError &e) {
+            // The begin ran (a statement after it failed, or the answers were lost): taken back.
+            if (failedAt != 0)
+                if (PGconn *conn = idleSession(cn)) PQclear(PQexec(conn, undo.toUtf8().constData()));
+            // A statement kept on a session that is no longer the one it was prepared on:
+            // prepared anew, once.
+            if (e.nativeCode() != QLatin1String("26000") || attempt > 0) throw;
+            forgetKept(cn);
+        }
+    }
+}
+
+QSqlRecord recordOf(const StatementRows &rows, int row)
+{
+    QSqlRecord r;
+    if (row < 0 || row >= rows.size()) return r;
+    const QList<QVariant> &values = rows.at(row);
+    for (qsizetype c = 0; c < rows.columns.size(); ++c) {
+        const QVariant v = values.value(c);
+        QSqlField f(rows.columns.at(c), v.metaType());
+        f.setValue(v);
+        r.append(f);
+    }
+    return r;
+}
+
+}  // namespace db
