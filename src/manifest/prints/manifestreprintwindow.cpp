@@ -1,5 +1,6 @@
 #include "manifest/prints/manifestreprintwindow.h"
 
+#include "manifest/prints/packetgrid.h"
 #include "common/controls.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -415,21 +416,9 @@ bool ManifestReprintWindow::showFound(const PacketListing &rows)
     return true;
 }
 
-void ManifestReprintWindow::gridLayout()
-{
-    msgManifestView->setRowCount(0);
-    msgManifestView->setRowCount(1);  // the heading and one empty row
-}
+void ManifestReprintWindow::gridLayout() { clearPacketGrid(msgManifestView); }
 
-void ManifestReprintWindow::showRows(const PacketListing &rows)
-{
-    msgManifestView->setRowCount(0);
-    msgManifestView->setRowCount(int(rows.rows.size()) + 1);  // one empty row stays below the last
-    for (int r = 0; r < rows.rows.size(); ++r) {
-        const PacketRow &p = rows.rows.at(r);
-        common::setRowTexts(msgManifestView, r, {QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks});
-    }
-}
+void ManifestReprintWindow::showRows(const PacketListing &rows) { showPacketRows(msgManifestView, rows); }
 
 void ManifestReprintWindow::showNotIssued()
 {

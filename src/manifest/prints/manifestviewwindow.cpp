@@ -1,5 +1,6 @@
 #include "manifest/prints/manifestviewwindow.h"
 
+#include "manifest/prints/packetgrid.h"
 #include "common/controls.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -302,21 +303,9 @@ bool ManifestViewWindow::onPacketKey(QKeyEvent *e)
     return true;
 }
 
-void ManifestViewWindow::gridLayout()
-{
-    msgManifestView->setRowCount(0);
-    msgManifestView->setRowCount(1);  // the heading and one empty row
-}
+void ManifestViewWindow::gridLayout() { clearPacketGrid(msgManifestView); }
 
-void ManifestViewWindow::showRows(const PacketListing &rows)
-{
-    msgManifestView->setRowCount(0);
-    msgManifestView->setRowCount(int(rows.rows.size()) + 1);  // one empty row stays below the last
-    for (int r = 0; r < rows.rows.size(); ++r) {
-        const PacketRow &p = rows.rows.at(r);
-        common::setRowTexts(msgManifestView, r, {QString::number(p.slNo), p.originCode, QString::number(p.consignNo), p.remarks});
-    }
-}
+void ManifestViewWindow::showRows(const PacketListing &rows) { showPacketRows(msgManifestView, rows); }
 
 void ManifestViewWindow::cmdScreen_Click()
 {
