@@ -43,8 +43,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <atomic>
 #include <cstdio>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -190,8 +194,14 @@ void generateManifests(QSqlDatabase cn, const QDate &first, const benchreports::
 
 // The plain indexes of `tables` in the month (not their keys) made again once `load` has
 // written the tables' rows: an index made over a loaded table is one sort, where keeping
-// it while loading is a search of it for every row.
-void indexesAfter(QSqlDatabase cn, const QString &month, const QStringList &tables, const std::function<void()> &load)
+// it while loading is a search of it for every row. On PostgreSQL they are made side by
+// side, kIndexBuilders at a time, each on a connection of its own with the load's
+// sorting memory (several builds of one table share its lock) and the server's helpers
+// for a build as it has them free; SQLite writes them one after the other.
+constexpr int kIndexBuilders = 4;
+
+void indexesAfter(QSqlDatabase cn, const db::ServerSetting &server, const QString &month, const QStringList &tables,
+                  const std::function<void()> &load)
 {
     const bool lite = db::isSqlite(cn);
     const QString schema = lite ? month : month.toLower();
@@ -210,11 +220,30 @@ void indexesAfter(QSqlDatabase cn, const QString &month, const QStringList &tabl
     load();
     static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+(IF\\s+NOT\\s+EXISTS\\s+)?"),
                                          QRegularExpression::CaseInsensitiveOption);
-    for (auto [name, sql] : indexes) {
+    if (lite) {
         // SQLite keeps the statement as written: the index goes into the month's file.
-        if (lite) sql.replace(head, QStringLiteral("CREATE \\1INDEX ") + month + QLatin1Char('.'));
-        db::exec(cn, sql);
+        for (auto [name, sql] : indexes) db::exec(cn, sql.replace(head, QStringLiteral("CREATE \\1INDEX ") + month + QLatin1Char('.')));
+        return;
     }
+    std::atomic<int> next{0};
+    std::mutex failed;
+    std::exception_ptr failure;
+    std::vector<std::thread> builders;
+    for (int b = 0; b < qMin<int>(kIndexBuilders, int(indexes.size())); ++b)
+        builders.emplace_back([&, b] {
+            const QString name = QStringLiteral("bench_index_%1").arg(b);
+            try {
+                QSqlDatabase own = db::openUnlisted(name, server, month);
+                db::exec(own, QStringLiteral("SET maintenance_work_mem = '512MB'"));
+                for (int i = next++; i < indexes.size(); i = next++) db::exec(own, indexes[i].second);
+            } catch (...) {
+                const std::lock_guard lock(failed);
+                if (!failure) failure = std::current_exception();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+    for (std::thread &t : builders) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 // Every outgoing manifest report of one day of such a month, query to filled grid.
@@ -401,12 +430,12 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         const QString month = db::monthDatabaseName(today);
         // The month numbered as a counter numbers it: numbers rising with the booking time.
         const benchreports::MonthLayout layout{n, last.day(), int(first.daysTo(day))};
-        indexesAfter(main, month, {QStringLiteral("Invoice")}, [&] {
+        indexesAfter(main, dbServer, month, {QStringLiteral("Invoice")}, [&] {
             setup::generateDemoBookings(main, today, n, last, benchreports::bookingColumns(layout), setup::DemoNumbering::TimeOrder);
         });
         done("bookings");
         const qint64 low = benchreports::firstGenerated(main), high = low + n - 1;
-        indexesAfter(main, month, {QStringLiteral("Manifest"), QStringLiteral("TBL_MANIFEST_WEIGHT_DET"), QStringLiteral("tbl_RO_Outgoing_Details")},
+        indexesAfter(main, dbServer, month, {QStringLiteral("Manifest"), QStringLiteral("TBL_MANIFEST_WEIGHT_DET"), QStringLiteral("tbl_RO_Outgoing_Details")},
                      [&] { generateManifests(main, first, layout, low); });
         done("manifests");
         benchreports::generateReconciliationData(main, first, layout);
