@@ -110,9 +110,10 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
             out << row;
         }
     });
-    // A few rows a statement: SQLite's driver looks each bound value up among all of a
-    // statement's values.
-    constexpr int kRows = 20;
+    // A few rows a statement on SQLite, whose driver looks each bound value up among all
+    // of a statement's values; on PostgreSQL 500 (6,500 values, within the protocol's
+    // 65,535), since each statement is a round trip and a month's list holds thousands.
+    const int kRows = isSqlite(main) ? 20 : 500;
     const QString head = QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) VALUES ").arg(columns);
     const QString marks = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?)");
     // Only the connection's own table is written: no lock on the month (a read
