@@ -32,6 +32,31 @@ void ensureRunTable(QSqlDatabase main)
     for (const QString &statement : schema::statements(engineOf(main), text)) exec(main, statement);
 }
 
+// PostgreSQL: up to parts - 1 rising booking numbers that cut the month's bookings into
+// runs of about equal size, read from the number column's histogram in the statistics
+// (none, and the caller reads runs of days, when the table has not been analysed yet).
+std::vector<qint64> numberCuts(QSqlDatabase main, int parts)
+{
+    const QString text = scalar(main, QStringLiteral("SELECT s.histogram_bounds::text FROM pg_stats s JOIN pg_class c ON c.relname = s.tablename "
+                                                     "JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = s.schemaname "
+                                                     "WHERE c.oid = to_regclass('invoice') AND s.attname = 'consignmentno'"))
+                             .toString();
+    std::vector<qint64> bounds;
+    for (const QStringView item : QStringView(text).mid(1, qMax<qsizetype>(text.size() - 2, 0)).split(QLatin1Char(','))) {
+        bool ok = false;
+        const qint64 n = item.trimmed().toLongLong(&ok);
+        if (!ok) return {};
+        bounds.push_back(n);
+    }
+    std::vector<qint64> cuts;
+    if (bounds.size() < size_t(parts) + 1) return cuts;
+    for (int k = 1; k < parts; ++k) {
+        const qint64 cut = bounds[(bounds.size() - 1) * size_t(k) / size_t(parts)];
+        if (cuts.empty() || cut > cuts.back()) cuts.push_back(cut);
+    }
+    return cuts;
+}
+
 // Empties the run table (on PostgreSQL at once: the table of a session is never
 // vacuumed, so deleted rows would keep their room until the session ends).
 void emptyRunTable(QSqlDatabase main)
@@ -73,12 +98,13 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
                                "SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, %1, %2, "
                                "m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode "
                                "FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
-                               "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ? "
+                               "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ?%5 "
                                "LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
                                "LEFT JOIN TBL_CITY_GROUP_DETAILS mg ON mg.CityCode = m.Destination "
                                "WHERE i.BookingDate >= ? AND i.BookingDate < ? AND i.CancelStatus = 0 AND i.Pincode IS NOT NULL "
-                               "AND i.Pincode <> 0%3%4")
+                               "AND i.Pincode <> 0%3%4%6")
                                .arg(sortGroup, mfGroup, regionOnly, only);
+    const QString whole = select.arg(QString(), QString());
     const auto valuesOf = [&](const QDate &from, const QDate &to) {
         QVariantList v{mf, mt, QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
         if (!regionOnly.isEmpty()) v << region.trimmed();
@@ -88,7 +114,7 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     if ((rows != SortingRows::Mismatch && rows != SortingRows::NonManifest) || days < 7) {
         // One state of the bookings and manifests; the writes touch only the connection's table.
         Transaction tx(main, Transaction::Kind::Snapshot);
-        exec(main, QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) SELECT ?, %2").arg(columns, select.mid(7)),
+        exec(main, QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) SELECT ?, %2").arg(columns, whole.mid(7)),
              QVariantList{run} + valuesOf(bf, bt));
         tx.commit();
         return run;
@@ -98,12 +124,44 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     // a core, eight at most on SQLite, four on PostgreSQL, one snapshot there), then their
     // rows written here. The list of equal groups (about every pincode booking) and the
     // whole run are written by the server in one statement above.
-    const int parts = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), isSqlite(main) ? 8 : 4)));
+    //
+    // On PostgreSQL the parts are runs of booking numbers instead, cut where the number
+    // column's statistics split the bookings evenly (when it has them): a run of days
+    // joins its bookings to every manifest row of the manifest days, so each part would
+    // read the whole month's manifests again, where a run of numbers reads only the
+    // manifest rows of its own numbers (one booking's manifest rows carry its number).
+    const int most = qBound(2, QThread::idealThreadCount(), isSqlite(main) ? 8 : 4);
+    const std::vector<qint64> cuts = isSqlite(main) ? std::vector<qint64>{} : numberCuts(main, most);
+    const bool byNumbers = !cuts.empty();
+    const int parts = byNumbers ? int(cuts.size()) + 1 : int(qMin<qint64>(days, most));
     std::vector<QList<QVariantList>> found(static_cast<size_t>(parts));
     readSideBySide(main, parts, [&](int part, QSqlDatabase cn) {
         QList<QVariantList> &out = found[size_t(part)];
         out.clear();
-        BulkRead r(cn, select, valuesOf(bf.addDays(days * part / parts), bf.addDays(days * (part + 1) / parts - 1)));
+        QString sql = whole;
+        QVariantList values;
+        if (byNumbers) {
+            // [cuts[part - 1], cuts[part]): the first part from the lowest number, the last
+            // to the highest.
+            QString manifests, bookings;
+            QVariantList low, high;
+            if (part > 0) {
+                manifests += QStringLiteral(" AND m.ConsignmentNo >= ?");
+                bookings += QStringLiteral(" AND i.ConsignmentNo >= ?");
+                low << cuts[size_t(part - 1)];
+            }
+            if (part < parts - 1) {
+                manifests += QStringLiteral(" AND m.ConsignmentNo < ?");
+                bookings += QStringLiteral(" AND i.ConsignmentNo < ?");
+                high << cuts[size_t(part)];
+            }
+            sql = select.arg(manifests, bookings);
+            const QVariantList dayValues = valuesOf(bf, bt);
+            values = dayValues.mid(0, 2) + low + high + dayValues.mid(2) + low + high;
+        } else {
+            values = valuesOf(bf.addDays(days * part / parts), bf.addDays(days * (part + 1) / parts - 1));
+        }
+        BulkRead r(cn, sql, values);
         while (r.next()) {
             QVariantList row{run};
             for (int c = 0; c < 12; ++c) row << r.value(c);
