@@ -578,7 +578,7 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
         return true;
     }
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-    else if (e->key() == Qt::Key_Up) upKey(EntryField::Weight);  // the scale's box: it stays
+    else if (e->key() == Qt::Key_Up) upKey(EntryField::Weight);  // a scale's road keeps it here
     else if (m_scale && ui::isEnter(e) && leadingNumber(txtWeight->text()) == 0)
         m_scale->readAgain();  // no weight yet: read again
     else if (ui::isEnter(e)) {
