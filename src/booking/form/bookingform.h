@@ -197,6 +197,12 @@ struct BookingTraits {
     CounterRoadTraits road; // screens on the counter road
     QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
     QString nextEntryFocus = QStringLiteral("txtDestinationCode");  // where the next entry starts after a save
+    // After the commit, before the screen's own steps: the stored number shown in the
+    // number box (a number the save took, never typed) while the booking is printed.
+    bool showsStoredNumber = false;
+    // Kept fields a stored booking empties after the screen's own steps (New and a refusal
+    // leave them).
+    QStringList emptiedAfterSave;
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key

@@ -140,7 +140,10 @@ void BookingForm::stored(const SaveResult &r)
     for (const QString &failure : r.afterCommitFailures) tellAfterCommitFailure(r.row.ConsignmentNo, failure);
     if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
+    if (m_traits.showsStoredNumber) edit(QStringLiteral("txtConsignNo"))->setText(QString::number(r.row.ConsignmentNo));
     afterStored(r);
+    for (const QString &name : m_traits.emptiedAfterSave)
+        if (QLineEdit *box = edit(name)) box->clear();
     printAfterSave(r);
     resetForNext(r);
 }
