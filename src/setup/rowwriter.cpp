@@ -229,11 +229,24 @@ void RowWriter::addCopy(const QVariantList &row)
 void RowWriter::runCopy()
 {
     const QString sql = QString::fromUtf8(m_copySql);
+    // What the server still has to tell is read, a copy it still waits on ended (a lost
+    // session ends the reading).
+    const auto drain = [this] {
+        while (PGresult *more = PQgetResult(m_pg)) {
+            const ExecStatusType status = PQresultStatus(more);
+            PQclear(more);
+            if (status == PGRES_COPY_IN) {
+                if (PQputCopyEnd(m_pg, "the rows could not be sent") != 1) break;
+            } else if (status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) {
+                break;
+            }
+        }
+    };
     const auto fail = [&](PGresult *r) {
         const QString code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
         const QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(m_pg));
         PQclear(r);
-        while (PGresult *more = PQgetResult(m_pg)) PQclear(more);
+        drain();
         throw db::DbError::fromSqlError(QSqlError(QStringLiteral("QPSQL: Unable to create query"),
                                                   code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
                                                   QSqlError::StatementError, code),
@@ -250,7 +263,7 @@ void RowWriter::runCopy()
     r = PQgetResult(m_pg);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) fail(r);
     PQclear(r);
-    while (PGresult *more = PQgetResult(m_pg)) PQclear(more);
+    drain();
 }
 
 void RowWriter::runSqlite()
