@@ -16,7 +16,7 @@ bool boundNull(const QVariant &v);
 
 // Binds `v` at place `at` (from 1) of a statement prepared with SQLite's own library, as
 // Qt's SQLite driver binds it: NULL as above; bytes as a blob; an int or bool as a 32-bit
-// whole number, an unsigned int or a 64-bit one as a 64-bit one; a double as a real;
+// whole number, an unsigned int or a signed 64-bit one as a 64-bit one; a double as a real;
 // a time as "hh:mm:ss.zzz", a date and time as its ISO text with milliseconds; every other
 // value (a date, a short or an unsigned 64-bit number among them) as its text. The value
 // reaches here as the driver would receive it (`toSqlValue` applied by the caller).
