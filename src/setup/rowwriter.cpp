@@ -1,5 +1,6 @@
 #include "setup/rowwriter.h"
 
+#include "data/boundvalues.h"
 #include "data/database.h"
 #include "data/dberror.h"
 
@@ -33,32 +34,20 @@ void appendCopyText(QByteArray &out, const QByteArray &text)
     }
 }
 
-// A bound value as the driver sends it (null for NULL): toSqlValue's form, days as ISO
-// dates, times with their milliseconds, every other value as its text.
+// A bound value as the driver sends it (null for NULL, by the drivers' rule:
+// db::boundNull): toSqlValue's form, days as ISO dates, times with their milliseconds,
+// every other value as its text; a byte array is told apart (`bytes`).
 QByteArray boundText(const QSqlDatabase &cn, const QVariant &raw, bool &null, bool &bytes)
 {
     const QVariant v = db::toSqlValue(cn, raw);
-    null = bytes = false;
+    null = db::boundNull(v);
+    bytes = v.typeId() == QMetaType::QByteArray;
+    if (null || bytes) return QByteArray();
     switch (v.typeId()) {
-    case QMetaType::QString:
-        null = static_cast<const QString *>(v.constData())->isNull();
-        return null ? QByteArray() : static_cast<const QString *>(v.constData())->toUtf8();
-    case QMetaType::QDate:
-        null = v.toDate().isNull();
-        return null ? QByteArray() : v.toDate().toString(Qt::ISODate).toLatin1();
-    case QMetaType::QTime:
-        null = v.toTime().isNull();
-        return null ? QByteArray() : v.toTime().toString(Qt::ISODateWithMs).toLatin1();
-    case QMetaType::QDateTime:
-        null = v.toDateTime().isNull();
-        return null ? QByteArray() : v.toString().toUtf8();
-    case QMetaType::QByteArray:
-        bytes = true;
-        null = static_cast<const QByteArray *>(v.constData())->isNull();
-        return QByteArray();
-    default:
-        null = !v.isValid() || v.isNull();
-        return null ? QByteArray() : v.toString().toUtf8();
+    case QMetaType::QString: return static_cast<const QString *>(v.constData())->toUtf8();
+    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate).toLatin1();
+    case QMetaType::QTime: return v.toTime().toString(Qt::ISODateWithMs).toLatin1();
+    default: return v.toString().toUtf8();
     }
 }
 
@@ -283,47 +272,9 @@ void RowWriter::runSqlite()
             fail(sql);
         }
     }
-    // Bound as the driver binds them: a null text or date as NULL, numbers as numbers,
-    // bytes as a blob, every other value as its text.
-    for (qsizetype k = 0; k < m_values.size(); ++k) {
-        const QVariant v = db::toSqlValue(m_cn, m_values[k]);
-        const int at = int(k) + 1;
-        int rc;
-        switch (v.typeId()) {
-        case QMetaType::QString: {
-            const QString &t = *static_cast<const QString *>(v.constData());
-            rc = t.isNull() ? sqlite3_bind_null(m_stmt, at)
-                            : sqlite3_bind_text16(m_stmt, at, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
-            rc = b.isNull() ? sqlite3_bind_null(m_stmt, at) : sqlite3_bind_blob(m_stmt, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default:
-            if (!v.isValid() || v.isNull()) {
-                rc = sqlite3_bind_null(m_stmt, at);
-            } else {
-                const QString t = v.toString();
-                rc = sqlite3_bind_text16(m_stmt, at, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
-            }
-        }
-        if (rc != SQLITE_OK) fail(sql);
-    }
+    // Bound as the driver binds them (db::bindSqlite).
+    for (qsizetype k = 0; k < m_values.size(); ++k)
+        if (db::bindSqlite(m_stmt, int(k) + 1, db::toSqlValue(m_cn, m_values[k])) != SQLITE_OK) fail(sql);
     if (sqlite3_step(m_stmt) != SQLITE_DONE) fail(sql);
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
