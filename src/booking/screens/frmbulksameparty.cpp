@@ -55,6 +55,11 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     // With the columns the sub-branch statements and collection reports read, as the counter stores them.
     t.columns = withColumns(samePartyColumns(), reportColumns(session().gstrCentreCode));
     t.road.regionOfCity = true;
+    // The save's reset keeps the sender and the party for the next booking of the run (the
+    // booking type and the party code are kept fields); an account booking goes on at the
+    // consignee party's code.
+    t.keptAfterSave.sender = t.keptAfterSave.partyName = true;
+    t.nextEntryFocusByMode = {{kAccount, QStringLiteral("txtTPartyCode")}};
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
         return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
     };
@@ -518,31 +523,17 @@ void BulkSamePartyWindow::afterStored(const SaveResult &r)
     m_keepSender = true;
 }
 
-// The save's reset keeps the booking type, the party and the consignor lines, and starts
-// the repeat state; New and the cancel clear everything.
+// Every reset empties the consignee party's list and opens the amount again; the save's
+// reset (the sender and party kept by the traits) starts the repeat state.
 void BulkSamePartyWindow::ResetEntry()
 {
-    QString sender[5];
-    QString partyName;
-    const bool keep = m_keepSender;
-    if (keep) {
-        for (int i = 0; i < 5; ++i) sender[i] = m_from->text(i);
-        partyName = m_party->name;  // the party shown when it was saved
-    }
     BookingForm::ResetEntry();
     if (m_toParty) m_toParty->list()->clear();
     if (QLineEdit *amount = edit(QStringLiteral("txtAmount"))) amount->setReadOnly(false);
-    if (!keep) return;
+    if (!m_keepSender) return;
     m_keepSender = false;
-    for (int i = 0; i < 5; ++i) m_from->line(i)->setText(sender[i]);
-    m_party->setName(partyName);
     mblnRepeatBooking = true;
     mblnFirstBooking = false;
-}
-
-QWidget *BulkSamePartyWindow::nextEntryField() const
-{
-    return mode() == kAccount ? static_cast<QWidget *>(e("txtTPartyCode")) : e("txtDestinationCode");
 }
 
 }  // namespace booking

@@ -45,6 +45,7 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.manifestDestination = true;
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.resetEnablesSender = true;  // a party's code locked them
     t.number = machineNumbers();
     t.checks = olderConcessionSaveChecks();
     t.columns = olderConcessionColumns();
@@ -177,13 +178,6 @@ bool OlderConcessionBookingWindow::modeOffered(const QString &mode) const
 {
     const QStringList offered = modesOfType(bookingType(), true);
     return offered.contains(mode);
-}
-
-void OlderConcessionBookingWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    if (m_from)
-        for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(true);
 }
 
 // The first number of a series takes the first booking type.
