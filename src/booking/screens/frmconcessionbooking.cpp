@@ -111,11 +111,13 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         {QStringLiteral("txtPaymentRefNo"), "paymentRefNo"}, {QStringLiteral("txtPickup"), "pickup"},
         {QStringLiteral("txtEmpCode"), "empCode"},         {QStringLiteral("cboCCare"), "ccPriority"},
         {QStringLiteral("cboPacking"), "packing"},         {QStringLiteral("txtPackingAmount"), "packingAmount"}};
-    for (FieldDef &d : t.fields) {
-        if (const char *key = keys.value(d.name)) d = keyed(d, key, d.name == u"cboBranch");
-        if (d.name == u"cboDeliveryType") d.resetIndex = -1;  // asked only when the pincode needs it
-        if (d.name == u"cboDeliveryType" || d.name == u"txtMFDest") d.ownEscape = true;  // Esc goes to Exit
+    for (auto k = keys.cbegin(); k != keys.cend(); ++k) {
+        FieldDef &d = at(t.fields, k.key());
+        d = keyed(d, k.value(), d.name == u"cboBranch");
     }
+    at(t.fields, QStringLiteral("cboDeliveryType")).resetIndex = -1;  // asked only when the pincode needs it
+    change(t.fields, {QStringLiteral("cboDeliveryType"), QStringLiteral("txtMFDest")},
+           [](FieldDef &d) { d.ownEscape = true; });  // Esc goes to Exit
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};

@@ -92,11 +92,9 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     t.fields << bType << paid;
     // The paying party's name takes the row beside the region (the account party's code
     // and search box never show here), so a long name neither is cut nor moves a field.
-    for (FieldDef &f : t.fields)
-        if (f.name == u"lblname") {
-            f.column = 2;
-            f.span = 4;
-        }
+    FieldDef &name = fieldtable::at(t.fields, QStringLiteral("lblname"));
+    name.column = 2;
+    name.span = 4;
     t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                 {QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); },
