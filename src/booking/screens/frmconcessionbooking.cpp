@@ -292,16 +292,13 @@ void ConcessionBookingWindow::registerKeys()
     onKey(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) { return branchKey(k); });
     combo(QStringLiteral("cboBranch"))->installEventFilter(this);  // leaving it takes the branch
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (isEnter(k)) {
-            if (otherBranchPaid()) return true;
-            // A booking type other than the last saved booking's starts without its party.
-            if (filled(e("txtConsignNo")) && bookingType() != mstrLastBookingType) e("txtPartyCode")->clear();
-            return false;
-        }
-        return m_cashBulk->modeKey(k, mode());
+        if (!isEnter(k)) return false;
+        if (otherBranchPaid()) return true;
+        // A booking type other than the last saved booking's starts without its party.
+        if (filled(e("txtConsignNo")) && bookingType() != mstrLastBookingType) e("txtPartyCode")->clear();
+        return false;
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
-        if (m_cashBulk->cityCodeKey(k)) return true;
         if (!m_manifest->manifesting() || (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4)) return false;
         closeHotcPackets(k->key() == Qt::Key_F3);
         return true;

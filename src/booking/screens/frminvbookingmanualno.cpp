@@ -225,10 +225,7 @@ void ManualBookingWindow::registerKeys()
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
-    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        return isEnter(k) ? modeEnter() : m_cashBulk->modeKey(k, mode());
-    });
-    onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) { return m_cashBulk->cityCodeKey(k); });
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
     smsCityOfListPick(m_smsCity);  // a city taken from the list
     m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {

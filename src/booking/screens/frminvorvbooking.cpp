@@ -184,16 +184,15 @@ void PremiumBookingWindow::registerKeys()
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (m_cashBulk->modeKey(k, mode())) return true;
         if (!isEnter(k)) return false;
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
         if (mode() == charges::kAcctParty) combo(QStringLiteral("cboPayment"))->setCurrentIndex(0);  // "Cash"
         return false;  // the counter's mode step follows
     });
-    // F5 is the cash-bulk key here (off only), no hot city. A code looked up for a "Paid"
-    // booking of another branch than the login branch is refused before the look-up.
+    // F5 is the cash-bulk key here (off only, the form's block), no hot city. A code looked
+    // up for a "Paid" booking of another branch than the login branch is refused before the
+    // look-up.
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
-        if (m_cashBulk->cityCodeKey(k)) return true;
         // With the automatic manifest on, F3 closes this PC's open packets of the day, F4
         // those of the city code typed.
         if (k->key() == Qt::Key_F3 || k->key() == Qt::Key_F4) {
