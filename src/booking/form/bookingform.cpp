@@ -663,6 +663,8 @@ void BookingForm::EnableEntryFields(bool enabled)
     if (m_party) findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(enabled);
     if (fraNonDocument) fraNonDocument->setEnabled(enabled);
     if (cmdSearch) cmdSearch->setEnabled(enabled);
+    for (const BookingTraits::OwnList &l : m_traits.ownLists)
+        if (auto *list = findChild<QListWidget *>(l.name); list && l.followsEntry) list->setEnabled(enabled);
     m_from->setEnabled(enabled);
     m_to->setEnabled(enabled);
 }
@@ -695,6 +697,8 @@ void BookingForm::ResetEntry()
     mdblDocWeightLimit = 0;
     mstrNoDailyService.clear();
     mblnConsignNoChecked = false;
+    for (const BookingTraits::OwnList &l : m_traits.ownLists)
+        if (auto *list = findChild<QListWidget *>(l.name)) list->clear();
 }
 
 void BookingForm::CancelEntry()

@@ -226,6 +226,13 @@ struct BookingTraits {
         bool partyName = false;  // the party's name shown (the party chosen)
     } keptAfterSave;
     bool resetEnablesSender = false;  // Reset enables the sender's lines (a party locked them)
+    // The screen's own pick lists (by object name; the screen makes them): Reset empties
+    // them, and those that follow the entry are enabled and disabled with its fields.
+    struct OwnList {
+        QString name;
+        bool followsEntry = false;
+    };
+    QList<OwnList> ownLists;
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key

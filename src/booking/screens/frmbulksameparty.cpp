@@ -60,6 +60,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     // consignee party's code.
     t.keptAfterSave.sender = t.keptAfterSave.partyName = true;
     t.nextEntryFocusByMode = {{kAccount, QStringLiteral("txtTPartyCode")}};
+    t.ownLists = {{QStringLiteral("lstToParty")}};  // the consignee party's pick list
     auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
         return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
     };
@@ -523,12 +524,11 @@ void BulkSamePartyWindow::afterStored(const SaveResult &r)
     m_keepSender = true;
 }
 
-// Every reset empties the consignee party's list and opens the amount again; the save's
-// reset (the sender and party kept by the traits) starts the repeat state.
+// Every reset opens the amount again; the save's reset (the sender and party kept by the
+// traits) starts the repeat state.
 void BulkSamePartyWindow::ResetEntry()
 {
     BookingForm::ResetEntry();
-    if (m_toParty) m_toParty->list()->clear();
     if (QLineEdit *amount = edit(QStringLiteral("txtAmount"))) amount->setReadOnly(false);
     if (!m_keepSender) return;
     m_keepSender = false;

@@ -90,6 +90,7 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
     paid.ownEscape = true;  // Esc leaves the focus in the box
     t.fields << bType << paid;
+    t.ownLists = {{QStringLiteral("lstPaidCode"), true}};  // the paying party's pick list
     // The paying party's name takes the row beside the region (the account party's code
     // and search box never show here), so a long name neither is cut nor moves a field.
     FieldDef &name = fieldtable::at(t.fields, QStringLiteral("lblname"));
@@ -152,18 +153,6 @@ void CityInvBookingWeightWindow::priceWeight(double weight)
     QLineEdit *amount = e("txtAmount");
     amount->setText(shortNumber(GetCityRateAmount(gcnMain(), e("txtDestinationCode")->text().trimmed(), weight)));
     mdblMinimumRate = charges::fieldValue(amount->text());
-}
-
-void CityInvBookingWeightWindow::EnableEntryFields(bool enabled)
-{
-    BookingForm::EnableEntryFields(enabled);
-    if (lstPaidCode) lstPaidCode->setEnabled(enabled);
-}
-
-void CityInvBookingWeightWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    if (lstPaidCode) lstPaidCode->clear();
 }
 
 bool CityInvBookingWeightWindow::printsToo(const BookingPrint &p) const
