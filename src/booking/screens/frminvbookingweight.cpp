@@ -31,14 +31,9 @@ const QString kSingle = QStringLiteral("Single");
 // The type list stands before the weight in the charge strip: the road asks for it first.
 void typeBeforeWeight(QList<FieldDef> &fields)
 {
-    const auto at = [&fields](const char *name) {
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            if (fields.at(i).name == QLatin1String(name)) return i;
-        return qsizetype(-1);
-    };
-    const qsizetype type = at("cboType");
-    const FieldDef t = fields.takeAt(type);
-    fields.insert(at("txtWeight"), t);
+    const FieldDef type = fieldtable::at(fields, QStringLiteral("cboType"));
+    fieldtable::drop(fields, {type.name});
+    fieldtable::insertBefore(fields, QStringLiteral("txtWeight"), {type});
 }
 
 // The type list stands before the weight, so Up from contents line 1, and from the pieces
