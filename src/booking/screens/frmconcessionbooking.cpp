@@ -110,7 +110,8 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         {QStringLiteral("txtCustGSTId"), "custGstId"},     {QStringLiteral("cboPayment"), "payment"},
         {QStringLiteral("txtPaymentRefNo"), "paymentRefNo"}, {QStringLiteral("txtPickup"), "pickup"},
         {QStringLiteral("txtEmpCode"), "empCode"},         {QStringLiteral("cboCCare"), "ccPriority"},
-        {QStringLiteral("cboPacking"), "packing"},         {QStringLiteral("txtPackingAmount"), "packingAmount"}};
+        {QStringLiteral("cboPacking"), "packing"},         {QStringLiteral("txtPackingAmount"), "packingAmount"},
+        {QStringLiteral("txtNoOfDocs"), "noOfDocs"}};  // the concession run's count
     for (auto k = keys.cbegin(); k != keys.cend(); ++k) {
         FieldDef &d = at(t.fields, k.key());
         d = keyed(d, k.value(), d.name == u"cboBranch");
@@ -383,7 +384,7 @@ bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
 void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
 {
     const SaveValues values =
-        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, e("txtSortingCode")->text());
+        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, r.sortingCode);
     ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
@@ -392,7 +393,7 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
 {
     const ConcessionResult &r = lastStoreAs<ConcessionResult>();
     const qint64 n = r.row.ConsignmentNo;
-    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
+    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(savedEntry().extraValue(QStringLiteral("noOfDocs"))));
     mstrLastBookingType = r.row.BOOKING_TYPE.trimmed();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);

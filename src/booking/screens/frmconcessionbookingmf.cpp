@@ -83,7 +83,8 @@ BookingTraits ConcessionBookingWindow::olderTraits()
     const QHash<QString, const char *> keys{{QStringLiteral("cboBookingType"), "bookingType"},
                                             {QStringLiteral("cboBranch"), "branchCode"},
                                             {QStringLiteral("txtPickup"), "pickup"},
-                                            {QStringLiteral("txtEmpCode"), "empCode"}};
+                                            {QStringLiteral("txtEmpCode"), "empCode"},
+                                            {QStringLiteral("txtNoOfDocs"), "noOfDocs"}};  // the concession run's count
     for (auto k = keys.cbegin(); k != keys.cend(); ++k) {
         FieldDef &d = at(t.fields, k.key());
         d = keyed(d, k.value(), d.name == u"cboBranch");
