@@ -1,5 +1,6 @@
 // The booking form's entry, save, message effects, reset for the next note and prints.
 #include "booking/form/bookingform.h"
+#include "booking/form/cashbulkblock.h"
 #include "booking/form/codblock.h"
 #include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
@@ -187,7 +188,15 @@ void BookingForm::applyRefusal(const SaveResult &r)
 // counts as checked waits for a typed number when the booking closed its series.
 void BookingForm::resetForNext(const SaveResult &r)
 {
+    const BookingTraits::KeptAfterSave &keeps = m_traits.keptAfterSave;
+    std::array<QString, 5> sender;
+    if (keeps.sender)
+        for (int i = 0; i < 5; ++i) sender[i] = m_from->text(i);
+    const QString partyName = keeps.partyName && m_party ? m_party->name : QString();  // the party shown when it was saved
     ResetEntry();
+    if (keeps.sender)
+        for (int i = 0; i < 5; ++i) m_from->line(i)->setText(sender[i]);
+    if (keeps.partyName && m_party) m_party->setName(partyName);
     EnableEntryFields(true);
     if (fraNonDocument) fraNonDocument->hide();
     if (QLabel *date = label(QStringLiteral("lbldate")))
@@ -211,7 +220,9 @@ void BookingForm::resetForNext(const SaveResult &r)
 
 QWidget *BookingForm::nextEntryField() const
 {
-    return findChild<QWidget *>(m_traits.nextEntryFocus);
+    QString name = m_traits.nextEntryFocusByMode.value(mode());
+    if (name.isEmpty() && m_cashBulk && m_cashBulk->on()) name = m_traits.cashBulkNextFocus;
+    return findChild<QWidget *>(name.isEmpty() ? m_traits.nextEntryFocus : name);
 }
 
 // The note of the stored row; the weight, amount and pincode texts as the save took them,

@@ -85,9 +85,9 @@ BookingTraits InvBookingAutoWindow::autoTraits()
     BookingTraits t = InvBookingWindow::counterTraits();
     t.objectName = QStringLiteral("frmInvBookingAuto");
     t.blocks.pincode = false;
-    for (FieldDef &f : t.fields)  // the post-office fields are hidden here, captions too
-        if (f.name == QLatin1String("txtPostalName") || f.name == QLatin1String("txtPinCode") || f.name == QLatin1String("txtSortingCode"))
-            f.captionName = QStringLiteral("lbl") + f.name.mid(3);
+    // The post-office fields are hidden here, captions too.
+    fieldtable::change(t.fields, {QStringLiteral("txtPostalName"), QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")},
+                       [](FieldDef &f) { f.captionName = QStringLiteral("lbl") + f.name.mid(3); });
     t.number = autoInvoiceNumbers();
     t.showsStoredNumber = true;
     t.checks = autoSaveChecks();
