@@ -109,7 +109,7 @@ private slots:
         f.partyEntry = parties[0];
         f.party = partyCodeOf(parties[0]);
         f.detailed = true;
-        QCOMPARE(readBookingType(db, f, concessionKind()).rows.size(), 2);
+        QCOMPARE(readBookingType(db, f, concessionKind()).rowCount(), 2);
 
         // Orvane: the account party's stored amount; groups of 1, 2 and 4 documents total 7.
         const QStringList orvane = gridOf(db, days(), orvaneKind());
