@@ -114,7 +114,9 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     db::BulkRead q(cn, rows.sql(db::dialect(cn)) + QStringLiteral(" ORDER BY ") + number, selection.values());
     struct Group {
         qint64 stretch = 0;
-        QVariantList keys, shown;
+        int combination = 0;
+        int spelling = 0;  // the spelling of its last row
+        QVariantList shown;
         qint64 start = 0, end = 0, count = 0;
         QList<qint64> sums;
     };
@@ -128,27 +130,78 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         }
         return t;
     };
-    QHash<QString, qint64> numbered;  // rows numbered so far, per combination
+    // Each spelling of the split values as read (a day holds a few dozen), found by a hash
+    // of its values, so a row makes no text of its own: its combination (the values
+    // folded) is worked out once a spelling.
+    struct Spelling {
+        QVariantList values;
+        int combination = 0;
+    };
+    const auto valueHash = [](const QVariant &v, size_t seed) -> size_t {
+        if (v.isNull() || !v.isValid()) return qHash(0, seed);
+        switch (v.typeId()) {
+        case QMetaType::QString: return qHash(QStringView(*static_cast<const QString *>(v.constData())), seed);
+        case QMetaType::LongLong:
+        case QMetaType::Int: return qHash(v.toLongLong(), seed);
+        case QMetaType::Double: return qHash(v.toDouble(), seed);
+        default: return qHash(v.toString(), seed);
+        }
+    };
+    const auto sameValue = [](const QVariant &a, const QVariant &b) {
+        const bool na = a.isNull() || !a.isValid(), nb = b.isNull() || !b.isValid();
+        if (na || nb) return na == nb && (na || a.typeId() == b.typeId());
+        if (a.typeId() != b.typeId()) return false;
+        if (a.typeId() == QMetaType::QString) return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+        return a == b;
+    };
+    std::vector<Spelling> spellings;
+    QMultiHash<size_t, int> spellingAt;
+    QHash<QString, int> combinationAt;
+    std::vector<QVariantList> combinationKeys;
+    std::vector<qint64> numbered;  // rows numbered so far, per combination
     qint64 all = 0;
     std::vector<Group> groups;
-    QHash<std::pair<qint64, QString>, size_t> at;  // by stretch and combination
-    QVariantList values(n), keys(n);
+    QHash<std::pair<qint64, int>, size_t> at;  // by stretch and combination
+    QVariantList values(n);
     while (q.next()) {
+        size_t h = 0;
         for (int i = 0; i < n; ++i) {
             values[i] = q.value(i);
-            keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
+            h = valueHash(values[i], h * 31 + 7);
         }
-        const QString key = keyText(keys);
+        int spelling = -1;
+        for (auto it = spellingAt.constFind(h); it != spellingAt.cend() && it.key() == h && spelling < 0; ++it) {
+            const QVariantList &known = spellings[size_t(*it)].values;
+            bool same = true;
+            for (int i = 0; i < n && same; ++i) same = sameValue(known[i], values[i]);
+            if (same) spelling = *it;
+        }
+        if (spelling < 0) {
+            QVariantList keys(n);
+            for (int i = 0; i < n; ++i) keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
+            const QString key = keyText(keys);
+            auto c = combinationAt.constFind(key);
+            if (c == combinationAt.cend()) {
+                c = combinationAt.insert(key, int(combinationKeys.size()));
+                combinationKeys.push_back(keys);
+                numbered.push_back(0);
+            }
+            spelling = int(spellings.size());
+            spellings.push_back({values, c.value()});
+            spellingAt.insert(h, spelling);
+        }
+        const int combination = spellings[size_t(spelling)].combination;
         const qint64 run = q.value(n).toLongLong(), runKey = q.value(n + 1).toLongLong();
-        const qint64 row = shape.perGroup ? ++numbered[key] : ++all;
-        const std::pair<qint64, QString> where{runKey - row, key};
+        const qint64 row = shape.perGroup ? ++numbered[size_t(combination)] : ++all;
+        const std::pair<qint64, int> where{runKey - row, combination};
         auto it = at.find(where);
         const bool fresh = it == at.end();
         if (fresh) {
             it = at.insert(where, groups.size());
             Group g;
             g.stretch = runKey - row;
-            g.keys = keys;
+            g.combination = combination;
+            g.spelling = spelling;
             g.shown = values;
             g.start = g.end = run;
             g.sums = QList<qint64>(sums, 0);
@@ -156,17 +209,21 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         }
         Group &g = groups[it.value()];
         if (!fresh) {
-            // The least spelling: values of one group differ only in ASCII letter case, so
-            // their UTF-16 order is their bytes' order.
-            for (int i = 0; i < n; ++i) {
-                const QVariant &v = values[i];
-                if (v.isNull()) continue;
-                if (g.shown[i].isNull()) g.shown[i] = v;
-                else if (v.typeId() == QMetaType::QString && g.shown[i].typeId() == QMetaType::QString) {
-                    if (QStringView(*static_cast<const QString *>(v.constData())).compare(*static_cast<const QString *>(g.shown[i].constData())) < 0)
+            // The least spelling (a spelling met again changes nothing): values of one
+            // group differ only in ASCII letter case, so their UTF-16 order is their
+            // bytes' order.
+            if (g.spelling != spelling) {
+                g.spelling = spelling;
+                for (int i = 0; i < n; ++i) {
+                    const QVariant &v = values[i];
+                    if (v.isNull()) continue;
+                    if (g.shown[i].isNull()) g.shown[i] = v;
+                    else if (v.typeId() == QMetaType::QString && g.shown[i].typeId() == QMetaType::QString) {
+                        if (QStringView(*static_cast<const QString *>(v.constData())).compare(*static_cast<const QString *>(g.shown[i].constData())) < 0)
+                            g.shown[i] = v;
+                    } else if (ProgramRuns::compare(v, g.shown[i]) < 0) {
                         g.shown[i] = v;
-                } else if (ProgramRuns::compare(v, g.shown[i]) < 0) {
-                    g.shown[i] = v;
+                    }
                 }
             }
             g.start = qMin(g.start, run);
@@ -180,7 +237,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     std::stable_sort(groups.begin(), groups.end(), [&](const Group &a, const Group &b) {
         if (!shape.perGroup && a.stretch != b.stretch) return a.stretch < b.stretch;
         if (a.start != b.start) return a.start < b.start;
-        return ProgramRuns::Keys{a.keys} < ProgramRuns::Keys{b.keys};
+        return ProgramRuns::Keys{combinationKeys[size_t(a.combination)]} < ProgramRuns::Keys{combinationKeys[size_t(b.combination)]};
     });
     QList<NumberRun> runs;
     runs.reserve(qsizetype(groups.size()));
