@@ -441,6 +441,11 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
 }
 }  // namespace
 
+QList<ReportQuery> dayParts(const ReportQuery &query, int most)
+{
+    return partsOf(query, most);
+}
+
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
 {
     // Four parts at most: a read selective by another column than the day repeats that
