@@ -27,30 +27,35 @@ QString namedSelect(const QList<NamedColumn> &columns, const QString &from)
 
 namespace {
 // The texts a column's own function wrote for the values met so far (a day's text, a
-// weight's), while the column holds few distinct ones: the function is written once a
-// value, not once a row.
+// weight's; the first few hundred distinct values a column meets): the function writes
+// once a value, not once a row.
 class CellTexts {
 public:
     QString operator()(const CellText &text, const QVariant &v)
     {
-        if (m_seen.size() >= 512) return text(v);
-        QString key;
         switch (v.typeId()) {
-        case QMetaType::QString: key = QLatin1Char('t') + *static_cast<const QString *>(v.constData()); break;
+        case QMetaType::QString: return written(m_texts, *static_cast<const QString *>(v.constData()), text, v);
         case QMetaType::LongLong:
-        case QMetaType::Int: key = QLatin1Char('i') + QString::number(v.toLongLong()); break;
-        case QMetaType::Double: key = QLatin1Char('d') + QString::number(std::bit_cast<quint64>(v.toDouble()), 16); break;
+        case QMetaType::Int: return written(m_whole, v.toLongLong(), text, v);
+        case QMetaType::Double: return written(m_real, std::bit_cast<quint64>(v.toDouble()), text, v);
         default: return text(v);
         }
-        const auto it = m_seen.constFind(key);
-        if (it != m_seen.constEnd()) return *it;
-        const QString made = text(v);
-        m_seen.insert(key, made);
-        return made;
     }
 
 private:
-    QHash<QString, QString> m_seen;
+    template <typename Key>
+    QString written(QHash<Key, QString> &seen, const Key &key, const CellText &text, const QVariant &v)
+    {
+        const auto it = seen.constFind(key);
+        if (it != seen.constEnd()) return *it;
+        const QString made = text(v);
+        if (seen.size() < 512) seen.insert(key, made);
+        return made;
+    }
+
+    QHash<QString, QString> m_texts;
+    QHash<qint64, QString> m_whole;
+    QHash<quint64, QString> m_real;
 };
 }  // namespace
 
