@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/boundvalues.h"
 #include "data/bulkread.h"
 #include "data/dialect.h"
 #include "data/sidebyside.h"
@@ -47,7 +48,7 @@ void emptyRunTable(QSqlDatabase main)
 // Writes the rows on SQLite through the library itself: one row's statement prepared once
 // and stepped for each (the driver looks each bound value up among all of a statement's,
 // which made the month's list of nine thousand rows cost as much to write as to find).
-// Bound as the driver binds them: NULL, numbers as numbers, every other value as its text.
+// Bound as the driver binds them (boundvalues.h).
 void writeRows(QSqlDatabase main, sqlite3 *handle, const QString &sql, const std::vector<QList<QVariantList>> &found)
 {
     const QByteArray text = sql.toUtf8();
@@ -62,28 +63,8 @@ void writeRows(QSqlDatabase main, sqlite3 *handle, const QString &sql, const std
     for (const QList<QVariantList> &part : found)
         for (const QVariantList &row : part) {
             watchStatement(sql, row);
-            for (qsizetype k = 0; k < row.size(); ++k) {
-                const QVariant v = toSqlValue(main, row[k]);
-                const int at = int(k) + 1;
-                int rc;
-                if (v.isNull() || !v.isValid()) {
-                    rc = sqlite3_bind_null(stmt, at);
-                } else {
-                    switch (v.typeId()) {
-                    case QMetaType::Int:
-                    case QMetaType::LongLong:
-                    case QMetaType::UInt:
-                    case QMetaType::ULongLong:
-                    case QMetaType::Bool: rc = sqlite3_bind_int64(stmt, at, v.toLongLong()); break;
-                    case QMetaType::Double: rc = sqlite3_bind_double(stmt, at, v.toDouble()); break;
-                    default: {
-                        const QByteArray t = v.toString().toUtf8();
-                        rc = sqlite3_bind_text(stmt, at, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-                    }
-                    }
-                }
-                if (rc != SQLITE_OK) fail();
-            }
+            for (qsizetype k = 0; k < row.size(); ++k)
+                if (bindSqlite(stmt, int(k) + 1, toSqlValue(main, row[k])) != SQLITE_OK) fail();
             if (sqlite3_step(stmt) != SQLITE_DONE) fail();
             sqlite3_reset(stmt);
         }
