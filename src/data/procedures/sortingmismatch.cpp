@@ -2,13 +2,18 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/boundvalues.h"
 #include "data/bulkread.h"
 #include "data/dialect.h"
 #include "data/sidebyside.h"
 #include "data/schema.h"
+#include "data/statementwatch.h"
 #include "data/transaction.h"
 
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QThread>
+#include <sqlite3.h>
 #include <vector>
 
 namespace db::proc {
@@ -63,6 +68,40 @@ void emptyRunTable(QSqlDatabase main)
 {
     exec(main, isSqlite(main) ? QStringLiteral("DELETE FROM tbl_Sorting_MFCode_Mismatch")
                               : QStringLiteral("TRUNCATE tbl_Sorting_MFCode_Mismatch"));
+}
+
+// Writes the rows on SQLite through the library itself: one row's statement prepared once
+// and stepped for each (the driver looks each bound value up among all of a statement's,
+// which made the month's list of nine thousand rows cost as much to write as to find).
+// Bound as the driver binds them (boundvalues.h).
+void writeRows(QSqlDatabase main, sqlite3 *handle, const QString &sql, const std::vector<QList<QVariantList>> &found)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const auto fail = [&] {
+        const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                          QString::number(sqlite3_extended_errcode(handle)));
+        sqlite3_finalize(stmt);
+        throw DbError::fromSqlError(e, sql, main);
+    };
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) fail();
+    for (const QList<QVariantList> &part : found)
+        for (const QVariantList &row : part) {
+            watchStatement(sql, row);
+            for (qsizetype k = 0; k < row.size(); ++k)
+                if (bindSqlite(stmt, int(k) + 1, toSqlValue(main, row[k])) != SQLITE_OK) fail();
+            if (sqlite3_step(stmt) != SQLITE_DONE) fail();
+            sqlite3_reset(stmt);
+        }
+    sqlite3_finalize(stmt);
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &cn)
+{
+    if (!isSqlite(cn) || !cn.driver()) return nullptr;
+    const QVariant h = cn.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3 *const *>(h.data());
 }
 
 }  // namespace
@@ -168,15 +207,20 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
             out << row;
         }
     });
-    // A few rows a statement on SQLite, whose driver looks each bound value up among all
-    // of a statement's values; on PostgreSQL 500 (6,500 values, within the protocol's
-    // 65,535), since each statement is a round trip and a month's list holds thousands.
-    const int kRows = isSqlite(main) ? 20 : 500;
+    // On PostgreSQL 500 rows a statement (6,500 values, within the protocol's 65,535), since
+    // each statement is a round trip and a month's list holds thousands; SQLite steps one
+    // prepared row at a time below.
+    constexpr int kRows = 500;
     const QString head = QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) VALUES ").arg(columns);
     const QString marks = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?)");
     // Only the connection's own table is written: no lock on the month (a read
     // transaction, as above).
     Transaction tx(main, Transaction::Kind::Snapshot);
+    if (sqlite3 *handle = sqliteHandle(main)) {
+        writeRows(main, handle, head + marks, found);
+        tx.commit();
+        return run;
+    }
     QVariantList values;
     int pending = 0;
     const auto write = [&] {
