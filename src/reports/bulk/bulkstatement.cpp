@@ -57,8 +57,9 @@ ReportQuery ranged(const QString &select, const BulkFilter &f, bool mode)
 qint64 paiseOf(const QVariant &v) { return toPaise(v).value_or(0); }
 
 // The rows' indexes in the order of their stamps in `column` (rows of one stamp keep
-// their order). Each stamp is made a whole number once, its day and time as stored, and
-// the month's rows are sorted on those instead of compared as values.
+// their order). Each date-time is made a whole number once, its day and time as stored,
+// stored texts are compared as texts, and the month's rows are sorted on those instead of
+// compared as values.
 std::vector<int> dayOrder(const QList<QVariantList> &rows, int column)
 {
     std::vector<std::pair<qint64, int>> keys;
@@ -77,9 +78,16 @@ std::vector<int> dayOrder(const QList<QVariantList> &rows, int column)
     }
     std::vector<int> order(size_t(rows.size()));
     for (int r = 0; r < rows.size(); ++r) order[size_t(r)] = r;
+    const auto isText = [&](const QVariantList &row) { return row[column].typeId() == QMetaType::QString; };
     if (keys.size() == order.size()) {
         std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].second;
+    } else if (std::all_of(rows.cbegin(), rows.cend(), isText)) {
+        // Stamps as stored texts (SQLite's): their order is the texts' (as the values compare).
+        std::vector<QStringView> texts;
+        texts.reserve(order.size());
+        for (const QVariantList &row : rows) texts.emplace_back(*static_cast<const QString *>(row[column].constData()));
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return texts[size_t(a)] < texts[size_t(b)]; });
     } else {
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             return QVariant::compare(rows[a][column], rows[b][column]) == QPartialOrdering::Less;
