@@ -430,7 +430,10 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         benchreports::generateReconciliationData(main, first, layout);
         done("reconciliation rows");
         markStatementBookings(main, low, high);
-        db::exec(main, QStringLiteral("ANALYZE"));
+        // On PostgreSQL the month is vacuumed too, as the server's upkeep keeps a month of
+        // bookings (the pages' visibility marks set, so an index that carries what a
+        // statement reads is read alone, as on a real server).
+        db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
         done("analyze");
         // The loaded month moves from the write-ahead log into the file, as the counters'
         // own checkpoints keep it, so the reports read it through the memory map.
