@@ -2,8 +2,9 @@
 -- mode carries what the cumulative and staff-wise statements read (the live mark, the
 -- booking mode, the pickup staff and the amount), so a type's month is summed from the
 -- index alone. Read a booking row each, a month of a million bookings' 40,000 Orvane rows
--- lay each on a page of its own: on PostgreSQL 29,000 pages, more than the server's
--- buffers hold, so the staff-wise statement read them all again each time (0.27-1.6 s,
--- 13x a month of a quarter of the size); from the index, 400 pages and 15-25 ms.
+-- lie each on a page of its own: on PostgreSQL 29,000 pages, more than the server's
+-- buffers hold, so each statement read them again from the system every time (the
+-- staff-wise 0.22 s, six times a month of a quarter of the size); from the index, 400
+-- pages and 40-50 ms. SQLite drops no column an index holds: this one goes first.
 DROP INDEX ix_Stmt_TypeGroups;
 CREATE INDEX ix_Stmt_TypeGroups ON Invoice (BOOKING_TYPE, BookingDate, BranchCode, TransactionMode, CancelStatus, BookingMode, PickUp, Amount);
