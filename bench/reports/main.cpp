@@ -23,7 +23,7 @@
 #include "data/procedures/pickupreport.h"
 #include "reports/queries/invoicequery.h"
 #include "reports/collections/dailycollection.h"
-#include "reports/statements/paidnewformat.h"
+#include "reports/statements/paidstatement.h"
 #include "reports/statements/dailyoverall.h"
 #include "reports/manifests/cutsheet.h"
 #include "reports/statements/dailypaid.h"

@@ -1,5 +1,6 @@
 #include "setup/rowwriter.h"
 
+#include "data/boundvalues.h"
 #include "data/database.h"
 #include "data/dberror.h"
 
@@ -91,47 +92,9 @@ void RowWriter::runSqlite()
             fail(sql);
         }
     }
-    // Bound as the driver binds them: a null text or date as NULL, numbers as numbers,
-    // bytes as a blob, every other value as its text.
-    for (qsizetype k = 0; k < m_values.size(); ++k) {
-        const QVariant v = db::toSqlValue(m_cn, m_values[k]);
-        const int at = int(k) + 1;
-        int rc;
-        switch (v.typeId()) {
-        case QMetaType::QString: {
-            const QString &t = *static_cast<const QString *>(v.constData());
-            rc = t.isNull() ? sqlite3_bind_null(m_stmt, at)
-                            : sqlite3_bind_text16(m_stmt, at, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
-            rc = b.isNull() ? sqlite3_bind_null(m_stmt, at) : sqlite3_bind_blob(m_stmt, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default:
-            if (!v.isValid() || v.isNull()) {
-                rc = sqlite3_bind_null(m_stmt, at);
-            } else {
-                const QString t = v.toString();
-                rc = sqlite3_bind_text16(m_stmt, at, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
-            }
-        }
-        if (rc != SQLITE_OK) fail(sql);
-    }
+    // Bound as the driver binds them (db::bindSqlite).
+    for (qsizetype k = 0; k < m_values.size(); ++k)
+        if (db::bindSqlite(m_stmt, int(k) + 1, db::toSqlValue(m_cn, m_values[k])) != SQLITE_OK) fail(sql);
     if (sqlite3_step(m_stmt) != SQLITE_DONE) fail(sql);
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);

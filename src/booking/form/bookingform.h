@@ -197,6 +197,12 @@ struct BookingTraits {
     CounterRoadTraits road; // screens on the counter road
     QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
     QString nextEntryFocus = QStringLiteral("txtDestinationCode");  // where the next entry starts after a save
+    // After the commit, before the screen's own steps: the stored number shown in the
+    // number box (a number the save took, never typed) while the booking is printed.
+    bool showsStoredNumber = false;
+    // Kept fields a stored booking empties after the screen's own steps (New and a refusal
+    // leave them).
+    QStringList emptiedAfterSave;
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key
@@ -259,8 +265,8 @@ protected:
     // Whether fillModes() offers a mode of the traits besides its right (default: yes).
     virtual bool modeOffered(const QString &) const { return true; }
     void proposeNumber();
-    // The save's store: the traits' store of entry() (default: saveBooking with the traits'
-    // checks and columns). The result lives until the next save.
+    // The save's store: the traits' store of entry(), kept as savedEntry() (default:
+    // saveBooking with the traits' checks and columns). The result lives until the next save.
     virtual const SaveResult &storeEntry();
     // The last store's whole result, of the member's own type.
     const StoredBooking &lastStore() const { return m_stored; }
@@ -277,8 +283,15 @@ protected:
     // road's point).
     virtual QWidget *cityTakenField() { return nullptr; }
     // What the prints are made from: the note of the stored row (the weight, amount and
-    // pincode texts as the save took them).
+    // pincode texts as the save took them, the sorting code and its sector as the save
+    // gave them); no control is read.
     virtual NotePrintData printData(const SaveResult &r) const;
+    // printData for the prints, the save's failed sector look-up told first (the note
+    // prints without the sector).
+    NotePrintData noteToPrint(const SaveResult &r) const;
+    // The entry of the last save, as Save took it (a member's steps after the commit read
+    // its values here, never from the controls).
+    const BookingEntry &savedEntry() const { return m_savedEntry; }
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;

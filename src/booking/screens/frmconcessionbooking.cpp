@@ -105,7 +105,8 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         {QStringLiteral("txtCustGSTId"), "custGstId"},     {QStringLiteral("cboPayment"), "payment"},
         {QStringLiteral("txtPaymentRefNo"), "paymentRefNo"}, {QStringLiteral("txtPickup"), "pickup"},
         {QStringLiteral("txtEmpCode"), "empCode"},         {QStringLiteral("cboCCare"), "ccPriority"},
-        {QStringLiteral("cboPacking"), "packing"},         {QStringLiteral("txtPackingAmount"), "packingAmount"}};
+        {QStringLiteral("cboPacking"), "packing"},         {QStringLiteral("txtPackingAmount"), "packingAmount"},
+        {QStringLiteral("txtNoOfDocs"), "noOfDocs"}};  // the concession run's count
     for (FieldDef &d : t.fields) {
         if (const char *key = keys.value(d.name)) d = keyed(d, key, d.name == u"cboBranch");
         if (d.name == u"cboDeliveryType") d.resetIndex = -1;  // asked only when the pincode needs it
@@ -380,7 +381,7 @@ bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
 void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
 {
     const SaveValues values =
-        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, e("txtSortingCode")->text());
+        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, r.sortingCode);
     ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
@@ -389,7 +390,7 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
 {
     const ConcessionResult &r = lastStoreAs<ConcessionResult>();
     const qint64 n = r.row.ConsignmentNo;
-    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
+    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(savedEntry().extraValue(QStringLiteral("noOfDocs"))));
     mstrLastBookingType = r.row.BOOKING_TYPE.trimmed();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);

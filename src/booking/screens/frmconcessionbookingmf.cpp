@@ -85,7 +85,8 @@ BookingTraits ConcessionBookingWindow::olderTraits()
     const QHash<QString, const char *> keys{{QStringLiteral("cboBookingType"), "bookingType"},
                                             {QStringLiteral("cboBranch"), "branchCode"},
                                             {QStringLiteral("txtPickup"), "pickup"},
-                                            {QStringLiteral("txtEmpCode"), "empCode"}};
+                                            {QStringLiteral("txtEmpCode"), "empCode"},
+                                            {QStringLiteral("txtNoOfDocs"), "noOfDocs"}};  // the concession run's count
     for (FieldDef &d : t.fields)
         if (const char *key = keys.value(d.name)) d = keyed(d, key, d.name == u"cboBranch");
     t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {

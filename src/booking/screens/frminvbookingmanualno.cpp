@@ -587,7 +587,7 @@ void ManualBookingWindow::afterStored(const SaveResult &)
     const ConcessionResult &r = lastSave();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, e("txtSortingCode")->text());
+    const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, r.sortingCode);
     PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, false);
     choice.noteOnly = true;
     ConcessionPrintControls::printStored(r, values, choice, PodVariant::ManualCounter);

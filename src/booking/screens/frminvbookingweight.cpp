@@ -87,6 +87,7 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     t.columns = cityRateColumns(session().gstrCentreCode);
     FieldDef bType = fieldDef(QStringLiteral("cboBType"), QStringLiteral("B Type"), 0, K::Combo, 3, 4);
     bType.keep = bType.helper = true;
+    bType.entryKey = QStringLiteral("bType");  // the prints' choice of the cash receipt
     FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
     paid.ownEscape = true;  // Esc leaves the focus in the box
     t.fields << bType << paid;
@@ -170,7 +171,7 @@ void CityInvBookingWeightWindow::ResetEntry()
 
 bool CityInvBookingWeightWindow::printsToo(const BookingPrint &p) const
 {
-    return p.printer != kCashPrinter || combo(QStringLiteral("cboBType"))->currentText().trimmed() == kSingle;
+    return p.printer != kCashPrinter || savedEntry().extraValue(QStringLiteral("bType")).trimmed() == kSingle;
 }
 
 bool CityInvBookingWeightWindow::onBType(QKeyEvent *k)

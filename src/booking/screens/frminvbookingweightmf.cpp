@@ -91,7 +91,7 @@ bool InvBookingWeightMFWindow::eventFilter(QObject *watched, QEvent *event)
 
 void InvBookingWeightMFWindow::afterStored(const SaveResult &r)
 {
-    const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), entry(), r.row, session().gstrRegionCode);
+    const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), savedEntry(), r.row, session().gstrRegionCode);
     if (!filed.failure.isEmpty()) {
         tellAfterCommitFailure(r.row.ConsignmentNo, QStringLiteral("the manifest failed: ") + filed.failure);
     } else if (!filed.packet.refused) {

@@ -58,6 +58,7 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.number = typedPrePrinted();
     t.checks = premiumSaveChecks();
     t.columns = premiumColumns();
+    t.emptiedAfterSave = {QStringLiteral("txtPickup")};  // the pickup staff of one booking; nothing printed
     using namespace fieldtable;
     // A paid booking for another branch is refused without a focus of its own: save() puts
     // the modes and branches back as the type's Enter gives them.
@@ -504,12 +505,6 @@ bool PremiumBookingWindow::amountKeys(QKeyEvent *k)
 }
 
 // ---- Save -----------------------------------------------------------------------------------
-
-// After the commit: the pickup staff emptied. Nothing printed.
-void PremiumBookingWindow::afterStored(const SaveResult &)
-{
-    e("txtPickup")->clear();
-}
 
 void PremiumBookingWindow::save()
 {

@@ -34,7 +34,6 @@ public:
     ConcessionPrintControls *printControls() const { return m_prints; }
 
 protected:
-    void afterStored(const SaveResult &) override;
     QWidget *nextEntryField() const override;
     double documentLimit() const override;
     // The amount is typed: the weight prices nothing. The accepted weight remembers the
