@@ -42,6 +42,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <atomic>
 #include <cstdio>
@@ -81,6 +82,7 @@ void printPlan(QSqlDatabase main, const QString &name, const QString &sql, const
     const bool lite = db::isSqlite(main);
     QSqlQuery plan = db::exec(main, (lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + text);
     std::printf("    plan of %s:\n", qPrintable(name));
+    if (qEnvironmentVariable("TAMSELL_BENCH_PLANS") == QLatin1String("sql")) std::printf("      %s\n", qPrintable(text));
     while (plan.next()) std::printf("      %s\n", qPrintable(plan.value(lite ? 3 : 0).toString()));
 }
 
@@ -103,12 +105,11 @@ QSqlDatabase g_bare;
 
 // Times a report and, beside it, its anchor: the statements it sent (seen on its first
 // run), run bare on the engine (bare.h), as many times as the report (five at most).
-// TAMSELL_BENCH_ONLY=<text>: only the reports whose name holds the text are timed.
-// TAMSELL_BENCH_EACH=1: each run's time is printed too.
+// TAMSELL_BENCH_ONLY=<text>[|<text>...]: only the reports whose name holds one of the
+// texts are timed. TAMSELL_BENCH_EACH=1: each run's time is printed too.
 void time(const QString &name, int repeats, const std::function<void()> &body)
 {
-    const QString only = qEnvironmentVariable("TAMSELL_BENCH_ONLY");
-    if (!only.isEmpty() && !name.contains(only)) return;
+    if (!benchreports::chosen(name)) return;
     std::vector<qint64> ns, bare;
     QList<benchreports::Statement> statements;
     for (int i = 0; i < repeats; ++i) {
@@ -125,6 +126,23 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
     } catch (const db::DbError &e) {
         bare.clear();
         bareFailed = e.message();
+    }
+    if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS") && g_bare.isValid()) {
+        // The plan of each read the report sent (the parts read side by side: one plan).
+        QSet<QString> planned;
+        for (const benchreports::Statement &st : std::as_const(statements)) {
+            const QString head = st.sql.trimmed().left(6).toUpper();
+            if (!(head == QLatin1String("SELECT") || head.startsWith(QLatin1String("WITH")) || head == QLatin1String("INSERT")
+                  || head == QLatin1String("DELETE"))
+                || !st.sql.contains(QLatin1String("FROM"), Qt::CaseInsensitive) || planned.contains(st.sql))
+                continue;
+            planned.insert(st.sql);
+            try {
+                printPlan(g_bare, name, st.sql, st.values);
+            } catch (const db::DbError &e) {
+                std::printf("    no plan of %s: %s\n", qPrintable(name), qPrintable(e.message()));
+            }
+        }
     }
     const bench::Stats s = bench::stats(ns);
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH"))
@@ -441,7 +459,10 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         benchreports::generateReconciliationData(main, first, layout);
         done("reconciliation rows");
         markStatementBookings(main, low, high);
-        db::exec(main, QStringLiteral("ANALYZE"));
+        // On PostgreSQL the month is vacuumed too, as the server's upkeep keeps a month of
+        // bookings (the pages' visibility marks set, so an index that carries what a
+        // statement reads is read alone, as on a real server).
+        db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
         done("analyze");
         // The loaded month moves from the write-ahead log into the file, as the counters'
         // own checkpoints keep it, so the reports read it through the memory map.

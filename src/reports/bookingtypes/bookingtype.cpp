@@ -204,7 +204,9 @@ BookingTypeLayout layoutOf(const BookingTypeFilter &f, const BookingTypeKind &k)
 
 ReportQuery bookingTypeQuery(const BookingTypeFilter &f, const BookingTypeKind &k)
 {
-    const QString grouped = QStringLiteral("COUNT(ConsignmentNo) AS TotDocs, SUM(Amount) AS TotAmount FROM %1");
+    // A booking's number is never null: the rows are counted, so a type's sums come from
+    // ix_Stmt_TypeGroups alone.
+    const QString grouped = QStringLiteral("COUNT(*) AS TotDocs, SUM(Amount) AS TotAmount FROM %1");
     ReportQuery q;
     switch (layoutOf(f, k)) {
     case L::Detailed:

@@ -50,14 +50,18 @@ Outstanding readOutstanding(QSqlDatabase cn, const QString &workBranch)
     const auto rate = serviceTaxRate(cn);
     o.rateMissing = !rate;
     o.rateMicro = rate.value_or(0);
-    // The month's account-party bookings summed per party first, then the few sums
-    // joined to the party master (one row a code: its key) and the bills: joined first,
-    // a month's 200,000 rows would be sorted on every joined column to reach a handful.
+    // The bookings are summed a party first, from the statements' index alone
+    // (ix_Invoice_BranchModeParty carries the amount; a number is never null, so its count
+    // is the rows'), then each party's line is joined to its master row and first bill:
+    // joined a booking, every account-party booking of the month was looked up in the
+    // party master and the bills and then sorted for the grouping, which grew faster than
+    // the month. A party code is the master's key and the bills are one a party, so each
+    // party sums the same bookings.
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("SELECT i.PartyCode, CASE WHEN p.PartyCode IS NULL THEN '0' ELSE p.PartyName END, b.BillNo, "
                        "CASE WHEN p.ActiveStatus = 1 AND p.ServiceTax <> 0 THEN 1 ELSE 0 END, i.Docs, i.Paise "
-                       "FROM (SELECT PartyCode, COUNT(ConsignmentNo) AS Docs, SUM(CAST(ROUND(Amount * 100) AS BIGINT)) AS Paise "
+                       "FROM (SELECT PartyCode, COUNT(*) AS Docs, SUM(CAST(ROUND(Amount * 100) AS BIGINT)) AS Paise "
                        "FROM Invoice WHERE TransactionMode = 'Acct. Party' AND BranchCode = ? GROUP BY PartyCode) i "
                        "LEFT JOIN PartyMaster p ON p.PartyCode = i.PartyCode "
                        "LEFT JOIN (SELECT PartyCode, MIN(BillNo) AS BillNo FROM MonthlyInvoice GROUP BY PartyCode) b "
