@@ -92,6 +92,95 @@ private slots:
         QVERIFY2(sheets.toText().contains(QLatin1String("Print Date/Time: 10-Dec-26")), qPrintable(sheets.toText()));
     }
 
+    // The figures and the cancelled figures (on SQLite totalled from the rows the runs are
+    // read from) are the rows the grouping statements give: case variants of one
+    // combination on one line showing each value's least spelling (from different rows),
+    // a cancelled block with spellings of its own, null types, amounts and packing, a
+    // missing payment as "CASH", the day's first and last second in and its neighbours'
+    // out; cumulative and detailed, with a payment chosen and without.
+    void figuresAsGrouped_data() { testsupport::addEngineColumn(); }
+    void figuresAsGrouped()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("asgrouped"));
+        const QList<Row> rows{
+            {301, "Paid", 10.005, "ANU", "PC1", 0, "normal", "Cash"},
+            {302, "PAID", 20.0, "ANU", "pc1", 1, "Normal", "CASH"},
+            {303, "Paid", 30.0, "ANU", "PC1", 1, "NORMAL", "cash", "Manual", 2.5},
+            {304, "Paid", QVariant(), "ANU", "PC2", 0, QVariant(), QVariant()},
+            {305, "paid", 5.0, "ANU", "PC2", 1, QVariant(), ""},
+            {306, "Acct. Party", 99.99, "ANU", "PC1", 0, "Normal", "Credit", "Computer", 1.25},
+            {307, "ACCT. PARTY", 1.0, "ANU", "PC2", 1, "Normal", "CREDIT"},
+            {308, "To Pay", 7.5, "ANU", "PC1", 0, "Express", "Cash"},
+            {310, "Paid", 40.0, "ANU", "PC1", 0, "Normal", "Cash", "App"},
+        };
+        for (const Row &r : rows) book(db, r);
+        // The day's edges: its first and last second in, the neighbours' out.
+        const auto at = [&](const Row &r, const QDateTime &when) {
+            book(db, r);
+            db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = ?", {when, r.number});
+        };
+        at({320, "Paid", 1.0, "ANU", "PC1", 1, "Normal", "Cash"}, QDateTime(kDay, QTime(0, 0)));
+        at({321, "Paid", 2.0, "ANU", "PC1", 0, "Normal", "Cash"}, QDateTime(kDay, QTime(23, 59, 59)));
+        at({322, "Paid", 4.0, "ANU", "PC1", 1, "Normal", "Cash"}, QDateTime(kDay.addDays(1), QTime(0, 0)));
+        at({323, "Paid", 8.0, "ANU", "PC1", 0, "Normal", "Cash"}, QDateTime(kDay.addDays(-1), QTime(23, 59, 59)));
+
+        const QString payment = QStringLiteral("COALESCE(NULLIF(PAYMENT_TYPE, ''), 'CASH')");
+        const auto grouped = [&](bool detailed, const QString &chosen, bool cancelledOnly) {
+            QStringList cols{QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"), payment};
+            if (detailed) cols << QStringLiteral("MachineID");
+            QStringList shown, keys, order;
+            for (const QString &c : cols) {
+                shown << QStringLiteral("MIN(%1)").arg(c);
+                keys << QStringLiteral("UPPER(%1)").arg(c);
+                order << QStringLiteral("COALESCE(MIN(%1), '')").arg(c);
+            }
+            QString sql = QStringLiteral("SELECT %1, COUNT(ConsignmentNo), COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0), "
+                                         "COALESCE(SUM(CAST(ROUND(PACKING_CHARGE * 100) AS BIGINT)), 0) FROM Invoice "
+                                         "WHERE BookingDate >= ? AND BookingDate < ? AND BookingMode IN ('Computer', 'Manual')")
+                              .arg(shown.join(", "));
+            QVariantList values = dayRange(kDay);
+            if (!chosen.isEmpty()) {
+                sql += QStringLiteral(" AND UPPER(%1) = UPPER(?)").arg(payment);
+                values << chosen;
+            }
+            if (cancelledOnly) sql += QStringLiteral(" AND CancelStatus = 1");
+            sql += QStringLiteral(" GROUP BY %1 ORDER BY %2").arg(keys.join(", "), order.join(", "));
+            QSqlQuery q = db::exec(db, sql, values);
+            QList<CollectionGroup> out;
+            const int n = int(cols.size());
+            while (q.next())
+                out << CollectionGroup{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                       detailed ? q.value(3).toString() : QString(), q.value(n).toLongLong(),
+                                       q.value(n + 1).toLongLong(), q.value(n + 2).toLongLong()};
+            return out;
+        };
+        const auto lines = [](const QList<CollectionGroup> &groups) {
+            QStringList out;
+            for (const CollectionGroup &g : groups)
+                out << QStringList{g.type, g.mode, g.payment, g.machine, QString::number(g.docs), QString::number(g.paise),
+                                   QString::number(g.packing)}.join('|');
+            return out;
+        };
+        for (const bool detailed : {false, true}) {
+            for (const QString &chosen : {QString(), QStringLiteral("cash")}) {
+                DailyCollectionFilter f{kDay};
+                f.detailed = detailed;
+                f.payment = chosen;
+                const DailyCollection c = readDailyCollection(db, f);
+                const QString what = QStringLiteral("detailed %1, payment '%2'").arg(detailed).arg(chosen);
+                QCOMPARE(lines(c.figures), lines(grouped(detailed, chosen, false)));
+                QCOMPARE(lines(c.cancelled), lines(grouped(detailed, chosen, true)));
+                QVERIFY2(!c.cancelled.isEmpty(), qPrintable(what));
+            }
+        }
+        // The least spelling of each value, over the rows of the line only.
+        const DailyCollection c = readDailyCollection(db, {kDay});
+        const QStringList all = lines(c.figures), cancelled = lines(c.cancelled);
+        QVERIFY2(!all.filter(QRegularExpression("^NORMAL\\|PAID\\|CASH\\|\\|5\\|\\d+\\|250$")).isEmpty(), qPrintable(all.join('\n')));
+        QVERIFY2(cancelled.contains("NORMAL|PAID|CASH||3|5100|250"), qPrintable(cancelled.join('\n')));
+    }
+
     // User-wise: a block per user (an all-cancelled user has Total 0), the grand total in
     // the overall scope only; the individual scope keeps the login user's runs.
     // Texts that differ only in case are one line, one run, one list entry and one

@@ -64,6 +64,32 @@ QList<CollectionGroup> groups(QSqlDatabase cn, const DailyCollectionFilter &f, b
     return out;
 }
 
+// The figures' sums: the amount and the packing charge in paise.
+const QStringList kFigureSums{QStringLiteral("CAST(ROUND(Amount * 100) AS BIGINT)"), QStringLiteral("CAST(ROUND(PACKING_CHARGE * 100) AS BIGINT)")};
+
+QList<CollectionGroup> figuresOf(const QList<GroupTotal> &totals, bool detailed)
+{
+    QList<CollectionGroup> out;
+    for (const GroupTotal &t : totals)
+        out << CollectionGroup{t.group.value(0), t.group.value(1), t.group.value(2), detailed ? t.group.value(3) : QString(), t.count,
+                               t.sums.value(0), t.sums.value(1)};
+    return out;
+}
+
+// On SQLite: the runs, and the figures and cancelled figures as groups() gives them, from
+// one read of the day's rows.
+QList<NumberRun> runsWithFigures(QSqlDatabase cn, const DailyCollectionFilter &f, QList<CollectionGroup> &figures,
+                                 QList<CollectionGroup> &cancelled)
+{
+    QList<QList<GroupTotal>> totals;
+    const QList<NumberRun> runs = readNumberRunsWithTotals(cn, selection(f, QStringLiteral("FROM Invoice")), groupColumns(f.detailed),
+                                                           QStringLiteral("ConsignmentNo"), {},
+                                                           {{QString(), kFigureSums}, {QStringLiteral("CancelStatus = 1"), kFigureSums}}, totals);
+    figures = figuresOf(totals.value(0), f.detailed);
+    cancelled = figuresOf(totals.value(1), f.detailed);
+    return runs;
+}
+
 QString tMode(const QString &mode, const QString &type)
 {
     return QString(mode).replace(kAcctParty, QStringLiteral("Acct"), Qt::CaseInsensitive) + QLatin1Char('-') + type;
@@ -112,14 +138,21 @@ DailyCollection readDailyCollection(QSqlDatabase cn, const DailyCollectionFilter
                        {foldedEquals(QStringLiteral("MachineID")), f.system},
                        {QStringLiteral("SUB_BRANCHCODE = ?"), f.subBranch},
                        {foldedEquals(kPayment), f.payment}};
-    // The four reads of the day side by side where the server shares their snapshot.
-    readTogether(cn, {[&](QSqlDatabase db) { c.figures = groups(db, f, false); },
-                      [&](QSqlDatabase db) { c.cancelled = groups(db, f, true); },
-                      [&](QSqlDatabase db) { c.runs = readNumberRuns(db, selection(f, QStringLiteral("FROM Invoice")), groupColumns(f.detailed)); },
-                      [&](QSqlDatabase db) {
-                          const auto r = firstRow(db, last);
-                          c.lastTime = r ? r->value(0).toString().trimmed() : QString();
-                      }});
+    const auto lastTime = [&](QSqlDatabase db) {
+        const auto r = firstRow(db, last);
+        c.lastTime = r ? r->value(0).toString().trimmed() : QString();
+    };
+    if (db::isSqlite(cn)) {
+        // SQLite reads the day's rows in number order for the runs: the figures and the
+        // cancelled figures are totalled from the same rows.
+        readTogether(cn, {[&](QSqlDatabase db) { c.runs = runsWithFigures(db, f, c.figures, c.cancelled); }, lastTime});
+    } else {
+        // The four reads of the day side by side where the server shares their snapshot.
+        readTogether(cn, {[&](QSqlDatabase db) { c.figures = groups(db, f, false); },
+                          [&](QSqlDatabase db) { c.cancelled = groups(db, f, true); },
+                          [&](QSqlDatabase db) { c.runs = readNumberRuns(db, selection(f, QStringLiteral("FROM Invoice")), groupColumns(f.detailed)); },
+                          lastTime});
+    }
     if (c.figures.isEmpty()) return {};
     return c;
 }

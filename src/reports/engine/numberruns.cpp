@@ -2,6 +2,7 @@
 
 #include "data/bulkread.h"
 #include "data/database.h"
+#include "data/dberror.h"
 #include "data/transaction.h"
 #include "reports/engine/textfold.h"
 
@@ -100,12 +101,19 @@ public:
 };
 
 QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split, const QString &number,
-                               const RunShape &shape)
+                               const RunShape &shape, const QList<Tally> &tallies = {}, QList<QList<GroupTotal>> *totalsOut = nullptr)
 {
     const int n = int(split.size()), sums = int(shape.sums.size());
     QStringList columns;
     for (int i = 0; i < n; ++i) columns << split[i];
     columns << number << (shape.key.isEmpty() ? number : shape.key) << shape.sums;
+    // Each tally's columns after the runs' own: its choice (when it has one), then its sums.
+    std::vector<int> tallyAt;
+    for (const Tally &t : tallies) {
+        tallyAt.push_back(int(columns.size()));
+        if (!t.picked.isEmpty()) columns << t.picked;
+        columns << t.sums;
+    }
     ReportQuery rows = selection;
     rows.select = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QLatin1Char(' ') + selection.select;
     rows.tail.clear();
@@ -188,10 +196,40 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         return int(spellings.size() - 1);
     };
     std::vector<qint64> numbered;  // rows numbered so far, per combination
-    std::vector<qint64> totals;    // the groups' sums, `sums` a group
+    std::vector<qint64> runSums;   // the groups' sums, `sums` a group
     qint64 all = 0;
     std::vector<Group> groups;
     QHash<std::pair<qint64, int>, size_t> at;  // by stretch and combination
+    // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
+    // spelling of its last row; a spelling met again changes nothing): values of one
+    // group differ only in ASCII letter case, so their UTF-16 order is their bytes' order.
+    const auto lessen = [&](int &last, int &shownAt, int spelling, int combination, const QVariantList &values) {
+        if (last == spelling) return;
+        last = spelling;
+        QVariantList shown = spellings[size_t(shownAt)].values;
+        bool changed = false;
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = values[i];
+            if (v.isNull()) continue;
+            bool less = shown[i].isNull();
+            if (!less && v.typeId() == QMetaType::QString && shown[i].typeId() == QMetaType::QString)
+                less = QStringView(*static_cast<const QString *>(v.constData())).compare(*static_cast<const QString *>(shown[i].constData())) < 0;
+            else if (!less)
+                less = ProgramRuns::compare(v, shown[i]) < 0;
+            if (less) {
+                shown[i] = v;
+                changed = true;
+            }
+        }
+        if (changed) shownAt = spellingOf(shown, combination);
+    };
+    // Each tally's totals, per combination (`spelling` -1: none picked yet).
+    struct Total {
+        int spelling = -1, shown = -1;
+        qint64 count = 0;
+        QList<qint64> sums;
+    };
+    std::vector<std::vector<Total>> totals(size_t(tallies.size()));
     QVariantList values(n);
     while (q.next()) {
         for (int i = 0; i < n; ++i) values[i] = q.value(i);
@@ -210,39 +248,34 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             g.combination = combination;
             g.spelling = g.shown = spelling;
             g.start = g.end = run;
-            g.sumsAt = totals.size();
-            totals.resize(totals.size() + size_t(sums), 0);
+            g.sumsAt = runSums.size();
+            runSums.resize(runSums.size() + size_t(sums), 0);
             groups.push_back(g);
         }
         Group &g = groups[it.value()];
         if (!fresh) {
-            // The least spelling (a spelling met again changes nothing): values of one
-            // group differ only in ASCII letter case, so their UTF-16 order is their
-            // bytes' order.
-            if (g.spelling != spelling) {
-                g.spelling = spelling;
-                QVariantList shown = spellings[size_t(g.shown)].values;
-                bool changed = false;
-                for (int i = 0; i < n; ++i) {
-                    const QVariant &v = values[i];
-                    if (v.isNull()) continue;
-                    bool less = shown[i].isNull();
-                    if (!less && v.typeId() == QMetaType::QString && shown[i].typeId() == QMetaType::QString)
-                        less = QStringView(*static_cast<const QString *>(v.constData())).compare(*static_cast<const QString *>(shown[i].constData())) < 0;
-                    else if (!less)
-                        less = ProgramRuns::compare(v, shown[i]) < 0;
-                    if (less) {
-                        shown[i] = v;
-                        changed = true;
-                    }
-                }
-                if (changed) g.shown = spellingOf(shown, g.combination);
-            }
+            lessen(g.spelling, g.shown, spelling, g.combination, values);
             g.start = qMin(g.start, run);
             g.end = qMax(g.end, run);
         }
         ++g.count;
-        for (int j = 0; j < sums; ++j) totals[g.sumsAt + size_t(j)] += q.value(n + 2 + j).toLongLong();
+        for (int j = 0; j < sums; ++j) runSums[g.sumsAt + size_t(j)] += q.value(n + 2 + j).toLongLong();
+        for (size_t t = 0; t < totals.size(); ++t) {
+            const Tally &tally = tallies[qsizetype(t)];
+            int col = tallyAt[t];
+            if (!tally.picked.isEmpty() && q.value(col++).toLongLong() == 0) continue;
+            std::vector<Total> &of = totals[t];
+            if (of.size() <= size_t(combination)) of.resize(size_t(combination) + 1);
+            Total &total = of[size_t(combination)];
+            if (total.spelling < 0) {
+                total.spelling = total.shown = spelling;
+                total.sums = QList<qint64>(tally.sums.size(), 0);
+            } else {
+                lessen(total.spelling, total.shown, spelling, combination, values);
+            }
+            ++total.count;
+            for (qsizetype j = 0; j < tally.sums.size(); ++j) total.sums[j] += q.value(col + int(j)).toLongLong();
+        }
     }
     // By stretch, first number, then combination; each combination numbered on its own:
     // by first number (then combination).
@@ -259,13 +292,49 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         r.start = g.start;
         r.end = g.end;
         if (shape.count) r.count = g.count;
-        r.sums = QList<qint64>(totals.begin() + qsizetype(g.sumsAt), totals.begin() + qsizetype(g.sumsAt) + sums);
+        r.sums = QList<qint64>(runSums.begin() + qsizetype(g.sumsAt), runSums.begin() + qsizetype(g.sumsAt) + sums);
         runs << r;
+    }
+    if (totalsOut) {
+        // By the values shown (a null as an empty text, as COALESCE(MIN(x), '') orders
+        // it), then by combination.
+        totalsOut->clear();
+        for (const std::vector<Total> &of : totals) {
+            std::vector<int> order;
+            for (size_t c = 0; c < of.size(); ++c)
+                if (of[c].spelling >= 0) order.push_back(int(c));
+            const auto shownOf = [&](int c) {
+                QVariantList v = spellings[size_t(of[size_t(c)].shown)].values;
+                for (QVariant &x : v)
+                    if (x.isNull() || !x.isValid()) x = QVariant(QStringLiteral(""));
+                return ProgramRuns::Keys{v};
+            };
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                const ProgramRuns::Keys x = shownOf(a), y = shownOf(b);
+                if (x < y) return true;
+                if (y < x) return false;
+                return ProgramRuns::Keys{combinationKeys[size_t(a)]} < ProgramRuns::Keys{combinationKeys[size_t(b)]};
+            });
+            QList<GroupTotal> out;
+            for (const int c : order) {
+                const Total &t = of[size_t(c)];
+                out << GroupTotal{spellings[size_t(t.shown)].texts, t.count, t.sums};
+            }
+            *totalsOut << out;
+        }
     }
     return runs;
 }
 
 }  // namespace
+
+QList<NumberRun> readNumberRunsWithTotals(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split,
+                                          const QString &number, const RunShape &shape, const QList<Tally> &tallies,
+                                          QList<QList<GroupTotal>> &totals)
+{
+    if (!db::isSqlite(cn)) throw db::DbError(db::ErrorKind::Other, QStringLiteral("totals with the number runs: SQLite only"));
+    return runsInProgram(cn, selection, split, number, shape, tallies, &totals);
+}
 
 QList<NumberRun> readNumberRuns(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split,
                                 const QString &number, const RunShape &shape)

@@ -49,10 +49,38 @@ struct RunShape {
     bool count = false;
 };
 
+// Totals per combination of the split columns, worked out on SQLite from the same rows
+// the runs are read from (one read of the day instead of a grouping statement each):
+// `picked` is a 0/1 expression choosing the rows counted (empty: every row), `sums`
+// whole-number expressions summed over them (a null adds nothing). A combination
+// without picked rows has no total.
+struct Tally {
+    QString picked;
+    QStringList sums;
+};
+
+// A combination's total, as "SELECT MIN(a), MIN(b) ..., COUNT(*), COALESCE(SUM(x), 0) ...
+// GROUP BY UPPER(a), UPPER(b) ... ORDER BY COALESCE(MIN(a), ''), COALESCE(MIN(b), '') ..."
+// gives it on SQLite: its least spelling of each value (null: empty), its rows counted, its
+// sums; totals come in that order (shown values as SQLite orders them; equal ones by their
+// combination, null first).
+struct GroupTotal {
+    QStringList group;
+    qint64 count = 0;
+    QList<qint64> sums;
+    bool operator==(const GroupTotal &) const = default;
+};
+
 // `selection`: the rows to walk; its select is only "FROM <table>" and it has no tail.
 // Runs come in number order (within a stretch, by their first number, then the split values).
 QList<NumberRun> readNumberRuns(QSqlDatabase db, const ReportQuery &selection, const QStringList &splitColumns = {},
                                 const QString &numberColumn = QStringLiteral("ConsignmentNo"), const RunShape &shape = {});
+
+// SQLite only (the runs are read row by row there): the runs as readNumberRuns gives
+// them, and each tally's totals (`totals`, one list a tally) from the same read.
+QList<NumberRun> readNumberRunsWithTotals(QSqlDatabase db, const ReportQuery &selection, const QStringList &splitColumns,
+                                          const QString &numberColumn, const RunShape &shape, const QList<Tally> &tallies,
+                                          QList<QList<GroupTotal>> &totals);
 
 // The statement itself; its values are selection.values() (query plans show it).
 QString numberRunsSql(const db::Dialect &dialect, const ReportQuery &selection, const QStringList &splitColumns = {},
