@@ -83,7 +83,7 @@ QList<NumberRun> runsWithFigures(QSqlDatabase cn, const DailyCollectionFilter &f
 {
     QList<QList<GroupTotal>> totals;
     const QList<NumberRun> runs = readNumberRunsWithTotals(cn, selection(f, QStringLiteral("FROM Invoice")), groupColumns(f.detailed),
-                                                           QStringLiteral("ConsignmentNo"), {},
+                                                           QStringLiteral("ConsignmentNo"), RunShape{.unique = true},
                                                            {{QString(), kFigureSums}, {QStringLiteral("CancelStatus = 1"), kFigureSums}}, totals);
     figures = figuresOf(totals.value(0), f.detailed);
     cancelled = figuresOf(totals.value(1), f.detailed);

@@ -119,7 +119,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     rows.tail.clear();
     rows.orderBy.clear();
     db::readInBulk(cn);
-    db::BulkRead q(cn, rows.sql(db::dialect(cn)) + QStringLiteral(" ORDER BY ") + number, selection.values());
+    db::BulkRead q(cn, rows.sql(db::dialect(cn)) + (shape.unique ? QString() : QStringLiteral(" ORDER BY ") + number), selection.values());
     struct Group {
         qint64 stretch = 0;
         int combination = 0;
@@ -230,13 +230,12 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         QList<qint64> sums;
     };
     std::vector<std::vector<Total>> totals(size_t(tallies.size()));
-    QVariantList values(n);
-    while (q.next()) {
-        for (int i = 0; i < n; ++i) values[i] = q.value(i);
-        const int spelling = spellingOf(values, -1);
+    // One row: its spelling, number and run key, and its whole numbers after them (the
+    // runs' sums, then each tally's choice and sums), column n + 2 on.
+    const auto take = [&](int spelling, qint64 run, qint64 runKey, const qint64 *ints) {
+        const QVariantList values = spellings[size_t(spelling)].values;
         const int combination = spellings[size_t(spelling)].combination;
         if (numbered.size() <= size_t(combination)) numbered.resize(size_t(combination) + 1, 0);
-        const qint64 run = q.value(n).toLongLong(), runKey = q.value(n + 1).toLongLong();
         const qint64 row = shape.perGroup ? ++numbered[size_t(combination)] : ++all;
         const std::pair<qint64, int> where{runKey - row, combination};
         auto it = at.find(where);
@@ -259,11 +258,11 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             g.end = qMax(g.end, run);
         }
         ++g.count;
-        for (int j = 0; j < sums; ++j) runSums[g.sumsAt + size_t(j)] += q.value(n + 2 + j).toLongLong();
+        for (int j = 0; j < sums; ++j) runSums[g.sumsAt + size_t(j)] += ints[j];
         for (size_t t = 0; t < totals.size(); ++t) {
             const Tally &tally = tallies[qsizetype(t)];
-            int col = tallyAt[t];
-            if (!tally.picked.isEmpty() && q.value(col++).toLongLong() == 0) continue;
+            int col = tallyAt[t] - n - 2;
+            if (!tally.picked.isEmpty() && ints[col++] == 0) continue;
             std::vector<Total> &of = totals[t];
             if (of.size() <= size_t(combination)) of.resize(size_t(combination) + 1);
             Total &total = of[size_t(combination)];
@@ -274,7 +273,38 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
                 lessen(total.spelling, total.shown, spelling, combination, values);
             }
             ++total.count;
-            for (qsizetype j = 0; j < tally.sums.size(); ++j) total.sums[j] += q.value(col + int(j)).toLongLong();
+            for (qsizetype j = 0; j < tally.sums.size(); ++j) total.sums[j] += ints[col + int(j)];
+        }
+    };
+    const int ints = int(columns.size()) - n - 2;
+    QVariantList values(n);
+    std::vector<qint64> rowInts(size_t(qMax(ints, 1)));
+    // A unique number: the rows as they come, put in number order here.
+    struct Read {
+        qint64 run, runKey;
+        int spelling;
+    };
+    std::vector<Read> read;
+    std::vector<qint64> readInts;
+    while (q.next()) {
+        for (int i = 0; i < n; ++i) values[i] = q.value(i);
+        const int spelling = spellingOf(values, -1);
+        const qint64 run = q.value(n).toLongLong(), runKey = q.value(n + 1).toLongLong();
+        for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = q.value(n + 2 + j).toLongLong();
+        if (!shape.unique) {
+            take(spelling, run, runKey, rowInts.data());
+            continue;
+        }
+        read.push_back({run, runKey, spelling});
+        readInts.insert(readInts.end(), rowInts.begin(), rowInts.begin() + ints);
+    }
+    if (shape.unique) {
+        std::vector<int> order(read.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return read[size_t(a)].run < read[size_t(b)].run; });
+        for (const int i : order) {
+            const Read &r = read[size_t(i)];
+            take(r.spelling, r.run, r.runKey, readInts.data() + size_t(i) * size_t(ints));
         }
     }
     // By stretch, first number, then combination; each combination numbered on its own:

@@ -47,6 +47,9 @@ struct RunShape {
     bool caseless = true;
     QStringList sums;
     bool count = false;
+    // No two rows of the selection share a number (a primary key): on SQLite the rows are
+    // read as they come and put in number order in the program, not by the server's sort.
+    bool unique = false;
 };
 
 // Totals per combination of the split columns, worked out on SQLite from the same rows
