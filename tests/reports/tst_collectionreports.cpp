@@ -2,6 +2,7 @@
 #include "reports/collections/collectionstatus.h"
 #include "reports/engine/reportgridmodel.h"
 #include "reports/collections/dailycollection.h"
+#include "data/database.h"
 #include "reports/statements/paidstatement.h"
 #include "support/golden.h"
 #include "support/testdb.h"
@@ -97,7 +98,8 @@ private slots:
     // combination on one line showing each value's least spelling (from different rows),
     // a cancelled block with spellings of its own, null types, amounts and packing, a
     // missing payment as "CASH", the day's first and last second in and its neighbours'
-    // out; cumulative and detailed, with a payment chosen and without.
+    // out; and the runs as their statement gives them; cumulative and detailed, with a
+    // payment chosen and without.
     void figuresAsGrouped_data() { testsupport::addEngineColumn(); }
     void figuresAsGrouped()
     {
@@ -155,6 +157,32 @@ private slots:
                                        q.value(n + 1).toLongLong(), q.value(n + 2).toLongLong()};
             return out;
         };
+        // The runs as the runs' own statement gives them (the rows read out of number
+        // order: the day's first second holds a later number).
+        const auto statementRuns = [&](bool detailed, const QString &chosen) {
+            QStringList cols{QStringLiteral("BOOKING_TYPE"), QStringLiteral("TransactionMode"), payment};
+            if (detailed) cols << QStringLiteral("MachineID");
+            ReportQuery sel;
+            sel.select = QStringLiteral("FROM Invoice");
+            sel.dayColumn = QStringLiteral("BookingDate");
+            sel.from = sel.to = kDay;
+            sel.conditions = {{QStringLiteral("BookingMode IN ('Computer', 'Manual')"), {}, true},
+                              {QStringLiteral("UPPER(%1) = UPPER(?)").arg(payment), chosen}};
+            QSqlQuery q = db::exec(db, numberRunsSql(db::dialect(db), sel, cols), sel.values());
+            QStringList out;
+            const int n = int(cols.size());
+            while (q.next()) {
+                QStringList line;
+                for (int i = 0; i < n; ++i) line << q.value(i).toString();
+                out << (line << q.value(n).toString() << q.value(n + 1).toString()).join('|');
+            }
+            return out;
+        };
+        const auto runLines = [](const QList<NumberRun> &runs) {
+            QStringList out;
+            for (const NumberRun &r : runs) out << (QStringList(r.group) << QString::number(r.start) << QString::number(r.end)).join('|');
+            return out;
+        };
         const auto lines = [](const QList<CollectionGroup> &groups) {
             QStringList out;
             for (const CollectionGroup &g : groups)
@@ -171,6 +199,7 @@ private slots:
                 const QString what = QStringLiteral("detailed %1, payment '%2'").arg(detailed).arg(chosen);
                 QCOMPARE(lines(c.figures), lines(grouped(detailed, chosen, false)));
                 QCOMPARE(lines(c.cancelled), lines(grouped(detailed, chosen, true)));
+                QCOMPARE(runLines(c.runs), statementRuns(detailed, chosen));
                 QVERIFY2(!c.cancelled.isEmpty(), qPrintable(what));
             }
         }
