@@ -30,6 +30,9 @@ public:
     CashBulkBlock(QLabel *hint, QComboBox *choice, QObject *parent);
 
     bool on() const { return m_on; }
+    // Switched off away from the mode list, the hint and the box stay on screen until the
+    // mode list next loses the focus (instead of going at once).
+    void setHintByModeFocus(bool byFocus) { m_hintByModeFocus = byFocus; }
     // A key in the mode list: F5 switches for "Paid" and is told for any other mode; true
     // when the key was F5.
     bool modeKey(QKeyEvent *k, const QString &mode);
@@ -47,6 +50,9 @@ public:
     // A city taken: with the switch on and a sender kept, the sender's five lines, GST id
     // and mobile number are written back and true is returned; else nothing is written.
     bool fillSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const;
+    // The same five lines, GST id and mobile number written back as they were kept, empty
+    // when no booking was weighed yet, whether the switch is on or not.
+    void putBackSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const;
 
 private:
     void set(bool on);
@@ -56,6 +62,7 @@ private:
     QComboBox *m_choice;
     QCheckBox *m_box = nullptr;
     bool m_on = false;
+    bool m_hintByModeFocus = false;
     QString m_mobile, m_gstId;
 };
 

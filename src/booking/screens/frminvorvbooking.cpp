@@ -118,6 +118,9 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
     for (const char *name : {"txtList", "txtNoOfDocs"}) e(name)->hide();
     for (const char *name : {"lblF1", "lblNoofDoc"}) label(QLatin1String(name))->hide();
     m_cod->showFor(kNormalType);  // no COD on this screen: hidden at "0"
+    // Cash bulk switched off in the payment list or the city code: its hint and box go
+    // only when the mode list is left again.
+    m_cashBulk->setHintByModeFocus(true);
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
@@ -348,12 +351,12 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
 }
 
 // A city taken by its code in cash bulk: the last accepted weight's sender comes back
-// (lines, mobile number, GST id, over whatever was typed) and the consignee's mobile is
-// next; otherwise the road's postal code.
+// (lines, mobile number, GST id, over whatever was typed; empty before any weight was
+// accepted) and the consignee's mobile is next; otherwise the road's postal code.
 QWidget *PremiumBookingWindow::cityTakenField()
 {
     if (!m_cashBulk->on() || focusWidget() != e("txtDestinationCode")) return nullptr;
-    m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"));
+    m_cashBulk->putBackSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"));
     return m_to->line(4);
 }
 
