@@ -50,11 +50,7 @@ CashBulkBlock::CashBulkBlock(QLabel *hint, QComboBox *choice, QObject *parent) :
 void CashBulkBlock::set(bool on)
 {
     m_on = on;
-    m_box->setChecked(on);
-    if (!on && !m_hintByModeFocus && !m_choice->hasFocus()) {
-        m_hint->hide();
-        m_box->hide();
-    }
+    m_box->setChecked(on);  // switched off away from the mode list, the hint stays until it next loses the focus
 }
 
 bool CashBulkBlock::modeKey(QKeyEvent *k, const QString &mode)

@@ -30,9 +30,6 @@ public:
     CashBulkBlock(QLabel *hint, QComboBox *choice, QObject *parent);
 
     bool on() const { return m_on; }
-    // Switched off away from the mode list, the hint and the box stay on screen until the
-    // mode list next loses the focus (instead of going at once).
-    void setHintByModeFocus(bool byFocus) { m_hintByModeFocus = byFocus; }
     // A key in the mode list: F5 switches for "Paid" and is told for any other mode; true
     // when the key was F5.
     bool modeKey(QKeyEvent *k, const QString &mode);
@@ -62,7 +59,6 @@ private:
     QComboBox *m_choice;
     QCheckBox *m_box = nullptr;
     bool m_on = false;
-    bool m_hintByModeFocus = false;
     QString m_mobile, m_gstId;
 };
 

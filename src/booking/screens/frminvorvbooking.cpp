@@ -118,9 +118,6 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
     for (const char *name : {"txtList", "txtNoOfDocs"}) e(name)->hide();
     for (const char *name : {"lblF1", "lblNoofDoc"}) label(QLatin1String(name))->hide();
     m_cod->showFor(kNormalType);  // no COD on this screen: hidden at "0"
-    // Cash bulk switched off in the payment list or the city code: its hint and box go
-    // only when the mode list is left again.
-    m_cashBulk->setHintByModeFocus(true);
     for (const char *name : {"txtWeight", "txtAmount", "txtTotalAmt", "txtPackingAmount"}) e(name)->setMinimumWidth(80);
     connect(e("txtAmount"), &QLineEdit::textChanged, this, [this](const QString &amount) {  // the total follows the amount
         e("txtTotalAmt")->setText(QString::number(charges::fieldValue(amount) + charges::fieldValue(e("txtPackingAmount")->text()), 'f', 2));
