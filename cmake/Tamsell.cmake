@@ -22,12 +22,17 @@ function(tamsell_pch_targets)
   target_precompile_headers(tamsell_pch_gui PRIVATE ${TAMSELL_PCH_GUI})
 endfunction()
 
-# CI's unity build (scripts/build.sh, TAMSELL_UNITY=1) compiles a target's sources several
+# CI's unity build (scripts/build.sh, TAMSELL_UNITY=ON) compiles a library's sources several
 # to one compile, in the order of their paths: a file-local name (anonymous namespace,
 # static) defined again, or a call made ambiguous by another file's helper, breaks it. The
-# sources below clash so with an earlier one of their target and compile on their own
+# sources below clash so with an earlier one of their library and compile on their own
 # (paths from the checkout's top); a new clash is mended by a file-local name that says
-# what it is, or by a line here.
+# what it is, or by a line there. A helper of one file can also be chosen silently by a
+# call in a later one (a better match for its arguments): in a library the tests see the
+# changed behaviour, so only the libraries are built so; the tests' own programs compile
+# one source at a time, where such a choice could weaken a check unseen.
+option(TAMSELL_UNITY "Unity build of the libraries (CI)" OFF)
+set(TAMSELL_UNITY_BATCH 16 CACHE STRING "Sources a compile in the unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/unity-alone.cmake)
 function(tamsell_unity_alone)
   foreach(_s ${ARGN})
@@ -57,6 +62,9 @@ function(tamsell_library name)
   endif()
   tamsell_unity_alone(${_srcs})
   add_library(${name} STATIC ${_srcs})
+  if(TAMSELL_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAMSELL_UNITY_BATCH})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC tamsell_pch_${ARG_KIND} ${ARG_LINK})
   # Aggregates are filled by naming the fields a caller sets (the rest keep their
@@ -171,8 +179,7 @@ function(tamsell_check_headers)
     foreach(_group ${_groups})
       set(_t ${_lib}_headers_${_group})
       add_library(${_t} OBJECT EXCLUDE_FROM_ALL ${_gen_${_group}})
-      # each header in a source of its own, also in a unity build
-      set_target_properties(${_t} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
+      set_target_properties(${_t} PROPERTIES AUTOMOC OFF
                             CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
       target_link_libraries(${_t} PRIVATE ${_lib})
       if(NOT _group STREQUAL "alone")
@@ -303,7 +310,6 @@ function(tamsell_test_folder folder)
     return()
   endif()
   set(_exe test_${folder})
-  tamsell_unity_alone(${_tests} ${_extra})
   add_executable(${_exe} ${_tests} ${_extra})
   target_link_libraries(${_exe} PRIVATE tamsell_testsupport ${ARG_LINK})
   target_precompile_headers(${_exe} REUSE_FROM tamsell_pch_test)

@@ -1,6 +1,6 @@
 # Sources that compile on their own in the unity build (cmake/Tamsell.cmake, tamsell_unity_alone):
 # each defines a file-local name again, or makes a call ambiguous, beside an earlier source
-# of its library or test program.
+# of its library.
 set(TAMSELL_UNITY_ALONE
     src/booking/prints/notedata.cpp
     src/booking/prints/rtfnote.cpp
@@ -51,71 +51,4 @@ set(TAMSELL_UNITY_ALONE
     src/reports/statements/statements.cpp
     src/reports/statements/statementsprint.cpp
     src/reprint/whiteslip.cpp
-    tests/booking/tst_charges.cpp
-    tests/booking/tst_concessionsave.cpp
-    tests/booking/tst_correctiongrid.cpp
-    tests/booking/tst_frmconcessionbooking.cpp
-    tests/booking/tst_frmconcessionbookingmf.cpp
-    tests/booking/tst_frminvbookingweight.cpp
-    tests/booking/tst_frminvmassbooking.cpp
-    tests/booking/tst_frminvorvbooking.cpp
-    tests/booking/tst_manualedit.cpp
-    tests/booking/tst_manualsave.cpp
-    tests/booking/tst_masssave.cpp
-    tests/booking/tst_noteprints.cpp
-    tests/booking/tst_numbersource.cpp
-    tests/booking/tst_olderconcessionsave.cpp
-    tests/booking/tst_premiumsave.cpp
-    tests/booking/tst_samepartysave.cpp
-    tests/booking/tst_save.cpp
-    tests/booking/tst_savefaults.cpp
-    tests/booking/tst_scalemfsave.cpp
-    tests/booking/tst_scalesave.cpp
-    tests/booking/tst_seasonalsave.cpp
-    tests/booking/tst_tariffs.cpp
-    tests/common/tst_helpdialog.cpp
-    tests/common/tst_listfill.cpp
-    tests/data/tst_manifestprocs.cpp
-    tests/devices/tst_scaleweight.cpp
-    tests/manifest/tst_manifesttemplates.cpp
-    tests/manifest/tst_manifestview.cpp
-    tests/manifest/tst_orvscreen.cpp
-    tests/manifest/tst_scannerscreen.cpp
-    tests/manifest/tst_weightentryload.cpp
-    tests/manifest/tst_weightregisterscreen.cpp
-    tests/manifest/tst_workqueue.cpp
-    tests/manifest/tst_workqueueload.cpp
-    tests/manifest/tst_workqueuescreen.cpp
-    tests/masters/tst_otcvehicles.cpp
-    tests/masters/tst_pickup.cpp
-    tests/masters/tst_pickupsheets.cpp
-    tests/reliability/tst_correctionworkers.cpp
-    tests/reliability/tst_lostserver.cpp
-    tests/reliability/tst_manifestreportload.cpp
-    tests/reliability/tst_massworkers.cpp
-    tests/reliability/tst_pickupworkers.cpp
-    tests/reliability/tst_seasonalnumbers.cpp
-    tests/reliability/tst_sortingruns.cpp
-    tests/reports/tst_collectionstatus.cpp
-    tests/reports/tst_deletedlog.cpp
-    tests/reports/tst_frmdailyreports.cpp
-    tests/reports/tst_manifestdetails.cpp
-    tests/reports/tst_manifestreports.cpp
-    tests/reports/tst_missingconno.cpp
-    tests/reports/tst_notpickup.cpp
-    tests/reports/tst_omfdrs.cpp
-    tests/reports/tst_outstanding.cpp
-    tests/reports/tst_pagedwriter.cpp
-    tests/reports/tst_reportscreens.cpp
-    tests/reports/tst_setpieceslog.cpp
-    tests/reports/tst_sortingcode.cpp
-    tests/reports/tst_statementbooking.cpp
-    tests/reports/tst_statements.cpp
-    tests/reports/tst_typestatements.cpp
-    tests/reprint/tst_weighprints.cpp
-    tests/services/tst_seasonprints.cpp
-    tests/services/tst_servicefinish.cpp
-    tests/services/tst_servicescreens.cpp
-    tests/services/tst_serviceworkers.cpp
-    tests/support/powercut.cpp
 )
