@@ -90,10 +90,13 @@ endfunction()
 # first set whose every header it reaches is used, a header that reaches none is
 # parsed alone.
 set(TAMSELL_CHECK_SETS
+    "field:QString QWidget QLineEdit QKeyEvent QSqlDatabase QDate QList optional functional"
     "dialogdata:QString QDialog QSqlDatabase QList optional functional"
     "dialog:QString QDialog"
     "widget:QString QWidget"
     "data:QString QSqlDatabase QDate QList optional functional"
+    "sql:QString QSqlDatabase optional"
+    "list:QString QList functional"
     "string:QString")
 
 # The <...> headers FILE reaches through its own and its project headers' include lines
