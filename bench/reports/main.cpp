@@ -23,7 +23,7 @@
 #include "data/procedures/pickupreport.h"
 #include "reports/queries/invoicequery.h"
 #include "reports/collections/dailycollection.h"
-#include "reports/statements/paidnewformat.h"
+#include "reports/statements/paidstatement.h"
 #include "reports/statements/dailyoverall.h"
 #include "reports/manifests/cutsheet.h"
 #include "reports/statements/dailypaid.h"
@@ -42,9 +42,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
+#include <atomic>
 #include <cstdio>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -77,6 +82,7 @@ void printPlan(QSqlDatabase main, const QString &name, const QString &sql, const
     const bool lite = db::isSqlite(main);
     QSqlQuery plan = db::exec(main, (lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + text);
     std::printf("    plan of %s:\n", qPrintable(name));
+    if (qEnvironmentVariable("TAMSELL_BENCH_PLANS") == QLatin1String("sql")) std::printf("      %s\n", qPrintable(text));
     while (plan.next()) std::printf("      %s\n", qPrintable(plan.value(lite ? 3 : 0).toString()));
 }
 
@@ -99,12 +105,11 @@ QSqlDatabase g_bare;
 
 // Times a report and, beside it, its anchor: the statements it sent (seen on its first
 // run), run bare on the engine (bare.h), as many times as the report (five at most).
-// TAMSELL_BENCH_ONLY=<text>: only the reports whose name holds the text are timed.
-// TAMSELL_BENCH_EACH=1: each run's time is printed too.
+// TAMSELL_BENCH_ONLY=<text>[|<text>...]: only the reports whose name holds one of the
+// texts are timed. TAMSELL_BENCH_EACH=1: each run's time is printed too.
 void time(const QString &name, int repeats, const std::function<void()> &body)
 {
-    const QString only = qEnvironmentVariable("TAMSELL_BENCH_ONLY");
-    if (!only.isEmpty() && !name.contains(only)) return;
+    if (!benchreports::chosen(name)) return;
     std::vector<qint64> ns, bare;
     QList<benchreports::Statement> statements;
     for (int i = 0; i < repeats; ++i) {
@@ -121,6 +126,23 @@ void time(const QString &name, int repeats, const std::function<void()> &body)
     } catch (const db::DbError &e) {
         bare.clear();
         bareFailed = e.message();
+    }
+    if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS") && g_bare.isValid()) {
+        // The plan of each read the report sent (the parts read side by side: one plan).
+        QSet<QString> planned;
+        for (const benchreports::Statement &st : std::as_const(statements)) {
+            const QString head = st.sql.trimmed().left(6).toUpper();
+            if (!(head == QLatin1String("SELECT") || head.startsWith(QLatin1String("WITH")) || head == QLatin1String("INSERT")
+                  || head == QLatin1String("DELETE"))
+                || !st.sql.contains(QLatin1String("FROM"), Qt::CaseInsensitive) || planned.contains(st.sql))
+                continue;
+            planned.insert(st.sql);
+            try {
+                printPlan(g_bare, name, st.sql, st.values);
+            } catch (const db::DbError &e) {
+                std::printf("    no plan of %s: %s\n", qPrintable(name), qPrintable(e.message()));
+            }
+        }
     }
     const bench::Stats s = bench::stats(ns);
     if (qEnvironmentVariableIsSet("TAMSELL_BENCH_EACH"))
@@ -190,8 +212,14 @@ void generateManifests(QSqlDatabase cn, const QDate &first, const benchreports::
 
 // The plain indexes of `tables` in the month (not their keys) made again once `load` has
 // written the tables' rows: an index made over a loaded table is one sort, where keeping
-// it while loading is a search of it for every row.
-void indexesAfter(QSqlDatabase cn, const QString &month, const QStringList &tables, const std::function<void()> &load)
+// it while loading is a search of it for every row. On PostgreSQL they are made side by
+// side, kIndexBuilders at a time, each on a connection of its own with the load's
+// sorting memory (several builds of one table share its lock) and the server's helpers
+// for a build as it has them free; SQLite writes them one after the other.
+constexpr int kIndexBuilders = 4;
+
+void indexesAfter(QSqlDatabase cn, const db::ServerSetting &server, const QString &month, const QStringList &tables,
+                  const std::function<void()> &load)
 {
     const bool lite = db::isSqlite(cn);
     const QString schema = lite ? month : month.toLower();
@@ -210,11 +238,30 @@ void indexesAfter(QSqlDatabase cn, const QString &month, const QStringList &tabl
     load();
     static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+(IF\\s+NOT\\s+EXISTS\\s+)?"),
                                          QRegularExpression::CaseInsensitiveOption);
-    for (auto [name, sql] : indexes) {
+    if (lite) {
         // SQLite keeps the statement as written: the index goes into the month's file.
-        if (lite) sql.replace(head, QStringLiteral("CREATE \\1INDEX ") + month + QLatin1Char('.'));
-        db::exec(cn, sql);
+        for (auto [name, sql] : indexes) db::exec(cn, sql.replace(head, QStringLiteral("CREATE \\1INDEX ") + month + QLatin1Char('.')));
+        return;
     }
+    std::atomic<int> next{0};
+    std::mutex failed;
+    std::exception_ptr failure;
+    std::vector<std::thread> builders;
+    for (int b = 0; b < qMin<int>(kIndexBuilders, int(indexes.size())); ++b)
+        builders.emplace_back([&, b] {
+            const QString name = QStringLiteral("bench_index_%1").arg(b);
+            try {
+                QSqlDatabase own = db::openUnlisted(name, server, month);
+                db::exec(own, QStringLiteral("SET maintenance_work_mem = '512MB'"));
+                for (int i = next++; i < indexes.size(); i = next++) db::exec(own, indexes[i].second);
+            } catch (...) {
+                const std::lock_guard lock(failed);
+                if (!failure) failure = std::current_exception();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+    for (std::thread &t : builders) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 // Every outgoing manifest report of one day of such a month, query to filled grid.
@@ -401,18 +448,21 @@ void run(const QString &label, const db::ServerSetting &dbServer, int n)
         const QString month = db::monthDatabaseName(today);
         // The month numbered as a counter numbers it: numbers rising with the booking time.
         const benchreports::MonthLayout layout{n, last.day(), int(first.daysTo(day))};
-        indexesAfter(main, month, {QStringLiteral("Invoice")}, [&] {
+        indexesAfter(main, dbServer, month, {QStringLiteral("Invoice")}, [&] {
             setup::generateDemoBookings(main, today, n, last, benchreports::bookingColumns(layout), setup::DemoNumbering::TimeOrder);
         });
         done("bookings");
         const qint64 low = benchreports::firstGenerated(main), high = low + n - 1;
-        indexesAfter(main, month, {QStringLiteral("Manifest"), QStringLiteral("TBL_MANIFEST_WEIGHT_DET"), QStringLiteral("tbl_RO_Outgoing_Details")},
+        indexesAfter(main, dbServer, month, {QStringLiteral("Manifest"), QStringLiteral("TBL_MANIFEST_WEIGHT_DET"), QStringLiteral("tbl_RO_Outgoing_Details")},
                      [&] { generateManifests(main, first, layout, low); });
         done("manifests");
         benchreports::generateReconciliationData(main, first, layout);
         done("reconciliation rows");
         markStatementBookings(main, low, high);
-        db::exec(main, QStringLiteral("ANALYZE"));
+        // On PostgreSQL the month is vacuumed too, as the server's upkeep keeps a month of
+        // bookings (the pages' visibility marks set, so an index that carries what a
+        // statement reads is read alone, as on a real server).
+        db::exec(main, db::isSqlite(main) ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
         done("analyze");
         // The loaded month moves from the write-ahead log into the file, as the counters'
         // own checkpoints keep it, so the reports read it through the memory map.

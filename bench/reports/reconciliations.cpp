@@ -28,6 +28,15 @@
 
 namespace benchreports {
 
+bool chosen(const QString &name)
+{
+    const QString only = qEnvironmentVariable("TAMSELL_BENCH_ONLY");
+    if (only.isEmpty()) return true;
+    for (const QString &text : only.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        if (name.contains(text)) return true;
+    return false;
+}
+
 namespace {
 
 // Rows of one table written many at a time (setup::RowWriter).
@@ -58,14 +67,12 @@ void plansOf(const Tools &tools, const QString &name, const std::function<void()
                    seen[i].second);
 }
 
-// Times a report and prints its plans and the rows it filled.
+// Times a report (its plans with TAMSELL_BENCH_PLANS) and prints the rows it filled.
 void report(const Tools &tools, reports::ReportGridModel &model, const QString &name, int repeats, const std::function<void()> &body)
 {
     tools.time(name, repeats, body);
-    const QString only = qEnvironmentVariable("TAMSELL_BENCH_ONLY");
-    if (!only.isEmpty() && !name.contains(only)) return;
+    if (!chosen(name)) return;
     std::printf("    (%d grid rows)\n", model.dataRows());
-    if (qEnvironmentVariableIsSet("TAMSELL_BENCH_PLANS")) plansOf(tools, name, body);
 }
 
 // The pincode (POST_ID) of the manifest destination of packet p: B00..B60 the codes 1..61,

@@ -14,6 +14,10 @@
 // every statement it runs.
 namespace benchreports {
 
+// Whether the report `name` is timed: TAMSELL_BENCH_ONLY unset, or one of its texts
+// (split at "|") in the name.
+bool chosen(const QString &name);
+
 // The bench's timing and plan printing (main.cpp).
 struct Tools {
     std::function<void(const QString &name, int repeats, const std::function<void()> &body)> time;

@@ -60,7 +60,7 @@
 #include "reports/statements/frmbookingreport.h"
 #include "reports/statements/frmbookingreportbranch.h"
 #include "reports/statements/frmpagewiseprint.h"
-#include "reports/statements/frmbookingstmt.h"
+#include "reports/statements/frmdailypaid.h"
 #include "reports/statements/frmcancelreport.h"
 #include "reports/collections/frmcollectionblocks.h"
 #include "reports/collections/frmcollectionstatus.h"
@@ -70,13 +70,13 @@
 #include "reports/bulk/frmbulkprint.h"
 #include "reports/statements/frmdailyformat.h"
 #include "reports/bookingtypes/frmbookingtypewisereport.h"
-#include "reports/manifests/frmbranchrpt.h"
+#include "reports/manifests/frmbranchmanifest.h"
 #include "reports/collections/frmdailycollection.h"
-#include "reports/manifests/frmentrytimereport.h"
-#include "reports/manifests/frmhotcreport.h"
-#include "reports/manifests/frmmanifestreports.h"
+#include "reports/manifests/frmentrytime.h"
+#include "reports/manifests/frmhotcdocs.h"
+#include "reports/manifests/frmcutsheet.h"
 #include "reports/bookingtypes/frmappsreport.h"
-#include "reports/books/frmdlyconsbkrpt.h"
+#include "reports/books/frmbookentryreport.h"
 #include "reports/mismatches/frmmismatch.h"
 #include "reports/books/frmmissconsreport.h"
 #include "reports/books/frmmissconno.h"
@@ -84,8 +84,8 @@
 #include "reports/manifests/frmomfrodrs.h"
 #include "reports/manifests/frmoutmfreport.h"
 #include "reports/statements/frmpaidstatement.h"
-#include "reports/queries/frmquery.h"
-#include "reports/logs/frmsetpieceslogrpt.h"
+#include "reports/queries/frminvoicequery.h"
+#include "reports/logs/frmsetpieceslog.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "reports/books/frmstockreport.h"
 #include "reports/statements/frmdailyreport.h"
@@ -225,7 +225,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmBookingReportBranch"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::BookingReportBranchWindow(a.statement, parent);
                    }));
-    reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::BookingStmtWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingStmt"), windowOnce<reports::DailyPaidWindow>());
     // The page reprint, opened by the statement screens' Reprint over them.
     reg.bindScreen(QStringLiteral("frmPagewisePrint"), eachOpening([](QWidget *parent, const ScreenArgs &) -> QWidget * {
                        return reports::pagewisePrintFor(parent);
@@ -285,7 +285,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmStockReport"), windowOnce<reports::StockReportWindow>());
     reg.bindScreen(QStringLiteral("frmBookingAmtVer"), windowOnce<reports::BookingAmtVerWindow>());
     reg.bindScreen(QStringLiteral("frmCumConsBkRpt"), windowOnce<reports::CumConsBkRptWindow>());
-    reg.bindScreen(QStringLiteral("frmDlyConsBkRpt"), windowOnce<reports::DlyConsBkRptWindow>());
+    reg.bindScreen(QStringLiteral("frmDlyConsBkRpt"), windowOnce<reports::BookEntryReportWindow>());
     for (const auto &[name, kind] : {std::pair{"frmAppsReport", reports::AppBookingKind::App},
                                      std::pair{"frmAppsBranchBookingRpt", reports::AppBookingKind::Branch}})
         reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {

@@ -1,4 +1,5 @@
 #include "data/bulkread.h"
+#include "data/boundvalues.h"
 #include "data/pgvalues.h"
 #include "data/statementwatch.h"
 
@@ -33,7 +34,6 @@ struct BulkRead::Source {
 
 namespace {
 
-using pg::boundNull;
 using pg::numberedMarks;
 using pg::PgValues;
 
@@ -100,7 +100,8 @@ public:
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
             fail();
-        for (int i = 0; i < values.size(); ++i) bind(i + 1, toSqlValue(cn, values[i]));
+        for (int i = 0; i < values.size(); ++i)
+            if (bindSqlite(m_stmt, i + 1, toSqlValue(cn, values[i])) != SQLITE_OK) fail();
         m_texts.resize(size_t(sqlite3_column_count(m_stmt)));
     }
     ~SqliteRows() override { sqlite3_finalize(m_stmt); }
@@ -158,35 +159,6 @@ public:
     }
 
 private:
-    void bind(int at, const QVariant &v)
-    {
-        int rc = SQLITE_OK;
-        if (boundNull(v)) {
-            rc = sqlite3_bind_null(m_stmt, at);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-                rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
-                break;
-            default: {
-                const QByteArray text = v.toString().toUtf8();
-                rc = sqlite3_bind_text(m_stmt, at, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            }
-            }
-        }
-        if (rc != SQLITE_OK) fail();
-    }
-
     [[noreturn]] void fail() const
     {
         const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(m_handle)), QSqlError::StatementError,

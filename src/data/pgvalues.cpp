@@ -1,5 +1,6 @@
 #include "data/pgvalues.h"
 
+#include "data/boundvalues.h"
 #include "data/database.h"
 
 #include <QDate>
@@ -7,18 +8,6 @@
 #include <QTime>
 
 namespace db::pg {
-
-bool boundNull(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
-    case QMetaType::QDate: return static_cast<const QDate *>(v.constData())->isNull();
-    case QMetaType::QTime: return static_cast<const QTime *>(v.constData())->isNull();
-    case QMetaType::QDateTime: return static_cast<const QDateTime *>(v.constData())->isNull();
-    default: return !v.isValid() || v.isNull();
-    }
-}
 
 QByteArray numberedMarks(const QString &sql)
 {

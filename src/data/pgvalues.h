@@ -16,9 +16,6 @@ struct pg_result;
 
 namespace db::pg {
 
-// A bound value that the drivers send as NULL: no value, or a null text, date or time.
-bool boundNull(const QVariant &v);
-
 // The statement's "?" marks as PostgreSQL's numbered ones ($1, $2, ...), as the driver
 // turns them when it prepares a statement; a "?" inside quotes stays.
 QByteArray numberedMarks(const QString &sql);

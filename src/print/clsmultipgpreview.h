@@ -44,7 +44,7 @@ public:
     // (inches): the page of its stand-ins (see JobRequest::ownPaper).
     void setOwnPaper(QSizeF paper) { m_ownPaper = paper; }
     void setDuplex(int duplex) { m_duplex = duplex; }
-    void setQuality(int quality) { m_quality = quality; }  // -1 draft, -3 normal, -4 best
+    void setPrintQuality(int quality) { m_quality = quality; }  // -1 draft, -3 normal, -4 best
     // The message a failing job shows (empty: the printing layer's own).
     void setFailureMessage(const QString &text, const QString &title)
     {

@@ -233,7 +233,7 @@ void frmPrinterSetUp::apply(bool toPrinter)
         m_obj->setPrintCopies(qBound(1, txtCopies->text().toInt(), 999));
         m_obj->setPrinterName(m_chosenPrinter == u"None" ? QString() : m_chosenPrinter);
         const int q = selectedIndex(optQuality, 3);
-        if (q >= 0 && fraQuality->isEnabled()) m_obj->setQuality(q == 0 ? -1 : q == 1 ? -3 : -4);
+        if (q >= 0 && fraQuality->isEnabled()) m_obj->setPrintQuality(q == 0 ? -1 : q == 1 ? -3 : -4);
     }
     auto stored = printOptionsSettings();
     stored->setValue(QStringLiteral("Printer"), m_chosenPrinter);

@@ -83,6 +83,8 @@ private slots:
             {"outside the book", steps("type 50101000;message Enter Correct Manual Booking Consignment No. Series;text txtConsignNo=")},
             {"a scanned prefix is dropped", steps("keys RWK70200001;text txtConsignNo=70200001")},
             {"esc abandons the entry", steps("type 70200001;key Escape;focus cmdNew")},
+            {"the cost starts empty, the entry's reset shows 0",
+             steps("text lblCost=;type 70200001;key Escape;focus cmdNew;text lblCost=0")},
             {"esc on Save abandons the entry",
              toCity(QStringLiteral("70200001")) + paidDocumentToSave() + steps("key Escape;focus cmdNew;text txtTAddr1=")},
             {"the mode's Enter on an emptied number: the stock check's message, the walk goes on",

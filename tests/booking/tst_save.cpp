@@ -310,6 +310,41 @@ private slots:
         QCOMPARE(saveBooking(paidEntry(), cn.ctx).kind, SaveResult::Kind::Stored);
     }
 
+    // The note's sorting code and sector come with the stored booking; a sector that
+    // cannot be looked up is kept for the form to tell and never undoes the booking.
+    void noteSector_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("sorting");
+        QTest::addColumn<bool>("lookUpFails");
+        QTest::addColumn<QString>("sector");
+        for (const char *engine : {"sqlite", "postgres"}) {
+            const QString en = QString::fromLatin1(engine);
+            QTest::addRow("%s: mapped code", engine) << en << QStringLiteral(" COK01 ") << false << QStringLiteral("KLC");
+            QTest::addRow("%s: code without a sector", engine) << en << QStringLiteral("ZZZ99") << false << QString();
+            QTest::addRow("%s: no code", engine) << en << QString() << true << QString();
+            QTest::addRow("%s: look-up fails", engine) << en << QStringLiteral("COK01") << true << QString();
+        }
+    }
+    void noteSector()
+    {
+        QFETCH(QString, sorting);
+        QFETCH(bool, lookUpFails);
+        QFETCH(QString, sector);
+        TEST_SERVER(server);
+        const DemoCounter cn(server);
+        if (lookUpFails) db::exec(cn.main, QStringLiteral("ALTER TABLE SectorMaster RENAME TO SectorMasterGone"));
+        BookingEntry e = paidEntry();
+        e.sortingCode = sorting;
+        const SaveResult r = saveBooking(e, cn.ctx);
+        QCOMPARE(r.kind, SaveResult::Kind::Stored);
+        QCOMPARE(readInvoice(cn.main, 50101000).ConsignmentNo, qint64(50101000));
+        QCOMPARE(r.sortingCode, sorting.trimmed());
+        QCOMPARE(r.sector, sector);
+        QCOMPARE(r.sectorFailure.isEmpty(), !lookUpFails || sorting.isEmpty());  // no code: nothing looked up
+        QVERIFY(r.afterCommitFailures.isEmpty());
+    }
+
     // Eight counters book from one series at once: every number once, none lost, the
     // series closed exactly once at its end.
     void eightCounters_data() { testsupport::addEngineColumn(); }

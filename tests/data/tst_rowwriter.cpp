@@ -54,6 +54,9 @@ private slots:
             {3, QStringLiteral("DEMO SENDER 7"), qint64(92026120001234), 12.75, QDate(2026, 12, 31),
              QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58, 120)), false},
             {4, QStringLiteral("KÖLN – ₹"), -5, 1e-3, QDate(2026, 2, 28), QDateTime(QDate(2026, 2, 28), QTime(8, 0)), QStringLiteral("x")},
+            // The separators and escapes of a bulk copy's text, kept as typed.
+            {5, QStringLiteral("a\tb\nc\\d\re"), qint64(-9007199254740993), 0.30000000000000004, QDate(2026, 12, 1), QDateTime(), QStringLiteral("\\N")},
+            {6, QStringLiteral("\\"), QVariant(), 1e21, QDate(), QDateTime(QDate(2026, 12, 1), QTime(0, 0, 0, 5)), QStringLiteral("\\.")},
         };
         {
             db::Transaction t(cn);
@@ -65,6 +68,29 @@ private slots:
         }
         QCOMPARE(stored(cn, QStringLiteral("rw_writer")), stored(cn, QStringLiteral("rw_driver")));
         QCOMPARE(stored(cn, QStringLiteral("rw_writer")).size(), rows.size());
+        db::close(QStringLiteral("gcnMain"));
+    }
+
+    // Constants among the marks (a quoted text with its quote doubled and a tab, NULL, a
+    // number) of a statement that names no columns.
+    void constantsAmongMarks_data() { testsupport::addEngineColumn(); }
+    void constantsAmongMarks()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase cn = month(server);
+        const QString marks = QStringLiteral("(?, 'it''s, a\ttab', NULL, -2.5, ?, NULL, '')");
+        {
+            db::Transaction t(cn);
+            setup::RowWriter w(cn, QStringLiteral("INSERT INTO rw_writer VALUES "), marks, 2);
+            for (int k = 1; k <= 3; ++k) {
+                db::exec(cn, QStringLiteral("INSERT INTO rw_driver VALUES ") + marks, {k, QDate(2026, 12, k)});
+                w.add({k, QDate(2026, 12, k)});
+            }
+            w.flush();
+            t.commit();
+        }
+        QCOMPARE(stored(cn, QStringLiteral("rw_writer")), stored(cn, QStringLiteral("rw_driver")));
+        QCOMPARE(stored(cn, QStringLiteral("rw_writer")).size(), 3);
         db::close(QStringLiteral("gcnMain"));
     }
 

@@ -247,6 +247,30 @@ private slots:
         QCOMPARE(runText(viewPackets(ctx, today, q, viewDestinations(ctx, today, q))), packets);
     }
 
+    // The Single Destination list offers a packet once, under its first number, in order.
+    void packetChoices_data()
+    {
+        QTest::addColumn<QString>("packets");
+        QTest::addColumn<QString>("choices");
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("a packet of two numbers once") << QStringLiteral("TST/1/0 TST/1/5001 TST/2/5002")
+                                                       << QStringLiteral("TST/1/0 TST/2/5002");
+        QTest::newRow("a packet of three numbers once, the last alone")
+            << QStringLiteral("TST/1/5001 TST/2/0 TST/2/5003 TST/2/5004 TST/3/0")
+            << QStringLiteral("TST/1/5001 TST/2/0 TST/3/0");
+    }
+    void packetChoices()
+    {
+        QFETCH(QString, packets);
+        QFETCH(QString, choices);
+        QList<ViewPacket> listed;
+        for (const QString &p : packets.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = p.split(QLatin1Char('/'));
+            listed << ViewPacket{parts.at(0), parts.at(1).toInt(), parts.at(2).toLongLong()};
+        }
+        QCOMPARE(runText(manifest::packetChoices(listed)), choices);
+    }
+
     // The print screens by keys: Single Destination shows the destination and packet lists
     // only when chosen, the packet's looked-up number and rows, Screen browses the rows
     // ("Esc - Cancel" shown) until Esc; the barcode screen shows a packet's own number and

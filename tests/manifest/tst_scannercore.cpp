@@ -267,6 +267,69 @@ private slots:
         QVERIFY(!destinationDocs(c.main, QStringLiteral("NOPE")));
     }
 
+    // Every screen's road: a number's field exactly when the number is scanned (before the
+    // destination) or typed (after it); each Up leads to another field of the road or back
+    // to the date; the next manifest and the next consignment start on the road.
+    static QList<const ManifestScreenVariant *> screens()
+    {
+        return {&scannerManifestVariant(),  &scannerManifest35Variant(),     &scannerManifestBulkVariant(),
+                &manifestBarCodeNoVariant(), &manifestBarCodeBulkVariant(),  &scannerManifest35DocsVariant(),
+                &hotcScanVariant(),          &hotcScaleVariant(),            &hotcScale2Variant(),
+                &manualHotcVariant(),        &orvManifestVariant(),          &mcManifestVariant(),
+                &manualManifestVariant()};
+    }
+    void roads_data()
+    {
+        QTest::addColumn<int>("screen");
+        for (int i = 0; i < screens().size(); ++i) QTest::newRow(qPrintable(screens().at(i)->objectName)) << i;
+    }
+    void roads()
+    {
+        QFETCH(int, screen);
+        const ManifestScreenVariant *variant = screens().at(screen);
+        const HeaderRoad &road = variant->scan.road;
+        const QList<EntryField> fields = road.fields();
+        QCOMPARE(road.has(EntryField::ManifestNo), variant->scan.number != NumberSource::Issued);
+        if (variant->labelNumber()) QVERIFY(fields.indexOf(EntryField::ManifestNo) < fields.indexOf(EntryField::Destination));
+        if (variant->typedNumber()) QVERIFY(fields.indexOf(EntryField::ManifestNo) > fields.indexOf(EntryField::Destination));
+        QCOMPARE(fields.count(EntryField::Consign), 1);
+        QVERIFY(!road.has(EntryField::Date));
+        for (const EntryField f : fields) {
+            const std::optional<EntryField> up = road.up(f);
+            if (up) QVERIFY(*up != f && (*up == EntryField::Date || road.has(*up)));
+        }
+        QVERIFY(road.has(road.nextManifest) && road.has(road.nextScan));
+        QCOMPARE(road.upReachesDate(), variant->scan.newEntry == NewEntry::Kept);  // the date stays open for it
+    }
+
+    // The destination's checks before the city master is asked (the region is "RWK").
+    void destinationChecks_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("regionRefused");
+        QTest::addColumn<int>("anyCode");
+        QTest::addColumn<int>("cityMaster");
+        const int dropped = int(DestinationTyped::Dropped), refused = int(DestinationTyped::Refused),
+                  lookedUp = int(DestinationTyped::LookedUp);
+        QTest::newRow("empty") << QString() << refused << refused << dropped;
+        QTest::newRow("numeric") << QStringLiteral("12.5") << refused << refused << lookedUp;
+        QTest::newRow("the region's") << QStringLiteral("RWKX") << refused << lookedUp << lookedUp;
+        QTest::newRow("another") << QStringLiteral("IXZ") << lookedUp << lookedUp << lookedUp;
+    }
+    void destinationChecks()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, regionRefused);
+        QFETCH(int, anyCode);
+        QFETCH(int, cityMaster);
+        const QString region = QStringLiteral("RWK");
+        QCOMPARE(int(destinationCode().judge(code, region)), regionRefused);
+        QCOMPARE(int(anyDestinationCode().judge(code, region)), anyCode);
+        QCOMPARE(int(cityMasterDestination().judge(code, region)), cityMaster);
+        QCOMPARE(destinationCode().notFound, QStringLiteral("Destination : "));
+        QCOMPARE(cityMasterDestination().notFound, QStringLiteral("Destination: "));
+    }
+
     // The sources a variant states: a scale-weighed screen takes the box (the scale's
     // reading) without the hand-over weight; a label's number is the packet's number
     // from the first row, so its rows list under it and closing takes no number.

@@ -1,7 +1,7 @@
 #include "common/message.h"
 #include "print/printjob.h"
 #include "reports/books/cumbookreport.h"
-#include "reports/books/frmdlyconsbkrpt.h"
+#include "reports/books/frmbookentryreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"
@@ -119,7 +119,7 @@ private slots:
         books(gcnMain());
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        DlyConsBkRptWindow w;
+        BookEntryReportWindow w;
         QVERIFY(!w.cmdPreview->isEnabled());
         QVERIFY(!w.cmdPrint->isEnabled());
         QVERIFY(w.cmdExcel->isHidden());
@@ -158,7 +158,7 @@ private slots:
         session().gstrExportFolder = exports.path();
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        DlyConsBkRptWindow w;
+        BookEntryReportWindow w;
         w.dtpFromDate->setDate(kD1);
         w.dtpToDate->setDate(kD2);
         QTest::keyClick(w.dtpToDate, Qt::Key_Return);

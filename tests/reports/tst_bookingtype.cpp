@@ -86,10 +86,10 @@ private slots:
         BookingTypeFilter f = all();
         f.branch = QStringLiteral("MO");
         f.type = QStringLiteral("BULK");
-        QCOMPARE(readBookingType(db, f).rows.size(), 1);
+        QCOMPARE(readBookingType(db, f).rowCount(), 1);
         f.type.clear();
         f.mode = QStringLiteral("Manual");
-        QCOMPARE(readBookingType(db, f).rows.size(), 0);
+        QCOMPARE(readBookingType(db, f).rowCount(), 0);
 
         QCOMPARE(listValues(db, bookingTypeListQuery(BookingTypeList::Branch, all())), (QStringList{"EKM", "MO"}));
         f = all();
@@ -98,6 +98,36 @@ private slots:
         QCOMPARE(listValues(db, bookingTypeListQuery(BookingTypeList::Type, f)), (QStringList{"BULK", "NORMAL"}));
         f.type = QStringLiteral("BULK");
         QCOMPARE(listValues(db, bookingTypeListQuery(BookingTypeList::Mode, f)), (QStringList{"Computer"}));
+    }
+
+    // The account-party rule on the stored modes as counters left them: a mode padded with
+    // blanks is an account party's (0.00 shown, the amount in the total), another case of
+    // the letters or no mode is not; an account party without an amount shows 0.00, any
+    // other booking without one an empty cell.
+    void accountPartyLines_data() { testsupport::addEngineColumn(); }
+    void accountPartyLines()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("btacct"));
+        book(db, 101, QStringLiteral("Acct. Party"), 250);
+        book(db, 102, QStringLiteral("Acct. Party  "), 100);
+        book(db, 103, QStringLiteral("acct. party"), 70);
+        book(db, 104, QStringLiteral("Paid"), 30);
+        book(db, 105, QStringLiteral("Acct. Party"), 0);
+        book(db, 106, QStringLiteral("Paid"), 0);
+        db::exec(db, "UPDATE Invoice SET TransactionMode = NULL WHERE ConsignmentNo = 104");
+        db::exec(db, "UPDATE Invoice SET Amount = NULL WHERE ConsignmentNo IN (105, 106)");
+        const QStringList grid = gridText(bookingTypeDefinition(true), readBookingType(db, all()));
+        QCOMPARE(grid.mid(1, 6), (QStringList{"1|10-12-26|101|COK|P001|2.250|0.00|MO", "2|10-12-26|102|COK||2.250|0.00|MO",
+                                              "3|10-12-26|103|COK||2.250|70.00|MO", "4|10-12-26|104|COK||2.250|30.00|MO",
+                                              "5|10-12-26|105|COK|P001|2.250|0.00|MO", "6|10-12-26|106|COK||2.250||MO"}));
+        QCOMPARE(grid.last().section(QLatin1Char('|'), 6, 6), QStringLiteral("450.00"));
+        // Amounts hidden: every line and the total 0.00.
+        BookingTypeFilter hidden = all();
+        hidden.hideAmounts = true;
+        const QStringList none = gridText(bookingTypeDefinition(true), readBookingType(db, hidden));
+        for (int r = 1; r <= 6; ++r) QCOMPARE(none[r].section(QLatin1Char('|'), 6, 6), QStringLiteral("0.00"));
+        QCOMPARE(none.last().section(QLatin1Char('|'), 6, 6), QStringLiteral("0.00"));
     }
 
     // The printed statement: 50 lines a page, the totals on a page of their own after a

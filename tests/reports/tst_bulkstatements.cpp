@@ -327,13 +327,15 @@ private slots:
         QCOMPARE(odd.size(), 1);
         QCOMPARE(odd.first().number, 501);
 
-        // By booking day, then number.
-        for (const auto &[n, day] : {std::pair{510, 0}, {505, 1}, {507, 2}, {506, 2}})
+        // By booking stamp (its day and time), then number.
+        for (const auto &[n, day] : {std::pair{510, 0}, {505, 1}, {507, 2}, {506, 2}, {508, 1}, {503, 1}})
             book(db, {n, "Paid", QString(), "DAY ORDER", 10, kDay.addDays(day)});
+        for (const auto &[n, at] : {std::pair{508, QTime(9, 0)}, {503, QTime(18, 30)}})
+            db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = ?", {QDateTime(kDay.addDays(1), at), n});
         f.key = QStringLiteral("DAY ORDER");
         QList<qint64> order;
         for (const BulkRow &r : readBulkStatement(db, f)) order << r.number;
-        QCOMPARE(order, (QList<qint64>{510, 505, 506, 507}));
+        QCOMPARE(order, (QList<qint64>{510, 505, 508, 503, 506, 507}));
     }
 
     // The date-wise lists: the branches (a branch installation only its own), the parties

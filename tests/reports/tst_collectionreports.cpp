@@ -2,7 +2,7 @@
 #include "reports/collections/collectionstatus.h"
 #include "reports/engine/reportgridmodel.h"
 #include "reports/collections/dailycollection.h"
-#include "reports/statements/paidnewformat.h"
+#include "reports/statements/paidstatement.h"
 #include "support/golden.h"
 #include "support/testdb.h"
 #include "print/linedocument.h"

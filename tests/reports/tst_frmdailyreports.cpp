@@ -2,7 +2,7 @@
 #include "print/printjob.h"
 #include "reports/statements/frmcancelreport.h"
 #include "reports/statements/frmdailyreport.h"
-#include "reports/statements/frmmanifestdetails.h"
+#include "reports/statements/frmoutstanding.h"
 #include "session/session.h"
 #include "support/testdb.h"
 #include "support/testmain.h"

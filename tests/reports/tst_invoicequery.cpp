@@ -1,5 +1,5 @@
 #include "common/message.h"
-#include "reports/queries/frmquery.h"
+#include "reports/queries/frminvoicequery.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

@@ -1,5 +1,5 @@
 #include "reports/manifests/entrytime.h"
-#include "reports/manifests/frmentrytimereport.h"
+#include "reports/manifests/frmentrytime.h"
 #include "reports/manifests/frmoutmfreport.h"
 #include "reports/manifests/hotcdocs.h"
 #include "reports/manifests/outmfreport.h"

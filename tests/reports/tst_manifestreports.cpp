@@ -1,7 +1,7 @@
 #include "reports/manifests/branchmanifest.h"
 #include "reports/manifests/cutsheet.h"
 #include "reports/manifests/entrytime.h"
-#include "reports/manifests/frmmanifestreports.h"
+#include "reports/manifests/frmcutsheet.h"
 #include "reports/engine/reportgridmodel.h"
 #include "common/message.h"
 #include "data/schema.h"

@@ -72,6 +72,108 @@ private slots:
         QCOMPARE(m.text(3, 2), QString());
     }
 
+    // The sums per party are those of the statement that joined every booking to its
+    // party and bill before grouping: a code booked in other letter cases, a booking
+    // without a party, a party without a master row, bills of another case.
+    void sumsBeforeTheJoin_data() { testsupport::addEngineColumn(); }
+    void sumsBeforeTheJoin()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("outstanding_sums"));
+        db::exec(db, "INSERT INTO PartyMaster (PartyCode, PartyName, ServiceTax, ActiveStatus) VALUES "
+                     "('A1', 'ALPHA', 1, 1), ('B1', 'BETA', 0, 1)");
+        db::exec(db, "INSERT INTO MonthlyInvoice (PartyCode, BillNo) VALUES ('a1', 'MO/12/0003'), ('B1', 'MO/12/0001')");
+        db::exec(db, "INSERT INTO ServiceTax (EffectDate, TaxRate, OtherTaxRate) VALUES (?, 12, 3)", {QDateTime(QDate(2026, 4, 1), QTime(0, 0))});
+        book(db, 1, "A1", 300.0);
+        book(db, 2, "a1", 200.25);
+        book(db, 3, "B1", 500.0);
+        book(db, 4, "b1", QVariant());
+        book(db, 5, QString(), 70.0);
+        book(db, 6, "Z9", 10.0);
+        book(db, 7, "Z9", 10.0, 1);
+        QSqlQuery old = db::exec(
+            db, "SELECT i.PartyCode, CASE WHEN p.PartyCode IS NULL THEN '0' ELSE p.PartyName END, b.BillNo, "
+                "CASE WHEN p.ActiveStatus = 1 AND p.ServiceTax <> 0 THEN 1 ELSE 0 END, COUNT(i.ConsignmentNo), "
+                "SUM(CAST(ROUND(i.Amount * 100) AS BIGINT)) "
+                "FROM Invoice i LEFT JOIN PartyMaster p ON p.PartyCode = i.PartyCode "
+                "LEFT JOIN (SELECT PartyCode, MIN(BillNo) AS BillNo FROM MonthlyInvoice GROUP BY PartyCode) b "
+                "ON b.PartyCode = i.PartyCode WHERE i.TransactionMode = 'Acct. Party' AND i.BranchCode = ? "
+                "GROUP BY i.PartyCode, p.PartyCode, p.PartyName, b.BillNo, p.ActiveStatus, p.ServiceTax ORDER BY i.PartyCode",
+            {QStringLiteral("MO")});
+        QStringList expected;
+        while (old.next())
+            expected << QStringList{old.value(0).toString().toUpper(), old.value(1).toString(), old.value(2).toString(),
+                                    QString::number(old.value(4).toLongLong()), QString::number(old.value(5).toLongLong()),
+                                    QString::number(old.value(3).toInt() == 1 ? serviceTax(old.value(5).toLongLong(), 12300000) : 0)}
+                            .join(QLatin1Char('|'));
+        QStringList got;
+        for (const OutstandingLine &l : readOutstanding(db, "MO").lines)
+            got << QStringList{l.party.toUpper(), l.name, l.billNo, QString::number(l.docs), QString::number(l.paise), QString::number(l.taxPaise)}
+                       .join(QLatin1Char('|'));
+        QCOMPARE(got, expected);
+        QVERIFY(got.size() >= 4);
+    }
+
+    // The lines are the ones the statement that joined the party master and the bills to
+    // every booking before grouping gave: bookings without a party and with an empty code,
+    // a party without a master row, one with several bills, a null amount, a code in
+    // another case, cancelled bookings, another branch and mode.
+    void sameAsJoinedPerBooking_data() { testsupport::addEngineColumn(); }
+    void sameAsJoinedPerBooking()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("outstanding_same"));
+        db::exec(db, "INSERT INTO ServiceTax (EffectDate, TaxRate, OtherTaxRate) VALUES (?, 18, 0)", {QDateTime(QDate(2026, 4, 1), QTime(0, 0))});
+        db::exec(db, "INSERT INTO PartyMaster (PartyCode, PartyName, ServiceTax, ActiveStatus) VALUES "
+                     "('A1', 'ALPHA', 1, 1), ('B1', 'BETA', 0, 1), ('D4', 'DELTA', 1, 0)");
+        db::exec(db, "INSERT INTO MonthlyInvoice (PartyCode, BillNo) VALUES ('A1', 'MO/12/0009'), ('A1', 'MO/12/0007'), "
+                     "('B1', 'MO/12/0001'), ('Z9', 'MO/12/0002')");
+        qint64 n = 0;
+        for (const auto &[party, amount, cancel, branch] :
+             {std::tuple{QStringLiteral("A1"), QVariant(300.25), 0, "MO"}, {QStringLiteral("A1"), QVariant(200.0), 1, "MO"},
+              {QStringLiteral("a1"), QVariant(10.0), 0, "MO"}, {QStringLiteral("B1"), QVariant(), 0, "MO"},
+              {QStringLiteral("B1"), QVariant(99.99), 0, "MO"}, {QStringLiteral("C9"), QVariant(45.5), 0, "MO"},
+              {QStringLiteral("-"), QVariant(12.0), 0, "MO"}, {QStringLiteral("-"), QVariant(8.0), 0, "MO"},
+              {QStringLiteral(""), QVariant(5.0), 0, "MO"}, {QStringLiteral("D4"), QVariant(70.0), 0, "MO"},
+              {QStringLiteral("A1"), QVariant(900.0), 0, "KC"}})
+            book(db, ++n, party, amount, cancel, QString::fromLatin1(branch));
+        FixtureBooking paid;
+        paid.number = ++n;
+        paid.at = QDateTime(QDate(2026, 12, 3), QTime(11, 0));
+        paid.mode = QStringLiteral("Paid");
+        paid.party = QStringLiteral("A1");
+        paid.amount = 50.0;
+        insertBooking(db, paid);
+        db::exec(db, "UPDATE Invoice SET PartyCode = NULL WHERE PartyCode = '-'");
+        QSqlQuery joined = db::exec(
+            db,
+            "SELECT i.PartyCode, CASE WHEN p.PartyCode IS NULL THEN '0' ELSE p.PartyName END, b.BillNo, "
+            "CASE WHEN p.ActiveStatus = 1 AND p.ServiceTax <> 0 THEN 1 ELSE 0 END, COUNT(i.ConsignmentNo), "
+            "SUM(CAST(ROUND(i.Amount * 100) AS BIGINT)) "
+            "FROM Invoice i LEFT JOIN PartyMaster p ON p.PartyCode = i.PartyCode "
+            "LEFT JOIN (SELECT PartyCode, MIN(BillNo) AS BillNo FROM MonthlyInvoice GROUP BY PartyCode) b ON b.PartyCode = i.PartyCode "
+            "WHERE i.TransactionMode = 'Acct. Party' AND i.BranchCode = ? "
+            "GROUP BY i.PartyCode, p.PartyCode, p.PartyName, b.BillNo, p.ActiveStatus, p.ServiceTax ORDER BY i.PartyCode",
+            {QStringLiteral("MO")});
+        QList<QVariantList> expected;
+        while (joined.next()) expected.append({joined.value(0), joined.value(1), joined.value(2), joined.value(3), joined.value(4), joined.value(5)});
+        joined.finish();
+        const Outstanding o = readOutstanding(db, "MO");
+        int at = 0;
+        for (const QVariantList &e : std::as_const(expected)) {
+            QVERIFY(at < o.lines.size());
+            const OutstandingLine &l = o.lines[at++];
+            QCOMPARE(l.party.toUpper(), e[0].toString().toUpper());
+            QCOMPARE(l.name, e[1].toString());
+            QCOMPARE(l.billNo, e[2].toString());
+            QCOMPARE(l.docs, e[4].toLongLong());
+            QCOMPARE(l.paise, e[5].toLongLong());
+            QCOMPARE(l.taxPaise, e[3].toInt() == 1 ? serviceTax(l.paise, o.rateMicro) : 0);
+        }
+        QCOMPARE(at, o.lines.size());
+        QCOMPARE(at, 6);  // no party, an empty code, A1 (both cases), B1, C9, D4
+    }
+
     void tax_data()
     {
         QTest::addColumn<qint64>("paise");

@@ -2,7 +2,7 @@
 #include "reports/mismatches/frmmismatch.h"
 #include "reports/manifests/frmnonbookingcnorpt.h"
 #include "reports/manifests/frmomfrodrs.h"
-#include "reports/logs/frmsetpieceslogrpt.h"
+#include "reports/logs/frmsetpieceslog.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "support/testmain.h"
 

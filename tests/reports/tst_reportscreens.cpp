@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/statements/frmbookingstmt.h"
+#include "reports/statements/frmdailypaid.h"
 #include "reports/collections/frmcollectionblocks.h"
 #include "reports/statements/frmpaidstatement.h"
 #include "session/session.h"
@@ -207,7 +207,7 @@ private slots:
         setUp(server, false);
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        BookingStmtWindow w;
+        DailyPaidWindow w;
         QCOMPARE(w.objectName(), QStringLiteral("frmBookingStmt"));
         QCOMPARE(w.msgReportPreview->objectName(), QStringLiteral("msgGrid"));
         w.dtpDate->setDate(kDay);

@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/logs/frmsetpieceslogrpt.h"
+#include "reports/logs/frmsetpieceslog.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"

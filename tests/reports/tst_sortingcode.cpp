@@ -226,9 +226,10 @@ private slots:
         }
     }
 
-    // Over a fortnight the lists of few rows are read in parts of days side by side: each
-    // part finds the manifests of its own bookings, whatever order their numbers run in
-    // over the days (a later day's lower numbers, an earlier day's higher ones).
+    // Over a fortnight the lists of few rows are read in parts side by side: each part
+    // finds the manifests of its own bookings, whatever order their numbers run in over
+    // the days (a later day's lower numbers, an earlier day's higher ones). Parts of days,
+    // and on PostgreSQL once the bookings have their statistics, parts of numbers.
     void sortingRunPartsOfDays_data() { testsupport::addEngineColumn(); }
     void sortingRunPartsOfDays()
     {
@@ -247,13 +248,24 @@ private slots:
                                  "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
                              {id});
         };
-        const QStringList differ = listed(db::proc::SortingRows::Mismatch, "1 = 1");
-        QCOMPARE(differ, listed(db::proc::SortingRows::All, "SortGroup <> MFGroup"));
-        for (const char *row : {"120/BLR", "500/BLR", "990/BLR", "991/BLR"}) QVERIFY2(differ.contains(QLatin1String(row)), row);
-        const QStringList none = listed(db::proc::SortingRows::NonManifest, "1 = 1");
-        QCOMPARE(none, listed(db::proc::SortingRows::All, "MFGroup IS NULL"));
-        QVERIFY(none.contains(QStringLiteral("121/-")));
-        QVERIFY(!none.contains(QStringLiteral("120/-")));
+        for (const bool analysed : {false, true}) {
+            if (analysed) {
+                db::exec(db, "ANALYZE Invoice");
+                if (!db::isSqlite(db))
+                    QVERIFY(!db::scalar(db, "SELECT s.histogram_bounds::text FROM pg_stats s JOIN pg_class c ON c.relname = s.tablename "
+                                            "JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = s.schemaname "
+                                            "WHERE c.oid = to_regclass('invoice') AND s.attname = 'consignmentno'")
+                                 .toString()
+                                 .isEmpty());
+            }
+            const QStringList differ = listed(db::proc::SortingRows::Mismatch, "1 = 1");
+            QCOMPARE(differ, listed(db::proc::SortingRows::All, "SortGroup <> MFGroup"));
+            for (const char *row : {"120/BLR", "500/BLR", "990/BLR", "991/BLR"}) QVERIFY2(differ.contains(QLatin1String(row)), row);
+            const QStringList none = listed(db::proc::SortingRows::NonManifest, "1 = 1");
+            QCOMPARE(none, listed(db::proc::SortingRows::All, "MFGroup IS NULL"));
+            QVERIFY(none.contains(QStringLiteral("121/-")));
+            QVERIFY(!none.contains(QStringLiteral("120/-")));
+        }
     }
 
     void pincodeScreen_data() { testsupport::addEngineColumn(); }

@@ -144,6 +144,8 @@ private slots:
         Fixture f = fixture(server);
         const QList<StatementBill> mo = statementBills(f.main, kBills, "MO");
         QCOMPARE(int(bookStatementBill(f.ctx, mo[0], 5000000001LL).kind), int(StatementBookingResult::Kind::Booked));
+        // The column goes (SQLite drops no column an index holds: the type statements' first).
+        db::exec(f.main, "DROP INDEX ix_Stmt_TypeGroups");
         db::exec(f.main, "ALTER TABLE Invoice DROP COLUMN Pickup");
         const StatementBookingResult r = bookStatementBill(f.ctx, mo[1], 5000000002LL);
         QCOMPARE(int(r.kind), int(StatementBookingResult::Kind::Failed));

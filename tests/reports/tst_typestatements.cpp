@@ -109,7 +109,7 @@ private slots:
         f.partyEntry = parties[0];
         f.party = partyCodeOf(parties[0]);
         f.detailed = true;
-        QCOMPARE(readBookingType(db, f, concessionKind()).rows.size(), 2);
+        QCOMPARE(readBookingType(db, f, concessionKind()).rowCount(), 2);
 
         // Orvane: the account party's stored amount; groups of 1, 2 and 4 documents total 7.
         const QStringList orvane = gridOf(db, days(), orvaneKind());
@@ -181,6 +181,40 @@ private slots:
         const NamedGrid intl = readBookingDetails(db, manual, internationalKind(), QStringLiteral("INTL_ConsignNo"));
         QCOMPARE(intl.data.rows.size(), 1);
         QCOMPARE(intl.definition.columns[2].caption, QStringLiteral("INTL_ConsignNo"));
+    }
+
+    // A month is read in runs of days side by side: the rows come by day, then number,
+    // each once, whether a number is below an earlier day's, the day's first second or its
+    // last; the serial numbers run on over the runs.
+    void monthInRuns_data() { testsupport::addEngineColumn(); }
+    void monthInRuns()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("tmonth"));
+        const QDate first(2026, 12, 1), last(2026, 12, 31);
+        const QList<std::pair<qint64, QDate>> bookings{{509, first}, {501, first}, {520, first.addDays(6)}, {502, first.addDays(7)},
+                                                       {515, first.addDays(15)}, {516, first.addDays(15)}, {503, last}};
+        for (const auto &[number, day] : bookings) book(db, {number, "International", "Paid", "Computer", 100, "MO", {}, {}, {}, day});
+        db::exec(db, "UPDATE Invoice SET BookingDate = ? WHERE ConsignmentNo = 516", {QDateTime(first.addDays(15), QTime(23, 59, 59))});
+        const QStringList order{"501", "509", "520", "502", "515", "516", "503"};
+        const NamedGrid g = readBookingDetails(db, {first, last}, internationalKind(), QStringLiteral("INTL_ConsignNo"));
+        QStringList numbers, days;
+        for (int r = 0; r < g.data.rows.size(); ++r) {
+            numbers << column(g, r, QStringLiteral("ConsignmentNo"));
+            days << column(g, r, QStringLiteral("BookingDate"));
+        }
+        QCOMPARE(numbers, order);
+        QCOMPARE(days, (QStringList{"01-12-2026", "01-12-2026", "07-12-2026", "08-12-2026", "16-12-2026", "16-12-2026", "31-12-2026"}));
+        const QStringList detailed = gridOf(db, {first, last}, generalKind());
+        QStringList serials;
+        numbers.clear();
+        for (int r = 1; r <= order.size(); ++r) {
+            serials << detailed[r].section(QLatin1Char('|'), 0, 0);
+            numbers << detailed[r].section(QLatin1Char('|'), 2, 2);
+        }
+        QCOMPARE(numbers, order);
+        QCOMPARE(serials, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        QCOMPARE(detailed.last().section(QLatin1Char('|'), 6, 6), QStringLiteral("700.00"));
     }
 
     // The prints of the kinds: their titles, heading lines, fields and total lines.

@@ -1,5 +1,6 @@
 #include "booking/form/bookingform.h"
 
+#include "booking/form/cashbulkblock.h"
 #include "booking/form/codblock.h"
 #include "booking/prints/mastercopies.h"
 #include "booking/form/consigneeblock.h"
@@ -114,6 +115,54 @@ FieldDef keyed(FieldDef d, const char *key, bool byData)
     d.entryKey = QLatin1String(key);
     d.entryByData = byData;
     return d;
+}
+
+FieldDef resetTo(FieldDef d, const char *text)
+{
+    d.resetText = QLatin1String(text);
+    return d;
+}
+
+namespace {
+qsizetype indexOf(const Table &table, const QString &name)
+{
+    for (qsizetype i = 0; i < table.size(); ++i)
+        if (table[i].name == name) return i;
+    throw std::logic_error("the field table has no field " + name.toStdString());
+}
+}  // namespace
+
+void insertAfter(Table &table, const QString &name, const Table &more)
+{
+    const qsizetype at = indexOf(table, name) + 1;
+    for (qsizetype i = 0; i < more.size(); ++i) table.insert(at + i, more[i]);
+}
+
+void insertBefore(Table &table, const QString &name, const Table &more)
+{
+    const qsizetype at = indexOf(table, name);
+    for (qsizetype i = 0; i < more.size(); ++i) table.insert(at + i, more[i]);
+}
+
+void replace(Table &table, FieldDef f)
+{
+    const qsizetype i = indexOf(table, f.name);
+    table[i] = std::move(f);
+}
+
+void drop(Table &table, const QStringList &names)
+{
+    for (const QString &name : names) table.removeAt(indexOf(table, name));
+}
+
+FieldDef &at(Table &table, const QString &name)
+{
+    return table[indexOf(table, name)];
+}
+
+void change(Table &table, const QStringList &names, const std::function<void(FieldDef &)> &how)
+{
+    for (const QString &name : names) how(at(table, name));
 }
 }  // namespace fieldtable
 
@@ -390,6 +439,7 @@ void BookingForm::buildOptionalBlocks()
             std::array<QLineEdit *, 3>{edit(QStringLiteral("txtVolume")), edit(QStringLiteral("txtWidth")),
                                        edit(QStringLiteral("txtHeight"))},
             edit(QStringLiteral("txtVolWgt")), edit(QStringLiteral("txtTotWgt")));
+    if (b.cashBulk) m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     if (b.senderByMobile) m_sender = std::make_unique<SenderBlock>(edit(QStringLiteral("txtMobileNo")), m_from);
     if (b.typedSender)
         m_typedSender = std::make_unique<TypedSenderBlock>(
@@ -613,6 +663,8 @@ void BookingForm::EnableEntryFields(bool enabled)
     if (m_party) findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(enabled);
     if (fraNonDocument) fraNonDocument->setEnabled(enabled);
     if (cmdSearch) cmdSearch->setEnabled(enabled);
+    for (const BookingTraits::OwnList &l : m_traits.ownLists)
+        if (auto *list = findChild<QListWidget *>(l.name); list && l.followsEntry) list->setEnabled(enabled);
     m_from->setEnabled(enabled);
     m_to->setEnabled(enabled);
 }
@@ -622,11 +674,13 @@ void BookingForm::ResetEntry()
     for (const FieldDef &f : m_traits.fields) {
         if (f.keep) continue;
         QWidget *w = m_controls.value(f.name);
-        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(f.text);
+        const QString &text = f.resetText ? *f.resetText : f.text;
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(text);
         else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
-        else if (auto *l = qobject_cast<QLabel *>(w)) l->setText(f.text);
+        else if (auto *l = qobject_cast<QLabel *>(w)) l->setText(text);
     }
     m_from->clear();
+    if (m_traits.resetEnablesSender) m_from->setEnabled(true);
     m_to->clear();
     for (QLineEdit *c : txtContain)
         if (c) c->clear();
@@ -643,6 +697,8 @@ void BookingForm::ResetEntry()
     mdblDocWeightLimit = 0;
     mstrNoDailyService.clear();
     mblnConsignNoChecked = false;
+    for (const BookingTraits::OwnList &l : m_traits.ownLists)
+        if (auto *list = findChild<QListWidget *>(l.name)) list->clear();
 }
 
 void BookingForm::CancelEntry()

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 
 class QComboBox;
@@ -32,6 +33,7 @@ class ScaleWeight;
 namespace booking {
 
 class AddressBlock;
+class CashBulkBlock;
 class CityPicker;
 class CodBlock;
 class ManifestBlock;
@@ -71,6 +73,7 @@ struct FieldDef {
     QString unit;         // a text after the control ("Kgs.")
     QString captionName;  // object name of the caption, when the screen names it
     QString text;         // the text it starts with and gets back at Reset
+    std::optional<QString> resetText;  // the text Reset puts, when not the one it starts with
     bool keep = false;    // Reset leaves it as it is
     bool helper = false;  // not an entry field: Enable leaves it as it is
     bool ownEscape = false;  // Esc goes to its handler instead of cancelling the entry
@@ -102,6 +105,20 @@ FieldDef text(FieldDef d, const char *start);
 FieldDef named(FieldDef d, const char *caption);
 // The control's value goes into the entry under `key` (a list's code with `byData`).
 FieldDef keyed(FieldDef d, const char *key, bool byData = false);
+// Reset puts `text` (the control starts with its own start text).
+FieldDef resetTo(FieldDef d, const char *text);
+
+// A field table edited by name, as the road is: `more` placed right after or right before
+// the named field, a field put in the place of the one of its name, the named fields
+// dropped, the named fields changed where they stand. A name the table lacks is a fault of
+// the screen (std::logic_error naming it), never a field silently left out or misplaced.
+using Table = QList<FieldDef>;
+void insertAfter(Table &table, const QString &name, const Table &more);
+void insertBefore(Table &table, const QString &name, const Table &more);
+void replace(Table &table, FieldDef f);
+void drop(Table &table, const QStringList &names);
+FieldDef &at(Table &table, const QString &name);
+void change(Table &table, const QStringList &names, const std::function<void(FieldDef &)> &how);
 }  // namespace fieldtable
 
 // A booking mode the operator may choose when the session gives the right; `otherBranch`
@@ -126,6 +143,7 @@ struct BookingBlocks {
     bool senderPhoneCaption = false;   // the consignor's line 5 (the sender's phone) captioned "Mobile No."
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
     bool typedSender = false;          // the sender's entry of the typed-number counters (TypedSenderBlock)
+    bool cashBulk = false;             // the cash bulk switch over the mode list (CashBulkBlock, its hint field lblCashBulk)
 };
 
 enum class WeightSource { Typed, Scale };
@@ -196,7 +214,31 @@ struct BookingTraits {
     StoreFunction store;
     CounterRoadTraits road; // screens on the counter road
     QString openingFocus = QStringLiteral("txtConsignNo");  // the control the shown window puts the focus on
-    QString nextEntryFocus = QStringLiteral("txtDestinationCode");  // where the next entry starts after a save
+    // Where the next entry starts after a save: the field of the booking's mode when the
+    // mode has one, else while the cash bulk switch is on its field (when given), else
+    // nextEntryFocus.
+    QString nextEntryFocus = QStringLiteral("txtDestinationCode");
+    QHash<QString, QString> nextEntryFocusByMode;
+    QString cashBulkNextFocus;
+    // What the reset after a save keeps besides the kept fields (New and Esc clear them).
+    struct KeptAfterSave {
+        bool sender = false;     // the sender's lines
+        bool partyName = false;  // the party's name shown (the party chosen)
+    } keptAfterSave;
+    bool resetEnablesSender = false;  // Reset enables the sender's lines (a party locked them)
+    // The screen's own pick lists (by object name; the screen makes them): Reset empties
+    // them, and those that follow the entry are enabled and disabled with its fields.
+    struct OwnList {
+        QString name;
+        bool followsEntry = false;
+    };
+    QList<OwnList> ownLists;
+    // After the commit, before the screen's own steps: the stored number shown in the
+    // number box (a number the save took, never typed) while the booking is printed.
+    bool showsStoredNumber = false;
+    // Kept fields a stored booking empties after the screen's own steps (New and a refusal
+    // leave them).
+    QStringList emptiedAfterSave;
 };
 
 // The base of the booking screens: builds the controls from the field table, runs the key
@@ -259,8 +301,8 @@ protected:
     // Whether fillModes() offers a mode of the traits besides its right (default: yes).
     virtual bool modeOffered(const QString &) const { return true; }
     void proposeNumber();
-    // The save's store: the traits' store of entry() (default: saveBooking with the traits'
-    // checks and columns). The result lives until the next save.
+    // The save's store: the traits' store of entry(), kept as savedEntry() (default:
+    // saveBooking with the traits' checks and columns). The result lives until the next save.
     virtual const SaveResult &storeEntry();
     // The last store's whole result, of the member's own type.
     const StoredBooking &lastStore() const { return m_stored; }
@@ -269,16 +311,23 @@ protected:
     // The screen's own steps after a stored booking (its after-commit failures and the
     // manifest's message told), before the prints.
     virtual void afterStored(const SaveResult &) {}
-    // Where the next entry starts after a save (default: the traits' nextEntryFocus).
-    virtual QWidget *nextEntryField() const;
+    // Where the next entry starts after a save (the traits' next-entry fields).
+    QWidget *nextEntryField() const;
     // The charge of a weight taken with Enter (default: the counter's tariff by mode).
     virtual void priceWeight(double weight);
     // A city code taken: the screen's own next field, when it has one (default: none, the
     // road's point).
     virtual QWidget *cityTakenField() { return nullptr; }
     // What the prints are made from: the note of the stored row (the weight, amount and
-    // pincode texts as the save took them).
+    // pincode texts as the save took them, the sorting code and its sector as the save
+    // gave them); no control is read.
     virtual NotePrintData printData(const SaveResult &r) const;
+    // printData for the prints, the save's failed sector look-up told first (the note
+    // prints without the sector).
+    NotePrintData noteToPrint(const SaveResult &r) const;
+    // The entry of the last save, as Save took it (a member's steps after the commit read
+    // its values here, never from the controls).
+    const BookingEntry &savedEntry() const { return m_savedEntry; }
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
@@ -423,6 +472,7 @@ protected:
     std::unique_ptr<TypedSenderBlock> m_typedSender;
     std::unique_ptr<ManifestBlock> m_manifest;
     std::unique_ptr<PincodeAreaBlock> m_areas;
+    CashBulkBlock *m_cashBulk = nullptr;
 
     // Form values.
     qint64 mdblNextConsignNo = 0;

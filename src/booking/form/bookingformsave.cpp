@@ -1,5 +1,6 @@
 // The booking form's entry, save, message effects, reset for the next note and prints.
 #include "booking/form/bookingform.h"
+#include "booking/form/cashbulkblock.h"
 #include "booking/form/codblock.h"
 #include "booking/form/manifestblock.h"
 #include "booking/form/pickers.h"
@@ -63,6 +64,7 @@ BookingEntry BookingForm::entry() const
         e.postId = static_cast<double>(m_postOffice->postId);
     }
     e.pinCode = text("txtPinCode");
+    e.sortingCode = text("txtSortingCode");
     if (m_scale) e.docWeightLimit = m_scale->gdblDocWeightLimit;
     const QTime now = QTime::currentTime();
     e.clock = QTime(now.hour(), now.minute(), now.second());
@@ -99,15 +101,15 @@ const SaveResult &BookingForm::storeEntry()
     SaveContext context = SaveContext::fromSession();
     context.workBranch = m_workBranch;
     context.manifesting = m_manifest && m_manifest->manifesting();
-    if (m_traits.store) m_stored = m_traits.store(entry(), context);
-    else m_stored = saveBooking(entry(), context, m_traits.checks, m_traits.columns, m_traits.number);
+    m_savedEntry = entry();  // the steps after the commit and the prints read the entry stored
+    if (m_traits.store) m_stored = m_traits.store(m_savedEntry, context);
+    else m_stored = saveBooking(m_savedEntry, context, m_traits.checks, m_traits.columns, m_traits.number);
     return resultOf(m_stored);
 }
 
 void BookingForm::save()
 {
     cmdSave->setEnabled(false);
-    m_savedEntry = entry();
     const SaveResult &r = storeEntry();
     for (const QString &notice : r.notices) ui::showMessage(notice, {}, ui::Icon::Information);
     applyFieldTexts(r);
@@ -139,7 +141,10 @@ void BookingForm::stored(const SaveResult &r)
     for (const QString &failure : r.afterCommitFailures) tellAfterCommitFailure(r.row.ConsignmentNo, failure);
     if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
+    if (m_traits.showsStoredNumber) edit(QStringLiteral("txtConsignNo"))->setText(QString::number(r.row.ConsignmentNo));
     afterStored(r);
+    for (const QString &name : m_traits.emptiedAfterSave)
+        if (QLineEdit *box = edit(name)) box->clear();
     printAfterSave(r);
     resetForNext(r);
 }
@@ -183,7 +188,15 @@ void BookingForm::applyRefusal(const SaveResult &r)
 // counts as checked waits for a typed number when the booking closed its series.
 void BookingForm::resetForNext(const SaveResult &r)
 {
+    const BookingTraits::KeptAfterSave &keeps = m_traits.keptAfterSave;
+    std::array<QString, 5> sender;
+    if (keeps.sender)
+        for (int i = 0; i < 5; ++i) sender[i] = m_from->text(i);
+    const QString partyName = keeps.partyName && m_party ? m_party->name : QString();  // the party shown when it was saved
     ResetEntry();
+    if (keeps.sender)
+        for (int i = 0; i < 5; ++i) m_from->line(i)->setText(sender[i]);
+    if (keeps.partyName && m_party) m_party->setName(partyName);
     EnableEntryFields(true);
     if (fraNonDocument) fraNonDocument->hide();
     if (QLabel *date = label(QStringLiteral("lbldate")))
@@ -207,10 +220,13 @@ void BookingForm::resetForNext(const SaveResult &r)
 
 QWidget *BookingForm::nextEntryField() const
 {
-    return findChild<QWidget *>(m_traits.nextEntryFocus);
+    QString name = m_traits.nextEntryFocusByMode.value(mode());
+    if (name.isEmpty() && m_cashBulk && m_cashBulk->on()) name = m_traits.cashBulkNextFocus;
+    return findChild<QWidget *>(name.isEmpty() ? m_traits.nextEntryFocus : name);
 }
 
-// The note of the stored row; the weight, amount and pincode texts as the save took them.
+// The note of the stored row; the weight, amount and pincode texts as the save took them,
+// the sorting code and sector as the save gave them.
 NotePrintData BookingForm::printData(const SaveResult &r) const
 {
     const BookingEntry &e = m_savedEntry;
@@ -231,14 +247,8 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     d.documentType = row.DocumentType;
     d.pinCode = e.pinCode;
     if (!m_traits.noteBookingTypeKey.isEmpty()) d.bookingType = e.extraValue(m_traits.noteBookingTypeKey);
-    if (const QLineEdit *sorting = edit(QStringLiteral("txtSortingCode"))) d.sortingCode = sorting->text().trimmed();
-    if (!d.sortingCode.isEmpty()) {
-        try {  // a sort code without a sector prints none
-            d.sector = GetSectorShortName(gcnMain(), GetSectorCode(gcnMain(), d.sortingCode).trimmed());
-        } catch (const db::DbError &err) {
-            showDbFailure(err.message());  // the note still prints, without the sector
-        }
-    }
+    d.sortingCode = r.sortingCode;
+    d.sector = r.sector;
     d.bookingTime = row.BookingTime;
     d.date = QDate::currentDate();
     d.customerId = r.customerId;
@@ -247,13 +257,19 @@ NotePrintData BookingForm::printData(const SaveResult &r) const
     return d;
 }
 
+NotePrintData BookingForm::noteToPrint(const SaveResult &r) const
+{
+    if (!r.sectorFailure.isEmpty()) showDbFailure(r.sectorFailure);  // the note still prints, without the sector
+    return printData(r);
+}
+
 void BookingForm::printAfterSave(const SaveResult &r)
 {
     if (m_traits.prints.isEmpty()) return;
     if (m_traits.askToPrint
         && ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const NotePrintData note = printData(r);
+    const NotePrintData note = noteToPrint(r);
     for (const BookingPrint &p : m_traits.prints) {
         if ((!p.mode.isEmpty() && note.mode.trimmed() != p.mode) || !printsToo(p)) continue;
         if (!printNote(p.layout(note), p.printer, p.paperForm, p.documentName + note.consignNo)) cmdExit->setFocus();

@@ -75,6 +75,12 @@ bool CashBulkBlock::cityCodeKey(QKeyEvent *k)
     return true;
 }
 
+void CashBulkBlock::wire(const KeyWire &before, QLineEdit *cityCode, std::function<QString()> mode)
+{
+    before(m_choice, [this, mode = std::move(mode)](QKeyEvent *k) { return modeKey(k, mode()); });
+    before(cityCode, [this](QKeyEvent *k) { return cityCodeKey(k); });
+}
+
 void CashBulkBlock::keepSender(const QString &mobile, const QString &gstId)
 {
     m_mobile = mobile.trimmed();

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
@@ -34,6 +36,11 @@ public:
     // A key in the city code box: F5, with or without Shift, turns the switch off (never
     // on, and puts no city); true when the key was F5.
     bool cityCodeKey(QKeyEvent *k);
+    using KeyWire = std::function<void(QWidget *, std::function<bool(QKeyEvent *)>)>;
+    // Wires both keys through the screen's `before` (ahead of the road's keys on the mode
+    // list and on `cityCode`); `mode` gives the booking mode chosen. The form wires it with
+    // its counter road.
+    void wire(const KeyWire &before, QLineEdit *cityCode, std::function<QString()> mode);
     // The weight's Enter: the sender's mobile number and GST id are kept beside the lines
     // the address block remembers.
     void keepSender(const QString &mobile, const QString &gstId);

@@ -6,6 +6,7 @@
 #include "booking/save/destinations.h"
 #include "booking/save/lookups.h"
 #include "booking/form/pickers.h"
+#include "booking/form/cashbulkblock.h"
 #include "booking/form/pincodeblock.h"
 #include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
@@ -53,6 +54,9 @@ void BookingForm::useCounterRoad(const Road &road)
     for (const QString &name : m_traits.road.accountFields + m_traits.road.nonAccountFields) m_road.control(name);  // misspelt: a fault
     ui::KeyRouter::of(e("txtConsignNo"))->onFocus([this] { mblnConsignNoChecked = false; });  // checked again
     useRoad(road);
+    if (m_cashBulk)
+        m_cashBulk->wire([this](QWidget *control, KeyHandler keys) { onKeyBefore(control, std::move(keys)); },
+                         e("txtDestinationCode"), [this] { return mode(); });
     if (m_areas) {  // the pick window's buttons and search box
         connect(m_areas->okButton(), &QPushButton::clicked, this, [this] { pickTaken(true); });
         connect(m_areas->cancelButton(), &QPushButton::clicked, this, [this] { m_areas->hidePick(); });

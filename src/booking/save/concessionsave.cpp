@@ -200,6 +200,7 @@ bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &ch
         return false;
     }
     found();
+    r.sortingCode = s.entry.sortingCode.trimmed();  // the prints look its sector up with the row
     return true;
 }
 

@@ -93,7 +93,9 @@ AfterCommitStep autoManifestStep(const ConcessionState &s, const InvoiceRow &row
 // The save's run on a state: the checks, then the row (made once they passed) stored with
 // the number's upkeep in one transaction. True when stored (r holds the row as written);
 // a refusal or a database failure is in r. The state's working values (branch, date,
-// rate type, GST, SMS city, region) are copied into r whatever the outcome.
+// rate type, GST, SMS city, region) are copied into r whatever the outcome; a stored
+// booking's sorting code as the entry took it too (the concession prints look its sector
+// up with the row they read back).
 bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &checks,
                    const std::function<InvoiceRow()> &row, const InvoiceColumns &columns, const NumberSource &number);
 

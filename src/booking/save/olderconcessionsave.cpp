@@ -207,6 +207,7 @@ ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &e, const
     steps.push_back({QStringLiteral("the series close"), ctx.config,
                      [&] { r.seriesClosed = CloseExhaustedRange(ctx.config, SeriesKey{ctx.userBranch}, n); }});
     runAfterCommitSteps(steps, r);
+    noteSorting(ctx.main, e, r);  // the form's note prints its sector
     return r;
 }
 

@@ -36,9 +36,10 @@ QString olderWeightType(const QString &documentType);
 OlderConcessionEntry olderConcessionEntryOf(const BookingEntry &entry);
 
 // Checks, prices and stores the entry; after the commit files it into this PC's open
-// "HOTC" packet of the manifest destination (or tells it was not manifested) and closes
-// the user branch's series the number used up. Failures after the commit are in
-// afterCommitFailures ("<step> failed: <text>"); the booking stays stored.
+// "HOTC" packet of the manifest destination (or tells it was not manifested), closes
+// the user branch's series the number used up and looks up the note's sector
+// (noteSorting). Failures after the commit are in afterCommitFailures ("<step> failed:
+// <text>"), the sector's in sectorFailure; the booking stays stored.
 ConcessionResult saveOlderConcessionBooking(const OlderConcessionEntry &entry, const ConcessionContext &ctx);
 
 }  // namespace booking

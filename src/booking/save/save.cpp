@@ -565,7 +565,19 @@ SaveResult saveBooking(const BookingEntry &e, const SaveContext &ctx, const Save
     } catch (const db::DbError &err) {
         state.result.afterCommitError = err.message();
     }
+    noteSorting(ctx.main, e, state.result);
     return state.result;
+}
+
+void noteSorting(QSqlDatabase main, const BookingEntry &entry, SaveResult &r)
+{
+    r.sortingCode = entry.sortingCode.trimmed();
+    if (r.sortingCode.isEmpty()) return;
+    try {  // a sort code without a sector prints none
+        r.sector = GetSectorShortName(main, GetSectorCode(main, r.sortingCode).trimmed());
+    } catch (const db::DbError &err) {
+        r.sectorFailure = err.message();
+    }
 }
 
 std::vector<SaveResult> saveBookings(const std::vector<BookingEntry> &entries, const SaveContext &ctx,

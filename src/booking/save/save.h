@@ -49,6 +49,7 @@ struct BookingEntry {
     QString hubCode;                  // mstrHubCode
     qint64 postalCode = 0;            // mlngPostalCode (six-digit pincode typed at the top)
     QString pinCode;                  // txtPinCode (the chosen post office's pincode)
+    QString sortingCode;              // txtSortingCode (the chosen post office's sort code)
     double postId = 0;                // POST_ID of the chosen post office (whole), 0 when none
     QTime clock;                      // the counter PC's clock when Save was pressed
     // Optional blocks (empty when the screen has none).
@@ -134,6 +135,10 @@ struct SaveResult {
     QString manifestMessage, manifestTitle;  // the automatic manifest's message (a completed packet)
     QString workBranch;          // the branch the booking was made for (empty: unchanged)
     QDate bookingDate;           // the server's date of the save (invalid: the PC's date)
+    // The note's sorting code as the entry took it (trimmed) and its sector's short name,
+    // looked up after the commit (noteSorting); a failed look-up leaves the sector empty
+    // and its database text here: the booking stays stored, the note prints without it.
+    QString sortingCode, sector, sectorFailure;
     // Notices the checks showed on the way (the save went on after each).
     QStringList notices;
     // Texts the checks put into controls (object name, text): kept whatever the outcome.
@@ -195,6 +200,11 @@ void priceBooking(SaveState &state, const PaidTariff &paidTariff);
 // The booking row of a checked and priced entry.
 InvoiceRow buildBookingRow(const SaveState &state);
 
+// After the commit: the stored booking's sorting code as the entry took it and the short
+// name of its sector into the result. A database failure is kept as sectorFailure (the
+// form tells it when it prints), never thrown: the booking stays stored.
+void noteSorting(QSqlDatabase main, const BookingEntry &entry, SaveResult &r);
+
 // A store whose booking may or may not be stored: it failed, and the database did not
 // answer the look-up of its number that followed.
 class OutcomeUnknown : public db::DbError {
@@ -238,7 +248,8 @@ void storeBooking(const SaveContext &ctx, InvoiceRow &row, const InvoiceColumns 
 // Checks the entry in the fixed order, prices "Paid" and "Acct. Party" bookings again,
 // inserts the row (the columns given: the base columns by default) and keeps the series in
 // one transaction of the monthly connection, and after the commit closes an exhausted
-// series on the configuration connection. A failure rolls back and stores nothing: a
+// series on the configuration connection and looks up the note's sector (noteSorting).
+// A failure rolls back and stores nothing: a
 // duplicate number is told apart from any other failure.
 SaveResult saveBooking(const BookingEntry &entry, const SaveContext &ctx);
 // The number from the source given (default: the counter's series, whose after-store

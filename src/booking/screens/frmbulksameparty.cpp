@@ -55,39 +55,28 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     // With the columns the sub-branch statements and collection reports read, as the counter stores them.
     t.columns = withColumns(samePartyColumns(), reportColumns(session().gstrCentreCode));
     t.road.regionOfCity = true;
-    auto f = [](const char *name, const char *caption, int length, K kind, int row, int column, int span = 1) {
-        return fieldDef(QLatin1String(name), QLatin1String(caption), length, kind, row, column, span);
-    };
-    FieldDef preNo = f("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0);
-    preNo.keep = true;
-    FieldDef branch = f("cboBranch", "Branch Name", 0, K::Combo, 1, 0);
-    branch.keep = true;
-    FieldDef date = f("lbldate", "Date :", 0, K::Label, 1, 2), time = f("lblTime", "Time :", 0, K::Label, 1, 4);
-    date.keep = time.keep = true;
-    FieldDef choice = f("cboChoice", "Booking Type", 0, K::Combo, 2, 0);
-    choice.keep = true;
-    FieldDef party = f("txtPartyCode", "Party Code", 10, K::Upper, 2, 2);
-    party.captionName = QStringLiteral("lblAcctCode");
-    party.keep = true;
-    FieldDef list = f("txtList", "", 40, K::Upper, 2, 5);
-    list.keep = list.helper = list.ownEscape = true;
-    FieldDef f1 = f("lblF1", "", 0, K::Label, 4, 2);
-    f1.text = QStringLiteral("F1 - City List");
-    f1.keep = true;
-    FieldDef weight = f("txtWeight", "Weight :", 9, K::Weight, -1, 0);
+    // The save's reset keeps the sender and the party for the next booking of the run (the
+    // booking type and the party code are kept fields); an account booking goes on at the
+    // consignee party's code.
+    t.keptAfterSave.sender = t.keptAfterSave.partyName = true;
+    t.nextEntryFocusByMode = {{kAccount, QStringLiteral("txtTPartyCode")}};
+    t.ownLists = {{QStringLiteral("lstToParty")}};  // the consignee party's pick list
+    using namespace fieldtable;
+    FieldDef list = kept(field("txtList", "", 40, K::Upper, 2, 5), true);
+    list.ownEscape = true;
+    FieldDef weight = text(field("txtWeight", "Weight :", 9, K::Weight), "0.250");
     weight.unit = QStringLiteral("Kgs.");
-    weight.text = QStringLiteral("0.250");
-    FieldDef pieces = f("txtPieces", "Pieces :", 5, K::Plain, -1, 0);
-    pieces.text = QStringLiteral("1");
-    FieldDef region = f("cboRegion", "Region", 0, K::Combo, 5, 0);
+    FieldDef region = field("cboRegion", "Region", 0, K::Combo, 5, 0);
     region.resetIndex = -1;  // the city's region: none until a city is taken, as at the load
-    FieldDef amount = f("txtAmount", "Amount :", 21, K::Amount, -1, 0);
-    amount.text = QStringLiteral("0.00");
-    t.fields = {preNo, f("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2), branch, date, time, choice, party,
-                f("lblname", "Party Name", 0, K::Label, 2, 4), list, ToPartyBlock::field(3, 0),
-                f("txtDestinationCode", "City Code", 10, K::CityCode, 4, 0), f1,
-                f("txtDestination", "Destination :", 25, K::UpperText, 4, 3, 2), region,
-                weight, pieces, amount};
+    t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
+                kept(field("cboBranch", "Branch Name", 0, K::Combo, 1, 0)), kept(field("lbldate", "Date :", 0, K::Label, 1, 2)),
+                kept(field("lblTime", "Time :", 0, K::Label, 1, 4)), kept(field("cboChoice", "Booking Type", 0, K::Combo, 2, 0)),
+                kept(named(field("txtPartyCode", "Party Code", 10, K::Upper, 2, 2), "lblAcctCode")),
+                field("lblname", "Party Name", 0, K::Label, 2, 4), list, ToPartyBlock::field(3, 0),
+                field("txtDestinationCode", "City Code", 10, K::CityCode, 4, 0),
+                kept(text(field("lblF1", "", 0, K::Label, 4, 2), "F1 - City List")),
+                field("txtDestination", "Destination :", 25, K::UpperText, 4, 3, 2), region, weight,
+                text(field("txtPieces", "Pieces :", 5, K::Plain), "1"), text(field("txtAmount", "Amount :", 21, K::Amount), "0.00")};
     const NoteForm &note = noteForm(NoteVariant::BulkSameParty);
     t.prints = {{QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::BulkSameParty), d); },
                  note.printer, note.paperForm, QStringLiteral("Consignment Note ")}};
@@ -518,31 +507,16 @@ void BulkSamePartyWindow::afterStored(const SaveResult &r)
     m_keepSender = true;
 }
 
-// The save's reset keeps the booking type, the party and the consignor lines, and starts
-// the repeat state; New and the cancel clear everything.
+// Every reset opens the amount again; the save's reset (the sender and party kept by the
+// traits) starts the repeat state.
 void BulkSamePartyWindow::ResetEntry()
 {
-    QString sender[5];
-    QString partyName;
-    const bool keep = m_keepSender;
-    if (keep) {
-        for (int i = 0; i < 5; ++i) sender[i] = m_from->text(i);
-        partyName = m_party->name;  // the party shown when it was saved
-    }
     BookingForm::ResetEntry();
-    if (m_toParty) m_toParty->list()->clear();
     if (QLineEdit *amount = edit(QStringLiteral("txtAmount"))) amount->setReadOnly(false);
-    if (!keep) return;
+    if (!m_keepSender) return;
     m_keepSender = false;
-    for (int i = 0; i < 5; ++i) m_from->line(i)->setText(sender[i]);
-    m_party->setName(partyName);
     mblnRepeatBooking = true;
     mblnFirstBooking = false;
-}
-
-QWidget *BulkSamePartyWindow::nextEntryField() const
-{
-    return mode() == kAccount ? static_cast<QWidget *>(e("txtTPartyCode")) : e("txtDestinationCode");
 }
 
 }  // namespace booking

@@ -33,7 +33,6 @@ public:
 
 protected:
     void afterStored(const SaveResult &r) override;
-    QWidget *nextEntryField() const override;
     QWidget *cityTakenField() override;
 
 private:
@@ -62,7 +61,7 @@ private:
     bool mblnFirstBooking = true;
     bool mblnRepeatBooking = false;
     bool mblnPaidPartySearch = false;
-    bool m_keepSender = false;  // the save's reset keeps the sender (the repeat state)
+    bool m_keepSender = false;  // a booking was stored: the save's reset starts the repeat state
 };
 
 }  // namespace booking

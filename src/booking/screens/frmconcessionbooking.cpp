@@ -62,6 +62,11 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         return saveConcessionBooking(concessionEntryOf(entry), context);
     };
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.blocks.cashBulk = true;
+    // The next entry starts at the mode; with the cash bulk switch on (the same sender) at
+    // the pincode.
+    t.nextEntryFocus = QStringLiteral("cboChoice");
+    t.cashBulkNextFocus = QStringLiteral("txtPostalCode");
     t.scaleByType = true;
     t.openingFocus = QStringLiteral("cboBranch");  // the entry starts at the branch
     using namespace fieldtable;
@@ -94,7 +99,7 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 text(field("txtTotalAmt", "Total Amt.", 21, K::ReadOnly, -1, 0), "0"), named(districtField(9, 0), "lblPostalName"),
                 named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
                 named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
-                kept(field("lblCost", "", 0, K::Label, 9, 6)), kept(field("lblAlert", "", 0, K::Label, 9, 7)),
+                text(field("lblCost", "", 0, K::Label, 9, 6), "0"), kept(field("lblAlert", "", 0, K::Label, 9, 7)),
                 kept(field("lblOffType", "", 0, K::Label, 1, 7)), kept(field("lblSubBranch", "", 0, K::Label, 1, 8))};
     t.fields += VolumetricBlock::fields(6, 0);
     t.fields += ManifestBlock::fields(4, 4);
@@ -105,12 +110,15 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
         {QStringLiteral("txtCustGSTId"), "custGstId"},     {QStringLiteral("cboPayment"), "payment"},
         {QStringLiteral("txtPaymentRefNo"), "paymentRefNo"}, {QStringLiteral("txtPickup"), "pickup"},
         {QStringLiteral("txtEmpCode"), "empCode"},         {QStringLiteral("cboCCare"), "ccPriority"},
-        {QStringLiteral("cboPacking"), "packing"},         {QStringLiteral("txtPackingAmount"), "packingAmount"}};
-    for (FieldDef &d : t.fields) {
-        if (const char *key = keys.value(d.name)) d = keyed(d, key, d.name == u"cboBranch");
-        if (d.name == u"cboDeliveryType") d.resetIndex = -1;  // asked only when the pincode needs it
-        if (d.name == u"cboDeliveryType" || d.name == u"txtMFDest") d.ownEscape = true;  // Esc goes to Exit
+        {QStringLiteral("cboPacking"), "packing"},         {QStringLiteral("txtPackingAmount"), "packingAmount"},
+        {QStringLiteral("txtNoOfDocs"), "noOfDocs"}};  // the concession run's count
+    for (auto k = keys.cbegin(); k != keys.cend(); ++k) {
+        FieldDef &d = at(t.fields, k.key());
+        d = keyed(d, k.value(), d.name == u"cboBranch");
     }
+    at(t.fields, QStringLiteral("cboDeliveryType")).resetIndex = -1;  // asked only when the pincode needs it
+    change(t.fields, {QStringLiteral("cboDeliveryType"), QStringLiteral("txtMFDest")},
+           [](FieldDef &d) { d.ownEscape = true; });  // Esc goes to Exit
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -177,7 +185,6 @@ ConcessionBookingWindow::ConcessionBookingWindow(QWidget *parent, bool manifesti
     });
     for (QBoxLayout *box : findChildren<QBoxLayout *>())
         if (box->indexOf(cmdExit) >= 0) box->insertWidget(0, paymentType);
-    m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     registerKeys();
     buildPincodeSearch();
     keepPlaces();
@@ -286,16 +293,13 @@ void ConcessionBookingWindow::registerKeys()
     onKey(combo(QStringLiteral("cboBranch")), [this](QKeyEvent *k) { return branchKey(k); });
     combo(QStringLiteral("cboBranch"))->installEventFilter(this);  // leaving it takes the branch
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (isEnter(k)) {
-            if (otherBranchPaid()) return true;
-            // A booking type other than the last saved booking's starts without its party.
-            if (filled(e("txtConsignNo")) && bookingType() != mstrLastBookingType) e("txtPartyCode")->clear();
-            return false;
-        }
-        return m_cashBulk->modeKey(k, mode());
+        if (!isEnter(k)) return false;
+        if (otherBranchPaid()) return true;
+        // A booking type other than the last saved booking's starts without its party.
+        if (filled(e("txtConsignNo")) && bookingType() != mstrLastBookingType) e("txtPartyCode")->clear();
+        return false;
     });
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
-        if (m_cashBulk->cityCodeKey(k)) return true;
         if (!m_manifest->manifesting() || (k->key() != Qt::Key_F3 && k->key() != Qt::Key_F4)) return false;
         closeHotcPackets(k->key() == Qt::Key_F3);
         return true;
@@ -380,7 +384,7 @@ bool ConcessionBookingWindow::onEmpCode(QKeyEvent *k)
 void ConcessionBookingWindow::printStored(const ConcessionResult &r, bool concessionBillDue)
 {
     const SaveValues values =
-        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, e("txtSortingCode")->text());
+        ConcessionPrintControls::saveValuesOf(r, m_run.first, m_run.last, r.sortingCode);
     ConcessionPrintControls::printStored(r, values, printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, concessionBillDue));
 }
 
@@ -389,16 +393,10 @@ void ConcessionBookingWindow::afterStored(const SaveResult &)
 {
     const ConcessionResult &r = lastStoreAs<ConcessionResult>();
     const qint64 n = r.row.ConsignmentNo;
-    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
+    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(savedEntry().extraValue(QStringLiteral("noOfDocs"))));
     mstrLastBookingType = r.row.BOOKING_TYPE.trimmed();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
-}
-
-// With cash bulk on the next booking of the sender starts at the pincode.
-QWidget *ConcessionBookingWindow::nextEntryField() const
-{
-    return m_cashBulk->on() ? static_cast<QWidget *>(edit(QStringLiteral("txtPostalCode"))) : combo(QStringLiteral("cboChoice"));
 }
 
 // Focus only (keys go through the controls' routers): the amounts wait for the weight.

@@ -13,7 +13,6 @@ class QListWidget;
 class QPushButton;
 
 namespace booking {
-class CashBulkBlock;
 class ConcessionPrintControls;
 }
 
@@ -50,7 +49,6 @@ public:
 
 protected:
     void afterStored(const SaveResult &) override;
-    QWidget *nextEntryField() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void priceWeight(double weight) override;
     QWidget *cityTakenField() override;
@@ -101,7 +99,6 @@ private:
     QString mstrLastBookingType;  // the booking type of the last saved booking
     bool m_partyFound = false;    // the party code's lookup found the party since the box took the focus
     ConcessionPrintControls *m_prints = nullptr;
-    CashBulkBlock *m_cashBulk = nullptr;  // with the switch on, after a save the pincode is next
     QPushButton *cmdPincodeSearch = nullptr;
     QListWidget *lstPinCode = nullptr;
     bool m_pincodeList = false;  // F1 in the pincode box: its digits list the copy's pincodes

@@ -45,6 +45,7 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                {charges::kIoc, &Session::gblnRightIoc}};
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.manifestDestination = true;
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.resetEnablesSender = true;  // a party's code locked them
     t.number = machineNumbers();
     t.checks = olderConcessionSaveChecks();
     t.columns = olderConcessionColumns();
@@ -74,20 +75,20 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                 field("cboType", "Type :", 0, K::Combo, -1, 0), weight, text(field("txtPieces", "Pieces :", 5, K::Plain, -1, 0), "1"),
                 text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"), districtField(-1, 0),
                 pinCode, field("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
-    for (FieldDef d : ManifestBlock::fields(6, 0)) {
-        if (d.name == u"txtMFDest") {
-            d.caption = QStringLiteral("Manifest Destination");
-            d.helper = d.ownEscape = true;  // Esc goes to Exit, the entry kept
-        }
-        t.fields << d;
-    }
+    t.fields += ManifestBlock::fields(6, 0);
+    FieldDef &destination = at(t.fields, QStringLiteral("txtMFDest"));
+    destination.caption = QStringLiteral("Manifest Destination");
+    destination.helper = destination.ownEscape = true;  // Esc goes to Exit, the entry kept
     // The save's own fields by their entry keys (the branch by its code).
     const QHash<QString, const char *> keys{{QStringLiteral("cboBookingType"), "bookingType"},
                                             {QStringLiteral("cboBranch"), "branchCode"},
                                             {QStringLiteral("txtPickup"), "pickup"},
-                                            {QStringLiteral("txtEmpCode"), "empCode"}};
-    for (FieldDef &d : t.fields)
-        if (const char *key = keys.value(d.name)) d = keyed(d, key, d.name == u"cboBranch");
+                                            {QStringLiteral("txtEmpCode"), "empCode"},
+                                            {QStringLiteral("txtNoOfDocs"), "noOfDocs"}};  // the concession run's count
+    for (auto k = keys.cbegin(); k != keys.cend(); ++k) {
+        FieldDef &d = at(t.fields, k.key());
+        d = keyed(d, k.value(), d.name == u"cboBranch");
+    }
     t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         ConcessionContext context = ConcessionContext::fromSession();
         context.workBranch = ctx.workBranch;
@@ -177,13 +178,6 @@ bool OlderConcessionBookingWindow::modeOffered(const QString &mode) const
 {
     const QStringList offered = modesOfType(bookingType(), true);
     return offered.contains(mode);
-}
-
-void OlderConcessionBookingWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    if (m_from)
-        for (int i = 0; i < 5; ++i) m_from->line(i)->setEnabled(true);
 }
 
 // The first number of a series takes the first booking type.

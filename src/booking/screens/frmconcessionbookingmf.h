@@ -20,7 +20,6 @@ public:
     explicit OlderConcessionBookingWindow(QWidget *parent = nullptr);
 
     const ConcessionRun &run() const { return m_run; }
-    void ResetEntry() override;
 
     // The modes a booking type offers, in the list's order (empty: the list stays as it
     // is); at the branch's Enter a type without its own modes offers "Paid".

@@ -32,7 +32,7 @@ void OlderConcessionBookingWindow::afterStored(const SaveResult &)
     const ConcessionResult &r = lastStoreAs<ConcessionResult>();
     const qint64 n = r.row.ConsignmentNo;
     mstrLastBookingType = r.row.BOOKING_TYPE;
-    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(e("txtNoOfDocs")->text()));
+    const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(savedEntry().extraValue(QStringLiteral("noOfDocs"))));
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
     if (m_postOffice) m_postOffice->recheckCount = 0;
@@ -43,7 +43,7 @@ void OlderConcessionBookingWindow::printStored(const ConcessionResult &r, bool b
 {
     const QList<OlderPrint> prints =
         olderConcessionPrints(r.row.TransactionMode, r.row.BOOKING_TYPE, session().gblnOrvPrint, billDue);
-    NotePrintData d = printData(r);
+    NotePrintData d = noteToPrint(r);
     d.bookingType = r.row.BOOKING_TYPE;  // the note's "Orvane" line
     const qint64 n = r.row.ConsignmentNo;
     bool ok = true;

@@ -146,7 +146,6 @@ void ConcessionBookingWindow::ResetEntry()
     BookingForm::ResetEntry();
     m_pincodeList = false;
     m_smsCity = 0;
-    if (QLabel *cost = label(QStringLiteral("lblCost"))) cost->setText(QStringLiteral("0"));
 }
 
 }  // namespace booking

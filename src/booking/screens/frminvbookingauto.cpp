@@ -85,10 +85,11 @@ BookingTraits InvBookingAutoWindow::autoTraits()
     BookingTraits t = InvBookingWindow::counterTraits();
     t.objectName = QStringLiteral("frmInvBookingAuto");
     t.blocks.pincode = false;
-    for (FieldDef &f : t.fields)  // the post-office fields are hidden here, captions too
-        if (f.name == QLatin1String("txtPostalName") || f.name == QLatin1String("txtPinCode") || f.name == QLatin1String("txtSortingCode"))
-            f.captionName = QStringLiteral("lbl") + f.name.mid(3);
+    // The post-office fields are hidden here, captions too.
+    fieldtable::change(t.fields, {QStringLiteral("txtPostalName"), QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")},
+                       [](FieldDef &f) { f.captionName = QStringLiteral("lbl") + f.name.mid(3); });
     t.number = autoInvoiceNumbers();
+    t.showsStoredNumber = true;
     t.checks = autoSaveChecks();
     // The columns the sub-branch statements and collection reports read, as the counter stores them.
     t.columns = counterColumns(session().gstrCentreCode);
@@ -133,12 +134,10 @@ void InvBookingAutoWindow::showEvent(QShowEvent *event)
     focus(combo(QStringLiteral("cboBranch")));
 }
 
-// The stored number in the number box and its bars on the screen.
+// The stored number's bars on the screen (the number box shows it: showsStoredNumber).
 void InvBookingAutoWindow::afterStored(const SaveResult &r)
 {
-    const QString number = QString::number(r.row.ConsignmentNo);
-    e("txtConsignNo")->setText(number);
-    common::DrawCode39(session().gstrRegionCode.trimmed() + number, Picture2);
+    common::DrawCode39(session().gstrRegionCode.trimmed() + QString::number(r.row.ConsignmentNo), Picture2);
 }
 
 }  // namespace booking

@@ -35,11 +35,7 @@ const QString kNotPaid = QStringLiteral("Not Paid");
 const QString kToPay = QStringLiteral("To Pay");
 }  // namespace
 
-// The typed-number counter's field table, shared by this screen and the premium one: `heads`
-// are rows one and two in the screen's order, `pickup` the pickup staff box, `afterPickup`
-// what follows it, `costText` the cost label's text at the load and at Reset.
-QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList<FieldDef> afterPickup,
-                                   const char *costText)
+QList<FieldDef> typedCounterFields()
 {
     using K = FieldKind;
     using namespace fieldtable;
@@ -49,7 +45,6 @@ QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList
                            field("txtConsignNo", "Con. No.", 14, K::Digits, 0, 2),
                            kept(field("lbldate", "Date :", 0, K::Label, 0, 4)),
                            kept(field("lblTime", "Time :", 0, K::Label, 0, 6))};
-    fields += heads;
     // The destination's name over two columns, wide enough for the longest city name; the
     // F1 hint under it, where it takes no room from the fields beside it.
     FieldDef destination = field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2);
@@ -64,8 +59,8 @@ QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList
                list,
                keyed(kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), "empCode"),
                kept(field("lblname", "", 0, K::Label, 5, 5)),
-               pickup};
-    fields += afterPickup;
+               named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"),
+               named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")};
     fields += {keyed(field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), "ccPriority"),
                field("cboType", "Type", 0, K::Combo, -1, 0),
                text(field("txtWeight", "Weight (Kg.)", 9, K::Weight, -1, 0), "0.250"),
@@ -77,7 +72,12 @@ QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList
                named(districtField(9, 0), "lblPostalName"),
                named(field("txtPinCode", "Pincode", 6, K::Digits, 9, 2), "lblPinCode"),
                named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
-               text(field("lblCost", "", 0, K::Label, 9, 6), costText)};
+               resetTo(field("lblCost", "", 0, K::Label, 9, 6), "0")};
+    // The manifest destination and the hints of its close keys (shown only with the automatic
+    // manifest on).
+    fields += {named(kept(field("txtMFDest", "Manifest Destination", 10, K::Upper, 10, 0), true), "lblMF"),
+               text(kept(field("lblManifestKey", "", 0, K::Label, 10, 2)), "F4 - Manifest Close"),
+               text(kept(field("lblF3ManifestKey", "", 0, K::Label, 10, 3)), "F3 - All MF Close")};
     return fields;
 }
 
@@ -98,6 +98,7 @@ BookingTraits ManualBookingWindow::manualTraits()
     t.blocks.party = t.blocks.contents = t.blocks.pincode = t.blocks.cod = true;
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.consigneeSearch = true;
     t.blocks.scaleWeight = session().gblnScaleWeight;  // this PC weighs parcels on its scale
+    t.blocks.cashBulk = true;
     t.scaleByType = true;
     t.number = prePrintedBooks();
     t.nextEntryFocus = QStringLiteral("txtConsignNo");
@@ -109,27 +110,23 @@ BookingTraits ManualBookingWindow::manualTraits()
         context.workBranch = ctx.workBranch;
         return saveManualBooking(manualEntryOf(entry), context);
     };
-    t.fields = typedCounterFields({keyed(kept(field("cboPickupCenter", "Pickup Center", 0, K::Combo, 1, 0, 2)), "pickupCentre", true),
-                                   keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), "bookingType"),
-                                   kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
-                                   keyed(kept(field("cboBranch", "Branch", 0, K::Combo, 2, 0)), "branchCode", true),
-                                   field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4)},
-                                  named(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2), "lblPickup"),
-                                  {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc")}, "");
-    t.fields += CashBulkBlock::hintField(4, 4);
-    // The manifest destination and the hints of its close keys: this screen books without the
-    // automatic manifest, so they stay hidden.
-    t.fields += {named(kept(field("txtMFDest", "Manifest Destination", 10, K::Upper, 10, 0), true), "lblMF"),
-                 text(kept(field("lblManifestKey", "", 0, K::Label, 10, 2)), "F4 - Manifest Close"),
-                 text(kept(field("lblF3ManifestKey", "", 0, K::Label, 10, 3)), "F3 - All MF Close")};
+    // Rows one and two; the cash bulk hint beside the sender's mobile. This screen books
+    // without the automatic manifest: its destination and hints stay hidden.
+    t.fields = typedCounterFields();
+    insertAfter(t.fields, QStringLiteral("lblTime"),
+                {keyed(kept(field("cboPickupCenter", "Pickup Center", 0, K::Combo, 1, 0, 2)), "pickupCentre", true),
+                 keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), "bookingType"),
+                 kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
+                 keyed(kept(field("cboBranch", "Branch", 0, K::Combo, 2, 0)), "branchCode", true),
+                 field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4)});
+    insertAfter(t.fields, QStringLiteral("lblCost"), {CashBulkBlock::hintField(4, 4)});
     // Fields whose state the entry's enabling leaves alone (Esc keeps them open).
-    for (FieldDef &f : t.fields)
-        if (QStringList{QStringLiteral("cboPickupCenter"), QStringLiteral("cboBookingType"), QStringLiteral("txtMobileNo"),
-                        QStringLiteral("txtCustGSTId"), QStringLiteral("txtEmpCode"), QStringLiteral("cboCCare"),
-                        QStringLiteral("cboPacking"), QStringLiteral("txtPackingAmount"), QStringLiteral("txtPostalCode"),
-                        QStringLiteral("txtCODInvAmt"), QStringLiteral("txtNoOfDocs")}
-                .contains(f.name))
-            f.helper = true;
+    change(t.fields,
+           {QStringLiteral("cboPickupCenter"), QStringLiteral("cboBookingType"), QStringLiteral("txtMobileNo"),
+            QStringLiteral("txtCustGSTId"), QStringLiteral("txtEmpCode"), QStringLiteral("cboCCare"), QStringLiteral("cboPacking"),
+            QStringLiteral("txtPackingAmount"), QStringLiteral("txtPostalCode"), QStringLiteral("txtCODInvAmt"),
+            QStringLiteral("txtNoOfDocs")},
+           [](FieldDef &f) { f.helper = true; });
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -174,7 +171,6 @@ ManualBookingWindow::ManualBookingWindow(QWidget *parent) : BookingForm(manualTr
     });
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::ManualCounter);
     fillModes(true);  // the load's modes: "Paid", "Acct. Party", "I.O.C." by rights
-    m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     connect(cmdNew, &QPushButton::clicked, this, [this] { proposeTypedNumber(); });
     registerKeys();
     e("txtConsignNo")->clear();  // the operator types the note's number without New
@@ -229,10 +225,7 @@ void ManualBookingWindow::registerKeys()
     m_postOffice->postalBoxKept = true;  // the postal code is this screen's pincode step
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
-    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        return isEnter(k) ? modeEnter() : m_cashBulk->modeKey(k, mode());
-    });
-    onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) { return m_cashBulk->cityCodeKey(k); });
+    onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
     smsCityOfListPick(m_smsCity);  // a city taken from the list
     m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
@@ -564,13 +557,6 @@ void ManualBookingWindow::amountEnter()
     focus(cmdSave);
 }
 
-// The entry's reset puts the cost label to "0" (it starts empty at the load).
-void ManualBookingWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
-}
-
 // ---- Save -----------------------------------------------------------------------------------
 
 // The save's finding of the SMS city stays for the consignee's mobile line (a refusal
@@ -587,7 +573,7 @@ void ManualBookingWindow::afterStored(const SaveResult &)
     const ConcessionResult &r = lastSave();
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, e("txtSortingCode")->text());
+    const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, r.sortingCode);
     PrintChoice choice = printChoiceFromSession(r.row.TransactionMode, r.row.BOOKING_TYPE, false);
     choice.noteOnly = true;
     ConcessionPrintControls::printStored(r, values, choice, PodVariant::ManualCounter);

@@ -4,16 +4,16 @@
 #include "booking/save/manualsave.h"
 
 namespace booking {
-class CashBulkBlock;
 class ConcessionPrintControls;
 }
 
 namespace booking {
 
-// The typed-number counter's field table, shared with the premium counter (rows one and two,
-// the pickup box and what follows it, and the cost label's start differ).
-QList<FieldDef> typedCounterFields(QList<FieldDef> heads, FieldDef pickup, QList<FieldDef> afterPickup,
-                                   const char *costText);
+// The typed-number counter's field table, shared with the premium counter; each adds its
+// rows one and two after the time (fieldtable::insertAfter) and says what else differs.
+// The cost label starts empty and shows "0" after a reset; the manifest destination and
+// its hints are last.
+QList<FieldDef> typedCounterFields();
 
 // The manual-number counter booking window (frmInvBookingManualNo, "Manual Booking"):
 // one booking at a time on a hand-numbered note whose number is typed or scanned and
@@ -32,7 +32,6 @@ public:
 
     const ConcessionResult &lastSave() const { return lastStoreAs<ConcessionResult>(); }
     void save() override;
-    void ResetEntry() override;
 
 protected:
     void afterStored(const SaveResult &) override;
@@ -58,7 +57,6 @@ private:
     bool consigneeLineKeys(int i, QKeyEvent *k);
 
     ConcessionPrintControls *m_prints = nullptr;
-    CashBulkBlock *m_cashBulk = nullptr;
     QString m_confirmedMode;   // the mode of the last Enter in the mode list
     bool m_everyMode = false;  // the booking type's Enter offers every mode the rights give
     int m_smsCity = 0;  // 1: the destination asks for the consignee's mobile (list pick or the last save)

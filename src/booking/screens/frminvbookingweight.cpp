@@ -31,14 +31,9 @@ const QString kSingle = QStringLiteral("Single");
 // The type list stands before the weight in the charge strip: the road asks for it first.
 void typeBeforeWeight(QList<FieldDef> &fields)
 {
-    const auto at = [&fields](const char *name) {
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            if (fields.at(i).name == QLatin1String(name)) return i;
-        return qsizetype(-1);
-    };
-    const qsizetype type = at("cboType");
-    const FieldDef t = fields.takeAt(type);
-    fields.insert(at("txtWeight"), t);
+    const FieldDef type = fieldtable::at(fields, QStringLiteral("cboType"));
+    fieldtable::drop(fields, {type.name});
+    fieldtable::insertBefore(fields, QStringLiteral("txtWeight"), {type});
 }
 
 // The type list stands before the weight, so Up from contents line 1, and from the pieces
@@ -87,16 +82,16 @@ BookingTraits CityInvBookingWeightWindow::cityRateTraits()
     t.columns = cityRateColumns(session().gstrCentreCode);
     FieldDef bType = fieldDef(QStringLiteral("cboBType"), QStringLiteral("B Type"), 0, K::Combo, 3, 4);
     bType.keep = bType.helper = true;
+    bType.entryKey = QStringLiteral("bType");  // the prints' choice of the cash receipt
     FieldDef paid = fieldDef(QStringLiteral("txtPaidCode"), QStringLiteral("From Party Code"), 40, K::Upper, 5, 0, 2);
     paid.ownEscape = true;  // Esc leaves the focus in the box
     t.fields << bType << paid;
+    t.ownLists = {{QStringLiteral("lstPaidCode"), true}};  // the paying party's pick list
     // The paying party's name takes the row beside the region (the account party's code
     // and search box never show here), so a long name neither is cut nor moves a field.
-    for (FieldDef &f : t.fields)
-        if (f.name == u"lblname") {
-            f.column = 2;
-            f.span = 4;
-        }
+    FieldDef &name = fieldtable::at(t.fields, QStringLiteral("lblname"));
+    name.column = 2;
+    name.span = 4;
     t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
                 {QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::CityRate), d); },
@@ -156,21 +151,9 @@ void CityInvBookingWeightWindow::priceWeight(double weight)
     mdblMinimumRate = charges::fieldValue(amount->text());
 }
 
-void CityInvBookingWeightWindow::EnableEntryFields(bool enabled)
-{
-    BookingForm::EnableEntryFields(enabled);
-    if (lstPaidCode) lstPaidCode->setEnabled(enabled);
-}
-
-void CityInvBookingWeightWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    if (lstPaidCode) lstPaidCode->clear();
-}
-
 bool CityInvBookingWeightWindow::printsToo(const BookingPrint &p) const
 {
-    return p.printer != kCashPrinter || combo(QStringLiteral("cboBType"))->currentText().trimmed() == kSingle;
+    return p.printer != kCashPrinter || savedEntry().extraValue(QStringLiteral("bType")).trimmed() == kSingle;
 }
 
 bool CityInvBookingWeightWindow::onBType(QKeyEvent *k)

@@ -26,8 +26,6 @@ public:
     explicit CityInvBookingWeightWindow(QWidget *parent = nullptr);
 
     static BookingTraits cityRateTraits();
-    void EnableEntryFields(bool enabled) override;
-    void ResetEntry() override;
 
 protected:
     bool printsToo(const BookingPrint &p) const override;

@@ -26,18 +26,15 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     t.blocks.manifestDestination = true;
     t.scaleKeepsScreen = true;
     t.checks = weighScaleMFChecks();
-    for (FieldDef f : ManifestBlock::fields(5, 0)) {
-        if (f.name == u"txtMFDest") {
-            f.caption = QStringLiteral("Manifest Destination");
-            f.keep = false;       // each booking names its own
-            f.ownEscape = true;   // Esc goes to Exit, the entry kept
-        }
-        t.fields << f;
-    }
-    FieldDef packet = fieldDef(QStringLiteral("lblPacketNo"), QStringLiteral("Packet No  :"), 0, FieldKind::Label, 6, 0);
-    FieldDef serial = fieldDef(QStringLiteral("lblDocNo"), QStringLiteral("Sl No  :"), 0, FieldKind::Label, 6, 2);
-    packet.keep = serial.keep = true;  // the last saved booking's, whatever the entry does
-    t.fields << packet << serial;
+    using namespace fieldtable;
+    t.fields += ManifestBlock::fields(5, 0);
+    FieldDef &destination = at(t.fields, QStringLiteral("txtMFDest"));
+    destination.caption = QStringLiteral("Manifest Destination");
+    destination.keep = false;       // each booking names its own
+    destination.ownEscape = true;   // Esc goes to Exit, the entry kept
+    // The last saved booking's packet and serial, whatever the entry does.
+    t.fields += {kept(field("lblPacketNo", "Packet No  :", 0, FieldKind::Label, 6, 0)),
+                 kept(field("lblDocNo", "Sl No  :", 0, FieldKind::Label, 6, 2))};
     const NoteForm &note = noteForm(NoteVariant::WeighScaleMF);
     t.prints = {{QStringLiteral("Paid"), [](const NotePrintData &d) { return cashReceiptLayoutWith(d, kCityRateReceipt); },
                  kCashPrinter, QString(), QStringLiteral("Cash Receipt ")},
@@ -91,7 +88,7 @@ bool InvBookingWeightMFWindow::eventFilter(QObject *watched, QEvent *event)
 
 void InvBookingWeightMFWindow::afterStored(const SaveResult &r)
 {
-    const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), entry(), r.row, session().gstrRegionCode);
+    const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), savedEntry(), r.row, session().gstrRegionCode);
     if (!filed.failure.isEmpty()) {
         tellAfterCommitFailure(r.row.ConsignmentNo, QStringLiteral("the manifest failed: ") + filed.failure);
     } else if (!filed.packet.refused) {

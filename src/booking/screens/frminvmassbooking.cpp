@@ -57,23 +57,20 @@ BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
         const Session &s = session();
         return saveMassBooking(entry, ctx, s.gstrRegionCode, manifestType, s.gstrCentreCode);
     };
-    static const QStringList dropped{QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode"), QStringLiteral("txtPostalName"),
-                                     QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")};
-    static const QStringList kept{QStringLiteral("txtDestinationCode"), QStringLiteral("txtDestination"),
-                                  QStringLiteral("cboRegion"), QStringLiteral("cboChoice"), QStringLiteral("txtPartyCode")};
-    QList<FieldDef> fields;
-    for (FieldDef f : t.fields) {
-        if (dropped.contains(f.name)) continue;
-        if (f.name == u"txtConsignNo") f.maxLength = 9;
-        if (kept.contains(f.name)) f.keep = true;  // the next booking goes to the same place
-        fields << f;
-    }
+    using namespace fieldtable;
+    drop(t.fields, {QStringLiteral("cboBranch"), QStringLiteral("txtPostalCode"), QStringLiteral("txtPostalName"),
+                    QStringLiteral("txtPinCode"), QStringLiteral("txtSortingCode")});
+    at(t.fields, QStringLiteral("txtConsignNo")).maxLength = 9;
+    change(t.fields,
+           {QStringLiteral("txtDestinationCode"), QStringLiteral("txtDestination"), QStringLiteral("cboRegion"),
+            QStringLiteral("cboChoice"), QStringLiteral("txtPartyCode")},
+           [](FieldDef &f) { f.keep = true; });  // the next booking goes to the same place
     FieldDef packet = fieldDef(QStringLiteral("lblPacketNo"), QStringLiteral("Packet No  :"), 0, FieldKind::Label, 5, 0);
     FieldDef serial = fieldDef(QStringLiteral("lblDocNo"), QStringLiteral("Doc No  :"), 0, FieldKind::Label, 5, 2);
     FieldDef key = fieldDef(QStringLiteral("lblManifestKey"), QString(), 0, FieldKind::Label, 3, 4);
     key.text = QStringLiteral("F1 - Manifest");
     packet.keep = serial.keep = key.keep = true;
-    t.fields = fields << packet << serial << key;
+    t.fields << packet << serial << key;
     const NoteForm &note = noteForm(NoteVariant::Mass);
     t.prints = {{QString(), [&note](const NotePrintData &d) { return noteLayout(note, d); }, note.printer,
                  note.paperForm, QStringLiteral("Consignment Note ")}};

@@ -54,10 +54,15 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
     t.blocks.typedSender = t.blocks.senderByMobile = t.blocks.senderPhoneCaption = t.blocks.consigneeSearch = true;
     t.blocks.scaleWeight = s.gblnScaleWeight;  // this PC weighs parcels on its scale
     t.blocks.manifestDestination = manifesting;  // the menu item turns it off
+    t.blocks.cashBulk = true;
+    // The next entry starts at the mode; with the cash bulk switch on at the city code.
+    t.nextEntryFocus = QStringLiteral("cboChoice");
+    t.cashBulkNextFocus = QStringLiteral("txtDestinationCode");
     t.scaleByType = true;
     t.number = typedPrePrinted();
     t.checks = premiumSaveChecks();
     t.columns = premiumColumns();
+    t.emptiedAfterSave = {QStringLiteral("txtPickup")};  // the pickup staff of one booking; nothing printed
     using namespace fieldtable;
     // A paid booking for another branch is refused without a focus of its own: save() puts
     // the modes and branches back as the type's Enter gives them.
@@ -69,20 +74,19 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
         if (r.kind == SaveResult::Kind::Refused && r.refusedBy == kOtherBranchCash) r.msg.focus.clear();
         return r;
     };
-    t.fields = typedCounterFields({keyed(kept(field("cboBranch", "Branch", 0, K::Combo, 1, 0)), "branchCode", true),
-                                   keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)), "bookingType"),
-                                   kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)),
-                                   keyed(kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)), "payment"),
-                                   field("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2)},
-                                  keyed(named(kept(field("txtPickup", "Pickup Staff Name", 30, K::Upper, 8, 0, 2)), "lblPickup"), "pickup"),
-                                  {named(kept(field("txtNoOfDocs", "No.Of Docs", 6, K::Digits, 8, 3)), "lblNoofDoc"),
-                                   CashBulkBlock::hintField(2, 4)},
-                                  "0");
-    // The manifest destination and the hints of its close keys, shown only with the automatic
-    // manifest on (the menu item turns it off for this screen).
-    t.fields += {named(kept(field("txtMFDest", "Manifest Destination", 10, K::Upper, 10, 0), true), "lblMF"),
-                 text(kept(field("lblManifestKey", "", 0, K::Label, 10, 2)), "F4 - Manifest Close"),
-                 text(kept(field("lblF3ManifestKey", "", 0, K::Label, 10, 3)), "F3 - All MF Close")};
+    // Rows one and two; the pickup staff kept and saved; the cash bulk hint beside the COD
+    // amount; the cost label shows "0" from the load.
+    t.fields = typedCounterFields();
+    insertAfter(t.fields, QStringLiteral("lblTime"),
+                {keyed(kept(field("cboBranch", "Branch", 0, K::Combo, 1, 0)), "branchCode", true),
+                 keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)), "bookingType"),
+                 kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)),
+                 keyed(kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)), "payment"),
+                 field("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2)});
+    FieldDef &pickup = at(t.fields, QStringLiteral("txtPickup"));
+    pickup = keyed(kept(pickup), "pickup");
+    insertAfter(t.fields, QStringLiteral("txtNoOfDocs"), {CashBulkBlock::hintField(2, 4)});
+    at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
     r.nonAccountFields = {QStringLiteral("txtCustGSTId"), QStringLiteral("txtMobileNo")};
@@ -122,7 +126,6 @@ PremiumBookingWindow::PremiumBookingWindow(QWidget *parent, bool manifesting)
     m_prints = new ConcessionPrintControls(this, cmdNew, cmdExit, PodVariant::Premium);
     for (const char *name : {"cmdPrint", "cmdRprint", "cmdPOD_Print"})
         if (auto *b = findChild<QPushButton *>(QLatin1String(name))) b->hide();
-    m_cashBulk = new CashBulkBlock(label(QStringLiteral("lblCashBulk")), combo(QStringLiteral("cboChoice")), this);
     if (m_manifest) {
         m_manifest->setManifesting(true);  // the traits built it for an automatic manifest
         // The hints of F3 and F4 while the city code has the focus.
@@ -182,16 +185,15 @@ void PremiumBookingWindow::registerKeys()
     e("txtPostalCode")->show();
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) {
-        if (m_cashBulk->modeKey(k, mode())) return true;
         if (!isEnter(k)) return false;
         label(QStringLiteral("lblCost"))->setText(QStringLiteral("0"));
         if (mode() == charges::kAcctParty) combo(QStringLiteral("cboPayment"))->setCurrentIndex(0);  // "Cash"
         return false;  // the counter's mode step follows
     });
-    // F5 is the cash-bulk key here (off only), no hot city. A code looked up for a "Paid"
-    // booking of another branch than the login branch is refused before the look-up.
+    // F5 is the cash-bulk key here (off only, the form's block), no hot city. A code looked
+    // up for a "Paid" booking of another branch than the login branch is refused before the
+    // look-up.
     onKeyBefore(e("txtDestinationCode"), [this](QKeyEvent *k) {
-        if (m_cashBulk->cityCodeKey(k)) return true;
         // With the automatic manifest on, F3 closes this PC's open packets of the day, F4
         // those of the city code typed.
         if (k->key() == Qt::Key_F3 || k->key() == Qt::Key_F4) {
@@ -505,12 +507,6 @@ bool PremiumBookingWindow::amountKeys(QKeyEvent *k)
 
 // ---- Save -----------------------------------------------------------------------------------
 
-// After the commit: the pickup staff emptied. Nothing printed.
-void PremiumBookingWindow::afterStored(const SaveResult &)
-{
-    e("txtPickup")->clear();
-}
-
 void PremiumBookingWindow::save()
 {
     BookingForm::save();
@@ -518,12 +514,6 @@ void PremiumBookingWindow::save()
     if (r.kind != SaveResult::Kind::Refused || r.refusedBy != kOtherBranchCash) return;
     bookingTypeEnter();
     focus(combo(QStringLiteral("cboBranch")));
-}
-
-QWidget *PremiumBookingWindow::nextEntryField() const
-{
-    if (m_cashBulk->on()) return edit(QStringLiteral("txtDestinationCode"));
-    return combo(QStringLiteral("cboChoice"));
 }
 
 }  // namespace booking

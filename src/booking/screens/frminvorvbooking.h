@@ -4,7 +4,6 @@
 #include "booking/save/premiumsave.h"
 
 namespace booking {
-class CashBulkBlock;
 class ConcessionPrintControls;
 }
 
@@ -34,8 +33,6 @@ public:
     ConcessionPrintControls *printControls() const { return m_prints; }
 
 protected:
-    void afterStored(const SaveResult &) override;
-    QWidget *nextEntryField() const override;
     double documentLimit() const override;
     // The amount is typed: the weight prices nothing. The accepted weight remembers the
     // sender's mobile number and GST id beside the lines (cash bulk puts them back).
@@ -54,7 +51,6 @@ private:
     bool amountKeys(QKeyEvent *k);
 
     ConcessionPrintControls *m_prints = nullptr;
-    CashBulkBlock *m_cashBulk = nullptr;  // F5 in the mode or payment list: the next entry starts at the city code
 };
 
 }  // namespace booking

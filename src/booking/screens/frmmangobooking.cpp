@@ -60,6 +60,7 @@ BookingTraits MangoBookingWindow::mangoTraits()
     t.modes = {{QStringLiteral("Paid"), &Session::gblnRightPaid}};  // for another branch: onBranch
     t.blocks.party = t.blocks.contents = true;
     t.number = mangoNumbers();
+    t.showsStoredNumber = true;  // the number the server gave
     t.store = [](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         return seasonal::saveSeasonalBooking(seasonal::seasonalEntryOf(entry), ctx);
     };
@@ -164,12 +165,6 @@ void MangoBookingWindow::showEvent(QShowEvent *event)
 {
     BookingForm::showEvent(event);
     focus(combo(QStringLiteral("cboChoice")));
-}
-
-// The number the server gave shown in the number box.
-void MangoBookingWindow::afterStored(const SaveResult &r)
-{
-    e("txtConsignNo")->setText(QString::number(r.row.ConsignmentNo));
 }
 
 QWidget *MangoBookingWindow::cityTakenField()

@@ -23,7 +23,6 @@ public:
     double minAmount() const { return mdblMinimumRate; }
 
 protected:
-    void afterStored(const SaveResult &r) override;
     QWidget *cityTakenField() override;
     void showEvent(QShowEvent *event) override;
 

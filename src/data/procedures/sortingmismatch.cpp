@@ -2,13 +2,18 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/boundvalues.h"
 #include "data/bulkread.h"
 #include "data/dialect.h"
 #include "data/sidebyside.h"
 #include "data/schema.h"
+#include "data/statementwatch.h"
 #include "data/transaction.h"
 
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QThread>
+#include <sqlite3.h>
 #include <vector>
 
 namespace db::proc {
@@ -32,12 +37,71 @@ void ensureRunTable(QSqlDatabase main)
     for (const QString &statement : schema::statements(engineOf(main), text)) exec(main, statement);
 }
 
+// PostgreSQL: up to parts - 1 rising booking numbers that cut the month's bookings into
+// runs of about equal size, read from the number column's histogram in the statistics
+// (none, and the caller reads runs of days, when the table has not been analysed yet).
+std::vector<qint64> numberCuts(QSqlDatabase main, int parts)
+{
+    const QString text = scalar(main, QStringLiteral("SELECT s.histogram_bounds::text FROM pg_stats s JOIN pg_class c ON c.relname = s.tablename "
+                                                     "JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = s.schemaname "
+                                                     "WHERE c.oid = to_regclass('invoice') AND s.attname = 'consignmentno'"))
+                             .toString();
+    std::vector<qint64> bounds;
+    for (const QStringView item : QStringView(text).mid(1, qMax<qsizetype>(text.size() - 2, 0)).split(QLatin1Char(','))) {
+        bool ok = false;
+        const qint64 n = item.trimmed().toLongLong(&ok);
+        if (!ok) return {};
+        bounds.push_back(n);
+    }
+    std::vector<qint64> cuts;
+    if (bounds.size() < size_t(parts) + 1) return cuts;
+    for (int k = 1; k < parts; ++k) {
+        const qint64 cut = bounds[(bounds.size() - 1) * size_t(k) / size_t(parts)];
+        if (cuts.empty() || cut > cuts.back()) cuts.push_back(cut);
+    }
+    return cuts;
+}
+
 // Empties the run table (on PostgreSQL at once: the table of a session is never
 // vacuumed, so deleted rows would keep their room until the session ends).
 void emptyRunTable(QSqlDatabase main)
 {
     exec(main, isSqlite(main) ? QStringLiteral("DELETE FROM tbl_Sorting_MFCode_Mismatch")
                               : QStringLiteral("TRUNCATE tbl_Sorting_MFCode_Mismatch"));
+}
+
+// Writes the rows on SQLite through the library itself: one row's statement prepared once
+// and stepped for each (the driver looks each bound value up among all of a statement's,
+// which made the month's list of nine thousand rows cost as much to write as to find).
+// Bound as the driver binds them (boundvalues.h).
+void writeRows(QSqlDatabase main, sqlite3 *handle, const QString &sql, const std::vector<QList<QVariantList>> &found)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const auto fail = [&] {
+        const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                          QString::number(sqlite3_extended_errcode(handle)));
+        sqlite3_finalize(stmt);
+        throw DbError::fromSqlError(e, sql, main);
+    };
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) fail();
+    for (const QList<QVariantList> &part : found)
+        for (const QVariantList &row : part) {
+            watchStatement(sql, row);
+            for (qsizetype k = 0; k < row.size(); ++k)
+                if (bindSqlite(stmt, int(k) + 1, toSqlValue(main, row[k])) != SQLITE_OK) fail();
+            if (sqlite3_step(stmt) != SQLITE_DONE) fail();
+            sqlite3_reset(stmt);
+        }
+    sqlite3_finalize(stmt);
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &cn)
+{
+    if (!isSqlite(cn) || !cn.driver()) return nullptr;
+    const QVariant h = cn.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3 *const *>(h.data());
 }
 
 }  // namespace
@@ -73,12 +137,13 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
                                "SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, %1, %2, "
                                "m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode "
                                "FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
-                               "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ? "
+                               "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ?%5 "
                                "LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
                                "LEFT JOIN TBL_CITY_GROUP_DETAILS mg ON mg.CityCode = m.Destination "
                                "WHERE i.BookingDate >= ? AND i.BookingDate < ? AND i.CancelStatus = 0 AND i.Pincode IS NOT NULL "
-                               "AND i.Pincode <> 0%3%4")
+                               "AND i.Pincode <> 0%3%4%6")
                                .arg(sortGroup, mfGroup, regionOnly, only);
+    const QString whole = select.arg(QString(), QString());
     const auto valuesOf = [&](const QDate &from, const QDate &to) {
         QVariantList v{mf, mt, QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
         if (!regionOnly.isEmpty()) v << region.trimmed();
@@ -88,7 +153,7 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     if ((rows != SortingRows::Mismatch && rows != SortingRows::NonManifest) || days < 7) {
         // One state of the bookings and manifests; the writes touch only the connection's table.
         Transaction tx(main, Transaction::Kind::Snapshot);
-        exec(main, QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) SELECT ?, %2").arg(columns, select.mid(7)),
+        exec(main, QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) SELECT ?, %2").arg(columns, whole.mid(7)),
              QVariantList{run} + valuesOf(bf, bt));
         tx.commit();
         return run;
@@ -98,26 +163,64 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     // a core, eight at most on SQLite, four on PostgreSQL, one snapshot there), then their
     // rows written here. The list of equal groups (about every pincode booking) and the
     // whole run are written by the server in one statement above.
-    const int parts = int(qMin<qint64>(days, qBound(2, QThread::idealThreadCount(), isSqlite(main) ? 8 : 4)));
+    //
+    // On PostgreSQL the parts are runs of booking numbers instead, cut where the number
+    // column's statistics split the bookings evenly (when it has them): a run of days
+    // joins its bookings to every manifest row of the manifest days, so each part would
+    // read the whole month's manifests again, where a run of numbers reads only the
+    // manifest rows of its own numbers (one booking's manifest rows carry its number).
+    const int most = qBound(2, QThread::idealThreadCount(), isSqlite(main) ? 8 : 4);
+    const std::vector<qint64> cuts = isSqlite(main) ? std::vector<qint64>{} : numberCuts(main, most);
+    const bool byNumbers = !cuts.empty();
+    const int parts = byNumbers ? int(cuts.size()) + 1 : int(qMin<qint64>(days, most));
     std::vector<QList<QVariantList>> found(static_cast<size_t>(parts));
     readSideBySide(main, parts, [&](int part, QSqlDatabase cn) {
         QList<QVariantList> &out = found[size_t(part)];
         out.clear();
-        BulkRead r(cn, select, valuesOf(bf.addDays(days * part / parts), bf.addDays(days * (part + 1) / parts - 1)));
+        QString sql = whole;
+        QVariantList values;
+        if (byNumbers) {
+            // [cuts[part - 1], cuts[part]): the first part from the lowest number, the last
+            // to the highest.
+            QString manifests, bookings;
+            QVariantList low, high;
+            if (part > 0) {
+                manifests += QStringLiteral(" AND m.ConsignmentNo >= ?");
+                bookings += QStringLiteral(" AND i.ConsignmentNo >= ?");
+                low << cuts[size_t(part - 1)];
+            }
+            if (part < parts - 1) {
+                manifests += QStringLiteral(" AND m.ConsignmentNo < ?");
+                bookings += QStringLiteral(" AND i.ConsignmentNo < ?");
+                high << cuts[size_t(part)];
+            }
+            sql = select.arg(manifests, bookings);
+            const QVariantList dayValues = valuesOf(bf, bt);
+            values = dayValues.mid(0, 2) + low + high + dayValues.mid(2) + low + high;
+        } else {
+            values = valuesOf(bf.addDays(days * part / parts), bf.addDays(days * (part + 1) / parts - 1));
+        }
+        BulkRead r(cn, sql, values);
         while (r.next()) {
             QVariantList row{run};
             for (int c = 0; c < 12; ++c) row << r.value(c);
             out << row;
         }
     });
-    // A few rows a statement: SQLite's driver looks each bound value up among all of a
-    // statement's values.
-    constexpr int kRows = 20;
+    // On PostgreSQL 500 rows a statement (6,500 values, within the protocol's 65,535), since
+    // each statement is a round trip and a month's list holds thousands; SQLite steps one
+    // prepared row at a time below.
+    constexpr int kRows = 500;
     const QString head = QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) VALUES ").arg(columns);
     const QString marks = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?)");
     // Only the connection's own table is written: no lock on the month (a read
     // transaction, as above).
     Transaction tx(main, Transaction::Kind::Snapshot);
+    if (sqlite3 *handle = sqliteHandle(main)) {
+        writeRows(main, handle, head + marks, found);
+        tx.commit();
+        return run;
+    }
     QVariantList values;
     int pending = 0;
     const auto write = [&] {

@@ -148,6 +148,24 @@ PacketListing viewRows(const ScanContext &ctx, const QDate &date, const ViewPack
     return out;
 }
 
+QList<ViewPacket> packetChoices(const QList<ViewPacket> &packets)
+{
+    QList<ViewPacket> out;
+    for (const ViewPacket &p : packets)
+        if (out.isEmpty() || out.last().packetNo != p.packetNo) out << p;
+    return out;
+}
+
+ShownPacket showViewPacket(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v, const ViewPacket &packet)
+{
+    ShownPacket out;
+    out.manifestNo = viewPacketNumber(ctx, date, v, packet.destination, packet.packetNo);
+    ViewPacket numbered = packet;
+    numbered.manifestNo = out.manifestNo.value_or(0);
+    out.rows = viewRows(ctx, date, numbered, !out.manifestNo);
+    return out;
+}
+
 QStringList viewModes(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v)
 {
     QVariantList values;

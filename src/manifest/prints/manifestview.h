@@ -109,6 +109,17 @@ std::optional<qint64> viewPacketNumber(const ScanContext &ctx, const QDate &date
 // One packet's rows (any machine), in SlNo order: those of its number, or with
 // `anyNumber` those of every number and printed mark.
 PacketListing viewRows(const ScanContext &ctx, const QDate &date, const ViewPacket &packet, bool anyNumber = false);
+// The packets a Single Destination list offers: one entry a packet, in order, with its
+// first number (the query gives a packet of two numbers once a number).
+QList<ViewPacket> packetChoices(const QList<ViewPacket> &packets);
+// A listed packet as the Single Destination view shows it: the number lookup's number
+// (nothing when no row is left) and the rows of that number, or with no number found the
+// rows of every number. Throws db::DbError.
+struct ShownPacket {
+    std::optional<qint64> manifestNo;
+    PacketListing rows;
+};
+ShownPacket showViewPacket(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v, const ViewPacket &packet);
 // The manifest modes (types) with packets on the date, in order, "Manual" left out; the
 // variant's other list conditions hold (ctx.manifestMode is not read).
 QStringList viewModes(const ScanContext &ctx, const QDate &date, const PrintViewVariant &v);

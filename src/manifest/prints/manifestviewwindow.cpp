@@ -258,13 +258,9 @@ bool ManifestViewWindow::onDestinationKey(QKeyEvent *e)
         return failed(ex) || true;
     }
     if (!packets.isEmpty()) {
-        m_packets.clear();
+        m_packets = packetChoices(packets);
         cboPacketNo->clear();
-        for (const ViewPacket &p : packets) {
-            if (!m_packets.isEmpty() && m_packets.last().packetNo == p.packetNo) continue;  // one entry a packet
-            m_packets << p;
-            cboPacketNo->addItem(QString::number(p.packetNo));
-        }
+        for (const ViewPacket &p : m_packets) cboPacketNo->addItem(QString::number(p.packetNo));
     }
     cboPacketNo->setFocus();
     return true;
@@ -282,20 +278,18 @@ bool ManifestViewWindow::onPacketKey(QKeyEvent *e)
     }
     if (!ui::isEnter(e) || cboPacketNo->currentIndex() < 0) return ui::isEnter(e);
     ViewPacket &packet = m_packets[cboPacketNo->currentIndex()];
-    // The number lookup: the labels show the packet's number, or are hidden when no row is left.
-    PacketListing rows;
+    // The labels show the packet's number, or are hidden when no row is left.
+    ShownPacket shown;
     try {
-        const std::optional<qint64> number =
-            viewPacketNumber(m_ctx, dtpManifestDate->date(), m_variant, packet.destination, packet.packetNo);
-        packet.manifestNo = number.value_or(0);
-        lblManifestNo->setText(QString::number(packet.manifestNo));
-        lblManifestNoHead->setVisible(number.has_value());
-        lblManifestNo->setVisible(number.has_value());
-        rows = viewRows(m_ctx, dtpManifestDate->date(), packet, !number);
+        shown = showViewPacket(m_ctx, dtpManifestDate->date(), m_variant, packet);
     } catch (const db::DbError &ex) {
         return failed(ex) || true;
     }
-    if (!rows.rows.isEmpty()) showRows(rows);  // none: the grid keeps what it showed
+    packet.manifestNo = shown.manifestNo.value_or(0);
+    lblManifestNo->setText(QString::number(packet.manifestNo));
+    lblManifestNoHead->setVisible(shown.manifestNo.has_value());
+    lblManifestNo->setVisible(shown.manifestNo.has_value());
+    if (!shown.rows.rows.isEmpty()) showRows(shown.rows);  // none: the grid keeps what it showed
     enableFields(false);
     cmdScreen->setEnabled(true);
     cmdPrinter->setEnabled(true);

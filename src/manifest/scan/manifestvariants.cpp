@@ -5,30 +5,108 @@
 
 namespace manifest {
 
+namespace {
+
+// Up goes back to the field before; the first field's stays.
+HeaderRoad walkedBack(const QList<EntryField> &header, const QList<EntryField> &entry)
+{
+    HeaderRoad road;
+    std::optional<EntryField> before;
+    for (const EntryField f : header) {
+        road.header << RoadField{f, before};
+        before = f;
+    }
+    for (const EntryField f : entry) {
+        road.entry << RoadField{f, before};
+        before = f;
+    }
+    road.nextManifest = road.first();
+    return road;
+}
+
+// The road with f's Up going to `up` (nothing: it stays).
+HeaderRoad withUp(HeaderRoad road, EntryField f, std::optional<EntryField> up)
+{
+    for (QList<RoadField> *part : {&road.header, &road.entry})
+        for (RoadField &r : *part)
+            if (r.field == f) r.up = up;
+    return road;
+}
+
+}  // namespace
+
 HeaderRoad destinationRoad()
 {
-    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Weight, EntryField::Remarks, EntryField::Consign}};
+    return walkedBack({EntryField::Destination, EntryField::ManifestBy},
+                      {EntryField::Weight, EntryField::Remarks, EntryField::Consign});
+}
+
+HeaderRoad labelRoad()
+{
+    return walkedBack({EntryField::ManifestNo, EntryField::Destination, EntryField::ManifestBy},
+                      {EntryField::Weight, EntryField::Remarks, EntryField::Consign});
 }
 
 HeaderRoad hotcRoad()
 {
-    return {{EntryField::ManifestBy},
-            {EntryField::Weight, EntryField::Destination, EntryField::Remarks, EntryField::Consign}};
+    HeaderRoad road = walkedBack({EntryField::ManifestBy},
+                                 {EntryField::Weight, EntryField::Destination, EntryField::Remarks, EntryField::Consign});
+    road.nextManifest = EntryField::Destination;
+    road.nextScan = EntryField::Weight;
+    return road;
 }
+
+HeaderRoad scaleHotcRoad() { return withUp(hotcRoad(), EntryField::Weight, std::nullopt); }
 
 HeaderRoad premiumRoad()
 {
-    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Remarks, EntryField::Consign, EntryField::Weight}};
+    return walkedBack({EntryField::ManifestNo, EntryField::Destination, EntryField::ManifestBy},
+                      {EntryField::Remarks, EntryField::Consign, EntryField::Weight});
+}
+
+HeaderRoad typedNumberRoad()
+{
+    HeaderRoad road = walkedBack({EntryField::Destination, EntryField::ManifestNo, EntryField::ManifestBy},
+                                 {EntryField::Weight, EntryField::Remarks, EntryField::Consign});
+    road = withUp(road, EntryField::ManifestNo, std::nullopt);
+    return withUp(road, EntryField::ManifestBy, EntryField::Destination);
 }
 
 HeaderRoad typedEntryRoad()
 {
-    return {{EntryField::Destination, EntryField::ManifestBy}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
+    return walkedBack({EntryField::Destination, EntryField::ManifestBy},
+                      {EntryField::Consign, EntryField::Weight, EntryField::Remarks});
 }
 
-HeaderRoad typedEntryRoadWithoutName()
+HeaderRoad olderFormRoad()
 {
-    return {{EntryField::Destination}, {EntryField::Consign, EntryField::Weight, EntryField::Remarks}};
+    return withUp(walkedBack({EntryField::Destination, EntryField::ManifestNo},
+                             {EntryField::Consign, EntryField::Weight, EntryField::Remarks}),
+                  EntryField::Destination, EntryField::Date);
+}
+
+DestinationCheck destinationCode()
+{
+    return {[](const QString &code, const QString &region) {
+        bool numeric = false;
+        code.toDouble(&numeric);
+        return code.isEmpty() || numeric || code.left(3) == region ? DestinationTyped::Refused : DestinationTyped::LookedUp;
+    }};
+}
+
+DestinationCheck anyDestinationCode()
+{
+    return {[](const QString &code, const QString &) {
+        bool numeric = false;
+        code.toDouble(&numeric);
+        return code.isEmpty() || numeric ? DestinationTyped::Refused : DestinationTyped::LookedUp;
+    }};
+}
+
+DestinationCheck cityMasterDestination()
+{
+    return {[](const QString &code, const QString &) { return code.isEmpty() ? DestinationTyped::Dropped : DestinationTyped::LookedUp; },
+            QStringLiteral("Destination: ")};
 }
 
 RepeatNotice toldWithNumber()
@@ -135,7 +213,7 @@ const ManifestScreenVariant &scannerManifest35Variant()
     static const ManifestScreenVariant v{
         .objectName = QStringLiteral("frmScannerManifest35"),
         .scan = {.rule = db::proc::PacketRule::ManualClose,
-                 .destinationRefusesRegion = false,
+                 .destination = anyDestinationCode(),
                  .cancelledPlace = MessagePlace::MessageBox},
         .close = {.completion = closeUnprinted(),
                   .resumeLimit = kAnyOpen,
@@ -178,7 +256,8 @@ const ManifestScreenVariant &manifestBarCodeNoVariant()
         .scan = {.number = NumberSource::Label,
                  .repeat = {.notice = toldWithSpacedNumber(), .locksDestination = true},
                  .orvKeepsRemarks = false,
-                 .day = ManifestDay::ServerDayAtDate},
+                 .day = ManifestDay::ServerDayAtDate,
+                 .road = labelRoad()},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .f3StartsNext = true,
@@ -199,7 +278,8 @@ const ManifestScreenVariant &manifestBarCodeBulkVariant()
                  .hotcWeight = false,
                  .orvKeepsRemarks = false,
                  .label = headOfficeLabels(),
-                 .destinationLocks = false},
+                 .destinationLocks = false,
+                 .road = labelRoad()},
         .close = {.resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
@@ -236,6 +316,7 @@ const ManifestScreenVariant &hotcScanVariant()
                   .onDemandPrint = PacketPrint::Forty,
                   .f3StartsNext = true},
         .look = {.gridWidths = {0, 600, 1000, 1800, 1900, 1400}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+        .mode = screenargs::ManifestMode::Hotc,
     };
     return v;
 }
@@ -256,13 +337,14 @@ ManifestScreenVariant hotcScale(const QString &objectName, ScaleReading reading)
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
                  .resetsWeight = invalidResets(),
-                 .road = hotcRoad()},
+                 .road = scaleHotcRoad()},
         .close = {.completion = askAndPrint(PacketPrint::Forty),
                   .resumeLimit = kDocsLess1,
                   .onDemandQuestion = QStringLiteral("Do You Want to Manifest Print?"),
                   .onDemandPrint = PacketPrint::Forty,
                   .f3StartsNext = true},
         .look = {.gridWidths = {0, 600, 1300, 1800, 1900}, .deleteFieldLength = 20, .messageLabel = kHotcMessageLabel},
+        .mode = screenargs::ManifestMode::Hotc,
     };
 }
 
@@ -298,9 +380,11 @@ const ManifestScreenVariant &manualHotcVariant()
                  .repeat = {.scope = RepeatScope::HeaderNumber, .notice = notTold()},
                  .orvKeepsRemarks = false,
                  .resetsWeight = emptyEnterResets(),
+                 .road = typedNumberRoad(),
                  .readsBooking = false,
                  .remarksTag = QStringLiteral("HOTC"),
-                 .duplicateTold = true},
+                 .duplicateTold = true,
+                 .numberKept = true},
         .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,
                   .f1Bound = 35,
@@ -323,7 +407,7 @@ const ManifestScreenVariant &orvManifestVariant()
         .caption = QStringLiteral("Outgoing Manifest - ORV Documents"),
         .scan = {.number = NumberSource::Label,
                  .hotcWeight = false,
-                 .destinationRefusesRegion = false,
+                 .destination = anyDestinationCode(),
                  .repeat = {.notice = toldWithOtherNumber()},
                  .label = premiumLabels(),
                  .road = premiumRoad(),
@@ -347,7 +431,7 @@ const ManifestScreenVariant &mcManifestVariant()
         .objectName = QStringLiteral("frmMCManifest"),
         .title = QStringLiteral("Computer Manifest"),
         .caption = QStringLiteral("Manual and Computer Manifest"),
-        .scan = {.destinationRefusesRegion = false,  // refused only when empty, numeric or unknown
+        .scan = {.destination = anyDestinationCode(),  // refused only when empty, numeric or unknown
                  .orvKeepsRemarks = false,
                  .cancelledPlace = MessagePlace::MessageBox,
                  .resetsWeight = emptyEnterResets(),
@@ -376,11 +460,12 @@ const ManifestScreenVariant &manualManifestVariant()
         .scan = {.rule = db::proc::PacketRule::TypedNumber,
                  .number = NumberSource::Typed,
                  .hotcWeight = false,
-                 .destinationRefusesRegion = false,  // refused only when not in the city master
+                 .destination = cityMasterDestination(),  // refused only when not in the city master
                  .day = ManifestDay::AnyOpenDay,
-                 .road = typedEntryRoadWithoutName(),
+                 .road = olderFormRoad(),
                  .proposal = Proposal::BookedAnyDay,
-                 .olderForm = true,
+                 .weightNumeric = false,  // any typed text but none
+                 .newEntry = NewEntry::Kept,
                  .numberAsksDocuments = true,
                  .typedNumberLength = 9},
         .close = {.completion = operatorCloses(), .resumeLimit = kAnyOpen, .f4Prints = false},
@@ -391,7 +476,8 @@ const ManifestScreenVariant &manualManifestVariant()
                            .editLegend = QStringLiteral("lblEdit"),
                            .newLegend = QStringLiteral("lblNew")},
                  .packetGrid = false,
-                 .review = everyMachineReview()},
+                 .review = everyMachineReview(),
+                 .remarksBox = {.length = 25, .upperCase = false}},  // free text
         .mode = screenargs::ManifestMode::Manual,
     };
     return v;
@@ -402,9 +488,10 @@ const ManifestScreenVariant &scannerManifest35DocsVariant()
     static const ManifestScreenVariant v{
         .objectName = QStringLiteral("frmScannerManifest35Docs"),
         .scan = {.number = NumberSource::Label,
-                 .destinationRefusesRegion = false,
+                 .destination = anyDestinationCode(),
                  .repeat = {.notice = toldWithOtherNumber()},
-                 .label = documentLabels()},
+                 .label = documentLabels(),
+                 .road = labelRoad()},
         .close = {.completion = operatorCloses(),
                   .resumeLimit = kAnyOpen,
                   .refillEveryScan = true,

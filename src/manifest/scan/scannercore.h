@@ -80,40 +80,112 @@ enum class NumberSource {
 };
 
 
-// A field of the header or of the entry line.
-enum class EntryField { Destination, ManifestBy, Weight, Remarks, Consign };
+// A field of the header or of the entry line (the date: where an Up can lead back to).
+enum class EntryField { Date, ManifestNo, Destination, ManifestBy, Weight, Remarks, Consign };
+
+// A field of a road and where its Up goes.
+struct RoadField {
+    EntryField field;
+    std::optional<EntryField> up;  // nothing: Up stays in the field
+    bool operator==(const RoadField &) const = default;
+};
 
 // The road through a screen's fields after the date, as a value: the header's fields in
-// Enter order, then the entry line a consignment goes through, whose last field's Enter
-// stores the row. A Label number's field comes before the header's, a Typed number's after
-// the destination. A screen takes one of the roads below.
+// Enter order (a Label or Typed number's field among them), then the entry line a
+// consignment goes through, whose last field's Enter stores the row; each field with its
+// Up. A screen takes one of the roads below.
 struct HeaderRoad {
-    QList<EntryField> header;
-    QList<EntryField> entry;
-    bool has(EntryField f) const { return header.contains(f) || entry.contains(f); }
+    QList<RoadField> header;
+    QList<RoadField> entry;
+    EntryField nextManifest = EntryField::Destination;  // where the next manifest (F3, after a print) starts
+    EntryField nextScan = EntryField::Consign;  // where a stored row and a refused F1 send the next consignment
+                                                // (a field other than the scan box is emptied first)
+    QList<EntryField> fields() const
+    {
+        QList<EntryField> out;
+        for (const RoadField &f : header + entry) out << f.field;
+        return out;
+    }
+    bool has(EntryField f) const { return fields().contains(f); }
+    bool inEntry(EntryField f) const
+    {
+        for (const RoadField &r : entry)
+            if (r.field == f) return true;
+        return false;
+    }
     // The field after f on the road (header, then entry line); f itself when it is the last.
     EntryField after(EntryField f) const
     {
-        const QList<EntryField> all = header + entry;
+        const QList<EntryField> all = fields();
         const qsizetype i = all.indexOf(f);
         return i >= 0 && i + 1 < all.size() ? all.at(i + 1) : f;
     }
+    // Where Up goes from f; nothing: it stays.
+    std::optional<EntryField> up(EntryField f) const
+    {
+        for (const RoadField &r : header + entry)
+            if (r.field == f) return r.up;
+        return std::nullopt;
+    }
+    // Some field's Up leads back to the date: the date stays open after its Enter.
+    bool upReachesDate() const
+    {
+        for (const RoadField &r : header + entry)
+            if (r.up == EntryField::Date) return true;
+        return false;
+    }
+    // The header's first field: where the date's Enter goes.
+    EntryField first() const { return header.isEmpty() ? EntryField::Destination : header.first().field; }
     // The entry line's last field: its Enter stores the row.
-    EntryField storing() const { return entry.isEmpty() ? EntryField::Consign : entry.last(); }
+    EntryField storing() const { return entry.isEmpty() ? EntryField::Consign : entry.last().field; }
     bool operator==(const HeaderRoad &) const = default;
 };
+// In each road below Up goes back to the field before, but where it says otherwise; the
+// first field's Up stays.
 // Destination, Manifest By; then per scan weight, remarks, number.
 HeaderRoad destinationRoad();
-// Manifest By; then per scan weight, destination, remarks ("HOTC"), number.
+// A scanned label's number, then as destinationRoad().
+HeaderRoad labelRoad();
+// Manifest By; then per scan weight, destination, remarks ("HOTC"), number; the next
+// manifest starts at the destination, a stored row at the weight.
 HeaderRoad hotcRoad();
-// Destination, Manifest By; then remarks, the number (checked), the weight, which stores
-// (premium documents).
+// The same, the weight's Up staying (the scale's box).
+HeaderRoad scaleHotcRoad();
+// A label's number, destination, Manifest By; then remarks, the number (checked), the
+// weight, which stores (premium documents).
 HeaderRoad premiumRoad();
+// Destination, a typed number, Manifest By; then as destinationRoad(). The number's Up
+// stays, Manifest By's goes to the destination.
+HeaderRoad typedNumberRoad();
 // Destination, Manifest By; then the typed number, which proposes weight and remarks, the
 // weight, the remarks, which store.
 HeaderRoad typedEntryRoad();
-// The same without a Manifest By (hidden and not needed).
-HeaderRoad typedEntryRoadWithoutName();
+// The older manual documents form: destination and a typed number, no Manifest By; then
+// as typedEntryRoad(). Up walks back through every field, from the destination to the date.
+HeaderRoad olderFormRoad();
+
+// How the typed destination is taken before the city master is asked: nothing happens
+// (an Enter on it is dropped), "Please Enter Destination Code." or the look-up.
+enum class DestinationTyped { Dropped, Refused, LookedUp };
+struct DestinationCheck {
+    std::function<DestinationTyped(const QString &code, const QString &regionCode)> judge;  // the code trimmed
+    QString notFound = QStringLiteral("Destination : ");  // before the code in "... not found in City Master"
+};
+// Refused when empty, numeric or beginning with the region's code.
+DestinationCheck destinationCode();
+// Refused when empty or numeric.
+DestinationCheck anyDestinationCode();
+// An empty one does nothing; any other is looked up ("Destination: ").
+DestinationCheck cityMasterDestination();
+
+// What New and the next manifest (F3, after a print) do to the fields.
+enum class NewEntry {
+    Emptied,  // every field, the grid and the counters emptied; New starts at the date, the next manifest at the road's nextManifest
+    // The screen opens as Esc leaves it (every field and the counters emptied); New opens the
+    // fields as they stand, the date first; the next manifest keeps the date and the entry
+    // line: only the destination, the number, the counters and the booking shown are new.
+    Kept
+};
 
 // What a typed consignment number proposes (the remarks store).
 enum class Proposal {
@@ -224,7 +296,7 @@ struct ScanRules {
     NumberSource number = NumberSource::Issued;
     WeightReading weight = typedWeight();
     bool hotcWeight = true;            // a larger hand-over weight (HotcWeight) wins over booked or box weight
-    bool destinationRefusesRegion = true;
+    DestinationCheck destination = destinationCode();  // the header's destination as typed
     RepeatRule repeat;                 // a consignment scanned already
     bool orvKeepsRemarks = true;       // "ORV" takes the typed remarks (else FWD/RTN)
     MessagePlace cancelledPlace = MessagePlace::MessageLine;
@@ -245,11 +317,12 @@ struct ScanRules {
     // by its premium number (weight ORV_WEIGHT, else Weight; remarks and the contents line).
     QString premiumOrigin;
     Proposal proposal = Proposal::Booked;  // a road whose remarks store only
-    // The older manual documents form: Up walks back through every field, the typed number
-    // opens and shuts with the fields (its Esc cancels), the destination is only looked up
-    // in the city master ("Destination: " ... when it is not there; an empty one does
-    // nothing), the weight's Enter takes any typed text and the remarks are free text.
-    bool olderForm = false;
+    // A typed number stays open and filled for the next entries (Esc, New and the next
+    // manifest keep it; its Esc does nothing); else it opens, shuts and empties with the
+    // header, and its Esc cancels.
+    bool numberKept = false;
+    bool weightNumeric = true;         // the typed entry's weight must be numeric ("Weight Should be in Numeric"), else any text but none
+    NewEntry newEntry = NewEntry::Emptied;
     bool numberAsksDocuments = false;  // a typed number keyed here asks to continue with its documents;
                                        // keyed that day only by other counters it is refused
     int typedNumberLength = 12;        // the longest typed manifest number (NumberSource::Typed)
@@ -316,10 +389,17 @@ struct ReviewRules {
 // blanks, no deletes.
 ReviewRules everyMachineReview();
 
+// A text box's longest text and key rule.
+struct TextBox {
+    int length = 20;
+    bool upperCase = true;  // letters go to upper case (else the text is free)
+};
+
 // How the screen's grids and counters look.
 struct GridLook {
     ControlNames names;
-    QList<int> gridWidths{0, 600, 1300, 1500, 2000};  // twips; a sixth width adds the "Weight" column
+    // Twips; a sixth width adds the "Weight" column (an edit of a grid row takes its weight back into the box).
+    QList<int> gridWidths{0, 600, 1300, 1500, 2000};
     bool countersStartDash = true;
     int deleteFieldLength = 15;
     QString messageLabel = QStringLiteral("lblMessage");  // the one-line notice's control name
@@ -330,6 +410,7 @@ struct GridLook {
     bool gridLegendAtStart = true;   // lblGrid is shown when the screen opens (until the scan box first loses the focus)
     bool listingInOrder = false;     // the packet's rows fill the grid one after another (else each at its SlNo)
     ReviewRules review;              // the review (Edit) and its corrections
+    TextBox remarksBox;              // the entry's remarks box
 };
 
 // What sets one scan-save-close screen apart from the others: its names and
@@ -343,7 +424,7 @@ struct ManifestScreenVariant {
     ScanRules scan;
     CompletionRules close;
     GridLook look;
-    screenargs::ManifestMode mode = screenargs::ManifestMode::Unset;  // Unset: Computer (HOTC for the HOTC order)
+    screenargs::ManifestMode mode = screenargs::ManifestMode::Unset;  // Unset: Computer
     bool modeFromMenu = false;  // the menu item's mode, caption and title (else the variant's)
     // The deleted-entry log's entry type: the title shown (the menu item's, else the
     // variant's) unless the variant names another; empty: deletions are not logged.
@@ -358,7 +439,7 @@ struct ManifestScreenVariant {
         return grid ? grid(shownTitle.isEmpty() ? title : shownTitle) : deletedLogEntryType(shownTitle);
     }
     // The destination is asked for each consignment (after its weight).
-    bool hotcOrder() const { return scan.road.entry.contains(EntryField::Destination); }
+    bool hotcOrder() const { return scan.road.inEntry(EntryField::Destination); }
     // The header has a Manifest By (else it is hidden and not needed).
     bool needsManifestBy() const { return scan.road.has(EntryField::ManifestBy); }
     // The header takes a scanned label's number (txtMFNo) before the destination.

@@ -59,7 +59,6 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
     const bool menuMode = variant.modeFromMenu && args.mode != screenargs::ManifestMode::Unset;
     m_args.mode = menuMode                                        ? args.mode
                   : variant.mode != screenargs::ManifestMode::Unset ? variant.mode
-                  : variant.hotcOrder()                         ? screenargs::ManifestMode::Hotc
                                                                 : screenargs::ManifestMode::Computer;
     m_ctx = ScanContext::fromSession(m_args);
     const bool menuTitle = variant.modeFromMenu && !args.title.isEmpty();  // the menu item's caption and title
@@ -81,7 +80,7 @@ ScannerManifestWindow::ScannerManifestWindow(const ManifestScreenVariant &varian
     const QString start = m_variant.look.countersStartDash ? QStringLiteral("-") : QString();
     lblPacket->setText(start);
     lblDocument->setText(start);
-    if (m_variant.scan.olderForm) ClearManifestFields();  // its load empties the counters and booking labels too
+    if (m_variant.scan.newEntry == NewEntry::Kept) ClearManifestFields();  // it opens as Esc leaves it: counters and booking emptied too
 }
 
 void ScannerManifestWindow::buildControls()
@@ -102,8 +101,9 @@ void ScannerManifestWindow::buildControls()
     const bool scale = m_variant.scan.weight.scale.has_value();  // the scale's box takes no typing
     txtWeight = textField(QStringLiteral("txtWeight"), 20, scale ? masters::CharRule([](int) { return 0; }) : masters::CharRule{},
                           [this](QKeyEvent *e) { return onWeightKey(e); });
-    txtRemarks = textField(QStringLiteral("txtRemarks"), m_variant.scan.olderForm ? 25 : 20,
-                           m_variant.scan.olderForm ? masters::CharRule{} : masters::CharRule(upperKey),
+    const TextBox &remarks = m_variant.look.remarksBox;
+    txtRemarks = textField(QStringLiteral("txtRemarks"), remarks.length,
+                           remarks.upperCase ? masters::CharRule(upperKey) : masters::CharRule{},
                            [this](QKeyEvent *e) { return onRemarksKey(e); });
     txtConsignNo = textField(QStringLiteral("txtConsignNo"), 20, scanBoxKey,
                              [this](QKeyEvent *e) { return onConsignKey(e); });
@@ -330,7 +330,7 @@ void ScannerManifestWindow::showFailure(const QString &text)
 void ScannerManifestWindow::cmdNew_Click()
 {
     m_ctx = ScanContext::fromSession(m_args);
-    if (m_variant.scan.olderForm) {  // the fields open as Esc left them: empty
+    if (m_variant.scan.newEntry == NewEntry::Kept) {  // the fields open as they stand (Esc left them empty)
         EnableManifestFields(true);
         txtWeight->setText(m_variant.startWeight());
         cmdNew->setEnabled(false);
@@ -344,7 +344,7 @@ void ScannerManifestWindow::cmdNew_Click()
 
 void ScannerManifestWindow::NewManifestEntry()
 {
-    if (m_variant.scan.olderForm) {  // the next manifest on the same date: its destination and number
+    if (m_variant.scan.newEntry == NewEntry::Kept) {  // the next manifest on the same date: its destination and number
         for (QLineEdit *e : {txtDestination, txtMFNo}) e->clear();
         for (QLabel *l : {lblPacket, lblDocument, lblBookingDate, lblIDestination, lblPartyName}) l->clear();
         m_packetNo = m_docCount = 0;
@@ -363,13 +363,7 @@ void ScannerManifestWindow::NewManifestEntry()
     m_manifestNo = 0;
     if (m_variant.remarksStores()) txtWeight->setText(m_variant.startWeight());
     dtpManifestDate->setEnabled(false);
-    (m_variant.hotcOrder() ? txtDestination : firstHeaderField())->setFocus();
-}
-
-QLineEdit *ScannerManifestWindow::firstHeaderField() const
-{
-    if (m_variant.labelNumber()) return txtMFNo;  // a label's number comes first
-    return roadField(m_variant.scan.road.header.value(0, EntryField::Destination));
+    roadField(m_variant.scan.road.nextManifest)->setFocus();
 }
 
 void ScannerManifestWindow::CancelManifestEntry()
@@ -389,18 +383,18 @@ void ScannerManifestWindow::EnableManifestFields(bool enabled)
     for (QWidget *w : std::initializer_list<QWidget *>{dtpManifestDate, txtDestination, txtManifestBy, txtRemarks,
                                                        txtConsignNo, txtWeight})
         w->setEnabled(enabled);
-    // A typed number's field stays open, but on the older documents form.
-    if (m_variant.labelNumber() || m_variant.scan.olderForm) txtMFNo->setEnabled(enabled);
+    // A number's field opens and shuts with them, unless it is kept for the next entries.
+    if (txtMFNo && !m_variant.scan.numberKept) txtMFNo->setEnabled(enabled);
 }
 
 void ScannerManifestWindow::ClearManifestFields()
 {
     for (QLineEdit *e : {txtDestination, txtManifestBy, txtRemarks, txtConsignNo, txtWeight}) e->clear();
-    // The manual HOTC manifest's typed number stays in its field for the next entry.
-    if (m_variant.labelNumber() || m_variant.scan.numberAsksDocuments) txtMFNo->clear();
+    // A kept number stays in its field for the next entry.
+    if (txtMFNo && !m_variant.scan.numberKept) txtMFNo->clear();
     for (QLabel *l : {lblBookingDate, lblIDestination, lblPartyName})
         if (l) l->clear();
-    if (m_variant.scan.olderForm) {  // this copy empties the counters too
+    if (m_variant.scan.newEntry == NewEntry::Kept) {  // Esc empties the counters too
         lblPacket->clear();
         lblDocument->clear();
     }
@@ -452,9 +446,10 @@ bool ScannerManifestWindow::onDateKey(QKeyEvent *e)
             return true;
         }
     }
-    if (!m_variant.scan.olderForm) dtpManifestDate->setEnabled(false);  // the older form's Up comes back to it
-    if (m_variant.hotcOrder()) txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
-    firstHeaderField()->setFocus();
+    const HeaderRoad &road = m_variant.scan.road;
+    if (!road.upReachesDate()) dtpManifestDate->setEnabled(false);  // else an Up comes back to it
+    if (road.first() == EntryField::ManifestBy) proposeManifestBy();
+    roadField(road.first())->setFocus();
     return true;
 }
 
@@ -464,17 +459,13 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         CancelManifestEntry();
         return true;
     }
-    if (e->key() == Qt::Key_Up && (m_variant.labelNumber() || m_variant.hotcOrder() || m_variant.scan.olderForm)) {
-        (m_variant.scan.olderForm ? static_cast<QWidget *>(dtpManifestDate) : txtMFNo ? txtMFNo : txtWeight)->setFocus();
-        return true;
-    }
+    if (e->key() == Qt::Key_Up) return upKey(EntryField::Destination);
     if (!ui::isEnter(e)) return false;
     const QString code = txtDestination->text().trimmed();
-    bool numeric = false;
-    code.toDouble(&numeric);
-    if (m_variant.scan.olderForm && code.isEmpty()) return true;
-    if (!m_variant.scan.olderForm
-        && (code.isEmpty() || numeric || (m_variant.scan.destinationRefusesRegion && code.left(3) == m_ctx.regionCode))) {
+    const DestinationCheck &check = m_variant.scan.destination;
+    const DestinationTyped typed = check.judge(code, m_ctx.regionCode);
+    if (typed == DestinationTyped::Dropped) return true;
+    if (typed == DestinationTyped::Refused) {
         ui::showMessage(QStringLiteral("Please Enter Destination Code."), kManifest, ui::Icon::Information,
                         ui::Buttons::Ok, this);
         txtDestination->clear();
@@ -489,8 +480,7 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         return true;
     }
     if (!docs) {
-        ui::showMessage((m_variant.scan.olderForm ? QStringLiteral("Destination: ") : QStringLiteral("Destination : ")) + code
-                            + QStringLiteral("  not found in City Master"),
+        ui::showMessage(check.notFound + code + QStringLiteral("  not found in City Master"),
                         session().gstrCompanyName, ui::Icon::Information, ui::Buttons::Ok, this);
         txtDestination->clear();
         txtDestination->setFocus();
@@ -504,9 +494,19 @@ bool ScannerManifestWindow::onDestinationKey(QKeyEvent *e)
         txtRemarks->selectAll();
         return true;
     }
+    proposeManifestBy();
+    roadField(m_variant.scan.road.after(EntryField::Destination))->setFocus();
+    return true;
+}
+
+void ScannerManifestWindow::proposeManifestBy()
+{
     txtManifestBy->setText(m_manifestBy.isEmpty() ? session().gstrLoginUser : m_manifestBy);
-    // A typed number's field follows the destination.
-    (m_variant.typedNumber() ? txtMFNo : roadField(m_variant.scan.road.after(EntryField::Destination)))->setFocus();
+}
+
+bool ScannerManifestWindow::upKey(EntryField f)
+{
+    if (const std::optional<EntryField> to = m_variant.scan.road.up(f)) roadField(*to)->setFocus();
     return true;
 }
 
@@ -529,10 +529,7 @@ bool ScannerManifestWindow::onManifestByKey(QKeyEvent *e)
         CancelManifestEntry();
         return true;
     }
-    if (e->key() == Qt::Key_Up) {
-        if (!m_variant.hotcOrder()) txtDestination->setFocus();
-        return true;
-    }
+    if (e->key() == Qt::Key_Up) return upKey(EntryField::ManifestBy);
     if (!ui::isEnter(e)) return false;
     const QString name = txtManifestBy->text().trimmed();
     if (name.isEmpty()) return true;
@@ -559,9 +556,9 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
 {
     if (m_variant.remarksStores()) {  // a typed weight, then the remarks
         if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-        else if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
+        else if (e->key() == Qt::Key_Up) upKey(EntryField::Weight);
         else if (!ui::isEnter(e)) return false;
-        else if (m_variant.scan.olderForm) {  // any text but none; no test of it
+        else if (!m_variant.scan.weightNumeric) {  // any text but none; no test of it
             if (!txtWeight->text().trimmed().isEmpty()) txtRemarks->setFocus();
         } else if (bool ok = false; txtWeight->text().trimmed().toDouble(&ok), !ok) {
             ui::showMessage(QStringLiteral("Weight Should be in Numeric"), kManifest, ui::Icon::Information,
@@ -573,7 +570,7 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
         return true;
     }
     if (m_variant.weightStores()) {  // the weight box stores; its keys are the scan box's
-        if (e->key() == Qt::Key_Up) txtConsignNo->setFocus();
+        if (e->key() == Qt::Key_Up) upKey(EntryField::Weight);
         else if (ui::isEnter(e)) scanEntered();
         else if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_F1 || e->key() == Qt::Key_F3 || e->key() == Qt::Key_F4)
             return onConsignKey(e);
@@ -581,9 +578,8 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
         return true;
     }
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-    else if (e->key() == Qt::Key_Up) {
-        if (!m_scale) txtManifestBy->setFocus();
-    } else if (m_scale && ui::isEnter(e) && leadingNumber(txtWeight->text()) == 0)
+    else if (e->key() == Qt::Key_Up) upKey(EntryField::Weight);  // a scale's road keeps it here
+    else if (m_scale && ui::isEnter(e) && leadingNumber(txtWeight->text()) == 0)
         m_scale->readAgain();  // no weight yet: read again
     else if (ui::isEnter(e)) {
         const EntryField next = m_variant.scan.road.after(EntryField::Weight);
@@ -597,8 +593,7 @@ bool ScannerManifestWindow::onWeightKey(QKeyEvent *e)
 bool ScannerManifestWindow::onRemarksKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) CancelManifestEntry();
-    else if (e->key() == Qt::Key_Up)
-        (m_variant.hotcOrder() ? txtDestination : m_variant.weightStores() ? txtManifestBy : txtWeight)->setFocus();
+    else if (e->key() == Qt::Key_Up) upKey(EntryField::Remarks);
     else if (!ui::isEnter(e)) return false;
     else if (m_variant.remarksStores()) scanEntered();  // the remarks' Enter stores the typed entry
     else if (txtRemarks->text().trimmed().left(3) == m_ctx.regionCode) {
@@ -611,9 +606,11 @@ bool ScannerManifestWindow::onRemarksKey(QKeyEvent *e)
     return true;
 }
 
-QLineEdit *ScannerManifestWindow::roadField(EntryField f) const
+QWidget *ScannerManifestWindow::roadField(EntryField f) const
 {
     switch (f) {
+    case EntryField::Date: return dtpManifestDate;
+    case EntryField::ManifestNo: return txtMFNo ? txtMFNo : txtConsignNo;
     case EntryField::Destination: return txtDestination;
     case EntryField::ManifestBy: return txtManifestBy;
     case EntryField::Weight: return txtWeight;

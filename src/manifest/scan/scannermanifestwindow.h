@@ -99,10 +99,12 @@ private:
     void acceptTypedNumber();
     // A number keyed on the manual documents manifest: new, continued here, or another counter's.
     void acceptKeyedNumber(qint64 n);
-    // After the date: the label's number, or the destination (HOTC: Manifest By).
-    QLineEdit *firstHeaderField() const;
-    // The box of a field of the road.
-    QLineEdit *roadField(EntryField f) const;
+    // The box of a field of the road (the date's picker).
+    QWidget *roadField(EntryField f) const;
+    // Up in a field of the road: the focus to the field its Up names (else it stays); true.
+    bool upKey(EntryField f);
+    // The Manifest By as the field is reached: the name typed last, else the login's.
+    void proposeManifestBy();
     // The destination's open packet into the grid and the counters; false on a failure (shown).
     bool loadOpenPacket();
     bool onDestinationKey(QKeyEvent *e);

@@ -30,9 +30,7 @@ bool ScannerManifestWindow::onConsignKey(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Escape: CancelManifestEntry(); return true;
-    case Qt::Key_Up:
-        (!m_variant.remarksStores() ? txtRemarks : m_variant.needsManifestBy() ? txtManifestBy : txtMFNo)->setFocus();
-        return true;
+    case Qt::Key_Up: return upKey(EntryField::Consign);
     case Qt::Key_F1: enterGrid(); return true;
     case Qt::Key_F2:
         if (!m_variant.look.review.everyMachine) return false;
@@ -230,10 +228,11 @@ bool ScannerManifestWindow::applyStored(const ScanOutcome &o)
     txtConsignNo->clear();
     txtRemarks->clear();
     if (!m_variant.weightStores()) txtWeight->setText(m_variant.startWeight());  // else kept for the next document
-    if (m_variant.hotcOrder() && o.result == ScanResult::Stored) {  // the next consignment: its weight first
-        txtDestination->clear();
-        txtWeight->setFocus();
-        txtWeight->selectAll();
+    const EntryField next = m_variant.scan.road.nextScan;
+    if (next != EntryField::Consign && o.result == ScanResult::Stored) {  // the next consignment: from that field
+        if (m_variant.hotcOrder()) txtDestination->clear();  // each consignment has its own
+        roadField(next)->setFocus();
+        if (auto *box = qobject_cast<QLineEdit *>(roadField(next))) box->selectAll();
         if (m_scale) m_scale->resetWeight(m_variant.startWeight());  // the focus's reading, then the reset
         return false;
     }
@@ -320,13 +319,10 @@ void ScannerManifestWindow::enterGrid()
     ui::showMessage(QStringLiteral("There is No Document"), kManifest, ui::Icon::Information, ui::Buttons::Ok, this);
     txtConsignNo->clear();
     txtRemarks->clear();
-    if (m_variant.hotcOrder()) {  // the next consignment starts again at its weight
-        txtWeight->clear();
-        txtDestination->clear();
-        txtWeight->setFocus();
-        return;
-    }
-    txtConsignNo->setFocus();
+    // The next consignment starts again at its road's field, emptied.
+    if (auto *box = qobject_cast<QLineEdit *>(roadField(m_variant.scan.road.nextScan))) box->clear();
+    if (m_variant.hotcOrder()) txtDestination->clear();  // each consignment has its own
+    roadField(m_variant.scan.road.nextScan)->setFocus();
 }
 
 bool ScannerManifestWindow::onGridKey(QKeyEvent *e)
@@ -353,7 +349,7 @@ void ScannerManifestWindow::editGridRow()
     m_edit = EditTarget{r->consignNo, r->slNo, m_packetNo};
     txtRemarks->setText(r->remarks.trimmed());
     txtConsignNo->setText(r->originCode.trimmed() + QString::number(r->consignNo));
-    if ((m_variant.hotcOrder() || m_variant.weightStores()) && m_variant.look.gridWidths.size() > 5)  // the weight column's value
+    if (m_variant.look.gridWidths.size() > 5)  // the weight column's value
         txtWeight->setText(QString::number(r->weight, 'f', 3));
     leaveGrid();
 }

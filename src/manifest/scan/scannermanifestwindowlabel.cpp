@@ -15,15 +15,13 @@ namespace manifest {
 
 bool ScannerManifestWindow::onManifestNoKey(QKeyEvent *e)
 {
-    const bool typed = m_variant.typedNumber();
-    const bool older = m_variant.scan.olderForm;
     if (e->key() == Qt::Key_Escape) {
-        if (!typed || older) CancelManifestEntry();  // the manual HOTC number's Esc does nothing
+        if (!m_variant.scan.numberKept) CancelManifestEntry();  // a kept number's Esc does nothing
     } else if (ui::isEnter(e))
-        typed ? acceptTypedNumber() : acceptLabel();
-    else if (e->key() == Qt::Key_Up && older)
-        txtDestination->setFocus();
-    else return e->key() == Qt::Key_Up;  // Up stays here
+        m_variant.typedNumber() ? acceptTypedNumber() : acceptLabel();
+    else if (e->key() == Qt::Key_Up)
+        upKey(EntryField::ManifestNo);
+    else return false;
     return true;
 }
 

@@ -90,7 +90,7 @@ QList<PrintField> printFields(L layout)
 
 QString cell(const ReportDefinition &def, const ReportData &data, int row, int column)
 {
-    return cellText(def.columns[column], data.rows[row].value(column), row + 1);
+    return cellText(def.columns[column], data.value(row, column), row + 1);
 }
 }  // namespace
 
@@ -204,7 +204,9 @@ BookingTypeLayout layoutOf(const BookingTypeFilter &f, const BookingTypeKind &k)
 
 ReportQuery bookingTypeQuery(const BookingTypeFilter &f, const BookingTypeKind &k)
 {
-    const QString grouped = QStringLiteral("COUNT(ConsignmentNo) AS TotDocs, SUM(Amount) AS TotAmount FROM %1");
+    // A booking's number is never null: the rows are counted, so a type's sums come from
+    // ix_Stmt_TypeGroups alone.
+    const QString grouped = QStringLiteral("COUNT(*) AS TotDocs, SUM(Amount) AS TotAmount FROM %1");
     ReportQuery q;
     switch (layoutOf(f, k)) {
     case L::Detailed:
@@ -301,24 +303,36 @@ ReportData readBookingType(QSqlDatabase db, const BookingTypeFilter &f, const Bo
 {
     const L layout = layoutOf(f, k);
     ReportDefinition def = bookingTypeDefinition(f, k);
-    const bool acctZero = layout == L::Detailed && k.amounts == AmountRule::AcctPartyZero;
-    // The account-party rule reads the transaction mode after the grid's columns.
-    if (acctZero) def.columns << Column{QStringLiteral("Mode"), 0, Align::Left, Format::Text, QStringLiteral("TransactionMode"), {}, false};
-    ReportData data = run(db, def, bookingTypeQuery(f, k), progress);
+    ReportQuery q = bookingTypeQuery(f, k);
     const int amount = amountColumn(layout);
-    const int mode = int(def.columns.size()) - 1;
-    const auto acctParty = [&](const QVariant &v) {
-        return v.typeId() == QMetaType::QString ? QStringView(*static_cast<const QString *>(v.constData())).trimmed() == kAcctParty
-                                                : v.toString().trimmed() == kAcctParty;
-    };
-    if (f.hideAmounts || acctZero)
-        for (QVariantList &row : data.rows) {
-            // An account party's amount is billed later: its line shows 0.00, the total keeps it.
-            if (f.hideAmounts || (acctZero && acctParty(row.at(mode)))) row[amount] = 0;
-            if (acctZero) row.removeLast();
+    if (detailedLayout(layout)) {
+        // A line a booking, a month of them held by column (read in runs of days side by
+        // side) with the amount each line shows read beside the stored one: an account
+        // party's is billed later, so its line shows 0.00 and the total keeps its amount.
+        def.byColumn = true;
+        const bool acctZero = layout == L::Detailed && k.amounts == AmountRule::AcctPartyZero;
+        if (f.hideAmounts || acctZero) {
+            const QString shown = f.hideAmounts ? QStringLiteral("0")
+                                                : QStringLiteral("CASE WHEN TRIM(TransactionMode) = '%1' THEN 0 ELSE Amount END").arg(kAcctParty);
+            const qsizetype from = q.select.indexOf(QStringLiteral(" FROM "));
+            q.select.insert(from, QStringLiteral(", %1 AS ShownAmount").arg(shown));
+            def.columns[amount].field = QStringLiteral("ShownAmount");
         }
-    if (acctZero && data.totals.size() > mode) data.totals.removeAt(mode);
-    if (f.hideAmounts && data.totals.size() > amount) data.totals[amount] = 0;
+        // The total of the stored amounts, from a column read after the grid's.
+        const bool storedTotal = acctZero && !f.hideAmounts;
+        if (storedTotal) {
+            def.columns[amount].total = false;
+            def.columns << Column{QString(), 0, Align::Right, Format::Money, QStringLiteral("Amount"), {}, true};
+        }
+        ReportData data = run(db, def, q, progress);
+        if (storedTotal && data.totals.size() == def.columns.size()) data.totals[amount] = data.totals.takeLast();
+        return data;
+    }
+    ReportData data = run(db, def, q, progress);
+    if (f.hideAmounts) {
+        for (QVariantList &row : data.rows) row[amount] = 0;
+        if (data.totals.size() > amount) data.totals[amount] = 0;
+    }
     return data;
 }
 
@@ -329,7 +343,7 @@ print::LineDocument bookingTypeDocument(const BookingTypePrint &p)
     const BookingTypeKind &k = p.kind;
     const L layout = layoutOf(f, k);
     const ReportDefinition def = bookingTypeDefinition(f, k);
-    const int n = int(p.rows.rows.size());
+    const int n = p.rows.rowCount();
     const bool branchCell = !detailedLayout(layout) || f.branch.isEmpty();
     QList<PrintField> fields;
     for (const PrintField &field : printFields(layout))

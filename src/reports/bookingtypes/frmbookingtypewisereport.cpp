@@ -64,7 +64,7 @@ ReportDeclaration bookingTypeFrame(const BookingTypeKind &kind, const QList<Filt
         f.hideAmounts = kind.amountsAtHeadOfficeOnly && session().gstrWorkBranchCode != QLatin1String("HO");
         ReportResult r;
         r.grid = readBookingType(cn, f, kind, v.progress);
-        r.empty = r.grid.rows.isEmpty();
+        r.empty = r.grid.rowCount() == 0;
         r.definition = bookingTypeDefinition(f, kind);
         r.document = [f, kind, rows = r.grid](const PrintContext &c) {
             return bookingTypeDocument({c.style, c.company, c.workBranchName, c.city, c.printedAt, f, rows, kind});

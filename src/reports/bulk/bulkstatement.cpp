@@ -5,8 +5,10 @@
 #include "print/linefields.h"
 #include "print/pagedwriter.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <algorithm>
+#include <vector>
 
 namespace reports {
 
@@ -53,6 +55,46 @@ ReportQuery ranged(const QString &select, const BulkFilter &f, bool mode)
 }
 
 qint64 paiseOf(const QVariant &v) { return toPaise(v).value_or(0); }
+
+// The rows' indexes in the order of their stamps in `column` (rows of one stamp keep
+// their order). Each date-time is made a whole number once, its day and time as stored,
+// stored texts are compared as texts, and the month's rows are sorted on those instead of
+// compared as values.
+std::vector<int> dayOrder(const QList<QVariantList> &rows, int column)
+{
+    std::vector<std::pair<qint64, int>> keys;
+    keys.reserve(size_t(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QVariant &v = rows[r][column];
+        if (v.typeId() == QMetaType::QDateTime && !v.isNull()) {
+            const QDateTime t = v.toDateTime();
+            keys.emplace_back(t.date().toJulianDay() * 86400000 + t.time().msecsSinceStartOfDay(), r);
+        } else if (v.typeId() == QMetaType::QDate && !v.isNull()) {
+            keys.emplace_back(v.toDate().toJulianDay() * 86400000, r);
+        } else {
+            keys.clear();  // another kind of value: compared as values
+            break;
+        }
+    }
+    std::vector<int> order(size_t(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) order[size_t(r)] = r;
+    const auto isText = [&](const QVariantList &row) { return row[column].typeId() == QMetaType::QString; };
+    if (keys.size() == order.size()) {
+        std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].second;
+    } else if (std::all_of(rows.cbegin(), rows.cend(), isText)) {
+        // Stamps as stored texts (SQLite's): their order is the texts' (as the values compare).
+        std::vector<QStringView> texts;
+        texts.reserve(order.size());
+        for (const QVariantList &row : rows) texts.emplace_back(*static_cast<const QString *>(row[column].constData()));
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return texts[size_t(a)] < texts[size_t(b)]; });
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return QVariant::compare(rows[a][column], rows[b][column]) == QPartialOrdering::Less;
+        });
+    }
+    return order;
+}
 qint64 milliOf(const QVariant &v) { return toMilli(v).value_or(0); }
 }  // namespace
 
@@ -150,13 +192,12 @@ QList<BulkRow> readBulkStatement(QSqlDatabase db, const BulkFilter &f)
     for (const char *field : {"ConsignmentNo", "BookingDate", "ToAddress1", "ToAddress2", "CityCode", "Weight", "Amount"})
         def.columns << Column{QString(), 0, Align::Left, Format::Text, QLatin1String(field), {}, false};
     ReportData rows = run(db, def, q);
-    std::stable_sort(rows.rows.begin(), rows.rows.end(), [](const QVariantList &a, const QVariantList &b) {
-        return QVariant::compare(a[1], b[1]) == QPartialOrdering::Less;
-    });
+    const QList<QVariantList> &read = rows.rows;
     QList<BulkRow> out;
-    out.reserve(rows.rows.size());
-    for (const QVariantList &r : std::as_const(rows.rows))
-        out << BulkRow{r[0].toLongLong(), r[1].toDate(), r[2].toString(), r[3].toString(), r[4].toString(), milliOf(r[5]), paiseOf(r[6])};
+    out.reserve(read.size());
+    for (const int r : dayOrder(read, 1))
+        out << BulkRow{read[r][0].toLongLong(), read[r][1].toDate(), read[r][2].toString(), read[r][3].toString(), read[r][4].toString(),
+                       milliOf(read[r][5]), paiseOf(read[r][6])};
     return out;
 }
 

@@ -3,7 +3,12 @@
 #include "data/bulkread.h"
 #include "data/database.h"
 #include "data/dialect.h"
+#include "data/sidebyside.h"
 #include "data/transaction.h"
+
+#include <QHash>
+#include <bit>
+#include <vector>
 
 namespace reports {
 
@@ -20,25 +25,71 @@ QString namedSelect(const QList<NamedColumn> &columns, const QString &from)
     return QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QLatin1Char(' ') + from;
 }
 
+namespace {
+// The texts a column's own function wrote for the values met so far (a day's text, a
+// weight's; the first few hundred distinct values a column meets): the function writes
+// once a value, not once a row.
+class CellTexts {
+public:
+    QString operator()(const CellText &text, const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QString: return written(m_texts, *static_cast<const QString *>(v.constData()), text, v);
+        case QMetaType::LongLong:
+        case QMetaType::Int: return written(m_whole, v.toLongLong(), text, v);
+        case QMetaType::Double: return written(m_real, std::bit_cast<quint64>(v.toDouble()), text, v);
+        default: return text(v);
+        }
+    }
+
+private:
+    template <typename Key>
+    QString written(QHash<Key, QString> &seen, const Key &key, const CellText &text, const QVariant &v)
+    {
+        const auto it = seen.constFind(key);
+        if (it != seen.constEnd()) return *it;
+        const QString made = text(v);
+        if (seen.size() < 512) seen.insert(key, made);
+        return made;
+    }
+
+    QHash<QString, QString> m_texts;
+    QHash<qint64, QString> m_whole;
+    QHash<quint64, QString> m_real;
+};
+}  // namespace
+
 NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const ReportQuery &query, int twips)
 {
     NamedGrid g;
     g.definition = laidOutGrid(QStringLiteral("Named grid"), {});
     g.definition.shape.gapRows = 1;
     for (const NamedColumn &c : columns) g.definition.columns << textColumn(c.name, twips);
-    // A month's listing runs to tens of thousands of rows of thirty columns: read in bulk.
-    db::readInBulk(db);
-    db::BulkRead q(db, query.sql(db::dialect(db)), query.values());
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i) {
-            const QVariant v = q.value(i);
-            QString text = v.isNull() ? QString() : columns[i].text ? columns[i].text(v) : v.toString();
-            if (text.contains(QLatin1Char('\r'))) text.remove(QStringLiteral("\r\n"));
-            row << text;
+    // A month's listing runs to tens of thousands of rows of thirty columns: read in bulk,
+    // in runs of days side by side (as the report runner reads a month), joined in order.
+    const QList<ReportQuery> parts = dayParts(query, db::isSqlite(db) ? 8 : 4);
+    std::vector<QList<QVariantList>> rows(size_t(parts.size()));
+    db::readSideBySide(db, int(parts.size()), [&](int part, QSqlDatabase cn) {
+        QList<QVariantList> &out = rows[size_t(part)];
+        out.clear();
+        db::readInBulk(cn);
+        db::BulkRead q(cn, parts[part].sql(db::dialect(cn)), parts[part].values());
+        std::vector<CellTexts> written(size_t(columns.size()));
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns.size());
+            for (int i = 0; i < columns.size(); ++i) {
+                const QVariant v = q.value(i);
+                QString text = v.isNull() ? QString() : columns[i].text ? written[size_t(i)](columns[i].text, v) : v.toString();
+                if (text.contains(QLatin1Char('\r'))) text.remove(QStringLiteral("\r\n"));
+                row << text;
+            }
+            out << row;
         }
-        g.data.rows << row;
+    });
+    for (QList<QVariantList> &part : rows) {
+        if (g.data.rows.isEmpty()) g.data.rows = std::move(part);
+        else g.data.rows.append(std::move(part));
     }
     g.data.totals = QList<qint64>(columns.size(), 0);
     return g;

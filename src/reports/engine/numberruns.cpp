@@ -114,9 +114,11 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     db::BulkRead q(cn, rows.sql(db::dialect(cn)) + QStringLiteral(" ORDER BY ") + number, selection.values());
     struct Group {
         qint64 stretch = 0;
-        QVariantList keys, shown;
+        int combination = 0;
+        int spelling = 0;  // the spelling of its last row
+        int shown = 0;     // the spelling it shows: each value the least of its rows'
         qint64 start = 0, end = 0, count = 0;
-        QList<qint64> sums;
+        size_t sumsAt = 0;  // its sums' place in `totals`
     };
     // A combination's folded values as one text (each marked null, number or text).
     const auto keyText = [](const QVariantList &keys) {
@@ -128,69 +130,136 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         }
         return t;
     };
-    QHash<QString, qint64> numbered;  // rows numbered so far, per combination
+    // Each spelling of the split values as read (a day holds a few dozen), found by a hash
+    // of its values, so a row makes no text of its own: its combination (the values
+    // folded) and its texts as a run shows them are worked out once a spelling.
+    struct Spelling {
+        QVariantList values;
+        QStringList texts;
+        int combination = 0;
+    };
+    const auto hashOf = [](const QVariantList &values) {
+        size_t h = 0;
+        for (const QVariant &v : values) {
+            h = h * 31 + 7;
+            if (v.isNull() || !v.isValid()) h = qHash(0, h);
+            else if (v.typeId() == QMetaType::QString) h = qHash(QStringView(*static_cast<const QString *>(v.constData())), h);
+            else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) h = qHash(v.toLongLong(), h);
+            else if (v.typeId() == QMetaType::Double) h = qHash(v.toDouble(), h);
+            else h = qHash(v.toString(), h);
+        }
+        return h;
+    };
+    const auto sameValue = [](const QVariant &a, const QVariant &b) {
+        const bool na = a.isNull() || !a.isValid(), nb = b.isNull() || !b.isValid();
+        if (na || nb) return na == nb;
+        if (a.typeId() != b.typeId()) return false;
+        if (a.typeId() == QMetaType::QString) return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+        return a == b;
+    };
+    std::vector<Spelling> spellings;
+    QMultiHash<size_t, int> spellingAt;
+    QHash<QString, int> combinationAt;
+    std::vector<QVariantList> combinationKeys;
+    // The spelling of these values (made when new; `combination` -1: worked out).
+    const auto spellingOf = [&](const QVariantList &values, int combination) {
+        const size_t h = hashOf(values);
+        for (auto it = spellingAt.constFind(h); it != spellingAt.cend() && it.key() == h; ++it) {
+            const QVariantList &known = spellings[size_t(*it)].values;
+            bool same = true;
+            for (int i = 0; i < n && same; ++i) same = sameValue(known[i], values[i]);
+            if (same) return *it;
+        }
+        if (combination < 0) {
+            QVariantList keys(n);
+            for (int i = 0; i < n; ++i) keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
+            const QString key = keyText(keys);
+            auto c = combinationAt.constFind(key);
+            if (c == combinationAt.cend()) {
+                c = combinationAt.insert(key, int(combinationKeys.size()));
+                combinationKeys.push_back(keys);
+            }
+            combination = c.value();
+        }
+        QStringList texts;
+        for (const QVariant &v : values) texts << v.toString();
+        spellings.push_back({values, texts, combination});
+        spellingAt.insert(h, int(spellings.size() - 1));
+        return int(spellings.size() - 1);
+    };
+    std::vector<qint64> numbered;  // rows numbered so far, per combination
+    std::vector<qint64> totals;    // the groups' sums, `sums` a group
     qint64 all = 0;
     std::vector<Group> groups;
-    QHash<std::pair<qint64, QString>, size_t> at;  // by stretch and combination
-    QVariantList values(n), keys(n);
+    QHash<std::pair<qint64, int>, size_t> at;  // by stretch and combination
+    QVariantList values(n);
     while (q.next()) {
-        for (int i = 0; i < n; ++i) {
-            values[i] = q.value(i);
-            keys[i] = shape.caseless ? ProgramRuns::folded(values[i]) : values[i];
-        }
-        const QString key = keyText(keys);
+        for (int i = 0; i < n; ++i) values[i] = q.value(i);
+        const int spelling = spellingOf(values, -1);
+        const int combination = spellings[size_t(spelling)].combination;
+        if (numbered.size() <= size_t(combination)) numbered.resize(size_t(combination) + 1, 0);
         const qint64 run = q.value(n).toLongLong(), runKey = q.value(n + 1).toLongLong();
-        const qint64 row = shape.perGroup ? ++numbered[key] : ++all;
-        const std::pair<qint64, QString> where{runKey - row, key};
+        const qint64 row = shape.perGroup ? ++numbered[size_t(combination)] : ++all;
+        const std::pair<qint64, int> where{runKey - row, combination};
         auto it = at.find(where);
         const bool fresh = it == at.end();
         if (fresh) {
             it = at.insert(where, groups.size());
             Group g;
             g.stretch = runKey - row;
-            g.keys = keys;
-            g.shown = values;
+            g.combination = combination;
+            g.spelling = g.shown = spelling;
             g.start = g.end = run;
-            g.sums = QList<qint64>(sums, 0);
-            groups.push_back(std::move(g));
+            g.sumsAt = totals.size();
+            totals.resize(totals.size() + size_t(sums), 0);
+            groups.push_back(g);
         }
         Group &g = groups[it.value()];
         if (!fresh) {
-            // The least spelling: values of one group differ only in ASCII letter case, so
-            // their UTF-16 order is their bytes' order.
-            for (int i = 0; i < n; ++i) {
-                const QVariant &v = values[i];
-                if (v.isNull()) continue;
-                if (g.shown[i].isNull()) g.shown[i] = v;
-                else if (v.typeId() == QMetaType::QString && g.shown[i].typeId() == QMetaType::QString) {
-                    if (QStringView(*static_cast<const QString *>(v.constData())).compare(*static_cast<const QString *>(g.shown[i].constData())) < 0)
-                        g.shown[i] = v;
-                } else if (ProgramRuns::compare(v, g.shown[i]) < 0) {
-                    g.shown[i] = v;
+            // The least spelling (a spelling met again changes nothing): values of one
+            // group differ only in ASCII letter case, so their UTF-16 order is their
+            // bytes' order.
+            if (g.spelling != spelling) {
+                g.spelling = spelling;
+                QVariantList shown = spellings[size_t(g.shown)].values;
+                bool changed = false;
+                for (int i = 0; i < n; ++i) {
+                    const QVariant &v = values[i];
+                    if (v.isNull()) continue;
+                    bool less = shown[i].isNull();
+                    if (!less && v.typeId() == QMetaType::QString && shown[i].typeId() == QMetaType::QString)
+                        less = QStringView(*static_cast<const QString *>(v.constData())).compare(*static_cast<const QString *>(shown[i].constData())) < 0;
+                    else if (!less)
+                        less = ProgramRuns::compare(v, shown[i]) < 0;
+                    if (less) {
+                        shown[i] = v;
+                        changed = true;
+                    }
                 }
+                if (changed) g.shown = spellingOf(shown, g.combination);
             }
             g.start = qMin(g.start, run);
             g.end = qMax(g.end, run);
         }
         ++g.count;
-        for (int j = 0; j < sums; ++j) g.sums[j] += q.value(n + 2 + j).toLongLong();
+        for (int j = 0; j < sums; ++j) totals[g.sumsAt + size_t(j)] += q.value(n + 2 + j).toLongLong();
     }
     // By stretch, first number, then combination; each combination numbered on its own:
     // by first number (then combination).
     std::stable_sort(groups.begin(), groups.end(), [&](const Group &a, const Group &b) {
         if (!shape.perGroup && a.stretch != b.stretch) return a.stretch < b.stretch;
         if (a.start != b.start) return a.start < b.start;
-        return ProgramRuns::Keys{a.keys} < ProgramRuns::Keys{b.keys};
+        return ProgramRuns::Keys{combinationKeys[size_t(a.combination)]} < ProgramRuns::Keys{combinationKeys[size_t(b.combination)]};
     });
     QList<NumberRun> runs;
     runs.reserve(qsizetype(groups.size()));
     for (const Group &g : groups) {
         NumberRun r;
-        for (const QVariant &v : g.shown) r.group << v.toString();
+        r.group = spellings[size_t(g.shown)].texts;
         r.start = g.start;
         r.end = g.end;
         if (shape.count) r.count = g.count;
-        r.sums = g.sums;
+        r.sums = QList<qint64>(totals.begin() + qsizetype(g.sumsAt), totals.begin() + qsizetype(g.sumsAt) + sums);
         runs << r;
     }
     return runs;

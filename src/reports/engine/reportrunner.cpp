@@ -342,8 +342,10 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     if (def.byColumn) out.columns.resize(size_t(def.columns.size()));
     db::readInBulk(cn);
     db::BulkRead q(cn, sql, values, delivery);
-    QList<int> &index = out.index;
-    for (const Column &c : def.columns) index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
+    for (const Column &c : def.columns) out.index << (c.field.isEmpty() ? -1 : q.indexOf(c.field));
+    // Read through a const view: the list's own operator[] would check for a shared copy
+    // at every value.
+    const QList<int> &index = out.index;
     const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
     if (!orderBy.isEmpty() && keyIndex < 0)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(orderBy));
@@ -438,6 +440,11 @@ ReportData join(std::vector<PartRows> &parts, const ReportDefinition &def)
     return data;
 }
 }  // namespace
+
+QList<ReportQuery> dayParts(const ReportQuery &query, int most)
+{
+    return partsOf(query, most);
+}
 
 ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
 {

@@ -106,6 +106,11 @@ using Progress = std::function<bool(int rowsRead)>;
 // its own result (it may be run again afresh, on a kept connection that was lost).
 void readTogether(QSqlDatabase db, const QList<std::function<void(QSqlDatabase)>> &reads);
 
+// The runs of days `run` reads side by side for this query, up to `most` (one a core): a
+// range of a week or more whose rows the program orders or the tail orders by the day
+// first; else the query whole.
+QList<ReportQuery> dayParts(const ReportQuery &query, int most);
+
 // Runs the query on the connection (throws db::DbError). Each column reads the
 // query column named by its field (case-insensitive); Serial columns number the rows.
 ReportData run(QSqlDatabase db, const ReportDefinition &def, const ReportQuery &query, const Progress &progress = {});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/statements/paidnewformat.h"
+#include "reports/statements/paidstatement.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {

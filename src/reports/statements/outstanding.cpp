@@ -50,16 +50,22 @@ Outstanding readOutstanding(QSqlDatabase cn, const QString &workBranch)
     const auto rate = serviceTaxRate(cn);
     o.rateMissing = !rate;
     o.rateMicro = rate.value_or(0);
+    // The bookings are summed a party first, from the statements' index alone
+    // (ix_Invoice_BranchModeParty carries the amount; a number is never null, so its count
+    // is the rows'), then each party's line is joined to its master row and first bill:
+    // joined a booking, every account-party booking of the month was looked up in the
+    // party master and the bills and then sorted for the grouping, which grew faster than
+    // the month. A party code is the master's key and the bills are one a party, so each
+    // party sums the same bookings.
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("SELECT i.PartyCode, CASE WHEN p.PartyCode IS NULL THEN '0' ELSE p.PartyName END, b.BillNo, "
-                       "CASE WHEN p.ActiveStatus = 1 AND p.ServiceTax <> 0 THEN 1 ELSE 0 END, COUNT(i.ConsignmentNo), "
-                       "SUM(CAST(ROUND(i.Amount * 100) AS BIGINT)) "
-                       "FROM Invoice i LEFT JOIN PartyMaster p ON p.PartyCode = i.PartyCode "
+                       "CASE WHEN p.ActiveStatus = 1 AND p.ServiceTax <> 0 THEN 1 ELSE 0 END, i.Docs, i.Paise "
+                       "FROM (SELECT PartyCode, COUNT(*) AS Docs, SUM(CAST(ROUND(Amount * 100) AS BIGINT)) AS Paise "
+                       "FROM Invoice WHERE TransactionMode = 'Acct. Party' AND BranchCode = ? GROUP BY PartyCode) i "
+                       "LEFT JOIN PartyMaster p ON p.PartyCode = i.PartyCode "
                        "LEFT JOIN (SELECT PartyCode, MIN(BillNo) AS BillNo FROM MonthlyInvoice GROUP BY PartyCode) b "
                        "ON b.PartyCode = i.PartyCode "
-                       "WHERE i.TransactionMode = 'Acct. Party' AND i.BranchCode = ? "
-                       "GROUP BY i.PartyCode, p.PartyCode, p.PartyName, b.BillNo, p.ActiveStatus, p.ServiceTax "
                        "ORDER BY i.PartyCode"),
         {workBranch});
     while (q.next()) {

@@ -1,4 +1,4 @@
-#include "reports/statements/frmmanifestdetails.h"
+#include "reports/statements/frmoutstanding.h"
 
 #include "session/session.h"
 

@@ -1,4 +1,4 @@
-#include "reports/manifests/frmmanifestreports.h"
+#include "reports/manifests/frmcutsheet.h"
 
 #include "session/session.h"
 

@@ -1,4 +1,4 @@
-#include "reports/statements/paidnewformat.h"
+#include "reports/statements/paidstatement.h"
 
 #include "data/bulkread.h"
 #include "data/database.h"

@@ -6,10 +6,10 @@
 namespace reports {
 
 // frmBookingStmt: the daily paid statement ("Booking A/c Statement").
-class BookingStmtWindow : public ReportScreen {
+class DailyPaidWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit BookingStmtWindow(QWidget *parent = nullptr);
+    explicit DailyPaidWindow(QWidget *parent = nullptr);
 
     QDateEdit *dtpDate = nullptr;   // the booking day
     QPushButton *cmdView = nullptr;
@@ -18,6 +18,6 @@ public:
 };
 
 // The declaration of the screen.
-ReportDeclaration bookingStmtDeclaration();
+ReportDeclaration dailyPaidDeclaration();
 
 }  // namespace reports

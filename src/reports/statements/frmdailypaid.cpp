@@ -1,4 +1,4 @@
-#include "reports/statements/frmbookingstmt.h"
+#include "reports/statements/frmdailypaid.h"
 
 #include "session/session.h"
 
@@ -7,7 +7,7 @@
 
 namespace reports {
 
-ReportDeclaration bookingStmtDeclaration()
+ReportDeclaration dailyPaidDeclaration()
 {
     ReportDeclaration d = dayScreen(QStringLiteral("frmBookingStmt"), QStringLiteral("Booking A/c Statement"),
                                     QStringLiteral("Tran Date"), QStringLiteral("msgGrid"), OpenDate::ServerDay);
@@ -35,7 +35,7 @@ ReportDeclaration bookingStmtDeclaration()
     return d;
 }
 
-BookingStmtWindow::BookingStmtWindow(QWidget *parent) : ReportScreen(parent, bookingStmtDeclaration())
+DailyPaidWindow::DailyPaidWindow(QWidget *parent) : ReportScreen(parent, dailyPaidDeclaration())
 {
     dtpDate = dtpFromDate;
     cmdView = cmdPreview;

@@ -1,4 +1,4 @@
-#include "reports/manifests/frmentrytimereport.h"
+#include "reports/manifests/frmentrytime.h"
 
 #include <QComboBox>
 #include <QDateEdit>

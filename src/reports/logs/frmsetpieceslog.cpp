@@ -1,4 +1,4 @@
-#include "reports/logs/frmsetpieceslogrpt.h"
+#include "reports/logs/frmsetpieceslog.h"
 
 namespace reports {
 

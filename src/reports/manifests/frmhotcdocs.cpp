@@ -1,4 +1,4 @@
-#include "reports/manifests/frmhotcreport.h"
+#include "reports/manifests/frmhotcdocs.h"
 
 #include <QComboBox>
 #include <QDateEdit>

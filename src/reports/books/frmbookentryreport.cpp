@@ -1,4 +1,4 @@
-#include "reports/books/frmdlyconsbkrpt.h"
+#include "reports/books/frmbookentryreport.h"
 
 #include "common/gridexport.h"
 #include "reports/books/cumbookreport.h"
@@ -16,7 +16,7 @@ const QString kTitle = QStringLiteral("Daily Cons No Book Report");
 QString day(const QDate &d, const char *format) { return QLocale::c().toString(d, QString::fromLatin1(format)); }
 }  // namespace
 
-ReportDeclaration dlyConsBkRptDeclaration()
+ReportDeclaration bookEntryReportDeclaration()
 {
     ReportDeclaration d;
     d.objectName = QStringLiteral("frmDlyConsBkRpt");
@@ -89,7 +89,7 @@ ReportDeclaration dlyConsBkRptDeclaration()
     return d;
 }
 
-DlyConsBkRptWindow::DlyConsBkRptWindow(QWidget *parent) : ReportScreen(parent, dlyConsBkRptDeclaration())
+BookEntryReportWindow::BookEntryReportWindow(QWidget *parent) : ReportScreen(parent, bookEntryReportDeclaration())
 {
     cboBranchName = list(kBranch);
 }

@@ -1,4 +1,4 @@
-#include "reports/manifests/frmbranchrpt.h"
+#include "reports/manifests/frmbranchmanifest.h"
 
 #include "session/session.h"
 

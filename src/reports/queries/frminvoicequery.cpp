@@ -1,4 +1,4 @@
-#include "reports/queries/frmquery.h"
+#include "reports/queries/frminvoicequery.h"
 
 #include "data/database.h"
 

@@ -7,14 +7,14 @@ namespace reports {
 
 // frmDlyConsBkRpt: the book register's entries of a period with their totals; printed
 // and exported at the head office only.
-class DlyConsBkRptWindow : public ReportScreen {
+class BookEntryReportWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit DlyConsBkRptWindow(QWidget *parent = nullptr);
+    explicit BookEntryReportWindow(QWidget *parent = nullptr);
 
     QComboBox *cboBranchName = nullptr;
 };
 
-ReportDeclaration dlyConsBkRptDeclaration();
+ReportDeclaration bookEntryReportDeclaration();
 
 }  // namespace reports
