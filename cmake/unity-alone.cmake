@@ -22,9 +22,9 @@ set(TAMSELL_UNITY_ALONE
     src/manifest/scan/scannermanifestwindowkeys.cpp
     src/masters/bookdaylist.cpp
     src/reports/bookingtypes/frmbookingtypewisereport.cpp
+    src/reports/books/frmbookentryreport.cpp
     src/reports/books/frmbookingnoreport.cpp
     src/reports/books/frmcumconsbkrpt.cpp
-    src/reports/books/frmdlyconsbkrpt.cpp
     src/reports/books/frmmissconsreport.cpp
     src/reports/bulk/bulkstatement.cpp
     src/reports/bulk/datewisestatement.cpp
@@ -34,8 +34,8 @@ set(TAMSELL_UNITY_ALONE
     src/reports/collections/dailycollection.cpp
     src/reports/collections/frmdailycollection.cpp
     src/reports/logs/frmattendancereport.cpp
-    src/reports/manifests/frmbranchrpt.cpp
-    src/reports/manifests/frmentrytimereport.cpp
+    src/reports/manifests/frmbranchmanifest.cpp
+    src/reports/manifests/frmentrytime.cpp
     src/reports/manifests/frmoutmfreport.cpp
     src/reports/manifests/hotcdocs.cpp
     src/reports/manifests/notissued.cpp
