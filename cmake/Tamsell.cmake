@@ -22,6 +22,27 @@ function(tamsell_pch_targets)
   target_precompile_headers(tamsell_pch_gui PRIVATE ${TAMSELL_PCH_GUI})
 endfunction()
 
+# CI's unity build (scripts/build.sh, TAMSELL_UNITY=ON) compiles a library's sources several
+# to one compile, in the order of their paths: a file-local name (anonymous namespace,
+# static) defined again, or a call made ambiguous by another file's helper, breaks it. The
+# sources below clash so with an earlier one of their library and compile on their own
+# (paths from the checkout's top); a new clash is mended by a file-local name that says
+# what it is, or by a line there. A helper of one file can also be chosen silently by a
+# call in a later one (a better match for its arguments): in a library the tests see the
+# changed behaviour, so only the libraries are built so; the tests' own programs compile
+# one source at a time, where such a choice could weaken a check unseen.
+option(TAMSELL_UNITY "Unity build of the libraries (CI)" OFF)
+set(TAMSELL_UNITY_BATCH 16 CACHE STRING "Sources a compile in the unity build")
+include(${CMAKE_CURRENT_LIST_DIR}/unity-alone.cmake)
+function(tamsell_unity_alone)
+  foreach(_s ${ARGN})
+    file(RELATIVE_PATH _r ${PROJECT_SOURCE_DIR} ${_s})
+    if(_r IN_LIST TAMSELL_UNITY_ALONE)
+      set_source_files_properties(${_s} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # One library per source folder: every .cpp below the folder is part of it, so
 # adding a file needs no change here. KIND core = widget-free, gui = screens. A folder
 # split in two libraries names the files of one with ONLY and leaves them out of the
@@ -39,7 +60,11 @@ function(tamsell_library name)
   if(NOT ARG_KIND)
     set(ARG_KIND gui)
   endif()
+  tamsell_unity_alone(${_srcs})
   add_library(${name} STATIC ${_srcs})
+  if(TAMSELL_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAMSELL_UNITY_BATCH})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC tamsell_pch_${ARG_KIND} ${ARG_LINK})
   # Aggregates are filled by naming the fields a caller sets (the rest keep their
@@ -55,31 +80,130 @@ function(tamsell_library name)
   set_property(GLOBAL PROPERTY TAMSELL_HEADERS_${name} ${_headers})
 endfunction()
 
-# Every header compiles on its own, without the precompiled headers: one generated
-# source per header that includes it alone, compiled with its library's include paths
-# and definitions, parsed for its syntax only. Target `check-headers`, outside the
-# default build (it parses the Qt headers once per header); CI builds it.
+# Every header compiles on its own: one generated source per header that includes it
+# alone, compiled with its library's include paths and definitions, parsed for its syntax
+# only. Target `check-headers`, outside the default build; CI builds it.
+# Most of a check's time is parsing the Qt headers a header reaches. A header whose own
+# includes reach all of one set below (through its project includes, read from the text)
+# is parsed after that set's precompiled header: the Qt and standard headers it would
+# have included anyway, and nothing else, so a missing include is still found; the
+# first set whose every header it reaches is used, a header that reaches none is
+# parsed alone.
+set(TAMSELL_CHECK_SETS
+    "field:QString QWidget QLineEdit QKeyEvent QSqlDatabase QDate QList optional functional"
+    "dialogdata:QString QDialog QSqlDatabase QList optional functional"
+    "dialog:QString QDialog"
+    "widget:QString QWidget"
+    "data:QString QSqlDatabase QDate QList optional functional"
+    "sql:QString QSqlDatabase optional"
+    "list:QString QList functional"
+    "string:QString")
+
+# The <...> headers FILE reaches through its own and its project headers' include lines
+# (quoted includes looked up beside the including file, then in src/), into OUT.
+function(_tamsell_reached file out)
+  get_property(_done GLOBAL PROPERTY "TAMSELL_REACHED_${file}" SET)
+  if(_done)
+    get_property(_r GLOBAL PROPERTY "TAMSELL_REACHED_${file}")
+    set(${out} "${_r}" PARENT_SCOPE)
+    return()
+  endif()
+  # a header that includes itself back through another one adds nothing on the way round
+  set_property(GLOBAL PROPERTY "TAMSELL_REACHED_${file}" "")
+  set(_r)
+  get_filename_component(_dir ${file} DIRECTORY)
+  file(STRINGS ${file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(_l ${_lines})
+    if(_l MATCHES "include[ \t]*<([^>]+)>")
+      list(APPEND _r "${CMAKE_MATCH_1}")
+    elseif(_l MATCHES "include[ \t]*\"([^\"]+)\"")
+      set(_name "${CMAKE_MATCH_1}")
+      set(_found)
+      foreach(_base ${_dir} ${PROJECT_SOURCE_DIR}/src)
+        if(EXISTS ${_base}/${_name})
+          get_filename_component(_found ${_base}/${_name} ABSOLUTE)
+          break()
+        endif()
+      endforeach()
+      if(_found)
+        _tamsell_reached(${_found} _sub)
+        list(APPEND _r ${_sub})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _r)
+  set_property(GLOBAL PROPERTY "TAMSELL_REACHED_${file}" "${_r}")
+  set(${out} "${_r}" PARENT_SCOPE)
+endfunction()
+
 function(tamsell_check_headers)
   add_custom_target(check-headers)
   get_property(_libs GLOBAL PROPERTY TAMSELL_LIBRARIES)
+  get_property(_cores GLOBAL PROPERTY TAMSELL_CORE_LIBRARIES)
+  set(_made)
   foreach(_lib ${_libs})
     get_property(_headers GLOBAL PROPERTY TAMSELL_HEADERS_${_lib})
     if(NOT _headers)
       continue()
     endif()
-    set(_gen)
+    set(_kind gui)
+    if(_lib IN_LIST _cores)
+      set(_kind core)
+    endif()
+    set(_groups)
     foreach(_h ${_headers})
       file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${_h})
       string(REGEX REPLACE "[/.]" "_" _stem "${_rel}")
       set(_cpp ${PROJECT_BINARY_DIR}/header_check/${_stem}.cpp)
       file(CONFIGURE OUTPUT ${_cpp} CONTENT "#include \"${_rel}\"\n")
-      list(APPEND _gen ${_cpp})
+      _tamsell_reached(${_h} _reached)
+      set(_group alone)
+      foreach(_set ${TAMSELL_CHECK_SETS})
+        string(REGEX MATCH "^[a-z]+" _name "${_set}")
+        string(REGEX REPLACE "^[a-z]+:" "" _list "${_set}")
+        separate_arguments(_list)
+        set(_all TRUE)
+        foreach(_x ${_list})
+          if(NOT _x IN_LIST _reached)
+            set(_all FALSE)
+            break()
+          endif()
+        endforeach()
+        if(_all)
+          set(_group ${_name})
+          set(_list_${_name} ${_list})
+          break()
+        endif()
+      endforeach()
+      list(APPEND _groups ${_group})
+      list(APPEND _gen_${_group} ${_cpp})
     endforeach()
-    add_library(${_lib}_headers OBJECT EXCLUDE_FROM_ALL ${_gen})
-    set_target_properties(${_lib}_headers PROPERTIES AUTOMOC OFF
-                          CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
-    target_link_libraries(${_lib}_headers PRIVATE ${_lib})
-    add_dependencies(check-headers ${_lib}_headers)
+    list(REMOVE_DUPLICATES _groups)
+    foreach(_group ${_groups})
+      set(_t ${_lib}_headers_${_group})
+      add_library(${_t} OBJECT EXCLUDE_FROM_ALL ${_gen_${_group}})
+      set_target_properties(${_t} PROPERTIES AUTOMOC OFF
+                            CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
+      target_link_libraries(${_t} PRIVATE ${_lib})
+      if(NOT _group STREQUAL "alone")
+        # one precompiled header a set and library kind, built normally (the launcher
+        # passes a precompiled header's compile through)
+        set(_pch tamsell_check_pch_${_kind}_${_group})
+        if(NOT _pch IN_LIST _made)
+          list(APPEND _made ${_pch})
+          set(_incs)
+          foreach(_x ${_list_${_group}})
+            list(APPEND _incs <${_x}>)
+          endforeach()
+          add_library(${_pch} STATIC EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/src/pch.cpp)
+          target_link_libraries(${_pch} PUBLIC tamsell_pch_${_kind})
+          target_precompile_headers(${_pch} PRIVATE ${_incs})
+        endif()
+        target_precompile_headers(${_t} REUSE_FROM ${_pch})
+      endif()
+      add_dependencies(check-headers ${_t})
+      unset(_gen_${_group})
+    endforeach()
   endforeach()
 endfunction()
 

@@ -5,7 +5,11 @@
 # TAMSELL_CXX_FLAGS (Release's default "-Og -DNDEBUG", the flags of CI too, so that a
 # developer's build fills the compiler cache CI reads); TAMSELL_JOBS
 # limits the parallel compile jobs (default: every core). Arguments name targets to build
-# instead of the default ones (`scripts/build.sh check-headers`). Compiles through ccache when
+# instead of the default ones (`scripts/build.sh check-headers`). TAMSELL_UNITY=1 (CI's
+# build, .ci/run) configures a unity build of the libraries: their sources compiled
+# TAMSELL_UNITY_BATCH (default 16) at a time, about half the compile work of one source at
+# a time, but a one-file change rebuilds its whole batch (cmake/Tamsell.cmake); a
+# developer's default build compiles one source at a time. Compiles through ccache when
 # it is installed: paths are taken relative to the checkout and the precompiled
 # headers' time stamps are not hashed, so a second clone at another path reuses the
 # first one's objects.
@@ -20,6 +24,9 @@ if command -v ccache >/dev/null; then
   export CCACHE_NOHASHDIR=1
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+  # every compile reads a precompiled header of 90-300 MB: its hash is kept by the file's
+  # inode and times instead of read again (a warm header check: 80 CPU-seconds without, 4 with)
+  export CCACHE_INODECACHE=1
 fi
 # No debug information: the tests need none, and it is about a quarter of the compile and
 # link work (test_reports: 1,110 CPU-seconds with it, 850 without). No fully optimised
@@ -31,6 +38,7 @@ cxxflags="${TAMSELL_CXX_FLAGS:-}"
 [ -z "$cxxflags" ] && [ "$type" = Release ] && cxxflags="-Og -DNDEBUG"
 flags=()
 [ -n "$cxxflags" ] && flags=(-DCMAKE_CXX_FLAGS_"${type^^}"="$cxxflags")
+[ "${TAMSELL_UNITY:-0}" = 1 ] && flags+=(-DTAMSELL_UNITY=ON -DTAMSELL_UNITY_BATCH="${TAMSELL_UNITY_BATCH:-16}")
 dir="${TAMSELL_BUILD_DIR:-build}"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S . -B "$dir" "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE="$type" "${flags[@]}"

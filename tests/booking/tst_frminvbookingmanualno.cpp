@@ -323,7 +323,7 @@ private slots:
                            "key Return;focus cboBranch;key Return;focus txtDestinationCode;type COK;focus txtTAddr5;"
                            "text txtFAddr1=ANIL KUMAR;text txtFAddr2=KOCHI;click txtTAddr1;key F4;text txtTAddr1=SREEJA MENON;"
                            "focus txtTAddr2;click txtTAddr4;key F4;text txtTAddr4=;focus cboCCare;"
-                           "click txtDestinationCode;key Shift+F5;hidden chkCashBulk;text txtDestinationCode=COK;key F5"));
+                           "click txtDestinationCode;key Shift+F5;shown chkCashBulk;text txtDestinationCode=COK;key F5"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(!box->isChecked());
         // Off again: the city goes on to the postal code.

@@ -50,11 +50,7 @@ CashBulkBlock::CashBulkBlock(QLabel *hint, QComboBox *choice, QObject *parent) :
 void CashBulkBlock::set(bool on)
 {
     m_on = on;
-    m_box->setChecked(on);
-    if (!on && !m_choice->hasFocus()) {
-        m_hint->hide();
-        m_box->hide();
-    }
+    m_box->setChecked(on);  // switched off away from the mode list, the hint stays until it next loses the focus
 }
 
 bool CashBulkBlock::modeKey(QKeyEvent *k, const QString &mode)
@@ -90,10 +86,15 @@ void CashBulkBlock::keepSender(const QString &mobile, const QString &gstId)
 bool CashBulkBlock::fillSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const
 {
     if (!m_on || from.remembered(0).trimmed().isEmpty()) return false;
+    putBackSender(from, gstId, mobile);
+    return true;
+}
+
+void CashBulkBlock::putBackSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const
+{
     for (int i = 0; i < 5; ++i) from.line(i)->setText(from.remembered(i));
     gstId->setText(m_gstId);
     mobile->setText(m_mobile);
-    return true;
 }
 
 // Focus only: the hint and the box follow the mode list, and stay while the switch is on.

@@ -47,6 +47,9 @@ public:
     // A city taken: with the switch on and a sender kept, the sender's five lines, GST id
     // and mobile number are written back and true is returned; else nothing is written.
     bool fillSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const;
+    // The same five lines, GST id and mobile number written back as they were kept, empty
+    // when no booking was weighed yet, whether the switch is on or not.
+    void putBackSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const;
 
 private:
     void set(bool on);

@@ -348,12 +348,12 @@ bool PremiumBookingWindow::paymentKeys(QKeyEvent *k)
 }
 
 // A city taken by its code in cash bulk: the last accepted weight's sender comes back
-// (lines, mobile number, GST id, over whatever was typed) and the consignee's mobile is
-// next; otherwise the road's postal code.
+// (lines, mobile number, GST id, over whatever was typed; empty before any weight was
+// accepted) and the consignee's mobile is next; otherwise the road's postal code.
 QWidget *PremiumBookingWindow::cityTakenField()
 {
     if (!m_cashBulk->on() || focusWidget() != e("txtDestinationCode")) return nullptr;
-    m_cashBulk->fillSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"));
+    m_cashBulk->putBackSender(*m_from, e("txtCustGSTId"), e("txtMobileNo"));
     return m_to->line(4);
 }
 

@@ -1,0 +1,54 @@
+# Sources that compile on their own in the unity build (cmake/Tamsell.cmake, tamsell_unity_alone):
+# each defines a file-local name again, or makes a call ambiguous, beside an earlier source
+# of its library.
+set(TAMSELL_UNITY_ALONE
+    src/booking/prints/notedata.cpp
+    src/booking/prints/rtfnote.cpp
+    src/booking/prints/seasonpod.cpp
+    src/booking/prints/weighprints.cpp
+    src/booking/save/lookups.cpp
+    src/booking/save/olderconcessionsave.cpp
+    src/booking/save/save.cpp
+    src/booking/save/toparty.cpp
+    src/booking/save/weighreprint.cpp
+    src/booking/save/weightrules.cpp
+    src/booking/screens/frmconcessionbookingmfaddress.cpp
+    src/booking/screens/frmconcessionbookingmfroad.cpp
+    src/booking/screens/frminvorvbooking.cpp
+    src/booking/screens/frmpartycorrection.cpp
+    src/booking/screens/frmpostbooking.cpp
+    src/booking/screens/manualeditframe.cpp
+    src/manifest/prints/manifestreprintwindow.cpp
+    src/manifest/scan/scannermanifestwindowkeys.cpp
+    src/masters/bookdaylist.cpp
+    src/reports/bookingtypes/frmbookingtypewisereport.cpp
+    src/reports/books/frmbookentryreport.cpp
+    src/reports/books/frmbookingnoreport.cpp
+    src/reports/books/frmcumconsbkrpt.cpp
+    src/reports/books/frmmissconsreport.cpp
+    src/reports/bulk/bulkstatement.cpp
+    src/reports/bulk/datewisestatement.cpp
+    src/reports/bulk/frmbulkdateprint.cpp
+    src/reports/bulk/frmbulkprint.cpp
+    src/reports/collections/collectionblocks.cpp
+    src/reports/collections/dailycollection.cpp
+    src/reports/collections/frmdailycollection.cpp
+    src/reports/logs/frmattendancereport.cpp
+    src/reports/manifests/frmbranchmanifest.cpp
+    src/reports/manifests/frmentrytime.cpp
+    src/reports/manifests/frmoutmfreport.cpp
+    src/reports/manifests/hotcdocs.cpp
+    src/reports/manifests/notissued.cpp
+    src/reports/manifests/omfdrs.cpp
+    src/reports/manifests/outmfreport.cpp
+    src/reports/mismatches/frmmismatch.cpp
+    src/reports/mismatches/frmsortingcode.cpp
+    src/reports/mismatches/mismatch.cpp
+    src/reports/mismatches/sortingcode.cpp
+    src/reports/queries/frmmanifestquery.cpp
+    src/reports/statements/dailyoverall.cpp
+    src/reports/statements/frmdailyreport.cpp
+    src/reports/statements/statements.cpp
+    src/reports/statements/statementsprint.cpp
+    src/reprint/whiteslip.cpp
+)
