@@ -805,7 +805,7 @@ QString runStepUnguarded(RoadState &s, const QString &stepText)
         g_lookupAnswered = false;
         if (s.window && s.window->isVisible() && !QApplication::activeModalWidget()) {
             s.window->activateWindow();
-            QTest::qWaitForWindowActive(s.window, 1000);
+            (void)QTest::qWaitForWindowActive(s.window, 1000);  // a window that stays inactive fails the next step
         }
     }
     return found.isEmpty() ? QString() : step + QStringLiteral(" -> ") + found;

@@ -140,7 +140,7 @@ void ManifestWriter::footer(bool closing)
 
 print::LineDocument ManifestWriter::run(const QList<ManifestPrintRow> &rows)
 {
-    if (rows.isEmpty()) return {};
+    if (rows.isEmpty()) return print::LineDocument();
     // Two entries to a line. A page full of lines closes with the short footer: the
     // next page begins with the continuation heading, and when no row follows that
     // footer ends the print; otherwise the closing footer ends it.
