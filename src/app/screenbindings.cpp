@@ -247,7 +247,7 @@ void bindScreens()
                                      std::pair{"frmMCManifest", &manifest::frmMCManifest},
                                      std::pair{"frmManualManifest", &manifest::frmManualManifest}})
         reg.bindScreen(QString::fromLatin1(name),
-                       eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
+                       eachOpening([make = make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     for (const auto &[name, make] : {std::pair{"frmMobBooking", &manifest::frmMobBooking},
                                      std::pair{"frmAppsMF", &manifest::frmAppsMF},
                                      std::pair{"frmBranchBookingManifest", &manifest::frmBranchBookingManifest},
@@ -255,7 +255,7 @@ void bindScreens()
                                      std::pair{"frmBookingDocWgtEntry", &manifest::frmBookingDocWgtEntry},
                                      std::pair{"frmAppsWeightEntry", &manifest::frmAppsWeightEntry},
                                      std::pair{"frmBookingWgtEntry", &manifest::frmBookingWgtEntry}})
-        reg.bindScreen(QString::fromLatin1(name), eachOpening([make](QWidget *parent, const ScreenArgs &) { return make(parent); }));
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([make = make](QWidget *parent, const ScreenArgs &) { return make(parent); }));
     reg.bindScreen(QStringLiteral("frmManifestCancel"), windowOnce<manifest::frmManifestCancel>());
     reg.bindScreen(QStringLiteral("frmOutDestination"), windowOnce<manifest::frmOutDestination>());
     reg.bindScreen(QStringLiteral("frmConversion"), eachOpening([](QWidget *parent, const ScreenArgs &) {
@@ -268,7 +268,7 @@ void bindScreens()
                                      std::pair{"frmMFHotcPrint", &manifest::frmMFHotcPrint},
                                      std::pair{"frmManifestReprint", &manifest::frmManifestReprint}})
         reg.bindScreen(QString::fromLatin1(name),
-                       eachOpening([make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
+                       eachOpening([make = make](QWidget *parent, const ScreenArgs &a) { return make(parent, a.manifest); }));
     reg.bindScreen(QStringLiteral("frmManifestNosPrint"),
                    eachOpening([](QWidget *parent, const ScreenArgs &) { return manifest::frmManifestNosPrint(parent); }));
     manifest::ScannerManifestWindow::openPrintView = [](QWidget *parent, const QString &screen,
@@ -288,7 +288,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmDlyConsBkRpt"), windowOnce<reports::BookEntryReportWindow>());
     for (const auto &[name, kind] : {std::pair{"frmAppsReport", reports::AppBookingKind::App},
                                      std::pair{"frmAppsBranchBookingRpt", reports::AppBookingKind::Branch}})
-        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &) {
                            return new reports::AppsReportWindow(kind, parent);
                        }));
     reg.bindScreen(QStringLiteral("frmMissConsReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
@@ -307,7 +307,7 @@ void bindScreens()
                                      std::pair{"frmInvoiceMismatchConWise", reports::MismatchKind::InvoiceByRange},
                                      std::pair{"frmManifestMismatch", reports::MismatchKind::ManifestByDate},
                                      std::pair{"frmManifestMisMatchConWise", reports::MismatchKind::ManifestByRange}})
-        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &) {
                            return new reports::MismatchWindow(kind, parent);
                        }));
     // Queries and logs.
@@ -329,7 +329,7 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmPaidStatement"), windowOnce<reports::PaidStatementWindow>());
     for (const auto &[name, kind] : {std::pair{"frmUserCollection", reports::CollectionBlocksWindow::Kind::User},
                                      std::pair{"frmSystemWiseCollectionReport", reports::CollectionBlocksWindow::Kind::System}})
-        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &a) {
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &a) {
                            return new reports::CollectionBlocksWindow(kind, a.report, parent);
                        }));
     reg.bindScreen(QStringLiteral("frmStatementBooking"), windowOnce<reports::StatementBookingWindow>());
@@ -340,12 +340,12 @@ void bindScreens()
           std::pair{"frmOrvPremiumStaffReport", &reports::orvaneStaffDeclaration},
           std::pair{"frmOrvpremiumBookingDet", &reports::orvaneDetailsDeclaration}, std::pair{"frmMangoReport", &reports::mangoDeclaration},
           std::pair{"frmInternationalReport", &reports::internationalDeclaration}})
-        reg.bindScreen(QLatin1String(name), eachOpening([declaration](QWidget *parent, const ScreenArgs &) {
+        reg.bindScreen(QLatin1String(name), eachOpening([declaration = declaration](QWidget *parent, const ScreenArgs &) {
                            return new reports::ReportScreen(parent, declaration());
                        }));
     for (const auto &[name, kind] : {std::pair{"frmBulkPrint", reports::BulkKind::Party},
                                      std::pair{"frmBulkPrint_Cash", reports::BulkKind::CashSender}})
-        reg.bindScreen(QLatin1String(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {
+        reg.bindScreen(QLatin1String(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &) {
                            return new reports::ReportScreen(parent, reports::bulkPrintDeclaration(kind));
                        }));
     reg.bindScreen(QStringLiteral("frmBulkDatePrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
@@ -365,7 +365,7 @@ void bindScreens()
     for (const auto &[name, kind] : {std::pair{"frmOverAllHOTCReport", reports::HotcDocsKind::Overall},
                                      std::pair{"frmHOTCReport", reports::HotcDocsKind::HotcOnly},
                                      std::pair{"frmROHOTCReport", reports::HotcDocsKind::RegionalOffice}})
-        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind](QWidget *parent, const ScreenArgs &) {
+        reg.bindScreen(QString::fromLatin1(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &) {
                            return new reports::HotcDocsWindow(kind, parent);
                        }));
 }

@@ -297,7 +297,7 @@ private slots:
         Screen screen;
         screen.open();
         auto &[messages, capture, w] = screen;
-        auto click = [&w](const char *name) { w.findChild<QPushButton *>(QLatin1String(name))->click(); };
+        auto click = [&w = w](const char *name) { w.findChild<QPushButton *>(QLatin1String(name))->click(); };
         bookDocumentToKottayam(messages, true);
         screen.saveUnprinted();
         bookDocumentToKottayam(messages, false);

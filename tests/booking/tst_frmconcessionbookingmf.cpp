@@ -246,7 +246,7 @@ private slots:
         QVERIFY(testsupport::showActive(w));
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdPOD_Print"))->isVisible());
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdRprint"))->isVisible());
-        auto run = [&](const char *road) { return testsupport::runRoad(&w, messages, testsupport::steps(road)); };
+        auto run = [&, &w = w, &messages = messages](const char *road) { return testsupport::runRoad(&w, messages, testsupport::steps(road)); };
         QCOMPARE(run("sql UPDATE Invoice SET CancelStatus = 1 WHERE BOOKING_TYPE = 'Concession';hidden fraPrint;click cmdPrint;key Space;shown fraPrint;focus txtPCode;key Return;message Enter Party Code;"
                      "focus txtPCode;type PC001;message There is no  party code details. Enter Correct Concession party Code;"
                      "text txtPCode=;focus txtPCode"),

@@ -103,7 +103,7 @@ private slots:
         auto [main, config] = testsupport::openBoth(server.dbServer());
         const QString pc = QStringLiteral("COUNTER-7");
         using A = ConsignNoCheck::Action;
-        auto check = [&](const QString &text) { return checkConsignNoEntry(main, config, text, QStringLiteral("MO"), pc); };
+        auto check = [&, &main = main, &config = config](const QString &text) { return checkConsignNoEntry(main, config, text, QStringLiteral("MO"), pc); };
         QCOMPARE(check(QStringLiteral("")).action, A::Nothing);
         QCOMPARE(check(QStringLiteral("0")).action, A::Nothing);
         // A machine without bookings: any unbooked open number.

@@ -74,7 +74,7 @@ private slots:
         const InvoiceLimit r = sp_GetInvoiceLimit(config, QStringLiteral(" mo "));
         QCOMPARE(r.start, kStart);
         QCOMPARE(r.end, kEnd);
-        QCOMPARE(failure([&] { sp_GetInvoiceLimit(config, QStringLiteral("EKM")); }), NumberRangeError::Reason::NoRange);
+        QCOMPARE(failure([&, &config = config] { sp_GetInvoiceLimit(config, QStringLiteral("EKM")); }), NumberRangeError::Reason::NoRange);
         // First the start, then one by one.
         QCOMPARE(sp_AutoInvoiceNo(main, kStart, kEnd, kMo), kStart);
         QCOMPARE(sp_AutoInvoiceNo(main, kStart, kEnd, kMo), kStart + 1);
@@ -90,12 +90,12 @@ private slots:
         QCOMPARE(lastNo(config), kStart + 6);
         QCOMPARE(sp_AutoInvoiceNo(main, kStart, kEnd, kMo), kStart + 7);
         // A start and end that name no open range of the branch.
-        QCOMPARE(failure([&] { sp_AutoInvoiceNo(main, kStart, kEnd + 1, kMo); }), NumberRangeError::Reason::NoRange);
-        QCOMPARE(failure([&] { sp_AutoInvoiceNo(main, kStart, kEnd, QStringLiteral("EKM")); }), NumberRangeError::Reason::NoRange);
+        QCOMPARE(failure([&, &main = main] { sp_AutoInvoiceNo(main, kStart, kEnd + 1, kMo); }), NumberRangeError::Reason::NoRange);
+        QCOMPARE(failure([&, &main = main] { sp_AutoInvoiceNo(main, kStart, kEnd, QStringLiteral("EKM")); }), NumberRangeError::Reason::NoRange);
         // The last number, then spent: nothing moves.
         db::exec(config, QStringLiteral("UPDATE InvoiceNoMaster SET LAST_BOOKING_NO = ? WHERE BookingType = 'AUTO'"), {kEnd - 1});
         QCOMPARE(sp_AutoInvoiceNo(main, kStart, kEnd, kMo), kEnd);
-        QCOMPARE(failure([&] { sp_AutoInvoiceNo(main, kStart, kEnd, kMo); }), NumberRangeError::Reason::Spent);
+        QCOMPARE(failure([&, &main = main] { sp_AutoInvoiceNo(main, kStart, kEnd, kMo); }), NumberRangeError::Reason::Spent);
         QCOMPARE(lastNo(config), kEnd);
         // The counter's "Computer" books kept their numbers.
         QCOMPARE(db::scalar(config, QStringLiteral("SELECT COUNT(*) FROM InvoiceNoMaster WHERE BookingType = 'Computer'"

@@ -177,7 +177,7 @@ private slots:
         const auto sp_Manifest_ManualClose = [&](QSqlDatabase cn, const ManifestEntry &e) {
             return addRow(cn, e, PacketRule::ManualClose, together);
         };
-        auto add = [&](qint64 no, const QString &pc = QStringLiteral("PC-1"), const QString &type = QStringLiteral("Normal")) {
+        auto add = [&, &main = main](qint64 no, const QString &pc = QStringLiteral("PC-1"), const QString &type = QStringLiteral("Normal")) {
             const ManifestAdded a = sp_Manifest(main, entry(no, QStringLiteral("TST"), pc, type));
             return QPair<int, int>(a.packetNo, a.sNo);
         };
@@ -319,7 +319,7 @@ private slots:
         QFETCH(bool, together);
         loadDemoWithoutManifests(server);
         auto [main, config] = openDemo(server);
-        const auto typed = [&](qint64 no, qint64 manifestNo, const QString &pc = QStringLiteral("PC-1"),
+        const auto typed = [&, &main = main](qint64 no, qint64 manifestNo, const QString &pc = QStringLiteral("PC-1"),
                                const QString &destination = QStringLiteral("TST")) {
             ManifestEntry e = entry(no, destination, pc, QStringLiteral("Normal"), QStringLiteral("Manual"));
             e.manifestNo = manifestNo;

@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(CountManifestEntries(main, e.manifestDate, 0), 0);
         QCOMPARE(readManifestRows(main, n).size(), 3);
         QCOMPARE(readManifestRows(main, n).at(2).slNo, 3);
-        auto printed = [&](qint64 no) {
+        auto printed = [&, &main = main](qint64 no) {
             return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE ManifestNo = ? AND PrintStatus = 1"), {no}).toInt();
         };
         ui::MessageCapture messages;

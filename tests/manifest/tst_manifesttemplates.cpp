@@ -159,7 +159,7 @@ private slots:
         print::RecordingRtfReport rtf;
         rtf.printResult = false;
         QCOMPARE(PrintManifestTemplate2(rtf, main, QStringLiteral("IXZ"), 1, n), PrintOutcome::PrinterFailed);
-        auto printed = [&] {
+        auto printed = [&, &main = main] {
             return db::scalar(main, QStringLiteral("SELECT COUNT(*) FROM Manifest WHERE PrintStatus = 1 AND Destination = 'IXZ'")).toInt();
         };
         QCOMPARE(printed(), 0);

@@ -92,7 +92,7 @@ private slots:
                                          : screen == QStringLiteral("orv") ? orvManifestVariant()
                                                                            : manualManifestVariant();
         // Two rows of this counter under 9002, one of another counter under 9001.
-        const auto row = [&](qint64 consignNo, int slNo, qint64 number, const char *machine) {
+        const auto row = [&, &main = main](qint64 consignNo, int slNo, qint64 number, const char *machine) {
             db::exec(main,
                      QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
                                     " PacketNo, ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"
@@ -173,7 +173,7 @@ private slots:
                                                                ? QStringLiteral("Manual")
                                                                : QStringLiteral("Computer");
         // This counter's row (for the review) and 601, second of another counter's packet of two.
-        const auto row = [&](qint64 consignNo, int slNo, const char *machine) {
+        const auto row = [&, &main = main](qint64 consignNo, int slNo, const char *machine) {
             db::exec(main,
                      QStringLiteral("INSERT INTO Manifest (ManifestDate, Destination, ConsignmentNo, OriginCode, SlNo,"
                                     " PacketNo, ManifestNo, ManifestMode, ManifestType, Weight, MachineID, PrintStatus)"

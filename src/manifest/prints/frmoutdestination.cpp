@@ -201,7 +201,9 @@ int frmOutDestination::cmdPrint_Click()
         const QString destination = lstDestination->item(i)->text().trimmed();
         const auto manifests = tryRead(this, [&] { return reprintManifests(gcnMain(), day, mode, destination); });
         if (!manifests) break;
-        for (const auto &[packet, number] : *manifests) {
+        for (const std::pair<int, qint64> &manifest : *manifests) {
+            const int packet = manifest.first;
+            const qint64 number = manifest.second;  // named, not bound: the reads below capture it
             // Each manifest is announced first: its number, then its packet number.
             ui::showMessage(QString::number(number), {}, ui::Icon::None, ui::Buttons::Ok, this);
             ui::showMessage(QString::number(packet), {}, ui::Icon::None, ui::Buttons::Ok, this);

@@ -100,7 +100,7 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
     const QList<std::pair<int, int>> runs =
         p.byDestination ? destinationRuns(rows) : QList<std::pair<int, int>>{{0, int(rows.size())}};
     for (int run = 0; run < runs.size(); ++run) {
-        const auto [first, count] = runs[run];
+        const int first = runs[run].first, count = runs[run].second;  // named, not bound: the lambdas below capture them
         const bool last = run + 1 == runs.size();
         const QString code = rows.value(first).value(1).toString().trimmed();
         print::PagedLayout layout;
