@@ -425,27 +425,28 @@ void WorkQueueWindow::showImage()
     picTo->resize(image.viewSize());
 }
 
-void WorkQueueWindow::cmdEdit_Click()
+// Edit and Release: the inputs emptied and open, only the zooms, Find and Exit to press;
+// Edit also shows the counts.
+void WorkQueueWindow::startFind(const QString &mode, bool counts)
 {
-    mstrMode = QStringLiteral("Edit");
+    mstrMode = mode;
     mintSmsCity = 0;
     clearInputs();
     inputsEnabled(true);
     buttonsEnabled(false);
     setEnabled({QStringLiteral("cmdZoom0"), QStringLiteral("cmdZoom1"), QStringLiteral("cmdFind"), QStringLiteral("cmdExit")}, true);
-    guarded(QStringLiteral("The counts could not be read."), [this] { showCounts(); });
+    if (counts) guarded(QStringLiteral("The counts could not be read."), [this] { showCounts(); });
     focusControl(QStringLiteral("cmdFind"));
+}
+
+void WorkQueueWindow::cmdEdit_Click()
+{
+    startFind(QStringLiteral("Edit"), true);
 }
 
 void WorkQueueWindow::cmdRelease_Click()
 {
-    mstrMode = QStringLiteral("Release");
-    mintSmsCity = 0;
-    clearInputs();
-    inputsEnabled(true);
-    buttonsEnabled(false);
-    setEnabled({QStringLiteral("cmdZoom0"), QStringLiteral("cmdZoom1"), QStringLiteral("cmdFind"), QStringLiteral("cmdExit")}, true);
-    focusControl(QStringLiteral("cmdFind"));
+    startFind(QStringLiteral("Release"), false);
 }
 
 void WorkQueueWindow::cmdHold_Click()

@@ -46,6 +46,7 @@ public:
     void cmdEdit_Click();
     void cmdHold_Click();
     void cmdRelease_Click();
+    void startFind(const QString &mode, bool counts);
     void cmdFind_Click();
     void ResetAppEntry();
     // The label that opens the other manifest-destination screen; the new screen.
