@@ -22,6 +22,21 @@ namespace {
 
 QString text(const QSqlRecord &r, const char *name) { return r.value(QLatin1String(name)).toString(); }
 
+// The columns an app booking and a branch's counter booking name alike: type, destination,
+// party, sender lines and branch.
+template <typename Booking>
+void placeOf(Booking &b, const QSqlRecord &r)
+{
+    b.bookingType = text(r, "BOOKING_TYPE");
+    b.cityCode = text(r, "CityCode");
+    b.destination = text(r, "Destination");
+    b.hubCode = text(r, "HubCode");
+    b.region = text(r, "Region");
+    b.partyCode = text(r, "PartyCode");
+    for (int i = 0; i < 5; ++i) b.from[i] = r.value(QStringLiteral("FromAddress%1").arg(i + 1)).toString();
+    b.branchCode = text(r, "BranchCode");
+}
+
 QString dayText(const QDate &d) { return QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")); }
 
 QString remarksOf(int pieces) { return QStringLiteral("HOTC-") + QString::number(pieces); }
@@ -237,14 +252,7 @@ RefCheck CheckRefNo(QSqlDatabase main, const QString &refNo, const QDate &server
     AppBooking &b = c.booking;
     b.refNo = ref;
     b.bookingDate = day;
-    b.bookingType = text(r, "BOOKING_TYPE");
-    b.cityCode = text(r, "CityCode");
-    b.destination = text(r, "Destination");
-    b.hubCode = text(r, "HubCode");
-    b.region = text(r, "Region");
-    b.partyCode = text(r, "PartyCode");
-    for (int i = 0; i < 5; ++i) b.from[i] = r.value(QStringLiteral("FromAddress%1").arg(i + 1)).toString();
-    b.branchCode = text(r, "BranchCode");
+    placeOf(b, r);
     b.empCode = text(r, "EMP_CODE");
     b.empName = text(r, "Pickup");
     b.mfCityCode = text(r, "MF_CityCode");
@@ -469,14 +477,7 @@ BranchCheck CheckBranchBooking(QSqlDatabase main, const QString &scanned, const 
     const QSqlRecord &r = *inv;
     b.consignNo = number;
     b.bookingDate = r.value(QStringLiteral("BookingDate")).toDate();
-    b.bookingType = text(r, "BOOKING_TYPE");
-    b.cityCode = text(r, "CityCode");
-    b.destination = text(r, "Destination");
-    b.region = text(r, "Region");
-    b.hubCode = text(r, "HubCode");
-    b.partyCode = text(r, "PartyCode");
-    for (int i = 0; i < 5; ++i) b.from[i] = r.value(QStringLiteral("FromAddress%1").arg(i + 1)).toString();
-    b.branchCode = text(r, "BranchCode");
+    placeOf(b, r);
     b.pieces = text(r, "Pieces");
     b.empCode = text(r, "Emp_Code");
     b.empName = text(r, "Booked_By");
