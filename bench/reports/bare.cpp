@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/pgvalues.h"
 #include "data/statementwatch.h"
 
 #include <QElapsedTimer>
@@ -68,41 +69,12 @@ void runSqlite(sqlite3 *handle, const QSqlDatabase &cn, const Statement &s)
     if (rc != SQLITE_DONE) fail(error, s.sql);
 }
 
-// "?" as $1, $2 … (outside quotes), as the driver sends them.
-QByteArray numbered(const QString &sql)
-{
-    QString out;
-    QChar quote;
-    int n = 0;
-    for (const QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-        } else if (c == QLatin1Char('?')) {
-            out += QLatin1Char('$') + QString::number(++n);
-            continue;
-        }
-        out += c;
-    }
-    return out.toUtf8();
-}
-
 void runPostgres(PGconn *conn, const QSqlDatabase &cn, const Statement &s)
 {
-    std::vector<QByteArray> texts;
-    std::vector<const char *> pointers;
-    for (const QVariant &raw : s.values) {
-        const QVariant v = db::toSqlValue(cn, raw);
-        if (v.isNull() || !v.isValid()) {
-            texts.emplace_back();
-            continue;
-        }
-        QByteArray t = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toLatin1() : v.toString().toUtf8();
-        texts.push_back(t.isNull() ? QByteArray("") : t);
-    }
-    for (const QByteArray &t : texts) pointers.push_back(t.isNull() ? nullptr : t.constData());
-    PGresult *r = PQexecParams(conn, numbered(s.sql).constData(), int(texts.size()), nullptr, pointers.data(), nullptr, nullptr, 0);
+    // The statement and its values as the program's own libpq path sends them.
+    const db::pg::PgValues values(cn, s.values);
+    PGresult *r = PQexecParams(conn, db::pg::numberedMarks(s.sql).constData(), values.count(), nullptr, values.pointers.data(),
+                               values.lengths.data(), values.formats.data(), 0);
     const ExecStatusType status = PQresultStatus(r);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         const QString error = QString::fromUtf8(PQerrorMessage(conn));
