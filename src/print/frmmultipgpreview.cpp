@@ -127,7 +127,7 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
             txtTo = new QLineEdit(QStringLiteral("1"));
             for (QLineEdit *e : {txtFrom, txtTo}) {
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
-                const auto step = [this, e](int by) { e->setText(QString::number(valueOf(e) + by)); };
+                const auto step = [e](int by) { e->setText(QString::number(valueOf(e) + by)); };
                 ui::KeyRouter::install(e)->on(Qt::Key_Up, [step] { step(1); })->on(Qt::Key_Down, [step] { step(-1); });
             }
             range->addWidget(txtFrom);
