@@ -47,7 +47,7 @@ set(TAMSELL_UNITY_ALONE
     src/reports/mismatches/sortingcode.cpp
     src/reports/queries/frmmanifestquery.cpp
     src/reports/statements/dailyoverall.cpp
-    src/reports/statements/frmdailyreport.cpp
+    src/reports/statements/frmdailyoverall.cpp
     src/reports/statements/statements.cpp
     src/reports/statements/statementsprint.cpp
     src/reprint/whiteslip.cpp

@@ -88,7 +88,7 @@
 #include "reports/logs/frmsetpieceslog.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "reports/books/frmstockreport.h"
-#include "reports/statements/frmdailyreport.h"
+#include "reports/statements/frmdailyoverall.h"
 #include "reports/logs/frmdeletedrpt.h"
 #include "reports/queries/frmmanifestquery.h"
 #include "reports/logs/frmnotpickupreport.h"
@@ -277,8 +277,8 @@ void bindScreens()
         args.manifest = opener;  // the print screen works on the opener's mode and type
         app::ScreenRegistry::instance().open({}, screen, true, args, {}, parent);
     };
-    reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
-    reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyOverallWindow>());
+    reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyOverallWindow>());
     // Number books and stock.
     reg.bindScreen(QStringLiteral("frmBookingNoReport"), windowOnce<reports::BookingNoReportWindow>());
     reg.bindScreen(QStringLiteral("frmMissConNo"), windowOnce<reports::MissConNoWindow>());
