@@ -24,8 +24,8 @@ set(TAMSELL_UNITY_ALONE
     src/reports/bookingtypes/frmbookingtypewisereport.cpp
     src/reports/books/frmbookentryreport.cpp
     src/reports/books/frmbookingnoreport.cpp
-    src/reports/books/frmcumconsbkrpt.cpp
-    src/reports/books/frmmissconsreport.cpp
+    src/reports/books/frmcumbookreport.cpp
+    src/reports/books/frmbookcheck.cpp
     src/reports/bulk/bulkstatement.cpp
     src/reports/bulk/datewisestatement.cpp
     src/reports/bulk/frmbulkdateprint.cpp

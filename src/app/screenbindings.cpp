@@ -55,7 +55,7 @@
 #include "services/frmbulklabels.h"
 #include "services/frmservicefinish.h"
 #include "reports/logs/frmattendancereport.h"
-#include "reports/books/frmbookingamtver.h"
+#include "reports/books/frmbookamount.h"
 #include "reports/books/frmbookingnoreport.h"
 #include "reports/statements/frmbookingreport.h"
 #include "reports/statements/frmbookingreportbranch.h"
@@ -64,7 +64,7 @@
 #include "reports/statements/frmcancelreport.h"
 #include "reports/collections/frmcollectionblocks.h"
 #include "reports/collections/frmcollectionstatus.h"
-#include "reports/books/frmcumconsbkrpt.h"
+#include "reports/books/frmcumbookreport.h"
 #include "reports/bookingtypes/frmbookingtypescreens.h"
 #include "reports/bulk/frmbulkdateprint.h"
 #include "reports/bulk/frmbulkprint.h"
@@ -78,8 +78,8 @@
 #include "reports/bookingtypes/frmappsreport.h"
 #include "reports/books/frmbookentryreport.h"
 #include "reports/mismatches/frmmismatch.h"
-#include "reports/books/frmmissconsreport.h"
-#include "reports/books/frmmissconno.h"
+#include "reports/books/frmbookcheck.h"
+#include "reports/books/frmmissingconno.h"
 #include "reports/manifests/frmnonbookingcnorpt.h"
 #include "reports/manifests/frmomfrodrs.h"
 #include "reports/manifests/frmoutmfreport.h"
@@ -281,10 +281,10 @@ void bindScreens()
     reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyOverallWindow>());
     // Number books and stock.
     reg.bindScreen(QStringLiteral("frmBookingNoReport"), windowOnce<reports::BookingNoReportWindow>());
-    reg.bindScreen(QStringLiteral("frmMissConNo"), windowOnce<reports::MissConNoWindow>());
+    reg.bindScreen(QStringLiteral("frmMissConNo"), windowOnce<reports::MissingConNoWindow>());
     reg.bindScreen(QStringLiteral("frmStockReport"), windowOnce<reports::StockReportWindow>());
-    reg.bindScreen(QStringLiteral("frmBookingAmtVer"), windowOnce<reports::BookingAmtVerWindow>());
-    reg.bindScreen(QStringLiteral("frmCumConsBkRpt"), windowOnce<reports::CumConsBkRptWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingAmtVer"), windowOnce<reports::BookAmountWindow>());
+    reg.bindScreen(QStringLiteral("frmCumConsBkRpt"), windowOnce<reports::CumBookReportWindow>());
     reg.bindScreen(QStringLiteral("frmDlyConsBkRpt"), windowOnce<reports::BookEntryReportWindow>());
     for (const auto &[name, kind] : {std::pair{"frmAppsReport", reports::AppBookingKind::App},
                                      std::pair{"frmAppsBranchBookingRpt", reports::AppBookingKind::Branch}})
@@ -292,7 +292,7 @@ void bindScreens()
                            return new reports::AppsReportWindow(kind, parent);
                        }));
     reg.bindScreen(QStringLiteral("frmMissConsReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
-                       return new reports::MissConsReportWindow(reports::bookCheckOfKind(a.mismatchKind), parent);
+                       return new reports::BookCheckWindow(reports::bookCheckOfKind(a.mismatchKind), parent);
                    }));
     reg.bindScreen(QStringLiteral("frmSortingMismatch"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new reports::SortingCodeWindow(true, parent);

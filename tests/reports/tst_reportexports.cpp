@@ -1,4 +1,4 @@
-#include "reports/books/frmcumconsbkrpt.h"
+#include "reports/books/frmcumbookreport.h"
 #include "reports/mismatches/frmmismatch.h"
 #include "reports/manifests/frmnonbookingcnorpt.h"
 #include "reports/manifests/frmomfrodrs.h"
@@ -45,7 +45,7 @@ private slots:
         v.texts.insert(QStringLiteral("fraOption"), option);
         v.dates.insert(QStringLiteral("dtpDRSDate"), QDate(2026, 12, 17));
         v.dates.insert(QStringLiteral("dtpToDate"), QDate(2026, 12, 20));
-        const ReportDeclaration d = screen == u"cum"          ? cumConsBkRptDeclaration()
+        const ReportDeclaration d = screen == u"cum"          ? cumBookReportDeclaration()
                                     : screen.startsWith(u"mm") ? mismatchDeclaration(MismatchKind(screen.mid(2).toInt()))
                                     : screen == u"sortm"       ? sortingCodeDeclaration(true)
                                     : screen == u"sortb"       ? sortingCodeDeclaration(false)
