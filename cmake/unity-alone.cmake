@@ -28,8 +28,8 @@ set(TAMSELL_UNITY_ALONE
     src/reports/books/frmbookcheck.cpp
     src/reports/bulk/bulkstatement.cpp
     src/reports/bulk/datewisestatement.cpp
-    src/reports/bulk/frmbulkdateprint.cpp
-    src/reports/bulk/frmbulkprint.cpp
+    src/reports/bulk/frmdatewisestatement.cpp
+    src/reports/bulk/frmbulkstatement.cpp
     src/reports/collections/collectionblocks.cpp
     src/reports/collections/dailycollection.cpp
     src/reports/collections/frmdailycollection.cpp

@@ -66,8 +66,8 @@
 #include "reports/collections/frmcollectionstatus.h"
 #include "reports/books/frmcumbookreport.h"
 #include "reports/bookingtypes/frmbookingtypescreens.h"
-#include "reports/bulk/frmbulkdateprint.h"
-#include "reports/bulk/frmbulkprint.h"
+#include "reports/bulk/frmdatewisestatement.h"
+#include "reports/bulk/frmbulkstatement.h"
 #include "reports/statements/frmdailyformat.h"
 #include "reports/bookingtypes/frmbookingtypewisereport.h"
 #include "reports/manifests/frmbranchmanifest.h"
@@ -89,7 +89,7 @@
 #include "reports/mismatches/frmsortingcode.h"
 #include "reports/books/frmstockreport.h"
 #include "reports/statements/frmdailyoverall.h"
-#include "reports/logs/frmdeletedrpt.h"
+#include "reports/logs/frmdeletedlogreport.h"
 #include "reports/queries/frmmanifestquery.h"
 #include "reports/logs/frmnotpickupreport.h"
 #include "reports/statements/frmstatementbooking.h"
@@ -311,7 +311,7 @@ void bindScreens()
                            return new reports::MismatchWindow(kind, parent);
                        }));
     // Queries and logs.
-    reg.bindScreen(QStringLiteral("frmDeletedRpt"), windowOnce<reports::DeletedRptWindow>());
+    reg.bindScreen(QStringLiteral("frmDeletedRpt"), windowOnce<reports::DeletedLogReportWindow>());
     reg.bindScreen(QStringLiteral("frmAttendanceReport"), windowOnce<reports::AttendanceReportWindow>());
     reg.bindScreen(QStringLiteral("frmNotPickupReport"), windowOnce<reports::NotPickupReportWindow>());
     reg.bindScreen(QStringLiteral("frmSetPiecesLogRpt"), windowOnce<reports::SetPiecesLogWindow>());
@@ -346,10 +346,10 @@ void bindScreens()
     for (const auto &[name, kind] : {std::pair{"frmBulkPrint", reports::BulkKind::Party},
                                      std::pair{"frmBulkPrint_Cash", reports::BulkKind::CashSender}})
         reg.bindScreen(QLatin1String(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &) {
-                           return new reports::ReportScreen(parent, reports::bulkPrintDeclaration(kind));
+                           return new reports::ReportScreen(parent, reports::bulkStatementDeclaration(kind));
                        }));
     reg.bindScreen(QStringLiteral("frmBulkDatePrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
-                       return new reports::BulkDatePrintWindow(parent);
+                       return new reports::DatewiseStatementWindow(parent);
                    }));
     reg.bindScreen(QStringLiteral("frmManifestReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::ManifestSummaryWindow(a.report, parent);
