@@ -80,8 +80,8 @@
 #include "reports/mismatches/frmmismatch.h"
 #include "reports/books/frmbookcheck.h"
 #include "reports/books/frmmissingconno.h"
-#include "reports/manifests/frmnonbookingcnorpt.h"
-#include "reports/manifests/frmomfrodrs.h"
+#include "reports/manifests/frmnotissued.h"
+#include "reports/manifests/frmomfdrs.h"
 #include "reports/manifests/frmoutmfreport.h"
 #include "reports/statements/frmpaidstatement.h"
 #include "reports/queries/frminvoicequery.h"
@@ -301,8 +301,8 @@ void bindScreens()
                        return new reports::SortingCodeWindow(false, parent);
                    }));
     reg.bindScreen(QStringLiteral("frmPincodeReport"), windowOnce<reports::PincodeReportWindow>());
-    reg.bindScreen(QStringLiteral("frmNonBookingCNoRpt"), windowOnce<reports::NonBookingCNoRptWindow>());
-    reg.bindScreen(QStringLiteral("frmOMFRoDRS"), windowOnce<reports::OMFRoDRSWindow>());
+    reg.bindScreen(QStringLiteral("frmNonBookingCNoRpt"), windowOnce<reports::NotIssuedWindow>());
+    reg.bindScreen(QStringLiteral("frmOMFRoDRS"), windowOnce<reports::OmfDrsWindow>());
     for (const auto &[name, kind] : {std::pair{"frmInvoiceMismatch", reports::MismatchKind::InvoiceByDate},
                                      std::pair{"frmInvoiceMismatchConWise", reports::MismatchKind::InvoiceByRange},
                                      std::pair{"frmManifestMismatch", reports::MismatchKind::ManifestByDate},

@@ -1,7 +1,7 @@
 #include "reports/books/frmcumbookreport.h"
 #include "reports/mismatches/frmmismatch.h"
-#include "reports/manifests/frmnonbookingcnorpt.h"
-#include "reports/manifests/frmomfrodrs.h"
+#include "reports/manifests/frmnotissued.h"
+#include "reports/manifests/frmomfdrs.h"
 #include "reports/logs/frmsetpieceslog.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "support/testmain.h"
@@ -50,9 +50,9 @@ private slots:
                                     : screen == u"sortm"       ? sortingCodeDeclaration(true)
                                     : screen == u"sortb"       ? sortingCodeDeclaration(false)
                                     : screen == u"pin"         ? pincodeReportDeclaration()
-                                    : screen == u"notissued"   ? nonBookingCNoRptDeclaration()
+                                    : screen == u"notissued"   ? notIssuedDeclaration()
                                     : screen == u"setpieces"   ? setPiecesLogDeclaration()
-                                                               : omfRoDrsDeclaration();
+                                                               : omfDrsDeclaration();
         QCOMPARE(d.excelFile ? d.excelFile(v) : d.csvFile(v), name);
     }
 };
