@@ -21,7 +21,7 @@ set(TAMSELL_UNITY_ALONE
     src/manifest/prints/manifestreprintwindow.cpp
     src/manifest/scan/scannermanifestwindowkeys.cpp
     src/masters/bookdaylist.cpp
-    src/reports/bookingtypes/frmbookingtypewisereport.cpp
+    src/reports/bookingtypes/frmbookingtype.cpp
     src/reports/books/frmbookentryreport.cpp
     src/reports/books/frmbookingnoreport.cpp
     src/reports/books/frmcumbookreport.cpp
@@ -45,7 +45,7 @@ set(TAMSELL_UNITY_ALONE
     src/reports/mismatches/frmsortingcode.cpp
     src/reports/mismatches/mismatch.cpp
     src/reports/mismatches/sortingcode.cpp
-    src/reports/queries/frmmanifestquery.cpp
+    src/reports/queries/frmconsignmenttrace.cpp
     src/reports/statements/dailyoverall.cpp
     src/reports/statements/frmdailyoverall.cpp
     src/reports/statements/statements.cpp

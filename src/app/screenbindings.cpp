@@ -65,17 +65,17 @@
 #include "reports/collections/frmcollectionblocks.h"
 #include "reports/collections/frmcollectionstatus.h"
 #include "reports/books/frmcumbookreport.h"
-#include "reports/bookingtypes/frmbookingtypescreens.h"
+#include "reports/bookingtypes/frmbookingtypekinds.h"
 #include "reports/bulk/frmdatewisestatement.h"
 #include "reports/bulk/frmbulkstatement.h"
 #include "reports/statements/frmdailyformat.h"
-#include "reports/bookingtypes/frmbookingtypewisereport.h"
+#include "reports/bookingtypes/frmbookingtype.h"
 #include "reports/manifests/frmbranchmanifest.h"
 #include "reports/collections/frmdailycollection.h"
 #include "reports/manifests/frmentrytime.h"
 #include "reports/manifests/frmhotcdocs.h"
 #include "reports/manifests/frmcutsheet.h"
-#include "reports/bookingtypes/frmappsreport.h"
+#include "reports/bookingtypes/frmappbookings.h"
 #include "reports/books/frmbookentryreport.h"
 #include "reports/mismatches/frmmismatch.h"
 #include "reports/books/frmbookcheck.h"
@@ -90,7 +90,7 @@
 #include "reports/books/frmstockreport.h"
 #include "reports/statements/frmdailyoverall.h"
 #include "reports/logs/frmdeletedlogreport.h"
-#include "reports/queries/frmmanifestquery.h"
+#include "reports/queries/frmconsignmenttrace.h"
 #include "reports/logs/frmnotpickupreport.h"
 #include "reports/statements/frmstatementbooking.h"
 #include "session/session.h"
@@ -289,7 +289,7 @@ void bindScreens()
     for (const auto &[name, kind] : {std::pair{"frmAppsReport", reports::AppBookingKind::App},
                                      std::pair{"frmAppsBranchBookingRpt", reports::AppBookingKind::Branch}})
         reg.bindScreen(QString::fromLatin1(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &) {
-                           return new reports::AppsReportWindow(kind, parent);
+                           return new reports::AppBookingsWindow(kind, parent);
                        }));
     reg.bindScreen(QStringLiteral("frmMissConsReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::BookCheckWindow(reports::bookCheckOfKind(a.mismatchKind), parent);
@@ -319,7 +319,7 @@ void bindScreens()
     manifest::WeightEntryWindow::openCorrectionLog = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmSetPiecesLogRpt"), false, {}, {}, parent);
     };
-    reg.bindScreen(QStringLiteral("frmManifestQuery"), windowOnce<reports::ManifestQueryWindow>());
+    reg.bindScreen(QStringLiteral("frmManifestQuery"), windowOnce<reports::ConsignmentTraceWindow>());
     reg.bindScreen(QStringLiteral("frmQuery"), windowOnce<reports::InvoiceQueryWindow>());
     reg.bindScreen(QStringLiteral("frmCancelReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::CancelReportWindow(a.report, parent);

@@ -1,7 +1,7 @@
 #include "reports/bookingtypes/bookingdetails.h"
 #include "reports/bookingtypes/bookingtype.h"
 #include "reports/statements/dailyformat.h"
-#include "reports/bookingtypes/frmbookingtypescreens.h"
+#include "reports/bookingtypes/frmbookingtypekinds.h"
 #include "reports/engine/reportgridmodel.h"
 #include "reports/screen/reportscreen.h"
 #include "common/message.h"
