@@ -82,10 +82,13 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
                  keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)), "bookingType"),
                  kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)),
                  keyed(kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)), "payment"),
-                 field("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2)});
+                 field("cboRegion", "Region", 0, K::Combo, 2, 0)});
     FieldDef &pickup = at(t.fields, QStringLiteral("txtPickup"));
     pickup = keyed(kept(pickup), "pickup");
-    insertAfter(t.fields, QStringLiteral("txtNoOfDocs"), {CashBulkBlock::hintField(2, 4)});
+    BookingBlocks &b = t.blocks;
+    b.codAt = {QStringLiteral("cboRegion"), 2, 2};
+    b.cashBulkAt = {QStringLiteral("txtNoOfDocs"), 2, 4};
+    b.senderAt = {QStringLiteral("lblF1"), 4, 0};
     at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
