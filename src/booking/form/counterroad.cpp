@@ -8,6 +8,7 @@
 #include "booking/form/pickers.h"
 #include "booking/form/cashbulkblock.h"
 #include "booking/form/pincodeblock.h"
+#include "booking/form/typedsenderblock.h"
 #include "booking/form/volumetricblock.h"
 #include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
@@ -69,6 +70,8 @@ void BookingForm::useCounterRoad(const Road &road)
         hooks.settled = [this](double weight, bool sized) { weightSettled(weight, sized); };
         m_volumetric->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); }, std::move(hooks));
     }
+    if (m_typedSender)  // the sender's mobile and GST id
+        m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     if (m_cashBulk)
         m_cashBulk->wire([this](QWidget *control, KeyHandler keys) { onKeyBefore(control, std::move(keys)); },
                          e("txtDestinationCode"), [this] { return mode(); });

@@ -213,7 +213,6 @@ Road ManualBookingWindow::manualRoad()
                   return true;
               }}});
     road = lineByLineContentsFirst(std::move(road));
-    road = replacedStep(std::move(road), m_typedSender->postalCodeStep());
     const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboPickupCenter");
     to("cboChoice", "cboBranch", "cboBranch");
@@ -230,7 +229,6 @@ void ManualBookingWindow::registerKeys()
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
     smsCityOfListPick(m_smsCity);  // a city taken from the list
-    m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));

@@ -170,7 +170,6 @@ Road PremiumBookingWindow::premiumRoad()
     road = ui::withAfter(std::move(road), QStringLiteral("cboChoice"),
                          Road{{QStringLiteral("cboPayment"), [this](QKeyEvent *k) { return paymentKeys(k); }}});
     road = lineByLineContentsFirst(std::move(road));
-    road = replacedStep(std::move(road), m_typedSender->postalCodeStep());
     const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboBranch");
     to("cboBranch", "cboBookingType");
@@ -219,7 +218,6 @@ void PremiumBookingWindow::registerKeys()
     });
     // The declared value opens at 100.00, selected, each time it gets the focus.
     ui::KeyRouter::of(txtContainValue)->onFocus([this] { txtContainValue->setText(QStringLiteral("100.00")); });
-    m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));
