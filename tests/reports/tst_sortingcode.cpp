@@ -224,6 +224,9 @@ private slots:
         manifested(db, 316, "TVM", kDay.addDays(-1));  // before the manifest days only
         booked(db, 317, 3, 0.3, 0, kDay.addDays(-3));
         manifested(db, 317, "BLR", kDay.addDays(-3));  // its own sorting code, days before
+        // Texts as a list's rows carry them whatever their marks.
+        db::exec(db, "UPDATE Invoice SET Destination = ? WHERE ConsignmentNo = 302", {QStringLiteral("ST. \"A\", {B} \\ C'S NULL ")});
+        db::exec(db, "UPDATE Invoice SET Destination = '' WHERE ConsignmentNo = 309");
         const auto listed = [&](const char *from, db::proc::SortingRows rows, const QString &condition) {
             const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, QString::fromLatin1(from), "2026-12-10", "2026-12-11", "2026-12-11", {}, rows);
             QSqlQuery q = db::exec(db, "SELECT ConsignmentNo, MFGroup, SortGroup, Destination, CityCode, PinCode, Weight, BookingMode, "
@@ -249,6 +252,7 @@ private slots:
             const QStringList differ = listed(from, db::proc::SortingRows::Mismatch, "1 = 1");
             QCOMPARE(differ, listed(from, db::proc::SortingRows::All, "SortGroup <> MFGroup"));
             QCOMPARE(numbersOf(differ), (QStringList{"302", "304", "305", "305", "306", "314"}));
+            QVERIFY(differ.first().contains(QStringLiteral("/ST. \"A\", {B} \\ C'S NULL /")));
             const QStringList none = listed(from, db::proc::SortingRows::NonManifest, "1 = 1");
             QCOMPARE(none, listed(from, db::proc::SortingRows::All, "MFGroup IS NULL"));
             QCOMPARE(numbersOf(none).join(','), QString::fromLatin1(unmanifested));
