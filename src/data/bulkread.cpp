@@ -473,7 +473,11 @@ private:
     void sendFetch()
     {
         const QByteArray fetch = "FETCH " + QByteArray::number(m_batch) + " FROM " + m_cursor;
-        if (!PQsendQuery(m_conn, fetch.constData())) fail();
+        if (!PQsendQuery(m_conn, fetch.constData())) {
+            PQclear(m_result);  // the failure is the connection's, not the batch's
+            m_result = nullptr;
+            fail();
+        }
         m_fetching = true;
     }
     // The batch asked for becomes the result; a full one asks for the next (each twice
