@@ -264,7 +264,7 @@ public:
         if (PQgetisnull(m_result, m_row, column)) return QVariant(k.type, nullptr);
         const char *val = PQgetvalue(m_result, m_row, column);
         const int size = PQgetlength(m_result, m_row, column);
-        switch (k.type.id()) {
+        switch (k.id) {
         case QMetaType::Bool:
             return QVariant(bool(val[0] == 't'));
         case QMetaType::LongLong: {
@@ -308,13 +308,25 @@ public:
     void readInto(int column, ValueColumn &out) const override
     {
         const Kind &k = m_types[size_t(column)];
-        if (PQgetisnull(m_result, m_row, column)) {
+        // A null has no bytes: only an empty value is asked whether it is one.
+        const int size = PQgetlength(m_result, m_row, column);
+        if (size == 0 && PQgetisnull(m_result, m_row, column)) {
             out.appendNull(k.type);
             return;
         }
         const char *val = PQgetvalue(m_result, m_row, column);
-        const int size = PQgetlength(m_result, m_row, column);
-        switch (k.type.id()) {
+        switch (k.id) {
+        case QMetaType::Double:
+            if (!k.numeric || m_policy == QSql::LowPrecisionDouble) {
+                bool ok = false;
+                const double d = QByteArray::fromRawData(val, size).toDouble(&ok);
+                if (ok) {
+                    out.appendDouble(d);
+                    return;
+                }
+            }
+            out.append(value(column));
+            return;
         case QMetaType::LongLong: {
             const QByteArray text = QByteArray::fromRawData(val, size);
             if (val[0] == '-') out.appendInt64(text.toLongLong());
@@ -333,7 +345,10 @@ private:
         m_rows = PQntuples(m_result);
         const int columns = PQnfields(m_result);
         m_types.reserve(size_t(columns));
-        for (int i = 0; i < columns; ++i) m_types.push_back(kindOf(PQftype(m_result, i)));
+        for (int i = 0; i < columns; ++i) {
+            m_types.push_back(kindOf(PQftype(m_result, i)));
+            m_types.back().id = m_types.back().type.id();
+        }
         m_texts.resize(size_t(columns));
         m_moments.resize(size_t(columns));
     }
@@ -348,6 +363,7 @@ private:
         QMetaType type;
         bool numeric = false;  // NUMERIC (the connection's precision policy applies)
         bool zoned = false;    // a timestamp with its zone
+        int id = QMetaType::UnknownType;  // the type's id, looked up once
     };
 
     // The value type of a column of this server type, as the driver gives it.
