@@ -736,6 +736,18 @@ private slots:
         const QDateTime now = db::serverNow(cn);
         QVERIFY(now.isValid());
         QVERIFY(qAbs(now.secsTo(before)) < 120);  // same machine: same local clock
+        // The clock's statement, kept prepared, asks again each time: later reads move on,
+        // to the millisecond.
+        QDateTime last = now;
+        bool milliseconds = now.time().msec() != 0;
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(25);
+            const QDateTime next = db::serverNow(cn);
+            QVERIFY2(last.msecsTo(next) >= 20, qPrintable(last.toString(Qt::ISODateWithMs) + u' ' + next.toString(Qt::ISODateWithMs)));
+            milliseconds = milliseconds || next.time().msec() != 0;
+            last = next;
+        }
+        QVERIFY(milliseconds);
         const QString text = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QCOMPARE(text.size(), 19);
         // A date bound as a value is read back as the same instant.
