@@ -67,7 +67,9 @@ ManifestNosWindow::ManifestNosWindow(QWidget *parent)
     cmdScreen->setEnabled(false);
     cmdPrint->setEnabled(false);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Manifest Date"), this));
+    auto *lblManifestDate = new QLabel(QStringLiteral("Manifest Date"), this);
+    lblManifestDate->setObjectName(QStringLiteral("lblManifestDate"));
+    top->addWidget(lblManifestDate);
     top->addWidget(dtpManifestDate);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cmdScreen, cmdPrint, cmdExit}) buttons->addWidget(b);

@@ -125,6 +125,7 @@ ReportDeclaration orvaneDetailsDeclaration()
     ro.definition = d.definition;
     ro.read = [k](QSqlDatabase cn, const FilterValues &v) { return namedResult(readRegionalOffice(cn, bookingTypeFilterOf(v), k)); };
     d.views = {ro};
+    d.escapeIgnoredOn = {QStringLiteral("cmdROPrev"), QStringLiteral("cmdROExcel")};
     d.excelFile = [](const FilterValues &v) { return QStringLiteral("ORV_Premium_BookingDetails_Rpt") + bookingTypeDays(v, {}); };
     d.excelHeading = [](const FilterValues &v) {
         return std::pair{QStringLiteral("ORV Premium Booking Details report as on ") + longDays(v), QString()};

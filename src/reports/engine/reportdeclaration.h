@@ -346,6 +346,9 @@ struct ReportDeclaration {
     // Esc on a button does nothing (the window's rule closes it from Preview and Print);
     // the filters and the grid keep their own rules.
     bool escapeNeverCloses = false;
+    // Buttons without key handling of their own (object names): Esc on them does nothing,
+    // whatever the window's rule for other buttons.
+    QStringList escapeIgnoredOn;
     // Esc on the grid disables it (its rows stay shown) and focuses the first filter; the
     // next read enables it again.
     bool gridEscDisables = false;

@@ -476,6 +476,7 @@ bool ReportScreen::onEscape(QWidget *control)
             return true;
         }
     if (control == msgReportPreview && m_decl.runs) showRuns({});
+    if (m_decl.escapeIgnoredOn.contains(control->objectName())) return true;
     int i = int(m_road.indexOf(control));
     if (i < 0 && qobject_cast<QRadioButton *>(control)) i = int(m_road.indexOf(control->parentWidget()));
     if (i < 0 && m_decl.escapeNeverCloses && control != msgReportPreview) return true;
