@@ -80,6 +80,24 @@ void fixture(QSqlDatabase db)
     manifested(db, 308, "MAA");
     booked(db, 309, 1, 2.0);      // not manifested
 }
+// The rows a sorting run from `from` to the 10th wrote for the list `rows`, those meeting
+// `condition`, each as its twelve columns ("-" for a null).
+QStringList sortingRunRows(QSqlDatabase db, const char *from, db::proc::SortingRows rows, const QString &condition)
+{
+    const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, QString::fromLatin1(from), "2026-12-10", "2026-12-11", "2026-12-11", {}, rows);
+    QSqlQuery q = db::exec(db, "SELECT ConsignmentNo, MFGroup, SortGroup, Destination, CityCode, PinCode, Weight, BookingMode, "
+                               "BranchCode, TransactionMode, ManifestDate, BookingDate FROM tbl_Sorting_MFCode_Mismatch "
+                               "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
+                           {id});
+    QStringList out;
+    while (q.next()) {
+        QStringList fields;
+        for (int c = 0; c < 12; ++c) fields << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
+        out << fields.join('/');
+    }
+    return out;
+}
+
 }  // namespace
 
 class TstSortingCode : public QObject {
@@ -166,21 +184,7 @@ private slots:
         manifested(db, 310, "BLR");
         // A day, and a week (whose lists of few rows read the days side by side).
         for (const char *from : {"2026-12-10", "2026-12-04"}) {
-            const auto run = [&](db::proc::SortingRows rows, const QString &condition) {
-                const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, QString::fromLatin1(from), "2026-12-10", "2026-12-11", "2026-12-11",
-                                                                        {}, rows);
-                QSqlQuery q = db::exec(db, "SELECT ConsignmentNo, MFGroup, SortGroup, Destination, CityCode, PinCode, Weight, BookingMode, "
-                                           "BranchCode, TransactionMode, ManifestDate, BookingDate FROM tbl_Sorting_MFCode_Mismatch "
-                                           "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
-                                       {id});
-                QStringList out;
-                while (q.next()) {
-                    QStringList fields;
-                    for (int c = 0; c < 12; ++c) fields << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
-                    out << fields.join('/');
-                }
-                return out;
-            };
+            const auto run = [&](db::proc::SortingRows rows, const QString &condition) { return sortingRunRows(db, from, rows, condition); };
             const QString equal = QStringLiteral("SortGroup = MFGroup"), differ = QStringLiteral("SortGroup <> MFGroup"),
                           none = QStringLiteral("MFGroup IS NULL");
             const QStringList allEqual = run(db::proc::SortingRows::All, equal), allDiffer = run(db::proc::SortingRows::All, differ),
@@ -228,18 +232,7 @@ private slots:
         db::exec(db, "UPDATE Invoice SET Destination = ? WHERE ConsignmentNo = 302", {QStringLiteral("ST. \"A\", {B} \\ C'S NULL ")});
         db::exec(db, "UPDATE Invoice SET Destination = '' WHERE ConsignmentNo = 309");
         const auto listed = [&](const char *from, db::proc::SortingRows rows, const QString &condition) {
-            const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, QString::fromLatin1(from), "2026-12-10", "2026-12-11", "2026-12-11", {}, rows);
-            QSqlQuery q = db::exec(db, "SELECT ConsignmentNo, MFGroup, SortGroup, Destination, CityCode, PinCode, Weight, BookingMode, "
-                                       "BranchCode, TransactionMode, ManifestDate, BookingDate FROM tbl_Sorting_MFCode_Mismatch "
-                                       "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
-                                   {id});
-            QStringList out;
-            while (q.next()) {
-                QStringList fields;
-                for (int c = 0; c < 12; ++c) fields << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
-                out << fields.join('/');
-            }
-            return out;
+            return sortingRunRows(db, from, rows, condition);
         };
         const auto numbersOf = [](const QStringList &rows) {
             QStringList out;
