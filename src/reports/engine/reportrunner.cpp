@@ -335,7 +335,8 @@ QList<ReportQuery> partsOf(const ReportQuery &query, int most)
 // Reads one statement's rows into `out` (anything it held goes). more(rows) is told of
 // every 500 rows read; false stops the read.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
-              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery)
+              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery,
+              const RowShape &shape)
 {
     out = PartRows{};
     out.totals = QList<qint64>(def.columns.size(), 0);
@@ -349,9 +350,14 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
     if (!orderBy.isEmpty() && keyIndex < 0)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(orderBy));
-    // Weights in thousandths, money in paise, counts as they are.
+    // Weights in thousandths, money in paise, counts as they are; a day or time column
+    // counts its rows (no sum of days means anything).
     const auto addTotal = [&](int i, const QVariant &v) {
         const Format f = def.columns[i].format;
+        if (f == Format::Day || f == Format::FullDay || f == Format::NamedDay || f == Format::Time || f == Format::LongTime) {
+            ++out.totals[i];
+            return;
+        }
         const auto x = f == Format::Weight ? toMilli(v) : f == Format::Integer ? std::optional<qint64>(v.toLongLong()) : toPaise(v);
         if (x) out.totals[i] += *x;
     };
@@ -378,6 +384,7 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
                 row.append(c.format == Format::Serial ? QVariant(n) : index[i] < 0 ? QVariant() : q.value(index[i]));
                 if (c.total) addTotal(i, row.constLast());
             }
+            if (shape) shape(row);
             out.rows.append(std::move(row));
         }
         out.count = n;
@@ -446,7 +453,8 @@ QList<ReportQuery> dayParts(const ReportQuery &query, int most)
     return partsOf(query, most);
 }
 
-ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
+ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress,
+               const RowShapes &shapes)
 {
     // Four parts at most: a read selective by another column than the day repeats that
     // selection in every part, and on PostgreSQL each part holds a server connection (every
@@ -477,11 +485,12 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
             const bool callersOwn = partCn.connectionName() == cn.connectionName();
             const auto delivery = queries.size() > 1 && !(progress && callersOwn) ? db::BulkRead::Delivery::Streamed
                                                                                  : db::BulkRead::Delivery::Whole;
+            const RowShape shape = shapes && !def.byColumn ? shapes() : RowShape();
             readRows(partCn, def, texts.at(part), values.at(part), query.orderBy, parts[size_t(part)], [&](int rows) {
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;
-            }, delivery);
+            }, delivery, shape);
         },
         tell);
     if (cancelled) {
