@@ -30,6 +30,12 @@ struct BulkRead::Source {
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
     virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
+    virtual QString text(int column, bool &null) const
+    {
+        const QVariant v = value(column);
+        null = v.isNull();
+        return null ? QString() : v.toString();
+    }
 };
 
 namespace {
@@ -51,6 +57,13 @@ public:
         const QVariant v = QString::fromUtf8(bytes, size);
         keep(m_bytes, QByteArray(bytes, size), v);
         return v;
+    }
+    // The same text as a string.
+    QString textOf(const char *bytes, int size)
+    {
+        if (!m_open) return QString::fromUtf8(bytes, size);
+        const QVariant v = fromUtf8(bytes, size);
+        return *static_cast<const QString *>(v.constData());
     }
     // The value, or an equal text read before.
     QVariant shared(const QVariant &v)
@@ -137,6 +150,20 @@ public:
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
             return m_texts[size_t(column)].fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
         }
+        }
+    }
+
+    QString text(int column, bool &null) const override
+    {
+        null = false;
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER: return QString::number(qint64(sqlite3_column_int64(m_stmt, column)));
+        case SQLITE_NULL: null = true; return {};
+        case SQLITE_TEXT: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+            return m_texts[size_t(column)].textOf(text, sqlite3_column_bytes(m_stmt, column));
+        }
+        default: return value(column).toString();
         }
     }
 
@@ -514,6 +541,11 @@ bool BulkRead::next()
 QVariant BulkRead::value(int column) const
 {
     return m_source->value(column);
+}
+
+QString BulkRead::text(int column, bool &null) const
+{
+    return m_source->text(column, null);
 }
 
 void BulkRead::readInto(int column, ValueColumn &out) const

@@ -94,12 +94,21 @@ std::optional<qint64> scaled(const QVariant &v, int scale)
     return static_cast<qint64>(std::llround(d * mul));
 }
 
+// Written digit by digit from the right into one text (a grid's money and weights are
+// written by the ten thousand).
 QString fixedText(qint64 n, int scale)
 {
-    const int mul = scale == 2 ? 100 : 1000;
-    const qint64 a = n < 0 ? -n : n;
-    return (n < 0 ? QStringLiteral("-") : QString()) + QString::number(a / mul) + QLatin1Char('.')
-           + QString::number(a % mul).rightJustified(scale, QLatin1Char('0'));
+    char buffer[32];
+    int at = sizeof buffer;
+    quint64 a = n < 0 ? 0 - quint64(n) : quint64(n);
+    for (int i = 0; i < scale; ++i, a /= 10) buffer[--at] = char('0' + a % 10);
+    buffer[--at] = '.';
+    do {
+        buffer[--at] = char('0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (n < 0) buffer[--at] = '-';
+    return QString::fromLatin1(buffer + at, qsizetype(sizeof buffer) - at);
 }
 }  // namespace
 
