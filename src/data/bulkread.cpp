@@ -52,10 +52,17 @@ public:
     QVariant fromUtf8(const char *bytes, int size)
     {
         if (!m_open) return QString::fromUtf8(bytes, size);
+        // A column's rows often repeat the text of the row before (one branch, one mode).
+        if (m_last && m_last->first.size() == size && std::memcmp(m_last->first.constData(), bytes, size_t(size)) == 0)
+            return m_last->second;
         const auto it = m_bytes.constFind(QByteArray::fromRawData(bytes, size));
-        if (it != m_bytes.constEnd()) return *it;
+        if (it != m_bytes.constEnd()) {
+            m_last.emplace(it.key(), *it);
+            return *it;
+        }
         const QVariant v = QString::fromUtf8(bytes, size);
         keep(m_bytes, QByteArray(bytes, size), v);
+        m_last.emplace(QByteArray(bytes, size), v);
         return v;
     }
     // The same text as a string.
@@ -86,6 +93,7 @@ private:
 
     QHash<QByteArray, QVariant> m_bytes;
     QHash<QString, QVariant> m_texts;
+    std::optional<std::pair<QByteArray, QVariant>> m_last;  // the text read last, as its bytes
     bool m_open = true;
 };
 

@@ -71,6 +71,24 @@ private slots:
         QCOMPARE(weightText(n), concatenatedFixed(n, 3));
     }
 
+    // A list's days (DayTexts): the C locale's text of the value's day, a null as "",
+    // read in an order that repeats, changes and comes back to days and their forms.
+    void listDays()
+    {
+        const QList<QVariant> values = {QVariant(QStringLiteral("2026-12-10")), QVariant(QStringLiteral("2026-12-10")),
+                                        QVariant(QStringLiteral("2026-12-10 23:59:59.999")), QVariant(QStringLiteral("2026-12-11")),
+                                        QVariant(), QVariant(QStringLiteral("2026-12-11")), QVariant(QString("")),
+                                        QVariant(QMetaType::fromType<QString>()), QVariant(QStringLiteral("not a day")),
+                                        QVariant(QStringLiteral("2026-12-10")), QVariant(QDate(2026, 12, 9)),
+                                        QVariant(QStringLiteral("2026-12-10")), QVariant(QDateTime(QDate(2026, 12, 31), QTime(0, 0))),
+                                        QVariant(QStringLiteral(" 2026-12-10 ")), QVariant(QStringLiteral("2026-02-30"))};
+        for (const char *format : {"dd-MMM-yyyy", "yyyy-MM-dd"}) {
+            DayTexts days(format);
+            for (const QVariant &v : values)
+                QCOMPARE(days(v), v.isNull() ? QString() : QLocale::c().toString(db::toDate(v), QString::fromLatin1(format)));
+        }
+    }
+
     void listingDays()
     {
         QFETCH(QVariant, value);

@@ -165,6 +165,20 @@ QString cellText(const Column &c, const QVariant &v, int serial)
 QString DayTexts::operator()(const QVariant &v)
 {
     if (v.isNull()) return {};
+    // A list's rows mostly repeat the stored day text of the row before.
+    const bool text = v.typeId() == QMetaType::QString;
+    if (text && m_lastSet && *static_cast<const QString *>(v.constData()) == m_lastStored) return m_lastText;
+    const QString made = madeText(v);
+    if (text) {
+        m_lastStored = *static_cast<const QString *>(v.constData());
+        m_lastText = made;
+        m_lastSet = true;
+    }
+    return made;
+}
+
+QString DayTexts::madeText(const QVariant &v)
+{
     const QDate day = db::toDate(v);
     const auto it = m_made.constFind(day.toJulianDay());
     if (it != m_made.constEnd()) return *it;

@@ -41,8 +41,12 @@ public:
     QString operator()(const QVariant &v);
 
 private:
+    QString madeText(const QVariant &v);
+
     QString m_format;
     QHash<qint64, QString> m_made;
+    QString m_lastStored, m_lastText;  // the stored text read last and its day's text
+    bool m_lastSet = false;
 };
 
 // A stored day and time (as db::toDayAndTime() reads it) as "HH:mm:ss" (Clock) or
