@@ -53,16 +53,19 @@ public:
     {
         if (!m_open) return QString::fromUtf8(bytes, size);
         // A column's rows often repeat the text of the row before (one branch, one mode).
-        if (m_last && m_last->first.size() == size && std::memcmp(m_last->first.constData(), bytes, size_t(size)) == 0)
-            return m_last->second;
+        if (m_lastKey.size() == size && !m_lastKey.isNull() && std::memcmp(m_lastKey.constData(), bytes, size_t(size)) == 0)
+            return m_lastValue;
         const auto it = m_bytes.constFind(QByteArray::fromRawData(bytes, size));
         if (it != m_bytes.constEnd()) {
-            m_last.emplace(it.key(), *it);
+            m_lastKey = it.key();
+            m_lastValue = *it;
             return *it;
         }
+        const QByteArray key(bytes, size);
         const QVariant v = QString::fromUtf8(bytes, size);
-        keep(m_bytes, QByteArray(bytes, size), v);
-        m_last.emplace(QByteArray(bytes, size), v);
+        keep(m_bytes, key, v);
+        m_lastKey = key;
+        m_lastValue = v;
         return v;
     }
     // The same text as a string.
@@ -93,7 +96,8 @@ private:
 
     QHash<QByteArray, QVariant> m_bytes;
     QHash<QString, QVariant> m_texts;
-    std::optional<std::pair<QByteArray, QVariant>> m_last;  // the text read last, as its bytes
+    QByteArray m_lastKey;  // the text read last, as its bytes, and its value
+    QVariant m_lastValue;
     bool m_open = true;
 };
 

@@ -336,6 +336,10 @@ private slots:
         QTest::newRow("float") << QVariant(0.1 + 0.2) << "0.30";
         QTest::newRow("negative") << QVariant("-0.05") << "-0.05";
         QTest::newRow("three places") << QVariant("2.675") << "2.68";
+        QTest::newRow("negative float") << QVariant(-0.05) << "-0.05";
+        QTest::newRow("whole number") << QVariant(qint64(12)) << "12.00";
+        QTest::newRow("int") << QVariant(-3) << "-3.00";
+        QTest::newRow("number text") << QVariant(QByteArray("7.5")) << "7.50";
     }
     void exactMoney()
     {

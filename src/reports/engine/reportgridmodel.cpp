@@ -7,13 +7,12 @@ namespace reports {
 
 namespace {
 // Rows the grid no longer shows. Freeing a month's million rows of values is a good part
-// of what showing the next report costs, and a day's ten thousand cost a tenth of the
-// day's read: any but a few rows are let go on a pool thread, so the screen shows the new
-// rows without waiting for it (the rows are shared by count, so a caller's copy of them
-// stays whole).
+// of what showing the next report costs: a large set is let go on a pool thread, so the
+// screen shows the new rows without waiting for it (the rows are shared by count, so a
+// caller's copy of them stays whole).
 void letGo(ReportData &&old)
 {
-    constexpr qsizetype kInPlace = 500;
+    constexpr qsizetype kInPlace = 20000;
     if (old.rowCount() < kInPlace) return;
     QThreadPool::globalInstance()->start([rows = std::move(old.rows), table = std::move(old.table)]() mutable {
         rows = {};

@@ -88,9 +88,19 @@ std::optional<qint64> scaled(const QVariant &v, int scale)
             return neg ? -n : n;
         }
     }
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok) return std::nullopt;
+    // A number as stored taken as it is (the variant's conversion costs more than the
+    // rounding, for every row of a statement's totalled columns).
+    double d = 0;
+    switch (v.typeId()) {
+    case QMetaType::Double: d = *static_cast<const double *>(v.constData()); break;
+    case QMetaType::LongLong: d = double(*static_cast<const qlonglong *>(v.constData())); break;
+    case QMetaType::Int: d = double(*static_cast<const int *>(v.constData())); break;
+    default: {
+        bool ok = false;
+        d = v.toDouble(&ok);
+        if (!ok) return std::nullopt;
+    }
+    }
     return static_cast<qint64>(std::llround(d * mul));
 }
 
