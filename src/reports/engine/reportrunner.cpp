@@ -383,6 +383,11 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
     if (!orderBy.isEmpty() && keyIndex < 0)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(orderBy));
+    // A row held as a list takes its key from its own column of the key, where it has one
+    // (a statement's number), not from a value read again.
+    int keyColumn = -1;
+    for (int i = 0; i < def.columns.size() && keyColumn < 0 && !def.byColumn && keyIndex >= 0; ++i)
+        if (index[i] == keyIndex && def.columns[i].format != Format::Serial) keyColumn = i;
     // Weights in thousandths, money in paise, counts as they are; a day or time column
     // counts its rows (no sum of days means anything).
     const auto addTotal = [&](int i, const QVariant &v) {
@@ -396,7 +401,7 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     };
     int n = 0;
     while (q.next()) {
-        if (keyIndex >= 0) out.keys.emplace_back(q.value(keyIndex).toLongLong(), n);
+        if (keyIndex >= 0 && keyColumn < 0) out.keys.emplace_back(q.value(keyIndex).toLongLong(), n);
         ++n;
         if (def.byColumn) {
             for (int i = 0; i < def.columns.size(); ++i) {
@@ -417,6 +422,7 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
                 row.append(c.format == Format::Serial ? QVariant(n) : index[i] < 0 ? QVariant() : q.value(index[i]));
                 if (c.total) addTotal(i, row.constLast());
             }
+            if (keyColumn >= 0) out.keys.emplace_back(row.at(keyColumn).toLongLong(), n - 1);
             if (shape) shape(row);
             out.rows.append(std::move(row));
         }
