@@ -324,3 +324,27 @@ function(tamsell_test_folder folder)
       TIMEOUT 900)
   endforeach()
 endfunction()
+
+# Every target's moc runs through cmake/moc.sh, which passes it the project's include
+# folders only (the Qt and system headers cost a source 0.8 CPU-seconds and change nothing
+# in its output).
+function(tamsell_moc_project_includes)
+  get_target_property(_moc Qt6::moc IMPORTED_LOCATION)
+  set(_wrapper ${PROJECT_BINARY_DIR}/moc-project-includes)
+  file(WRITE ${_wrapper} "#!/bin/sh\nexec '${PROJECT_SOURCE_DIR}/cmake/moc.sh' '${_moc}' \"$@\"\n")
+  file(CHMOD ${_wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  set(_dirs ${PROJECT_SOURCE_DIR})
+  while(_dirs)
+    list(POP_FRONT _dirs _d)
+    get_property(_sub DIRECTORY ${_d} PROPERTY SUBDIRECTORIES)
+    list(APPEND _dirs ${_sub})
+    get_property(_targets DIRECTORY ${_d} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_t ${_targets})
+      get_target_property(_automoc ${_t} AUTOMOC)
+      if(_automoc)
+        set_target_properties(${_t} PROPERTIES AUTOMOC_EXECUTABLE ${_wrapper})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
