@@ -27,6 +27,9 @@ if command -v ccache >/dev/null; then
   # every compile reads a precompiled header of 90-300 MB: its hash is kept by the file's
   # inode and times instead of read again (a warm header check: 80 CPU-seconds without, 4 with)
   export CCACHE_INODECACHE=1
+  # the compiler's own list of the files it read (-MD) keys a compile, so a miss is not
+  # preprocessed first (a fresh clone's cold build: about a sixth of a compile's work)
+  export CCACHE_DEPEND=1
 fi
 # No debug information: the tests need none, and it is about a quarter of the compile and
 # link work (test_reports: 1,110 CPU-seconds with it, 850 without). No fully optimised
