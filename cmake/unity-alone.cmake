@@ -21,15 +21,15 @@ set(TAMSELL_UNITY_ALONE
     src/manifest/prints/manifestreprintwindow.cpp
     src/manifest/scan/scannermanifestwindowkeys.cpp
     src/masters/bookdaylist.cpp
-    src/reports/bookingtypes/frmbookingtypewisereport.cpp
+    src/reports/bookingtypes/frmbookingtype.cpp
     src/reports/books/frmbookentryreport.cpp
     src/reports/books/frmbookingnoreport.cpp
-    src/reports/books/frmcumconsbkrpt.cpp
-    src/reports/books/frmmissconsreport.cpp
+    src/reports/books/frmcumbookreport.cpp
+    src/reports/books/frmbookcheck.cpp
     src/reports/bulk/bulkstatement.cpp
     src/reports/bulk/datewisestatement.cpp
-    src/reports/bulk/frmbulkdateprint.cpp
-    src/reports/bulk/frmbulkprint.cpp
+    src/reports/bulk/frmdatewisestatement.cpp
+    src/reports/bulk/frmbulkstatement.cpp
     src/reports/collections/collectionblocks.cpp
     src/reports/collections/dailycollection.cpp
     src/reports/collections/frmdailycollection.cpp
@@ -45,9 +45,9 @@ set(TAMSELL_UNITY_ALONE
     src/reports/mismatches/frmsortingcode.cpp
     src/reports/mismatches/mismatch.cpp
     src/reports/mismatches/sortingcode.cpp
-    src/reports/queries/frmmanifestquery.cpp
+    src/reports/queries/frmconsignmenttrace.cpp
     src/reports/statements/dailyoverall.cpp
-    src/reports/statements/frmdailyreport.cpp
+    src/reports/statements/frmdailyoverall.cpp
     src/reports/statements/statements.cpp
     src/reports/statements/statementsprint.cpp
     src/reprint/whiteslip.cpp

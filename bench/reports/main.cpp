@@ -281,7 +281,7 @@ void timeManifestReports(QSqlDatabase main, const QDate &day, const std::functio
         });
     time(QStringLiteral("cut sheet of a hub, a day"), 9, [&] { show(cutSheetDefinition(), cutSheetGrid(readPacketCounts(main, day, hub))); });
     time(QStringLiteral("packets report, a day"), 9, [&] { show(cutSheetDefinition(), cutSheetGrid(readPacketCounts(main, day, {}))); });
-    time(QStringLiteral("manifest details, a day"), 5, [&] { show(detailsDefinition(), readDetails(main, {day, {}})); });
+    time(QStringLiteral("manifest details, a day"), 5, [&] { show(outMFDefinition(), readOutMF(main, {day, {}})); });
     time(QStringLiteral("overall HOTC documents, a day"), 5, [&] { show(hotcDocsDefinition(), readHotcDocs(main, {day, false, {}, {}, {}})); });
     time(QStringLiteral("HOTC documents, a region, 2.5 kg"), 9,
          [&] { show(hotcDocsDefinition(), readHotcDocs(main, {day, true, {}, QStringLiteral("R1"), QStringLiteral("2.5")})); });

@@ -12,7 +12,7 @@
 #include "reports/books/cumbookreport.h"
 #include "reports/logs/deletedlogreport.h"
 #include "reports/mismatches/mismatch.h"
-#include "reports/books/missingbooknos.h"
+#include "reports/books/bookcheck.h"
 #include "reports/books/missingconno.h"
 #include "reports/manifests/notissued.h"
 #include "reports/manifests/omfdrs.h"

@@ -55,7 +55,7 @@
 #include "services/frmbulklabels.h"
 #include "services/frmservicefinish.h"
 #include "reports/logs/frmattendancereport.h"
-#include "reports/books/frmbookingamtver.h"
+#include "reports/books/frmbookamount.h"
 #include "reports/books/frmbookingnoreport.h"
 #include "reports/statements/frmbookingreport.h"
 #include "reports/statements/frmbookingreportbranch.h"
@@ -64,33 +64,33 @@
 #include "reports/statements/frmcancelreport.h"
 #include "reports/collections/frmcollectionblocks.h"
 #include "reports/collections/frmcollectionstatus.h"
-#include "reports/books/frmcumconsbkrpt.h"
-#include "reports/bookingtypes/frmbookingtypescreens.h"
-#include "reports/bulk/frmbulkdateprint.h"
-#include "reports/bulk/frmbulkprint.h"
+#include "reports/books/frmcumbookreport.h"
+#include "reports/bookingtypes/frmbookingtypekinds.h"
+#include "reports/bulk/frmdatewisestatement.h"
+#include "reports/bulk/frmbulkstatement.h"
 #include "reports/statements/frmdailyformat.h"
-#include "reports/bookingtypes/frmbookingtypewisereport.h"
+#include "reports/bookingtypes/frmbookingtype.h"
 #include "reports/manifests/frmbranchmanifest.h"
 #include "reports/collections/frmdailycollection.h"
 #include "reports/manifests/frmentrytime.h"
 #include "reports/manifests/frmhotcdocs.h"
 #include "reports/manifests/frmcutsheet.h"
-#include "reports/bookingtypes/frmappsreport.h"
+#include "reports/bookingtypes/frmappbookings.h"
 #include "reports/books/frmbookentryreport.h"
 #include "reports/mismatches/frmmismatch.h"
-#include "reports/books/frmmissconsreport.h"
-#include "reports/books/frmmissconno.h"
-#include "reports/manifests/frmnonbookingcnorpt.h"
-#include "reports/manifests/frmomfrodrs.h"
+#include "reports/books/frmbookcheck.h"
+#include "reports/books/frmmissingconno.h"
+#include "reports/manifests/frmnotissued.h"
+#include "reports/manifests/frmomfdrs.h"
 #include "reports/manifests/frmoutmfreport.h"
 #include "reports/statements/frmpaidstatement.h"
 #include "reports/queries/frminvoicequery.h"
 #include "reports/logs/frmsetpieceslog.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "reports/books/frmstockreport.h"
-#include "reports/statements/frmdailyreport.h"
-#include "reports/logs/frmdeletedrpt.h"
-#include "reports/queries/frmmanifestquery.h"
+#include "reports/statements/frmdailyoverall.h"
+#include "reports/logs/frmdeletedlogreport.h"
+#include "reports/queries/frmconsignmenttrace.h"
 #include "reports/logs/frmnotpickupreport.h"
 #include "reports/statements/frmstatementbooking.h"
 #include "session/session.h"
@@ -277,22 +277,22 @@ void bindScreens()
         args.manifest = opener;  // the print screen works on the opener's mode and type
         app::ScreenRegistry::instance().open({}, screen, true, args, {}, parent);
     };
-    reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyReportWindow>());
-    reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyReportWindow>());
+    reg.bindScreen(QStringLiteral("frmDailyReport"), windowOnce<reports::DailyOverallWindow>());
+    reg.bindScreen(QStringLiteral("frmHODailyReport"), windowOnce<reports::HODailyOverallWindow>());
     // Number books and stock.
     reg.bindScreen(QStringLiteral("frmBookingNoReport"), windowOnce<reports::BookingNoReportWindow>());
-    reg.bindScreen(QStringLiteral("frmMissConNo"), windowOnce<reports::MissConNoWindow>());
+    reg.bindScreen(QStringLiteral("frmMissConNo"), windowOnce<reports::MissingConNoWindow>());
     reg.bindScreen(QStringLiteral("frmStockReport"), windowOnce<reports::StockReportWindow>());
-    reg.bindScreen(QStringLiteral("frmBookingAmtVer"), windowOnce<reports::BookingAmtVerWindow>());
-    reg.bindScreen(QStringLiteral("frmCumConsBkRpt"), windowOnce<reports::CumConsBkRptWindow>());
+    reg.bindScreen(QStringLiteral("frmBookingAmtVer"), windowOnce<reports::BookAmountWindow>());
+    reg.bindScreen(QStringLiteral("frmCumConsBkRpt"), windowOnce<reports::CumBookReportWindow>());
     reg.bindScreen(QStringLiteral("frmDlyConsBkRpt"), windowOnce<reports::BookEntryReportWindow>());
     for (const auto &[name, kind] : {std::pair{"frmAppsReport", reports::AppBookingKind::App},
                                      std::pair{"frmAppsBranchBookingRpt", reports::AppBookingKind::Branch}})
         reg.bindScreen(QString::fromLatin1(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &) {
-                           return new reports::AppsReportWindow(kind, parent);
+                           return new reports::AppBookingsWindow(kind, parent);
                        }));
     reg.bindScreen(QStringLiteral("frmMissConsReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
-                       return new reports::MissConsReportWindow(reports::bookCheckOfKind(a.mismatchKind), parent);
+                       return new reports::BookCheckWindow(reports::bookCheckOfKind(a.mismatchKind), parent);
                    }));
     reg.bindScreen(QStringLiteral("frmSortingMismatch"), eachOpening([](QWidget *parent, const ScreenArgs &) {
                        return new reports::SortingCodeWindow(true, parent);
@@ -301,8 +301,8 @@ void bindScreens()
                        return new reports::SortingCodeWindow(false, parent);
                    }));
     reg.bindScreen(QStringLiteral("frmPincodeReport"), windowOnce<reports::PincodeReportWindow>());
-    reg.bindScreen(QStringLiteral("frmNonBookingCNoRpt"), windowOnce<reports::NonBookingCNoRptWindow>());
-    reg.bindScreen(QStringLiteral("frmOMFRoDRS"), windowOnce<reports::OMFRoDRSWindow>());
+    reg.bindScreen(QStringLiteral("frmNonBookingCNoRpt"), windowOnce<reports::NotIssuedWindow>());
+    reg.bindScreen(QStringLiteral("frmOMFRoDRS"), windowOnce<reports::OmfDrsWindow>());
     for (const auto &[name, kind] : {std::pair{"frmInvoiceMismatch", reports::MismatchKind::InvoiceByDate},
                                      std::pair{"frmInvoiceMismatchConWise", reports::MismatchKind::InvoiceByRange},
                                      std::pair{"frmManifestMismatch", reports::MismatchKind::ManifestByDate},
@@ -311,7 +311,7 @@ void bindScreens()
                            return new reports::MismatchWindow(kind, parent);
                        }));
     // Queries and logs.
-    reg.bindScreen(QStringLiteral("frmDeletedRpt"), windowOnce<reports::DeletedRptWindow>());
+    reg.bindScreen(QStringLiteral("frmDeletedRpt"), windowOnce<reports::DeletedLogReportWindow>());
     reg.bindScreen(QStringLiteral("frmAttendanceReport"), windowOnce<reports::AttendanceReportWindow>());
     reg.bindScreen(QStringLiteral("frmNotPickupReport"), windowOnce<reports::NotPickupReportWindow>());
     reg.bindScreen(QStringLiteral("frmSetPiecesLogRpt"), windowOnce<reports::SetPiecesLogWindow>());
@@ -319,7 +319,7 @@ void bindScreens()
     manifest::WeightEntryWindow::openCorrectionLog = [](QWidget *parent) {
         app::ScreenRegistry::instance().open({}, QStringLiteral("frmSetPiecesLogRpt"), false, {}, {}, parent);
     };
-    reg.bindScreen(QStringLiteral("frmManifestQuery"), windowOnce<reports::ManifestQueryWindow>());
+    reg.bindScreen(QStringLiteral("frmManifestQuery"), windowOnce<reports::ConsignmentTraceWindow>());
     reg.bindScreen(QStringLiteral("frmQuery"), windowOnce<reports::InvoiceQueryWindow>());
     reg.bindScreen(QStringLiteral("frmCancelReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::CancelReportWindow(a.report, parent);
@@ -346,10 +346,10 @@ void bindScreens()
     for (const auto &[name, kind] : {std::pair{"frmBulkPrint", reports::BulkKind::Party},
                                      std::pair{"frmBulkPrint_Cash", reports::BulkKind::CashSender}})
         reg.bindScreen(QLatin1String(name), eachOpening([kind = kind](QWidget *parent, const ScreenArgs &) {
-                           return new reports::ReportScreen(parent, reports::bulkPrintDeclaration(kind));
+                           return new reports::ReportScreen(parent, reports::bulkStatementDeclaration(kind));
                        }));
     reg.bindScreen(QStringLiteral("frmBulkDatePrint"), eachOpening([](QWidget *parent, const ScreenArgs &) {
-                       return new reports::BulkDatePrintWindow(parent);
+                       return new reports::DatewiseStatementWindow(parent);
                    }));
     reg.bindScreen(QStringLiteral("frmManifestReport"), eachOpening([](QWidget *parent, const ScreenArgs &a) {
                        return new reports::ManifestSummaryWindow(a.report, parent);

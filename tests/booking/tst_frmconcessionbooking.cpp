@@ -504,7 +504,17 @@ private slots:
         QVERIFY(box->isChecked());
         w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
         QVERIFY(box->isVisible());  // stays while the switch is on
+        // The first booking is entered with the switch off (on, the city would write back
+        // the empty sender kept before any weight) and switched on before its save.
+        choice->setFocus();
+        press(Qt::Key_F5);
+        QVERIFY(!box->isChecked());
+        w.findChild<QLineEdit *>(QStringLiteral("txtConsignNo"))->setFocus();
         bookDocumentToKottayam(messages, true);
+        choice->setFocus();
+        press(Qt::Key_F5);
+        QVERIFY(box->isChecked());
+        w.findChild<QWidget *>(QStringLiteral("cmdSave"))->setFocus();
         screen.saveUnprinted();
         QCOMPARE(focusName(), QStringLiteral("txtPostalCode"));
         // The city taken brings the last sender back; the consignee's mobile is next.

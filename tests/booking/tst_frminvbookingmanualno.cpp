@@ -315,8 +315,11 @@ private slots:
                                    "message Bulk Booking Option for Cash Only;focus cboChoice"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(!box->isChecked());
-        failed = run(steps("key Up;key F5;key Return;focus cboBranch;shown chkCashBulk;key Return;focus txtDestinationCode")
-                     + paidDocumentToSave() + steps("answer No;key Return;text lblPreConNo=70200001;focus txtConsignNo"));
+        // The first booking is entered with the switch off (on, the city would write back the
+        // empty sender kept before any weight) and switched on before its save.
+        failed = run(steps("key Up;key Return;focus cboBranch;key Return;focus txtDestinationCode") + paidDocumentToSave()
+                     + steps("click cboChoice;key F5;text chkCashBulk=1;answer No;click cmdSave;key Return;"
+                             "text lblPreConNo=70200001;focus txtConsignNo"));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(box->isChecked() && box->isVisible());
         failed = run(steps("type 70200002;focus cboPickupCenter;key Return;focus cboBookingType;key Return;focus cboChoice;"

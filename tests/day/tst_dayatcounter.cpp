@@ -566,7 +566,7 @@ private slots:
             QMap<qint64, QList<qint64>> listed;
             QMap<qint64, double> listedWeight;
             for (const QString &destination : {QStringLiteral("COK"), QStringLiteral("KTM")}) {
-                const reports::ReportData details = reports::readDetails(gcnMain(), {day, destination});
+                const reports::ReportData details = reports::readOutMF(gcnMain(), {day, destination});
                 for (const QVariantList &r : details.rows)
                     if (ours.contains(r.value(3).toLongLong())) {
                         listed[r.value(5).toLongLong()] << r.value(3).toLongLong();

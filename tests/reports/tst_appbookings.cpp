@@ -1,5 +1,5 @@
 #include "common/message.h"
-#include "reports/bookingtypes/frmappsreport.h"
+#include "reports/bookingtypes/frmappbookings.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"
@@ -129,7 +129,7 @@ private slots:
         QTemporaryDir exports;
         session().gstrExportFolder = exports.path();
         ui::MessageCapture messages;
-        AppsReportWindow w(AppBookingKind::App);
+        AppBookingsWindow w(AppBookingKind::App);
         auto *detail = w.findChild<QRadioButton *>(QStringLiteral("optDetail"));
         QVERIFY(detail && !detail->isChecked());
         QVERIFY(w.msgReportPreview->isHidden());

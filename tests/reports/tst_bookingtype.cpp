@@ -1,5 +1,5 @@
 #include "reports/bookingtypes/bookingtype.h"
-#include "reports/bookingtypes/frmbookingtypewisereport.h"
+#include "reports/bookingtypes/frmbookingtype.h"
 #include "reports/engine/reportgridmodel.h"
 #include "common/message.h"
 #include "print/printjob.h"

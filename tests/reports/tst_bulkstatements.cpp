@@ -6,8 +6,8 @@
 #include "support_screens.h"
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/bulk/frmbulkdateprint.h"
-#include "reports/bulk/frmbulkprint.h"
+#include "reports/bulk/frmdatewisestatement.h"
+#include "reports/bulk/frmbulkstatement.h"
 #include "reports/screen/reportscreen.h"
 #include "support_fixture.h"
 
@@ -479,7 +479,7 @@ private slots:
         print::JobCapture jobs;
         const auto enter = [](QWidget *c) { QTest::keyClick(c, Qt::Key_Return); };
         {
-            ReportScreen w(nullptr, bulkPrintDeclaration(BulkKind::CashSender));
+            ReportScreen w(nullptr, bulkStatementDeclaration(BulkKind::CashSender));
             w.show();
             auto *byNumber = w.findChild<QRadioButton *>(QStringLiteral("optConNo"));
             byNumber->setChecked(true);
@@ -518,7 +518,7 @@ private slots:
         book(db, {201, "Acct. Party", "BP1", "ALPHA PARTY"});
         book(db, {202, "Acct. Party", "BP2", "BETA PARTY"});
         {
-            BulkDatePrintWindow w;
+            DatewiseStatementWindow w;
             w.show();
             w.dtpFromDate->setDate(kDay);
             w.dtpToDate->setDate(kDay);
@@ -561,7 +561,7 @@ private slots:
         ui::MessageCapture messages;
         print::JobCapture jobs;
         {
-            ReportScreen w(nullptr, bulkPrintDeclaration(BulkKind::CashSender));
+            ReportScreen w(nullptr, bulkStatementDeclaration(BulkKind::CashSender));
             w.show();
             auto *byDate = w.findChild<QRadioButton *>(QStringLiteral("optDate"));
             byDate->setChecked(true);
@@ -619,7 +619,7 @@ private slots:
         ui::MessageCapture messages;
         print::JobCapture jobs;
         const auto enter = [](QWidget *c) { QTest::keyClick(c, Qt::Key_Return); };
-        BulkDatePrintWindow w;
+        DatewiseStatementWindow w;
         w.show();
         for (QWidget *hidden : {static_cast<QWidget *>(w.cmdPrint), static_cast<QWidget *>(w.cmdPrintAll),
                                 static_cast<QWidget *>(w.cmdReprint), static_cast<QWidget *>(w.fraReprint)})
@@ -710,7 +710,7 @@ private slots:
         ui::MessageCapture messages;
         for (const bool admin : {false, true}) {
             session().gstrUserCategory = admin ? QStringLiteral("Administrator") : QStringLiteral("Operator");
-            ReportScreen w(nullptr, bulkPrintDeclaration(BulkKind::Party));
+            ReportScreen w(nullptr, bulkStatementDeclaration(BulkKind::Party));
             w.show();
             auto *byDate = w.findChild<QRadioButton *>(QStringLiteral("optDate"));
             byDate->setChecked(true);

@@ -1,5 +1,5 @@
 #include "common/message.h"
-#include "reports/queries/frmmanifestquery.h"
+#include "reports/queries/frmconsignmenttrace.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(only.status(), QStringLiteral("NON - DELIVERED"));
 
         ui::MessageCapture messages;
-        ManifestQueryWindow w;
+        ConsignmentTraceWindow w;
         QVERIFY(!w.msgQuery->isEnabled());
         w.Timer1_Timer();
         QCOMPARE(w.lblDeliveryStatus->styleSheet(), QStringLiteral("color: rgb(255, 0, 0)"));

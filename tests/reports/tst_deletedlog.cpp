@@ -1,7 +1,7 @@
 #include "common/deletedlog.h"
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/logs/frmdeletedrpt.h"
+#include "reports/logs/frmdeletedlogreport.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"
@@ -165,7 +165,7 @@ private slots:
         logged(gcnMain(), 2, "HOTC Weight Entry");
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        DeletedRptWindow w;
+        DeletedLogReportWindow w;
         w.dtpFromDate->setDate(QDate(2026, 11, 3));
         w.dtpFromDate->setFocus();
         enter(w.dtpFromDate);

@@ -1,7 +1,7 @@
 #include "common/message.h"
 #include "print/printjob.h"
 #include "reports/statements/frmcancelreport.h"
-#include "reports/statements/frmdailyreport.h"
+#include "reports/statements/frmdailyoverall.h"
 #include "reports/statements/frmoutstanding.h"
 #include "session/session.h"
 #include "support/testdb.h"
@@ -51,7 +51,7 @@ private slots:
         setUpReportScreens(server, false);
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        DailyReportWindow w;
+        DailyOverallWindow w;
         w.dtpDate->setDate(kDay);
         enter(w.dtpDate);
         QCOMPARE(w.cboBCode->count(), 1);
@@ -79,7 +79,7 @@ private slots:
         QTemporaryDir exports;
         session().gstrExportFolder = exports.path();
         ui::MessageCapture messages;
-        HODailyReportWindow w;
+        HODailyOverallWindow w;
         w.dtpDate->setDate(kDay);
         enter(w.dtpDate);
         QCOMPARE(w.cboBranch->count(), 1);

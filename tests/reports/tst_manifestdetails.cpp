@@ -52,7 +52,7 @@ ReportData detailRows(int n, const QString &dest = QStringLiteral("COK"), int fr
     return d;
 }
 
-DetailsPrint detailsOf(const ReportData &rows, bool laser = false)
+OutMFPrint detailsOf(const ReportData &rows, bool laser = false)
 {
     return {ReportStyle::forPrinter(laser ? "LASER" : "DOT"), "Zavonex Couriers", "Kochi", QDate(2026, 12, 5), "2026-12-05 18:02:11",
             rows, false, {}};
@@ -78,12 +78,12 @@ private slots:
         add(db, {"O'K%_", 14});
         add(db, {"OXKAB", 14});
         QStringList order;  // destination, manifest and packet number of each line
-        for (const QVariantList &r : readDetails(db, {kDay, {}}).rows)
+        for (const QVariantList &r : readOutMF(db, {kDay, {}}).rows)
             order << QStringLiteral("%1/%2/%3").arg(r[1].toString(), r[5].toString(), r[6].toString());
         QCOMPARE(order, (QStringList{"COK/0/2", "COK/12/1", "O'K%_/14/1", "OXKAB/14/1", "TVM/12/1", "TVM/12/3"}));
-        QCOMPARE(listValues(db, detailsDestinationsQuery(kDay)), (QStringList{"COK", "O'K%_", "OXKAB", "TVM"}));
-        QCOMPARE(readDetails(db, {kDay, QStringLiteral("O'K%_")}).rows.size(), 1);
-        QCOMPARE(readDetails(db, {kDay, QStringLiteral("%")}).rows.size(), 0);
+        QCOMPARE(listValues(db, outMFDestinationsQuery(kDay)), (QStringList{"COK", "O'K%_", "OXKAB", "TVM"}));
+        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("O'K%_")}).rows.size(), 1);
+        QCOMPARE(readOutMF(db, {kDay, QStringLiteral("%")}).rows.size(), 0);
     }
 
     // The print: 54 rows a page, the 55th under a fresh heading; the reprint of pages 2-2
@@ -111,14 +111,14 @@ private slots:
         QFETCH(int, last);
         QFETCH(bool, laser);
         QFETCH(int, pages);
-        const DetailsPrint p = detailsOf(detailRows(rows), laser);
-        const print::LineDocument doc = detailsDocument(p, first, last);
+        const OutMFPrint p = detailsOf(detailRows(rows), laser);
+        const print::LineDocument doc = outMFDocument(p, first, last);
         QCOMPARE(doc.pages().size(), pages);
         if (first > 0) {
             // The range's pages hold the consignments of those pages of the print (its own
             // layout: the page number as text, the destination 6 wide).
-            const QStringList full = pageTexts(detailsDocument(p));
-            QCOMPARE(detailsPages(rows), full.size());
+            const QStringList full = pageTexts(outMFDocument(p));
+            QCOMPARE(outMFPages(rows), full.size());
             const auto numbers = [](const QStringList &pages) {
                 QStringList out;
                 static const QRegularExpression number(QStringLiteral("\\b8\\d{7}\\b"));
@@ -139,15 +139,15 @@ private slots:
     {
         ReportData rows = detailRows(3, QStringLiteral("COK"));
         rows.rows << detailRows(2, QStringLiteral("ZZX"), 3).rows;
-        DetailsPrint p = detailsOf(rows);
+        OutMFPrint p = detailsOf(rows);
         p.byDestination = true;
         p.cities = {{QStringLiteral("COK"), QStringLiteral("KOCHI")}};
-        const QStringList pages = pageTexts(detailsDocument(p));
+        const QStringList pages = pageTexts(outMFDocument(p));
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains("Destination :KOCHI\n"));
         QVERIFY(pages[1].contains("Destination :\n"));
         QVERIFY(pages[1].contains("\n   1 RWK"));
-        compareGolden(QStringLiteral("manifest_details_by_destination"), detailsDocument(p).toText());
+        compareGolden(QStringLiteral("manifest_details_by_destination"), outMFDocument(p).toText());
     }
 
     // The details screen: Enter on the date lists the destinations, Show fills the grid,

@@ -1,6 +1,6 @@
 #include "common/message.h"
 #include "print/printjob.h"
-#include "reports/books/frmmissconsreport.h"
+#include "reports/books/frmbookcheck.h"
 #include "support/testdb.h"
 #include "support/testmain.h"
 #include "support_screens.h"
@@ -197,7 +197,7 @@ private slots:
         session().gstrExportFolder = exports.path();
         ui::MessageCapture messages;
         print::JobCapture jobs;
-        MissConsReportWindow w(BookCheck::NotManifested);
+        BookCheckWindow w(BookCheck::NotManifested);
         QCOMPARE(w.windowTitle(), QStringLiteral("Manifest - Missing Consignment Nos Report"));
         QVERIFY(!w.cmdPreview->isEnabled());
         w.dtpFromDate->setDate(kEntry);
@@ -221,7 +221,7 @@ private slots:
         w.cmdPreview_Click();
         QCOMPARE(messages.last().text, QStringLiteral("There is No Records"));
 
-        MissConsReportWindow m(BookCheck::NotBooked);
+        BookCheckWindow m(BookCheck::NotBooked);
         QCOMPARE(m.windowTitle(), QStringLiteral("Invoice - Missing Consignment Nos Report"));
         QVERIFY(!m.filterControl(QStringLiteral("chkCancel")));
         m.dtpFromDate->setDate(kDay.addDays(5));

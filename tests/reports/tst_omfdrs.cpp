@@ -1,4 +1,4 @@
-#include "reports/manifests/frmomfrodrs.h"
+#include "reports/manifests/frmomfdrs.h"
 #include "reports/manifests/omfdrs.h"
 #include "reports/engine/reportgridmodel.h"
 #include "common/message.h"
@@ -103,7 +103,7 @@ private slots:
         booking(db, 101);
         runSheet(db, 101, kDay.addDays(1), "OK", 1.0, QDateTime(kDay.addDays(1), QTime(8, 0)));
         ui::MessageCapture messages;
-        OMFRoDRSWindow w;
+        OmfDrsWindow w;
         w.show();
         w.dtpFromDate->setDate(kDay);
         qobject_cast<QDateEdit *>(w.filterControl(QStringLiteral("dtpDRSDate")))->setDate(kDay.addDays(1));

@@ -1,7 +1,7 @@
-#include "reports/books/frmcumconsbkrpt.h"
+#include "reports/books/frmcumbookreport.h"
 #include "reports/mismatches/frmmismatch.h"
-#include "reports/manifests/frmnonbookingcnorpt.h"
-#include "reports/manifests/frmomfrodrs.h"
+#include "reports/manifests/frmnotissued.h"
+#include "reports/manifests/frmomfdrs.h"
 #include "reports/logs/frmsetpieceslog.h"
 #include "reports/mismatches/frmsortingcode.h"
 #include "support/testmain.h"
@@ -45,14 +45,14 @@ private slots:
         v.texts.insert(QStringLiteral("fraOption"), option);
         v.dates.insert(QStringLiteral("dtpDRSDate"), QDate(2026, 12, 17));
         v.dates.insert(QStringLiteral("dtpToDate"), QDate(2026, 12, 20));
-        const ReportDeclaration d = screen == u"cum"          ? cumConsBkRptDeclaration()
+        const ReportDeclaration d = screen == u"cum"          ? cumBookReportDeclaration()
                                     : screen.startsWith(u"mm") ? mismatchDeclaration(MismatchKind(screen.mid(2).toInt()))
                                     : screen == u"sortm"       ? sortingCodeDeclaration(true)
                                     : screen == u"sortb"       ? sortingCodeDeclaration(false)
                                     : screen == u"pin"         ? pincodeReportDeclaration()
-                                    : screen == u"notissued"   ? nonBookingCNoRptDeclaration()
+                                    : screen == u"notissued"   ? notIssuedDeclaration()
                                     : screen == u"setpieces"   ? setPiecesLogDeclaration()
-                                                               : omfRoDrsDeclaration();
+                                                               : omfDrsDeclaration();
         QCOMPARE(d.excelFile ? d.excelFile(v) : d.csvFile(v), name);
     }
 };

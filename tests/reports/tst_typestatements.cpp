@@ -1,7 +1,7 @@
 #include "reports/bookingtypes/bookingdetails.h"
 #include "reports/bookingtypes/bookingtype.h"
-#include "reports/statements/dailyform.h"
-#include "reports/bookingtypes/frmbookingtypescreens.h"
+#include "reports/statements/dailyformat.h"
+#include "reports/bookingtypes/frmbookingtypekinds.h"
 #include "reports/engine/reportgridmodel.h"
 #include "reports/screen/reportscreen.h"
 #include "common/message.h"
@@ -278,7 +278,7 @@ private slots:
     // characters before " :", the writing lines and the bold headings.
     void dailyForm()
     {
-        const print::LineDocument doc = dailyFormDocument(QStringLiteral("MO"), QDateTime(kDay, QTime(17, 42, 9)));
+        const print::LineDocument doc = dailyFormatDocument(QStringLiteral("MO"), QDateTime(kDay, QTime(17, 42, 9)));
         QCOMPARE(doc.pages().size(), 1);
         compareGolden(QStringLiteral("daily_form"), doc.toText());
     }

@@ -85,7 +85,7 @@ void CashBulkBlock::keepSender(const QString &mobile, const QString &gstId)
 
 bool CashBulkBlock::fillSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const
 {
-    if (!m_on || from.remembered(0).trimmed().isEmpty()) return false;
+    if (!m_on) return false;
     putBackSender(from, gstId, mobile);
     return true;
 }

@@ -44,8 +44,9 @@ public:
     // The weight's Enter: the sender's mobile number and GST id are kept beside the lines
     // the address block remembers.
     void keepSender(const QString &mobile, const QString &gstId);
-    // A city taken: with the switch on and a sender kept, the sender's five lines, GST id
-    // and mobile number are written back and true is returned; else nothing is written.
+    // A city taken: with the switch on, the sender's five lines, GST id and mobile number
+    // are written back as they were kept (empty before any booking was weighed) and true is
+    // returned; with it off nothing is written.
     bool fillSender(const AddressBlock &from, QLineEdit *gstId, QLineEdit *mobile) const;
     // The same five lines, GST id and mobile number written back as they were kept, empty
     // when no booking was weighed yet, whether the switch is on or not.

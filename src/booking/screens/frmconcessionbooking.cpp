@@ -237,8 +237,8 @@ void ConcessionBookingWindow::checkPartyOnLeaving()
     focus(partyLooked() ? static_cast<QWidget *>(e("txtEmpCode")) : party);
 }
 
-// Cash bulk: the city taken brings back the last weighed booking's sender; the consignee's
-// mobile line is next. Before any sender was kept the sender is asked as usual.
+// Cash bulk: the city taken brings back the last weighed booking's sender (empty before any
+// weight was accepted); the consignee's mobile line is next.
 QWidget *ConcessionBookingWindow::cityTakenField()
 {
     // The routing note of a city reached by way of another.

@@ -335,8 +335,9 @@ bool ManualBookingWindow::modeOffered(const QString &mode) const
 
 // ---- City, postal code, sender, GST id ----------------------------------------------------
 
-// With cash bulk on, the city taken brings back the last weighed booking's sender and the
-// consignee's mobile line is next (the postal code is not asked again).
+// With cash bulk on, the city taken brings back the last weighed booking's sender (empty
+// before any weight was accepted) and the consignee's mobile line is next (the postal code
+// is not asked again).
 QWidget *ManualBookingWindow::cityTakenField()
 {
     // The confirmed mode by its name: the booking type's list of five and the branch's of

@@ -32,14 +32,14 @@ ReportDeclaration detailsScreen(const QString &objectName, const QString &window
     d.filters[0].labelName = QStringLiteral("lblDate");
     Filter dest = makeFilter(FilterKind::List, kDest, QStringLiteral("Destn"));
     dest.labelName = QStringLiteral("lblDest");
-    dest.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, detailsDestinationsQuery(v.from)); };
+    dest.fill = [](QSqlDatabase cn, const FilterValues &v) { return listValues(cn, outMFDestinationsQuery(v.from)); };
     dest.emptyText = QStringLiteral("There is No Manifest Entries in %1");
     dest.escape = Escape::Exit;
     dest.backKey = Qt::Key_Up;
     dest.backTo = QStringLiteral("dtpDate");
     dest.backOnFirst = true;
     d.filters << dest;
-    d.definition = detailsDefinition();
+    d.definition = outMFDefinition();
     d.emptyPreview = {QStringLiteral("There is No Records in  %1."), QStringLiteral("Report Preview")};
     d.emptyPrint = {QStringLiteral("There is no Record in %1"), QStringLiteral("Print")};
     d.gridEnterToPrint = true;
@@ -51,7 +51,7 @@ ReportDeclaration detailsScreen(const QString &objectName, const QString &window
     return d;
 }
 
-DetailsFilter filterOf(const FilterValues &v) { return {v.from, v.text(kDest)}; }
+OutMFFilter filterOf(const FilterValues &v) { return {v.from, v.text(kDest)}; }
 
 ReportResult detailsResult(ReportData rows, const QDate &day, bool byDestination, QHash<QString, QString> cities = {})
 {
@@ -59,7 +59,7 @@ ReportResult detailsResult(ReportData rows, const QDate &day, bool byDestination
     r.empty = rows.rows.isEmpty();
     r.grid = rows;
     r.document = [rows = std::move(rows), day, byDestination, cities = std::move(cities)](const PrintContext &c) {
-        return detailsDocument({c.style, c.company, c.city, day, c.printedAt, rows, byDestination, cities});
+        return outMFDocument({c.style, c.company, c.city, day, c.printedAt, rows, byDestination, cities});
     };
     return r;
 }
@@ -76,7 +76,7 @@ ReportDeclaration outMFReportDeclaration()
 {
     const QString title = QStringLiteral("Outgoing Manifest Details Report.");
     ReportDeclaration d = detailsScreen(QStringLiteral("frmOutMFReport"), title, title);
-    d.read = [](QSqlDatabase cn, const FilterValues &v) { return detailsResult(readDetails(cn, filterOf(v)), v.from, false); };
+    d.read = [](QSqlDatabase cn, const FilterValues &v) { return detailsResult(readOutMF(cn, filterOf(v)), v.from, false); };
     return d;
 }
 
@@ -84,11 +84,11 @@ ReportDeclaration outMFDestDeclaration()
 {
     ReportDeclaration d = detailsScreen(QStringLiteral("frmOutMFDestRpt"), QStringLiteral("Outgoing Manifest Details Report - Destination Wise"),
                                         QStringLiteral("Outgoing Manifest Details Report - Destination Wise."));
-    d.read = [](QSqlDatabase cn, const FilterValues &v) { return detailsResult(readDetails(cn, filterOf(v)), v.from, false); };
+    d.read = [](QSqlDatabase cn, const FilterValues &v) { return detailsResult(readOutMF(cn, filterOf(v)), v.from, false); };
     // The print names each destination's city: the rows and the cities from one state.
     d.readPrint = [](QSqlDatabase cn, const FilterValues &v) {
         db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
-        ReportData rows = readDetails(cn, filterOf(v));
+        ReportData rows = readOutMF(cn, filterOf(v));
         return detailsResult(std::move(rows), v.from, true, cityNames(cn, v.from));
     };
     return d;
@@ -152,7 +152,7 @@ void OutMFReportWindow::cmdReprint_Click()
     const FilterValues v = values();
     if (m_byDestination) {
         // The frame's own list: the day's destinations, whatever Destn holds.
-        const auto destinations = attempt([&] { return listValues(gcnMain(), detailsDestinationsQuery(v.from)); });
+        const auto destinations = attempt([&] { return listValues(gcnMain(), outMFDestinationsQuery(v.from)); });
         if (!destinations) return;
         if (destinations->isEmpty()) {
             tell(QStringLiteral("There is No Manifest Entries in %1").arg(v.from.toString(QStringLiteral("dd-MMM-yyyy"))), dtpDate);
@@ -164,14 +164,14 @@ void OutMFReportWindow::cmdReprint_Click()
     }
     fraReprint->show();
     // The page count of the day's rows of Destn (every destination when none is chosen).
-    ReportQuery count = detailsQuery(filterOf(v));
+    ReportQuery count = outMFQuery(filterOf(v));
     count.select = QStringLiteral("SELECT COUNT(ManifestNo) FROM Manifest");
     count.tail.clear();
     const auto rows = attempt([&] {
         const auto record = firstRow(gcnMain(), count);
         return record ? record->value(0).toInt() : 0;
     });
-    m_pageCount = detailsPages(rows.value_or(0));
+    m_pageCount = outMFPages(rows.value_or(0));
     txtSNo->clear();
     txtENo->clear();
     (m_byDestination ? static_cast<QWidget *>(cboDestination) : txtSNo)->setFocus();
@@ -209,18 +209,18 @@ void OutMFReportWindow::cmdPagePRint_Click()
     QHash<QString, QString> cities;
     const auto rows = attempt([&] {
         db::Transaction snapshot(gcnMain(), db::Transaction::Kind::Snapshot);
-        ReportQuery q = detailsQuery({day, destination});
+        ReportQuery q = outMFQuery({day, destination});
         if (exact) q.conditions << Condition{QStringLiteral("Destination = ?"), QStringLiteral(""), true};
         if (m_byDestination) cities = cityNames(gcnMain(), day);
-        return run(gcnMain(), detailsDefinition(), q);
+        return run(gcnMain(), outMFDefinition(), q);
     });
     if (!rows) return;
     if (rows->rows.isEmpty())
         return tell(QStringLiteral("There is no Record in %1").arg(day.toString(QStringLiteral("dd-MMM-yyyy"))), dtpDate,
                     QStringLiteral("Print"));
     const Session &s = session();
-    const DetailsPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, day, {}, *rows, m_byDestination, cities};
-    printDocument(detailsDocument(p, first, last), QStringLiteral("ZVN3"), title());
+    const OutMFPrint p{ReportStyle::fromSession(), s.gstrCompanyName, s.gstrCompanyCity, day, {}, *rows, m_byDestination, cities};
+    printDocument(outMFDocument(p, first, last), QStringLiteral("ZVN3"), title());
 }
 
 bool OutMFReportWindow::onEnter(QWidget *control)

@@ -99,11 +99,11 @@ print::LineDocument hotcDocsDocument(const ReportStyle &style, const QString &co
     ReportData lines;
     for (const QVariantList &r : rows.rows) lines.rows << QVariantList{r.value(0), r.value(3), r.value(1), r.value(2), r.value(4),
                                                                        r.value(5), r.value(6), QVariant()};
-    DetailsPrint p{style, company, city, day, printedAt, lines};
+    OutMFPrint p{style, company, city, day, printedAt, lines};
     p.title = QStringLiteral("Outgoing Hotc Documents Report As on ");
     p.remarks = false;
     p.totalWeight = rows.total(4);
-    return detailsDocument(p);
+    return outMFDocument(p);
 }
 
 ReportQuery roDestinationsQuery(const QDate &day)
@@ -177,7 +177,7 @@ print::LineDocument roOutgoingDocument(const ReportStyle &s, const QString &comp
                + blank + amountTotal);
         d.line(s.dashes(80)).line(m + QStringLiteral("Print Out Date/Time : ") + blank + printedAt);
     };
-    print::writePaged(doc, kDetailsFlow, rows.size(), layout);
+    print::writePaged(doc, kOutMFFlow, rows.size(), layout);
     return doc;
 }
 

@@ -26,7 +26,7 @@ QList<std::pair<int, int>> destinationRuns(const QList<QVariantList> &rows)
 }
 }  // namespace
 
-ReportQuery detailsDestinationsQuery(const QDate &day)
+ReportQuery outMFDestinationsQuery(const QDate &day)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT DISTINCT Destination FROM Manifest");
@@ -35,7 +35,7 @@ ReportQuery detailsDestinationsQuery(const QDate &day)
     return q;
 }
 
-ReportQuery detailsQuery(const DetailsFilter &f)
+ReportQuery outMFQuery(const OutMFFilter &f)
 {
     ReportQuery q;
     q.select = QStringLiteral("SELECT Destination, OriginCode, ConsignmentNo, Weight, ManifestNo, PacketNo, Remarks FROM Manifest");
@@ -45,7 +45,7 @@ ReportQuery detailsQuery(const DetailsFilter &f)
     return q;
 }
 
-ReportDefinition detailsDefinition()
+ReportDefinition outMFDefinition()
 {
     ReportDefinition d;
     d.name = QStringLiteral("Outgoing manifest details");
@@ -62,7 +62,7 @@ ReportDefinition detailsDefinition()
     return d;
 }
 
-ReportData readDetails(QSqlDatabase db, const DetailsFilter &f) { return run(db, detailsDefinition(), detailsQuery(f)); }
+ReportData readOutMF(QSqlDatabase db, const OutMFFilter &f) { return run(db, outMFDefinition(), outMFQuery(f)); }
 
 QHash<QString, QString> cityNames(QSqlDatabase db, const QDate &day)
 {
@@ -75,13 +75,13 @@ QHash<QString, QString> cityNames(QSqlDatabase db, const QDate &day)
     return out;
 }
 
-int detailsPages(int rows) { return int(print::paginate(kDetailsFlow, rows).size()); }
+int outMFPages(int rows) { return int(print::paginate(kOutMFFlow, rows).size()); }
 
-print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int lastPage)
+print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage, int lastPage)
 {
     const ReportStyle &s = p.style;
     const QString &m = s.margin;
-    const ReportDefinition def = detailsDefinition();
+    const ReportDefinition def = outMFDefinition();
     const QList<QVariantList> &rows = p.rows.rows;
     const bool range = firstPage > 0;
     // The fields stand where the layout puts them (a number longer than its field pushes
@@ -140,14 +140,14 @@ print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage, int la
         if (range) {
             // An end page before the start page: the start page's heading alone; a start page
             // past the rows' last page: its heading and the dashed line.
-            const int pages = int(print::paginate(kDetailsFlow, count).size());
+            const int pages = int(print::paginate(kOutMFFlow, count).size());
             if (lastPage < firstPage || firstPage > pages) {
                 layout.heading(doc, firstPage);
                 if (lastPage >= firstPage) layout.pageClose(doc);
                 continue;
             }
         }
-        print::writePaged(doc, kDetailsFlow, count, layout, range ? firstPage : 1, range ? lastPage : 0);
+        print::writePaged(doc, kOutMFFlow, count, layout, range ? firstPage : 1, range ? lastPage : 0);
     }
     return doc;
 }

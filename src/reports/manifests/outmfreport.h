@@ -17,30 +17,30 @@
 // page) and the reprint of a page range, which prints exactly the print's pages.
 namespace reports {
 
-struct DetailsFilter {
+struct OutMFFilter {
     QDate day;
     QString destination;  // trimmed; empty: every destination
 };
 
 // The day's destinations of the report (the destination list).
-ReportQuery detailsDestinationsQuery(const QDate &day);
-ReportQuery detailsQuery(const DetailsFilter &f);
+ReportQuery outMFDestinationsQuery(const QDate &day);
+ReportQuery outMFQuery(const OutMFFilter &f);
 // "S No", "Destination", "Origin", "Con. No.", "Weight", "M.F No.", "Pkt No.", "Remarks";
 // one empty row after the rows, no total.
-ReportDefinition detailsDefinition();
-ReportData readDetails(QSqlDatabase db, const DetailsFilter &f);
+ReportDefinition outMFDefinition();
+ReportData readOutMF(QSqlDatabase db, const OutMFFilter &f);
 // The names of the day's destination cities (upper-cased CityCode to CityName).
 QHash<QString, QString> cityNames(QSqlDatabase db, const QDate &day);
 
-inline const print::PageFlow kDetailsFlow{print::Flow::CheckBefore, 54};
-int detailsPages(int rows);
+inline const print::PageFlow kOutMFFlow{print::Flow::CheckBefore, 54};
+int outMFPages(int rows);
 
-struct DetailsPrint {
+struct OutMFPrint {
     ReportStyle style;
     QString company, city;
     QDate day;
     QString printedAt;
-    ReportData rows;  // detailsDefinition() rows, by destination
+    ReportData rows;  // outMFDefinition() rows, by destination
     // By destination: a run a destination, each from page 1 and serial 1 on a new
     // sheet, its city named in the heading (cities: upper-cased code to name).
     bool byDestination = false;
@@ -51,6 +51,6 @@ struct DetailsPrint {
     std::optional<qint64> totalWeight;
 };
 // The whole print (firstPage 0) or exactly pages firstPage..lastPage of it.
-print::LineDocument detailsDocument(const DetailsPrint &p, int firstPage = 0, int lastPage = 0);
+print::LineDocument outMFDocument(const OutMFPrint &p, int firstPage = 0, int lastPage = 0);
 
 }  // namespace reports

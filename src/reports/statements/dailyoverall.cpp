@@ -166,7 +166,7 @@ QList<QVariantList> dailyOverallGridRows(const DailyOverall &r)
     return rows;
 }
 
-QStringList dailyReportBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch)
+QStringList dailyOverallBranches(QSqlDatabase cn, bool headOffice, const QString &userBranch)
 {
     QString sql = QStringLiteral("SELECT BranchCode FROM RWKAdminConfig.BranchMaster");
     QVariantList values;

@@ -64,7 +64,7 @@ print::LineDocument dailyOverallDocument(const DailyOverallPrint &p);
 inline constexpr int kDailyOverallPageTwips = 15300;
 
 // The branches of the branch master, main branch first (a branch installation: its own).
-QStringList dailyReportBranches(QSqlDatabase db, bool headOffice, const QString &userBranch);
+QStringList dailyOverallBranches(QSqlDatabase db, bool headOffice, const QString &userBranch);
 // The day's booking branches (Booked_Branch, not empty), ordered.
 QStringList dailyBookedBranches(QSqlDatabase db, const QDate &day);
 // The day's live sub-branches of a branch (or only the centre of a centre login in branch mode).

@@ -4,7 +4,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "print/printjob.h"
-#include "reports/statements/dailyform.h"
+#include "reports/statements/dailyformat.h"
 #include "session/session.h"
 
 #include <QHBoxLayout>
@@ -45,7 +45,7 @@ bool DailyFormatWindow::cmdPrint_Click()
         ui::showMessage(e.message(), s.gstrCompanyName, ui::Icon::Critical);
         return false;
     }
-    return print::printLines(dailyFormDocument(s.gstrUserBranchCode, now),
+    return print::printLines(dailyFormatDocument(s.gstrUserBranchCode, now),
                              {.printerName = print::printerFor(s.gstrCashPrinter), .documentName = windowTitle()});
 }
 

@@ -6,7 +6,7 @@ class QPushButton;
 
 namespace reports {
 
-// frmDailyFormat: Print sends the blank daily statement form (dailyform.h) to the cash
+// frmDailyFormat: Print sends the blank daily statement form (dailyformat.h) to the cash
 // printer when it is installed (it then stays the current printer), else to the current
 // printer; Exit closes.
 class DailyFormatWindow : public QDialog {

@@ -1,4 +1,4 @@
-#include "reports/queries/frmmanifestquery.h"
+#include "reports/queries/frmconsignmenttrace.h"
 
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -58,7 +58,7 @@ void fill(QTableWidget *g, const QList<QStringList> &rows)
 
 int consignmentKey(int code) { return (code >= 33 && code <= 47) || (code >= 58 && code <= 126) ? 0 : code; }
 
-ManifestQueryWindow::ManifestQueryWindow(QWidget *parent) : QDialog(parent)
+ConsignmentTraceWindow::ConsignmentTraceWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmManifestQuery"));
     setWindowTitle(QStringLiteral("Zavonex - Query"));
@@ -142,14 +142,14 @@ ManifestQueryWindow::ManifestQueryWindow(QWidget *parent) : QDialog(parent)
     for (QTableWidget *g : {msgQuery, msgNonDel, msgInc}) ui::KeyRouter::install(g)->on(Qt::Key_Escape, [] {});
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &ManifestQueryWindow::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &ConsignmentTraceWindow::Timer1_Timer);
     Timer1->start();
     txtConsignNo->setFocus();
     // Wide enough for a booking's texts, so a lookup does not widen the window.
     resize(qMax(width(), 760), height());
 }
 
-void ManifestQueryWindow::ClearDetails()
+void ConsignmentTraceWindow::ClearDetails()
 {
     for (QLabel *l : {lblBookingDate, lblMode, lblDestination, lblAmount, lblWeight, lblDocumentType, lblBranchName, lblPickup,
                       lblPodDate, lblFromAddress1, lblFromAddress2, lblFromAddress3, lblToAddress1, lblToAddress2, lblToAddress3,
@@ -157,7 +157,7 @@ void ManifestQueryWindow::ClearDetails()
         l->clear();
 }
 
-void ManifestQueryWindow::txtConsignNo_Enter()
+void ConsignmentTraceWindow::txtConsignNo_Enter()
 {
     const auto number = consignmentNumber(txtConsignNo->text());
     if (!number) {
@@ -177,7 +177,7 @@ void ManifestQueryWindow::txtConsignNo_Enter()
     txtConsignNo->selectAll();
 }
 
-void ManifestQueryWindow::showTrace(const ConsignmentTrace &t)
+void ConsignmentTraceWindow::showTrace(const ConsignmentTrace &t)
 {
     ClearDetails();
     if (t.found) {
@@ -199,7 +199,7 @@ void ManifestQueryWindow::showTrace(const ConsignmentTrace &t)
     lblDeliveryStatus->setText(t.status());
 }
 
-void ManifestQueryWindow::Timer1_Timer()
+void ConsignmentTraceWindow::Timer1_Timer()
 {
     if (!m_blink) return;
     const bool yellow = lblDeliveryStatus->styleSheet().contains(QLatin1String("255, 255, 0"));

@@ -16,10 +16,10 @@ class QListWidget;
 // which it never shows.
 namespace reports {
 
-class BulkDatePrintWindow : public ReportWindow {
+class DatewiseStatementWindow : public ReportWindow {
     Q_OBJECT
 public:
-    explicit BulkDatePrintWindow(QWidget *parent = nullptr);
+    explicit DatewiseStatementWindow(QWidget *parent = nullptr);
 
     QComboBox *cboBranch = nullptr;
     QCheckBox *chkAmount = nullptr, *chkWeight = nullptr, *chkPiece = nullptr, *chkToAddress3 = nullptr;

@@ -1,4 +1,4 @@
-#include "reports/books/frmmissconno.h"
+#include "reports/books/frmmissingconno.h"
 
 #include "reports/books/bookamount.h"
 #include "session/session.h"
@@ -8,7 +8,7 @@
 
 namespace reports {
 
-ReportDeclaration missConNoDeclaration(const std::shared_ptr<MissingShown> &shown)
+ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &shown)
 {
     ReportDeclaration d;
     d.objectName = QStringLiteral("frmMissConNo");
@@ -64,8 +64,8 @@ ReportDeclaration missConNoDeclaration(const std::shared_ptr<MissingShown> &show
     return d;
 }
 
-MissConNoWindow::MissConNoWindow(QWidget *parent)
-    : ReportScreen(parent, missConNoDeclaration(std::make_shared<MissingShown>()))
+MissingConNoWindow::MissingConNoWindow(QWidget *parent)
+    : ReportScreen(parent, missingConNoDeclaration(std::make_shared<MissingShown>()))
 {
     dtpConBDate = dtpFromDate;
     cboBCode = list(QStringLiteral("cboBCode"));

@@ -6,10 +6,10 @@
 namespace reports {
 
 // frmDeletedRpt: the deleted-entries log of a range of entry days, of every type or one.
-class DeletedRptWindow : public ReportScreen {
+class DeletedLogReportWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit DeletedRptWindow(QWidget *parent = nullptr);
+    explicit DeletedLogReportWindow(QWidget *parent = nullptr);
 
     QComboBox *cboEType = nullptr;
     QPushButton *cmdShow = nullptr;
@@ -17,6 +17,6 @@ public:
     void cmdShow_Click() { cmdPreview_Click(); }
 };
 
-ReportDeclaration deletedRptDeclaration();
+ReportDeclaration deletedLogReportDeclaration();
 
 }  // namespace reports

@@ -1,4 +1,4 @@
-#include "reports/books/frmbookingamtver.h"
+#include "reports/books/frmbookamount.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 
 namespace reports {
 
-ReportDeclaration bookingAmtVerDeclaration()
+ReportDeclaration bookAmountDeclaration()
 {
     ReportDeclaration d = dayScreen(QStringLiteral("frmBookingAmtVer"), QStringLiteral("Booking Amount Verification"),
                                     QStringLiteral("Date"), QStringLiteral("msgBook"), OpenDate::Today);
@@ -44,7 +44,7 @@ ReportDeclaration bookingAmtVerDeclaration()
     return d;
 }
 
-BookingAmtVerWindow::BookingAmtVerWindow(QWidget *parent) : ReportScreen(parent, bookingAmtVerDeclaration())
+BookAmountWindow::BookAmountWindow(QWidget *parent) : ReportScreen(parent, bookAmountDeclaration())
 {
     dtpDate = dtpFromDate;
     cboBCode = list(QStringLiteral("cboBCode"));

@@ -1,4 +1,4 @@
-#include "reports/bulk/frmbulkprint.h"
+#include "reports/bulk/frmbulkstatement.h"
 
 #include "booking/save/notice.h"
 #include "session/session.h"
@@ -38,7 +38,7 @@ BulkFilter bulkFilterOf(BulkKind kind, const FilterValues &v)
     return f;
 }
 
-ReportDeclaration bulkPrintDeclaration(BulkKind kind)
+ReportDeclaration bulkStatementDeclaration(BulkKind kind)
 {
     const bool cash = kind == BulkKind::CashSender;
     ReportDeclaration d;

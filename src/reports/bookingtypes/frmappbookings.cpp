@@ -1,4 +1,4 @@
-#include "reports/bookingtypes/frmappsreport.h"
+#include "reports/bookingtypes/frmappbookings.h"
 
 #include <QLocale>
 #include <QTableView>
@@ -19,7 +19,7 @@ AppBookingView viewOf(const FilterValues &v)
 }
 }  // namespace
 
-ReportDeclaration appsReportDeclaration(AppBookingKind kind)
+ReportDeclaration appBookingsDeclaration(AppBookingKind kind)
 {
     const bool app = kind == AppBookingKind::App;
     ReportDeclaration d;
@@ -71,20 +71,20 @@ ReportDeclaration appsReportDeclaration(AppBookingKind kind)
     return d;
 }
 
-AppsReportWindow::AppsReportWindow(AppBookingKind kind, QWidget *parent)
-    : ReportScreen(parent, appsReportDeclaration(kind)), m_kind(kind)
+AppBookingsWindow::AppBookingsWindow(AppBookingKind kind, QWidget *parent)
+    : ReportScreen(parent, appBookingsDeclaration(kind)), m_kind(kind)
 {
     // The grid stays hidden until a Preview finds bookings.
     msgReportPreview->setEnabled(false);
     msgReportPreview->hide();
 }
 
-bool AppsReportWindow::onEnter(QWidget *control)
+bool AppBookingsWindow::onEnter(QWidget *control)
 {
     return control->objectName() == QLatin1String("optManifest") || ReportScreen::onEnter(control);
 }
 
-bool AppsReportWindow::onEscape(QWidget *control)
+bool AppBookingsWindow::onEscape(QWidget *control)
 {
     return control->objectName() == QLatin1String("optManifest") || ReportScreen::onEscape(control);
 }

@@ -1,4 +1,4 @@
-#include "reports/manifests/frmomfrodrs.h"
+#include "reports/manifests/frmomfdrs.h"
 
 #include "session/session.h"
 
@@ -15,7 +15,7 @@ QString homeRegion()
     return configured.isEmpty() ? QStringLiteral("KERALA") : configured;
 }
 
-ReportDeclaration omfRoDrsDeclaration()
+ReportDeclaration omfDrsDeclaration()
 {
     ReportDeclaration d;
     d.objectName = QStringLiteral("frmOMFRoDRS");
@@ -60,7 +60,7 @@ ReportDeclaration omfRoDrsDeclaration()
     return d;
 }
 
-OMFRoDRSWindow::OMFRoDRSWindow(QWidget *parent) : ReportScreen(parent, omfRoDrsDeclaration())
+OmfDrsWindow::OmfDrsWindow(QWidget *parent) : ReportScreen(parent, omfDrsDeclaration())
 {
     cmdShow = cmdPreview;
 }

@@ -6,16 +6,16 @@
 namespace reports {
 
 // frmOMFRoDRS: a day's bookings against the regional office's run sheets.
-class OMFRoDRSWindow : public ReportScreen {
+class OmfDrsWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit OMFRoDRSWindow(QWidget *parent = nullptr);
+    explicit OmfDrsWindow(QWidget *parent = nullptr);
 
     QPushButton *cmdShow = nullptr;
     void cmdShow_Click() { cmdPreview_Click(); }
 };
 
-ReportDeclaration omfRoDrsDeclaration();
+ReportDeclaration omfDrsDeclaration();
 // The home region of the listing: [INVOICE] HOME_REGION of the branch settings file.
 QString homeRegion();
 

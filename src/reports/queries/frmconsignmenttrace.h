@@ -14,10 +14,10 @@ namespace reports {
 // frmManifestQuery: a consignment number typed and Enter shows its booking, outgoing
 // manifests, non-delivery entries and incoming manifests (traceConsignment) and its
 // status, which blinks red and yellow from the first consignment found.
-class ManifestQueryWindow : public QDialog {
+class ConsignmentTraceWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ManifestQueryWindow(QWidget *parent = nullptr);
+    explicit ConsignmentTraceWindow(QWidget *parent = nullptr);
 
     QLineEdit *txtConsignNo = nullptr;
     QLabel *lblBranch = nullptr;

@@ -1,4 +1,4 @@
-#include "reports/books/frmcumconsbkrpt.h"
+#include "reports/books/frmcumbookreport.h"
 
 #include "session/session.h"
 
@@ -20,7 +20,7 @@ std::optional<QString> chosenBranch(QSqlDatabase cn, const FilterValues &v)
 }
 }  // namespace
 
-ReportDeclaration cumConsBkRptDeclaration()
+ReportDeclaration cumBookReportDeclaration()
 {
     ReportDeclaration d;
     d.objectName = QStringLiteral("frmCumConsBkRpt");
@@ -82,7 +82,7 @@ ReportDeclaration cumConsBkRptDeclaration()
     return d;
 }
 
-CumConsBkRptWindow::CumConsBkRptWindow(QWidget *parent) : ReportScreen(parent, cumConsBkRptDeclaration())
+CumBookReportWindow::CumBookReportWindow(QWidget *parent) : ReportScreen(parent, cumBookReportDeclaration())
 {
     cboBranchName = list(kBranch);
 }

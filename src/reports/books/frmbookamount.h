@@ -6,10 +6,10 @@
 namespace reports {
 
 // frmBookingAmtVer: the paid books of a day and branch whose bookings add up otherwise.
-class BookingAmtVerWindow : public ReportScreen {
+class BookAmountWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit BookingAmtVerWindow(QWidget *parent = nullptr);
+    explicit BookAmountWindow(QWidget *parent = nullptr);
 
     QDateEdit *dtpDate = nullptr;
     QComboBox *cboBCode = nullptr;
@@ -18,6 +18,6 @@ public:
     void cmdView_Click() { cmdPreview_Click(); }
 };
 
-ReportDeclaration bookingAmtVerDeclaration();
+ReportDeclaration bookAmountDeclaration();
 
 }  // namespace reports

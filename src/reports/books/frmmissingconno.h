@@ -9,10 +9,10 @@ namespace reports {
 
 // frmMissConNo: the numbers of a day's books missing from a day's outgoing manifests;
 // Print lists the missing numbers of the last Screen, three to a line.
-class MissConNoWindow : public ReportScreen {
+class MissingConNoWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit MissConNoWindow(QWidget *parent = nullptr);
+    explicit MissingConNoWindow(QWidget *parent = nullptr);
 
     QDateEdit *dtpConBDate = nullptr;
     QComboBox *cboBCode = nullptr;
@@ -27,6 +27,6 @@ struct MissingShown {
     QList<QVariantList> rows;
     QDate entryDay;
 };
-ReportDeclaration missConNoDeclaration(const std::shared_ptr<MissingShown> &shown);
+ReportDeclaration missingConNoDeclaration(const std::shared_ptr<MissingShown> &shown);
 
 }  // namespace reports

@@ -3,7 +3,7 @@
 #include "reports/engine/reportdeclaration.h"
 
 // The booking-type statements on the frame of frmBookingTypeWiseReport
-// (frmbookingtypewisereport.h), each only its differences; shown by ReportScreen.
+// (frmbookingtype.h), each only its differences; shown by ReportScreen.
 namespace reports {
 
 // frmConcessionReport: paid counter bookings of "Bulk Party" or "Concession", detailed or

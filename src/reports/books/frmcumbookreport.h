@@ -6,14 +6,14 @@
 namespace reports {
 
 // frmCumConsBkRpt: the register's documents per day, branch and book type of a period.
-class CumConsBkRptWindow : public ReportScreen {
+class CumBookReportWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit CumConsBkRptWindow(QWidget *parent = nullptr);
+    explicit CumBookReportWindow(QWidget *parent = nullptr);
 
     QComboBox *cboBranchName = nullptr;
 };
 
-ReportDeclaration cumConsBkRptDeclaration();
+ReportDeclaration cumBookReportDeclaration();
 
 }  // namespace reports

@@ -1,4 +1,4 @@
-#include "reports/manifests/frmnonbookingcnorpt.h"
+#include "reports/manifests/frmnotissued.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -6,9 +6,9 @@
 
 namespace reports {
 
-QDate NonBookingCNoRptWindow::storedDate() { return QDate(2015, 8, 13); }
+QDate NotIssuedWindow::storedDate() { return QDate(2015, 8, 13); }
 
-ReportDeclaration nonBookingCNoRptDeclaration()
+ReportDeclaration notIssuedDeclaration()
 {
     ReportDeclaration d;
     d.objectName = QStringLiteral("frmNonBookingCNoRpt");
@@ -56,7 +56,7 @@ ReportDeclaration nonBookingCNoRptDeclaration()
     return d;
 }
 
-NonBookingCNoRptWindow::NonBookingCNoRptWindow(QWidget *parent) : ReportScreen(parent, nonBookingCNoRptDeclaration())
+NotIssuedWindow::NotIssuedWindow(QWidget *parent) : ReportScreen(parent, notIssuedDeclaration())
 {
     cboDestination = list(QStringLiteral("cboDestination"));
     cmdShow = cmdPreview;

@@ -1,4 +1,4 @@
-#include "reports/books/frmmissconsreport.h"
+#include "reports/books/frmbookcheck.h"
 
 #include "reports/books/cumbookreport.h"
 #include "session/session.h"
@@ -36,7 +36,7 @@ BookCheck bookCheckOfKind(const QString &mismatchKind)
     return mismatchKind == QLatin1String("M") ? BookCheck::NotBooked : BookCheck::NotManifested;
 }
 
-ReportDeclaration missConsReportDeclaration(BookCheck check)
+ReportDeclaration bookCheckDeclaration(BookCheck check)
 {
     const bool booked = check == BookCheck::NotManifested;
     ReportDeclaration d;
@@ -114,8 +114,8 @@ ReportDeclaration missConsReportDeclaration(BookCheck check)
     return d;
 }
 
-MissConsReportWindow::MissConsReportWindow(BookCheck check, QWidget *parent)
-    : ReportScreen(parent, missConsReportDeclaration(check)), m_check(check)
+BookCheckWindow::BookCheckWindow(BookCheck check, QWidget *parent)
+    : ReportScreen(parent, bookCheckDeclaration(check)), m_check(check)
 {
     cboBranchName = list(kBranch);
 }

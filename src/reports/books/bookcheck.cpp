@@ -1,4 +1,4 @@
-#include "reports/books/missingbooknos.h"
+#include "reports/books/bookcheck.h"
 
 #include "data/database.h"
 #include "data/transaction.h"

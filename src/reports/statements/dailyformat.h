@@ -11,6 +11,6 @@ namespace reports {
 
 // One page in "Lucida Console" 10 point; the branch and date lines and the group
 // headings bold.
-print::LineDocument dailyFormDocument(const QString &branch, const QDateTime &serverTime);
+print::LineDocument dailyFormatDocument(const QString &branch, const QDateTime &serverTime);
 
 }  // namespace reports

@@ -1,4 +1,4 @@
-#include "reports/bookingtypes/frmbookingtypewisereport.h"
+#include "reports/bookingtypes/frmbookingtype.h"
 
 #include "session/session.h"
 

@@ -7,10 +7,10 @@ namespace reports {
 
 // frmAppsReport and frmAppsBranchBookingRpt: the app or branch-device bookings of a range
 // of days in one of three views; no print.
-class AppsReportWindow : public ReportScreen {
+class AppBookingsWindow : public ReportScreen {
     Q_OBJECT
 public:
-    AppsReportWindow(AppBookingKind kind, QWidget *parent = nullptr);
+    AppBookingsWindow(AppBookingKind kind, QWidget *parent = nullptr);
 
     AppBookingKind kind() const { return m_kind; }
 
@@ -23,6 +23,6 @@ private:
     AppBookingKind m_kind;
 };
 
-ReportDeclaration appsReportDeclaration(AppBookingKind kind);
+ReportDeclaration appBookingsDeclaration(AppBookingKind kind);
 
 }  // namespace reports

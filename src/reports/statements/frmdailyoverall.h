@@ -6,10 +6,10 @@
 namespace reports {
 
 // frmDailyReport: the daily overall ("Daily Transaction Report") of a branch's day.
-class DailyReportWindow : public ReportScreen {
+class DailyOverallWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit DailyReportWindow(QWidget *parent = nullptr);
+    explicit DailyOverallWindow(QWidget *parent = nullptr);
 
     QDateEdit *dtpDate = nullptr;
     QComboBox *cboBCode = nullptr;
@@ -20,10 +20,10 @@ public:
 };
 
 // frmHODailyReport: the daily cumulative report of every branch, exported to a workbook.
-class HODailyReportWindow : public ReportScreen {
+class HODailyOverallWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit HODailyReportWindow(QWidget *parent = nullptr);
+    explicit HODailyOverallWindow(QWidget *parent = nullptr);
 
     QDateEdit *dtpDate = nullptr;
     QComboBox *cboBranch = nullptr;
@@ -32,7 +32,7 @@ public:
     void cmdView_Click() { cmdPreview_Click(); }
 };
 
-ReportDeclaration dailyReportDeclaration();
-ReportDeclaration hoDailyReportDeclaration();
+ReportDeclaration dailyOverallDeclaration();
+ReportDeclaration hoDailyOverallDeclaration();
 
 }  // namespace reports

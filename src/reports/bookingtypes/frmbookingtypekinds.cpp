@@ -1,8 +1,8 @@
-#include "reports/bookingtypes/frmbookingtypescreens.h"
+#include "reports/bookingtypes/frmbookingtypekinds.h"
 
 #include "common/gridexport.h"
 #include "reports/bookingtypes/bookingdetails.h"
-#include "reports/bookingtypes/frmbookingtypewisereport.h"
+#include "reports/bookingtypes/frmbookingtype.h"
 #include "reports/engine/reportgridmodel.h"
 
 namespace reports {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "reports/books/missingbooknos.h"
+#include "reports/books/bookcheck.h"
 #include "reports/screen/reportscreen.h"
 
 namespace reports {
 
 // frmMissConsReport: the register's numbers booked but never manifested ("I") or
 // manifested without a booking ("M"), the check chosen by the menu item.
-class MissConsReportWindow : public ReportScreen {
+class BookCheckWindow : public ReportScreen {
     Q_OBJECT
 public:
-    MissConsReportWindow(BookCheck check, QWidget *parent = nullptr);
+    BookCheckWindow(BookCheck check, QWidget *parent = nullptr);
 
     BookCheck check() const { return m_check; }
     QComboBox *cboBranchName = nullptr;
@@ -19,7 +19,7 @@ private:
     BookCheck m_check;
 };
 
-ReportDeclaration missConsReportDeclaration(BookCheck check);
+ReportDeclaration bookCheckDeclaration(BookCheck check);
 // The check of a menu item's kind: "M" the account copy, anything else the outgoing manifest.
 BookCheck bookCheckOfKind(const QString &mismatchKind);
 

@@ -6,10 +6,10 @@
 namespace reports {
 
 // frmNonBookingCNoRpt: the not-issued consignments of outgoing manifests.
-class NonBookingCNoRptWindow : public ReportScreen {
+class NotIssuedWindow : public ReportScreen {
     Q_OBJECT
 public:
-    explicit NonBookingCNoRptWindow(QWidget *parent = nullptr);
+    explicit NotIssuedWindow(QWidget *parent = nullptr);
 
     QComboBox *cboDestination = nullptr;
     QPushButton *cmdShow = nullptr;
@@ -18,6 +18,6 @@ public:
     static QDate storedDate();
 };
 
-ReportDeclaration nonBookingCNoRptDeclaration();
+ReportDeclaration notIssuedDeclaration();
 
 }  // namespace reports

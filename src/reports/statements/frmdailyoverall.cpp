@@ -1,4 +1,4 @@
-#include "reports/statements/frmdailyreport.h"
+#include "reports/statements/frmdailyoverall.h"
 
 #include "session/session.h"
 
@@ -24,14 +24,14 @@ DailyOverallScope scopeOf(const FilterValues &v)
 }
 }  // namespace
 
-ReportDeclaration dailyReportDeclaration()
+ReportDeclaration dailyOverallDeclaration()
 {
     ReportDeclaration d = dayReport(QStringLiteral("frmDailyReport"), QStringLiteral("Daily Transaction Report"), OpenDate::ServerDay);
     d.filters[0].dates.closedCheck = true;
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBCode"), QStringLiteral("Branch"));
     branch.fill = [](QSqlDatabase cn, const FilterValues &) {
         const Session &s = session();
-        return dailyReportBranches(cn, s.gblnHeadOffice, s.gstrUserBranchCode);
+        return dailyOverallBranches(cn, s.gblnHeadOffice, s.gstrUserBranchCode);
     };
     branch.clearFirst = true;
     branch.required = true;
@@ -72,7 +72,7 @@ ReportDeclaration dailyReportDeclaration()
     return d;
 }
 
-ReportDeclaration hoDailyReportDeclaration()
+ReportDeclaration hoDailyOverallDeclaration()
 {
     ReportDeclaration d = dayReport(QStringLiteral("frmHODailyReport"), QStringLiteral("Daily Cumulative Report"), OpenDate::Today);
     Filter branch = makeFilter(FilterKind::List, QStringLiteral("cboBranch"), QStringLiteral("Booked Branch"));
@@ -97,7 +97,7 @@ ReportDeclaration hoDailyReportDeclaration()
     return d;
 }
 
-DailyReportWindow::DailyReportWindow(QWidget *parent) : ReportScreen(parent, dailyReportDeclaration())
+DailyOverallWindow::DailyOverallWindow(QWidget *parent) : ReportScreen(parent, dailyOverallDeclaration())
 {
     dtpDate = dtpFromDate;
     cboBCode = list(QStringLiteral("cboBCode"));
@@ -105,7 +105,7 @@ DailyReportWindow::DailyReportWindow(QWidget *parent) : ReportScreen(parent, dai
     cmdView = cmdPreview;
 }
 
-HODailyReportWindow::HODailyReportWindow(QWidget *parent) : ReportScreen(parent, hoDailyReportDeclaration())
+HODailyOverallWindow::HODailyOverallWindow(QWidget *parent) : ReportScreen(parent, hoDailyOverallDeclaration())
 {
     dtpDate = dtpFromDate;
     cboBranch = list(QStringLiteral("cboBranch"));

@@ -1,4 +1,4 @@
-#include "reports/bulk/frmbulkdateprint.h"
+#include "reports/bulk/frmdatewisestatement.h"
 
 #include "booking/save/notice.h"
 #include "common/gridexport.h"
@@ -32,13 +32,13 @@ const print::PageRangeTexts kPageTexts{{}, QStringLiteral("Starting Page Cannot 
 QString shortDay(const QDate &d) { return d.toString(QStringLiteral("dd-MMM-yy")); }
 }  // namespace
 
-void BulkDatePrintWindow::showPartyName(const QString &name)
+void DatewiseStatementWindow::showPartyName(const QString &name)
 {
     mstrPartyName = name;
     lblPartyName->setText(name);
 }
 
-BulkDatePrintWindow::BulkDatePrintWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmBulkDatePrint"))
+DatewiseStatementWindow::DatewiseStatementWindow(QWidget *parent) : ReportWindow(parent, QStringLiteral("frmBulkDatePrint"))
 {
     setWindowTitle(QStringLiteral("Bulk Booking Print."));
     lblTitle->setText(kTitle);
@@ -89,15 +89,15 @@ BulkDatePrintWindow::BulkDatePrintWindow(QWidget *parent) : ReportWindow(parent,
     }
     for (QWidget *w : {static_cast<QWidget *>(dtpToDate), static_cast<QWidget *>(cboBranch)})
         ui::KeyRouter::install(w)->on(Qt::Key_PageUp, [this] { dtpFromDate->setFocus(); });
-    connect(cmdPreview, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdScreen_Click);
-    connect(cmdSelect, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdSelect_Click);
-    connect(cmdPrintNew, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdPrintNew_Click);
-    connect(cmdExcel, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdExcel_Click);
+    connect(cmdPreview, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdScreen_Click);
+    connect(cmdSelect, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdSelect_Click);
+    connect(cmdPrintNew, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdPrintNew_Click);
+    connect(cmdExcel, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdExcel_Click);
     makePageWise();
     dtpFromDate->setFocus();
 }
 
-void BulkDatePrintWindow::makePageWise()
+void DatewiseStatementWindow::makePageWise()
 {
     // Kept on the form, never shown: Print, Print All, RePrint and the reprint frame.
     cmdPrint->setText(QStringLiteral("&Print"));
@@ -135,14 +135,14 @@ void BulkDatePrintWindow::makePageWise()
     row->addWidget(cmdFraReprint);
     row->addWidget(cmdCancel);
     fraReprint->hide();
-    connect(cmdPrint, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdPrint_Click);
-    connect(cmdPrintAll, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdPrintAll_Click);
-    connect(cmdReprint, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdReprint_Click);
-    connect(cmdFraReprint, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdFraReprint_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &BulkDatePrintWindow::cmdCancel_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdPrint_Click);
+    connect(cmdPrintAll, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdPrintAll_Click);
+    connect(cmdReprint, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdReprint_Click);
+    connect(cmdFraReprint, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdFraReprint_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &DatewiseStatementWindow::cmdCancel_Click);
 }
 
-std::optional<QString> BulkDatePrintWindow::firstTicked()
+std::optional<QString> DatewiseStatementWindow::firstTicked()
 {
     const QStringList ticked = tickedEntries();
     if (!ticked.isEmpty()) return ticked.first();
@@ -151,7 +151,7 @@ std::optional<QString> BulkDatePrintWindow::firstTicked()
     return std::nullopt;
 }
 
-void BulkDatePrintWindow::cmdPrint_Click()
+void DatewiseStatementWindow::cmdPrint_Click()
 {
     const auto entry = firstTicked();
     if (!entry) return;
@@ -160,19 +160,19 @@ void BulkDatePrintWindow::cmdPrint_Click()
     cmdExit->setFocus();
 }
 
-void BulkDatePrintWindow::cmdPrintAll_Click()
+void DatewiseStatementWindow::cmdPrintAll_Click()
 {
     for (const QString &entry : tickedEntries()) printParty(entry, QLatin1Char('P'));
     cmdPrintAll->setEnabled(false);
     cmdExit->setFocus();
 }
 
-void BulkDatePrintWindow::cmdReprint_Click()
+void DatewiseStatementWindow::cmdReprint_Click()
 {
     if (const auto entry = firstTicked()) printParty(*entry, QLatin1Char('R'));
 }
 
-void BulkDatePrintWindow::printParty(const QString &entry, QChar mode)
+void DatewiseStatementWindow::printParty(const QString &entry, QChar mode)
 {
     showPartyName(datewiseNameOf(entry));
     mstrPartyCode = datewiseCodeOf(entry);
@@ -191,7 +191,7 @@ void BulkDatePrintWindow::printParty(const QString &entry, QChar mode)
     txtStartPageNo->setFocus();
 }
 
-void BulkDatePrintWindow::printPages(int first, int last)
+void DatewiseStatementWindow::printPages(int first, int last)
 {
     const Session &s = session();
     const DatewiseFilter f = filter();
@@ -205,26 +205,26 @@ void BulkDatePrintWindow::printPages(int first, int last)
     if (!doc.isEmpty()) printDocument(doc, QStringLiteral("ZVN3"), kTitle);
 }
 
-bool BulkDatePrintWindow::pageEnter(QLineEdit *box)
+bool DatewiseStatementWindow::pageEnter(QLineEdit *box)
 {
     return pageRangeEnter({txtStartPageNo, txtEndPageNo, cmdFraReprint}, box, mintTotalPages, kPageTexts,
                           session().gstrCompanyName, true);
 }
 
-void BulkDatePrintWindow::cmdFraReprint_Click()
+void DatewiseStatementWindow::cmdFraReprint_Click()
 {
     const int first = txtStartPageNo->text().trimmed().toInt(), last = txtEndPageNo->text().trimmed().toInt();
     if (first < 1 || last < first) return;
     printPages(first, last);
 }
 
-void BulkDatePrintWindow::cmdCancel_Click()
+void DatewiseStatementWindow::cmdCancel_Click()
 {
     fraReprint->hide();
     cmdExit->setFocus();
 }
 
-DatewiseFilter BulkDatePrintWindow::filter() const
+DatewiseFilter DatewiseStatementWindow::filter() const
 {
     const Session &s = session();
     DatewiseFilter f;
@@ -241,7 +241,7 @@ DatewiseFilter BulkDatePrintWindow::filter() const
     return f;
 }
 
-QStringList BulkDatePrintWindow::tickedEntries() const
+QStringList DatewiseStatementWindow::tickedEntries() const
 {
     QStringList out;
     for (int i = 0; i < lstPartyName->count(); ++i)
@@ -249,7 +249,7 @@ QStringList BulkDatePrintWindow::tickedEntries() const
     return out;
 }
 
-void BulkDatePrintWindow::fillBranches()
+void DatewiseStatementWindow::fillBranches()
 {
     cboBranch->clear();
     const auto branches = attempt([&] { return datewiseBranches(gcnMain(), filter()); });
@@ -260,7 +260,7 @@ void BulkDatePrintWindow::fillBranches()
     cboBranch->setFocus();
 }
 
-void BulkDatePrintWindow::fillParties()
+void DatewiseStatementWindow::fillParties()
 {
     if (!session().gblnHeadOffice && trimmed(cboBranch).isEmpty()) {
         tell(QStringLiteral("Select your Branch"), cboBranch);
@@ -281,13 +281,13 @@ void BulkDatePrintWindow::fillParties()
     chkAmount->setFocus();
 }
 
-void BulkDatePrintWindow::showList()
+void DatewiseStatementWindow::showList()
 {
     msgReportPreview->hide();
     lstPartyName->show();
 }
 
-bool BulkDatePrintWindow::fillGrid(const QString &partyCode)
+bool DatewiseStatementWindow::fillGrid(const QString &partyCode)
 {
     const auto data = attempt([&] { return readDatewiseGrid(gcnMain(), filter(), partyCode); });
     if (!data) return false;
@@ -304,7 +304,7 @@ bool BulkDatePrintWindow::fillGrid(const QString &partyCode)
     return true;
 }
 
-void BulkDatePrintWindow::cmdScreen_Click()
+void DatewiseStatementWindow::cmdScreen_Click()
 {
     for (const QString &entry : tickedEntries()) {
         showPartyName(datewiseNameOf(entry));
@@ -312,14 +312,14 @@ void BulkDatePrintWindow::cmdScreen_Click()
     }
 }
 
-void BulkDatePrintWindow::cmdSelect_Click()
+void DatewiseStatementWindow::cmdSelect_Click()
 {
     for (int i = 0; i < lstPartyName->count(); ++i) lstPartyName->item(i)->setCheckState(Qt::Checked);
     showList();
     cmdPrintNew->setFocus();
 }
 
-void BulkDatePrintWindow::cmdExcel_Click()
+void DatewiseStatementWindow::cmdExcel_Click()
 {
     const DatewiseFilter f = filter();
     for (const QString &entry : tickedEntries()) {
@@ -334,7 +334,7 @@ void BulkDatePrintWindow::cmdExcel_Click()
     msgReportPreview->hide();
 }
 
-void BulkDatePrintWindow::cmdPrintNew_Click()
+void DatewiseStatementWindow::cmdPrintNew_Click()
 {
     const Session &s = session();
     const DatewiseFilter f = filter();
@@ -367,7 +367,7 @@ void BulkDatePrintWindow::cmdPrintNew_Click()
     cmdExit->setFocus();
 }
 
-bool BulkDatePrintWindow::onEnter(QWidget *control)
+bool DatewiseStatementWindow::onEnter(QWidget *control)
 {
     if (control == dtpFromDate || control == dtpToDate) {
         auto *picker = static_cast<QDateEdit *>(control);
@@ -407,7 +407,7 @@ bool BulkDatePrintWindow::onEnter(QWidget *control)
     return false;
 }
 
-bool BulkDatePrintWindow::onEscape(QWidget *control)
+bool DatewiseStatementWindow::onEscape(QWidget *control)
 {
     if (control == msgReportPreview) {
         showList();

@@ -1,4 +1,4 @@
-#include "reports/logs/frmdeletedrpt.h"
+#include "reports/logs/frmdeletedlogreport.h"
 
 #include "session/session.h"
 
@@ -7,7 +7,7 @@
 
 namespace reports {
 
-ReportDeclaration deletedRptDeclaration()
+ReportDeclaration deletedLogReportDeclaration()
 {
     ReportDeclaration d;
     d.objectName = QStringLiteral("frmDeletedRpt");
@@ -54,7 +54,7 @@ ReportDeclaration deletedRptDeclaration()
     return d;
 }
 
-DeletedRptWindow::DeletedRptWindow(QWidget *parent) : ReportScreen(parent, deletedRptDeclaration())
+DeletedLogReportWindow::DeletedLogReportWindow(QWidget *parent) : ReportScreen(parent, deletedLogReportDeclaration())
 {
     cboEType = list(QStringLiteral("cboEType"));
     cmdShow = cmdPreview;

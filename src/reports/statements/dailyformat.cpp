@@ -1,10 +1,10 @@
-#include "reports/statements/dailyform.h"
+#include "reports/statements/dailyformat.h"
 
 #include "print/linefields.h"
 
 namespace reports {
 
-print::LineDocument dailyFormDocument(const QString &branch, const QDateTime &serverTime)
+print::LineDocument dailyFormatDocument(const QString &branch, const QDateTime &serverTime)
 {
     const print::PrintFont plain(QStringLiteral("Lucida Console"), 10), bold(QStringLiteral("Lucida Console"), 10, true);
     // A writing line: 19 blanks and 11 dashes (the 30 characters of its field).

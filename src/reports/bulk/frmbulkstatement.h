@@ -11,6 +11,6 @@ namespace reports {
 // The statement's filter from the screen's values and the signed-in user.
 BulkFilter bulkFilterOf(BulkKind kind, const FilterValues &v);
 
-ReportDeclaration bulkPrintDeclaration(BulkKind kind);
+ReportDeclaration bulkStatementDeclaration(BulkKind kind);
 
 }  // namespace reports
