@@ -6,13 +6,14 @@
 # developer's build fills the compiler cache CI reads); TAMSELL_JOBS
 # limits the parallel compile jobs (default: every core). Arguments name targets to build
 # instead of the default ones (`scripts/build.sh check-headers`). TAMSELL_UNITY=1 (CI's
-# build, .ci/run) configures a unity build of the libraries: their sources compiled
-# TAMSELL_UNITY_BATCH (default 16) at a time, about half the compile work of one source at
-# a time, but a one-file change rebuilds its whole batch (cmake/Tamsell.cmake); a
-# developer's default build compiles one source at a time. Compiles through ccache when
-# it is installed: paths are taken relative to the checkout and the precompiled
-# headers' time stamps are not hashed, so a second clone at another path reuses the
-# first one's objects.
+# build, .ci/run) configures a unity build of the libraries and the test programs: their
+# sources compiled up to TAMSELL_UNITY_BATCH (default 16) at a time, about half the
+# compile work of one source at a time, but a one-file change rebuilds its whole batch
+# (cmake/Tamsell.cmake); a developer's default build compiles one source at a time.
+# Compiles through ccache when it is installed: paths are taken relative to the checkout
+# and the precompiled headers' time stamps are not hashed, so a second clone at another
+# path reuses the first one's objects (not a unity build's batches, which name their
+# sources by their full paths).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 gen=()
