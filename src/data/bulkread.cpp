@@ -15,6 +15,7 @@
 #include <QSqlRecord>
 #include <QHash>
 #include <QMutex>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -187,7 +188,9 @@ public:
     {
         const PgValues p(cn, values);
         const QByteArray statement = numberedMarks(sql);
-        if (delivery == BulkRead::Delivery::Streamed) {
+        if (delivery == BulkRead::Delivery::Streamed && PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
+            openCursor(statement, p);
+        } else if (delivery == BulkRead::Delivery::Streamed) {
             if (!PQsendQueryParams(m_conn, statement.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
                                    p.formats.data(), 0))
                 fail();
@@ -211,6 +214,7 @@ public:
     {
         PQclear(m_result);
         drain();
+        closeCursor();
     }
 
     int indexOf(const QString &name) const override
@@ -222,7 +226,13 @@ public:
 
     bool next() override
     {
-        if (++m_row < m_rows) return true;
+        if (++m_row < m_rows) {
+            // The next batch comes in while this one is handed out: what the server has
+            // sent is taken off the socket, so it never waits for room to send more.
+            if (m_fetching && (m_row & 255) == 0) PQconsumeInput(m_conn);
+            return true;
+        }
+        if (!m_cursor.isEmpty()) return nextBatch();
         if (!m_open) return false;
         for (;;) {
             PGresult *r = PQgetResult(m_conn);
@@ -254,7 +264,7 @@ public:
         if (PQgetisnull(m_result, m_row, column)) return QVariant(k.type, nullptr);
         const char *val = PQgetvalue(m_result, m_row, column);
         const int size = PQgetlength(m_result, m_row, column);
-        switch (k.type.id()) {
+        switch (k.id) {
         case QMetaType::Bool:
             return QVariant(bool(val[0] == 't'));
         case QMetaType::LongLong: {
@@ -298,13 +308,25 @@ public:
     void readInto(int column, ValueColumn &out) const override
     {
         const Kind &k = m_types[size_t(column)];
-        if (PQgetisnull(m_result, m_row, column)) {
+        // A null has no bytes: only an empty value is asked whether it is one.
+        const int size = PQgetlength(m_result, m_row, column);
+        if (size == 0 && PQgetisnull(m_result, m_row, column)) {
             out.appendNull(k.type);
             return;
         }
         const char *val = PQgetvalue(m_result, m_row, column);
-        const int size = PQgetlength(m_result, m_row, column);
-        switch (k.type.id()) {
+        switch (k.id) {
+        case QMetaType::Double:
+            if (!k.numeric || m_policy == QSql::LowPrecisionDouble) {
+                bool ok = false;
+                const double d = QByteArray::fromRawData(val, size).toDouble(&ok);
+                if (ok) {
+                    out.appendDouble(d);
+                    return;
+                }
+            }
+            out.append(value(column));
+            return;
         case QMetaType::LongLong: {
             const QByteArray text = QByteArray::fromRawData(val, size);
             if (val[0] == '-') out.appendInt64(text.toLongLong());
@@ -323,7 +345,10 @@ private:
         m_rows = PQntuples(m_result);
         const int columns = PQnfields(m_result);
         m_types.reserve(size_t(columns));
-        for (int i = 0; i < columns; ++i) m_types.push_back(kindOf(PQftype(m_result, i)));
+        for (int i = 0; i < columns; ++i) {
+            m_types.push_back(kindOf(PQftype(m_result, i)));
+            m_types.back().id = m_types.back().type.id();
+        }
         m_texts.resize(size_t(columns));
         m_moments.resize(size_t(columns));
     }
@@ -338,6 +363,7 @@ private:
         QMetaType type;
         bool numeric = false;  // NUMERIC (the connection's precision policy applies)
         bool zoned = false;    // a timestamp with its zone
+        int id = QMetaType::UnknownType;  // the type's id, looked up once
     };
 
     // The value type of a column of this server type, as the driver gives it.
@@ -424,9 +450,87 @@ private:
 
     void drain()
     {
-        if (!m_open) return;
-        while (PGresult *r = PQgetResult(m_conn)) PQclear(r);
-        m_open = false;
+        if (m_open || m_fetching)
+            while (PGresult *r = PQgetResult(m_conn)) PQclear(r);
+        m_open = m_fetching = false;
+    }
+
+    // Streamed inside a transaction: the rows come through a cursor in batches, each
+    // asked for as the one before is handed out, so the server goes on reading while the
+    // rows are taken in. A row a result (libpq's single-row mode) makes and copies a
+    // result of every row, its column names too, which cost a month's read as much as
+    // all its values. The cursor is planned as the statement itself would be (its whole
+    // result, not the first rows).
+    void openCursor(const QByteArray &statement, const PgValues &p)
+    {
+        static std::atomic<int> serial{0};
+        m_cursor = "tamsell_bulk_" + QByteArray::number(++serial);
+        command("SET LOCAL cursor_tuple_fraction = 1");
+        const QByteArray declare = "DECLARE " + m_cursor + " NO SCROLL CURSOR FOR " + statement;
+        m_result = PQexecParams(m_conn, declare.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
+                                p.formats.data(), 0);
+        if (PQresultStatus(m_result) != PGRES_COMMAND_OK) {
+            m_cursor.clear();
+            fail();
+        }
+        PQclear(m_result);
+        m_result = nullptr;
+        m_declared = true;
+        sendFetch();
+        takeFetch();
+    }
+    void command(const char *sql)
+    {
+        m_result = PQexec(m_conn, sql);
+        if (PQresultStatus(m_result) != PGRES_COMMAND_OK) fail();
+        PQclear(m_result);
+        m_result = nullptr;
+    }
+    void sendFetch()
+    {
+        const QByteArray fetch = "FETCH " + QByteArray::number(m_batch) + " FROM " + m_cursor;
+        if (!PQsendQuery(m_conn, fetch.constData())) {
+            PQclear(m_result);  // the failure is the connection's, not the batch's
+            m_result = nullptr;
+            fail();
+        }
+        m_fetching = true;
+    }
+    // The batch asked for becomes the result; a full one asks for the next (each twice
+    // the one before, up to kMostBatch rows: the first rows come soon, a month's in few
+    // round trips).
+    void takeFetch()
+    {
+        PGresult *r = PQgetResult(m_conn);
+        for (PGresult *more = r ? PQgetResult(m_conn) : nullptr; more; more = PQgetResult(m_conn)) PQclear(more);
+        m_fetching = false;
+        PQclear(m_result);
+        m_result = r;
+        if (!r || PQresultStatus(r) != PGRES_TUPLES_OK) fail();
+        m_rows = PQntuples(r);
+        m_row = -1;
+        if (m_rows == m_batch) {
+            m_batch = qMin(m_batch * 2, kMostBatch);
+            sendFetch();
+        } else {
+            m_done = true;
+        }
+    }
+    bool nextBatch()
+    {
+        if (m_done) return false;
+        takeFetch();
+        return ++m_row < m_rows;
+    }
+    // Closes the cursor, so the transaction goes on as if it never was; after a failure
+    // the transaction's end does.
+    void closeCursor()
+    {
+        if (!m_declared || !m_conn) return;
+        m_declared = false;
+        if (PQtransactionStatus(m_conn) != PQTRANS_INTRANS) return;
+        const QByteArray close = "CLOSE " + m_cursor + "; SET LOCAL cursor_tuple_fraction TO DEFAULT";
+        PQclear(PQexec(m_conn, close.constData()));
     }
 
     [[noreturn]] void fail()
@@ -436,6 +540,7 @@ private:
         PQclear(m_result);
         m_result = nullptr;
         drain();
+        closeCursor();
         const QSqlError e(QStringLiteral("QPSQL: Unable to create query"), code.isEmpty() ? text : text + QLatin1Char('(') + code + QLatin1Char(')'),
                           QSqlError::StatementError, code);
         throw DbError::fromSqlError(e, m_sql);
@@ -446,6 +551,12 @@ private:
     QSql::NumericalPrecisionPolicy m_policy;
     PGresult *m_result = nullptr;
     bool m_open = false;  // results of a streamed statement still to come
+    static constexpr int kFirstBatch = 500, kMostBatch = 8000;
+    QByteArray m_cursor;      // a streamed read's cursor (inside a transaction)
+    bool m_declared = false;  // the cursor is open on the server
+    bool m_fetching = false;  // a batch asked for and not yet taken
+    bool m_done = false;      // the cursor's last batch taken
+    int m_batch = kFirstBatch;
     int m_rows = 0;
     int m_row = -1;
     std::vector<Kind> m_types;

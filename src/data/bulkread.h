@@ -26,9 +26,11 @@ class ValueColumn;
 class BulkRead {
 public:
     // Whole: the read has every row before it hands out the first. Streamed (PostgreSQL):
-    // the rows are handed out as the server sends them, a row a result, so a large read
-    // ends about when the server's does; until the last row is read or the read is
-    // dropped nothing else may use the connection.
+    // the rows are handed out as the server sends them, so a large read ends about when
+    // the server's does: inside a transaction through a cursor, in batches each asked for
+    // while the one before is handed out (the cursor closed when the read is dropped),
+    // else a row a result; until the last row is read or the read is dropped nothing else
+    // may use the connection.
     enum class Delivery { Whole, Streamed };
 
     BulkRead(QSqlDatabase cn, const QString &sql, const QVariantList &values, Delivery delivery = Delivery::Whole);

@@ -7,6 +7,9 @@
 
 #include <QLoggingCategory>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -706,11 +709,40 @@ std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString &sql, const QV
     return r;
 }
 
+namespace {
+// The server clock's text "yyyy-MM-dd HH:mm:ss.zzz" as a local time, read digit by digit
+// (the format parser costs a save more than the statement); anything else as the parser
+// reads it.
+QDateTime serverClockTime(const QString &text)
+{
+    const auto digits = [&text](int at, int n) {
+        int v = 0;
+        for (int i = at; i < at + n; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (text.size() == 23 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' && text.at(13) == u':'
+        && text.at(16) == u':' && text.at(19) == u'.') {
+        const QDate day(digits(0, 4), digits(5, 2), digits(8, 2));
+        const int h = digits(11, 2), m = digits(14, 2), sec = digits(17, 2), ms = digits(20, 3);
+        if (day.isValid() && QTime::isValid(h, m, sec, ms)) return QDateTime(day, QTime(h, m, sec, ms));
+    }
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+}  // namespace
+
 QDateTime serverNow(QSqlDatabase db)
 {
+    // Kept prepared on the program's own thread, where the saves ask the clock (the kept
+    // statements are that thread's); prepared each time on another.
     const QString sql = QStringLiteral("SELECT ") + dialect(db).nowText();
-    const QString text = scalar(db, sql).toString();
-    QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool kept = app && QThread::currentThread() == app->thread();
+    const QString text = (kept ? proc::cachedScalar(db, sql) : scalar(db, sql)).toString();
+    QDateTime dt = serverClockTime(text);
     if (!dt.isValid())
         throw DbError(ErrorKind::Other, QStringLiteral("The server clock gave %1").arg(text));
     return dt;

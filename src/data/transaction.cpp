@@ -2,6 +2,10 @@
 
 #include "data/database.h"
 #include "data/dialect.h"
+#include "data/procedures/statementcache.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <QHash>
 #include <QSqlDriver>
@@ -30,11 +34,29 @@ void setMapped(QSqlDatabase &db, bool on)
     db.driver()->setProperty(kMapped, on);
 }
 
+// Whether the connection's transaction statements are kept prepared: a SQLite connection
+// used on the program's own thread (the kept statements are that thread's), where a save
+// runs its begin, its commit and the configuration file's setting around them each time.
+bool keepsStatements(const QSqlDatabase &db)
+{
+    if (!isSqlite(db)) return false;
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 // The configuration file's wait for the disk at a commit on a monthly SQLite connection
 // (the setting may not change inside a transaction: set before BEGIN, restored after).
 void setConfigSync(QSqlDatabase &db, bool full)
 {
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA ") + kConfigDb + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL")));
+    const QString sql = QStringLiteral("PRAGMA ") + kConfigDb + (full ? QStringLiteral(".synchronous=FULL") : QStringLiteral(".synchronous=NORMAL"));
+    if (!keepsStatements(db)) {
+        QSqlQuery(db).exec(sql);
+        return;
+    }
+    try {
+        proc::cachedExecCount(db, sql);
+    } catch (const DbError &) {  // as the plain run: the setting stays as it was
+    }
 }
 
 // A SQLite connection of another file than the configuration (which it attaches).
@@ -69,6 +91,10 @@ WriteTurn turnFor(const QSqlDatabase &db)
 void run(QSqlDatabase &db, const QString &sql)
 {
     requireOpen(db);
+    if (keepsStatements(db)) {
+        proc::cachedExecCount(db, sql);
+        return;
+    }
     QSqlQuery q(db);
     if (!q.exec(sql))
         throw DbError::fromSqlError(q.lastError(), sql, db);

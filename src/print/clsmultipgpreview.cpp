@@ -1,7 +1,6 @@
 #include "print/clsmultipgpreview.h"
 
 #include "data/database.h"
-#include "print/frmmultipgpreview.h"
 #include "print/previewtarget.h"
 #include "session/session.h"
 
@@ -86,7 +85,7 @@ void clsMultiPgPreview::pStartDoc()
         req.preview = !m_sendToPrinter;
         m_target = openJob(req);
     } else {
-        m_preview = std::make_shared<PreviewTarget>(standInPageSize(req), req, false);
+        m_preview = std::make_shared<PreviewTarget>(standInPageSize(req), req);
         m_target = m_preview;
     }
     m_failed = !m_target;
@@ -103,7 +102,7 @@ void clsMultiPgPreview::pNewPage()
     m_x = m_y = 0;
 }
 
-bool clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
+bool clsMultiPgPreview::pEndDoc()
 {
     if (!m_target) return false;
     std::shared_ptr<PrintTarget> t = std::move(m_target);
@@ -113,19 +112,7 @@ bool clsMultiPgPreview::pEndDoc(int oModal, QWidget *OwnerForm)
         m_sendToPrinter = false;
         return ok;
     }
-    std::shared_ptr<PreviewTarget> doc = std::move(m_preview);
-    doc->finish();
-    auto *w = new frmMultiPgPreview(doc, OwnerForm);
-    if (oModal == 1) {
-        w->setTitle(ReportTitle());
-        w->exec();
-        if (const std::optional<bool> send = w->sendToPrinterChoice()) setSendToPrinter(*send);
-        delete w;
-    } else {
-        // the object may go before the window: the window keeps the document's own name
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
+    m_preview->finish();  // kept for the screen that shows it
     return true;
 }
 

@@ -8,8 +8,6 @@
 #include <memory>
 #include <optional>
 
-class QWidget;
-
 namespace print {
 class PreviewTarget;
 }
@@ -19,12 +17,13 @@ class PreviewTarget;
 // colours as RGB integers with red in the low byte; −1 stands for "not given".
 //
 // One object serves one document. Before pStartDoc the caller chooses the
-// target (SendToPrinter: the printer, or the preview window), the printer
+// target (SendToPrinter: the printer, or a preview), the printer
 // (setPrinterName: any name print::openJob takes, empty for the default
 // printer), the paper form, the orientation and the copies. pStartDoc opens the
 // job (a missing printer has been reported then, and the drawing calls of that
-// document draw nothing); pNewPage between pages; pEndDoc sends the job or opens
-// the preview window.
+// document draw nothing); pNewPage between pages; pEndDoc sends the job or finishes
+// the preview document, which the screen that asked for the preview takes
+// (takePreview) and shows (print::showPreview, the preview window's).
 class clsMultiPgPreview {
 public:
     clsMultiPgPreview();
@@ -63,7 +62,10 @@ public:
     void pStartDoc();
     void pNewPage();
     // False when the job failed or there was none (the operator has been told).
-    bool pEndDoc(int oModal = 1, QWidget *OwnerForm = nullptr);
+    bool pEndDoc();
+    // The preview document the last pEndDoc finished, handed over once; none when the
+    // document went to a printer or to a JobCapture.
+    std::shared_ptr<print::PreviewTarget> takePreview() { return std::move(m_preview); }
     bool pEndOfPage(float Less = 0, bool SaveRoomForFooter = true);
     void pHeader(const QString &MainTitle = {}, std::optional<QString> SubTitle = std::nullopt,
                  std::optional<bool> ItalicMain = std::nullopt);

@@ -3,7 +3,7 @@
 #include "common/keyrouter.h"
 #include "common/message.h"
 #include "print/cgdiplus.h"
-#include "print/previewtarget.h"
+#include "print/clsmultipgpreview.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -127,7 +127,7 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
             txtTo = new QLineEdit(QStringLiteral("1"));
             for (QLineEdit *e : {txtFrom, txtTo}) {
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
-                const auto step = [this, e](int by) { e->setText(QString::number(valueOf(e) + by)); };
+                const auto step = [e](int by) { e->setText(QString::number(valueOf(e) + by)); };
                 ui::KeyRouter::install(e)->on(Qt::Key_Up, [step] { step(1); })->on(Qt::Key_Down, [step] { step(-1); });
             }
             range->addWidget(txtFrom);
@@ -213,6 +213,17 @@ frmMultiPgPreview::frmMultiPgPreview(std::shared_ptr<print::PreviewTarget> docum
 frmMultiPgPreview::~frmMultiPgPreview()
 {
     if (!m_closed && m_doc) m_doc->removePages();
+}
+
+std::optional<bool> frmMultiPgPreview::sendToPrinterChoice() const
+{
+    switch (m_choice.kind) {
+    case print::PreviewChoice::PrintAll: return true;
+    case print::PreviewChoice::Exit: return false;
+    case print::PreviewChoice::Closed:
+    case print::PreviewChoice::PrintRange: break;
+    }
+    return std::nullopt;
 }
 
 QString frmMultiPgPreview::statusText() const
@@ -365,22 +376,22 @@ void frmMultiPgPreview::cmdPrint_Click()
     case 1:
         lblPrintingPg->setText(QStringLiteral("Printing page %1").arg(CurrentPage + 1));
         lblPrintingPg->repaint();
-        m_doc->printPages(CurrentPage, CurrentPage);
+        m_doc->print(print::PreviewChoice::range(CurrentPage, CurrentPage));
         break;
     case 2: {
         const int first = qMax(1, valueOf(txtFrom)) - 1;
         const int last = qMin(valueOf(txtTo), PageNumber + 1) - 1;
         lblPrintingPg->setText(QStringLiteral("Printing page %1 of %2").arg(first + 1).arg(txtTo->text()));
         lblPrintingPg->repaint();
-        m_doc->printPages(first, last);
+        m_doc->print(print::PreviewChoice::range(first, last));
         break;
     }
     case 3:
         // Every page goes to the printer, then the window closes.
         lblPrintingPg->setText(QStringLiteral("Printing page 1 of %1").arg(PageNumber + 1));
         lblPrintingPg->repaint();
-        m_doc->printPages(0, PageNumber);
-        m_sendToPrinter = true;
+        m_choice = {print::PreviewChoice::PrintAll};
+        m_doc->print(m_choice);
         finishPanelRun();
         accept();
         return;
@@ -394,7 +405,7 @@ void frmMultiPgPreview::cmdPrint_Click()
 
 void frmMultiPgPreview::cmd_quit_Click()
 {
-    m_sendToPrinter = false;
+    m_choice = {print::PreviewChoice::Exit};
     reject();
 }
 
@@ -538,3 +549,18 @@ void frmMultiPgPreview::done(int r)
     CurrentPage = 0;
     QDialog::done(r);
 }
+
+namespace print {
+
+PreviewChoice showPreview(clsMultiPgPreview &pages, QWidget *owner)
+{
+    const std::shared_ptr<PreviewTarget> doc = pages.takePreview();
+    if (!doc) return {};
+    frmMultiPgPreview w(doc, owner);
+    w.setTitle(pages.ReportTitle());
+    w.exec();
+    if (const std::optional<bool> send = w.sendToPrinterChoice()) pages.setSendToPrinter(*send);
+    return w.choice();
+}
+
+}  // namespace print

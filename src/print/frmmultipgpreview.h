@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/previewtarget.h"
+
 #include <QDialog>
 #include <QImage>
 #include <memory>
@@ -13,16 +15,16 @@ class QRadioButton;
 class QScrollArea;
 class QScrollBar;
 class QFrame;
+class clsMultiPgPreview;
 
-namespace print {
-class PreviewTarget;
-}
-
-// The preview window: shows the pages of a previewed document, one at a time,
-// from the page images of its private folder (which goes when the window
-// closes); pages, goes to a page, fits the page, scrolls and drags it, prints the
-// current page, a range or all pages (drawn again at the printer's resolution),
-// copies the page to the clipboard and saves all pages as JPG or PNG files.
+// The preview window, opened by a screen over a finished preview document: shows its
+// pages one at a time, from the page images of its private folder (which goes when the
+// window closes); pages, goes to a page, fits the page, scrolls and drags it, copies the
+// page to the clipboard and saves all pages as JPG or PNG files. A print the operator
+// chooses (the current page or a range, the window staying open; all pages, the window
+// closing) is a PreviewChoice the document prints as it is made (PreviewTarget::print, on
+// the document's printer, at the printer's resolution); choice() is how the window
+// closed, which the opener acts on (print::showPreview).
 class frmMultiPgPreview : public QDialog {
     Q_OBJECT
 public:
@@ -31,9 +33,11 @@ public:
 
     // The title the saved pages' file names begin with (the document's name when none).
     void setTitle(const QString &title) { m_title = title; }
-    // What the operator chose for the document's SendToPrinter: true after Print All,
-    // false after Exit, none when the window closed otherwise. The caller acts on it.
-    std::optional<bool> sendToPrinterChoice() const { return m_sendToPrinter; }
+    // How the window closed: PrintAll, Exit, or Closed (also while it is open).
+    print::PreviewChoice choice() const { return m_choice; }
+    // That choice for the document's SendToPrinter: true after Print All, false after
+    // Exit, none when the window closed otherwise.
+    std::optional<bool> sendToPrinterChoice() const;
 
     int PageNumber = 0;   // zero-based number of the last page
     int CurrentPage = 0;  // zero-based page on show
@@ -93,7 +97,7 @@ private:
 
     std::shared_ptr<print::PreviewTarget> m_doc;
     std::optional<QString> m_title;
-    std::optional<bool> m_sendToPrinter;
+    print::PreviewChoice m_choice;
     QImage m_image;
     QString m_folder;
     QPoint m_dragStart;
@@ -101,3 +105,14 @@ private:
     bool m_dragging = false;
     bool m_closed = false;
 };
+
+namespace print {
+
+// Opens the preview window over the preview document the page printer's last pEndDoc
+// finished (modally, over owner; the saved pages named by its report title) and gives the
+// page printer's SendToPrinter the window's answer (Print All: true; Exit: false). The
+// choice the window closed with; Closed, with nothing shown, when the document went to a
+// printer or a capture.
+PreviewChoice showPreview(clsMultiPgPreview &pages, QWidget *owner = nullptr);
+
+}  // namespace print

@@ -1,13 +1,11 @@
 #include "print/previewtarget.h"
 
-#include "print/frmmultipgpreview.h"
-
 #include <QDir>
 
 namespace print {
 
-PreviewTarget::PreviewTarget(QSizeF pageSize, JobRequest printTo, bool showOnFinish)
-    : RecordingTarget(pageSize, printTo.documentName), m_printTo(std::move(printTo)), m_showOnFinish(showOnFinish),
+PreviewTarget::PreviewTarget(QSizeF pageSize, JobRequest printTo)
+    : RecordingTarget(pageSize, printTo.documentName), m_printTo(std::move(printTo)),
       m_dir(QDir(QDir::tempPath()).filePath(QStringLiteral("tamsell-preview-XXXXXX")))
 {
 }
@@ -35,12 +33,6 @@ bool PreviewTarget::finish()
     if (m_finished) return true;
     writePage(int(m_pages.size()) - 1);
     RecordingTarget::finish();
-    if (m_showOnFinish) {
-        // Borrowed for the modal window only.
-        std::shared_ptr<PreviewTarget> self(this, [](PreviewTarget *) {});
-        frmMultiPgPreview w(self);
-        w.exec();
-    }
     return true;
 }
 
@@ -61,6 +53,17 @@ bool PreviewTarget::printPages(int first, int last) const
         for (const PrintItem &item : m_pages.at(n).items) job->draw(item);
     }
     return job->finish();
+}
+
+bool PreviewTarget::print(const PreviewChoice &choice) const
+{
+    switch (choice.kind) {
+    case PreviewChoice::PrintAll: return printPages(0, pageCount() - 1);
+    case PreviewChoice::PrintRange: return printPages(choice.first, choice.last);
+    case PreviewChoice::Closed:
+    case PreviewChoice::Exit: break;
+    }
+    return true;
 }
 
 }  // namespace print

@@ -3,7 +3,6 @@
 #include "common/message.h"
 #include "common/paperforms.h"
 #include "print/cupsqueue.h"
-#include "print/previewtarget.h"
 #include "session/session.h"
 
 #include <QDateTime>
@@ -455,11 +454,6 @@ std::unique_ptr<PrintTarget> openJob(const JobRequest &request)
     req.copies = qBound(1, req.copies, 999);
     if (jobsCaptured(req.preview))
         return std::make_unique<CapturedTarget>(standInPageSize(req), req);
-    if (req.preview) {
-        JobRequest printTo = req;
-        printTo.preview = false;
-        return std::make_unique<PreviewTarget>(standInPageSize(req), printTo, true);
-    }
     const ResolvedPrinter r = resolvePrinter(req.printerName);
     switch (r.kind) {
     case ResolvedPrinter::PdfFolder: return openPdf(r.target, req);

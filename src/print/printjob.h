@@ -43,7 +43,10 @@ struct JobRequest {
     int duplex = 1;          // 1 single sided, 2 long edge, 3 short edge
     int quality = 0;         // 0 the printer's own; -1 draft, -3 normal, -4 best (its resolutions)
     QString documentName;    // job title and PDF file name
-    bool preview = false;    // show the pages in the preview window; it prints to printerName
+    // A page printer's preview (clsMultiPgPreview) recorded by a JobCapture, which tells it
+    // from a print; a job opens no preview window (a screen shows the page printer's own
+    // preview document), so outside a capture the request prints to printerName.
+    bool preview = false;
     // How far the layout reaches (inches; 0: within the form). Where it passes the form, the
     // form's stand-ins (a PDF file, a captured or previewed job) grow to hold it, so that
     // no character or border is cut; a printer queue's job keeps the form, as its paper does.

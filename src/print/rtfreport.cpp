@@ -2,6 +2,7 @@
 
 #include "common/code39.h"
 #include "print/clsmultipgpreview.h"
+#include "print/frmmultipgpreview.h"
 #include "print/printfont.h"
 
 #include <QFile>
@@ -390,6 +391,7 @@ bool RtfReport::draw(bool toPrinter, int copies)
         pages.pPrint();
     }
     pages.pEndDoc();
+    if (!toPrinter) showPreview(pages);
     return !pages.isCancelled();
 }
 

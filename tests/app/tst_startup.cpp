@@ -325,7 +325,7 @@ private slots:
         const QString month = db::monthDatabaseName(QDate::currentDate());
         const struct { QString database, file, drop; } older[] = {
             {db::kConfigDb, QStringLiteral("070_attendance.sql"), QStringLiteral("DROP TABLE tbl_Attendance_Entry")},
-            {month, QStringLiteral("230_premium_frames.sql"), QStringLiteral("DROP INDEX ix_Invoice_DayOperatorMachine")},
+            {month, QStringLiteral("363_pincode_bookings_cover.sql"), QStringLiteral("DROP INDEX ix_Invoice_PincodeDay")},
         };
         for (const auto &o : older) {
             QSqlDatabase cn = db::open(QStringLiteral("older"), server.dbServer(), o.database);

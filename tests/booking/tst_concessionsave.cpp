@@ -1,4 +1,6 @@
+#include "booking/prints/bookingprintdata.h"
 #include "booking/save/concessionsave.h"
+#include "booking/screens/frmconcessionprints.h"
 #include "booking/save/invoicerow.h"
 #include "data/database.h"
 #include "data/procedures/gst.h"
@@ -234,6 +236,28 @@ private slots:
         // The same number again: refused before anything is written.
         const ConcessionResult again = saveConcessionBooking(paidEntry(), context(cn.main, cn.config));
         QCOMPARE(again.msg.message, QStringLiteral("Consignment No : 50101000  Already Exists."));
+    }
+
+    // The concession's prints take the sorting code and its sector from the save: the sector
+    // master gone after the commit changes nothing on the print data, and no look-up fails.
+    void printsTheSavedSector_data() { testsupport::addEngineColumn(); }
+    void printsTheSavedSector()
+    {
+        TEST_SERVER(server);
+        server.loadDemo();
+        const testsupport::Connections cn = testsupport::openBoth(server.dbServer());
+        ConcessionEntry e = paidEntry();
+        e.sortingCode = QStringLiteral(" COK01 ");
+        const ConcessionResult r = saveConcessionBooking(e, context(cn.main, cn.config));
+        QVERIFY2(r.kind == SaveResult::Kind::Stored, qPrintable(r.msg.message));
+        QCOMPARE(r.sortingCode, QStringLiteral("COK01"));
+        QCOMPARE(r.sector, QStringLiteral("KLC"));
+        db::exec(cn.main, QStringLiteral("ALTER TABLE SectorMaster RENAME TO SectorMasterGone"));
+        const SaveValues values = ConcessionPrintControls::saveValuesOf(r, 0, 0, r.sortingCode);
+        const std::optional<BookingPrintData> data = readBookingPrintData(cn.main, r.row.ConsignmentNo, values);
+        QVERIFY(data);
+        QCOMPARE(data->save.sortingCode, QStringLiteral("COK01"));
+        QCOMPARE(data->sector, QStringLiteral("KLC"));
     }
 
     // A step after the commit that fails is named; the booking stays and the later steps run.

@@ -79,6 +79,41 @@ private slots:
                               QStringLiteral("EAST"), QStringLiteral("WEST")}));
     }
 
+    // The proposed number of any mode: the machine's highest number + 1, whatever the mode
+    // of the row holding it (the modes in any order, one without a mode among them), never
+    // another machine's; 0 for a machine with no row. The "Computer" proposal sees only
+    // that mode. Read as the plain highest number of the machine's rows reads it.
+    void proposedNumberOfAnyMode_data()
+    {
+        testsupport::addEngineColumn();
+    }
+    void proposedNumberOfAnyMode()
+    {
+        TEST_SERVER(server);
+        const DemoCounter cn(server);
+        const struct { qint64 number; const char *machine; const char *mode; } rows[] = {
+            {61000001, "MASS-PC", "Computer"}, {61000009, "MASS-PC", "Manual"},   {61000005, "MASS-PC", "Computer"},
+            {61000012, "MASS-PC", nullptr},    {61000010, "MASS-PC", "Auto"},     {61000020, "OTHER-PC", "Computer"},
+            {61000030, "NULL-PC", nullptr},    {61000002, "MANUAL-PC", "Manual"}, {61000004, "MANUAL-PC", "Computer"},
+        };
+        for (const auto &r : rows)
+            db::exec(cn.main, QStringLiteral("INSERT INTO Invoice (ConsignmentNo, BookingDate, MachineID, BookingMode) VALUES (?, ?, ?, ?)"),
+                     {r.number, QDateTime(QDate::currentDate(), QTime(0, 0)), QString::fromLatin1(r.machine),
+                      r.mode ? QVariant(QString::fromLatin1(r.mode)) : QVariant(QMetaType(QMetaType::QString))});
+        const auto plain = [&](const QString &machine) {
+            const QVariant top = db::scalar(cn.main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE MachineID = ?"), {machine});
+            return top.isNull() ? 0 : top.toLongLong() + 1;
+        };
+        for (const char *machine : {"MASS-PC", "OTHER-PC", "NULL-PC", "MANUAL-PC", "NO-ROWS-PC"})
+            QCOMPARE(massProposedNumber(cn.main, QString::fromLatin1(machine), false), plain(QString::fromLatin1(machine)));
+        QCOMPARE(massProposedNumber(cn.main, QStringLiteral("MASS-PC"), false), 61000013);
+        QCOMPARE(massProposedNumber(cn.main, QStringLiteral("NULL-PC"), false), 61000031);
+        QCOMPARE(massProposedNumber(cn.main, QStringLiteral("NO-ROWS-PC"), false), 0);
+        QCOMPARE(massProposedNumber(cn.main, QStringLiteral("MASS-PC"), true), 61000006);
+        QCOMPARE(massProposedNumber(cn.main, QStringLiteral("MANUAL-PC"), true), 61000005);
+        QCOMPARE(massProposedNumber(cn.main, QStringLiteral("NULL-PC"), true), 0);
+    }
+
     // Three saves in a row: numbers n, n+1, n+2 stored printed ("Computer", the typed
     // amount and region), each with one packet row of the session's type, serials 1..3,
     // no weight row. An empty destination code: stored, no packet row, told. A number in

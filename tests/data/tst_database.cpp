@@ -474,6 +474,64 @@ private slots:
         QCOMPARE(db::scalar(cn, QStringLiteral("SELECT SUM(TransNo) FROM tab_Deleted")).toInt(), 1);
     }
 
+    // A streamed read inside a transaction comes through a cursor in growing batches: every
+    // row once, in order, across the batches' edges (the last batch full or short); dropped
+    // half-way or failing on a later row, it leaves the transaction as it found it (no
+    // cursor open, the planner's setting as before) or failed with the server's code.
+    void streamedReadInTransaction_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("dropAfter");  // 0: read to the end
+        QTest::addColumn<int>("failsAt");    // 0: no failing row
+        QTest::newRow("within the first batch") << 300 << 0 << 0;
+        QTest::newRow("first and second batch full, then none") << 1500 << 0 << 0;
+        QTest::newRow("the third batch short") << 2600 << 0 << 0;
+        QTest::newRow("dropped in the second batch") << 2600 << 700 << 0;
+        QTest::newRow("a row of the second batch fails") << 2600 << 0 << 1800;
+    }
+    void streamedReadInTransaction()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, dropAfter);
+        QFETCH(int, failsAt);
+        testsupport::TestServer server(QStringLiteral("postgres"));
+        if (!server.available()) {
+            if (server.pgRequired()) QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        const QString tupleFraction = db::scalar(cn, QStringLiteral("SHOW cursor_tuple_fraction")).toString();
+        db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+        const QString sql = QStringLiteral("SELECT g AS n, 'row ' || g AS t, 1 / (g - ?) AS q FROM generate_series(1, ?) g "
+                                           "WHERE g <> ?");
+        const QVariantList values{failsAt > 0 ? failsAt : -1, rows, 5};
+        int read = 0;
+        qint64 last = 0;
+        try {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            while ((dropAfter == 0 || read < dropAfter) && b.next()) {
+                const qint64 n = b.value(0).toLongLong();
+                QVERIFY2(n > last && n != 5, qPrintable(QString::number(n)));
+                QCOMPARE(b.value(1).toString(), QStringLiteral("row %1").arg(n));
+                last = n;
+                ++read;
+            }
+            QVERIFY2(failsAt == 0, "the failing row was read");
+        } catch (const db::DbError &e) {
+            QVERIFY(failsAt > 0);
+            QCOMPARE(e.nativeCode(), QStringLiteral("22012"));
+            QVERIFY2(read >= 500 && read < failsAt - 1, qPrintable(QString::number(read)));
+            snapshot.rollback();
+            QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM pg_cursors")).toInt(), 0);
+            return;
+        }
+        QCOMPARE(read, dropAfter > 0 ? dropAfter : rows - 1);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM pg_cursors")).toInt(), 0);
+        QCOMPARE(db::scalar(cn, QStringLiteral("SHOW cursor_tuple_fraction")).toString(), tupleFraction);
+        snapshot.commit();
+    }
+
     // Reports read an SQLite file through a memory map; the next save reads without it,
     // and a connection opened again starts without it.
     void bulkReadsMapTheFile()
@@ -606,6 +664,15 @@ private slots:
             db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
             QCOMPARE(compareBulk(b).size(), want.size());
         }
+        // Streamed inside a read's transaction (on PostgreSQL through a cursor), the same.
+        {
+            db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+            {
+                db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+                QCOMPARE(compareBulk(b).size(), want.size());
+            }
+            snapshot.commit();
+        }
         const qint64 stored = db::isSqlite(cn) ? 7 : 10;
         {
             db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
@@ -669,6 +736,18 @@ private slots:
         const QDateTime now = db::serverNow(cn);
         QVERIFY(now.isValid());
         QVERIFY(qAbs(now.secsTo(before)) < 120);  // same machine: same local clock
+        // The clock's statement, kept prepared, asks again each time: later reads move on,
+        // to the millisecond.
+        QDateTime last = now;
+        bool milliseconds = now.time().msec() != 0;
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(25);
+            const QDateTime next = db::serverNow(cn);
+            QVERIFY2(last.msecsTo(next) >= 20, qPrintable(last.toString(Qt::ISODateWithMs) + u' ' + next.toString(Qt::ISODateWithMs)));
+            milliseconds = milliseconds || next.time().msec() != 0;
+            last = next;
+        }
+        QVERIFY(milliseconds);
         const QString text = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QCOMPARE(text.size(), 19);
         // A date bound as a value is read back as the same instant.

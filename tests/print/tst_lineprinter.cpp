@@ -506,7 +506,7 @@ private slots:
         p.setReportTitle(QStringLiteral("Pickup Sheet"));
         p.pStartDoc();
         p.pPrint(QStringLiteral("row"), 1);
-        p.pEndDoc(1);
+        p.pEndDoc();
         QCOMPARE(cap.jobs.size(), 2);
         QVERIFY(cap.jobs.last().request.preview);
         QCOMPARE(cap.jobs.last().request.documentName, QStringLiteral("Pickup Sheet"));

@@ -25,7 +25,7 @@ namespace {
 
 std::shared_ptr<PreviewTarget> threePages()
 {
-    auto doc = std::make_shared<PreviewTarget>(QSizeF(8.5, 11), JobRequest{.printerName = "ANY"}, false);
+    auto doc = std::make_shared<PreviewTarget>(QSizeF(8.5, 11), JobRequest{.printerName = "ANY"});
     for (int n = 0; n < 3; ++n) {
         if (n) doc->newPage();
         doc->draw(TextItem{QPointF(1, 1), PrintFont("Draft 10Cpi"), Qt::black, QStringLiteral("PAGE %1").arg(n + 1)});
@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(cap.jobs.last().pages.size(), 1);
     }
 
-    // Through the page printer: the window opens modally on pEndDoc; Print All
-    // prints every page and the page images go with the window.
+    // Through the page printer: pEndDoc keeps the preview, which the screen opens
+    // modally; Print All prints every page and the page images go with the window.
     void printAllFromThePagePrinter()
     {
         JobCapture cap;
@@ -166,11 +166,76 @@ private slots:
             w->cmdPrint_Click();  // "Print All" is chosen when the panel opens
             if (w->isVisible()) w->close();
         });
-        p.pEndDoc(1);
+        p.pEndDoc();
+        showPreview(p);
         QCOMPARE(pageShown, 3);
         QCOMPARE(cap.jobs.size(), 1);
         QCOMPARE(cap.jobs.first().pages.size(), 4);
         QVERIFY(p.SendToPrinter());
+    }
+
+    // The screen that opens the preview gets the window's choice back and the page
+    // printer takes it; a document that went to a printer opens no window.
+    void showPreviewReturnsTheChoice_data()
+    {
+        QTest::addColumn<bool>("toPrinter");
+        QTest::addColumn<QString>("operatorDoes");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("sendToPrinter");
+        QTest::addColumn<QList<int>>("jobPages");
+        QTest::newRow("exit") << false << "exit" << int(PreviewChoice::Exit) << false << QList<int>{};
+        QTest::newRow("a range, then Esc") << false << "range" << int(PreviewChoice::Closed) << true << QList<int>{2};
+        QTest::newRow("printed: no window") << true << "" << int(PreviewChoice::Closed) << true << QList<int>{4};
+    }
+    void showPreviewReturnsTheChoice()
+    {
+        QFETCH(bool, toPrinter);
+        QFETCH(QString, operatorDoes);
+        QFETCH(int, choice);
+        QFETCH(bool, sendToPrinter);
+        QFETCH(QList<int>, jobPages);
+        JobCapture cap;
+        cap.capturePreviews = false;
+        clsMultiPgPreview p;
+        p.setSendToPrinter(toPrinter);
+        p.pStartDoc();
+        for (int n = 0; n < 4; ++n) {
+            if (n) p.pNewPage();
+            p.pPrint(QStringLiteral("Line on page %1").arg(n + 1), 1);
+        }
+        QVERIFY(p.pEndDoc());
+        p.setSendToPrinter(true);  // what the window's Esc leaves as it was
+        // The operator, at the window when one is open (any other is closed and counted).
+        int shown = 0;
+        QTimer act;
+        act.setSingleShot(true);
+        connect(&act, &QTimer::timeout, this, [&] {
+            QWidget *open = QApplication::activeModalWidget();
+            if (!open) return;
+            ++shown;
+            auto *w = qobject_cast<frmMultiPgPreview *>(open);
+            if (!w || operatorDoes.isEmpty()) return void(open->close());
+            if (operatorDoes == u"exit") return w->cmd_quit_Click();
+            w->cmd_print_Click();
+            w->txtFrom->setText(QStringLiteral("2"));
+            w->txtTo->setText(QStringLiteral("3"));
+            w->setPrintOption(2);
+            w->cmdPrint_Click();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        act.start(0);
+        QCOMPARE(int(showPreview(p).kind), choice);
+        QCOMPARE(shown, toPrinter ? 0 : 1);
+        QCOMPARE(p.SendToPrinter(), sendToPrinter);
+        QList<int> pages;
+        for (const JobCapture::Job &j : cap.jobs) pages << int(j.pages.size());
+        QCOMPARE(pages, jobPages);
+        // The preview is handed over once: a second call shows nothing.
+        operatorDoes.clear();
+        act.start(0);
+        QCOMPARE(int(showPreview(p).kind), int(PreviewChoice::Closed));
+        QApplication::processEvents();
+        QCOMPARE(shown, toPrinter ? 0 : 1);
     }
 
     void exitClearsSendToPrinterAndRemovesPages()

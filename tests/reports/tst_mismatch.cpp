@@ -78,9 +78,12 @@ private slots:
         // By numbers: any booking counts (a cancelled one too), every day.
         s.startNo = 100;
         s.endNo = 199;
+        const auto workMem = [&] { return db::isSqlite(db) ? QString() : db::scalar(db, QStringLiteral("SHOW work_mem")).toString(); };
+        const QString memory = workMem();
         const ReportData byRange = readMismatch(db, MismatchKind::InvoiceByRange, s);
         QCOMPARE(numbers(byRange), (QStringList{"104", "105", "120", "155", "155", "160", "160", "199", "120", "107"}));
         QCOMPARE(byRange.rows[0].value(2).toString(), QStringLiteral("11-Dec-2026"));
+        QCOMPARE(workMem(), memory);  // the read's own memory ends with it
     }
 
     // Live bookings of the day in no manifest and on no run sheet of the days: View and

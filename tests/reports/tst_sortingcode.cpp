@@ -80,6 +80,24 @@ void fixture(QSqlDatabase db)
     manifested(db, 308, "MAA");
     booked(db, 309, 1, 2.0);      // not manifested
 }
+// The rows a sorting run from `from` to the 10th wrote for the list `rows`, those meeting
+// `condition`, each as its twelve columns ("-" for a null).
+QStringList sortingRunRows(QSqlDatabase db, const char *from, db::proc::SortingRows rows, const QString &condition)
+{
+    const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, QString::fromLatin1(from), "2026-12-10", "2026-12-11", "2026-12-11", {}, rows);
+    QSqlQuery q = db::exec(db, "SELECT ConsignmentNo, MFGroup, SortGroup, Destination, CityCode, PinCode, Weight, BookingMode, "
+                               "BranchCode, TransactionMode, ManifestDate, BookingDate FROM tbl_Sorting_MFCode_Mismatch "
+                               "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
+                           {id});
+    QStringList out;
+    while (q.next()) {
+        QStringList fields;
+        for (int c = 0; c < 12; ++c) fields << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
+        out << fields.join('/');
+    }
+    return out;
+}
+
 }  // namespace
 
 class TstSortingCode : public QObject {
@@ -166,21 +184,7 @@ private slots:
         manifested(db, 310, "BLR");
         // A day, and a week (whose lists of few rows read the days side by side).
         for (const char *from : {"2026-12-10", "2026-12-04"}) {
-            const auto run = [&](db::proc::SortingRows rows, const QString &condition) {
-                const qint64 id = db::proc::SP_SORTING_MF_CODE_MISMATCH(db, QString::fromLatin1(from), "2026-12-10", "2026-12-11", "2026-12-11",
-                                                                        {}, rows);
-                QSqlQuery q = db::exec(db, "SELECT ConsignmentNo, MFGroup, SortGroup, Destination, CityCode, PinCode, Weight, BookingMode, "
-                                           "BranchCode, TransactionMode, ManifestDate, BookingDate FROM tbl_Sorting_MFCode_Mismatch "
-                                           "WHERE RunId = ? AND " + condition + " ORDER BY ConsignmentNo, MFGroup",
-                                       {id});
-                QStringList out;
-                while (q.next()) {
-                    QStringList fields;
-                    for (int c = 0; c < 12; ++c) fields << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
-                    out << fields.join('/');
-                }
-                return out;
-            };
+            const auto run = [&](db::proc::SortingRows rows, const QString &condition) { return sortingRunRows(db, from, rows, condition); };
             const QString equal = QStringLiteral("SortGroup = MFGroup"), differ = QStringLiteral("SortGroup <> MFGroup"),
                           none = QStringLiteral("MFGroup IS NULL");
             const QStringList allEqual = run(db::proc::SortingRows::All, equal), allDiffer = run(db::proc::SortingRows::All, differ),
@@ -196,6 +200,59 @@ private slots:
         }
         QCOMPARE(numbers(readPincodeList(db, PincodeList::Equal, {{kDay, kDay, {}, {}, {}}, kMf, kMf}), 2),
                  (QStringList{"301", "303", "310"}));
+    }
+
+    // Each list's run finds exactly the rows of the whole run that the list reads, on
+    // rows where a list's own statement could part from it: a pincode without a sorting
+    // code, a pincode the master lacks, a destination spelled as a group's name that is
+    // itself a code of another group, a destination that differs from the sorting code in
+    // case only, and a booking manifested only before the manifest days.
+    void sortingRunEdgeRows_data() { testsupport::addEngineColumn(); }
+    void sortingRunEdgeRows()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("sorting run edges"));
+        fixture(db);
+        db::exec(db, "INSERT INTO TBL_CITY_GROUP_DETAILS (CityCode, Group_Id) VALUES ('G1', 'G2')");
+        db::exec(db, "INSERT INTO TBL_PINCODE_MASTER (POST_ID, PINCODE, SORT_CODE, DISP_CODE) VALUES (5, '560003', NULL, 'HYD')");
+        booked(db, 311, 5, 0.3);
+        manifested(db, 311, "TVM");               // no sorting code: in no group list
+        booked(db, 312, 99, 0.3);
+        manifested(db, 312, "TVM");               // a pincode not in the master: in no list
+        booked(db, 313, 99, 0.3);                 // ... nor when not manifested
+        booked(db, 314, 2, 0.3);
+        manifested(db, 314, "G1");                // TVM's group name, the code of group G2
+        booked(db, 315, 2, 0.3);
+        manifested(db, 315, "tvm");               // the sorting code in small letters
+        booked(db, 316, 1, 0.3);
+        manifested(db, 316, "TVM", kDay.addDays(-1));  // before the manifest days only
+        booked(db, 317, 3, 0.3, 0, kDay.addDays(-3));
+        manifested(db, 317, "BLR", kDay.addDays(-3));  // its own sorting code, days before
+        // Texts as a list's rows carry them whatever their marks.
+        db::exec(db, "UPDATE Invoice SET Destination = ? WHERE ConsignmentNo = 302", {QStringLiteral("ST. \"A\", {B} \\ C'S NULL ")});
+        db::exec(db, "UPDATE Invoice SET Destination = '' WHERE ConsignmentNo = 309");
+        const auto listed = [&](const char *from, db::proc::SortingRows rows, const QString &condition) {
+            return sortingRunRows(db, from, rows, condition);
+        };
+        const auto numbersOf = [](const QStringList &rows) {
+            QStringList out;
+            for (const QString &row : rows) out << row.section('/', 0, 0);
+            return out;
+        };
+        // A day, and a week (whose lists of few rows are read in parts side by side; 317's
+        // manifest row lies before the manifest days).
+        for (const auto &[from, unmanifested] : {std::pair{"2026-12-10", "309,316"}, std::pair{"2026-12-04", "309,316,317"}}) {
+            const QStringList differ = listed(from, db::proc::SortingRows::Mismatch, "1 = 1");
+            QCOMPARE(differ, listed(from, db::proc::SortingRows::All, "SortGroup <> MFGroup"));
+            QCOMPARE(numbersOf(differ), (QStringList{"302", "304", "305", "305", "306", "314"}));
+            QVERIFY(differ.first().contains(QStringLiteral("/ST. \"A\", {B} \\ C'S NULL /")));
+            const QStringList none = listed(from, db::proc::SortingRows::NonManifest, "1 = 1");
+            QCOMPARE(none, listed(from, db::proc::SortingRows::All, "MFGroup IS NULL"));
+            QCOMPARE(numbersOf(none).join(','), QString::fromLatin1(unmanifested));
+            const QStringList equal = listed(from, db::proc::SortingRows::Equal, "1 = 1");
+            QCOMPARE(equal, listed(from, db::proc::SortingRows::All, "SortGroup = MFGroup"));
+            QCOMPARE(numbersOf(equal), (QStringList{"301", "303", "315"}));
+        }
     }
 
     // The pincode report by keys: Enter in the booking From date copies it into the

@@ -202,7 +202,7 @@ private slots:
             page.setReportTitle(QStringLiteral("POD"));
             page.pStartDoc();
             booking::drawPodPage(page, booking::podPage(row, PodVariant(variant), v), PodVariant(variant));
-            QVERIFY(page.pEndDoc(1, nullptr));
+            QVERIFY(page.pEndDoc());
         }
         const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         QCOMPARE(files.size(), 1);

@@ -166,8 +166,26 @@ void change(Table &table, const QStringList &names, const std::function<void(Fie
 }
 }  // namespace fieldtable
 
+void addBlockFields(BookingTraits &t)
+{
+    const BookingBlocks &b = t.blocks;
+    const auto add = [&t](bool on, const BlockPlace &place, const fieldtable::Table &fields) {
+        if (!on || fields.isEmpty()) return;
+        for (const FieldDef &f : t.fields)
+            if (f.name == fields.first().name) return;  // added by the member
+        if (place.after.isEmpty()) t.fields += fields;
+        else fieldtable::insertAfter(t.fields, place.after, fields);
+    };
+    add(b.cod, b.codAt, {CodBlock::field(b.codAt.row, b.codAt.column)});
+    add(b.cashBulk, b.cashBulkAt, {CashBulkBlock::hintField(b.cashBulkAt.row, b.cashBulkAt.column)});
+    add(b.senderByMobile, b.senderAt, {SenderBlock::field(b.senderAt.row, b.senderAt.column)});
+    add(b.volumetric, b.volumetricAt, VolumetricBlock::fields(b.volumetricAt.row, b.volumetricAt.column));
+    add(b.manifestDestination, b.manifestAt, ManifestBlock::fields(b.manifestAt.row, b.manifestAt.column));
+}
+
 BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent, Qt::Window), m_traits(std::move(traits))
 {
+    addBlockFields(m_traits);
     setObjectName(m_traits.objectName);
     setWindowTitle(m_traits.windowTitle);
     if (m_traits.checks.empty()) m_traits.checks = withNumberChecks(baseSaveChecks(), m_traits.number);
@@ -223,6 +241,12 @@ BookingForm::BookingForm(BookingTraits traits, QWidget *parent) : QWidget(parent
     resize(1000, 680);
     common::SaveControlLayout(this);
     if (m_scale) setUpScale();  // the last step of the load
+    if (!m_traits.storedNumberBars.isEmpty()) {
+        m_bars = new QLabel(this);
+        m_bars->setObjectName(m_traits.storedNumberBars);
+        m_bars->setFixedHeight(60);
+        layout()->addWidget(m_bars);
+    }
 }
 
 // The scale port of the load: a settings text the port refuses is a load failure (the
@@ -675,8 +699,10 @@ void BookingForm::ResetEntry()
         if (f.keep) continue;
         QWidget *w = m_controls.value(f.name);
         const QString &text = f.resetText ? *f.resetText : f.text;
-        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(text);
-        else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            e->setText(text);
+            if (f.writableAtReset) e->setReadOnly(false);
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) c->setCurrentIndex(c->count() ? f.resetIndex : -1);
         else if (auto *l = qobject_cast<QLabel *>(w)) l->setText(text);
     }
     m_from->clear();
@@ -716,6 +742,7 @@ void BookingForm::CancelEntry()
 
 void BookingForm::newEntry()
 {
+    m_storedSinceNew = false;
     cmdNew->setEnabled(false);
     if (fraNonDocument) fraNonDocument->hide();
     ResetEntry();

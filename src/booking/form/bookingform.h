@@ -84,6 +84,7 @@ struct FieldDef {
     // box's text, the list's text, or with `entryByData` the code the list holds for it.
     QString entryKey;
     bool entryByData = false;
+    bool writableAtReset = false;  // Reset makes the box writable again (a road may close it for one entry)
 };
 
 FieldDef fieldDef(const QString &name, const QString &caption, int maxLength, FieldKind kind, int row = -1,
@@ -129,6 +130,13 @@ struct ModeRight {
     bool otherBranch = false;
 };
 
+// Where a block's own fields go in the screen's table: right after the named field (empty:
+// at the end of the table), the block's first field at this grid row and column.
+struct BlockPlace {
+    QString after;
+    int row = -1, column = 0;
+};
+
 // The optional blocks of a booking screen.
 struct BookingBlocks {
     bool party = false;                // party code, name, search list; consignor from the master
@@ -144,6 +152,10 @@ struct BookingBlocks {
     bool pincodeAreas = false;         // the six-digit pincode's areas; the pick of a pincode several origins serve or of a new series
     bool typedSender = false;          // the sender's entry of the typed-number counters (TypedSenderBlock)
     bool cashBulk = false;             // the cash bulk switch over the mode list (CashBulkBlock, its hint field lblCashBulk)
+    // Where the blocks above that bring their own fields put them (addBlockFields()): the
+    // COD amount, the cash bulk hint, the sender's mobile, the box sizes, the manifest
+    // destination and its key hints.
+    BlockPlace codAt, cashBulkAt, senderAt, volumetricAt, manifestAt;
 };
 
 enum class WeightSource { Typed, Scale };
@@ -239,7 +251,27 @@ struct BookingTraits {
     // Kept fields a stored booking empties after the screen's own steps (New and a refusal
     // leave them).
     QStringList emptiedAfterSave;
+    // The address blocks remember the stored row's lines (the lines a key brings back).
+    bool remembersStoredLines = false;
+    // The Code 39 bars of the stored number (the region code before it) drawn in a picture
+    // of this name under the buttons (empty: none).
+    QString storedNumberBars;
+    // A store that files the booking into a packet (its MassSaved): the form tells the
+    // filing's error ("Manifest Error") and a completed packet's message ("Auto Manifest"),
+    // and shows the place of the last booking filed in lblPacketNo and lblDocNo (kept while
+    // a filing is refused or fails); before any, "0" when `zeroShown`, else nothing.
+    struct PacketPlace {
+        bool shown = false;
+        bool zeroShown = false;
+    } packetPlace;
 };
+
+// The traits' table with the fields of each block the traits turn on that brings its own, at
+// the block's place (COD, cash bulk, sender by mobile, volumetric, manifest destination, in
+// that order). A block whose first field the table holds already is left as it is: the form
+// adds the fields when it is built, and a member that edits a block's field by name adds
+// them first. A place naming a field the table lacks is a fault (std::logic_error).
+void addBlockFields(BookingTraits &t);
 
 // The base of the booking screens: builds the controls from the field table, runs the key
 // road (a handler per control), Enable/Reset/Cancel, the entry, the save with its
@@ -264,6 +296,9 @@ public:
     const QString &workBranch() const { return m_workBranch; }
     // The load unloaded the screen (its scale port cannot be opened): it is not shown.
     bool loadRefused() const { return m_loadRefused; }
+    // The packet place of the last booking filed (traits' packetPlace; 0: none yet).
+    int packetNo() const { return m_packetNo; }
+    int packetSerial() const { return m_packetSerial; }
     ScaleWeight *scaleWeight() const { return m_scale; }
 
 protected:
@@ -315,6 +350,9 @@ protected:
     QWidget *nextEntryField() const;
     // The charge of a weight taken with Enter (default: the counter's tariff by mode).
     virtual void priceWeight(double weight);
+    // The volumetric block settled the chargeable weight (`sized`: from the box sizes)
+    // (default: priced).
+    virtual void weightSettled(double weight, bool sized);
     // A city code taken: the screen's own next field, when it has one (default: none, the
     // road's point).
     virtual QWidget *cityTakenField() { return nullptr; }
@@ -328,6 +366,10 @@ protected:
     // The entry of the last save, as Save took it (a member's steps after the commit read
     // its values here, never from the controls).
     const BookingEntry &savedEntry() const { return m_savedEntry; }
+    // The row of the last booking this screen stored (empty before the first), and whether
+    // one was stored since New was last pressed (the run of a bulk screen goes on).
+    const InvoiceRow &lastStoredRow() const { return m_lastStoredRow; }
+    bool storedSinceNew() const { return m_storedSinceNew; }
     // Whether a print of the traits is made for this booking besides its mode (default: yes).
     virtual bool printsToo(const BookingPrint &) const { return true; }
     void showDbFailure(const QString &what) const;
@@ -362,7 +404,10 @@ protected:
     // and type, contents, pieces, amount, post office. A screen's own handler for a
     // control (onKey after this) replaces the road's.
     void useCounterRoad() { useCounterRoad(counterRoad()); }
-    // The counter's screen set-up with a road the screen edited.
+    // The counter's screen set-up with a road the screen edited. The controls the traits
+    // name (the next entry's fields, the opening field, the fields emptied after a save, the
+    // own lists, the packet place, the note's booking type key) are the screen's, or the
+    // construction stops (std::logic_error).
     void useCounterRoad(const Road &road);
     // The counter's road as its steps in order, with the counter's targets; a screen edits
     // it (ui::withAfter, ui::without, replacedStep, roadStep(...).next) and wires it with
@@ -496,7 +541,9 @@ private:
     void buildBlocks(class QGridLayout *grid, int &row);
     void buildOptionalBlocks();
     void printAfterSave(const SaveResult &r);
+    void checkTraitNames() const;
     void stored(const SaveResult &r);
+    void showPacket(const MassSaved &m);
     void resetForNext(const SaveResult &r);
     void loadPictures(QLabel *title);
     void setUpScale();
@@ -554,6 +601,10 @@ private:
     QTimer *tmrTime = nullptr;
     StoredBooking m_stored;  // the default store's result
     BookingEntry m_savedEntry;  // the entry of the last save, as Save took it
+    InvoiceRow m_lastStoredRow;
+    bool m_storedSinceNew = false;
+    int m_packetNo = 0, m_packetSerial = 0;
+    QLabel *m_bars = nullptr;  // traits' storedNumberBars
     bool m_pickSeries = false;  // the pick shows number series (else pincodes)
     bool m_loadRefused = false;
 };

@@ -10,6 +10,7 @@
 #include "booking/save/series.h"
 #include "booking/save/seriesbymode.h"
 #include "booking/form/volumetricblock.h"
+#include "common/barcodes.h"
 #include "common/controls.h"
 #include "common/fields.h"
 #include "common/message.h"
@@ -142,11 +143,35 @@ void BookingForm::stored(const SaveResult &r)
     if (!r.manifestMessage.isEmpty()) ui::showMessage(r.manifestMessage, r.manifestTitle);
     mstrLastPartyCode = r.row.TransactionMode == QLatin1String("Acct. Party") ? r.row.PartyCode : QString();
     if (m_traits.showsStoredNumber) edit(QStringLiteral("txtConsignNo"))->setText(QString::number(r.row.ConsignmentNo));
+    m_lastStoredRow = r.row;
+    m_storedSinceNew = true;
+    if (m_traits.remembersStoredLines)
+        for (int i = 0; i < 5; ++i) {
+            m_from->setRemembered(i, r.row.FromAddress[i]);
+            m_to->setRemembered(i, r.row.ToAddress[i]);
+        }
+    if (m_bars) common::DrawCode39(session().gstrRegionCode.trimmed() + QString::number(r.row.ConsignmentNo), m_bars);
+    if (const auto *filed = std::get_if<MassSaved>(&m_stored); filed && m_traits.packetPlace.shown) showPacket(*filed);
     afterStored(r);
     for (const QString &name : m_traits.emptiedAfterSave)
         if (QLineEdit *box = edit(name)) box->clear();
     printAfterSave(r);
     resetForNext(r);
+}
+
+// The packet the store filed the booking into: its error or its completion told, the
+// place of the last booking filed shown.
+void BookingForm::showPacket(const MassSaved &m)
+{
+    if (!m.manifestError.isEmpty()) ui::showMessage(m.manifestError, QStringLiteral("Manifest Error"));
+    if (m.packet.packetNo > 0 && !m.packet.refused) {
+        m_packetNo = m.packet.packetNo;
+        m_packetSerial = m.packet.sNo;
+    }
+    if (m.packet.completedManifestNo > 0) ui::showMessage(m.packet.message, QStringLiteral("Auto Manifest"));
+    const auto shown = [this](int n) { return n || m_traits.packetPlace.zeroShown ? QString::number(n) : QString(); };
+    label(QStringLiteral("lblPacketNo"))->setText(shown(m_packetNo));
+    label(QStringLiteral("lblDocNo"))->setText(shown(m_packetSerial));
 }
 
 void BookingForm::applyFieldTexts(const SaveResult &r)

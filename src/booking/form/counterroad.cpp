@@ -8,6 +8,8 @@
 #include "booking/form/pickers.h"
 #include "booking/form/cashbulkblock.h"
 #include "booking/form/pincodeblock.h"
+#include "booking/form/typedsenderblock.h"
+#include "booking/form/volumetricblock.h"
 #include "booking/save/weightrules.h"
 #include "devices/scaleweight.h"
 #include "booking/save/series.h"
@@ -24,6 +26,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
+#include <stdexcept>
 
 // The counter's Enter road, shared by the booking screens (frmInvBooking, the scale
 // screens, the concession screen); the targets of the road's steps tell where a screen
@@ -52,8 +57,21 @@ void BookingForm::useCounterRoad(const Road &road)
     findChild<QListWidget *>(QStringLiteral("lstAcctParty"))->setEnabled(false);
 
     for (const QString &name : m_traits.road.accountFields + m_traits.road.nonAccountFields) m_road.control(name);  // misspelt: a fault
+    checkTraitNames();
     ui::KeyRouter::of(e("txtConsignNo"))->onFocus([this] { mblnConsignNoChecked = false; });  // checked again
     useRoad(road);
+    if (m_volumetric) {  // the box sizes' keys are the block's
+        VolumetricHooks hooks;
+        hooks.type = combo(QStringLiteral("cboType"));
+        hooks.pieces = [this] { return e("txtPieces")->text(); };
+        hooks.weight = [this] { return charges::fieldValue(e("txtWeight")->text()); };
+        hooks.info = [](const QString &text) { ui::showMessage(text); };
+        hooks.focus = [this](QWidget *w) { focus(w); };
+        hooks.settled = [this](double weight, bool sized) { weightSettled(weight, sized); };
+        m_volumetric->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); }, std::move(hooks));
+    }
+    if (m_typedSender)  // the sender's mobile and GST id
+        m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     if (m_cashBulk)
         m_cashBulk->wire([this](QWidget *control, KeyHandler keys) { onKeyBefore(control, std::move(keys)); },
                          e("txtDestinationCode"), [this] { return mode(); });
@@ -351,6 +369,38 @@ bool BookingForm::onAddress(bool from, int i, QKeyEvent *k)
 }
 
 // ---- Weight, type, contents, pieces, amount ------------------------------------------
+
+// Every control the traits name is the screen's (its own lists are made by now): a
+// misspelt name stops the construction instead of sending the focus nowhere after a save.
+void BookingForm::checkTraitNames() const
+{
+    const auto fault = [this](const QString &what, const QString &name) {
+        throw std::logic_error(objectName().toStdString() + ": the traits' " + what.toStdString() + " names no control " +
+                               name.toStdString());
+    };
+    const auto need = [&](const QString &what, const QString &name) {
+        if (!findChild<QWidget *>(name)) fault(what, name);
+    };
+    need(QStringLiteral("next entry field"), m_traits.nextEntryFocus);
+    for (const QString &name : m_traits.nextEntryFocusByMode) need(QStringLiteral("next entry field of a mode"), name);
+    if (!m_traits.cashBulkNextFocus.isEmpty()) need(QStringLiteral("cash bulk next field"), m_traits.cashBulkNextFocus);
+    need(QStringLiteral("opening field"), m_traits.openingFocus);
+    for (const QString &name : m_traits.emptiedAfterSave)
+        if (!edit(name)) fault(QStringLiteral("field emptied after a save"), name);
+    for (const BookingTraits::OwnList &l : m_traits.ownLists)
+        if (!findChild<QListWidget *>(l.name)) fault(QStringLiteral("own list"), l.name);
+    if (m_traits.packetPlace.shown)
+        for (const QString &name : {QStringLiteral("lblPacketNo"), QStringLiteral("lblDocNo")})
+            if (!label(name)) fault(QStringLiteral("packet place"), name);
+    if (const QString &key = m_traits.noteBookingTypeKey; !key.isEmpty()
+        && std::none_of(m_traits.fields.cbegin(), m_traits.fields.cend(), [&key](const FieldDef &f) { return f.entryKey == key; }))
+        fault(QStringLiteral("note's booking type key"), key);
+}
+
+void BookingForm::weightSettled(double weight, bool)
+{
+    priceWeight(weight);
+}
 
 void BookingForm::priceWeight(double weight)
 {

@@ -3,6 +3,7 @@
 // ui::without, replacedStep, roadStep(...).next) before it wires it; the order lives
 // here, the handlers in counterroad.cpp.
 #include "booking/form/bookingform.h"
+#include "booking/form/typedsenderblock.h"
 
 #include "booking/form/pickers.h"
 #include "booking/form/pincodeblock.h"
@@ -52,7 +53,8 @@ Road BookingForm::counterRoad()
     add(QStringLiteral("txtDestinationCode"), [this](QKeyEvent *k) { return onCityField(k, false); });
     add(QStringLiteral("txtDestination"), [this](QKeyEvent *k) { return onCityField(k, true); });
     add(QStringLiteral("lstCity"), [this](QKeyEvent *k) { return onCityList(k); });
-    if (m_postOffice) add(QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCode(k); });
+    if (m_typedSender) r.push_back(m_typedSender->postalCodeStep());  // the block's post office and sender
+    else if (m_postOffice) add(QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return onPostalCode(k); });
     else add(QStringLiteral("txtPostalCode"), [this](QKeyEvent *k) { return onSixDigitPincode(k); });
     if (m_areas) add(m_areas->pickGrid()->objectName(), [this](QKeyEvent *k) { return onPick(k); });
     add(QStringLiteral("cboChoice"), [this](QKeyEvent *k) {

@@ -35,7 +35,8 @@ std::optional<BookingPrintData> readBookingPrintData(QSqlDatabase main, qint64 n
     b.row = *row;
     b.save = save;
     b.docWeight = partyDocWeight(main, b.text("PartyCode"), b.text("Region"));
-    if (!save.sortingCode.trimmed().isEmpty())
+    if (save.sector) b.sector = *save.sector;
+    else if (!save.sortingCode.trimmed().isEmpty())
         b.sector = GetSectorShortName(main, GetSectorCode(main, save.sortingCode.trimmed()).trimmed());
     return b;
 }

@@ -23,6 +23,8 @@ struct SaveValues {
     int mintBookingGtaStatus = 0;   // the booking took the GTA rate
     double mdblConcessionFirstNo = 0, mdblConcessionLastNo = 0;
     QString sortingCode;            // txtSortingCode
+    // The sorting code's sector as the save looked it up (none: looked up with the row)
+    std::optional<QString> sector;
     QString workBranch;             // the branch the booking was made for (empty: the session's)
 };
 

@@ -41,7 +41,7 @@ bool printPage(clsMultiPgPreview &page, Draw draw)
     page.pStartDoc();
     if (page.isCancelled()) return false;
     draw(page);
-    return page.pEndDoc(1, nullptr);
+    return page.pEndDoc();
 }
 
 PodOutcome outcome(PodOutcome::Kind kind, QString status = {}, Notice notice = {})

@@ -78,7 +78,7 @@ bool printUpiQrSlip(const UpiSlip &s, const QString &cashPrinter)
     page.pStartDoc();
     if (page.isCancelled()) return false;
     drawUpiSlip(page, s);
-    return page.pEndDoc(1, nullptr);
+    return page.pEndDoc();
 }
 
 }  // namespace booking

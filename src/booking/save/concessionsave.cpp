@@ -200,7 +200,7 @@ bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &ch
         return false;
     }
     found();
-    r.sortingCode = s.entry.sortingCode.trimmed();  // the prints look its sector up with the row
+    noteSorting(s.ctx.main, s.entry, r);  // the prints take the sorting code and its sector from here
     return true;
 }
 

@@ -94,8 +94,8 @@ AfterCommitStep autoManifestStep(const ConcessionState &s, const InvoiceRow &row
 // the number's upkeep in one transaction. True when stored (r holds the row as written);
 // a refusal or a database failure is in r. The state's working values (branch, date,
 // rate type, GST, SMS city, region) are copied into r whatever the outcome; a stored
-// booking's sorting code as the entry took it too (the concession prints look its sector
-// up with the row they read back).
+// booking's sorting code as the entry took it and its sector, looked up after the commit
+// (noteSorting; the concession prints read both from the result).
 bool checkAndStore(ConcessionState &s, ConcessionResult &r, const SaveChecks &checks,
                    const std::function<InvoiceRow()> &row, const InvoiceColumns &columns, const NumberSource &number);
 

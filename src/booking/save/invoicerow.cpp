@@ -112,13 +112,21 @@ InvoiceColumns fullColumnTable()
 
 QString insertStatement(QSqlDatabase main, const InvoiceColumns &columns, const QString &table = QStringLiteral("Invoice"))
 {
-    QStringList names, marks;
+    // Built at each save: one text appended to, without lists to join.
+    QString names, marks;
+    names.reserve(static_cast<qsizetype>(columns.size()) * 16);
+    marks.reserve(static_cast<qsizetype>(columns.size()) * 3);
     for (const InvoiceColumn &c : columns) {
-        names << c.name;
-        marks << (c.serverNow ? db::dialect(main).now() : QStringLiteral("?"));
+        if (!names.isEmpty()) {
+            names += QLatin1String(", ");
+            marks += QLatin1String(", ");
+        }
+        names += c.name;
+        if (c.serverNow) marks += db::dialect(main).now();
+        else marks += QLatin1Char('?');
     }
-    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-        + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    return QLatin1String("INSERT INTO ") + table + QLatin1String(" (") + names + QLatin1String(") VALUES (") + marks
+        + QLatin1Char(')');
 }
 
 }  // namespace

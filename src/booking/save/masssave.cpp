@@ -42,13 +42,25 @@ SaveChecks makeMassChecks()
 
 qint64 massProposedNumber(QSqlDatabase main, const QString &hostName, bool computerOnly)
 {
-    QString sql = QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE MachineID = ?");
-    QVariantList values{hostName};
+    QVariant top;
     if (computerOnly) {
-        sql += QStringLiteral(" AND BookingMode = ?");
-        values << kComputerMode;
+        top = db::scalar(main, QStringLiteral("SELECT MAX(ConsignmentNo) FROM Invoice WHERE MachineID = ? AND BookingMode = ?"),
+                         {hostName, kComputerMode});
+    } else {
+        // The machine's highest number of any mode, read from its numbers by mode
+        // (ix_Invoice_MachineModeNo): its modes one after another (a seek each), then the top
+        // number of each mode and of the rows without one. So the month needs no index of
+        // the machine's numbers alone, which every booking's commit would write too.
+        top = db::scalar(main,
+                         QStringLiteral("WITH RECURSIVE modes(bm) AS ("
+                                        "SELECT MIN(BookingMode) FROM Invoice WHERE MachineID = ?"
+                                        " UNION ALL SELECT (SELECT MIN(i.BookingMode) FROM Invoice i"
+                                        " WHERE i.MachineID = ? AND i.BookingMode > modes.bm) FROM modes WHERE modes.bm IS NOT NULL)"
+                                        " SELECT MAX(n) FROM (SELECT (SELECT MAX(i.ConsignmentNo) FROM Invoice i"
+                                        " WHERE i.MachineID = ? AND i.BookingMode = modes.bm) AS n FROM modes WHERE modes.bm IS NOT NULL"
+                                        " UNION ALL SELECT MAX(ConsignmentNo) FROM Invoice WHERE MachineID = ? AND BookingMode IS NULL) tops"),
+                         {hostName, hostName, hostName, hostName});
     }
-    const QVariant top = db::scalar(main, sql, values);
     return top.isNull() ? 0 : top.toLongLong() + 1;
 }
 

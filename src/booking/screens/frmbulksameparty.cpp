@@ -61,6 +61,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     t.keptAfterSave.sender = t.keptAfterSave.partyName = true;
     t.nextEntryFocusByMode = {{kAccount, QStringLiteral("txtTPartyCode")}};
     t.ownLists = {{QStringLiteral("lstToParty")}};  // the consignee party's pick list
+    t.remembersStoredLines = true;  // the lines of the stored booking come back by their key
     using namespace fieldtable;
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 2, 5), true);
     list.ownEscape = true;
@@ -68,6 +69,8 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
     weight.unit = QStringLiteral("Kgs.");
     FieldDef region = field("cboRegion", "Region", 0, K::Combo, 5, 0);
     region.resetIndex = -1;  // the city's region: none until a city is taken, as at the load
+    FieldDef amount = text(field("txtAmount", "Amount :", 21, K::Amount), "0.00");
+    amount.writableAtReset = true;  // the repeat closes it for the amount worked out
     t.fields = {kept(field("lblPreConNo", "Pre. Con No :", 0, K::Label, 0, 0)), field("txtConsignNo", "C.N. No :", 14, K::Digits, 0, 2, 2),
                 kept(field("cboBranch", "Branch Name", 0, K::Combo, 1, 0)), kept(field("lbldate", "Date :", 0, K::Label, 1, 2)),
                 kept(field("lblTime", "Time :", 0, K::Label, 1, 4)), kept(field("cboChoice", "Booking Type", 0, K::Combo, 2, 0)),
@@ -76,7 +79,7 @@ BookingTraits BulkSamePartyWindow::samePartyTraits()
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 4, 0),
                 kept(text(field("lblF1", "", 0, K::Label, 4, 2), "F1 - City List")),
                 field("txtDestination", "Destination :", 25, K::UpperText, 4, 3, 2), region, weight,
-                text(field("txtPieces", "Pieces :", 5, K::Plain), "1"), text(field("txtAmount", "Amount :", 21, K::Amount), "0.00")};
+                text(field("txtPieces", "Pieces :", 5, K::Plain), "1"), amount};
     const NoteForm &note = noteForm(NoteVariant::BulkSameParty);
     t.prints = {{QString(), [](const NotePrintData &d) { return noteLayout(noteForm(NoteVariant::BulkSameParty), d); },
                  note.printer, note.paperForm, QStringLiteral("Consignment Note ")}};
@@ -124,7 +127,6 @@ BulkSamePartyWindow::BulkSamePartyWindow(QWidget *parent) : BookingForm(samePart
     connect(e("txtFAddr1"), &QLineEdit::textEdited, this, [this] {
         if (mblnPaidPartySearch) refillPaidList();
     });
-    connect(cmdNew, &QPushButton::clicked, this, [this] { mblnRepeatBooking = false; });
     if (e("txtConsignNo")->text() == QLatin1String("0")) e("txtConsignNo")->clear();  // no number of this machine yet
 }
 
@@ -152,7 +154,7 @@ bool BulkSamePartyWindow::onCityCodeUp(QKeyEvent *k)
 // `repeatCounts`, in the repeat state).
 QWidget *BulkSamePartyWindow::consignorOrConsignee(bool repeatCounts) const
 {
-    return mode() == kAccount || (repeatCounts && mblnRepeatBooking) ? m_to->line(0) : m_from->line(0);
+    return mode() == kAccount || (repeatCounts && repeatBooking()) ? m_to->line(0) : m_from->line(0);
 }
 
 // A city taken by its code (an account party's consignor lines read again) or its place
@@ -259,7 +261,7 @@ bool BulkSamePartyWindow::onConsigneeCode(QKeyEvent *k)
             return true;
         }
         takeConsignee(*p);
-        if (mblnFirstBooking) {
+        if (firstBooking()) {
             focus(e("txtWeight"));
             return true;
         }
@@ -291,7 +293,7 @@ bool BulkSamePartyWindow::onConsigneeList(QKeyEvent *k)
         }
         takeConsignee(*p);
         e("txtTPartyCode")->setText(code);
-        if (mblnFirstBooking) {
+        if (firstBooking()) {
             focus(e("txtWeight"));
             return true;
         }
@@ -403,7 +405,7 @@ bool BulkSamePartyWindow::onConsigneeLine(int i, QKeyEvent *k)
         return true;
     }
     if (k->key() == Qt::Key_Up && i == 0) {
-        focus(mode() == kAccount || mblnRepeatBooking ? static_cast<QWidget *>(e("txtDestinationCode")) : m_from->lastFilled());
+        focus(mode() == kAccount || repeatBooking() ? static_cast<QWidget *>(e("txtDestinationCode")) : m_from->lastFilled());
         return true;
     }
     if (!isEnter(k)) return false;
@@ -418,7 +420,7 @@ bool BulkSamePartyWindow::onConsigneeLine(int i, QKeyEvent *k)
             line->setText(p->nullName ? QStringLiteral("-") : p->name);
             m_to->line(1)->setText(p->nullAddress1 ? QStringLiteral("-") : p->address[0]);
             for (int j = 2; j < 5; ++j) m_to->line(j)->setText(p->address[j - 1]);
-            focus(mblnFirstBooking ? e("txtWeight") : e("txtAmount"));
+            focus(firstBooking() ? e("txtWeight") : e("txtAmount"));
         } catch (const db::DbError &err) {
             showDbFailure(err.message());
         }
@@ -433,7 +435,7 @@ bool BulkSamePartyWindow::onConsigneeLine(int i, QKeyEvent *k)
 
 void BulkSamePartyWindow::endOfConsignee()
 {
-    if (!mblnRepeatBooking) {
+    if (!repeatBooking()) {
         focus(e("txtWeight"));
         return;
     }
@@ -494,29 +496,6 @@ bool BulkSamePartyWindow::onAmount(QKeyEvent *k)
     if (belowMinimum(amount, QCoreApplication::applicationName())) return true;
     toSave();
     return true;
-}
-
-// ---- After the save: the repeat state ---------------------------------------------------
-
-void BulkSamePartyWindow::afterStored(const SaveResult &r)
-{
-    for (int i = 0; i < 5; ++i) {
-        m_from->setRemembered(i, r.row.FromAddress[i]);
-        m_to->setRemembered(i, r.row.ToAddress[i]);
-    }
-    m_keepSender = true;
-}
-
-// Every reset opens the amount again; the save's reset (the sender and party kept by the
-// traits) starts the repeat state.
-void BulkSamePartyWindow::ResetEntry()
-{
-    BookingForm::ResetEntry();
-    if (QLineEdit *amount = edit(QStringLiteral("txtAmount"))) amount->setReadOnly(false);
-    if (!m_keepSender) return;
-    m_keepSender = false;
-    mblnRepeatBooking = true;
-    mblnFirstBooking = false;
 }
 
 }  // namespace booking

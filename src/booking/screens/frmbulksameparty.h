@@ -25,14 +25,13 @@ public:
     ~BulkSamePartyWindow() override;
 
     static BookingTraits samePartyTraits();
-    void ResetEntry() override;
 
-    bool firstBooking() const { return mblnFirstBooking; }
-    bool repeatBooking() const { return mblnRepeatBooking; }
+    // No booking stored yet; a booking stored since New (the run repeats its sender).
+    bool firstBooking() const { return lastStoredRow().ConsignmentNo == 0; }
+    bool repeatBooking() const { return storedSinceNew(); }
     double partyAmount() const { return mdblAmount; }
 
 protected:
-    void afterStored(const SaveResult &r) override;
     QWidget *cityTakenField() override;
 
 private:
@@ -58,10 +57,7 @@ private:
 
     std::unique_ptr<ToPartyBlock> m_toParty;
     QListWidget *lstPaidParty = nullptr;
-    bool mblnFirstBooking = true;
-    bool mblnRepeatBooking = false;
     bool mblnPaidPartySearch = false;
-    bool m_keepSender = false;  // a booking was stored: the save's reset starts the repeat state
 };
 
 }  // namespace booking

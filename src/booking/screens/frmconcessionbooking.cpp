@@ -86,10 +86,10 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 kept(field("lbldate", "Date :", 0, K::Label, 0, 4)), kept(field("lblTime", "Time :", 0, K::Label, 0, 6)),
                 kept(field("txtBranchCode", "Branch Code & Name", 6, K::ReadOnly, 1, 0)), kept(field("cboBranch", "", 0, K::Combo, 1, 2)),
                 kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
-                field("cboPayment", "Payment", 0, K::Combo, 2, 0), field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4),
+                field("cboPayment", "Payment", 0, K::Combo, 2, 0), field("cboRegion", "Region", 0, K::Combo, 2, 2),
                 docs, postal,
                 field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2), field("txtDestination", "Destination", 25, K::UpperText, 3, 4, 2),
-                f1, CashBulkBlock::hintField(4, 6), SenderBlock::field(4, 0), field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
+                f1, field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), party, list,
                 kept(field("txtEmpCode", "Emp Code", 4, K::Upper, 5, 3)), kept(partyNameField(5, 5, 3)), pickup,
                 field("cboDeliveryType", "Delivery Type", 0, K::Combo, 8, 3), field("txtPaymentRefNo", "Payment Ref No.", 21, K::Plain, 8, 5),
                 field("cboCCare", "CC Prty.", 0, K::Combo, -1, 0), field("cboType", "Type", 0, K::Combo, -1, 0),
@@ -101,8 +101,15 @@ BookingTraits ConcessionBookingWindow::concessionTraits()
                 named(field("txtSortingCode", "Sorting Code", 6, K::ReadOnly, 9, 4), "lblSortingCode"),
                 text(field("lblCost", "", 0, K::Label, 9, 6), "0"), kept(field("lblAlert", "", 0, K::Label, 9, 7)),
                 kept(field("lblOffType", "", 0, K::Label, 1, 7)), kept(field("lblSubBranch", "", 0, K::Label, 1, 8))};
-    t.fields += VolumetricBlock::fields(6, 0);
-    t.fields += ManifestBlock::fields(4, 4);
+    // The blocks' own fields: the COD amount beside the region, the cash bulk hint and the
+    // sender's mobile after the F1 hint, the box sizes and the manifest destination at the end.
+    BookingBlocks &b = t.blocks;
+    b.codAt = {QStringLiteral("cboRegion"), 2, 4};
+    b.cashBulkAt = {QStringLiteral("lblF1"), 4, 6};
+    b.senderAt = {QStringLiteral("lblCashBulk"), 4, 0};
+    b.volumetricAt = {QString(), 6, 0};
+    b.manifestAt = {QString(), 4, 4};
+    addBlockFields(t);  // the manifest destination's Esc is edited below
     // The save's own fields by their entry keys (the branch by its code).
     const QHash<QString, const char *> keys{
         {QStringLiteral("cboBookingType"), "bookingType"}, {QStringLiteral("cboBranch"), "branchCode"},
@@ -310,7 +317,6 @@ void ConcessionBookingWindow::registerKeys()
     onKey(combo(QStringLiteral("cboCCare")), [this](QKeyEvent *k) { return ccPriorityKeys(k); });
     onKey(e("txtCODInvAmt"), [this](QKeyEvent *k) { return back(k, combo(QStringLiteral("cboBranch"))); });
     registerEntryKeys();
-    wireVolumetric();
     onKey(combo(QStringLiteral("cboPacking")), [this](QKeyEvent *k) {
         if (!isEnter(k)) return false;
         packingEnter();

@@ -51,6 +51,7 @@ protected:
     void afterStored(const SaveResult &) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void priceWeight(double weight) override;
+    void weightSettled(double weight, bool sized) override;
     QWidget *cityTakenField() override;
 
 private:
@@ -70,7 +71,6 @@ private:
     bool bookingTypeEnter();
     bool otherBranchPaid();
     bool deliveryTypeEnter();
-    void wireVolumetric();
     void packingEnter();
     bool onPackingAmount(QKeyEvent *k);
     bool amountEntered(QKeyEvent *k);

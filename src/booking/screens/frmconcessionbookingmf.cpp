@@ -49,6 +49,7 @@ BookingTraits ConcessionBookingWindow::olderTraits()
     t.number = machineNumbers();
     t.checks = olderConcessionSaveChecks();
     t.columns = olderConcessionColumns();
+    t.emptiedAfterSave = {QStringLiteral("txtPickup")};  // the pickup staff of one booking
     using namespace fieldtable;
     FieldDef list = kept(field("txtList", "", 40, K::Upper, 5, 4), true);
     list.ownEscape = true;
@@ -75,7 +76,8 @@ BookingTraits ConcessionBookingWindow::olderTraits()
                 field("cboType", "Type :", 0, K::Combo, -1, 0), weight, text(field("txtPieces", "Pieces :", 5, K::Plain, -1, 0), "1"),
                 text(field("txtAmount", "Amount :", 21, K::Amount, -1, 0), "0.00"), districtField(-1, 0),
                 pinCode, field("txtSortingCode", "Sorting Code", 10, K::ReadOnly, -1, 0)};
-    t.fields += ManifestBlock::fields(6, 0);
+    t.blocks.manifestAt = {QString(), 6, 0};  // after the charge strip
+    addBlockFields(t);  // its destination is edited below
     FieldDef &destination = at(t.fields, QStringLiteral("txtMFDest"));
     destination.caption = QStringLiteral("Manifest Destination");
     destination.helper = destination.ownEscape = true;  // Esc goes to Exit, the entry kept

@@ -35,8 +35,6 @@ void OlderConcessionBookingWindow::afterStored(const SaveResult &)
     const bool billDue = m_run.add(r.row.BOOKING_TYPE, n, charges::fieldValue(savedEntry().extraValue(QStringLiteral("noOfDocs"))));
     if (ui::showMessage(QStringLiteral("Do You Want to Print"), {}, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes)
         printStored(r, billDue);
-    if (m_postOffice) m_postOffice->recheckCount = 0;
-    e("txtPickup")->clear();
 }
 
 void OlderConcessionBookingWindow::printStored(const ConcessionResult &r, bool billDue)

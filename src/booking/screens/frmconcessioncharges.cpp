@@ -50,26 +50,17 @@ void ConcessionBookingWindow::priceWeight(double weight)
     }
 }
 
-// The box sizes' keys are the block's; a settled weight is priced, then the packing
-// step, and after the box sizes the amount's Enter.
-void ConcessionBookingWindow::wireVolumetric()
+// The settled weight is priced, then the packing step, and after the box sizes the
+// amount's Enter.
+void ConcessionBookingWindow::weightSettled(double weight, bool sized)
 {
-    VolumetricHooks hooks;
-    hooks.type = combo(QStringLiteral("cboType"));
-    hooks.pieces = [this] { return e("txtPieces")->text(); };
-    hooks.weight = [this] { return charges::fieldValue(e("txtWeight")->text()); };
-    hooks.info = [](const QString &text) { ui::showMessage(text); };
-    hooks.focus = [this](QWidget *w) { focus(w); };
-    hooks.settled = [this](double weight, bool sized) {
-        priceWeight(weight);
-        combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
-        packingEnter();
-        if (sized && focusWidget() == e("txtAmount")) {
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            amountEntered(&enter);
-        }
-    };
-    m_volumetric->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); }, std::move(hooks));
+    priceWeight(weight);
+    combo(QStringLiteral("cboPacking"))->setCurrentIndex(0);
+    packingEnter();
+    if (sized && focusWidget() == e("txtAmount")) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        amountEntered(&enter);
+    }
 }
 
 // Packing "Yes" asks its amount, starting at the day's minimum charge; any other choice

@@ -354,6 +354,8 @@ SaveValues ConcessionPrintControls::saveValuesOf(const ConcessionResult &r, qint
     v.mdblConcessionFirstNo = static_cast<double>(runFirst);
     v.mdblConcessionLastNo = static_cast<double>(runLast);
     v.sortingCode = sortingCode;
+    // The save's sorting code: its sector as the save looked it up (a failed look-up prints none).
+    if (!r.sortingCode.isEmpty() && sortingCode.trimmed() == r.sortingCode) v.sector = r.sector;
     v.workBranch = r.workBranch;
     return v;
 }
@@ -362,6 +364,8 @@ QList<BookingPrintOutcome> ConcessionPrintControls::printStored(const Concession
                                                                 const PrintChoice &choice, PodVariant pod)
 {
     const qint64 n = r.row.ConsignmentNo;
+    if (values.sector && !r.sectorFailure.isEmpty())  // the prints go on without the sector
+        ui::showMessage(QStringLiteral("The database did not answer: ") + r.sectorFailure, kCounterBooking, ui::Icon::Critical);
     QList<BookingPrintOutcome> out;
     try {
         out = printAfterSave(gcnMain(), n, values, choice, pod);

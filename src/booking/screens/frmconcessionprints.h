@@ -47,10 +47,12 @@ public:
     // The print step of a stored booking: the prints the choice gives, in order, the POD
     // on the screen's page. A database failure is told ("Booking n saved; the prints
     // failed: …") and the screen goes on; the booking stays stored. Returns the outcomes
-    // (empty after a failure).
+    // (empty after a failure). The sorting code's sector is the save's (a failed look-up is
+    // told first and the note prints without it).
     static QList<BookingPrintOutcome> printStored(const ConcessionResult &r, const SaveValues &values,
                                                   const PrintChoice &choice, PodVariant pod = PodVariant::Booking);
-    // The save's values the prints read, from a stored booking and the concession run.
+    // The save's values the prints read, from a stored booking and the concession run (the
+    // save's sector with its own sorting code).
     static SaveValues saveValuesOf(const ConcessionResult &r, qint64 runFirst, qint64 runLast, const QString &sortingCode);
 
 private:

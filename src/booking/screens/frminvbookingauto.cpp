@@ -3,14 +3,11 @@
 #include "booking/prints/podcopies.h"
 #include "booking/save/scalesave.h"
 #include "booking/screens/frminvbooking.h"
-#include "common/barcodes.h"
 #include "data/database.h"
 #include "data/procedures/invoicenumbers.h"
 #include "session/session.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 
 namespace booking {
@@ -90,6 +87,7 @@ BookingTraits InvBookingAutoWindow::autoTraits()
                        [](FieldDef &f) { f.captionName = QStringLiteral("lbl") + f.name.mid(3); });
     t.number = autoInvoiceNumbers();
     t.showsStoredNumber = true;
+    t.storedNumberBars = QStringLiteral("Picture2");  // the stored number's bars under the buttons
     t.checks = autoSaveChecks();
     // The columns the sub-branch statements and collection reports read, as the counter stores them.
     t.columns = counterColumns(session().gstrCentreCode);
@@ -122,22 +120,12 @@ InvBookingAutoWindow::InvBookingAutoWindow(QWidget *parent) : BookingForm(autoTr
     QLineEdit *number = e("txtConsignNo");
     number->setReadOnly(true);
     number->clear();
-    Picture2 = new QLabel(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setFixedHeight(60);
-    layout()->addWidget(Picture2);
 }
 
 void InvBookingAutoWindow::showEvent(QShowEvent *event)
 {
     BookingForm::showEvent(event);
     focus(combo(QStringLiteral("cboBranch")));
-}
-
-// The stored number's bars on the screen (the number box shows it: showsStoredNumber).
-void InvBookingAutoWindow::afterStored(const SaveResult &r)
-{
-    common::DrawCode39(session().gstrRegionCode.trimmed() + QString::number(r.row.ConsignmentNo), Picture2);
 }
 
 }  // namespace booking

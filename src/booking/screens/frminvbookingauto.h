@@ -2,8 +2,6 @@
 
 #include "booking/form/bookingform.h"
 
-class QLabel;
-
 namespace booking {
 
 // The automatic-number counter's number: New proposes this machine's highest "Computer"
@@ -28,11 +26,7 @@ public:
     static BookingTraits autoTraits();
 
 protected:
-    void afterStored(const SaveResult &r) override;
     void showEvent(QShowEvent *event) override;  // the branch list first
-
-private:
-    QLabel *Picture2 = nullptr;
 };
 
 }  // namespace booking

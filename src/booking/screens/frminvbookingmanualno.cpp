@@ -53,7 +53,6 @@ QList<FieldDef> typedCounterFields()
                field("txtDestinationCode", "City Code", 10, K::CityCode, 3, 2),
                destination,
                kept(text(field("lblF1", "", 0, K::Label, 4, 5), "F1 - City List")),
-               SenderBlock::field(4, 0),
                keyed(field("txtCustGSTId", "Cust. GST ID", 15, K::Upper, 4, 2), "custGstId"),
                named(kept(field("txtPartyCode", "Party Code", 10, K::Upper, 5, 0)), "lblAcctCode"),
                list,
@@ -118,8 +117,12 @@ BookingTraits ManualBookingWindow::manualTraits()
                  keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 3)), "bookingType"),
                  kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 5)),
                  keyed(kept(field("cboBranch", "Branch", 0, K::Combo, 2, 0)), "branchCode", true),
-                 field("cboRegion", "Region", 0, K::Combo, 2, 2), CodBlock::field(2, 4)});
-    insertAfter(t.fields, QStringLiteral("lblCost"), {CashBulkBlock::hintField(4, 4)});
+                 field("cboRegion", "Region", 0, K::Combo, 2, 2)});
+    BookingBlocks &b = t.blocks;
+    b.codAt = {QStringLiteral("cboRegion"), 2, 4};
+    b.senderAt = {QStringLiteral("lblF1"), 4, 0};
+    b.cashBulkAt = {QStringLiteral("lblCost"), 4, 4};
+    addBlockFields(t);  // the COD amount and the sender's mobile are edited below
     // Fields whose state the entry's enabling leaves alone (Esc keeps them open).
     change(t.fields,
            {QStringLiteral("cboPickupCenter"), QStringLiteral("cboBookingType"), QStringLiteral("txtMobileNo"),
@@ -210,7 +213,6 @@ Road ManualBookingWindow::manualRoad()
                   return true;
               }}});
     road = lineByLineContentsFirst(std::move(road));
-    road = replacedStep(std::move(road), m_typedSender->postalCodeStep());
     const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboPickupCenter");
     to("cboChoice", "cboBranch", "cboBranch");
@@ -227,7 +229,6 @@ void ManualBookingWindow::registerKeys()
     label(QStringLiteral("lblPostalCode"))->show();
     onKeyBefore(combo(QStringLiteral("cboChoice")), [this](QKeyEvent *k) { return isEnter(k) && modeEnter(); });
     smsCityOfListPick(m_smsCity);  // a city taken from the list
-    m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));

@@ -26,8 +26,21 @@ BookingTraits InvBookingWeightMFWindow::weighScaleMFTraits()
     t.blocks.manifestDestination = true;
     t.scaleKeepsScreen = true;
     t.checks = weighScaleMFChecks();
+    // The booking, then its filing into the "Auto" packet of its manifest destination (a
+    // failure told after the commit, the booking stored); the form shows the packet.
+    t.store = [columns = t.columns, number = t.number](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
+        MassSaved out;
+        out.save = saveBooking(entry, ctx, weighScaleMFChecks(), columns, number);
+        if (out.save.kind != SaveResult::Kind::Stored) return out;
+        const StoredPacket filed = fileStoredBooking(ctx, entry, out.save.row, session().gstrRegionCode);
+        if (!filed.failure.isEmpty()) out.save.afterCommitFailures << QStringLiteral("the manifest failed: ") + filed.failure;
+        else out.packet = filed.packet;
+        return out;
+    };
+    t.packetPlace = {true, true};
     using namespace fieldtable;
-    t.fields += ManifestBlock::fields(5, 0);
+    t.blocks.manifestAt = {QString(), 5, 0};  // after the weigh-scale fields
+    addBlockFields(t);  // its destination is edited below
     FieldDef &destination = at(t.fields, QStringLiteral("txtMFDest"));
     destination.caption = QStringLiteral("Manifest Destination");
     destination.keep = false;       // each booking names its own
@@ -84,23 +97,6 @@ bool InvBookingWeightMFWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return BookingForm::eventFilter(watched, event);
-}
-
-void InvBookingWeightMFWindow::afterStored(const SaveResult &r)
-{
-    const StoredPacket filed = fileStoredBooking(SaveContext::fromSession(), savedEntry(), r.row, session().gstrRegionCode);
-    if (!filed.failure.isEmpty()) {
-        tellAfterCommitFailure(r.row.ConsignmentNo, QStringLiteral("the manifest failed: ") + filed.failure);
-    } else if (!filed.packet.refused) {
-        mintPacketNo = filed.packet.packetNo;
-        mintPacketSerial = filed.packet.sNo;
-        if (filed.packet.completedManifestNo > 0) {
-            mlngManifestNo = filed.packet.completedManifestNo;
-            ui::showMessage(filed.packet.message, QStringLiteral("Auto Manifest"), ui::Icon::Information);
-        }
-    }
-    label(QStringLiteral("lblPacketNo"))->setText(QString::number(mintPacketNo));
-    label(QStringLiteral("lblDocNo"))->setText(QString::number(mintPacketSerial));
 }
 
 }  // namespace booking

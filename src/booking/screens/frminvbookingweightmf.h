@@ -16,17 +16,8 @@ public:
 
     static BookingTraits weighScaleMFTraits();
 
-    int packetNo() const { return mintPacketNo; }
-    int packetSerial() const { return mintPacketSerial; }
-
 protected:
-    // The packet after the commit: its number and place shown, a completed packet told.
-    void afterStored(const SaveResult &r) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    int mintPacketNo = 0, mintPacketSerial = 0;
-    qint64 mlngManifestNo = 0;
 };
 
 }  // namespace booking

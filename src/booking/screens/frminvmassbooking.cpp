@@ -53,6 +53,7 @@ BookingTraits InvMassBookingWindow::massTraits(const QString &manifestType)
     t.askToPrint = false;
     t.nextEntryFocus = QStringLiteral("cboChoice");  // the destination is kept
     t.columns = massColumns(session().gstrCentreCode);
+    t.packetPlace.shown = true;  // the packet the booking was filed into
     t.store = [manifestType](const BookingEntry &entry, const SaveContext &ctx) -> StoredBooking {
         const Session &s = session();
         return saveMassBooking(entry, ctx, s.gstrRegionCode, manifestType, s.gstrCentreCode);
@@ -227,26 +228,9 @@ bool InvMassBookingWindow::onType(QKeyEvent *k)
 BookingEntry InvMassBookingWindow::entry() const
 {
     BookingEntry b = BookingForm::entry();
-    if (b.hubCode.isEmpty() && b.cityCode.trimmed() == m_bookedCity) b.hubCode = m_bookedHub;  // the kept destination
+    const InvoiceRow &booked = lastStoredRow();  // the kept destination
+    if (b.hubCode.isEmpty() && b.cityCode.trimmed() == booked.CityCode) b.hubCode = booked.HubCode;
     return b;
-}
-
-void InvMassBookingWindow::afterStored(const SaveResult &r)
-{
-    const MassSaved &m = lastStoreAs<MassSaved>();
-    m_bookedCity = r.row.CityCode;
-    m_bookedHub = r.row.HubCode;
-    if (!m.manifestError.isEmpty()) ui::showMessage(m.manifestError, QStringLiteral("Manifest Error"));
-    if (m.packet.packetNo > 0 && !m.packet.refused) {
-        mintPacketNo = m.packet.packetNo;
-        mintPacketSerial = m.packet.sNo;
-    }
-    if (m.packet.completedManifestNo > 0) {
-        mlngManifestNo = m.packet.completedManifestNo;
-        ui::showMessage(m.packet.message, kAutoManifestTitle);
-    }
-    label(QStringLiteral("lblPacketNo"))->setText(mintPacketNo ? QString::number(mintPacketNo) : QString());
-    label(QStringLiteral("lblDocNo"))->setText(mintPacketSerial ? QString::number(mintPacketSerial) : QString());
 }
 
 QWidget *InvMassBookingWindow::cityTakenField()

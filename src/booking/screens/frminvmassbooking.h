@@ -24,7 +24,6 @@ public:
     static BookingTraits massTraits(const QString &manifestType = {});
 
 protected:
-    void afterStored(const SaveResult &r) override;
     QWidget *cityTakenField() override;
     // "Acct. Party" is charged by the party's regional rates; "I.O.C." is 0.00.
     void priceWeight(double weight) override;
@@ -41,9 +40,7 @@ private:
     void closeDestinationPackets();
 
     const QString m_manifestType;
-    int mintPacketNo = 0, mintPacketSerial = 0;
     qint64 mlngManifestNo = 0;
-    QString m_bookedCity, m_bookedHub;                 // the kept destination's hub
     // What the screen remembers from its first opening until the program ends, also when
     // it is closed and opened again: the rates last read, the lines of the last weighed
     // consignment (F4) and the last looked-up city name (F3).

@@ -82,10 +82,13 @@ BookingTraits PremiumBookingWindow::premiumTraits(bool manifesting)
                  keyed(kept(field("cboBookingType", "Booking Type", 0, K::Combo, 1, 2)), "bookingType"),
                  kept(field("cboChoice", "Booking Mode", 0, K::Combo, 1, 4)),
                  keyed(kept(field("cboPayment", "Payment", 0, K::Combo, 1, 6)), "payment"),
-                 field("cboRegion", "Region", 0, K::Combo, 2, 0), CodBlock::field(2, 2)});
+                 field("cboRegion", "Region", 0, K::Combo, 2, 0)});
     FieldDef &pickup = at(t.fields, QStringLiteral("txtPickup"));
     pickup = keyed(kept(pickup), "pickup");
-    insertAfter(t.fields, QStringLiteral("txtNoOfDocs"), {CashBulkBlock::hintField(2, 4)});
+    BookingBlocks &b = t.blocks;
+    b.codAt = {QStringLiteral("cboRegion"), 2, 2};
+    b.cashBulkAt = {QStringLiteral("txtNoOfDocs"), 2, 4};
+    b.senderAt = {QStringLiteral("lblF1"), 4, 0};
     at(t.fields, QStringLiteral("lblCost")).text = QStringLiteral("0");
     CounterRoadTraits &r = t.road;
     r.accountFields = {QStringLiteral("txtEmpCode")};
@@ -167,7 +170,6 @@ Road PremiumBookingWindow::premiumRoad()
     road = ui::withAfter(std::move(road), QStringLiteral("cboChoice"),
                          Road{{QStringLiteral("cboPayment"), [this](QKeyEvent *k) { return paymentKeys(k); }}});
     road = lineByLineContentsFirst(std::move(road));
-    road = replacedStep(std::move(road), m_typedSender->postalCodeStep());
     const auto to = [&road](const char *step, const char *next, const char *other = "") { leadTo(road, step, next, other); };
     to("txtConsignNo", "cboBranch");
     to("cboBranch", "cboBookingType");
@@ -216,7 +218,6 @@ void PremiumBookingWindow::registerKeys()
     });
     // The declared value opens at 100.00, selected, each time it gets the focus.
     ui::KeyRouter::of(txtContainValue)->onFocus([this] { txtContainValue->setText(QStringLiteral("100.00")); });
-    m_typedSender->wire([this](QWidget *control, KeyHandler handler) { onKey(control, std::move(handler)); });
     onKey(e("txtEmpCode"), [this](QKeyEvent *k) {
         if (!isEnter(k)) return staffCodeKeyRefused(k);
         if (staffCodeEntered(e("txtEmpCode"))) focus(m_to->line(4));

@@ -5,6 +5,7 @@
 #include "data/boundvalues.h"
 #include "data/bulkread.h"
 #include "data/dialect.h"
+#include "data/pgvalues.h"
 #include "data/sidebyside.h"
 #include "data/schema.h"
 #include "data/statementwatch.h"
@@ -13,6 +14,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
+#include <algorithm>
 #include <sqlite3.h>
 #include <vector>
 
@@ -96,6 +98,32 @@ void writeRows(QSqlDatabase main, sqlite3 *handle, const QString &sql, const std
     sqlite3_finalize(stmt);
 }
 
+// PostgreSQL: one column of the found rows as an array's text ({"a",NULL,...}), each value
+// written as it would be bound (pgvalues.h).
+QString arrayText(QSqlDatabase main, const std::vector<QList<QVariantList>> &found, int column)
+{
+    QVariantList values;
+    for (const QList<QVariantList> &part : found)
+        for (const QVariantList &row : part) values << row.at(column);
+    const pg::PgValues texts(main, values);
+    QByteArray out("{");
+    for (int k = 0; k < texts.count(); ++k) {
+        if (k) out += ',';
+        if (!texts.pointers[size_t(k)]) {
+            out += "NULL";
+            continue;
+        }
+        out += '"';
+        for (const char ch : texts.texts[size_t(k)]) {
+            if (ch == '"' || ch == '\\') out += '\\';
+            out += ch;
+        }
+        out += '"';
+    }
+    out += '}';
+    return QString::fromUtf8(out);
+}
+
 sqlite3 *sqliteHandle(const QSqlDatabase &cn)
 {
     if (!isSqlite(cn) || !cn.driver()) return nullptr;
@@ -128,22 +156,39 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
     switch (rows) {
     case SortingRows::All: break;
     case SortingRows::Equal: only = QStringLiteral(" AND %1 = %2").arg(d.caseless(sortGroup), d.caseless(mfGroup)); break;
-    case SortingRows::Mismatch: only = QStringLiteral(" AND %1 <> %2").arg(d.caseless(sortGroup), d.caseless(mfGroup)); break;
-    case SortingRows::NonManifest: only = QStringLiteral(" AND (%1) IS NULL").arg(mfGroup); break;
+    case SortingRows::Mismatch:
+        // A destination spelled as its booking's sorting code finds that code's own group
+        // row (the table holds one a code), so its groups are equal: such rows, about
+        // every manifest row of a month, are set aside by a plain comparison of the two
+        // texts before any group is looked up or compared without case.
+        only = QStringLiteral(" AND CAST(m.Destination AS TEXT) <> CAST(p.SORT_CODE AS TEXT) AND %1 <> %2")
+                   .arg(d.caseless(sortGroup), d.caseless(mfGroup));
+        break;
+    case SortingRows::NonManifest: break;
     }
     const QString columns = QStringLiteral("BookingDate, ConsignmentNo, Destination, CityCode, PinCode, SortGroup, MFGroup, ManifestDate, "
                                            "TransactionMode, Weight, BookingMode, BranchCode");
-    const QString select = QStringLiteral(
-                               "SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, %1, %2, "
-                               "m.ManifestDate, i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode "
-                               "FROM Invoice i JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode "
-                               "LEFT JOIN Manifest m ON m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ?%5 "
-                               "LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE "
-                               "LEFT JOIN TBL_CITY_GROUP_DETAILS mg ON mg.CityCode = m.Destination "
-                               "WHERE i.BookingDate >= ? AND i.BookingDate < ? AND i.CancelStatus = 0 AND i.Pincode IS NOT NULL "
-                               "AND i.Pincode <> 0%3%4%6")
-                               .arg(sortGroup, mfGroup, regionOnly, only);
-    const QString whole = select.arg(QString(), QString());
+    // The bookings without a manifest row of the manifest days (the rows whose manifest
+    // group is null, since every manifest row has a destination) are found by that
+    // absence alone, not by joining every booking to its manifest rows and their groups.
+    const bool absent = rows == SortingRows::NonManifest;
+    // The statement; `manifests` and `bookings` bound the manifest rows' and the
+    // bookings' numbers (a part's run of numbers), each with its own values.
+    const auto statement = [&](const QString &manifests, const QString &bookings) {
+        const QString ofDays = QStringLiteral("m.ConsignmentNo = i.ConsignmentNo AND m.ManifestDate >= ? AND m.ManifestDate <= ?") + manifests;
+        QString sql = QStringLiteral("SELECT i.BookingDate, i.ConsignmentNo, i.Destination, i.CityCode, p.PINCODE, ") + sortGroup
+            + QStringLiteral(", ") + (absent ? QStringLiteral("CAST(NULL AS VARCHAR(30)), CAST(NULL AS DATE)") : mfGroup + QStringLiteral(", m.ManifestDate"))
+            + QStringLiteral(", i.TransactionMode, i.Weight, i.BookingMode, i.BranchCode FROM Invoice i "
+                             "JOIN TBL_PINCODE_MASTER p ON p.POST_ID = i.Pincode ");
+        if (!absent) sql += QStringLiteral("LEFT JOIN Manifest m ON ") + ofDays + QLatin1Char(' ');
+        sql += QStringLiteral("LEFT JOIN TBL_CITY_GROUP_DETAILS sg ON sg.CityCode = p.SORT_CODE ");
+        if (!absent) sql += QStringLiteral("LEFT JOIN TBL_CITY_GROUP_DETAILS mg ON mg.CityCode = m.Destination ");
+        sql += QStringLiteral("WHERE ");
+        if (absent) sql += QStringLiteral("NOT EXISTS (SELECT 1 FROM Manifest m WHERE ") + ofDays + QStringLiteral(") AND ");
+        return sql + QStringLiteral("i.BookingDate >= ? AND i.BookingDate < ? AND i.CancelStatus = 0 AND i.Pincode IS NOT NULL AND i.Pincode <> 0")
+            + regionOnly + bookings + only;
+    };
+    const QString whole = statement(QString(), QString());
     const auto valuesOf = [&](const QDate &from, const QDate &to) {
         QVariantList v{mf, mt, QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
         if (!regionOnly.isEmpty()) v << region.trimmed();
@@ -194,7 +239,7 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
                 bookings += QStringLiteral(" AND i.ConsignmentNo < ?");
                 high << cuts[size_t(part)];
             }
-            sql = select.arg(manifests, bookings);
+            sql = statement(manifests, bookings);
             const QVariantList dayValues = valuesOf(bf, bt);
             values = dayValues.mid(0, 2) + low + high + dayValues.mid(2) + low + high;
         } else {
@@ -207,34 +252,31 @@ qint64 SP_SORTING_MF_CODE_MISMATCH(QSqlDatabase main, const QString &bookFrom, c
             out << row;
         }
     });
-    // On PostgreSQL 500 rows a statement (6,500 values, within the protocol's 65,535), since
-    // each statement is a round trip and a month's list holds thousands; SQLite steps one
-    // prepared row at a time below.
-    constexpr int kRows = 500;
-    const QString head = QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) VALUES ").arg(columns);
-    const QString marks = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    // SQLite steps one prepared row at a time; PostgreSQL takes every row in one
+    // statement, each column one array value (a month's list holds thousands of rows, and
+    // statements of a few hundred rows' values each cost about as much as the read).
+    const QString head = QStringLiteral("INSERT INTO tbl_Sorting_MFCode_Mismatch (RunId, %1) ").arg(columns);
     // Only the connection's own table is written: no lock on the month (a read
     // transaction, as above).
     Transaction tx(main, Transaction::Kind::Snapshot);
     if (sqlite3 *handle = sqliteHandle(main)) {
-        writeRows(main, handle, head + marks, found);
+        writeRows(main, handle, head + QStringLiteral("VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"), found);
         tx.commit();
         return run;
     }
-    QVariantList values;
-    int pending = 0;
-    const auto write = [&] {
-        if (!pending) return;
-        exec(main, head + QStringList(pending, marks).join(QLatin1Char(',')), values);
-        values.clear();
-        pending = 0;
-    };
-    for (const QList<QVariantList> &part : found)
-        for (const QVariantList &row : part) {
-            values << row;
-            if (++pending == kRows) write();
+    if (std::any_of(found.begin(), found.end(), [](const QList<QVariantList> &part) { return !part.isEmpty(); })) {
+        // The columns' types as the statement reads them (a booking's day and time, stored
+        // as its day as before).
+        static const char *const types[] = {"TIMESTAMP", "BIGINT", "TEXT", "TEXT", "TEXT", "TEXT", "TEXT",
+                                            "DATE",      "TEXT",   "NUMERIC", "TEXT", "TEXT"};
+        QStringList arrays;
+        QVariantList values{run};
+        for (int c = 0; c < 12; ++c) {
+            arrays << QStringLiteral("CAST(? AS %1[])").arg(QLatin1String(types[c]));
+            values << arrayText(main, found, c + 1);
         }
-    write();
+        exec(main, head + QStringLiteral("SELECT ?, u.* FROM unnest(") + arrays.join(QStringLiteral(", ")) + QStringLiteral(") u"), values);
+    }
     tx.commit();
     return run;
 }

@@ -1,6 +1,7 @@
 #include "reports/mismatches/mismatch.h"
 
 #include "data/database.h"
+#include "data/transaction.h"
 #include "print/linefields.h"
 
 #include <QLocale>
@@ -124,7 +125,21 @@ ReportDefinition mismatchDefinition(MismatchKind kind)
 
 ReportData readMismatch(QSqlDatabase cn, MismatchKind kind, const MismatchScope &s, bool forPrint)
 {
-    ReportData data = run(cn, mismatchDefinition(kind), mismatchQuery(cn, kind, s, forPrint));
+    const ReportDefinition def = mismatchDefinition(kind);
+    const ReportQuery query = mismatchQuery(cn, kind, s, forPrint);
+    ReportData data;
+    if (kind == MismatchKind::InvoiceByRange && !db::isSqlite(cn) && db::Transaction::depth(cn) == 0) {
+        // PostgreSQL probes a month's numbers with a hash of the month's bookings (a
+        // million numbers, some 47 MB among the statement's workers): in the server's
+        // default sorting memory it spills to files in eight batches. Given enough for a
+        // month several times the size, for this read's transaction only, it does not.
+        db::Transaction read(cn, db::Transaction::Kind::Snapshot);
+        db::exec(cn, QStringLiteral("SET LOCAL work_mem = '32MB'"));
+        data = run(cn, def, query);
+        read.commit();
+    } else {
+        data = run(cn, def, query);
+    }
     if (kind == MismatchKind::InvoiceByRange) {
         DayTexts day("dd-MMM-yyyy");
         for (QVariantList &r : data.rows)
