@@ -10,7 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
-scripts/build.sh
+# (TAMSELL_BUILT=1: the caller built already, .ci/run, and builds the header check meanwhile)
+[ "${TAMSELL_BUILT:-0}" = 1 ] || scripts/build.sh
 
 scratch=/tmp
 if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge 2097152 ]; then

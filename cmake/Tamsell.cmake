@@ -29,18 +29,33 @@ endfunction()
 # (paths from the checkout's top); a new clash is mended by a file-local name that says
 # what it is, or by a line there. A helper of one file can also be chosen silently by a
 # call in a later one (a better match for its arguments): in a library the tests see the
-# changed behaviour, so only the libraries are built so; the tests' own programs compile
-# one source at a time, where such a choice could weaken a check unseen.
+# changed behaviour; in test code such a choice could weaken a check unseen, so the test
+# code's sources are grouped by what they declare and look up (tamsell_test_unity below).
 option(TAMSELL_UNITY "Unity build of the libraries (CI)" OFF)
 set(TAMSELL_UNITY_BATCH 16 CACHE STRING "Sources a compile in the unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/unity-alone.cmake)
-function(tamsell_unity_alone)
-  foreach(_s ${ARGN})
+# A library's sources in compiles of TAMSELL_UNITY_BATCH in the order of their paths; the
+# sources of that list share compiles only with each other, as cmake/unity-names.awk
+# groups them (the test code's rules, tamsell_test_unity), or compile on their own.
+function(tamsell_library_unity target)
+  get_target_property(_srcs ${target} SOURCES)
+  list(FILTER _srcs INCLUDE REGEX "\\.cpp$")
+  set(_alone)
+  set(_n 0)
+  foreach(_s ${_srcs})
     file(RELATIVE_PATH _r ${PROJECT_SOURCE_DIR} ${_s})
     if(_r IN_LIST TAMSELL_UNITY_ALONE)
-      set_source_files_properties(${_s} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      list(APPEND _alone ${_s})
+    else()
+      math(EXPR _batch "${_n} / ${TAMSELL_UNITY_BATCH}")
+      math(EXPR _n "${_n} + 1")
+      set_source_files_properties(${_s} PROPERTIES UNITY_GROUP ${target}_${_batch})
     endif()
   endforeach()
+  if(_alone)
+    _tamsell_unity_groups(${target} _alone "${_alone}")
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # One library per source folder: every .cpp below the folder is part of it, so
@@ -60,10 +75,9 @@ function(tamsell_library name)
   if(NOT ARG_KIND)
     set(ARG_KIND gui)
   endif()
-  tamsell_unity_alone(${_srcs})
   add_library(${name} STATIC ${_srcs})
   if(TAMSELL_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAMSELL_UNITY_BATCH})
+    tamsell_library_unity(${name})
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC tamsell_pch_${ARG_KIND} ${ARG_LINK})
@@ -302,6 +316,62 @@ function(tamsell_check_layers)
   endforeach()
 endfunction()
 
+# CI's unity build of test code (TAMSELL_UNITY): a target's sources are grouped by
+# cmake/unity-names.awk, at most TAMSELL_UNITY_BATCH a compile, so that no source's
+# file-scope name, using directive or header's name reaches a source of its compile that
+# looks that name up (a helper of one test file could be taken by a call in another, and
+# a check weakened unseen); a source no compile takes compiles on its own. The groups and
+# why a source stands alone: <build>/unity-groups/<target>.txt.
+function(tamsell_test_unity target)
+  if(NOT TAMSELL_UNITY)
+    return()
+  endif()
+  get_target_property(_srcs ${target} SOURCES)
+  list(FILTER _srcs INCLUDE REGEX "\\.cpp$")
+  list(SORT _srcs)
+  _tamsell_unity_groups(${target} _ "${_srcs}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# Gives the sources SRCS of TARGET the unity groups cmake/unity-names.awk makes (named
+# TARGET_PREFIX<n>), puts them in the target's sources in its order and keeps its output
+# in <build>/unity-groups/TARGET.txt.
+function(_tamsell_unity_groups target prefix srcs)
+  execute_process(COMMAND awk -v BATCH=${TAMSELL_UNITY_BATCH} -v SRC=${PROJECT_SOURCE_DIR}/src
+                          -v TESTS=${PROJECT_SOURCE_DIR}/tests -f ${PROJECT_SOURCE_DIR}/cmake/unity-names.awk ${srcs}
+                  OUTPUT_VARIABLE _out RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "cmake/unity-names.awk failed on ${target}'s sources")
+  endif()
+  file(WRITE ${PROJECT_BINARY_DIR}/unity-groups/${target}.txt "${_out}")
+  # the grouping reads the sources and the headers they reach: a change to one groups again
+  file(GLOB_RECURSE _headers ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/tests/*.h)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/unity-names.awk
+               ${srcs} ${_headers})
+  string(REPLACE "\n" ";" _lines "${_out}")
+  # a compile includes its sources in the target's order: the order the script gives
+  get_target_property(_all ${target} SOURCES)
+  list(REMOVE_ITEM _all ${srcs})
+  set(_ordered)
+  foreach(_l ${_lines})
+    string(REGEX REPLACE "\t.*" "" _file "${_l}")
+    list(APPEND _ordered ${_file})
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${_all} ${_ordered})
+  foreach(_l ${_lines})
+    string(REPLACE "\t" ";" _f "${_l}")
+    list(GET _f 0 _file)
+    list(LENGTH _f _n)
+    set(_group)
+    if(_n GREATER 1)
+      list(GET _f 1 _group)
+    endif()
+    if(_group)
+      set_source_files_properties(${_file} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${target}${prefix}${_group})
+    endif()
+  endforeach()
+endfunction()
+
 # One test executable per test folder; each tst_*.cpp in it is one ctest entry
 # (the executable runs the test class of the file whose stem it is given).
 function(tamsell_test_folder folder)
@@ -314,6 +384,7 @@ function(tamsell_test_folder folder)
   endif()
   set(_exe test_${folder})
   add_executable(${_exe} ${_tests} ${_extra})
+  tamsell_test_unity(${_exe})
   target_link_libraries(${_exe} PRIVATE tamsell_testsupport ${ARG_LINK})
   target_precompile_headers(${_exe} REUSE_FROM tamsell_pch_test)
   foreach(_t ${_tests})
@@ -323,4 +394,28 @@ function(tamsell_test_folder folder)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAMSELL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       TIMEOUT 900)
   endforeach()
+endfunction()
+
+# Every target's moc runs through cmake/moc.sh, which passes it the project's include
+# folders only (the Qt and system headers cost a source 0.8 CPU-seconds and change nothing
+# in its output).
+function(tamsell_moc_project_includes)
+  get_target_property(_moc Qt6::moc IMPORTED_LOCATION)
+  set(_wrapper ${PROJECT_BINARY_DIR}/moc-project-includes)
+  file(WRITE ${_wrapper} "#!/bin/sh\nexec '${PROJECT_SOURCE_DIR}/cmake/moc.sh' '${_moc}' \"$@\"\n")
+  file(CHMOD ${_wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  set(_dirs ${PROJECT_SOURCE_DIR})
+  while(_dirs)
+    list(POP_FRONT _dirs _d)
+    get_property(_sub DIRECTORY ${_d} PROPERTY SUBDIRECTORIES)
+    list(APPEND _dirs ${_sub})
+    get_property(_targets DIRECTORY ${_d} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_t ${_targets})
+      get_target_property(_automoc ${_t} AUTOMOC)
+      if(_automoc)
+        set_target_properties(${_t} PROPERTIES AUTOMOC_EXECUTABLE ${_wrapper})
+      endif()
+    endforeach()
+  endwhile()
 endfunction()

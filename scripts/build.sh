@@ -6,13 +6,14 @@
 # developer's build fills the compiler cache CI reads); TAMSELL_JOBS
 # limits the parallel compile jobs (default: every core). Arguments name targets to build
 # instead of the default ones (`scripts/build.sh check-headers`). TAMSELL_UNITY=1 (CI's
-# build, .ci/run) configures a unity build of the libraries: their sources compiled
-# TAMSELL_UNITY_BATCH (default 16) at a time, about half the compile work of one source at
-# a time, but a one-file change rebuilds its whole batch (cmake/Tamsell.cmake); a
-# developer's default build compiles one source at a time. Compiles through ccache when
-# it is installed: paths are taken relative to the checkout and the precompiled
-# headers' time stamps are not hashed, so a second clone at another path reuses the
-# first one's objects.
+# build, .ci/run) configures a unity build of the libraries and the test programs: their
+# sources compiled up to TAMSELL_UNITY_BATCH (default 16) at a time, about half the
+# compile work of one source at a time, but a one-file change rebuilds its whole batch
+# (cmake/Tamsell.cmake); a developer's default build compiles one source at a time.
+# Compiles through ccache when it is installed: paths are taken relative to the checkout
+# and the precompiled headers' time stamps are not hashed, so a second clone at another
+# path reuses the first one's objects (not a unity build's batches, which name their
+# sources by their full paths).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 gen=()
@@ -27,6 +28,9 @@ if command -v ccache >/dev/null; then
   # every compile reads a precompiled header of 90-300 MB: its hash is kept by the file's
   # inode and times instead of read again (a warm header check: 80 CPU-seconds without, 4 with)
   export CCACHE_INODECACHE=1
+  # the compiler's own list of the files it read (-MD) keys a compile, so a miss is not
+  # preprocessed first (a fresh clone's cold build: about a sixth of a compile's work)
+  export CCACHE_DEPEND=1
 fi
 # No debug information: the tests need none, and it is about a quarter of the compile and
 # link work (test_reports: 1,110 CPU-seconds with it, 850 without). No fully optimised
