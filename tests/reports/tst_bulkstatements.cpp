@@ -231,6 +231,13 @@ private slots:
         QTest::newRow("sender 50") << cash << 50 << true << 1 << 0 << "DOT" << "bulk_cash_50";
         QTest::newRow("sender 51") << cash << 51 << true << 1 << 0 << "LASER" << "bulk_cash_51";
         QTest::newRow("sender reprint 2-3 of 120") << cash << 120 << true << 2 << 3 << "DOT" << "bulk_cash_reprint_2_3";
+        // Pages past the range's last row (the month has more): each with its heading, the
+        // whole range brought forward and carried over, no booking and no print-out line;
+        // the page right after a range that fills its last page closes with the total.
+        QTest::newRow("party reprint 2-3 past 10") << party << 10 << true << 2 << 3 << "DOT" << "bulk_party_reprint_past_last";
+        QTest::newRow("party reprint 2-2 after a full 25") << party << 25 << true << 2 << 2 << "DOT" << "bulk_party_reprint_after_full";
+        QTest::newRow("sender reprint 2-2 past 10 not an administrator") << cash << 10 << false << 2 << 2 << "DOT"
+                                                                          << "bulk_cash_reprint_past_last_plain";
     }
     void goldens()
     {

@@ -3,7 +3,6 @@
 #include "booking/save/lookups.h"
 #include "data/database.h"
 #include "print/linefields.h"
-#include "print/pagedwriter.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -214,9 +213,7 @@ print::LineDocument bulkStatementDocument(const BulkPrint &p)
     const ReportStyle &s = p.style;
     const BulkFilter &f = p.filter;
     const bool cash = isCash(f), amounts = f.amounts();
-    const int n = int(p.rows.size());
-    const print::PageFlow flow{print::Flow::CheckBefore, bulkRowsPerPage(f.kind)};
-    const QList<qint64> carried = print::broughtForward(print::paginate(flow, n), [&](int r) { return p.rows[r].paise; });
+    const int n = int(p.rows.size()), per = bulkRowsPerPage(f.kind);
     const QString days = QStringLiteral("From ") + f.from.toString(QStringLiteral("dd-MMM-yy")) + QStringLiteral(" To ")
                          + f.to.toString(QStringLiteral("dd-MMM-yy"));
     const QString captions = QStringLiteral("Sl.No. Details") + sp(24) + QStringLiteral("Con No.") + sp(8) + QStringLiteral("Weight")
@@ -225,8 +222,7 @@ print::LineDocument bulkStatementDocument(const BulkPrint &p)
 
     print::LineDocument doc(s.normal);
     doc.fitPagesToSheet();  // every row of a full page stands on its sheet
-    print::PagedLayout l;
-    l.heading = [&](print::LineDocument &d, int page) {
+    const auto heading = [&](print::LineDocument &d, int page) {
         if (!cash) d.line(s.normal, s.margin).line(s.margin);
         d.line(s.normal, s.margin + sp(68) + QStringLiteral("Page No: ") + QString::number(page));
         if (cash) {
@@ -241,11 +237,8 @@ print::LineDocument bulkStatementDocument(const BulkPrint &p)
             d.line(s.margin + QStringLiteral("Details of Courier Consignment for ") + f.entry.trimmed());
         }
         d.line(s.margin + days, 50).line(s.dashes()).line(s.margin + captions).line(s.dashes());
-        if (page == 1) return;
-        if (amounts) d.line(s.margin + sp(20) + QStringLiteral("Brought Forward ") + sp(24) + sum(carried.value(page - 1), 8), 50);
-        else d.line(s.margin);
     };
-    l.row = [&](print::LineDocument &d, int r) {
+    const auto row = [&](print::LineDocument &d, int r) {
         const BulkRow &b = p.rows[r];
         QString first = rightNumber(QString::number(r + 1), 6) + sp1 + leftField(b.to1, 30) + sp1 + leftNumber(QString::number(b.number), 12);
         if (amounts) first += sp1 + rightNumber(weightText(b.milli), 8) + sp1 + sum(b.paise, 8) + sp1;
@@ -253,17 +246,43 @@ print::LineDocument bulkStatementDocument(const BulkPrint &p)
         d.tag(r + 1).line(s.margin + first + leftField(b.city, 10), 50);  // the row's line, told as it prints
         if (!cash) d.line(s.margin + sp(7) + leftField(b.to2, 30), 60);
     };
-    l.pageCloseAt = [&](print::LineDocument &d, int page) {
-        d.line(s.dashes());
-        if (amounts) d.line(s.margin + sp(20) + QStringLiteral("Carried over") + sp(28) + sum(carried.value(page), 8));
-        d.line(s.dashes());
-    };
-    l.endBlock = [&](print::LineDocument &d) {
-        d.line(s.dashes());
-        if (amounts) d.line(s.margin + sp(20) + QStringLiteral("Total : ") + sp(32) + sum(carried.last(), 8)).line(s.dashes());
-        d.line(s.margin + QStringLiteral("Print Out Date/Time : ") + sp1 + p.printedAt);
-    };
-    if (n > 0) print::writePaged(doc, flow, n, l, p.firstPage, p.lastPage);
+    if (n == 0) return doc;  // no row: no page, no job
+
+    // Pages firstPage to lastPage (0: to the last row), each under its heading, the rows
+    // from the page's first on. The amount brought forward is the sum of the rows before
+    // it (all of them for a page past the last row). The statement's last row ends the
+    // print with the total block and the print-out line; a range that ends before it
+    // ends after its last page's carried-over block. A page past the last row prints its
+    // heading and foot lines and no booking.
+    const int firstPage = qMax(p.firstPage, 1), lastPage = p.lastPage > 0 ? p.lastPage : bulkPageCount(n, f.kind);
+    qint64 r = qint64(firstPage - 1) * per, t = 0;
+    for (qint64 k = 0; k < qMin(r, qint64(n)); ++k) t += p.rows[int(k)].paise;
+    int page = firstPage;
+    heading(doc, page);
+    while (page <= lastPage) {
+        if (page != 1) {
+            if (amounts) doc.line(s.margin + sp(20) + QStringLiteral("Brought Forward ") + sp(24) + sum(t, 8), 50);
+            else doc.line(s.margin);
+        }
+        for (int k = 0; k < per && r < n; ++k, ++r) {
+            row(doc, int(r));
+            t += p.rows[int(r)].paise;
+        }
+        ++page;
+        if (r == n) {
+            doc.line(s.dashes());
+            if (amounts) doc.line(s.margin + sp(20) + QStringLiteral("Total : ") + sp(32) + sum(t, 8)).line(s.dashes());
+            doc.line(s.margin + QStringLiteral("Print Out Date/Time : ") + sp1 + p.printedAt);
+            break;
+        }
+        doc.line(s.dashes());
+        if (amounts) doc.line(s.margin + sp(20) + QStringLiteral("Carried over") + sp(28) + sum(t, 8));
+        doc.line(s.dashes());
+        if (page <= lastPage) {
+            doc.newPage();
+            heading(doc, page);
+        }
+    }
     return doc;
 }
 
