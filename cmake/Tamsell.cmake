@@ -331,6 +331,10 @@ function(tamsell_test_unity target)
   list(SORT _srcs)
   _tamsell_unity_groups(${target} _ "${_srcs}")
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes the sources a unity compile includes for headers: a test class's lambda that
+  # captures a value of its file's own local type is then warned of as a type with
+  # internal linkage inside one with external linkage, which only that source ever sees.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # Gives the sources SRCS of TARGET the unity groups cmake/unity-names.awk makes (named
