@@ -383,6 +383,9 @@ struct ReportDeclaration {
     int staffNameLength = 0;      // 0: no staff-name step
     bool staffNoDigits = false;
     QList<Command> commands;      // between Print and Excel
+    // The Excel button's object name; a screen without Print may give it "cmdPrint", the
+    // name its print button (unused there) then gives up.
+    QString excelName = QStringLiteral("cmdExcel");
     // Excel: the file name and heading of the shown grid (none: no Excel button).
     std::function<QString(const FilterValues &)> excelFile;
     std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;

@@ -67,6 +67,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     if (!m_decl.gridName.isEmpty()) msgReportPreview->setObjectName(m_decl.gridName);
     cmdPreview->setText(m_decl.previewCaption);
     cmdPreview->setObjectName(m_decl.previewName);
+    if (m_decl.excelName != cmdExcel->objectName()) {
+        if (m_decl.excelName == cmdPrint->objectName()) cmdPrint->setObjectName(QString());
+        cmdExcel->setObjectName(m_decl.excelName);
+    }
     pickersTakeServerDate = m_decl.pickersTakeServerDate;
     View own;
     own.definition = m_decl.definition;
