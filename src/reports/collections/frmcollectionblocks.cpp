@@ -35,7 +35,7 @@ ReportDeclaration collectionBlocksDeclaration(BlocksKind kind, const screenargs:
     // The branch list is filled with the focus kept on the date.
     d.filters[0].keepFocus = user;
     d.filters << list;
-    d.runs = RunLabels{QString(), QStringLiteral("Invoice Starting No:"), QStringLiteral("Invoice Ending No:")};
+    d.runs = RunLabels{QString(), QStringLiteral("Invoice Starting No:"), QStringLiteral("Invoice Ending No:"), true};
     d.definition = user ? userCollectionDefinition() : systemCollectionDefinition();
     d.read = [user, overall, name = list.name](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();

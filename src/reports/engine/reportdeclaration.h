@@ -258,6 +258,7 @@ struct View {
 // The number runs beside the grid: the row's caption and the two labels' captions.
 struct RunLabels {
     QString row, start, end;
+    bool pairs = false;   // each run in a label pair of its own (ReportWindow::showRuns)
 };
 
 // A print of a page range in a frame of the window ("fraRePrint"): the button that

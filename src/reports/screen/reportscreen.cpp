@@ -644,7 +644,7 @@ void ReportScreen::leaveOtherGrids(int view)
 
 void ReportScreen::showResult(int view, const ReportResult &r, bool focus)
 {
-    if (m_decl.runs) showRuns(r.runs);
+    if (m_decl.runs) showRuns(r.runs, m_decl.runs->pairs);
     const ReportDefinition def = r.definition.value_or(m_views[view].definition);
     if (!m_viewGrids.contains(view)) return showGrid(def, r.grid, focus);
     const auto [grid, model] = m_viewGrids.value(view);
