@@ -31,6 +31,12 @@ struct BulkRead::Source {
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
     virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
+    virtual QString text(int column, bool &null) const
+    {
+        const QVariant v = value(column);
+        null = v.isNull();
+        return null ? QString() : v.toString();
+    }
 };
 
 namespace {
@@ -47,11 +53,28 @@ public:
     QVariant fromUtf8(const char *bytes, int size)
     {
         if (!m_open) return QString::fromUtf8(bytes, size);
+        // A column's rows often repeat the text of the row before (one branch, one mode).
+        if (m_lastKey.size() == size && !m_lastKey.isNull() && std::memcmp(m_lastKey.constData(), bytes, size_t(size)) == 0)
+            return m_lastValue;
         const auto it = m_bytes.constFind(QByteArray::fromRawData(bytes, size));
-        if (it != m_bytes.constEnd()) return *it;
+        if (it != m_bytes.constEnd()) {
+            m_lastKey = it.key();
+            m_lastValue = *it;
+            return *it;
+        }
+        const QByteArray key(bytes, size);
         const QVariant v = QString::fromUtf8(bytes, size);
-        keep(m_bytes, QByteArray(bytes, size), v);
+        keep(m_bytes, key, v);
+        m_lastKey = key;
+        m_lastValue = v;
         return v;
+    }
+    // The same text as a string.
+    QString textOf(const char *bytes, int size)
+    {
+        if (!m_open) return QString::fromUtf8(bytes, size);
+        const QVariant v = fromUtf8(bytes, size);
+        return *static_cast<const QString *>(v.constData());
     }
     // The value, or an equal text read before.
     QVariant shared(const QVariant &v)
@@ -74,6 +97,8 @@ private:
 
     QHash<QByteArray, QVariant> m_bytes;
     QHash<QString, QVariant> m_texts;
+    QByteArray m_lastKey;  // the text read last, as its bytes, and its value
+    QVariant m_lastValue;
     bool m_open = true;
 };
 
@@ -138,6 +163,20 @@ public:
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
             return m_texts[size_t(column)].fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
         }
+        }
+    }
+
+    QString text(int column, bool &null) const override
+    {
+        null = false;
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER: return QString::number(qint64(sqlite3_column_int64(m_stmt, column)));
+        case SQLITE_NULL: null = true; return {};
+        case SQLITE_TEXT: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+            return m_texts[size_t(column)].textOf(text, sqlite3_column_bytes(m_stmt, column));
+        }
+        default: return value(column).toString();
         }
     }
 
@@ -625,6 +664,11 @@ bool BulkRead::next()
 QVariant BulkRead::value(int column) const
 {
     return m_source->value(column);
+}
+
+QString BulkRead::text(int column, bool &null) const
+{
+    return m_source->text(column, null);
 }
 
 void BulkRead::readInto(int column, ValueColumn &out) const

@@ -43,6 +43,9 @@ public:
     // Moves to the next row; false after the last.
     bool next();
     QVariant value(int column) const;
+    // The value as value().toString() gives it, without the variant; a NULL as a null
+    // text, `null` set.
+    QString text(int column, bool &null) const;
     // Appends the value to the column: what value() gives, without making it here.
     void readInto(int column, ValueColumn &out) const;
 

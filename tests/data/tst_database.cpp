@@ -620,6 +620,13 @@ private slots:
                 QVariantList row;
                 for (int i = 0; i < columns; ++i) {
                     const QVariant got = b.value(i);
+                    bool null = false;
+                    const QString text = b.text(i, null);
+                    const QString shown = got.isNull() ? QString() : got.toString();
+                    [&] {
+                        QVERIFY2(null == got.isNull() && text == shown && text.isNull() == shown.isNull(),
+                                 qPrintable(QStringLiteral("text of row %1 column %2: %3").arg(read.size()).arg(i).arg(text)));
+                    }();
                     b.readInto(i, held[size_t(i)]);
                     const QVariant kept = held[size_t(i)].at(held[size_t(i)].size() - 1);
                     [&] {

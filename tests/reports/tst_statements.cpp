@@ -7,6 +7,7 @@
 #include "setup/demobookings.h"
 
 #include <QtTest>
+#include <atomic>
 
 using namespace reports;
 
@@ -235,6 +236,25 @@ private slots:
             QCOMPARE(parts.total(5), paise);
             compareByColumn(db, def, modeStatementQuery(f), parts);
             if (QTest::currentTestFailed()) return;
+            // Shaped as each part is read, by a shaper of the part's own: every row once,
+            // the rows still in number order and numbered again, the totals of the values read.
+            std::atomic<int> made{0}, shaped{0};
+            const ReportData shapedParts = run(db, def, modeStatementQuery(f), {}, [&] {
+                ++made;
+                return [&, seen = 0](QVariantList &r) mutable {
+                    ++shaped;
+                    r[0] = -++seen;
+                    r[1] = QStringLiteral("N%1").arg(r.at(1).toLongLong());
+                };
+            });
+            QVERIFY(made.load() > 1);
+            QCOMPARE(shaped.load(), times.size());
+            QCOMPARE(shapedParts.rows.size(), parts.rows.size());
+            for (int r = 0; r < shapedParts.rows.size(); ++r) {
+                QCOMPARE(shapedParts.rows[r][0].toInt(), r + 1);
+                QCOMPARE(shapedParts.rows[r][1].toString(), QStringLiteral("N%1").arg(first + r));
+            }
+            QCOMPARE(shapedParts.totals, parts.totals);
             db::Transaction whole(db, db::Transaction::Kind::Snapshot);
             const ReportData one = run(db, def, modeStatementQuery(f));
             QCOMPARE(one.rows, parts.rows);
@@ -277,7 +297,7 @@ private slots:
         }
         ReportDefinition def;
         def.columns = {{QStringLiteral("Sl"), 600, Align::Right, Format::Serial, {}, {}, false},
-                       {QStringLiteral("Day"), 1200, Align::Left, Format::Day, QStringLiteral("BookingDate"), {}, false},
+                       {QStringLiteral("Day"), 1200, Align::Left, Format::Day, QStringLiteral("BookingDate"), {}, true},
                        {QStringLiteral("No"), 1200, Align::Right, Format::Integer, QStringLiteral("ConsignmentNo"), {}, false},
                        {QStringLiteral("Amount"), 1200, Align::Right, Format::Money, QStringLiteral("Amount"), {}, true},
                        {QStringLiteral("None"), 600, Align::Left, Format::Text, QStringLiteral("NoSuchColumn"), {}, false}};
@@ -304,6 +324,7 @@ private slots:
             QCOMPARE(read.rows[i][2].toLongLong(), whole[i]);
         }
         QCOMPARE(read.total(3), paise);
+        QCOMPARE(read.total(1), qint64(whole.size()));  // a day column's total counts its rows
         compareByColumn(db, def, q, read);
     }
 
@@ -315,6 +336,10 @@ private slots:
         QTest::newRow("float") << QVariant(0.1 + 0.2) << "0.30";
         QTest::newRow("negative") << QVariant("-0.05") << "-0.05";
         QTest::newRow("three places") << QVariant("2.675") << "2.68";
+        QTest::newRow("negative float") << QVariant(-0.05) << "-0.05";
+        QTest::newRow("whole number") << QVariant(qint64(12)) << "12.00";
+        QTest::newRow("int") << QVariant(-3) << "-3.00";
+        QTest::newRow("number text") << QVariant(QByteArray("7.5")) << "7.50";
     }
     void exactMoney()
     {

@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QDateTimeEdit>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport {
@@ -404,8 +406,20 @@ void pressKey(const RoadState &s, int key, Qt::KeyboardModifiers modifiers = Qt:
     if (!released) released = target;
     if (released) QTest::keyRelease(released, Qt::Key(key), modifiers);
     if (grid) QCoreApplication::processEvents();
-    // An access key clicks its button as the button shows it, a tenth of a second later.
-    if (modifiers & Qt::AltModifier) QTest::qWait(150);
+    // An access key clicks its button as the button shows it, a tenth of a second later; on
+    // a busy machine the click's timer may run late: wait while a button is still held down.
+    if (modifiers & Qt::AltModifier) {
+        QTest::qWait(150);
+        const auto held = [] {
+            const QWidgetList all = QApplication::allWidgets();
+            return std::any_of(all.cbegin(), all.cend(), [](QWidget *w) {
+                const auto *b = qobject_cast<QAbstractButton *>(w);
+                return b && b->isDown();
+            });
+        };
+        QDeadlineTimer until(5000);
+        while (held() && !until.hasExpired()) QTest::qWait(10);
+    }
 }
 
 }  // namespace

@@ -7,15 +7,27 @@
 #include "data/transaction.h"
 
 #include <QHash>
+#include <QLocale>
 #include <bit>
+#include <limits>
 #include <vector>
 
 namespace reports {
 
 QString dayText(const QVariant &v)
 {
-    const QDateTime dt = db::toDateTime(v);
-    return dt.isValid() ? dt.toString(QStringLiteral("dd-MM-yyyy")) : v.toString();
+    QDate day;
+    QTime time;
+    if (!db::toDayAndTime(v, day, time)) return v.toString();
+    // A listing's rows come day by day: the last day's text is kept (one a thread, for
+    // the parts read side by side), no date-time made or formatted a row.
+    thread_local qint64 lastDay = std::numeric_limits<qint64>::min();
+    thread_local QString lastText;
+    if (day.toJulianDay() != lastDay) {
+        lastText = QLocale::c().toString(day, QStringLiteral("dd-MM-yyyy"));
+        lastDay = day.toJulianDay();
+    }
+    return lastText;
 }
 
 QString namedSelect(const QList<NamedColumn> &columns, const QString &from)
@@ -79,8 +91,14 @@ NamedGrid runNamedGrid(QSqlDatabase db, const QList<NamedColumn> &columns, const
             QVariantList row;
             row.reserve(columns.size());
             for (int i = 0; i < columns.size(); ++i) {
-                const QVariant v = q.value(i);
-                QString text = v.isNull() ? QString() : columns[i].text ? written[size_t(i)](columns[i].text, v) : v.toString();
+                QString text;
+                if (columns[i].text) {
+                    const QVariant v = q.value(i);
+                    if (!v.isNull()) text = written[size_t(i)](columns[i].text, v);
+                } else {
+                    bool null = false;
+                    text = q.text(i, null);
+                }
                 if (text.contains(QLatin1Char('\r'))) text.remove(QStringLiteral("\r\n"));
                 row << text;
             }

@@ -286,9 +286,13 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     };
     std::vector<Read> read;
     std::vector<qint64> readInts;
+    int last = -1;  // the spelling of the row before: rows of one often follow each other
     while (q.next()) {
         for (int i = 0; i < n; ++i) values[i] = q.value(i);
-        const int spelling = spellingOf(values, -1);
+        bool again = last >= 0;
+        for (int i = 0; i < n && again; ++i) again = sameValue(spellings[size_t(last)].values[i], values[i]);
+        const int spelling = again ? last : spellingOf(values, -1);
+        last = spelling;
         const qint64 run = q.value(n).toLongLong(), runKey = q.value(n + 1).toLongLong();
         for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = q.value(n + 2 + j).toLongLong();
         if (!shape.unique) {

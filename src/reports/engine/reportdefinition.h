@@ -36,7 +36,7 @@ struct Column {
     Format format = Format::Text;
     QString field;          // query column (empty for Serial)
     QString nullText;       // shown for a null value ("" or "0.00")
-    bool total = false;     // summed into the total row (Money: paise)
+    bool total = false;     // summed into the total row (Money: paise; a day or time column: its rows counted)
 };
 
 // A text column of a grid laid out by the report itself (no query field).

@@ -88,18 +88,37 @@ std::optional<qint64> scaled(const QVariant &v, int scale)
             return neg ? -n : n;
         }
     }
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok) return std::nullopt;
+    // A number as stored taken as it is (the variant's conversion costs more than the
+    // rounding, for every row of a statement's totalled columns).
+    double d = 0;
+    switch (v.typeId()) {
+    case QMetaType::Double: d = *static_cast<const double *>(v.constData()); break;
+    case QMetaType::LongLong: d = double(*static_cast<const qlonglong *>(v.constData())); break;
+    case QMetaType::Int: d = double(*static_cast<const int *>(v.constData())); break;
+    default: {
+        bool ok = false;
+        d = v.toDouble(&ok);
+        if (!ok) return std::nullopt;
+    }
+    }
     return static_cast<qint64>(std::llround(d * mul));
 }
 
+// Written digit by digit from the right into one text (a grid's money and weights are
+// written by the ten thousand).
 QString fixedText(qint64 n, int scale)
 {
-    const int mul = scale == 2 ? 100 : 1000;
-    const qint64 a = n < 0 ? -n : n;
-    return (n < 0 ? QStringLiteral("-") : QString()) + QString::number(a / mul) + QLatin1Char('.')
-           + QString::number(a % mul).rightJustified(scale, QLatin1Char('0'));
+    char buffer[32];
+    int at = sizeof buffer;
+    quint64 a = n < 0 ? 0 - quint64(n) : quint64(n);
+    for (int i = 0; i < scale; ++i, a /= 10) buffer[--at] = char('0' + a % 10);
+    buffer[--at] = '.';
+    do {
+        buffer[--at] = char('0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (n < 0) buffer[--at] = '-';
+    return QString::fromLatin1(buffer + at, qsizetype(sizeof buffer) - at);
 }
 }  // namespace
 
@@ -156,6 +175,20 @@ QString cellText(const Column &c, const QVariant &v, int serial)
 QString DayTexts::operator()(const QVariant &v)
 {
     if (v.isNull()) return {};
+    // A list's rows mostly repeat the stored day text of the row before.
+    const bool text = v.typeId() == QMetaType::QString;
+    if (text && m_lastSet && *static_cast<const QString *>(v.constData()) == m_lastStored) return m_lastText;
+    const QString made = madeText(v);
+    if (text) {
+        m_lastStored = *static_cast<const QString *>(v.constData());
+        m_lastText = made;
+        m_lastSet = true;
+    }
+    return made;
+}
+
+QString DayTexts::madeText(const QVariant &v)
+{
     const QDate day = db::toDate(v);
     const auto it = m_made.constFind(day.toJulianDay());
     if (it != m_made.constEnd()) return *it;
@@ -335,7 +368,8 @@ QList<ReportQuery> partsOf(const ReportQuery &query, int most)
 // Reads one statement's rows into `out` (anything it held goes). more(rows) is told of
 // every 500 rows read; false stops the read.
 void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, const QVariantList &values,
-              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery)
+              const QString &orderBy, PartRows &out, const std::function<bool(int)> &more, db::BulkRead::Delivery delivery,
+              const RowShape &shape)
 {
     out = PartRows{};
     out.totals = QList<qint64>(def.columns.size(), 0);
@@ -349,15 +383,25 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
     const int keyIndex = orderBy.isEmpty() ? -1 : q.indexOf(orderBy);
     if (!orderBy.isEmpty() && keyIndex < 0)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("The report's rows have no column %1").arg(orderBy));
-    // Weights in thousandths, money in paise, counts as they are.
+    // A row held as a list takes its key from its own column of the key, where it has one
+    // (a statement's number), not from a value read again.
+    int keyColumn = -1;
+    for (int i = 0; i < def.columns.size() && keyColumn < 0 && !def.byColumn && keyIndex >= 0; ++i)
+        if (index[i] == keyIndex && def.columns[i].format != Format::Serial) keyColumn = i;
+    // Weights in thousandths, money in paise, counts as they are; a day or time column
+    // counts its rows (no sum of days means anything).
     const auto addTotal = [&](int i, const QVariant &v) {
         const Format f = def.columns[i].format;
+        if (f == Format::Day || f == Format::FullDay || f == Format::NamedDay || f == Format::Time || f == Format::LongTime) {
+            ++out.totals[i];
+            return;
+        }
         const auto x = f == Format::Weight ? toMilli(v) : f == Format::Integer ? std::optional<qint64>(v.toLongLong()) : toPaise(v);
         if (x) out.totals[i] += *x;
     };
     int n = 0;
     while (q.next()) {
-        if (keyIndex >= 0) out.keys.emplace_back(q.value(keyIndex).toLongLong(), n);
+        if (keyIndex >= 0 && keyColumn < 0) out.keys.emplace_back(q.value(keyIndex).toLongLong(), n);
         ++n;
         if (def.byColumn) {
             for (int i = 0; i < def.columns.size(); ++i) {
@@ -378,6 +422,8 @@ void readRows(QSqlDatabase cn, const ReportDefinition &def, const QString &sql, 
                 row.append(c.format == Format::Serial ? QVariant(n) : index[i] < 0 ? QVariant() : q.value(index[i]));
                 if (c.total) addTotal(i, row.constLast());
             }
+            if (keyColumn >= 0) out.keys.emplace_back(row.at(keyColumn).toLongLong(), n - 1);
+            if (shape) shape(row);
             out.rows.append(std::move(row));
         }
         out.count = n;
@@ -446,7 +492,8 @@ QList<ReportQuery> dayParts(const ReportQuery &query, int most)
     return partsOf(query, most);
 }
 
-ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress)
+ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &query, const Progress &progress,
+               const RowShapes &shapes)
 {
     // Four parts at most: a read selective by another column than the day repeats that
     // selection in every part, and on PostgreSQL each part holds a server connection (every
@@ -477,11 +524,12 @@ ReportData run(QSqlDatabase cn, const ReportDefinition &def, const ReportQuery &
             const bool callersOwn = partCn.connectionName() == cn.connectionName();
             const auto delivery = queries.size() > 1 && !(progress && callersOwn) ? db::BulkRead::Delivery::Streamed
                                                                                  : db::BulkRead::Delivery::Whole;
+            const RowShape shape = shapes && !def.byColumn ? shapes() : RowShape();
             readRows(partCn, def, texts.at(part), values.at(part), query.orderBy, parts[size_t(part)], [&](int rows) {
                 read += rows;
                 if (std::this_thread::get_id() == caller) tell();
                 return !cancelled;
-            }, delivery);
+            }, delivery, shape);
         },
         tell);
     if (cancelled) {

@@ -41,8 +41,12 @@ public:
     QString operator()(const QVariant &v);
 
 private:
+    QString madeText(const QVariant &v);
+
     QString m_format;
     QHash<qint64, QString> m_made;
+    QString m_lastStored, m_lastText;  // the stored text read last and its day's text
+    bool m_lastSet = false;
 };
 
 // A stored day and time (as db::toDayAndTime() reads it) as "HH:mm:ss" (Clock) or
@@ -111,8 +115,18 @@ void readTogether(QSqlDatabase db, const QList<std::function<void(QSqlDatabase)>
 // first; else the query whole.
 QList<ReportQuery> dayParts(const ReportQuery &query, int most);
 
+// What a report makes of each row it reads (a stored stamp written as the text the grid
+// shows): run() applies it to every row of a definition held by rows, in the thread that
+// reads the row's part and after the row's totals are taken, so a month read in parts
+// side by side is shaped side by side too. Each part makes its own shaper (RowShapes), so
+// one may keep what it made for earlier rows (DayTexts); the Serial columns are numbered
+// again after it when the parts are joined.
+using RowShape = std::function<void(QVariantList &row)>;
+using RowShapes = std::function<RowShape()>;
+
 // Runs the query on the connection (throws db::DbError). Each column reads the
 // query column named by its field (case-insensitive); Serial columns number the rows.
-ReportData run(QSqlDatabase db, const ReportDefinition &def, const ReportQuery &query, const Progress &progress = {});
+ReportData run(QSqlDatabase db, const ReportDefinition &def, const ReportQuery &query, const Progress &progress = {},
+               const RowShapes &shapes = {});
 
 }  // namespace reports

@@ -63,16 +63,16 @@ ReportDefinition attendanceDefinition()
 
 ReportData readAttendance(QSqlDatabase cn, const AttendanceFilter &f)
 {
-    ReportData data = run(cn, attendanceDefinition(), attendanceQuery(cn, f));
-    DayTexts days("dd-MMM-yyyy");
-    for (QVariantList &r : data.rows) {
-        r[0] = r.value(0).isNull() ? QString() : QString::number(r.value(0).toLongLong());
-        r[1] = days(r.value(1));
-        r[5] = dateTimeText(r.value(5), StampForm::Clock);
-        r[6] = dateTimeText(r.value(6), StampForm::Clock);
-        r[8] = dateTimeText(r.value(8), StampForm::DayClock);
-    }
-    return data;
+    // Each row's number, day and times as the grid shows them, written as the parts are read.
+    return run(cn, attendanceDefinition(), attendanceQuery(cn, f), {}, [] {
+        return [days = DayTexts("dd-MMM-yyyy")](QVariantList &r) mutable {
+            r[0] = r.at(0).isNull() ? QString() : QString::number(r.at(0).toLongLong());
+            r[1] = days(r.at(1));
+            r[5] = dateTimeText(r.at(5), StampForm::Clock);
+            r[6] = dateTimeText(r.at(6), StampForm::Clock);
+            r[8] = dateTimeText(r.at(8), StampForm::DayClock);
+        };
+    });
 }
 
 }  // namespace reports

@@ -96,14 +96,16 @@ QDateTime deletedCreateDate(const QString &stored)
 
 ReportData readDeleted(QSqlDatabase cn, const DeletedFilter &f, const Progress &progress)
 {
-    ReportData data = run(cn, deletedDefinition(), deletedQuery(f), progress);
-    // The column shows the creation day: kept as that day (no date-time made of it).
-    QDate date;
-    QTime time;
-    for (QVariantList &r : data.rows)
-        if (createdAt(r.value(9).toString(), date, time)) r[9] = date;
-    // Column 2 of the total row is the count of rows, not a sum.
-    if (data.totals.size() > 2) data.totals[2] = data.rows.size();
+    // The column shows the creation day: kept as that day (no date-time made of it), as
+    // the parts are read.
+    ReportData data = run(cn, deletedDefinition(), deletedQuery(f), progress, [] {
+        return [](QVariantList &r) {
+            QDate date;
+            QTime time;
+            if (createdAt(r.at(9).toString(), date, time)) r[9] = date;
+        };
+    });
+    // Column 2 of the total row is the count of rows (a day column's total).
     return data;
 }
 

@@ -53,20 +53,23 @@ ReportDefinition setPiecesResultDefinition()
 
 ReportData readSetPieces(QSqlDatabase cn, const QDate &from, const QDate &to)
 {
-    ReportData data = run(cn, setPiecesDefinition(), setPiecesQuery(from, to));
-    DayTexts days("yyyy-MM-dd");
-    for (QVariantList &r : data.rows)
-        for (int c = 0; c < r.size(); ++c) {
-            const QVariant v = r[c];
-            QString t;
-            if (c == 0) t = QString::number(v.toLongLong());
-            else if (v.isNull()) t.clear();
-            else if (c == 1) t = days(v);
-            else if (c == 9) t = stampText(v, StampForm::DayClock).value_or(QString());
-            else if (c == 3 || c == 5 || c == 6) t = QString::number(v.toLongLong());
-            else t = v.toString().remove(QStringLiteral("\r\n"));
-            r[c] = t;
-        }
+    // Every value as the text the grid shows, written as the parts are read; the serial
+    // once the parts are joined and numbered.
+    ReportData data = run(cn, setPiecesDefinition(), setPiecesQuery(from, to), {}, [] {
+        return [days = DayTexts("yyyy-MM-dd")](QVariantList &r) mutable {
+            for (int c = 1; c < r.size(); ++c) {
+                const QVariant &v = r.at(c);
+                QString t;
+                if (v.isNull()) t.clear();
+                else if (c == 1) t = days(v);
+                else if (c == 9) t = stampText(v, StampForm::DayClock).value_or(QString());
+                else if (c == 3 || c == 5 || c == 6) t = QString::number(v.toLongLong());
+                else t = v.toString().remove(QStringLiteral("\r\n"));
+                r[c] = t;
+            }
+        };
+    });
+    for (QVariantList &r : data.rows) r[0] = QString::number(r.at(0).toLongLong());
     return data;
 }
 

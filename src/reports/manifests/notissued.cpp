@@ -2,8 +2,6 @@
 
 #include "data/database.h"
 
-#include <QLocale>
-
 namespace reports {
 
 namespace {
@@ -57,10 +55,12 @@ ReportDefinition notIssuedDefinition()
 
 ReportData readNotIssued(QSqlDatabase cn, const QDate &from, const QDate &to, const QString &destination)
 {
-    ReportData d = run(cn, notIssuedDefinition(), notIssuedQuery(cn, from, to, destination));
-    for (QVariantList &r : d.rows)
-        if (!r.value(3).isNull()) r[3] = QLocale::c().toString(db::toDate(r[3]), QStringLiteral("dd-MM-yyyy"));
-    return d;
+    // The manifest day as the grid shows it, written once a day as the rows are read.
+    return run(cn, notIssuedDefinition(), notIssuedQuery(cn, from, to, destination), {}, [] {
+        return [days = DayTexts("dd-MM-yyyy")](QVariantList &r) mutable {
+            if (!r.at(3).isNull()) r[3] = days(r.at(3));
+        };
+    });
 }
 
 }  // namespace reports
