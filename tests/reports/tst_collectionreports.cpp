@@ -320,6 +320,30 @@ private slots:
         testsupport::compareGolden("reports", "system_collection", systemCollectionDocument(p, r).toText());
     }
 
+    // Both block reports keep the first eight runs: with nine the eighth still ends at the
+    // number before its gap (115-116) and the ninth (119) is dropped, on the screen and the print.
+    void blockRunsKeepEight_data() { testsupport::addEngineColumn(); }
+    void blockRunsKeepEight()
+    {
+        TEST_SERVER(server);
+        QSqlDatabase db = openMonth(server, QStringLiteral("collection"));
+        for (const qint64 n : {101, 103, 105, 107, 109, 111, 113, 115, 116, 119}) book(db, {n});
+        const BlockReport machines = readSystemCollection(db, {kDay, {}});
+        const BlockReport users = readUserCollection(db, {kDay, {}, false, {}});
+        for (const BlockReport *r : {&machines, &users}) {
+            QCOMPARE(r->runs.size(), qsizetype(8));
+            QCOMPARE(r->runs[6].start, qint64(113));
+            QCOMPARE(r->runs[7].start, qint64(115));
+            QCOMPARE(r->runs[7].end, qint64(116));
+        }
+        const BlockPrint p{ReportStyle::forPrinter(""), "Zavonex Couriers", "Main Office", "Kochi", kDay, true,
+                           "2026-12-10 18:00:00"};
+        for (const QString &text : {systemCollectionDocument(p, machines).toText(), userCollectionDocument(p, users).toText()}) {
+            QVERIFY(text.contains(QStringLiteral("116")));
+            QVERIFY(!text.contains(QStringLiteral("119")));
+        }
+    }
+
     // Paid statement: two consignments a row in number order, packing count and total, type
     // totals with a null type as "Normal" first; the print breaks after 65 lines (130 / 131).
     void paidStatement_data() { testsupport::addEngineColumn(); }

@@ -10,6 +10,7 @@
 namespace reports {
 
 namespace {
+constexpr qsizetype kMostRuns = 8;
 const QString kSum = QStringLiteral("COUNT(ConsignmentNo), COALESCE(SUM(CAST(ROUND(Amount * 100) AS BIGINT)), 0)");
 
 ReportQuery computerDay(const QDate &day, const QString &select)
@@ -64,7 +65,7 @@ Column col(const char *caption, int twips, Align align = Align::Left)
 }
 
 // The shape both block reports share: the day's keys (users or machines) in order,
-// the live lines grouped under them, the number runs of the narrowed day.
+// the live lines grouped under them, the number runs of the narrowed day (the first eight).
 struct BlockShape {
     QString key;                    // the block's column
     QList<Condition> narrowing;     // the screen's filters, on every query
@@ -94,6 +95,9 @@ BlockReport readBlocks(QSqlDatabase cn, const QDate &day, const BlockShape &s)
                       [&](QSqlDatabase db) { r.runs = readNumberRuns(db, runs); }});
     if (list.isEmpty()) return {};
     r.blocks = blocks(list, rows);
+    // The screen holds eight runs: the scan stops at the ninth, whose numbers and all
+    // later ones are not shown (the eighth still ends at the number before its gap).
+    if (r.runs.size() > kMostRuns) r.runs.resize(kMostRuns);
     return r;
 }
 

@@ -41,7 +41,7 @@ struct UserCollectionFilter {
     QString loginUser;   // the only user of the "Individual" scope
 };
 // Users of the day (any status), live counted lines (CancelStatus 0, MainStatus 1) by
-// mode, runs of MainStatus 1 bookings. No user: no block. Throws db::DbError.
+// mode, runs of MainStatus 1 bookings (the first eight). No user: no block. Throws db::DbError.
 BlockReport readUserCollection(QSqlDatabase db, const UserCollectionFilter &f);
 ReportDefinition userCollectionDefinition();
 QList<QVariantList> userCollectionRows(const BlockReport &r, bool overall);
@@ -52,7 +52,8 @@ struct SystemCollectionFilter {
 };
 // The day's machines of any booking (the machine list).
 QStringList systemCollectionMachines(QSqlDatabase db, const QDate &day);
-// Machines of "Computer" bookings, live lines by user and mode, runs (cancelled in).
+// Machines of "Computer" bookings, live lines by user and mode, runs (cancelled in; the
+// first eight, as readUserCollection keeps them).
 BlockReport readSystemCollection(QSqlDatabase db, const SystemCollectionFilter &f);
 ReportDefinition systemCollectionDefinition();
 ReportData systemCollectionRows(const BlockReport &r);

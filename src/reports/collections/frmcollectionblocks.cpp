@@ -30,12 +30,16 @@ ReportDeclaration collectionBlocksDeclaration(BlocksKind kind, const screenargs:
     list.fill = [user](QSqlDatabase cn, const FilterValues &v) {
         return user ? collectionBranches(cn, v.from) : systemCollectionMachines(cn, v.from);
     };
-    list.clearFirst = true;
+    // The branch list is emptied before it is read again; the machine list is refilled
+    // only when the day has machines ("There is No Details" keeps the list it had), and
+    // the machine field takes any typed name, the list's or not.
+    list.clearFirst = user;
+    list.editable = !user;
     if (!user) list.emptyText = QStringLiteral("There is No Details");
     // The branch list is filled with the focus kept on the date.
     d.filters[0].keepFocus = user;
     d.filters << list;
-    d.runs = RunLabels{QString(), QStringLiteral("Invoice Starting No:"), QStringLiteral("Invoice Ending No:")};
+    d.runs = RunLabels{QString(), QStringLiteral("Invoice Starting No:"), QStringLiteral("Invoice Ending No:"), true};
     d.definition = user ? userCollectionDefinition() : systemCollectionDefinition();
     d.read = [user, overall, name = list.name](QSqlDatabase cn, const FilterValues &v) {
         const Session &s = session();

@@ -258,6 +258,7 @@ struct View {
 // The number runs beside the grid: the row's caption and the two labels' captions.
 struct RunLabels {
     QString row, start, end;
+    bool pairs = false;   // each run in a label pair of its own (ReportWindow::showRuns)
 };
 
 // A print of a page range in a frame of the window ("fraRePrint"): the button that
@@ -383,6 +384,9 @@ struct ReportDeclaration {
     int staffNameLength = 0;      // 0: no staff-name step
     bool staffNoDigits = false;
     QList<Command> commands;      // between Print and Excel
+    // The Excel button's object name; a screen without Print may give it "cmdPrint", the
+    // name its print button (unused there) then gives up.
+    QString excelName = QStringLiteral("cmdExcel");
     // Excel: the file name and heading of the shown grid (none: no Excel button).
     std::function<QString(const FilterValues &)> excelFile;
     std::function<std::pair<QString, QString>(const FilterValues &)> excelHeading;

@@ -67,6 +67,10 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     if (!m_decl.gridName.isEmpty()) msgReportPreview->setObjectName(m_decl.gridName);
     cmdPreview->setText(m_decl.previewCaption);
     cmdPreview->setObjectName(m_decl.previewName);
+    if (m_decl.excelName != cmdExcel->objectName()) {
+        if (m_decl.excelName == cmdPrint->objectName()) cmdPrint->setObjectName(QString());
+        cmdExcel->setObjectName(m_decl.excelName);
+    }
     pickersTakeServerDate = m_decl.pickersTakeServerDate;
     View own;
     own.definition = m_decl.definition;
@@ -640,7 +644,7 @@ void ReportScreen::leaveOtherGrids(int view)
 
 void ReportScreen::showResult(int view, const ReportResult &r, bool focus)
 {
-    if (m_decl.runs) showRuns(r.runs);
+    if (m_decl.runs) showRuns(r.runs, m_decl.runs->pairs);
     const ReportDefinition def = r.definition.value_or(m_views[view].definition);
     if (!m_viewGrids.contains(view)) return showGrid(def, r.grid, focus);
     const auto [grid, model] = m_viewGrids.value(view);

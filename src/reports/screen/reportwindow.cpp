@@ -352,12 +352,21 @@ QWidget *ReportWindow::addRunLabels(const QString &startCaption, const QString &
     startCap->setObjectName(QStringLiteral("lblStartNoCaption"));
     auto *endCap = new QLabel(endCaption, inner);
     endCap->setObjectName(QStringLiteral("lblEndNoCaption"));
-    lblStartNo->setParent(inner);
-    lblEndNo->setParent(inner);
+    // Each number column: its named label, the labels of later runs below it.
+    const auto column = [inner](QLabel *first) {
+        auto *c = new QWidget(inner);
+        auto *lines = new QVBoxLayout(c);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(0);
+        first->setParent(c);
+        lines->addWidget(first);
+        lines->addStretch();
+        return c;
+    };
     row->addWidget(startCap, 0, Qt::AlignTop);
-    row->addWidget(lblStartNo, 1, Qt::AlignTop);
+    row->addWidget(column(lblStartNo), 1);
     row->addWidget(endCap, 0, Qt::AlignTop);
-    row->addWidget(lblEndNo, 1, Qt::AlignTop);
+    row->addWidget(column(lblEndNo), 1);
     scroll->setWidget(inner);
     scroll->setMaximumHeight(fontMetrics().lineSpacing() * 6 + 4);
     auto *outer = new QVBoxLayout(fraRuns);
@@ -367,12 +376,28 @@ QWidget *ReportWindow::addRunLabels(const QString &startCaption, const QString &
     return fraRuns;
 }
 
-void ReportWindow::showRuns(const QList<NumberRun> &runs)
+void ReportWindow::showRuns(const QList<NumberRun> &runs, bool pairs)
 {
+    qDeleteAll(m_laterRuns);
+    m_laterRuns.clear();
     QStringList starts, ends;
     for (const NumberRun &r : runs) {
         starts << QString::number(r.start);
         ends << QString::number(r.end);
+    }
+    if (pairs && starts.size() > 1) {
+        // Each later run's pair under the one before it, in the named labels' columns.
+        for (QLabel *first : {lblStartNo, lblEndNo}) {
+            const QStringList &numbers = first == lblStartNo ? starts : ends;
+            auto *lines = static_cast<QVBoxLayout *>(first->parentWidget()->layout());
+            for (qsizetype i = 1; i < numbers.size(); ++i) {
+                auto *label = new QLabel(numbers[i], first->parentWidget());
+                lines->insertWidget(int(i), label);
+                m_laterRuns << label;
+            }
+        }
+        starts = starts.mid(0, 1);
+        ends = ends.mid(0, 1);
     }
     lblStartNo->setText(starts.join(QLatin1Char('\n')));
     lblEndNo->setText(ends.join(QLatin1Char('\n')));

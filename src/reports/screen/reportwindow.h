@@ -97,8 +97,10 @@ protected:
     // The run labels' frame under the captions (hidden until runs are shown); lay it out
     // as a row of layoutScreen.
     QWidget *addRunLabels(const QString &startCaption, const QString &endCaption);
-    // Shows every run (none: the frame hidden).
-    void showRuns(const QList<NumberRun> &runs);
+    // Shows every run (none: the frame hidden): one number a line in lblStartNo and
+    // lblEndNo, or with `pairs` in label pairs, the first run's the named pair and each
+    // later run's a pair made for it below (taken away again by the next call).
+    void showRuns(const QList<NumberRun> &runs, bool pairs = false);
     // Starts the configured calculator ([INVOICE] CALCULATOR), else tells
     // "Calculator EXE not Available." with the focus on Exit.
     void startCalculator();
@@ -166,6 +168,7 @@ protected:
 private:
     ReportGridModel *m_model = nullptr;
     std::function<void(int)> m_rowAction;
+    QList<QLabel *> m_laterRuns;   // the label pairs of the later runs (showRuns' pairs)
     bool routeKey(QWidget *control, QKeyEvent *e);
     QDateEdit *makePicker(const QString &objectName);
 };

@@ -94,6 +94,8 @@ ReportDeclaration hoDailyOverallDeclaration()
                          branch.isEmpty() ? QString() : QStringLiteral("Branch:-") + branch};
     };
     d.excelEmpty = true;
+    // The screen prints nothing: its "&Excel" button is cmdPrint.
+    d.excelName = QStringLiteral("cmdPrint");
     return d;
 }
 
