@@ -248,41 +248,25 @@ print::LineDocument bulkStatementDocument(const BulkPrint &p)
     };
     if (n == 0) return doc;  // no row: no page, no job
 
-    // Pages firstPage to lastPage (0: to the last row), each under its heading, the rows
-    // from the page's first on. The amount brought forward is the sum of the rows before
-    // it (all of them for a page past the last row). The statement's last row ends the
-    // print with the total block and the print-out line; a range that ends before it
-    // ends after its last page's carried-over block. A page past the last row prints its
-    // heading and foot lines and no booking.
-    const int firstPage = qMax(p.firstPage, 1), lastPage = p.lastPage > 0 ? p.lastPage : bulkPageCount(n, f.kind);
-    qint64 r = qint64(firstPage - 1) * per, t = 0;
-    for (qint64 k = 0; k < qMin(r, qint64(n)); ++k) t += p.rows[int(k)].paise;
-    int page = firstPage;
-    heading(doc, page);
-    while (page <= lastPage) {
-        if (page != 1) {
-            if (amounts) doc.line(s.margin + sp(20) + QStringLiteral("Brought Forward ") + sp(24) + sum(t, 8), 50);
-            else doc.line(s.margin);
-        }
-        for (int k = 0; k < per && r < n; ++k, ++r) {
-            row(doc, int(r));
-            t += p.rows[int(r)].paise;
-        }
-        ++page;
-        if (r == n) {
-            doc.line(s.dashes());
-            if (amounts) doc.line(s.margin + sp(20) + QStringLiteral("Total : ") + sp(32) + sum(t, 8)).line(s.dashes());
-            doc.line(s.margin + QStringLiteral("Print Out Date/Time : ") + sp1 + p.printedAt);
-            break;
-        }
-        doc.line(s.dashes());
-        if (amounts) doc.line(s.margin + sp(20) + QStringLiteral("Carried over") + sp(28) + sum(t, 8));
-        doc.line(s.dashes());
-        if (page <= lastPage) {
-            doc.newPage();
-            heading(doc, page);
-        }
-    }
+    StatementPageCalls c;
+    c.heading = heading;
+    c.row = row;
+    c.broughtForward = [&](print::LineDocument &d, qint64 t) {
+        if (amounts) d.line(s.margin + sp(20) + QStringLiteral("Brought Forward ") + sp(24) + sum(t, 8), 50);
+        else d.line(s.margin);
+    };
+    c.carriedOver = [&](print::LineDocument &d, qint64 t) {
+        d.line(s.dashes());
+        if (amounts) d.line(s.margin + sp(20) + QStringLiteral("Carried over") + sp(28) + sum(t, 8));
+        d.line(s.dashes());
+    };
+    c.endBlock = [&](print::LineDocument &d, qint64 t) {
+        d.line(s.dashes());
+        if (amounts) d.line(s.margin + sp(20) + QStringLiteral("Total : ") + sp(32) + sum(t, 8)).line(s.dashes());
+        d.line(s.margin + QStringLiteral("Print Out Date/Time : ") + sp1 + p.printedAt);
+    };
+    const int lastPage = p.lastPage > 0 ? p.lastPage : bulkPageCount(n, f.kind);
+    writeStatementPages(doc, n, per, p.firstPage, lastPage, [&](int r) { return p.rows[r].paise; }, c);
     return doc;
 }
 
@@ -304,6 +288,33 @@ void writeRecipientGst(QSqlDatabase db, const CashParty &party, const BulkRow &p
 void writeRecipientGst(QSqlDatabase db, const CashParty &party, const QList<BulkRow> &printed)
 {
     for (const BulkRow &b : printed) writeRecipientGst(db, party, b);
+}
+
+void writeStatementPages(print::LineDocument &doc, int rows, int perPage, int firstPage, int lastPage,
+                         const std::function<qint64(int row)> &amount, const StatementPageCalls &c)
+{
+    if (rows <= 0) return;
+    firstPage = qMax(firstPage, 1);
+    if (lastPage <= 0) lastPage = int((rows - 1) / perPage + 1);
+    qint64 r = qint64(firstPage - 1) * perPage, t = 0;
+    for (qint64 k = 0; k < qMin(r, qint64(rows)); ++k) t += amount(int(k));
+    int page = firstPage;
+    c.heading(doc, page);
+    while (page <= lastPage) {
+        if (page != 1) c.broughtForward(doc, t);
+        for (int k = 0; k < perPage && r < rows; ++k, ++r) {
+            c.row(doc, int(r));
+            t += amount(int(r));
+        }
+        ++page;
+        if (r == rows) return c.endBlock(doc, t);
+        c.carriedOver(doc, t);
+        if (page <= lastPage) {
+            doc.newPage();
+            c.heading(doc, page);
+        }
+    }
+    if (c.rangeEnd) c.rangeEnd(doc);
 }
 
 }  // namespace reports

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <functional>
 
 // The party statements printed in bulk: the bookings of one bulk-print account party
 // (frmBulkPrint) or of one cash sender (frmBulkPrint_Cash) in a range of consignment
@@ -80,6 +81,24 @@ struct BulkPrint {
     int firstPage = 1, lastPage = 0;  // the pages printed (0: to the last)
 };
 print::LineDocument bulkStatementDocument(const BulkPrint &p);
+
+// The page loop of the statements printed page by page with carry lines: pages firstPage
+// to lastPage (0: to the last row's page) of `rows` rows, `perPage` a page, each under its
+// heading, the rows from the page's first on. The amount brought forward is the sum of
+// the rows before it (all of them for a page past the last row). The statement's last
+// row ends the print with the end block (told the total); a range that stops before it
+// ends after its last page's carried-over block with the range end. A page past the last
+// row prints its heading and carry lines and no row. No row: nothing is written.
+struct StatementPageCalls {
+    std::function<void(print::LineDocument &, int page)> heading;
+    std::function<void(print::LineDocument &, qint64 amount)> broughtForward;  // every page but the first
+    std::function<void(print::LineDocument &, int row)> row;
+    std::function<void(print::LineDocument &, qint64 amount)> carriedOver;
+    std::function<void(print::LineDocument &, qint64 total)> endBlock;
+    std::function<void(print::LineDocument &)> rangeEnd;  // may be empty
+};
+void writeStatementPages(print::LineDocument &doc, int rows, int perPage, int firstPage, int lastPage,
+                         const std::function<qint64(int row)> &amount, const StatementPageCalls &calls);
 // The rows a print of those pages holds.
 QList<BulkRow> bulkPrintedRows(const QList<BulkRow> &rows, BulkKind kind, int firstPage, int lastPage);
 
