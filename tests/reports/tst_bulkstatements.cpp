@@ -448,7 +448,8 @@ private slots:
     }
 
     // A page range past the statement's last row ends at that row with the total; one that
-    // starts past it, or a party without rows, prints nothing.
+    // starts past it prints the page's heading and carry lines of every row, no row and no
+    // total; a party without rows prints nothing.
     void datewisePageRanges()
     {
         const DatewisePrint p = datewisePrint();
@@ -458,7 +459,13 @@ private slots:
         QVERIFY(pages.first().contains(QStringLiteral("Brought Forward ") + QString(22, ' ') + QStringLiteral("  325.00")));
         QVERIFY(pages.first().contains(QStringLiteral("Total : ") + QString(32, ' ') + QStringLiteral("  465.00")));
         QVERIFY(!pages.first().contains(QStringLiteral("Carried over")));
-        QVERIFY(datewisePageDocument(p, party, 3, 3).isEmpty());
+        const QStringList past = pageTexts(datewisePageDocument(p, party, 3, 3));
+        QCOMPARE(past.size(), 1);
+        QVERIFY(past.first().contains(QString(68, ' ') + QStringLiteral("Page No: 1")));
+        QVERIFY(past.first().contains(QStringLiteral("Brought Forward ") + QString(22, ' ') + QStringLiteral("  465.00")));
+        QVERIFY(past.first().contains(QStringLiteral("Carried over") + QString(26, ' ') + QStringLiteral("  465.00")));
+        QVERIFY(!past.first().contains(QStringLiteral("Total : ")));
+        QVERIFY(past.first().trimmed().endsWith(QStringLiteral("Print Out Date/Time :  ") + p.printedAt));
         QVERIFY(datewisePageDocument(p, datewiseParty(QStringLiteral("BP2"), 0), 1, 1).isEmpty());
         QCOMPARE(datewisePageCount(25), 1);
         QCOMPARE(datewisePageCount(26), 2);

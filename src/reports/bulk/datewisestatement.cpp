@@ -1,5 +1,7 @@
 #include "reports/bulk/datewisestatement.h"
 
+#include "reports/bulk/bulkstatement.h"
+
 #include "print/linefields.h"
 #include "print/pagedwriter.h"
 
@@ -280,53 +282,52 @@ print::LineDocument datewisePageDocument(const DatewisePrint &p, const DatewiseP
     const ReportStyle &s = p.style;
     const DatewiseFilter &f = p.filter;
     const int n = int(party.rows.size());
-    const print::PageFlow flow{print::Flow::CheckBefore, datewisePageRows()};
-    const QList<print::PageRows> pages = print::paginate(flow, n);
     firstPage = qMax(firstPage, 1);
-    if (lastPage <= 0) lastPage = int(pages.size());
+    if (lastPage <= 0) lastPage = datewisePageCount(n);
     print::LineDocument doc(s.normal);
     doc.fitPagesToSheet();  // every row of a full page stands on its sheet
-    if (n == 0 || firstPage > pages.size() || lastPage < firstPage) return doc;
-    const QList<qint64> carried = print::broughtForward(pages, [&](int r) { return party.rows[r].paise; });
+    if (n == 0 || lastPage < firstPage) return doc;
     const auto money = [](qint64 paise) { return rightNumber(moneyText(paise), 8); };
     const QString printedAt = QStringLiteral("Print Out Date/Time : ") + sp1 + p.printedAt;
     QString captions = QStringLiteral("Sl.No. Details") + sp(24) + QStringLiteral("Con No.") + sp(8) + QStringLiteral("Weight");
     if (f.amounts()) captions += sp(3) + QStringLiteral("Amount");
 
-    print::PagedLayout l;
-    l.heading = [&](print::LineDocument &d, int page) {
+    StatementPageCalls c;
+    // The page number is the print job's own: the first sheet of a reprint shows 1.
+    c.heading = [&](print::LineDocument &d, int page) {
         d.line(s.normal, s.margin + sp(68) + QStringLiteral("Page No: ") + QString::number(page - firstPage + 1));
         d.line(s.wide, s.centred(p.company.toUpper())).line(s.centred(p.city.toUpper()));
         d.line(s.normal, s.margin + sp(60) + QStringLiteral("Phone : ") + p.branchPhone);
         d.line(s.margin + kTerms, 40);
         d.line(s.margin + QStringLiteral("Details of Courier Consignment for ") + party.name);
         d.line(s.margin + dateLine(f), 50).line(s.dashes()).line(s.margin + captions).line(s.dashes());
-        if (page == 1) return;
-        // Brought forward: the amount for an administrator with Amount ticked, only its
-        // space for another user with Amount ticked, an empty line without Amount.
-        if (f.amounts()) d.line(s.margin + sp(20) + QStringLiteral("Brought Forward ") + sp(22) + money(carried.value(page - 1)), 50);
+    };
+    // Brought forward: the amount for an administrator with Amount ticked, only its space
+    // for another user with Amount ticked, an empty line without Amount.
+    c.broughtForward = [&](print::LineDocument &d, qint64 amount) {
+        if (f.amounts()) d.line(s.margin + sp(20) + QStringLiteral("Brought Forward ") + sp(22) + money(amount), 50);
         else if (f.amountTicked) d.feed(50);
         else d.line(s.margin, 50);
     };
-    l.row = [&](print::LineDocument &d, int r) {
+    c.row = [&](print::LineDocument &d, int r) {
         const DatewiseRow &b = party.rows[r];
         QString first = rightNumber(QString::number(r + 1), 4) + sp1 + leftField(b.to1, 30) + sp1 + leftNumber(QString::number(b.number), 12);
         if (f.amounts()) first += sp1 + rightField(QStringLiteral("Parcel"), 8) + sp1 + money(b.paise);
         d.line(s.margin + first, 50).line(s.margin + sp(7) + leftField(b.to2, 30), 60);
     };
-    l.pageCloseAt = [&](print::LineDocument &d, int page) {
+    c.carriedOver = [&](print::LineDocument &d, qint64 amount) {
         d.line(s.dashes());
-        if (f.amounts()) d.line(s.margin + sp(20) + QStringLiteral("Carried over") + sp(26) + money(carried.value(page)));
+        if (f.amounts()) d.line(s.margin + sp(20) + QStringLiteral("Carried over") + sp(26) + money(amount));
         else d.line(s.margin + sp(20) + QStringLiteral("Carried over"));
         d.line(s.dashes());
     };
-    l.endBlock = [&](print::LineDocument &d) {
-        totalBlock(d, s, f, carried.last(), 80, 20);
+    c.endBlock = [&](print::LineDocument &d, qint64 total) {
+        totalBlock(d, s, f, total, 80, 20);
         d.line(s.margin + printedAt);
     };
-    print::writePaged(doc, flow, n, l, firstPage, lastPage);
     // A range (or a page count) that stops before the last row ends with the print time.
-    if (lastPage < pages.size()) doc.line(s.margin + printedAt);
+    c.rangeEnd = [&](print::LineDocument &d) { d.line(s.margin + printedAt); };
+    writeStatementPages(doc, n, datewisePageRows(), firstPage, lastPage, [&](int r) { return party.rows[r].paise; }, c);
     return doc;
 }
 
