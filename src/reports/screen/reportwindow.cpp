@@ -105,9 +105,18 @@ void ReportWindow::layoutScreen(const QList<std::pair<QString, QWidget *>> &rows
     auto *form = new QGridLayout;
     int i = 0;
     for (const auto &[caption, control] : rows) {
+        // The number runs take a row of their own across both columns: in one column their
+        // captions and numbers would widen it and squeeze the filter beside it.
+        const bool wide = control && control == fraRuns;
+        if (wide && i % 2) ++i;
         auto *label = new QLabel(caption, this);
         label->setBuddy(control);
         form->addWidget(label, i / 2, (i % 2) * 2);
+        if (wide) {
+            form->addWidget(control, i / 2, 1, 1, 3);
+            i += 2;
+            continue;
+        }
         form->addWidget(control, i / 2, (i % 2) * 2 + 1);
         ++i;
     }
