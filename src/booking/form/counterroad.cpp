@@ -91,6 +91,33 @@ void BookingForm::useCounterRoad(const Road &road)
     }
 }
 
+// Every control the traits name is the screen's (its own lists are made by now): a
+// misspelt name stops the construction instead of sending the focus nowhere after a save.
+void BookingForm::checkTraitNames() const
+{
+    const auto fault = [this](const QString &what, const QString &name) {
+        throw std::logic_error(objectName().toStdString() + ": the traits' " + what.toStdString() + " names no control " +
+                               name.toStdString());
+    };
+    const auto need = [&](const QString &what, const QString &name) {
+        if (!findChild<QWidget *>(name)) fault(what, name);
+    };
+    need(QStringLiteral("next entry field"), m_traits.nextEntryFocus);
+    for (const QString &name : m_traits.nextEntryFocusByMode) need(QStringLiteral("next entry field of a mode"), name);
+    if (!m_traits.cashBulkNextFocus.isEmpty()) need(QStringLiteral("cash bulk next field"), m_traits.cashBulkNextFocus);
+    need(QStringLiteral("opening field"), m_traits.openingFocus);
+    for (const QString &name : m_traits.emptiedAfterSave)
+        if (!edit(name)) fault(QStringLiteral("field emptied after a save"), name);
+    for (const BookingTraits::OwnList &l : m_traits.ownLists)
+        if (!findChild<QListWidget *>(l.name)) fault(QStringLiteral("own list"), l.name);
+    if (m_traits.packetPlace.shown)
+        for (const QString &name : {QStringLiteral("lblPacketNo"), QStringLiteral("lblDocNo")})
+            if (!label(name)) fault(QStringLiteral("packet place"), name);
+    if (const QString &key = m_traits.noteBookingTypeKey; !key.isEmpty()
+        && std::none_of(m_traits.fields.cbegin(), m_traits.fields.cend(), [&key](const FieldDef &f) { return f.entryKey == key; }))
+        fault(QStringLiteral("note's booking type key"), key);
+}
+
 // ---- Number, branch, destination -----------------------------------------------------
 
 // Enter in the number box: the number source's verdict on the typed number.
@@ -365,295 +392,6 @@ bool BookingForm::onAddress(bool from, int i, QKeyEvent *k)
     else if (from) focus(backOf(QStringLiteral("txtFAddr1"), combo(QStringLiteral("cboRegion"))));
     else if (mode() == QLatin1String("Acct. Party")) focus(combo(QStringLiteral("cboRegion")));
     else focus(m_from->lastFilled());
-    return true;
-}
-
-// ---- Weight, type, contents, pieces, amount ------------------------------------------
-
-// Every control the traits name is the screen's (its own lists are made by now): a
-// misspelt name stops the construction instead of sending the focus nowhere after a save.
-void BookingForm::checkTraitNames() const
-{
-    const auto fault = [this](const QString &what, const QString &name) {
-        throw std::logic_error(objectName().toStdString() + ": the traits' " + what.toStdString() + " names no control " +
-                               name.toStdString());
-    };
-    const auto need = [&](const QString &what, const QString &name) {
-        if (!findChild<QWidget *>(name)) fault(what, name);
-    };
-    need(QStringLiteral("next entry field"), m_traits.nextEntryFocus);
-    for (const QString &name : m_traits.nextEntryFocusByMode) need(QStringLiteral("next entry field of a mode"), name);
-    if (!m_traits.cashBulkNextFocus.isEmpty()) need(QStringLiteral("cash bulk next field"), m_traits.cashBulkNextFocus);
-    need(QStringLiteral("opening field"), m_traits.openingFocus);
-    for (const QString &name : m_traits.emptiedAfterSave)
-        if (!edit(name)) fault(QStringLiteral("field emptied after a save"), name);
-    for (const BookingTraits::OwnList &l : m_traits.ownLists)
-        if (!findChild<QListWidget *>(l.name)) fault(QStringLiteral("own list"), l.name);
-    if (m_traits.packetPlace.shown)
-        for (const QString &name : {QStringLiteral("lblPacketNo"), QStringLiteral("lblDocNo")})
-            if (!label(name)) fault(QStringLiteral("packet place"), name);
-    if (const QString &key = m_traits.noteBookingTypeKey; !key.isEmpty()
-        && std::none_of(m_traits.fields.cbegin(), m_traits.fields.cend(), [&key](const FieldDef &f) { return f.entryKey == key; }))
-        fault(QStringLiteral("note's booking type key"), key);
-}
-
-void BookingForm::weightSettled(double weight, bool)
-{
-    priceWeight(weight);
-}
-
-void BookingForm::priceWeight(double weight)
-{
-    const QString region = combo(QStringLiteral("cboRegion"))->currentText().trimmed();
-    QLineEdit *amount = e("txtAmount");
-    if (mode() == QLatin1String("Acct. Party")) {
-        mdblAmount = GetPartyAmount(gcnMain(), e("txtPartyCode")->text().trimmed(), region, weight,
-                                    QDateTime::currentDateTime(), QString(), QString())
-                         .amount;
-    } else if (mode() == QLatin1String("I.O.C.")) {
-        amount->setText(QStringLiteral("0.00"));
-        amount->setEnabled(false);
-        mdblAmount = 0;
-    } else if (mode() == QLatin1String("Paid")) {
-        const double x = GetPaidPartyAmount(gcnMain(), QDateTime::currentDateTime(), m_workBranch, region, weight,
-                                            QString(), QString(), QString(), 0);
-        amount->setText(QString::number(x, 'f', 2));
-        mdblMinimumRate = amount->text().toDouble();
-    }
-}
-
-bool BookingForm::onWeight(QKeyEvent *k)
-{
-    QLineEdit *weight = e("txtWeight");
-    if (k->key() == Qt::Key_Up) {
-        e("txtAmount")->setEnabled(true);
-        e("txtAmount")->setText(QStringLiteral("0.00"));
-        focus(m_to->lastFilled());
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    if (!filled(weight)) return true;
-    if (weight->text().trimmed().toDouble() <= 0) {
-        ui::showMessage(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
-        weight->clear();
-        return true;
-    }
-    weight->setText(formatWeight(weight->text()));
-    m_from->remember();
-    m_to->remember();
-    try {
-        priceWeight(weight->text().toDouble());
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    focus(nextOf(QStringLiteral("txtWeight"), combo(QStringLiteral("cboType"))));  // the type, unless the road says
-    return true;
-}
-
-// With a scale the type comes before the weight: the addresses lead to the type, the
-// contents go back to the weight.
-QWidget *BookingForm::afterAddresses() const
-{
-    return m_scale ? static_cast<QWidget *>(combo(QStringLiteral("cboType"))) : e("txtWeight");
-}
-
-QWidget *BookingForm::beforeContents() const
-{
-    return backOf(QStringLiteral("txtContain1"), m_scale ? static_cast<QWidget *>(e("txtWeight")) : combo(QStringLiteral("cboType")));
-}
-
-void BookingForm::typeUp()
-{
-    if (!m_scale) {
-        focus(e("txtWeight"));
-        return;
-    }
-    e("txtAmount")->setEnabled(true);
-    e("txtAmount")->setText(QStringLiteral("0.00"));
-    focus(m_to->lastFilled());
-}
-
-void BookingForm::typeEnter()
-{
-    const QString t = combo(QStringLiteral("cboType"))->currentText();
-    if (t != QLatin1String("Non") && t != QLatin1String("Doc")) {
-        ui::showMessage(QStringLiteral("Please Choose The Correct Type"), kCounterBooking);
-        return;
-    }
-    if (m_scale) m_scale->setTypedLimit(docWeightLimit(combo(QStringLiteral("cboRegion"))->currentText()));
-    if (t == QLatin1String("Doc")) {
-        fraNonDocument->setEnabled(false);
-        fraNonDocument->hide();
-        for (QLineEdit *c : txtContain) c->clear();
-        txtContainValue->clear();
-        if (m_scale) {  // the weight is next; the pieces keep their text selected for later
-            e("txtPieces")->setSelection(0, static_cast<int>(e("txtPieces")->text().trimmed().size()));
-        } else {
-            focus(e("txtPieces"));
-            e("txtPieces")->selectAll();
-        }
-    } else {
-        fraNonDocument->show();
-        fraNonDocument->setEnabled(true);
-        txtContain[0]->setText(QStringLiteral("Parcel"));
-        if (!m_scale) focus(txtContain[0]);
-    }
-    if (m_scale) focus(e("txtWeight"));
-}
-
-// With a scale, Enter takes the weight the box shows: typed for a document, the last
-// reading for a parcel.
-bool BookingForm::onScaleWeight(QKeyEvent *k)
-{
-    QLineEdit *weight = e("txtWeight");
-    if (k->key() == Qt::Key_Up) {
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    const bool document = m_scale->typedNow();
-    const WeightEntry w = checkWeightEntry(weight->text(), document, m_scale->gdblDocWeightLimit);
-    switch (w.verdict) {
-    case WeightEntry::Verdict::Empty:
-        return true;
-    case WeightEntry::Verdict::NotPositive:
-        ui::showMessage(QStringLiteral("Weight Should be greater than Zero."), kCounterBooking);
-        weight->clear();
-        return true;
-    case WeightEntry::Verdict::OverDocLimit:
-        ui::showMessage(QStringLiteral("Select the correct Document Type"));
-        weight->clear();
-        focus(combo(QStringLiteral("cboType")));
-        return true;
-    case WeightEntry::Verdict::Accepted:
-        break;
-    }
-    if (!document) focus(txtContain[0]);  // the scale stops before the weight is charged
-    weight->setText(w.text);
-    m_from->remember();
-    m_to->remember();
-    try {
-        priceWeight(w.weight);
-    } catch (const db::DbError &err) {
-        showDbFailure(err.message());
-        return true;
-    }
-    focus(document ? static_cast<QWidget *>(e("txtPieces")) : txtContain[0]);
-    return true;
-}
-
-bool BookingForm::onContain(int i, QKeyEvent *k)
-{
-    if (k->key() == Qt::Key_Up) {
-        if (i == 0) focus(beforeContents());
-        else if (i == 1) focus(txtContain[0]);
-        else focus(filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    if (i == 0) {
-        if (!filled(txtContain[0])) {
-            ui::showMessage(QStringLiteral("Invalid entry"), {}, ui::Icon::None);
-            txtContain[0]->clear();
-            return true;
-        }
-        focus(txtContain[1]);
-    } else if (i == 1) {
-        focus(filled(txtContain[1]) ? txtContain[2] : txtContainValue);
-    } else {
-        focus(txtContainValue);
-    }
-    return true;
-}
-
-bool BookingForm::onContainValue(QKeyEvent *k)
-{
-    if (k->key() == Qt::Key_Up) {
-        focus(filled(txtContain[2]) ? txtContain[2] : filled(txtContain[1]) ? txtContain[1] : txtContain[0]);
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    bool ok = false;
-    txtContainValue->text().trimmed().toDouble(&ok);
-    if (!ok) {
-        ui::showMessage(QStringLiteral("Value should be numeric"), {}, ui::Icon::None);
-        txtContainValue->clear();
-        return true;
-    }
-    txtContainValue->setText(formatAmount(txtContainValue->text()));
-    focus(e("txtPieces"));
-    return true;
-}
-
-bool BookingForm::onPieces(QKeyEvent *k)
-{
-    QLineEdit *pieces = e("txtPieces");
-    if (k->key() == Qt::Key_Up) {
-        focus(fraNonDocument->isEnabled() && fraNonDocument->isVisible() ? static_cast<QWidget *>(txtContainValue)
-                                                                         : beforeContents());
-        return true;
-    }
-    if (!isEnter(k)) return piecesKeyRefused(k);
-    if (filled(pieces)) {
-        pieces->setText(formatPieces(pieces->text()));
-        if (mode() == QLatin1String("I.O.C.") || mode() == QLatin1String("Acct. Party")) {
-            e("txtAmount")->setEnabled(false);
-            toDistrict();
-        } else {
-            focus(e("txtAmount"));
-        }
-    }
-    if (mode() == QLatin1String("Acct. Party")) e("txtAmount")->setEnabled(false);
-    return true;
-}
-
-bool BookingForm::piecesKeyRefused(QKeyEvent *k) const
-{
-    const QString t = k->text();  // digits, "+" and Backspace; no leading "0"
-    if (t.size() != 1 || !t.at(0).isPrint()) return false;
-    const QChar c = t.at(0);
-    if (!(c.isDigit() || c == QLatin1Char('+'))) return true;
-    const QLineEdit *pieces = e("txtPieces");
-    return c == QLatin1Char('0') && (pieces->text().isEmpty() || pieces->hasSelectedText());
-}
-
-bool BookingForm::amountAccepted()
-{
-    QLineEdit *amount = e("txtAmount");
-    bool ok = false;
-    const double v = amount->text().trimmed().toDouble(&ok);
-    if (!ok) return false;
-    if (v == 0 && mode() != QLatin1String("I.O.C.")) {
-        ui::showMessage(QStringLiteral("Amount Should be greator than Zero"), kCounterBooking);
-        amount->clear();
-        return false;
-    }
-    amount->setText(formatAmount(amount->text()));
-    return true;
-}
-
-bool BookingForm::onAmount(QKeyEvent *k)
-{
-    QLineEdit *amount = e("txtAmount");
-    if (k->key() == Qt::Key_Up) {
-        focus(e("txtPieces"));
-        e("txtPieces")->selectAll();
-        return true;
-    }
-    if (!isEnter(k)) return false;
-    if (!amountAccepted()) return true;
-    mdblAmount = amount->text().toDouble();
-    if (belowMinimum(amount)) return true;
-    toDistrict();
-    return true;
-}
-
-bool BookingForm::belowMinimum(QLineEdit *amount, const QString &title)
-{
-    if (!belowMinimumRate(mode(), session().gblnCashMinRateCheck, mdblAmount, mdblMinimumRate)) return false;
-    ui::showMessage(minimumRateMessage(mdblMinimumRate), title);
-    amount->setText(shortNumber(mdblMinimumRate));
     return true;
 }
 
