@@ -1,5 +1,6 @@
 #include "reports/books/bookcheck.h"
 
+#include "data/bulkread.h"
 #include "data/database.h"
 #include "data/transaction.h"
 #include "print/linefields.h"
@@ -96,7 +97,9 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
     // alike, so the rows sort on numbers rather than on the case-blind branch text, which
     // on PostgreSQL costs more than the whole check.
     const QString order = s.branch.isEmpty() ? QStringLiteral("b.BranchCode") : QStringLiteral("b.EntryDate, b.BranchCode");
-    auto q = db::exec(
+    // A day's manifests of the region list some 10,000 numbers: read in one reply (the
+    // driver's forward read takes them a row a result).
+    db::BulkRead q(
         cn,
         QStringLiteral("SELECT m.ConsignmentNo, m.ManifestDate, m.Destination, m.Weight, m.Remarks, m.PacketNo, m.SlNo "
                        "FROM (SELECT b.BranchCode, b.ConsStartNo, b.ConsEndNo, DENSE_RANK() OVER (ORDER BY %2, b.ConsStartNo, "
