@@ -110,11 +110,9 @@ BookCheckRows readBookCheck(QSqlDatabase cn, BookCheck check, const BookCheckSco
                        "ORDER BY b.BookRank, m.ManifestDate, m.ConsignmentNo")
             .arg(where, order, manifests),
         values);
-    while (q.next()) {
-        const QDate day = db::toDate(q.value(1));
-        out.grid.rows << QVariantList{{}, q.value(0), day.isValid() ? QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")) : QString(),
-                                      q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
-    }
+    DayTexts days("dd-MMM-yyyy");  // each manifest day's text made once
+    while (q.next())
+        out.grid.rows << QVariantList{{}, q.value(0), days(q.value(1)), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
     return out;
 }
 
