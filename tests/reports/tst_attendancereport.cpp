@@ -97,6 +97,7 @@ private slots:
             {"PARTS", "2026-12-10 12:34:56.5", "2026-12-10 12:34:56.05", "2026-12-10 12:34:56.123"},
             {"NULLS", none, none, none},
             {"SKIPPED", "2026-03-29 02:30:00", "2026-10-25 02:30:00.25", "2026-03-29 02:00:00"},
+            {"YEAR999", "2026-12-10 07:00:00.001", "2026-12-10 07:00:01.010", "0999-12-10 08:00:00"},
         };
         for (const QVariantList &s : stamps)
             db::exec(db,
@@ -136,6 +137,7 @@ private slots:
         QCOMPARE(shown.value("PARTS"), (QStringList{"12:34:56", "12:34:56", "10-12-2026 12:34:56"}));
         QCOMPARE(shown.value("NULLS"), (QStringList{"", "", ""}));
         QCOMPARE(shown.value("SKIPPED"), (QStringList{"02:30:00", "02:30:00", "29-03-2026 02:00:00"}));
+        QCOMPARE(shown.value("YEAR999"), (QStringList{"07:00:00", "07:00:01", "10-12-0999 08:00:00"}));
     }
 
     // By keyboard in a branch installation: the list holds the own branch; Show; the CSV
