@@ -330,6 +330,9 @@ struct ReportDeclaration {
     // Preview first empties the grid to its captions and one empty row, shown: the old
     // report is gone even when a check then refuses or nothing is found.
     bool previewClears = false;
+    // Preview first resets the grid to its captions and one empty row, shown or hidden as
+    // it was: a read that then finds nothing leaves it so.
+    bool previewResets = false;
     // A read that finds nothing (and tells so) leaves the grid's captions (the read's
     // definition when it chose one) and one empty row, shown.
     bool emptyClears = false;

@@ -685,6 +685,7 @@ void ReportScreen::preview(int view)
     if (m_decl.previewOnce && view == 0) cmdPreview->setEnabled(false);
     leaveOtherGrids(view);
     if (m_decl.previewClears) clearGrid(view);
+    else if (m_decl.previewResets && view == 0) emptyGrid();
     for (const Filter &f : m_decl.filters)
         if (f.kind == FilterKind::ToDate && f.dates.orderOnShow && !datesInOrder(f)) return;
     if (!readyToRead()) return;
