@@ -344,6 +344,9 @@ struct ReportDeclaration {
     QString shownFocus;
     int emptiedGridRows = 1;
     bool gridEscToExit = false;   // Esc on the grid moves to Exit
+    // The Tab order by object names (filters, buttons, the grid), where it is not the
+    // filters' order followed by the buttons'; a name the window lacks is passed over.
+    QStringList tabOrder;
     // Esc on a button does nothing (the window's rule closes it from Preview and Print);
     // the filters and the grid keep their own rules.
     bool escapeNeverCloses = false;

@@ -175,6 +175,13 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
             });
     }
     makeGridKeys();
+    QWidget *previous = nullptr;
+    for (const QString &name : m_decl.tabOrder) {
+        QWidget *w = findChild<QWidget *>(name);
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void ReportScreen::makeGridKeys()
