@@ -1,6 +1,7 @@
 #include "reports/screen/reportscreen.h"
 
 #include "common/fields.h"
+#include "common/datepicker.h"
 #include "common/gridexport.h"
 #include "common/keyrouter.h"
 #include "common/message.h"
@@ -208,7 +209,7 @@ QWidget *ReportScreen::makeControl(const Filter &f)
     if (f.kind == FilterKind::Date) {
         // A further picker as the screen's own two: "dd-MMM-yyyy", its calendar, the
         // server's date on focus where the screen's pickers take it.
-        auto *p = new QDateEdit(this);
+        auto *p = new common::DatePicker(this);
         p->setObjectName(f.name);
         p->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
         p->setCalendarPopup(true);
