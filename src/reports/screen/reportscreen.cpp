@@ -180,6 +180,8 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
     for (const QString &name : m_decl.tabOrder) {
         QWidget *w = findChild<QWidget *>(name);
         if (!w) continue;
+        // A grid of the order leaves on Tab as the other controls do (not from cell to cell).
+        if (auto *grid = qobject_cast<QAbstractItemView *>(w)) grid->setTabKeyNavigation(false);
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
