@@ -58,7 +58,7 @@ frmAttendanceEntry::frmAttendanceEntry(QWidget *parent)
         dtpTime->setEnabled(false);
         focusControl(txtRemarks);
     });
-    dtpTime = new QTimeEdit(this);
+    dtpTime = new common::TimePicker(this);
     dtpTime->setObjectName(QStringLiteral("dtpTime"));
     dtpTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     fraType = new QGroupBox(this);

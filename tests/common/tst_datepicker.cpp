@@ -6,19 +6,27 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-// The screens' date picker: Tab and Shift+Tab leave it along the window's tab order, the
-// arrow keys walk its day, month and year, and a screen's own key handler comes first.
+// The screens' date and time pickers: Tab and Shift+Tab leave them along the window's tab
+// order, the arrow keys walk their fields, and a screen's own key handler comes first.
 class TstDatePicker : public QObject {
     Q_OBJECT
 
     struct Window {
         QWidget window;
         QLineEdit *before = new QLineEdit(&window);
-        common::DatePicker *picker = new common::DatePicker(QDate(2026, 12, 5), &window);
-        QLineEdit *after = new QLineEdit(&window);
-        Window()
+        QDateTimeEdit *picker;
+        QLineEdit *after;
+        explicit Window(bool time = false)
         {
-            picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+            if (time) {
+                picker = new common::TimePicker(&window);
+                picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+                picker->setTime(QTime(9, 30, 15));
+            } else {
+                picker = new common::DatePicker(QDate(2026, 12, 5), &window);
+                picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+            }
+            after = new QLineEdit(&window);  // after the picker in the focus chain
             auto *column = new QVBoxLayout(&window);
             for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(picker), static_cast<QWidget *>(after)})
                 column->addWidget(w);
@@ -32,32 +40,37 @@ class TstDatePicker : public QObject {
     };
 
 private slots:
-    // From any of the three parts, Tab goes on and Shift+Tab goes back.
+    // From any of the three fields of a date or a time, Tab goes on and Shift+Tab goes back.
     void tabLeaves_data()
     {
+        QTest::addColumn<bool>("time");
         QTest::addColumn<int>("section");
         QTest::addColumn<bool>("back");
-        for (int section = 0; section < 3; ++section) {
-            QTest::addRow("part %d, Tab", section) << section << false;
-            QTest::addRow("part %d, Shift+Tab", section) << section << true;
-        }
+        for (const bool time : {false, true})
+            for (int section = 0; section < 3; ++section) {
+                const char *kind = time ? "time" : "date";
+                QTest::addRow("%s field %d, Tab", kind, section) << time << section << false;
+                QTest::addRow("%s field %d, Shift+Tab", kind, section) << time << section << true;
+            }
     }
     void tabLeaves()
     {
+        QFETCH(bool, time);
         QFETCH(int, section);
         QFETCH(bool, back);
-        Window w;
+        Window w(time);
         QVERIFY(w.show());
+        const QDateTime shown = w.picker->dateTime();
         w.picker->setFocus();
         w.picker->setCurrentSectionIndex(section);
         QTest::keyClick(w.picker, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(QApplication::focusWidget(), back ? w.before : w.after);
-        QCOMPARE(w.picker->date(), QDate(2026, 12, 5));
+        QCOMPARE(w.picker->dateTime(), shown);
     }
 
-    // Right and Left move a whole part at a time and stop at the ends; digits then replace
-    // the part the arrows reached.
-    void arrowsWalkTheParts()
+    // Right and Left move a whole field at a time and stop at the ends; digits then replace
+    // the field the arrows reached.
+    void arrowsWalkTheFields()
     {
         Window w;
         QVERIFY(w.show());
