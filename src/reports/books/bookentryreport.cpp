@@ -60,10 +60,16 @@ QList<QVariantList> bookEntryGridRows(const RegisterBooks &e)
 {
     GridPlan plan(10);
     int r = 0;
+    QDate lastDay;  // the books come by day: each day's text made once
+    QString dayText;
     for (const RegisterBook &b : e.books) {
         ++r;
         plan.set(r, 0, QString::number(r));
-        plan.set(r, 1, QLocale::c().toString(b.day, QStringLiteral("dd-MMM-yy")));
+        if (r == 1 || b.day != lastDay) {
+            lastDay = b.day;
+            dayText = QLocale::c().toString(b.day, QStringLiteral("dd-MMM-yy"));
+        }
+        plan.set(r, 1, dayText);
         plan.set(r, 2, b.branchName);
         plan.set(r, 3, b.staff);
         plan.set(r, 4, QString::number(b.start));
