@@ -98,6 +98,7 @@ private slots:
             {"NULLS", none, none, none},
             {"SKIPPED", "2026-03-29 02:30:00", "2026-10-25 02:30:00.25", "2026-03-29 02:00:00"},
             {"YEAR999", "2026-12-10 07:00:00.001", "2026-12-10 07:00:01.010", "0999-12-10 08:00:00"},
+            {"REPEATED", "2026-12-10 12:34:56.5", "2026-12-10 12:34:56.05", "2026-12-10 12:34:56.123"},  // as PARTS, read after it
         };
         for (const QVariantList &s : stamps)
             db::exec(db,
@@ -135,6 +136,7 @@ private slots:
         QCOMPARE(shown.value("MIDNIGHT"), (QStringList{"00:00:00", "", "10-12-2026 00:00:00"}));
         QCOMPARE(shown.value("LAST"), (QStringList{"23:59:59", "23:59:59", "31-12-2026 23:59:59"}));
         QCOMPARE(shown.value("PARTS"), (QStringList{"12:34:56", "12:34:56", "10-12-2026 12:34:56"}));
+        QCOMPARE(shown.value("REPEATED"), shown.value("PARTS"));
         QCOMPARE(shown.value("NULLS"), (QStringList{"", "", ""}));
         QCOMPARE(shown.value("SKIPPED"), (QStringList{"02:30:00", "02:30:00", "29-03-2026 02:00:00"}));
         QCOMPARE(shown.value("YEAR999"), (QStringList{"07:00:00", "07:00:01", "10-12-0999 08:00:00"}));
