@@ -374,6 +374,21 @@ public:
         }
         case QMetaType::Int: out.appendInt(int(std::strtol(val, nullptr, 10))); return;
         case QMetaType::QString: out.appendUtf8(val, size); return;
+        case QMetaType::QDateTime: {
+            // The moment of the row before in this column (a day's bookings share their
+            // booking day) is appended again, not made and held anew.
+            Held &held = m_held[size_t(column)];
+            if (held.column == &out && held.size == out.size() && held.text.size() == size
+                && std::memcmp(held.text.constData(), val, size_t(size)) == 0) {
+                out.appendRepeat();
+            } else {
+                out.append(value(column));
+                held.text = QByteArray(val, size);
+                held.column = &out;
+            }
+            held.size = out.size();
+            return;
+        }
         default: out.append(value(column));
         }
     }
@@ -390,7 +405,16 @@ private:
         }
         m_texts.resize(size_t(columns));
         m_moments.resize(size_t(columns));
+        m_held.resize(size_t(columns));
     }
+
+    // The last moment a column's value appended to a held column: its text, the column
+    // and its size just after.
+    struct Held {
+        QByteArray text;
+        const ValueColumn *column = nullptr;
+        qsizetype size = -1;
+    };
 
     // The last timestamp text of a column and its value.
     struct Moment {
@@ -601,6 +625,7 @@ private:
     std::vector<Kind> m_types;
     mutable std::vector<ColumnTexts> m_texts;
     mutable std::vector<Moment> m_moments;
+    mutable std::vector<Held> m_held;
 };
 
 sqlite3 *sqliteHandle(const QSqlDatabase &cn)

@@ -532,6 +532,61 @@ private slots:
         snapshot.commit();
     }
 
+    // A column held compactly gives back every value as appended: runs of one value (nulls,
+    // empty texts, a repeated text or day) broken at any row and across blocks, texts
+    // that repeat the one before or only its length, texts over many buffers and long ones.
+    void heldColumnValues_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        const QVariant nullText(QMetaType::fromType<QString>(), nullptr);
+        const QVariant nullNumber(QMetaType::fromType<double>(), nullptr);
+        const QVariant day(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        QVariantList nulls;
+        for (int i = 0; i < 10000; ++i) nulls << (i == 4095 || i == 4096 || i == 7000 || i == 9999 ? QVariant(QStringLiteral("MO")) : nullText);
+        QTest::newRow("nulls broken at a block's edges") << nulls;
+        QVariantList blanks;
+        for (int i = 0; i < 9000; ++i) blanks << (i % 3000 < 2000 ? QVariant(QString("")) : i % 2 ? nullText : nullNumber);
+        QTest::newRow("empty texts, null texts, null numbers") << blanks;
+        QVariantList texts;
+        for (int i = 0; i < 9000; ++i)
+            texts << QVariant(i % 7 == 0 ? QStringLiteral("KO") : i % 5 == 0 ? QStringLiteral("MO") : i % 11 == 0 ? QStringLiteral("Ünï") : QStringLiteral("MO"));
+        QTest::newRow("repeated texts of one length") << texts;
+        QVariantList wide;
+        for (int i = 0; i < 400; ++i) wide << QVariant(QString(1000 + i % 3, QChar(u'a' + i % 26)));
+        wide << QVariant(QString(4096, u'x')) << QVariant(QString(5000, u'y')) << QVariant(QString(5000, u'y')) << QVariant(QString(70000, u'z'))
+             << QVariant(QStringLiteral("after"));
+        QTest::newRow("texts over many buffers, long texts") << wide;
+        QVariantList numbers;
+        for (int i = 0; i < 9000; ++i)
+            numbers << (i < 5000 ? QVariant(7) : i < 6000 ? QVariant(qlonglong(7)) : i < 6500 ? QVariant(qulonglong(7)) : i < 7000 ? QVariant(0.0)
+                        : i < 7100 ? QVariant(-0.0) : i < 7200 ? QVariant(true) : i < 8000 ? day : QVariant(QDateTime(QDate(2026, 12, 2), QTime(0, 0))));
+        QTest::newRow("numbers, days") << numbers;
+    }
+    void heldColumnValues()
+    {
+        QFETCH(QVariantList, values);
+        db::ValueColumn held;
+        for (const QVariant &v : values) {
+            if (v.typeId() == QMetaType::QString && !v.isNull()) {
+                const QByteArray utf8 = v.toString().toUtf8();
+                held.appendUtf8(utf8.constData(), utf8.size());
+            } else if (held.size() > 0 && v.typeId() == QMetaType::QDateTime && held.at(held.size() - 1) == v) {
+                held.appendRepeat();
+            } else {
+                held.append(v);
+            }
+        }
+        const db::ValueColumn moved = std::move(held);
+        QCOMPARE(moved.size(), values.size());
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant got = moved.at(i), &want = values[i];
+            QVERIFY2(got.metaType() == want.metaType() && got.isNull() == want.isNull() && got == want
+                         && got.toString().isNull() == want.toString().isNull()
+                         && (want.typeId() != QMetaType::Double || std::signbit(got.toDouble()) == std::signbit(want.toDouble())),
+                     qPrintable(QStringLiteral("row %1: %2 / %3").arg(i).arg(got.toString().left(20), want.toString().left(20))));
+        }
+    }
+
     // Reports read an SQLite file through a memory map; the next save reads without it,
     // and a connection opened again starts without it.
     void bulkReadsMapTheFile()
