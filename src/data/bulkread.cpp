@@ -17,6 +17,7 @@
 #include <QMutex>
 #include <atomic>
 #include <cmath>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <libpq-fe.h>
@@ -228,7 +229,7 @@ public:
         const PgValues p(cn, values);
         const QByteArray statement = numberedMarks(sql);
         if (delivery == BulkRead::Delivery::Streamed && PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
-            openCursor(statement, p);
+            if (!openCopy(sql, p)) openCursor(statement, p);
         } else if (delivery == BulkRead::Delivery::Streamed) {
             if (!PQsendQueryParams(m_conn, statement.constData(), p.count(), nullptr, p.pointers.data(), p.lengths.data(),
                                    p.formats.data(), 0))
@@ -252,8 +253,10 @@ public:
     ~PostgresRows() override
     {
         PQclear(m_result);
+        m_result = nullptr;
         drain();
         closeCursor();
+        PQfreemem(m_line);
     }
 
     int indexOf(const QString &name) const override
@@ -265,6 +268,7 @@ public:
 
     bool next() override
     {
+        if (m_copying) return nextLine();
         if (++m_row < m_rows) {
             // The next batch comes in while this one is handed out: what the server has
             // sent is taken off the socket, so it never waits for room to send more.
@@ -300,9 +304,10 @@ public:
     QVariant value(int column) const override
     {
         const Kind &k = m_types[size_t(column)];
-        if (PQgetisnull(m_result, m_row, column)) return QVariant(k.type, nullptr);
-        const char *val = PQgetvalue(m_result, m_row, column);
-        const int size = PQgetlength(m_result, m_row, column);
+        const Cell cell = cellAt(column);
+        if (cell.null) return QVariant(k.type, nullptr);
+        const char *val = cell.value;
+        const int size = cell.size;
         switch (k.id) {
         case QMetaType::Bool:
             return QVariant(bool(val[0] == 't'));
@@ -347,13 +352,13 @@ public:
     void readInto(int column, ValueColumn &out) const override
     {
         const Kind &k = m_types[size_t(column)];
-        // A null has no bytes: only an empty value is asked whether it is one.
-        const int size = PQgetlength(m_result, m_row, column);
-        if (size == 0 && PQgetisnull(m_result, m_row, column)) {
+        const Cell cell = cellAt(column);
+        if (cell.null) {
             out.appendNull(k.type);
             return;
         }
-        const char *val = PQgetvalue(m_result, m_row, column);
+        const char *val = cell.value;
+        const int size = cell.size;
         switch (k.id) {
         case QMetaType::Double:
             if (!k.numeric || m_policy == QSql::LowPrecisionDouble) {
@@ -394,6 +399,20 @@ public:
     }
 
 private:
+    // A value of the row: its text (ending in a zero byte) and its length, or a null.
+    struct Cell {
+        const char *value;
+        int size;
+        bool null;
+    };
+    Cell cellAt(int column) const
+    {
+        if (m_copying) return m_cells[size_t(column)];
+        // A null has no bytes: only an empty value is asked whether it is one.
+        const int size = PQgetlength(m_result, m_row, column);
+        return {PQgetvalue(m_result, m_row, column), size, size == 0 && PQgetisnull(m_result, m_row, column)};
+    }
+
     void readColumns()
     {
         m_rows = PQntuples(m_result);
@@ -406,6 +425,7 @@ private:
         m_texts.resize(size_t(columns));
         m_moments.resize(size_t(columns));
         m_held.resize(size_t(columns));
+        m_cells.resize(size_t(columns));
     }
 
     // The last moment a column's value appended to a held column: its text, the column
@@ -513,9 +533,144 @@ private:
 
     void drain()
     {
+        if (m_copying) {
+            // The rows not read are let go (the statement's end leaves the transaction whole).
+            char *line = nullptr;
+            while (PQgetCopyData(m_conn, &line, 0) > 0) PQfreemem(line);
+            m_copying = false;
+            m_open = true;
+        }
         if (m_open || m_fetching)
             while (PGresult *r = PQgetResult(m_conn)) PQclear(r);
         m_open = m_fetching = false;
+    }
+
+    // Streamed inside a transaction, where every value can be written into the statement
+    // (none is binary): the rows come as the server's COPY of the statement's result, as
+    // fast as it sends them (no batches asked for in turn), each row a line of texts that
+    // are read here as the values of its columns, exactly the texts a result would hold.
+    // The rows of a result cost libpq more than the server's read of them (every value
+    // taken into a result of its own making); a COPY's lines cost a tenth of that. The
+    // columns' names and types come from the statement described first; a value
+    // is written as a literal libpq quotes for the connection, of no stated type, as a
+    // value sent apart is.
+    bool openCopy(const QString &sql, const PgValues &p)
+    {
+        QList<QByteArray> literals;
+        for (int i = 0; i < p.count(); ++i) {
+            if (p.formats[size_t(i)] != 0) return false;
+            if (!p.pointers[size_t(i)]) {
+                literals << QByteArrayLiteral("NULL");
+                continue;
+            }
+            char *quoted = PQescapeLiteral(m_conn, p.pointers[size_t(i)], size_t(p.lengths[size_t(i)]));
+            if (!quoted) fail();
+            literals << QByteArray(quoted);
+            PQfreemem(quoted);
+        }
+        const QByteArray statement = pg::inlinedMarks(sql, literals);
+        m_result = PQprepare(m_conn, "", statement.constData(), 0, nullptr);
+        if (PQresultStatus(m_result) != PGRES_COMMAND_OK) fail();
+        PQclear(m_result);
+        m_result = PQdescribePrepared(m_conn, "");
+        if (PQresultStatus(m_result) != PGRES_COMMAND_OK) fail();
+        PGresult *copy = PQexec(m_conn, ("COPY (" + statement + ") TO STDOUT").constData());
+        if (PQresultStatus(copy) != PGRES_COPY_OUT) {
+            PQclear(m_result);
+            m_result = copy;
+            fail();
+        }
+        PQclear(copy);
+        m_copying = true;
+        return true;
+    }
+    // The next line of the COPY as the row's values; false after the last (the statement's
+    // end, or its failure thrown).
+    bool nextLine()
+    {
+        PQfreemem(m_line);
+        m_line = nullptr;
+        const int length = PQgetCopyData(m_conn, &m_line, 0);
+        if (length < 0) {
+            m_copying = false;
+            m_open = true;
+            if (length == -2) fail();
+            PGresult *r = PQgetResult(m_conn);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+                PQclear(m_result);
+                m_result = r;
+                fail();
+            }
+            PQclear(r);
+            drain();
+            return false;
+        }
+        ++m_row;
+        char *at = m_line, *const end = m_line + (length > 0 && m_line[length - 1] == '\n' ? length - 1 : length);
+        *end = '\0';
+        for (size_t c = 0; c < m_cells.size(); ++c) {
+            if (at > end) failLine();
+            char *field = at;
+            bool escaped = false;
+            while (at < end && *at != '\t') escaped = (*at++ == '\\') || escaped;
+            *at++ = '\0';  // the tab or the line's end
+            const int size = int(at - 1 - field);
+            if (size == 2 && field[0] == '\\' && field[1] == 'N') m_cells[c] = {field, 0, true};
+            else m_cells[c] = {field, escaped ? unescape(field, size) : size, false};
+        }
+        if (at <= end) failLine();
+        return true;
+    }
+    // A COPY text's escapes read in place (the text only shortens); its new length.
+    static int unescape(char *text, int size)
+    {
+        char *out = text;
+        for (int i = 0; i < size; ++i) {
+            if (text[i] != '\\' || i + 1 == size) {
+                *out++ = text[i];
+                continue;
+            }
+            const char c = text[++i];
+            switch (c) {
+            case 'b': *out++ = '\b'; break;
+            case 'f': *out++ = '\f'; break;
+            case 'n': *out++ = '\n'; break;
+            case 'r': *out++ = '\r'; break;
+            case 't': *out++ = '\t'; break;
+            case 'v': *out++ = '\v'; break;
+            case 'x':
+                if (i + 1 < size && std::isxdigit(uchar(text[i + 1]))) {
+                    int v = 0;
+                    for (int n = 0; n < 2 && i + 1 < size && std::isxdigit(uchar(text[i + 1])); ++n) {
+                        const char h = text[++i];
+                        v = v * 16 + (h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10);
+                    }
+                    *out++ = char(v);
+                } else {
+                    *out++ = c;
+                }
+                break;
+            default:
+                if (c >= '0' && c <= '7') {
+                    int v = c - '0';
+                    for (int n = 0; n < 2 && i + 1 < size && text[i + 1] >= '0' && text[i + 1] <= '7'; ++n) v = v * 8 + (text[++i] - '0');
+                    *out++ = char(v);
+                } else {
+                    *out++ = c;
+                }
+            }
+        }
+        *out = '\0';
+        return int(out - text);
+    }
+    [[noreturn]] void failLine()
+    {
+        const QSqlError e(QStringLiteral("QPSQL: Unable to create query"),
+                          QStringLiteral("a row of the statement's copy not of its %1 columns").arg(m_cells.size()), QSqlError::StatementError);
+        PQclear(m_result);
+        m_result = nullptr;
+        drain();
+        throw DbError::fromSqlError(e, m_sql);
     }
 
     // Streamed inside a transaction: the rows come through a cursor in batches, each
@@ -626,6 +781,9 @@ private:
     mutable std::vector<ColumnTexts> m_texts;
     mutable std::vector<Moment> m_moments;
     mutable std::vector<Held> m_held;
+    bool m_copying = false;     // a COPY's lines still to come
+    char *m_line = nullptr;     // the COPY's line read last, its values ended in place
+    std::vector<Cell> m_cells;  // that line's values
 };
 
 sqlite3 *sqliteHandle(const QSqlDatabase &cn)

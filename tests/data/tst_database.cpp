@@ -587,6 +587,62 @@ private slots:
         }
     }
 
+    // A read streamed inside a transaction (on PostgreSQL the server's copy of the rows, the
+    // values written into the statement) reads every text as stored: tabs, line ends,
+    // backslashes, a text "\N" beside a null, an empty text; values bound with quotes and
+    // backslashes find their rows; a read dropped early leaves the transaction to go on.
+    void streamedTextsAsStored_data() { testsupport::addEngineColumn(); }
+    void streamedTextsAsStored()
+    {
+        TEST_SERVER(server);
+        server.createEmpty({QStringLiteral("RWKDEC26")});
+        QSqlDatabase cn = db::open(QStringLiteral("gcnMain"), server.dbServer(), QStringLiteral("RWKDEC26"));
+        db::exec(cn, QStringLiteral("CREATE TABLE copy_t (n INTEGER, s VARCHAR(60), at TIMESTAMP, w NUMERIC(10,3))"));
+        const QStringList texts{QStringLiteral("tab\there"), QStringLiteral("line\nend\r\n"), QStringLiteral("back\\slash\\"),
+                                QStringLiteral("\\N"), QStringLiteral("\\"), QStringLiteral("\b\f\v\\t"), QString(""),
+                                QString(), QStringLiteral("it's \"q\" ?"), QStringLiteral("മലയാളം\t\\x41\\101"), QStringLiteral("N")};
+        for (int i = 0; i < texts.size(); ++i)
+            db::exec(cn, QStringLiteral("INSERT INTO copy_t (n, s, at, w) VALUES (?, ?, ?, ?)"),
+                     {i, texts[i], i % 3 ? QVariant() : QVariant(QDateTime(QDate(2026, 12, 1 + i), QTime(0, 0))), i % 2 ? QVariant() : QVariant(i * 0.125)});
+        const QString sql = QStringLiteral("SELECT n, s, at, w, '?' AS q, '' AS blank, CAST(NULL AS VARCHAR(1)) AS none_here FROM copy_t "
+                                           "WHERE n >= ? AND (s <> ? OR s IS NULL) ORDER BY n");
+        const QVariantList values{0, QStringLiteral("N")};
+        QList<QVariantList> want;
+        for (QSqlQuery q = db::exec(cn, sql, values); q.next();) {
+            QVariantList row;
+            for (int c = 0; c < 7; ++c) row << q.value(c);
+            want << row;
+        }
+        QCOMPARE(want.size(), texts.size() - 1);
+        db::Transaction snapshot(cn, db::Transaction::Kind::Snapshot);
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            for (const QVariantList &w : std::as_const(want)) {
+                QVERIFY(b.next());
+                for (int c = 0; c < 7; ++c) {
+                    const QVariant got = b.value(c);
+                    QVERIFY2(got.isNull() == w[c].isNull() && got == w[c] && got.toString().isNull() == w[c].toString().isNull(),
+                             qPrintable(QStringLiteral("row %1 column %2: [%3] / [%4]").arg(w[0].toInt()).arg(c).arg(got.toString(), w[c].toString())));
+                    if (!db::isSqlite(cn)) QCOMPARE(got.typeId(), w[c].typeId());
+                }
+            }
+            QVERIFY(!b.next());
+        }
+        {
+            const QString byText = QStringLiteral("SELECT n FROM copy_t WHERE s = ? OR s = ? OR s = ? OR s = ? ORDER BY n");
+            db::BulkRead b(cn, byText, {texts[8], texts[2], texts[3], texts[9]}, db::BulkRead::Delivery::Streamed);
+            QList<int> found;
+            while (b.next()) found << b.value(0).toInt();
+            QCOMPARE(found, (QList<int>{2, 3, 8, 9}));
+        }
+        {
+            db::BulkRead b(cn, sql, values, db::BulkRead::Delivery::Streamed);
+            QVERIFY(b.next());
+        }
+        QCOMPARE(db::scalar(cn, QStringLiteral("SELECT COUNT(*) FROM copy_t")).toInt(), texts.size());
+        snapshot.commit();
+    }
+
     // Reports read an SQLite file through a memory map; the next save reads without it,
     // and a connection opened again starts without it.
     void bulkReadsMapTheFile()
