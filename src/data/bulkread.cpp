@@ -32,6 +32,10 @@ struct BulkRead::Source {
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
     virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
+    virtual void readInto(const int *columns, ValueColumn *const *out, int count) const
+    {
+        for (int i = 0; i < count; ++i) readInto(columns[i], *out[i]);
+    }
     virtual QString text(int column, bool &null) const
     {
         const QVariant v = value(column);
@@ -181,7 +185,14 @@ public:
         }
     }
 
-    void readInto(int column, ValueColumn &out) const override
+    void readInto(int column, ValueColumn &out) const override { put(column, out); }
+    void readInto(const int *columns, ValueColumn *const *out, int count) const override
+    {
+        for (int i = 0; i < count; ++i) put(columns[i], *out[i]);
+    }
+
+private:
+    Q_ALWAYS_INLINE void put(int column, ValueColumn &out) const
     {
         // One look at the engine's value of the column (each sqlite3_column_* call is a
         // look of its own); the value is used on this connection's thread only.
@@ -199,7 +210,6 @@ public:
         }
     }
 
-private:
     [[noreturn]] void fail() const
     {
         const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(m_handle)), QSqlError::StatementError,
@@ -349,12 +359,19 @@ public:
         }
     }
 
-    void readInto(int column, ValueColumn &out) const override
+    void readInto(int column, ValueColumn &out) const override { put(column, out); }
+    void readInto(const int *columns, ValueColumn *const *out, int count) const override
+    {
+        for (int i = 0; i < count; ++i) put(columns[i], *out[i]);
+    }
+
+private:
+    Q_ALWAYS_INLINE void put(int column, ValueColumn &out) const
     {
         const Kind &k = m_types[size_t(column)];
         const Cell cell = cellAt(column);
         if (cell.null) {
-            out.appendNull(k.type);
+            out.appendNull(k.id);
             return;
         }
         const char *val = cell.value;
@@ -398,14 +415,13 @@ public:
         }
     }
 
-private:
     // A value of the row: its text (ending in a zero byte) and its length, or a null.
     struct Cell {
         const char *value;
         int size;
         bool null;
     };
-    Cell cellAt(int column) const
+    Q_ALWAYS_INLINE Cell cellAt(int column) const
     {
         if (m_copying) return m_cells[size_t(column)];
         // A null has no bytes: only an empty value is asked whether it is one.
@@ -608,15 +624,19 @@ private:
         ++m_row;
         char *at = m_line, *const end = m_line + (length > 0 && m_line[length - 1] == '\n' ? length - 1 : length);
         *end = '\0';
+        // Most lines hold no escape (nor a null) at all.
+        const bool escapes = std::memchr(m_line, '\\', size_t(end - m_line)) != nullptr;
         for (size_t c = 0; c < m_cells.size(); ++c) {
             if (at > end) failLine();
             char *field = at;
-            bool escaped = false;
-            while (at < end && *at != '\t') escaped = (*at++ == '\\') || escaped;
-            *at++ = '\0';  // the tab or the line's end
-            const int size = int(at - 1 - field);
-            if (size == 2 && field[0] == '\\' && field[1] == 'N') m_cells[c] = {field, 0, true};
-            else m_cells[c] = {field, escaped ? unescape(field, size) : size, false};
+            char *tab = static_cast<char *>(std::memchr(at, '\t', size_t(end - at)));
+            if (!tab) tab = end;
+            *tab = '\0';  // the tab or the line's end
+            at = tab + 1;
+            const int size = int(tab - field);
+            if (!escapes || !std::memchr(field, '\\', size_t(size))) m_cells[c] = {field, size, false};
+            else if (size == 2 && field[1] == 'N' && field[0] == '\\') m_cells[c] = {field, 0, true};
+            else m_cells[c] = {field, unescape(field, size), false};
         }
         if (at <= end) failLine();
         return true;
@@ -857,6 +877,11 @@ QString BulkRead::text(int column, bool &null) const
 void BulkRead::readInto(int column, ValueColumn &out) const
 {
     m_source->readInto(column, out);
+}
+
+void BulkRead::readInto(const int *columns, ValueColumn *const *out, int count) const
+{
+    m_source->readInto(columns, out, count);
 }
 
 }  // namespace db

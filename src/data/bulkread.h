@@ -50,6 +50,8 @@ public:
     QString text(int column, bool &null) const;
     // Appends the value to the column: what value() gives, without making it here.
     void readInto(int column, ValueColumn &out) const;
+    // The same for `count` values of the row at once: columns[i] appended to *out[i].
+    void readInto(const int *columns, ValueColumn *const *out, int count) const;
 
     struct Source;
 

@@ -37,6 +37,7 @@ public:
     qsizetype size() const { return m_size; }
 
     void appendNull(QMetaType type) { push(Null, quint64(type.id())); }  // a null value of that type
+    void appendNull(int typeId) { push(Null, quint64(typeId)); }        // the same by the type's id
     void appendInt(int v) { push(Int, quint64(qint64(v))); }
     void appendInt64(qint64 v) { push(Int64, quint64(v)); }
     void appendUInt64(quint64 v) { push(UInt64, v); }
@@ -95,7 +96,8 @@ private:
         }
     };
 
-    void push(Kind kind, quint64 word)
+    // Inline in every build: a month's read appends each of its values here.
+    Q_ALWAYS_INLINE void push(Kind kind, quint64 word)
     {
         const qsizetype at = m_size & (kBlock - 1);
         if (at == 0) {
