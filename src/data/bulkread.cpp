@@ -610,7 +610,11 @@ private:
         if (length < 0) {
             m_copying = false;
             m_open = true;
-            if (length == -2) fail();
+            if (length == -2) {
+                PQclear(m_result);  // the failure is the connection's
+                m_result = nullptr;
+                fail();
+            }
             PGresult *r = PQgetResult(m_conn);
             if (PQresultStatus(r) != PGRES_COMMAND_OK) {
                 PQclear(m_result);
