@@ -601,9 +601,12 @@ private slots:
         const QStringList texts{QStringLiteral("tab\there"), QStringLiteral("line\nend\r\n"), QStringLiteral("back\\slash\\"),
                                 QStringLiteral("\\N"), QStringLiteral("\\"), QStringLiteral("\b\f\v\\t"), QString(""),
                                 QString(), QStringLiteral("it's \"q\" ?"), QStringLiteral("മലയാളം\t\\x41\\101"), QStringLiteral("N")};
+        // Midnight and the day's last second; weights at their edges.
+        const QVariantList weights{0, QVariant(), -0.005, 9999999.999, 0.001, QVariant(), 1.5, -1, 0.125, QVariant(), 100};
         for (int i = 0; i < texts.size(); ++i)
             db::exec(cn, QStringLiteral("INSERT INTO copy_t (n, s, at, w) VALUES (?, ?, ?, ?)"),
-                     {i, texts[i], i % 3 ? QVariant() : QVariant(QDateTime(QDate(2026, 12, 1 + i), QTime(0, 0))), i % 2 ? QVariant() : QVariant(i * 0.125)});
+                     {i, texts[i], i % 3 == 1 ? QVariant() : QVariant(QDateTime(QDate(2026, 12, 1 + i), i % 3 ? QTime(23, 59, 59) : QTime(0, 0))),
+                      weights.value(i)});
         const QString sql = QStringLiteral("SELECT n, s, at, w, '?' AS q, '' AS blank, CAST(NULL AS VARCHAR(1)) AS none_here FROM copy_t "
                                            "WHERE n >= ? AND (s <> ? OR s IS NULL) ORDER BY n");
         const QVariantList values{0, QStringLiteral("N")};
