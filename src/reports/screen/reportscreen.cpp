@@ -182,8 +182,16 @@ ReportScreen::ReportScreen(QWidget *parent, ReportDeclaration declaration)
         if (!w) continue;
         // A grid of the order leaves on Tab as the other controls do (not from cell to cell).
         if (auto *grid = qobject_cast<QAbstractItemView *>(w)) grid->setTabKeyNavigation(false);
-        if (previous) setTabOrder(previous, w);
-        previous = w;
+        // A row of options takes its place with its options, in their order.
+        QList<QWidget *> stops{w};
+        if (w->focusPolicy() == Qt::NoFocus) {
+            const QList<QRadioButton *> options = w->findChildren<QRadioButton *>();
+            if (!options.isEmpty()) stops = {options.cbegin(), options.cend()};
+        }
+        for (QWidget *stop : stops) {
+            if (previous) setTabOrder(previous, stop);
+            previous = stop;
+        }
     }
 }
 
