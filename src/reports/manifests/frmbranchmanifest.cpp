@@ -52,9 +52,9 @@ ReportDeclaration branchManifestDeclaration()
     view.required = {When::Never, When::Always};  // no view chosen: Show does nothing
     view.escape = Escape::Exit;
     d.filters << branch << view;
-    // The view options come before the buttons.
+    // The view options come before the buttons, the grid last.
     d.tabOrder = {QStringLiteral("dtpMFDate"), kBranch, kView, QStringLiteral("cmdShow"), QStringLiteral("cmdExcel"),
-                  QStringLiteral("cmdExit")};
+                  QStringLiteral("cmdExit"), QStringLiteral("msgGrid")};
     d.definition = branchManifestDefinition(BranchManifestView::Cumulative);
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
         const BranchManifestView view = viewOf(v).value_or(BranchManifestView::Cumulative);

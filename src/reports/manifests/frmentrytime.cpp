@@ -74,6 +74,9 @@ ReportDeclaration entryTimeDeclaration()
               << options(QStringLiteral("fraView"), {{QStringLiteral("&Con No. Wise"), QStringLiteral("optConNo")},
                                                      {QStringLiteral("Packet Wise"), QStringLiteral("optPacket")}})
               << packets << docType;
+    // The view options and Show, Exit and the grid come before the machine, the packets,
+    // the document type and Excel.
+    d.tabOrder = {QStringLiteral("dtpEntryDate"), QStringLiteral("cboDestination"), QStringLiteral("cboUserName"), QStringLiteral("fraView"), QStringLiteral("cmdScreen"), QStringLiteral("cmdExit"), QStringLiteral("msgEntry"), QStringLiteral("cboMachine"), QStringLiteral("cboPkt"), QStringLiteral("fraDocType"), QStringLiteral("cmdExcel")};
     d.definition = entryTimeDefinition(false);
     // Neither view chosen: a line a packet; neither type: Doc.
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
@@ -98,6 +101,8 @@ ReportDeclaration weightTypeDeclaration()
     d.filters << cascade(QStringLiteral("cboDestination"), QStringLiteral("Destination"), EntryTimeList::Destination, QStringLiteral("lblDestination"))
               << options(QStringLiteral("fraWeightType"), {{QStringLiteral("&Automatic"), QStringLiteral("optAutomatic")},
                                                            {QStringLiteral("&Manual"), QStringLiteral("optManual")}});
+    // The weight types before the buttons, the grid last.
+    d.tabOrder = {QStringLiteral("dtpEntryDate"), QStringLiteral("cboDestination"), QStringLiteral("fraWeightType"), QStringLiteral("cmdScreen"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgEntry")};
     d.definition = weightTypeDefinition();
     // Neither type chosen: "Automatic".
     d.read = [](QSqlDatabase cn, const FilterValues &v) {
