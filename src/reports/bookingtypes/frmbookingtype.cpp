@@ -88,6 +88,8 @@ ReportDeclaration bookingTypeDeclaration()
                bookingTypeList(kind, QStringLiteral("cboBookingMode"), QStringLiteral("Booking Mode"), BookingTypeList::Mode,
                                QStringLiteral("There is No Booking Mode Details"))});
     d.objectName = QStringLiteral("frmBookingTypeWiseReport");
+    // The options before the buttons; the grid, Excel and the booking mode last.
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBranch"), QStringLiteral("cboBookingType"), QStringLiteral("fraOption"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("cmdExcel"), QStringLiteral("cboBookingMode")};
     d.windowTitle = QStringLiteral("Booking Type wise - Booking details report.");
     d.title = QStringLiteral("Booking Type wise  Booking Report");
     d.excelFile = [](const FilterValues &v) {

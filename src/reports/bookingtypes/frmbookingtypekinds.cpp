@@ -64,6 +64,8 @@ ReportDeclaration concessionDeclaration()
                                                                      BookingTypeList::Party, kNoBranch, to)}),
                                 "frmConcessionReport", "Concession Booking Statement", "Concession/Bulk Booking Report");
     d.openDate = OpenDate::None;
+    // The buttons and the grid before the options, the party, Excel and the booking type.
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBranch"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("fraOption"), QStringLiteral("cboParty"), QStringLiteral("cmdExcel"), QStringLiteral("cboBookType")};
     // The per-party statement covers every branch.
     d.readRefusal = [](const FilterValues &v) {
         return cumulative(v) && !v.text(kBranch).isEmpty() ? QStringLiteral("Branch Code Should be Empty") : QString();
@@ -93,6 +95,8 @@ ReportDeclaration orvaneDeclaration()
     ReportDeclaration d = named(bookingTypeFrame(k, branchAndMode(k)), "frmOrvPremiumReport", "Orvane Booking Statement",
                                 "Orvane  Booking Report");
     d.filters[0].dates.stayWhenMoved = true;
+    // The buttons and the grid before the options and the booking mode.
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBranch"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("fraOption"), QStringLiteral("cboBookingMode")};
     return d;
 }
 
@@ -100,12 +104,15 @@ ReportDeclaration orvaneStaffDeclaration()
 {
     const BookingTypeKind k = orvaneStaffKind();
     const QString to = QStringLiteral("dtpToDate");
-    return named(bookingTypeFrame(k,
-                                  {bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch),
-                                   bookingTypeList(k, QStringLiteral("cboStaff"), QStringLiteral("Pickup Staff"), BookingTypeList::Staff,
-                                                   kNoBranch, to)},
-                                  false),
-                 "frmOrvPremiumStaffReport", "Orvane Booking Statement", "Orvane Booking Staff Wise Report");
+    ReportDeclaration d = named(bookingTypeFrame(k,
+                                                 {bookingTypeList(k, kBranch, QStringLiteral("Branch Code"), BookingTypeList::Branch, kNoBranch),
+                                                  bookingTypeList(k, QStringLiteral("cboStaff"), QStringLiteral("Pickup Staff"),
+                                                                  BookingTypeList::Staff, kNoBranch, to)},
+                                                 false),
+                                "frmOrvPremiumStaffReport", "Orvane Booking Statement", "Orvane Booking Staff Wise Report");
+    // The buttons and the grid before the staff list.
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBranch"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("cboStaff")};
+    return d;
 }
 
 ReportDeclaration orvaneDetailsDeclaration()
@@ -131,6 +138,8 @@ ReportDeclaration orvaneDetailsDeclaration()
         return std::pair{QStringLiteral("ORV Premium Booking Details report as on ") + longDays(v), QString()};
     };
     d.excelEmpty = true;
+    // The regional office's buttons after the grid.
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBranch"), QStringLiteral("cmdPreview"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("cmdROPrev"), QStringLiteral("cmdROExcel")};
     // The regional office takes its file plain: the grid from A1, no heading rows.
     d.commands = {{QStringLiteral("R&O Excel"), QStringLiteral("cmdROExcel"), [](ReportScreen &s) {
                        common::ExportGridToExcelPlain(QStringLiteral("RO_ORV_Premium_BookingDetails_Rpt") + bookingTypeDays(s.values(), {}),
@@ -146,6 +155,8 @@ ReportDeclaration mangoDeclaration()
     branch.labelName = QStringLiteral("Label1");
     ReportDeclaration d = named(bookingTypeFrame(k, {branch}), "frmMangoReport", "Mango Booking Report", "Mango  Booking Report");
     d.openDate = OpenDate::None;
+    // Cumulative first, then the buttons, the branch, the grid and the dates.
+    d.tabOrder = {QStringLiteral("optCumulative"), QStringLiteral("optDetail"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("cboBranch"), QStringLiteral("msgReportPreview"), QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate")};
     return d;
 }
 
@@ -163,6 +174,9 @@ ReportDeclaration internationalDeclaration()
         return v.text(QStringLiteral("fraOption")) == kDetail ? QStringLiteral("Print Function Not avilable") : QString();
     };
     d.printRefusalFocus = QStringLiteral("cmdExit");
+    // Cumulative first, then the buttons, the branch, the grid, the dates, the booking mode
+    // and Excel.
+    d.tabOrder = {QStringLiteral("optCumulative"), QStringLiteral("optDetail"), QStringLiteral("cmdPreview"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"), QStringLiteral("cboBranch"), QStringLiteral("msgReportPreview"), QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboBookingMode"), QStringLiteral("cmdExcel")};
     d.excelFile = [](const FilterValues &v) { return QStringLiteral("International_BookingDetails_Rpt") + bookingTypeDays(v, {}); };
     d.excelHeading = [](const FilterValues &v) {
         return std::pair{QStringLiteral("International Booking Details report as on ") + longDays(v), QString()};
