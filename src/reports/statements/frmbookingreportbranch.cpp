@@ -44,6 +44,8 @@ ReportDeclaration bookingReportBranchDeclaration(screenargs::Statement statement
                                    StatementList::BranchWiseBranch, statement);
     branch.selectFirst = When::BranchMode;
     d.filters << branch << branchWiseList(QStringLiteral("cboPartyCode"), QStringLiteral("Party Code"), StatementList::Party, statement);
+    // Preview between the dates and the branch; the party after the grid.
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cmdPreview"), QStringLiteral("cboBranchName"), QStringLiteral("cmdPrint"), QStringLiteral("cmdReprint"), QStringLiteral("cmdExit"), QStringLiteral("msgReportPreview"), QStringLiteral("cboPartyCode")};
     return d;
 }
 
