@@ -51,6 +51,9 @@ ReportDeclaration deletedLogReportDeclaration()
     d.emptyPrint = {QStringLiteral("There is no record")};
     d.gridEnterToPrint = true;
     d.paperForm = QStringLiteral("ZVN3");
+    // The grid stands, without rows, from the opening, between the entry type and Show.
+    d.gridShownAtOpen = true;
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboEType"), QStringLiteral("msgDel"), QStringLiteral("cmdShow"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit")};
     return d;
 }
 

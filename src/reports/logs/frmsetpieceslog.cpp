@@ -43,6 +43,9 @@ ReportDeclaration setPiecesLogDeclaration()
                          QString()};
     };
     d.excelEmpty = true;
+    // The grid stands, without rows, from the opening: the last Tab stop.
+    d.gridShownAtOpen = true;
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cmdShow"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgGrid")};
     return d;
 }
 

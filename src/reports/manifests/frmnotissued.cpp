@@ -53,6 +53,9 @@ ReportDeclaration notIssuedDeclaration()
                          QStringLiteral("FROM DATE:") + day(v.from, "dd-MM-yyyy") + QStringLiteral(" TO:") + day(v.to, "dd-MM-yyyy")};
     };
     d.excelEmpty = true;
+    // The grid stands, without rows, from the opening: the last Tab stop.
+    d.gridShownAtOpen = true;
+    d.tabOrder = {QStringLiteral("dtpFromDate"), QStringLiteral("dtpToDate"), QStringLiteral("cboDestination"), QStringLiteral("cmdShow"), QStringLiteral("cmdExcel"), QStringLiteral("cmdExit"), QStringLiteral("msgGrid")};
     return d;
 }
 
