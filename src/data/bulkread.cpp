@@ -31,6 +31,7 @@ struct BulkRead::Source {
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
     virtual void readInto(int column, ValueColumn &out) const { out.append(value(column)); }
+    virtual BulkRead::Cell cell(int) const { return {}; }
     virtual QString text(int column, bool &null) const
     {
         const QVariant v = value(column);
@@ -178,6 +179,27 @@ public:
         }
         default: return value(column).toString();
         }
+    }
+
+    BulkRead::Cell cell(int column) const override
+    {
+        // One look at the engine's value (each sqlite3_column_* call is a look of its own).
+        sqlite3_value *v = sqlite3_column_value(m_stmt, column);
+        BulkRead::Cell c;
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: c.kind = BulkRead::Cell::Null; break;
+        case SQLITE_INTEGER:
+            c.kind = BulkRead::Cell::Whole;
+            c.whole = sqlite3_value_int64(v);
+            break;
+        case SQLITE_TEXT:
+            c.bytes = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            c.size = sqlite3_value_bytes(v);
+            if (c.bytes) c.kind = BulkRead::Cell::Text;
+            break;
+        default: break;
+        }
+        return c;
     }
 
     void readInto(int column, ValueColumn &out) const override
@@ -376,6 +398,20 @@ public:
         case QMetaType::QString: out.appendUtf8(val, size); return;
         default: out.append(value(column));
         }
+    }
+
+    BulkRead::Cell cell(int column) const override
+    {
+        BulkRead::Cell c;
+        const int size = PQgetlength(m_result, m_row, column);
+        if (size == 0 && PQgetisnull(m_result, m_row, column)) {
+            c.kind = BulkRead::Cell::Null;
+        } else if (m_types[size_t(column)].id == QMetaType::QString) {
+            c.kind = BulkRead::Cell::Text;
+            c.bytes = PQgetvalue(m_result, m_row, column);
+            c.size = size;
+        }
+        return c;
     }
 
 private:
@@ -674,6 +710,11 @@ QString BulkRead::text(int column, bool &null) const
 void BulkRead::readInto(int column, ValueColumn &out) const
 {
     m_source->readInto(column, out);
+}
+
+BulkRead::Cell BulkRead::cell(int column) const
+{
+    return m_source->cell(column);
 }
 
 }  // namespace db

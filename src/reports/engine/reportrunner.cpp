@@ -273,6 +273,21 @@ ReportTable &ReportTable::operator=(const ReportTable &) = default;
 ReportTable::ReportTable(ReportTable &&) noexcept = default;
 ReportTable &ReportTable::operator=(ReportTable &&) noexcept = default;
 
+ReportTable ReportTable::ofColumns(std::vector<std::vector<db::ValueColumn>> parts)
+{
+    auto store = std::make_shared<Store>();
+    for (std::vector<db::ValueColumn> &part : parts) {
+        const int rows = part.empty() ? 0 : int(part.front().size());
+        if (rows == 0) continue;
+        if (store->sources.empty()) store->sources.assign(part.size(), Store::Value);
+        store->starts.push_back(store->rows);
+        store->parts.push_back(std::move(part));
+        store->rows += rows;
+    }
+    if (store->rows == 0) return {};
+    return ReportTable(std::move(store));
+}
+
 int ReportTable::size() const
 {
     return m_store ? m_store->rows : 0;

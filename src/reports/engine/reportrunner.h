@@ -63,6 +63,9 @@ public:
 
     ReportTable();
     explicit ReportTable(std::shared_ptr<const Store> store);
+    // Rows read by column outside run() (a grid laid out by its own read): each part's
+    // columns, one a grid column and all of one length, the parts joined in their order.
+    static ReportTable ofColumns(std::vector<std::vector<db::ValueColumn>> parts);
     ~ReportTable();
     ReportTable(const ReportTable &);
     ReportTable &operator=(const ReportTable &);
