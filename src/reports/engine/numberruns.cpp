@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace reports {
@@ -165,7 +166,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         if (a.typeId() == QMetaType::QString) return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
         return a == b;
     };
-    std::vector<Spelling> spellings;
+    std::deque<Spelling> spellings;  // a spelling's values stay where they are as more come
     QMultiHash<size_t, int> spellingAt;
     QHash<QString, int> combinationAt;
     std::vector<QVariantList> combinationKeys;
@@ -200,6 +201,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     qint64 all = 0;
     std::vector<Group> groups;
     QHash<std::pair<qint64, int>, size_t> at;  // by stretch and combination
+    std::vector<size_t> lastGroup;             // per combination: the group its last row joined
     // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
     // spelling of its last row; a spelling met again changes nothing): values of one
     // group differ only in ASCII letter case, so their UTF-16 order is their bytes' order.
@@ -233,15 +235,25 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     // One row: its spelling, number and run key, and its whole numbers after them (the
     // runs' sums, then each tally's choice and sums), column n + 2 on.
     const auto take = [&](int spelling, qint64 run, qint64 runKey, const qint64 *ints) {
-        const QVariantList values = spellings[size_t(spelling)].values;
+        const QVariantList &values = spellings[size_t(spelling)].values;
         const int combination = spellings[size_t(spelling)].combination;
-        if (numbered.size() <= size_t(combination)) numbered.resize(size_t(combination) + 1, 0);
+        if (numbered.size() <= size_t(combination)) {
+            numbered.resize(size_t(combination) + 1, 0);
+            lastGroup.resize(size_t(combination) + 1, size_t(-1));
+        }
         const qint64 row = shape.perGroup ? ++numbered[size_t(combination)] : ++all;
         const std::pair<qint64, int> where{runKey - row, combination};
-        auto it = at.find(where);
-        const bool fresh = it == at.end();
+        // A row mostly goes on its combination's last group (the run it continues).
+        size_t index = lastGroup[size_t(combination)];
+        bool fresh = false;
+        if (index == size_t(-1) || groups[index].stretch != where.first) {
+            auto it = at.find(where);
+            fresh = it == at.end();
+            if (fresh) it = at.insert(where, groups.size());
+            index = it.value();
+            lastGroup[size_t(combination)] = index;
+        }
         if (fresh) {
-            it = at.insert(where, groups.size());
             Group g;
             g.stretch = runKey - row;
             g.combination = combination;
@@ -251,7 +263,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             runSums.resize(runSums.size() + size_t(sums), 0);
             groups.push_back(g);
         }
-        Group &g = groups[it.value()];
+        Group &g = groups[index];
         if (!fresh) {
             lessen(g.spelling, g.shown, spelling, g.combination, values);
             g.start = qMin(g.start, run);
@@ -287,14 +299,54 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     std::vector<Read> read;
     std::vector<qint64> readInts;
     int last = -1;  // the spelling of the row before: rows of one often follow each other
+    // A row's split values as the engine holds them (each marked null, whole number or
+    // text), found without making them: the spelling of the row before, else the one these
+    // bytes were read as before; only a spelling not met yet is read as values.
+    QByteArray key, lastKey;
+    bool lastPlain = false;
+    QHash<QByteArray, int> spellingOfBytes;
+    const auto whole = [&](int column) {
+        const db::BulkRead::Cell c = q.cell(column);
+        return c.kind == db::BulkRead::Cell::Whole ? c.whole : c.kind == db::BulkRead::Cell::Null ? 0 : q.value(column).toLongLong();
+    };
     while (q.next()) {
-        for (int i = 0; i < n; ++i) values[i] = q.value(i);
-        bool again = last >= 0;
-        for (int i = 0; i < n && again; ++i) again = sameValue(spellings[size_t(last)].values[i], values[i]);
-        const int spelling = again ? last : spellingOf(values, -1);
+        key.resize(0);
+        bool plain = true;
+        for (int i = 0; i < n && plain; ++i) {
+            const db::BulkRead::Cell c = q.cell(i);
+            switch (c.kind) {
+            case db::BulkRead::Cell::Null: key.append('0'); break;
+            case db::BulkRead::Cell::Whole:
+                key.append('1');
+                key.append(reinterpret_cast<const char *>(&c.whole), sizeof c.whole);
+                break;
+            case db::BulkRead::Cell::Text:
+                key.append('2');
+                key.append(reinterpret_cast<const char *>(&c.size), sizeof c.size);
+                key.append(c.bytes, c.size);
+                break;
+            case db::BulkRead::Cell::Other: plain = false; break;
+            }
+        }
+        int spelling = -1;
+        if (plain && lastPlain && last >= 0 && key == lastKey) {
+            spelling = last;
+        } else if (plain) {
+            const auto known = spellingOfBytes.constFind(QByteArray::fromRawData(key.constData(), key.size()));
+            if (known != spellingOfBytes.cend()) spelling = *known;
+        }
+        if (spelling < 0) {
+            for (int i = 0; i < n; ++i) values[i] = q.value(i);
+            bool again = last >= 0;
+            for (int i = 0; i < n && again; ++i) again = sameValue(spellings[size_t(last)].values[i], values[i]);
+            spelling = again ? last : spellingOf(values, -1);
+            if (plain) spellingOfBytes.insert(QByteArray(key.constData(), key.size()), spelling);
+        }
         last = spelling;
-        const qint64 run = q.value(n).toLongLong(), runKey = q.value(n + 1).toLongLong();
-        for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = q.value(n + 2 + j).toLongLong();
+        lastPlain = plain;
+        if (plain) key.swap(lastKey);  // the buffers change places, neither made again
+        const qint64 run = whole(n), runKey = whole(n + 1);
+        for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = whole(n + 2 + j);
         if (!shape.unique) {
             take(spelling, run, runKey, rowInts.data());
             continue;
