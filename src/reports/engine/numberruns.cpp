@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace reports {
@@ -99,6 +100,59 @@ public:
             return false;
         }
     };
+};
+
+// The groups by stretch and combination: an open table of slots (a day's runs are tens
+// of thousands; a general hash's node and its look-up cost more than the rest of a row).
+class GroupIndex {
+public:
+    // The group of (stretch, combination), or `fresh` placed there when there is none.
+    size_t findOrPlace(qint64 stretch, int combination, size_t fresh, bool &placed)
+    {
+        if ((m_used + 1) * 2 > m_slots.size()) grow();
+        size_t at = slotOf(stretch, combination);
+        while (m_slots[at].group != kEmpty) {
+            if (m_slots[at].stretch == stretch && m_slots[at].combination == combination) {
+                placed = false;
+                return m_slots[at].group;
+            }
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+        m_slots[at] = {stretch, combination, fresh};
+        ++m_used;
+        placed = true;
+        return fresh;
+    }
+
+private:
+    static constexpr size_t kEmpty = size_t(-1);
+    struct Slot {
+        qint64 stretch = 0;
+        int combination = 0;
+        size_t group = kEmpty;
+    };
+    size_t slotOf(qint64 stretch, int combination) const
+    {
+        quint64 h = quint64(stretch) * 0x9E3779B97F4A7C15ULL ^ (quint64(combination) + 0x632BE59BD9B4E019ULL);
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 32;
+        return size_t(h) & (m_slots.size() - 1);
+    }
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+        for (const Slot &s : old)
+            if (s.group != kEmpty) {
+                size_t at = slotOf(s.stretch, s.combination);
+                while (m_slots[at].group != kEmpty) at = (at + 1) & (m_slots.size() - 1);
+                m_slots[at] = s;
+            }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
 };
 
 QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, const QStringList &split, const QString &number,
@@ -200,7 +254,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     std::vector<qint64> runSums;   // the groups' sums, `sums` a group
     qint64 all = 0;
     std::vector<Group> groups;
-    QHash<std::pair<qint64, int>, size_t> at;  // by stretch and combination
+    GroupIndex at;  // by stretch and combination
     std::vector<size_t> lastGroup;             // per combination: the group its last row joined
     // The least spelling of a group's rows once a row of `spelling` joins it (`last`: the
     // spelling of its last row; a spelling met again changes nothing): values of one
@@ -247,10 +301,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         size_t index = lastGroup[size_t(combination)];
         bool fresh = false;
         if (index == size_t(-1) || groups[index].stretch != where.first) {
-            auto it = at.find(where);
-            fresh = it == at.end();
-            if (fresh) it = at.insert(where, groups.size());
-            index = it.value();
+            index = at.findOrPlace(where.first, where.second, groups.size(), fresh);
             lastGroup[size_t(combination)] = index;
         }
         if (fresh) {
@@ -302,7 +353,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     // A row's split values as the engine holds them (each marked null, whole number or
     // text), found without making them: the spelling of the row before, else the one these
     // bytes were read as before; only a spelling not met yet is read as values.
-    QByteArray key, lastKey;
+    std::string key, lastKey;
     bool lastPlain = false;
     QHash<QByteArray, int> spellingOfBytes;
     const auto whole = [&](int column) {
@@ -310,20 +361,20 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         return c.kind == db::BulkRead::Cell::Whole ? c.whole : c.kind == db::BulkRead::Cell::Null ? 0 : q.value(column).toLongLong();
     };
     while (q.next()) {
-        key.resize(0);
+        key.clear();
         bool plain = true;
         for (int i = 0; i < n && plain; ++i) {
             const db::BulkRead::Cell c = q.cell(i);
             switch (c.kind) {
-            case db::BulkRead::Cell::Null: key.append('0'); break;
+            case db::BulkRead::Cell::Null: key.push_back('0'); break;
             case db::BulkRead::Cell::Whole:
-                key.append('1');
+                key.push_back('1');
                 key.append(reinterpret_cast<const char *>(&c.whole), sizeof c.whole);
                 break;
             case db::BulkRead::Cell::Text:
-                key.append('2');
+                key.push_back('2');
                 key.append(reinterpret_cast<const char *>(&c.size), sizeof c.size);
-                key.append(c.bytes, c.size);
+                key.append(c.bytes, size_t(c.size));
                 break;
             case db::BulkRead::Cell::Other: plain = false; break;
             }
@@ -332,7 +383,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
         if (plain && lastPlain && last >= 0 && key == lastKey) {
             spelling = last;
         } else if (plain) {
-            const auto known = spellingOfBytes.constFind(QByteArray::fromRawData(key.constData(), key.size()));
+            const auto known = spellingOfBytes.constFind(QByteArray::fromRawData(key.data(), qsizetype(key.size())));
             if (known != spellingOfBytes.cend()) spelling = *known;
         }
         if (spelling < 0) {
@@ -340,7 +391,7 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
             bool again = last >= 0;
             for (int i = 0; i < n && again; ++i) again = sameValue(spellings[size_t(last)].values[i], values[i]);
             spelling = again ? last : spellingOf(values, -1);
-            if (plain) spellingOfBytes.insert(QByteArray(key.constData(), key.size()), spelling);
+            if (plain) spellingOfBytes.insert(QByteArray(key.data(), qsizetype(key.size())), spelling);
         }
         last = spelling;
         lastPlain = plain;
@@ -365,11 +416,13 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     }
     // By stretch, first number, then combination; each combination numbered on its own:
     // by first number (then combination).
-    std::stable_sort(groups.begin(), groups.end(), [&](const Group &a, const Group &b) {
+    const auto before = [&](const Group &a, const Group &b) {
         if (!shape.perGroup && a.stretch != b.stretch) return a.stretch < b.stretch;
         if (a.start != b.start) return a.start < b.start;
         return ProgramRuns::Keys{combinationKeys[size_t(a.combination)]} < ProgramRuns::Keys{combinationKeys[size_t(b.combination)]};
-    });
+    };
+    // Groups are made as their first rows come, in number order: mostly in order already.
+    if (!std::is_sorted(groups.begin(), groups.end(), before)) std::stable_sort(groups.begin(), groups.end(), before);
     QList<NumberRun> runs;
     runs.reserve(qsizetype(groups.size()));
     for (const Group &g : groups) {
