@@ -7,11 +7,7 @@
 #include "reports/engine/reportrunner.h"
 #include "reports/engine/textfold.h"
 
-#include "data/valuecolumn.h"
-
 #include <QLocale>
-#include <charconv>
-#include <vector>
 
 namespace reports {
 
@@ -100,80 +96,31 @@ QList<QVariantList> bookingNoGridRows(const BookingNoRuns &r)
     return rows;
 }
 
-namespace {
-// A cell's text appended to its column: a number's digits, money as moneyText writes it
-// (digits, a point and the paise), a text as its UTF-8 (the last one kept, as a column's
-// rows repeat a mode or an operator).
-class TextColumn {
-public:
-    void number(qint64 n)
-    {
-        char digits[24];
-        const auto made = std::to_chars(digits, digits + sizeof digits, n);
-        m_column.appendUtf8(digits, made.ptr - digits);
-    }
-    void money(qint64 paise)
-    {
-        char buffer[32];
-        int at = sizeof buffer;
-        quint64 a = paise < 0 ? 0 - quint64(paise) : quint64(paise);
-        for (int i = 0; i < 2; ++i, a /= 10) buffer[--at] = char('0' + a % 10);
-        buffer[--at] = '.';
-        do {
-            buffer[--at] = char('0' + a % 10);
-            a /= 10;
-        } while (a);
-        if (paise < 0) buffer[--at] = '-';
-        m_column.appendUtf8(buffer + at, qsizetype(sizeof buffer) - at);
-    }
-    void text(const QString &t)
-    {
-        if (t.isEmpty()) {
-            m_column.appendUtf8("", 0);
-            return;
-        }
-        if (m_lastText.isNull() || t.constData() != m_lastText.constData() || t.size() != m_lastText.size()) {
-            m_lastText = t;
-            m_lastBytes = t.toUtf8();
-        }
-        m_column.appendUtf8(m_lastBytes.constData(), m_lastBytes.size());
-    }
-    db::ValueColumn take() { return std::move(m_column); }
-
-private:
-    db::ValueColumn m_column;
-    QString m_lastText;
-    QByteArray m_lastBytes;
-};
-}  // namespace
-
 ReportData bookingNoGrid(const BookingNoRuns &r)
 {
-    std::vector<TextColumn> columns(6);
-    for (const NumberRun &run : r.runs) {
-        const QString mode = run.group.value(0);
-        columns[0].number(run.start);
-        columns[1].number(run.end);
-        columns[2].text(mode);
-        columns[3].number(run.count);
-        if (sameText(mode, kAcct)) columns[4].text(QStringLiteral("0.00"));
-        else columns[4].money(run.sums.value(0));
-        columns[5].text(run.group.value(1));
-    }
-    const auto totalRow = [&](const QString &caption, qint64 docs, qint64 paise) {
-        columns[0].text({});
-        columns[1].text({});
-        columns[2].text(caption);
-        columns[3].number(docs);
-        columns[4].money(paise);
-        columns[5].text({});
-    };
-    totalRow(QStringLiteral("Total Paid Docs"), r.paidDocs, r.paidPaise);
-    totalRow(QStringLiteral("Total Acct Docs"), r.acctDocs, r.acctPaise);
-    std::vector<std::vector<db::ValueColumn>> part(1);
-    for (TextColumn &c : columns) part[0].push_back(c.take());
+    // A run's cells as bookingNoGridRows writes them, then its two total rows.
     ReportData data;
-    data.table = ReportTable::ofColumns(std::move(part));
+    data.table = ReportTable::ofCells(int(r.runs.size()) + 2, 6, [r](int row, int column) -> QVariant {
+        const int runs = int(r.runs.size());
+        if (row >= runs) {
+            const bool paid = row == runs;
+            switch (column) {
+            case 2: return paid ? QStringLiteral("Total Paid Docs") : QStringLiteral("Total Acct Docs");
+            case 3: return QString::number(paid ? r.paidDocs : r.acctDocs);
+            case 4: return moneyText(paid ? r.paidPaise : r.acctPaise);
+            default: return QString();
+            }
+        }
+        const NumberRun &run = r.runs.at(row);
+        switch (column) {
+        case 0: return QString::number(run.start);
+        case 1: return QString::number(run.end);
+        case 2: return run.group.value(0);
+        case 3: return QString::number(run.count);
+        case 4: return sameText(run.group.value(0), kAcct) ? QStringLiteral("0.00") : moneyText(run.sums.value(0));
+        default: return run.group.value(1);
+        }
+    });
     return data;
 }
 

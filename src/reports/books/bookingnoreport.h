@@ -40,8 +40,8 @@ BookingNoRuns readBookingNoRuns(QSqlDatabase db, const BookingNoScope &scope);
 ReportDefinition bookingNoDefinition();
 // The runs, then "Total Paid Docs" and "Total Acct Docs" directly after them.
 QList<QVariantList> bookingNoGridRows(const BookingNoRuns &r);
-// The same rows held by column (ReportData::table, each cell's text as UTF-8), for the
-// grid: a day of tens of thousands of runs without a list and five strings a run.
+// The same rows for the grid, each cell written when it is shown (ReportTable::ofCells):
+// a day of tens of thousands of runs without a list and five strings a run.
 ReportData bookingNoGrid(const BookingNoRuns &r);
 
 // The register's book type of a run's mode ("CASH", "CREDIT", "FOC"); other modes have

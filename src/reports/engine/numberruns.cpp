@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -350,52 +351,69 @@ QList<NumberRun> runsInProgram(QSqlDatabase cn, const ReportQuery &selection, co
     std::vector<Read> read;
     std::vector<qint64> readInts;
     int last = -1;  // the spelling of the row before: rows of one often follow each other
-    // A row's split values as the engine holds them (each marked null, whole number or
-    // text), found without making them: the spelling of the row before, else the one these
-    // bytes were read as before; only a spelling not met yet is read as values.
-    std::string key, lastKey;
-    bool lastPlain = false;
-    QHash<QByteArray, int> spellingOfBytes;
+    // A row's split values found without making them: each column's value as the engine
+    // holds it (a null, a whole number, a text's bytes) numbered among the few the column
+    // holds, the numbers together naming the spelling read before; only a spelling not
+    // met yet (or a column of many values, or another kind of value) is read as values.
+    struct ColumnIds {
+        struct Known {
+            db::BulkRead::Cell::Kind kind;
+            qint64 whole;
+            std::string bytes;
+        };
+        std::vector<Known> known;
+        int last = -1;
+    };
+    constexpr int kIdBits = 6;
+    std::vector<ColumnIds> ids(static_cast<size_t>(n));
+    const auto idOf = [&](ColumnIds &column, const db::BulkRead::Cell &c) {
+        if (c.kind == db::BulkRead::Cell::Other) return -1;
+        const auto same = [&](const ColumnIds::Known &k) {
+            if (k.kind != c.kind) return false;
+            if (c.kind == db::BulkRead::Cell::Whole) return k.whole == c.whole;
+            return c.kind == db::BulkRead::Cell::Null
+                   || (k.bytes.size() == size_t(c.size) && std::memcmp(k.bytes.data(), c.bytes, size_t(c.size)) == 0);
+        };
+        if (column.last >= 0 && same(column.known[size_t(column.last)])) return column.last;
+        for (size_t i = 0; i < column.known.size(); ++i)
+            if (same(column.known[i])) return column.last = int(i);
+        if (column.known.size() + 1 >= (size_t(1) << kIdBits)) return -1;
+        column.known.push_back({c.kind, c.whole, c.kind == db::BulkRead::Cell::Text ? std::string(c.bytes, size_t(c.size)) : std::string()});
+        return column.last = int(column.known.size() - 1);
+    };
+    const bool coded = n * kIdBits <= 64;
+    quint64 lastCode = 0;
+    bool lastCoded = false;
+    QHash<quint64, int> spellingOfCode;
     const auto whole = [&](int column) {
         const db::BulkRead::Cell c = q.cell(column);
         return c.kind == db::BulkRead::Cell::Whole ? c.whole : c.kind == db::BulkRead::Cell::Null ? 0 : q.value(column).toLongLong();
     };
     while (q.next()) {
-        key.clear();
-        bool plain = true;
+        quint64 code = 0;
+        bool plain = coded;
         for (int i = 0; i < n && plain; ++i) {
-            const db::BulkRead::Cell c = q.cell(i);
-            switch (c.kind) {
-            case db::BulkRead::Cell::Null: key.push_back('0'); break;
-            case db::BulkRead::Cell::Whole:
-                key.push_back('1');
-                key.append(reinterpret_cast<const char *>(&c.whole), sizeof c.whole);
-                break;
-            case db::BulkRead::Cell::Text:
-                key.push_back('2');
-                key.append(reinterpret_cast<const char *>(&c.size), sizeof c.size);
-                key.append(c.bytes, size_t(c.size));
-                break;
-            case db::BulkRead::Cell::Other: plain = false; break;
-            }
+            const int id = idOf(ids[size_t(i)], q.cell(i));
+            if (id < 0) plain = false;
+            else code |= quint64(id) << (kIdBits * i);
         }
         int spelling = -1;
-        if (plain && lastPlain && last >= 0 && key == lastKey) {
+        if (plain && lastCoded && last >= 0 && code == lastCode) {
             spelling = last;
         } else if (plain) {
-            const auto known = spellingOfBytes.constFind(QByteArray::fromRawData(key.data(), qsizetype(key.size())));
-            if (known != spellingOfBytes.cend()) spelling = *known;
+            const auto known = spellingOfCode.constFind(code);
+            if (known != spellingOfCode.cend()) spelling = *known;
         }
         if (spelling < 0) {
             for (int i = 0; i < n; ++i) values[i] = q.value(i);
             bool again = last >= 0;
             for (int i = 0; i < n && again; ++i) again = sameValue(spellings[size_t(last)].values[i], values[i]);
             spelling = again ? last : spellingOf(values, -1);
-            if (plain) spellingOfBytes.insert(QByteArray(key.data(), qsizetype(key.size())), spelling);
+            if (plain) spellingOfCode.insert(code, spelling);
         }
         last = spelling;
-        lastPlain = plain;
-        if (plain) key.swap(lastKey);  // the buffers change places, neither made again
+        lastCoded = plain;
+        lastCode = code;
         const qint64 run = whole(n), runKey = whole(n + 1);
         for (int j = 0; j < ints; ++j) rowInts[size_t(j)] = whole(n + 2 + j);
         if (!shape.unique) {

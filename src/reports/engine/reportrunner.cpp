@@ -263,6 +263,7 @@ struct ReportTable::Store {
     std::vector<int> starts;                      // the first row of each part
     std::vector<int> order;                       // when the rows moved: the stored row of each
     int rows = 0;
+    std::function<QVariant(int, int)> cell;       // instead of parts: each cell made when asked for
 };
 
 ReportTable::ReportTable() = default;
@@ -288,6 +289,16 @@ ReportTable ReportTable::ofColumns(std::vector<std::vector<db::ValueColumn>> par
     return ReportTable(std::move(store));
 }
 
+ReportTable ReportTable::ofCells(int rows, int columns, std::function<QVariant(int row, int column)> cell)
+{
+    if (rows <= 0) return {};
+    auto store = std::make_shared<Store>();
+    store->sources.assign(size_t(qMax(columns, 0)), Store::Value);
+    store->rows = rows;
+    store->cell = std::move(cell);
+    return ReportTable(std::move(store));
+}
+
 int ReportTable::size() const
 {
     return m_store ? m_store->rows : 0;
@@ -301,6 +312,7 @@ QVariant ReportTable::value(int row, int column) const
     case Store::None: return {};
     case Store::Value: break;
     }
+    if (m_store->cell) return m_store->cell(row, column);
     const int at = m_store->order.empty() ? row : m_store->order[size_t(row)];
     size_t part = m_store->starts.size() - 1;
     while (m_store->starts[part] > at) --part;
