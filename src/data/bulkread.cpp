@@ -406,10 +406,20 @@ public:
         const int size = PQgetlength(m_result, m_row, column);
         if (size == 0 && PQgetisnull(m_result, m_row, column)) {
             c.kind = BulkRead::Cell::Null;
-        } else if (m_types[size_t(column)].id == QMetaType::QString) {
+            return c;
+        }
+        switch (m_types[size_t(column)].id) {
+        case QMetaType::QString:
             c.kind = BulkRead::Cell::Text;
             c.bytes = PQgetvalue(m_result, m_row, column);
             c.size = size;
+            break;
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            c.kind = BulkRead::Cell::Whole;
+            c.whole = std::strtoll(PQgetvalue(m_result, m_row, column), nullptr, 10);
+            break;
+        default: break;
         }
         return c;
     }

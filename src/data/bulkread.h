@@ -48,7 +48,7 @@ public:
     QString text(int column, bool &null) const;
     // Appends the value to the column: what value() gives, without making it here.
     void readInto(int column, ValueColumn &out) const;
-    // The value at one look, without making it: a null, a whole number (SQLite), a text
+    // The value at one look, without making it: a null, a whole number, a text
     // as the engine holds it (its UTF-8 bytes, valid until the next row); Other for any
     // other value (read it by value()).
     struct Cell {
