@@ -12,6 +12,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -85,6 +86,8 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
     const CellText plain = [](const QVariant &v) { return v.toString(); };
     // The UTF-8 of the text made last for each column.
     std::vector<std::pair<QString, QByteArray>> lastWritten(size_t(columns.size()));
+    std::vector<std::string> lastInput(size_t(columns.size()));  // the stored text it was made of
+    std::vector<char> inputKept(size_t(columns.size()), 0);        // ... when it was one
     const auto appendMade = [&](int i, const QString &text) {
         auto &[lastText, lastBytes] = lastWritten[size_t(i)];
         if (lastText.isNull() || lastText.constData() != text.constData() || lastText.size() != text.size()) {
@@ -98,13 +101,29 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
     while (q.next()) {
         for (int i = 0; i < columns.size(); ++i) {
             db::ValueColumn &column = out[size_t(i)];
+            const db::BulkRead::Cell c = q.cell(i);
             if (columns[i].text) {
+                // A stored text the row before had too (a day's rows share their day) is
+                // written as it was then.
+                std::string &input = lastInput[size_t(i)];
+                const bool again = c.kind == db::BulkRead::Cell::Text && inputKept[size_t(i)]
+                                   && input.size() == size_t(c.size) && std::memcmp(input.data(), c.bytes, size_t(c.size)) == 0;
+                if (again) {
+                    const QByteArray &bytes = lastWritten[size_t(i)].second;
+                    column.appendUtf8(bytes.constData(), bytes.size());
+                    continue;
+                }
                 const QVariant v = q.value(i);
-                if (v.isNull()) column.appendUtf8("", 0);
-                else appendMade(i, written[size_t(i)](columns[i].text, v));
+                if (v.isNull()) {
+                    column.appendUtf8("", 0);
+                    inputKept[size_t(i)] = false;
+                    continue;
+                }
+                appendMade(i, written[size_t(i)](columns[i].text, v));
+                inputKept[size_t(i)] = c.kind == db::BulkRead::Cell::Text;
+                if (inputKept[size_t(i)]) input.assign(c.bytes, size_t(c.size));
                 continue;
             }
-            const db::BulkRead::Cell c = q.cell(i);
             switch (c.kind) {
             case db::BulkRead::Cell::Null: column.appendUtf8("", 0); break;
             case db::BulkRead::Cell::Whole: {
