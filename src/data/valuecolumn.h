@@ -41,12 +41,14 @@ class ValueColumn {
 
         qsizetype size() const { return m_size; }
         const T &operator[](qsizetype i) const { return m_data[i]; }
-        void append(T v)
+        // Inlined even where the build does not inline by itself: a column takes a value a
+        // row, and a call a value costs a large read about as much as the copy.
+        [[gnu::always_inline]] void append(T v)
         {
             if (m_size == m_capacity) grow(m_capacity < 64 ? 64 : m_capacity * 2);
             m_data[m_size++] = v;
         }
-        void append(const T *values, qsizetype n)
+        [[gnu::always_inline]] void append(const T *values, qsizetype n)
         {
             if (m_size + n > m_capacity) grow(qMax(m_size + n, m_capacity < 64 ? 64 : m_capacity * 2));
             if (n > 0) std::memcpy(m_data + m_size, values, size_t(n) * sizeof(T));
@@ -82,7 +84,7 @@ public:
     void appendBool(bool v) { push(Bool, v ? 1 : 0); }
     void appendDouble(double v) { push(Double, std::bit_cast<quint64>(v)); }
     // A text (as QString::fromUtf8 reads it).
-    void appendUtf8(const char *bytes, qsizetype size)
+    [[gnu::always_inline]] void appendUtf8(const char *bytes, qsizetype size)
     {
         const auto offset = quint64(m_text.size());
         if (quint64(size) > kMaxLength || offset > kMaxOffset) return appendLongText(bytes, size);
@@ -101,7 +103,7 @@ private:
 
     void appendLongText(const char *bytes, qsizetype size);
     enum Kind : quint8 { Null, Int, Int64, UInt64, Bool, Double, Utf8, Other };
-    void push(Kind kind, quint64 word)
+    [[gnu::always_inline]] void push(Kind kind, quint64 word)
     {
         m_kinds.append(kind);
         m_words.append(word);

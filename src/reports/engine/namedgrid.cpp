@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QLocale>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <string>
 #include <limits>
@@ -127,9 +126,16 @@ void readColumns(db::BulkRead &q, const QList<NamedColumn> &columns, std::vector
             switch (c.kind) {
             case db::BulkRead::Cell::Null: column.appendUtf8("", 0); break;
             case db::BulkRead::Cell::Whole: {
+                // The digits from the right, as QString::number writes them.
                 char digits[24];
-                const auto made = std::to_chars(digits, digits + sizeof digits, c.whole);
-                column.appendUtf8(digits, made.ptr - digits);
+                int at = sizeof digits;
+                quint64 a = c.whole < 0 ? 0 - quint64(c.whole) : quint64(c.whole);
+                do {
+                    digits[--at] = char('0' + a % 10);
+                    a /= 10;
+                } while (a);
+                if (c.whole < 0) digits[--at] = '-';
+                column.appendUtf8(digits + at, qsizetype(sizeof digits) - at);
                 break;
             }
             case db::BulkRead::Cell::Text:
