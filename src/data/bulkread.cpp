@@ -330,6 +330,10 @@ public:
             return QVariant(bool(val[0] == 't'));
         case QMetaType::LongLong: {
             // As the driver: a value without a sign as an unsigned one.
+            qint64 signedValue = 0;
+            quint64 unsignedValue = 0;
+            if (plainWhole(val, size, signedValue, unsignedValue))
+                return val[0] == '-' ? QVariant(qlonglong(signedValue)) : QVariant(qulonglong(unsignedValue));
             const QByteArray text = QByteArray::fromRawData(val, size);
             return val[0] == '-' ? QVariant(text.toLongLong()) : QVariant(text.toULongLong());
         }
@@ -389,6 +393,13 @@ public:
             out.append(value(column));
             return;
         case QMetaType::LongLong: {
+            qint64 signedValue = 0;
+            quint64 unsignedValue = 0;
+            if (plainWhole(val, size, signedValue, unsignedValue)) {
+                if (val[0] == '-') out.appendInt64(signedValue);
+                else out.appendUInt64(unsignedValue);
+                return;
+            }
             const QByteArray text = QByteArray::fromRawData(val, size);
             if (val[0] == '-') out.appendInt64(text.toLongLong());
             else out.appendUInt64(text.toULongLong());
@@ -483,6 +494,23 @@ private:
         if (numeric && m_policy == QSql::LowPrecisionInt64) return QVariant(qlonglong(d));
         if (numeric && m_policy == QSql::LowPrecisionInt32) return QVariant(int(d));
         return QVariant(d);
+    }
+
+    // A whole number of up to 18 digits, with or without its minus, read here (the server
+    // writes every BIGINT so; a month's numbers are read by the million): false for any
+    // other text, read then as the driver reads it.
+    static bool plainWhole(const char *val, int size, qint64 &signedValue, quint64 &unsignedValue)
+    {
+        const int from = size > 0 && val[0] == '-' ? 1 : 0;
+        if (size - from < 1 || size - from > 18) return false;
+        quint64 n = 0;
+        for (int i = from; i < size; ++i) {
+            if (val[i] < '0' || val[i] > '9') return false;
+            n = n * 10 + quint64(val[i] - '0');
+        }
+        unsignedValue = n;
+        signedValue = from ? -qint64(n) : qint64(n);
+        return true;
     }
 
     // Digits at val[at..at+count), or -1.
